@@ -1,0 +1,24 @@
+# Options every target of the project shares.
+
+add_library(corvane_options INTERFACE)
+target_compile_options(corvane_options INTERFACE
+  -Wall -Wextra -Wno-unused-parameter
+  # Boost 1.74's Asio uses std::exchange without including <utility> in C++20 mode.
+  "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include utility>")
+target_compile_definitions(corvane_options INTERFACE
+  BOOST_ASIO_NO_DEPRECATED
+  BOOST_BIND_GLOBAL_PLACEHOLDERS)
+target_include_directories(corvane_options INTERFACE "${PROJECT_SOURCE_DIR}")
+
+if(CORVANE_SANITIZE)
+  target_compile_options(corvane_options INTERFACE -fsanitize=${CORVANE_SANITIZE} -fno-omit-frame-pointer)
+  target_link_options(corvane_options INTERFACE -fsanitize=${CORVANE_SANITIZE})
+endif()
+
+# Adds the ELF version note to a binary target.
+set(CORVANE_VERSION_BUILD 0 CACHE STRING "Fourth number of the file version")
+function(corvane_version_note target)
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_version_note.cpp")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/version_note.cpp.in" "${out}" @ONLY)
+  target_sources(${target} PRIVATE "${out}")
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+// Plain records shared with the host across the library boundary.
+
+#include <cstdint>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// An IPv4 or IPv6 address. The IPv4 value is in host byte order with the
+// first octet in the most significant byte; the IPv6 bytes are in network order.
+typedef struct CORVANE_HOST_ADDRESS {
+    std::uint8_t family;  // 4 or 6
+    union {
+        std::uint32_t ipv4;
+        std::uint8_t ipv6[16];
+    };
+} CORVANE_HOST_ADDRESS;
+
+#ifdef __cplusplus
+}
+#endif
