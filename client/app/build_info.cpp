@@ -17,3 +17,12 @@ std::string build_type() {
 std::string build_date() {
     return (boost::format("%1% %2%") % __DATE__ % __TIME__).str();
 }
+
+BuildInfo* BuildInfo::instance() {
+    static BuildInfo* const info = new BuildInfo;
+    return info;
+}
+
+QString BuildInfo::getCorvaneVersion() const {
+    return QString::fromStdString(client_version());
+}
