@@ -12,11 +12,11 @@ public:
     static BlurInterface* instance();
 
 signals:
-    void displayBlur(QString initialStatusText, QString initialStatusProgress);
-    void displayBlur(QString initialStatusText);
+    // The one-argument form reaches every handler with an empty progress text.
+    void displayBlur(QString initialStatusText, QString initialStatusProgress = QString());
     void hideBlur();
     void updateProgress(QString newStatusProgress, bool isFinished);
 
 private:
-    BlurInterface();
+    BlurInterface() = default;
 };
