@@ -35,7 +35,10 @@ std::string core_version() {
 CrashReporterSettings default_crash_reporter_settings() {
     CrashReporterSettings settings;
     settings.handler = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(crash_handler_program);
-    settings.upload_url = CORVANE_CRASH_UPLOAD_URL;
+    // The build's address, unless the environment names another (tests
+    // point it at loopback).
+    const QByteArray override_url = qgetenv("CORVANE_CRASH_UPLOAD_URL");
+    settings.upload_url = override_url.isEmpty() ? std::string(CORVANE_CRASH_UPLOAD_URL) : override_url.toStdString();
     return settings;
 }
 
