@@ -2,6 +2,7 @@
 // Byte-level helpers shared by the tunnel message writers, so that the
 // status-returning and the throwing writer produce identical bytes.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,12 +12,7 @@ namespace libcorvane::field_encoding {
 
 // Bytes needed for a value in minimal little-endian form; 0 needs none.
 constexpr std::size_t minimal_size(std::uint64_t value) noexcept {
-    std::size_t n = 0;
-    while (value != 0) {
-        ++n;
-        value >>= 8;
-    }
-    return n;
+    return (static_cast<std::size_t>(std::bit_width(value)) + 7) / 8;
 }
 
 // Writes the low `count` bytes of `value`, least significant first.
