@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "libcorvane/api/log.h"
+#include "libcorvane/catalog/server_directory.h"
 #include "libcorvane/protocol/corvane_webservice_protocol_l2.pb.h"
 
 namespace libcorvane::test {
@@ -89,6 +90,22 @@ inline pb::DataCenter datacenter_message(int id, int city_id,
     }
     return d;
 }
+
+// The network map's tables, as a community server sees them.
+class MapDirectory : public ServerDirectory {
+public:
+    std::shared_ptr<FinalServer> find_final_server(FinalServerID id) const override {
+        const auto it = finals.find(id);
+        return it == finals.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<Datacenter> find_datacenter(DatacenterID id) const override {
+        const auto it = datacenters.find(id);
+        return it == datacenters.end() ? nullptr : it->second;
+    }
+
+    FinalServerMap finals;
+    DatacenterMap datacenters;
+};
 
 constexpr std::uint32_t ip(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     return (a << 24) | (b << 16) | (c << 8) | d;

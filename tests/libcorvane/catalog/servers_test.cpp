@@ -162,22 +162,6 @@ TEST(FinalServer, FailuresHaveTheirTexts) {
     }
 }
 
-// The network map's tables, as a community server sees them.
-class MapDirectory : public ServerDirectory {
-public:
-    std::shared_ptr<FinalServer> find_final_server(FinalServerID id) const override {
-        const auto it = finals.find(id);
-        return it == finals.end() ? nullptr : it->second;
-    }
-    std::shared_ptr<Datacenter> find_datacenter(DatacenterID id) const override {
-        const auto it = datacenters.find(id);
-        return it == datacenters.end() ? nullptr : it->second;
-    }
-
-    FinalServerMap finals;
-    DatacenterMap datacenters;
-};
-
 class CommunityServerTest : public ::testing::Test {
 protected:
     CommunityServerTest() {
