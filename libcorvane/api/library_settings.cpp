@@ -55,9 +55,7 @@ void corvane_use_high_udp_ports(bool use) {
         flags &= static_cast<std::uint8_t>(~kOptionUseHighUdpPorts);
     }
     g_option_flags.store(flags, std::memory_order_relaxed);
-    if (logging_enabled()) {
-        log_debug("High UDP ports is %s", use ? "enabled" : "disabled");
-    }
+    log_debug("High UDP ports is %s", use ? "enabled" : "disabled");
 }
 
 int corvane_details_set_qualitative_socket_qos(CORVANE_CLIENT_BASE*, bool enable) {

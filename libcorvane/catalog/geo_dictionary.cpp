@@ -31,7 +31,13 @@ bool ipv4_key(const CORVANE_HOST_ADDRESS& address, std::uint32_t& key) noexcept 
     return true;
 }
 
+std::optional<GeoDictionary> g_dictionary;
+
 }  // namespace
+
+std::optional<GeoDictionary>& global_geo_dictionary() noexcept {
+    return g_dictionary;
+}
 
 GeoDictionary::GeoDictionary(const std::vector<DecodedInitialData::City>& cities) {
     for (const DecodedInitialData::City& city : cities) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,5 +47,9 @@ private:
     std::array<std::uint32_t, kCacheSlots> cache_hits_{};
     std::array<std::shared_ptr<City>, kCacheSlots> cache_values_{};
 };
+
+// The library's one dictionary: absent until the first initial data has been
+// decoded, rebuilt after each load and destroyed at terminate. Host I/O thread only.
+std::optional<GeoDictionary>& global_geo_dictionary() noexcept;
 
 }  // namespace libcorvane
