@@ -1,9 +1,11 @@
 // Decoding speed of the initial data on a catalog of the size the service
 // sends: ~1,500 apps, 800 bridges, 300 final servers, 1,000 datacenters with
 // 10,000 ranges, and the remote pings. The baseline is one parse of the same
-// bytes with the generated classes, which decoding includes.
+// bytes with the generated classes, which decoding includes. A third case
+// adds the gzip decompression that precedes decoding after a download.
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <random>
@@ -11,6 +13,7 @@
 
 #include "libcorvane/catalog/decoded_initial_data.h"
 #include "libcorvane/protocol/corvane_webservice_protocol_l2.pb.h"
+#include "libcorvane/webservice/decompressor.h"
 
 namespace {
 
@@ -153,6 +156,25 @@ const std::string& fixture() {
     return bytes;
 }
 
+const std::string& gzip_fixture() {
+    static const std::string stream = [] {
+        const std::string& bytes = fixture();
+        uLongf size = compressBound(bytes.size()) + 32;
+        std::string out(size, '\0');
+        z_stream z{};
+        deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        z.avail_in = static_cast<uInt>(bytes.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, Z_FINISH);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        return out;
+    }();
+    return stream;
+}
+
 void BM_GeneratedParseOnly(benchmark::State& state) {
     const std::string& bytes = fixture();
     for (auto _ : state) {
@@ -181,6 +203,22 @@ void BM_DecodeInitialData(benchmark::State& state) {
     state.counters["fixture_MB"] = double(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_DecodeInitialData)->Unit(benchmark::kMillisecond);
+
+// Bytes processed count the decompressed size, so the rate compares with the others.
+void BM_DecompressAndDecode(benchmark::State& state) {
+    const std::string& stream = gzip_fixture();
+    for (auto _ : state) {
+        libcorvane::DecodedInitialData data;
+        data.bytes = libcorvane::Decompressor::decompress(stream);
+        if (libcorvane::decode_initial_data(data, 'D' | ('E' << 8)) != 0 || data.apps.size() != kApps) {
+            state.SkipWithError("decoding failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fixture().size()));
+    state.counters["gzip_MB"] = double(stream.size()) / 1e6;
+}
+BENCHMARK(BM_DecompressAndDecode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

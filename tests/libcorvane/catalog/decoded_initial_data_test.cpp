@@ -1,6 +1,7 @@
 #include "libcorvane/catalog/decoded_initial_data.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "libcorvane/catalog/community_server.h"
 #include "libcorvane/catalog/geo_dictionary.h"
 #include "libcorvane/catalog/packed_country_code.h"
+#include "libcorvane/webservice/decompressor.h"
 
 namespace libcorvane {
 namespace {
@@ -23,6 +25,21 @@ pb::City city_message(int id, const std::string& name, std::uint32_t code) {
     c.set_name(name);
     if (code != 0) c.set_country_code(code);
     return c;
+}
+
+// A gzip stream, as the service sends the initial data.
+std::string gzip(const std::string& bytes) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&z, bytes.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
 }
 
 class DecodeTest : public ::testing::Test {
@@ -78,8 +95,9 @@ pb::InitialData2 sample_catalog() {
     return m;
 }
 
-TEST_F(DecodeTest, DecodesTheWholeCatalog) {
-    ASSERT_EQ(decode(serialize(sample_catalog()), pack_country_code("DE")), kSuccess);
+TEST_F(DecodeTest, DecodesTheWholeCatalogFromItsGzipStream) {
+    const std::string stream = gzip(serialize(sample_catalog()));
+    ASSERT_EQ(decode(Decompressor::decompress(stream), pack_country_code("DE")), kSuccess);
     EXPECT_TRUE(log.errors_and_warnings().empty());
 
     ASSERT_EQ(data.cities.size(), 2u);
