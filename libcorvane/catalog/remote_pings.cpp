@@ -17,9 +17,9 @@ constexpr std::int32_t clamp_ping(std::uint32_t ping) noexcept {
                : static_cast<std::int32_t>(ping);
 }
 
-// Fills the pings of one source. Ids and pings pair by position; the list
-// is sorted once here instead of inserting element by element, and a
-// repeated id keeps its last ping.
+// Fills the pings of one source. Ids and pings pair by position. The usual
+// case, distinct ids into an empty map, is sorted once and adopted whole
+// instead of inserted element by element.
 template <typename Ids, typename PingValues>
 void fill(RemotePings::Pings& pings, const Ids& ids, const PingValues& values, const char* kind,
           std::uint32_t source) {
@@ -33,26 +33,20 @@ void fill(RemotePings::Pings& pings, const Ids& ids, const PingValues& values, c
     for (int i = 0; i < count; ++i) {
         entries.emplace_back(boost::numeric_cast<std::int32_t>(ids.Get(i)), clamp_ping(values.Get(i)));
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (kept > 0 && entries[kept - 1].first == entries[i].first) {
-            entries[kept - 1].second = entries[i].second;
-        } else {
-            entries[kept++] = entries[i];
-        }
-    }
-    entries.resize(kept);
-
-    if (pings.empty()) {
+    const auto by_id = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(entries.begin(), entries.end(), by_id);
+    const bool distinct = std::adjacent_find(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                              return a.first == b.first;
+                          }) == entries.end();
+    if (distinct && pings.empty()) {
         pings.adopt_sequence(boost::container::ordered_unique_range, std::move(entries));
         return;
     }
-    // The same source listed twice: later pings overwrite earlier ones.
+    // A repeated id, or the same source listed twice: apply in message
+    // order so that the later ping wins.
     pings.reserve(pings.size() + entries.size());
-    for (const auto& [id, ping] : entries) {
-        pings.insert_or_assign(id, ping);
+    for (int i = 0; i < count; ++i) {
+        pings.insert_or_assign(static_cast<std::int32_t>(ids.Get(i)), clamp_ping(values.Get(i)));
     }
 }
 
