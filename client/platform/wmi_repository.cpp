@@ -1,5 +1,6 @@
 #include "client/platform/wmi_repository.h"
 
+#include "client/platform/autorecover_mofs.h"
 #include "client/platform/model_journal.h"
 #include "client/platform/registry_hive.h"
 #include "client/platform/service_model.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr const char* kService = "Winmgmt";
+constexpr const wchar_t* kCimomKey = L"SOFTWARE\\Microsoft\\Wbem\\CIMOM";
+constexpr const wchar_t* kAutorecoverValue = L"Autorecover MOFs";
 
 const char* state_name(WmiRepositoryState state) {
     switch (state) {
@@ -30,8 +33,15 @@ WmiRepository::WmiRepository(std::filesystem::path wbem_folder, RegistryHive& re
     : wbem_(std::move(wbem_folder)), registry_(registry), services_(services), journal_(journal) {
     std::error_code ec;
     if (!std::filesystem::exists(wbem_, ec)) {
-        // A fresh model: Windows comes with a working repository.
+        // A fresh model: Windows comes with a working repository and the list
+        // of MOF files to rebuild it from.
         write_state(WmiRepositoryState::Healthy);
+        RegistryHandle key;
+        if (registry_.open_key(RegistryHiveRoot::LocalMachine, kCimomKey, false, true, true, &key) == 0) {
+            const auto list = default_autorecover_mofs();
+            registry_.set_value(key, kAutorecoverValue, win::kRegMultiSz, list.data(),
+                                static_cast<std::uint32_t>(list.size() * sizeof(char16_t)));
+        }
     }
     services_.on_start(kService, [this] {
         if (state() == WmiRepositoryState::Missing) {
@@ -98,9 +108,8 @@ void WmiRepository::rebuild() {
     RegistryHandle key;
     std::uint32_t size = 0;
     const bool has_list =
-        registry_.open_key(RegistryHiveRoot::LocalMachine, L"SOFTWARE\\Microsoft\\Wbem\\CIMOM", false, false,
-                           false, &key) == 0 &&
-        registry_.query_value(key, L"Autorecover MOFs", nullptr, nullptr, &size) == 0 && size > 0;
+        registry_.open_key(RegistryHiveRoot::LocalMachine, kCimomKey, false, false, false, &key) == 0 &&
+        registry_.query_value(key, kAutorecoverValue, nullptr, nullptr, &size) == 0 && size > 0;
     const auto state = has_list ? WmiRepositoryState::Healthy : WmiRepositoryState::MissingClasses;
     std::error_code ec;
     std::filesystem::remove_all(wbem_ / "repository", ec);

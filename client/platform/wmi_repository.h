@@ -7,8 +7,8 @@
 //     repository consistent;
 //   - a repository found missing when the service starts, or a reset
 //     ("winmgmt /resetrepository"), is rebuilt from the MOF files listed in
-//     the registry value "Autorecover MOFs"; without that list the rebuilt
-//     repository lacks the system classes;
+//     the registry value "Autorecover MOFs" (a fresh model has Windows'
+//     list); without that list the rebuilt repository lacks the system classes;
 //   - a damaged WMI service (the marker file wbem\service.damaged) is beyond
 //     every repair.
 // Thread-safe.

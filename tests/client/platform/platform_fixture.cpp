@@ -57,15 +57,18 @@ namespace {
 
 class RecordedCommand : public RunningCommand {
 public:
-    RecordedCommand(std::shared_ptr<RecordingRunner::Call> call, std::unique_ptr<RunningCommand> inner, bool hang)
-        : call_(std::move(call)), inner_(std::move(inner)), hang_(hang) {}
+    RecordedCommand(RecordingRunner& runner, std::shared_ptr<RecordingRunner::Call> call,
+                    std::unique_ptr<RunningCommand> inner, bool hang)
+        : runner_(runner), call_(std::move(call)), inner_(std::move(inner)), hang_(hang) {}
     ~RecordedCommand() override {
         if (hang_) {
             call_->ended_while_running = true;
+            runner_.events.push_back("end " + call_->command.to_string());
         }
     }
     bool wait_for(std::chrono::milliseconds timeout) override {
         call_->waits.push_back(timeout);
+        runner_.events.push_back("wait " + std::to_string(timeout.count()) + " " + call_->command.to_string());
         return !hang_ && (!inner_ || inner_->wait_for(timeout));
     }
     std::optional<int> exit_code() const override {
@@ -75,6 +78,7 @@ public:
     std::string output() const override { return inner_ && !hang_ ? inner_->output() : std::string(); }
 
 private:
+    RecordingRunner& runner_;
     std::shared_ptr<RecordingRunner::Call> call_;
     std::unique_ptr<RunningCommand> inner_;
     bool hang_;
@@ -86,6 +90,7 @@ std::unique_ptr<RunningCommand> RecordingRunner::start(const CommandLine& comman
     auto call = std::make_shared<Call>();
     call->command = command;
     calls.push_back(call);
+    events.push_back("start " + command.to_string());
     if (on_start) {
         on_start(command);
     }
@@ -93,7 +98,7 @@ std::unique_ptr<RunningCommand> RecordingRunner::start(const CommandLine& comman
     if (pass_to_model && !hang) {
         inner = ModelCommandRunner().start(command);
     }
-    return std::make_unique<RecordedCommand>(call, std::move(inner), hang);
+    return std::make_unique<RecordedCommand>(*this, call, std::move(inner), hang);
 }
 
 std::vector<CommandLine> RecordingRunner::commands() const {

@@ -71,6 +71,8 @@ public:
     // Called before a command is passed on, to script the machine's reaction.
     std::function<void(const CommandLine&)> on_start;
     std::vector<std::shared_ptr<Call>> calls;
+    // "start <command>", "wait <ms> <command>" and "end <command>" in the order they happened.
+    std::vector<std::string> events;
 };
 
 // A fresh temporary folder; removed with the object.

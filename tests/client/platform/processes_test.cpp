@@ -188,22 +188,21 @@ TEST_F(ProcessesTest, PriorityClassRoundTripsOnEveryThreadOfAChild) {
     struct Step {
         std::uint32_t priority_class;
         int nice;
-        bool raises;
     };
     const Step steps[] = {
-        {win::kBelowNormalPriorityClass, 10, false},
-        {win::kIdlePriorityClass, 19, false},
-        {win::kNormalPriorityClass, 0, true},
-        {win::kHighPriorityClass, -10, true},
-        {win::kAboveNormalPriorityClass, -5, false},
+        {win::kBelowNormalPriorityClass, 10}, {win::kIdlePriorityClass, 19}, {win::kNormalPriorityClass, 0},
+        {win::kHighPriorityClass, -10},       {win::kAboveNormalPriorityClass, -5},
     };
+    // Raising a priority takes CAP_SYS_NICE, as it takes a privilege on Windows.
     const bool may_raise = capability_effective(CAP_SYS_NICE);
+    int current = 0;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.priority_class);
-        if (step.raises && !may_raise) {
+        if (step.nice < current && !may_raise) {
             EXPECT_FALSE(handle.set_priority_class(step.priority_class));
             continue;
         }
+        current = step.nice;
         ASSERT_TRUE(handle.set_priority_class(step.priority_class));
         EXPECT_EQ(handle.priority_class(), step.priority_class);
         const auto values = thread_nice_values(child.pid());
