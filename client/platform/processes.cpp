@@ -5,6 +5,7 @@
 #include "client/platform/process_list.h"
 #include "client/platform/system_api.h"
 #include "client/platform/system_model.h"
+#include "client/platform/wide_text.h"
 #include "client/platform/win_constants.h"
 
 #include <QFileInfo>
@@ -54,8 +55,7 @@ std::optional<std::wstring> name_from_process_list(std::uint32_t pid, bool* list
             if (record->image_name == nullptr) {
                 return std::wstring();
             }
-            const std::u16string_view name(record->image_name, record->image_name_length / sizeof(char16_t));
-            return std::wstring(name.begin(), name.end());
+            return from_utf16(std::u16string_view(record->image_name, record->image_name_length / sizeof(char16_t)));
         }
         if (record->next_entry_offset == 0) {
             return std::nullopt;

@@ -109,10 +109,12 @@ bool read_tcp_table(int family, std::vector<TcpTableRow>* rows) {
     }
 
     std::vector<std::pair<TcpTableRow, unsigned long>> found;
-    alignas(nlmsghdr) char buffer[32768];
+    // Dump messages reach 32 KiB; a larger buffer never truncates one.
+    std::vector<std::uint64_t> storage(65536 / sizeof(std::uint64_t));
+    auto* buffer = reinterpret_cast<char*>(storage.data());
     bool done = false;
     while (!done) {
-        const auto received = ::recv(socket.fd(), buffer, sizeof buffer, 0);
+        const auto received = ::recv(socket.fd(), buffer, storage.size() * sizeof(std::uint64_t), 0);
         if (received < 0) {
             if (errno == EINTR) {
                 continue;
