@@ -78,6 +78,12 @@ void log_debug_string(const std::string& line) noexcept {
     }
 }
 
+void log_warning_string(const std::string& line) noexcept {
+    if (g_logging_enabled && g_warning_handler != nullptr) {
+        g_warning_handler(line.c_str());
+    }
+}
+
 void log_error_string(const std::string& line) noexcept {
     if (g_logging_enabled && g_error_handler != nullptr) {
         g_error_handler(line.c_str());

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <string>
 
+#include <string_view>
+
+#include "libcorvane/api/errors.h"
 #include "libcorvane/api/export.h"
 #include "libcorvane/api/records.h"
 
@@ -29,7 +32,32 @@ void log_debug_long(const char* format, ...) noexcept __attribute__((format(prin
 
 // Ready lines, passed on uncut.
 void log_debug_string(const std::string& line) noexcept;
+void log_warning_string(const std::string& line) noexcept;
 void log_error_string(const std::string& line) noexcept;
+
+// Lines with "{}" placeholders (numbers and texts, as Error::format takes
+// them): formatted only when logging is enabled, passed on uncut.
+template <typename... Args>
+void log_error_format(std::string_view pattern, const Args&... args) noexcept {
+    if (logging_enabled()) {
+        try {
+            log_error_string(Error::format(pattern, args...).message());
+        } catch (...) {
+            // Out of memory while logging: the line is lost, nothing else.
+        }
+    }
+}
+
+template <typename... Args>
+void log_warning_format(std::string_view pattern, const Args&... args) noexcept {
+    if (logging_enabled()) {
+        try {
+            log_warning_string(Error::format(pattern, args...).message());
+        } catch (...) {
+            // Out of memory while logging: the line is lost, nothing else.
+        }
+    }
+}
 
 inline constexpr std::size_t kAddressTextSize = 46;
 
