@@ -35,6 +35,8 @@
 #include "client/app/startup_standins.h"
 #include "client/app/static_defaults.h"
 #include "client/apps/proxy_rules_file.h"
+#include "client/platform/system_model.h"
+#include "client/platform/wmi_recovery.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
@@ -77,6 +79,9 @@ int run(int argc, char** argv) {
     QDir data_dir = CorvaneApp::dataDir();
     data_dir.mkpath(QStringLiteral("."));
 
+    // The platform layer's model of the Windows-only state lives here too.
+    SystemModel::set_root(data_dir.filePath(QStringLiteral("system")).toStdString());
+
     // 4: one instance only
     auto instance_guard = acquire_single_instance();
     if (!instance_guard) {
@@ -92,6 +97,7 @@ int run(int argc, char** argv) {
     CorvaneApp app(argc, argv, cli);
     CorvaneApp::set_instance(&app);
     quit_on_termination_signals(app);
+    connect_platform_seams();
 
     // 8, 9, 10: the log
     const QString os_description =
