@@ -86,6 +86,16 @@ storage)
   grep -q 'QApplication::exec returned' "$log" || fail "no end line in the log"
   ;;
 
+storage_fails)
+  # A folder where the settings file should be.
+  mkdir -p "$data/storage.db"
+  rc=0
+  "$CORVANE" >"$work/out" 2>&1 || rc=$?
+  [[ $rc == 2 ]] || fail "exit code $rc"
+  grep -qF "Corvane: Cannot open disk storage: Cannot open \`$data/storage.db\`: " "$work/out" ||
+    fail "no fatal storage message: $(cat "$work/out")"
+  ;;
+
 crash)
   for signal in SEGV KILL; do
     rm -rf "$data"
