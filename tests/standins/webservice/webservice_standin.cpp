@@ -53,6 +53,15 @@ std::string hex(std::size_t n) {
     return text;
 }
 
+bool starts_with_any(const std::string& path, const std::set<std::string>& prefixes) {
+    for (const std::string& prefix : prefixes) {
+        if (path.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The reply on the wire, written by hand so that every fault can be shaped.
 std::string serialize(const StandinReply& reply, const EndpointFaults& faults) {
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
@@ -186,12 +195,12 @@ struct WebServiceStandin::Impl {
             const EndpointFaults f = faults_snapshot();
             const std::string path = path_of(request.target);
 
-            if (f.die_on_paths.count(path) != 0) {
+            if (starts_with_any(path, f.die_on_paths)) {
                 service->record_unanswered(request);
                 kill();
                 co_return;
             }
-            if (f.stall_paths.count(path) != 0) {
+            if (starts_with_any(path, f.stall_paths)) {
                 // Hold the request unanswered until the client gives up.
                 service->record_unanswered(request);
                 char byte;

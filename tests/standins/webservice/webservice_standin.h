@@ -31,10 +31,10 @@ struct EndpointFaults {
     PongFault pong = PongFault::kNone;
     // Every reply carries "Connection: close" and the connection ends after it.
     bool close_after_reply = false;
-    // Requests for these paths (query excluded) are never answered.
+    // Requests whose path starts with one of these are never answered.
     std::set<std::string> stall_paths;
-    // A request for one of these paths kills the endpoint: no reply, every
-    // connection dropped, nothing accepted any more.
+    // A request whose path starts with one of these kills the endpoint: no
+    // reply, every connection dropped, nothing accepted any more.
     std::set<std::string> die_on_paths;
     // A reply header longer than a client's 64 KiB limit.
     bool oversized_header = false;
