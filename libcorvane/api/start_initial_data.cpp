@@ -111,8 +111,7 @@ void finish_with_network_map(const std::shared_ptr<StartupOptions>& options, Dec
             try {
                 server = std::make_shared<CommunityServer>(&message, &map->directory());
             } catch (const std::exception& e) {
-                log_error_string(
-                    Error::format("[CommunityServer #{}] Cannot construct: {}", message.id(), e.what()).message());
+                log_error_format("[CommunityServer #{}] Cannot construct: {}", message.id(), e.what());
                 continue;
             }
             if (options->on_community_server != nullptr) {

@@ -33,10 +33,6 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using clock = std::chrono::steady_clock;
 
-void log_line(const Error& formatted) {
-    log_error_string(formatted.message());
-}
-
 std::int32_t whole_ms(clock::duration d) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
     return static_cast<std::int32_t>(
@@ -55,14 +51,14 @@ asio::awaitable<void> ping_webservice_endpoint(std::shared_ptr<WebServiceEndpoin
     const auto addresses =
         co_await resolver.async_resolve(host, port, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
-        log_line(Error::format("Cannot resolve {}:{}: {}", host, port, ec.message()));
+        log_error_format("Cannot resolve {}:{}: {}", host, port, ec.message());
         co_return;
     }
 
     asio::ssl::context context(asio::ssl::context::tls_client);
     context.set_options(asio::ssl::context::no_compression);
     if (!require_trusted_peer(context.native_handle())) {
-        log_line(Error::format("Cannot load trusted root certificates for {}", host));
+        log_error_format("Cannot load trusted root certificates for {}", host);
         co_return;
     }
     beast::ssl_stream<beast::tcp_stream> stream(executor, context);
@@ -72,20 +68,20 @@ asio::awaitable<void> ping_webservice_endpoint(std::shared_ptr<WebServiceEndpoin
     co_await beast::get_lowest_layer(stream).async_connect(
         addresses, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
-        log_line(Error::format("Cannot connect to {}:{}: {}", host, port, ec.message()));
+        log_error_format("Cannot connect to {}:{}: {}", host, port, ec.message());
         co_return;
     }
     if (SSL_set_tlsext_host_name(stream.native_handle(), host.c_str()) != 1 ||
         !require_peer_name(stream.native_handle(), host.c_str())) {
-        log_line(Error::format("Cannot set hostname {} in SSL-context: {}", host,
-                               "SSL_set_tlsext_host_name failed"));
+        log_error_format("Cannot set hostname {} in SSL-context: {}", host,
+                               "SSL_set_tlsext_host_name failed");
         co_return;
     }
     beast::get_lowest_layer(stream).expires_after(step);
     co_await stream.async_handshake(asio::ssl::stream_base::client,
                                     asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
-        log_line(Error::format("Cannot perform SSL-handshake with {} : {}", host, ec.message()));
+        log_error_format("Cannot perform SSL-handshake with {} : {}", host, ec.message());
         co_return;
     }
 
@@ -95,7 +91,7 @@ asio::awaitable<void> ping_webservice_endpoint(std::shared_ptr<WebServiceEndpoin
     beast::get_lowest_layer(stream).expires_after(step);
     co_await http::async_write(stream, request, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
-        log_line(Error::format("Cannot send HTTP-request to {} : {}", host, ec.message()));
+        log_error_format("Cannot send HTTP-request to {} : {}", host, ec.message());
         co_return;
     }
 
@@ -105,16 +101,16 @@ asio::awaitable<void> ping_webservice_endpoint(std::shared_ptr<WebServiceEndpoin
     beast::get_lowest_layer(stream).expires_after(step);
     co_await http::async_read(stream, buffer, response, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
-        log_line(Error::format("Cannot receive HTTP-response from {} : {}", host, ec.message()));
+        log_error_format("Cannot receive HTTP-response from {} : {}", host, ec.message());
         co_return;
     }
     const auto received = clock::now();
     if (response.result_int() != 200) {
-        log_line(Error::format("{} replied with code HTTP {}", host, response.result_int()));
+        log_error_format("{} replied with code HTTP {}", host, response.result_int());
         co_return;
     }
     if (response.body() != settings.pong_token) {
-        log_line(Error::format("Respose from {} is not a pong", host));
+        log_error_format("Respose from {} is not a pong", host);
         co_return;
     }
     endpoint->ping = whole_ms(received - sent);

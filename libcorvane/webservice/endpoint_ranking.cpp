@@ -41,7 +41,9 @@ ExpectedPing ping_endpoint(RankingRecord& record, std::uint64_t timeout_seconds,
                            const std::shared_ptr<HttpRequest>& ping_request,
                            const std::string& pong_token) {
     block_sigpipe_on_this_thread();
-    log_debug_string(Error::format("Ping {}:{}...", record.host, record.port).message());
+    if (logging_enabled()) {
+        log_debug_string(Error::format("Ping {}:{}...", record.host, record.port).message());
+    }
     try {
         record.connection = std::make_shared<HttpsConnection>();
     } catch (const std::exception& e) {
@@ -136,8 +138,7 @@ int corvane_webservice_connect(std::uint64_t timeout_seconds,
         try {
             ExpectedPing result = record.task->get();
             if (result.error) {
-                log_error_string(
-                    Error::format("Cannot ping {}: {}", record.host, result.error.message()).message());
+                log_error_format("Cannot ping {}: {}", record.host, result.error.message());
             } else {
                 record.ping = static_cast<std::uint64_t>(result.ping);
             }
