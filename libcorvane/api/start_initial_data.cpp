@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <arpa/inet.h>
+
 #include "libcorvane/api/account_data.h"
 #include "libcorvane/api/app_catalogue.h"
 #include "libcorvane/api/library_settings.h"
@@ -42,7 +44,7 @@ void report_cities(const StartupOptions& options, const DecodedInitialData& data
             continue;
         }
         if (options.on_city != nullptr) {
-            const CityInfo info{city.id, city.name, code, continent};
+            const CityInfo info{city.id, city.name.data(), city.name.size(), code.data(), code.size(), continent};
             options.on_city(&info, options.user_data);
         }
     }
@@ -52,7 +54,7 @@ void report_datacenters(const StartupOptions& options, const DecodedInitialData&
     if (options.on_datacenter_count != nullptr) {
         options.on_datacenter_count(data.datacenters.size());
     }
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    std::vector<DatacenterRange> ranges;
     for (const auto& [id, datacenter] : data.datacenters) {
         if (options.on_datacenter == nullptr) {
             break;
@@ -60,22 +62,23 @@ void report_datacenters(const StartupOptions& options, const DecodedInitialData&
         ranges.clear();
         for (const IpRangeSet::MaskGroup& group : datacenter->ranges.groups) {
             for (std::uint32_t network : group.networks) {
-                ranges.emplace_back(group.mask, network);
+                ranges.push_back({group.mask, network});
             }
         }
-        DatacenterInfo info;
+        DatacenterInfo info{};
         info.id = id.value;
         info.city_id = datacenter->city_id;
         info.range_count = ranges.size();
         info.ranges = ranges.data();
         if (const auto& ping = datacenter->game_ping) {
-            info.game_ping_ipv4 = ping->ipv4;
+            info.game_ping_ipv4 = ntohl(ping->ipv4);  // the record keeps network order
             info.game_ping_protocol = ping->protocol;
             info.game_ping_port = ping->port.value;
             info.game_ping_payload = ping->payload.data();
-            info.game_ping_payload_size = ping->payload.size();
+            info.game_ping_payload_length = ping->payload.size();
         }
-        info.alias = datacenter->alias;
+        info.alias = datacenter->alias.data();
+        info.alias_length = datacenter->alias.size();
         options.on_datacenter(&info, options.user_data);
     }
     if (options.on_datacenters != nullptr) {

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include <boost/numeric/conversion/cast.hpp>
 
@@ -72,6 +73,11 @@ const char* refusal_reason(std::uint32_t status) {
     }
 }
 
+void set_text(const char*& text, std::size_t& length, std::string_view value) {
+    text = value.data();
+    length = value.size();
+}
+
 void report(const StartupOptions& options, const AuthenticationInfo& info) {
     if (options.on_authentication_info != nullptr) {
         options.on_authentication_info(&info, options.user_data);
@@ -92,10 +98,11 @@ int handle_login_reply(const std::shared_ptr<StartupOptions>& options, const voi
     }
     if (*reply.status != 0) {
         log_error("Received bad authentication status: code %d", static_cast<int>(*reply.status));
-        AuthenticationInfo info;
-        info.reason = refusal_reason(*reply.status);
+        AuthenticationInfo info{};
+        set_text(info.reason, info.reason_length, refusal_reason(*reply.status));
         info.whmcs_http_response_status_code = reply.whmcs_http_response_status_code.value_or(0);
-        info.whmcs_http_response_body = reply.whmcs_http_response_body;
+        set_text(info.whmcs_http_response_body, info.whmcs_http_response_body_length,
+                 reply.whmcs_http_response_body);
         report(*options, info);
         return kRejected;
     }
@@ -149,24 +156,24 @@ int handle_login_reply(const std::shared_ptr<StartupOptions>& options, const voi
     account.asn = reply.user.asn;
     account.continent =
         account.country_code == 0 ? 0 : country_code_to_continent(unpack_country_code(account.country_code));
-    AuthenticationInfo info;
+    AuthenticationInfo info{};
     info.whmcs_http_response_status_code = reply.whmcs_http_response_status_code.value_or(0);
-    info.whmcs_http_response_body = reply.whmcs_http_response_body;
+    set_text(info.whmcs_http_response_body, info.whmcs_http_response_body_length, reply.whmcs_http_response_body);
     if (reply.isp_contract_id) {
-        info.isp_contract_name = reply.isp_contract_name;
-        info.isp_contract_image = reply.isp_contract_image;
+        set_text(info.isp_contract_name, info.isp_contract_name_length, reply.isp_contract_name);
+        set_text(info.isp_contract_image, info.isp_contract_image_length, reply.isp_contract_image);
     }
     info.user_id = account.user_id;
-    info.session_id = account.authentication_session_id;
+    set_text(info.session_id, info.session_id_length, account.authentication_session_id);
     info.continent = account.continent;
-    info.email = account.email;
-    info.region = reply.user.region;
-    info.country_name = account.country_name;
-    info.country_code = reply.user.country_code;
-    info.city = reply.user.city;
-    info.asn = account.asn;
-    info.isp = reply.user.isp;
-    info.ip = reply.user.ip;
+    set_text(info.email, info.email_length, account.email);
+    set_text(info.region, info.region_length, reply.user.region);
+    set_text(info.country_name, info.country_name_length, account.country_name);
+    set_text(info.country_code, info.country_code_length, reply.user.country_code);
+    set_text(info.city, info.city_length, reply.user.city);
+    set_text(info.asn, info.asn_length, account.asn);
+    set_text(info.isp, info.isp_length, reply.user.isp);
+    set_text(info.ip, info.ip_length, reply.user.ip);
     info.ping_rule = reply.ping_rule ? &*reply.ping_rule : nullptr;
     report(*options, info);
 
@@ -215,8 +222,9 @@ void on_login_response(int error, std::uint16_t status, const void* content, std
         code = error;
     } else if (status != 200) {
         log_error("Authentication server returned bad HTTP code: %hu", status);
-        AuthenticationInfo info;
-        info.reason = std::string_view(static_cast<const char*>(content), size);
+        AuthenticationInfo info{};
+        info.reason = static_cast<const char*>(content);
+        info.reason_length = size;
         report(*options, info);
         code = kBadHttpResponse;
     } else {

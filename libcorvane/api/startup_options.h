@@ -3,7 +3,7 @@
 // hands back through its callbacks. The host makes the options with
 // std::make_shared on its own thread and fills them before the start; the
 // library keeps them alive as the user data of the start's requests.
-// Texts in the records are views valid for the call only.
+// The records are in start_records.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,15 +12,13 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <variant>
 
 #include "libcorvane/api/errors.h"
 #include "libcorvane/api/records.h"
+#include "libcorvane/api/start_records.h"
 #include "libcorvane/catalog/catalog_ids.h"
 #include "libcorvane/catalog/datacenter.h"
-#include "libcorvane/catalog/parsed_auth_response.h"
 #include "libcorvane/webservice/http_request.h"
 #include "libcorvane/webservice/webservice_endpoints.h"
 
@@ -33,58 +31,10 @@ namespace libcorvane {
 class App;
 class CommunityServer;
 class RsaPublicKey;
-// Reported by the network map for every server it keeps.
-struct BridgeServerInfo;
-struct FinalServerInfo;
 
 // The RSA-OAEP ciphertext of the password, as a start reports it; a later
 // start may sign in with it instead of the password.
 using EncryptedPassword = std::string;
-
-struct AuthenticationInfo {
-    // Empty on success; the refusal token of a refused login; the reply body
-    // of a login answered with a status other than 200.
-    std::string_view reason;
-    std::uint32_t whmcs_http_response_status_code = 0;
-    // The account service's reply (JSON), passed on unchanged.
-    std::string_view whmcs_http_response_body;
-    std::string_view isp_contract_name;
-    std::string_view isp_contract_image;
-    std::uint32_t user_id = 0;
-    std::string_view session_id;
-    std::uint8_t continent = 0;
-    std::string_view email;
-    std::string_view region;
-    std::string_view country_name;
-    std::string_view country_code;
-    std::string_view city;
-    std::string_view asn;
-    std::string_view isp;
-    std::string_view ip;
-    const ParsedAuthResponse::PingRule* ping_rule = nullptr;
-};
-
-struct CityInfo {
-    std::uint32_t id = 0;
-    std::string_view name;
-    std::string_view country_code;
-    std::uint8_t continent = 0;
-};
-
-struct DatacenterInfo {
-    std::uint32_t id = 0;
-    std::uint32_t city_id = 0;
-    // (mask, subnet) pairs, host byte order.
-    std::size_t range_count = 0;
-    const std::pair<std::uint32_t, std::uint32_t>* ranges = nullptr;
-    // All zero when the datacenter has no game ping.
-    std::uint32_t game_ping_ipv4 = 0;
-    std::uint32_t game_ping_protocol = 0;
-    std::uint16_t game_ping_port = 0;
-    const std::uint8_t* game_ping_payload = nullptr;
-    std::size_t game_ping_payload_size = 0;
-    std::string_view alias;
-};
 
 // The alternatives of StartupOptions::credential, by index.
 enum CredentialKind : std::size_t {

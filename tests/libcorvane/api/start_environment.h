@@ -108,6 +108,7 @@ struct StartRecord {
     std::size_t datacenter_count = 0;
     std::vector<std::uint32_t> datacenters;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    std::uint32_t game_ping_ipv4 = 0;
     std::uint16_t game_ping_port = 0;
     bool datacenter_map_seen = false;
     std::vector<std::uint32_t> apps;
@@ -124,6 +125,11 @@ struct StartRecord {
 };
 
 inline StartRecord* g_record = nullptr;
+
+// A text of the records: a pointer and a length, null when empty.
+inline std::string text(const char* data, std::size_t length) {
+    return data == nullptr ? std::string() : std::string(data, length);
+}
 
 inline StartRecord& record_of(CORVANE_USER_DATA data) {
     return *static_cast<StartRecord*>(data.pointer);
@@ -173,30 +179,35 @@ public:
         o->on_authentication_info = [](const AuthenticationInfo* i, CORVANE_USER_DATA u) {
             StartRecord& r = record_of(u);
             ++r.authentication_infos;
-            r.reason = i->reason;
+            r.reason = text(i->reason, i->reason_length);
             r.whmcs_status = i->whmcs_http_response_status_code;
-            r.whmcs_body = i->whmcs_http_response_body;
+            r.whmcs_body = text(i->whmcs_http_response_body, i->whmcs_http_response_body_length);
             r.user_id = i->user_id;
-            r.email = i->email;
-            r.session_id = i->session_id;
-            r.country_code = i->country_code;
-            r.country_name = i->country_name;
-            r.city = i->city;
-            r.isp = i->isp;
-            r.asn = i->asn;
+            r.email = text(i->email, i->email_length);
+            r.session_id = text(i->session_id, i->session_id_length);
+            r.country_code = text(i->country_code, i->country_code_length);
+            r.country_name = text(i->country_name, i->country_name_length);
+            r.city = text(i->city, i->city_length);
+            r.isp = text(i->isp, i->isp_length);
+            r.asn = text(i->asn, i->asn_length);
             r.continent = i->continent;
             r.has_ping_rule = i->ping_rule != nullptr;
             r.note_stage();
         };
         o->on_city = [](const CityInfo* c, CORVANE_USER_DATA u) {
-            record_of(u).cities.push_back(std::string(c->name) + "/" + std::string(c->country_code) + "/" +
+            record_of(u).cities.push_back(text(c->name, c->name_length) + "/" +
+                                          text(c->country_code, c->country_code_length) + "/" +
                                           std::to_string(c->continent));
             record_of(u).note_stage();
         };
         o->on_datacenter_count = [](std::size_t n) { g_record->datacenter_count = n; };
         o->on_datacenter = [](const DatacenterInfo* d, CORVANE_USER_DATA u) {
             record_of(u).datacenters.push_back(d->id);
-            record_of(u).ranges.assign(d->ranges, d->ranges + d->range_count);
+            record_of(u).ranges.clear();
+            for (std::size_t i = 0; i < d->range_count; ++i) {
+                record_of(u).ranges.emplace_back(d->ranges[i].mask, d->ranges[i].subnet);
+            }
+            record_of(u).game_ping_ipv4 = d->game_ping_ipv4;
             record_of(u).game_ping_port = d->game_ping_port;
         };
         o->on_datacenters = [](const DatacenterMap& m, CORVANE_USER_DATA u) {

@@ -69,6 +69,7 @@ TEST_F(StartSequenceTest, PasswordSignInLoadsTheCatalogue) {
     EXPECT_EQ(record.datacenter_count, 1u);
     EXPECT_EQ(record.datacenters, std::vector<std::uint32_t>{100});
     EXPECT_EQ(record.ranges, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0xFF000000, 0x0A000000}}));
+    EXPECT_EQ(record.game_ping_ipv4, 0x0A000001u);  // host order, as the message had it
     EXPECT_EQ(record.game_ping_port, 27015);
     EXPECT_TRUE(record.datacenter_map_seen);
     std::sort(record.apps.begin(), record.apps.end());
