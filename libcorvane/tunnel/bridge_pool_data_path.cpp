@@ -323,8 +323,14 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
             break;
         }
     }
+    // A socket that is gone or closed (the host may still hold it) will
+    // never confirm: it does not hold the packet back.
     const bool all_confirmed = std::all_of(packet->deliveries.begin(), packet->deliveries.end(), [](const auto& d) {
-        return d.confirmed || d.socket.expired();
+        if (d.confirmed) {
+            return true;
+        }
+        const auto delivery_socket = d.socket.lock();
+        return !delivery_socket || delivery_socket->closed();
     });
     if (logging_enabled()) {
         char line[200];

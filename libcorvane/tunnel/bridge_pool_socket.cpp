@@ -3,6 +3,7 @@
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "libcorvane/api/connection_exports.h"
@@ -17,6 +18,8 @@ namespace {
 std::size_t g_live_sockets = 0;
 
 constexpr std::size_t kMaxWriteChunk = 65536;
+// How long a closed TCP socket may take to send what was queued at close.
+constexpr auto kDrainDeadline = std::chrono::seconds(5);
 
 // Writes the whole buffer with blocking calls of at most 64 KiB each.
 void write_all(boost::asio::ip::tcp::socket& socket, const std::uint8_t* data, std::size_t size,
@@ -121,6 +124,15 @@ void BridgePoolSocket::activate() {
 void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& packet,
                                       const boost::system::error_code& error, std::size_t bytes) {
     flags_ &= static_cast<std::uint8_t>(~kSending);
+    if (closed()) {
+        if (error) {
+            close_underlying();
+        } else {
+            add_bytes_sent(packet->body.size());
+            send_next_while_draining();
+        }
+        return;
+    }
     if (error) {
         if (error != boost::asio::error::operation_aborted && logging_enabled()) {
             log_error_string(Error::format("[BridgePool #{}] [Socket {}] Cannot send packet: {}", descriptor_,
@@ -144,11 +156,11 @@ void BridgePoolSocket::send_queued_packets_now() {
     if (closed()) {
         return;
     }
-    // A TCP write still in flight may have sent only part of its packet;
-    // writing after it now would interleave two messages on the stream.
+    // A TCP write still in flight may have sent only part of its packet, and
+    // writing after it now would interleave two messages on the stream: the
+    // queue then follows it asynchronously, and close() waits for that.
     if (kind_ == kTcp && has(kSending)) {
-        log_debug("[BridgePoolSocket 0x%p] A send is in flight, queued packets are not flushed",
-                  static_cast<void*>(this));
+        drain_on_close_ = true;
         return;
     }
     while (!send_queue_.empty()) {
@@ -172,12 +184,7 @@ void BridgePoolSocket::send_queued_packets_now() {
     }
 }
 
-void BridgePoolSocket::close() {
-    if (closed()) {
-        return;
-    }
-    flags_ |= kClosed;
-    log_debug("[BridgePoolSocket 0x%p] Close...", static_cast<void*>(this));
+void BridgePoolSocket::close_underlying() noexcept {
     if (suspend_timer_) {
         suspend_timer_->cancel();
         suspend_timer_.reset();
@@ -190,6 +197,43 @@ void BridgePoolSocket::close() {
     }
     socket_.emplace<std::monostate>();
     send_queue_.clear();
+    drain_on_close_ = false;
+}
+
+void BridgePoolSocket::send_next_while_draining() {
+    auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_);
+    if (tcp == nullptr || send_queue_.empty()) {
+        close_underlying();
+        return;
+    }
+    std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
+    const auto buffer = boost::asio::buffer(packet->body.data(), packet->body.size());
+    boost::asio::async_write(*tcp, buffer,
+                             [self = shared_from_this(), packet](const boost::system::error_code& error, std::size_t n) {
+                                 self->on_packet_sent(packet, error, n);
+                             });
+    flags_ |= kSending;
+}
+
+void BridgePoolSocket::close() {
+    if (closed()) {
+        return;
+    }
+    flags_ |= kClosed;
+    log_debug("[BridgePoolSocket 0x%p] Close...", static_cast<void*>(this));
+    if (drain_on_close_ && has(kSending) && !send_queue_.empty()) {
+        // The stream stays open until the queue behind the write in flight
+        // is out, or the drain deadline passes.
+        auto& timer = suspend_timer();
+        timer.expires_after(kDrainDeadline);
+        timer.async_wait([weak = weak_from_this()](const boost::system::error_code& error) {
+            if (auto self = weak.lock(); self && !error) {
+                self->close_underlying();
+            }
+        });
+    } else {
+        close_underlying();
+    }
     // A socket closed from its own destruction has no owner left to report.
     if (corvane_callback_connection_socket_closed != nullptr) {
         if (auto self = weak_from_this().lock()) {

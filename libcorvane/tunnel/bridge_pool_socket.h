@@ -111,6 +111,8 @@ public:
 private:
     void on_packet_sent(const std::shared_ptr<OutboundPacket>& packet, const boost::system::error_code& error,
                         std::size_t bytes);
+    void close_underlying() noexcept;
+    void send_next_while_draining();
 
     boost::asio::io_context& io_;
     BridgePoolDescriptor descriptor_;
@@ -124,6 +126,7 @@ private:
     Underlying socket_;
     std::uint8_t flags_ = 0;
     bool counted_ = false;
+    bool drain_on_close_ = false;  // close() lets the queue follow the write in flight
     std::int64_t suspended_until_ = 0;
     std::optional<boost::asio::steady_timer> suspend_timer_;
     PacketQueue send_queue_;
