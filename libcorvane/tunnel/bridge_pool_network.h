@@ -44,7 +44,7 @@ using InitialRoutesByInterface =
                                boost::container::small_vector<std::pair<NetworkInterfaceID, BestInitialRoutes>, 2>>;
 
 inline NetworkInterfaceID interface_id(const NetworkInterface& network_interface) noexcept {
-    return NetworkInterfaceID{static_cast<std::uint32_t>(network_interface.id)};
+    return network_interface.id;
 }
 
 class BridgePoolNetwork {
