@@ -383,9 +383,10 @@ void BridgePool::send_setup_request(const std::shared_ptr<BridgePoolSocket>& soc
     }
     auto self = shared_from_this();
     const auto buffer = boost::asio::buffer(request->data(), request->size());
-    auto done = [self, socket](const boost::system::error_code& e, std::size_t bytes) {
+    auto done = bind_handler_memory(socket->send_memory(), [self, socket](const boost::system::error_code& e,
+                                                                          std::size_t bytes) {
         self->on_connection_setup_request_sent(socket, e, bytes);
-    };
+    });
     if (auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket->underlying())) {
         boost::asio::async_write(*tcp, buffer, std::move(done));
     } else if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket->underlying())) {

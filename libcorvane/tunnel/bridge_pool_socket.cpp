@@ -108,9 +108,10 @@ void BridgePoolSocket::activate() {
     std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
     auto self = shared_from_this();  // a socket not owned by std::shared_ptr is a program error
     const auto buffer = boost::asio::buffer(packet->body.data(), packet->body.size());
-    auto done = [self = std::move(self), packet](const boost::system::error_code& error, std::size_t bytes) {
+    auto done = bind_handler_memory(send_memory_, [self = std::move(self), packet](const boost::system::error_code& error,
+                                                                                  std::size_t bytes) {
         self->on_packet_sent(packet, error, bytes);
-    };
+    });
     if (auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_)) {
         boost::asio::async_write(*tcp, buffer, std::move(done));
     } else if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_)) {
@@ -209,9 +210,10 @@ void BridgePoolSocket::send_next_while_draining() {
     std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
     const auto buffer = boost::asio::buffer(packet->body.data(), packet->body.size());
     boost::asio::async_write(*tcp, buffer,
-                             [self = shared_from_this(), packet](const boost::system::error_code& error, std::size_t n) {
+                             bind_handler_memory(send_memory_, [self = shared_from_this(), packet](
+                                                                   const boost::system::error_code& error, std::size_t n) {
                                  self->on_packet_sent(packet, error, n);
-                             });
+                             }));
     flags_ |= kSending;
 }
 

@@ -24,6 +24,7 @@
 #include "libcorvane/routing/initial_route.h"
 #include "libcorvane/routing/network_interface.h"
 #include "libcorvane/tunnel/bridge_pool_descriptor.h"
+#include "libcorvane/tunnel/handler_memory.h"
 #include "libcorvane/tunnel/message_buffer.h"
 #include "libcorvane/tunnel/packet_queue.h"
 
@@ -98,6 +99,9 @@ public:
     MessageBuffer& receive_buffer() noexcept { return receive_buffer_; }
     MessageBuffer& request_buffer() noexcept { return request_buffer_; }
     Underlying& underlying() noexcept { return socket_; }
+    // Operation state of the one send and the one read in flight.
+    HandlerMemory& send_memory() noexcept { return send_memory_; }
+    HandlerMemory& read_memory() noexcept { return read_memory_; }
     std::size_t queued() const noexcept { return send_queue_.size(); }
 
     std::uint64_t bytes_sent() const noexcept { return bytes_sent_.load(std::memory_order_relaxed); }
@@ -130,6 +134,8 @@ private:
     std::int64_t suspended_until_ = 0;
     std::optional<boost::asio::steady_timer> suspend_timer_;
     PacketQueue send_queue_;
+    HandlerMemory send_memory_;
+    HandlerMemory read_memory_;
     std::atomic<std::uint64_t> bytes_sent_{0};
     std::atomic<std::uint64_t> bytes_received_{0};
 };

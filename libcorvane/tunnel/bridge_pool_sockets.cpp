@@ -256,9 +256,11 @@ int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSoc
         return kClosed;
     }
     boost::asio::async_read(*t, boost::asio::buffer(socket->receive_buffer().data() + position, count),
-                            [self = shared_from_this(), socket](const boost::system::error_code& e, std::size_t n) {
+                            bind_handler_memory(socket->read_memory(), [self = shared_from_this(), socket](
+                                                                           const boost::system::error_code& e,
+                                                                           std::size_t n) {
                                 self->on_tcp_bridge_sent_data(socket, e, n);
-                            });
+                            }));
     return kSuccess;
 }
 
@@ -269,9 +271,10 @@ int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSoc
         return kClosed;
     }
     u->async_receive(boost::asio::buffer(socket->receive_buffer().data() + position, count),
-                     [self = shared_from_this(), socket](const boost::system::error_code& e, std::size_t n) {
+                     bind_handler_memory(socket->read_memory(), [self = shared_from_this(), socket](
+                                                                    const boost::system::error_code& e, std::size_t n) {
                          self->on_udp_bridge_sent_data(socket, e, n);
-                     });
+                     }));
     return kSuccess;
 }
 

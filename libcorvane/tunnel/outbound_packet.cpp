@@ -13,13 +13,23 @@ constexpr std::size_t kMaxCachedBlocks = 4096;
 // A body grown beyond this for one large payload is not kept.
 constexpr std::size_t kMaxKeptBodyCapacity = 256 * 1024;
 
+// Small bodies (control messages) and large ones (data) are kept apart, so
+// that a data packet does not get a confirmation's storage and grow it.
+constexpr std::size_t kSmallBody = 512;
+// How many cached large packets are looked at for one with room enough.
+constexpr std::size_t kLargeSearch = 8;
+
 struct Cache {
-    std::vector<OutboundPacket*> packets;
+    std::vector<OutboundPacket*> packets;        // small bodies
+    std::vector<OutboundPacket*> large_packets;  // bodies above kSmallBody
     std::vector<void*> blocks;  // storage of shared_ptr control blocks, all of block_size
     std::size_t block_size = 0;
 
     ~Cache() {
         for (OutboundPacket* p : packets) {
+            delete p;
+        }
+        for (OutboundPacket* p : large_packets) {
             delete p;
         }
         for (void* b : blocks) {
@@ -47,8 +57,8 @@ Cache* cache() noexcept {
 struct Recycle {
     void operator()(OutboundPacket* packet) const noexcept {
         Cache* c = t_cache;
-        if (c == nullptr || c->packets.size() >= kMaxCachedPackets ||
-            packet->body.capacity() > kMaxKeptBodyCapacity) {
+        auto* list = c == nullptr ? nullptr : packet->body.capacity() > kSmallBody ? &c->large_packets : &c->packets;
+        if (list == nullptr || list->size() >= kMaxCachedPackets || packet->body.capacity() > kMaxKeptBodyCapacity) {
             delete packet;
             return;
         }
@@ -59,7 +69,7 @@ struct Recycle {
         packet->confirmed = false;
         packet->created_at = 0;
         try {
-            c->packets.push_back(packet);
+            list->push_back(packet);
         } catch (...) {
             delete packet;
         }
@@ -112,9 +122,21 @@ struct BlockAllocator {
 std::shared_ptr<OutboundPacket> make_outbound_packet(std::size_t reserve) {
     Cache* c = cache();
     OutboundPacket* raw = nullptr;
-    if (c != nullptr && !c->packets.empty()) {
+    if (c != nullptr && reserve <= kSmallBody && !c->packets.empty()) {
         raw = c->packets.back();
         c->packets.pop_back();
+    } else if (c != nullptr && reserve > kSmallBody && !c->large_packets.empty()) {
+        auto& list = c->large_packets;
+        std::size_t pick = list.size() - 1;
+        for (std::size_t i = 0; i < kLargeSearch && i < list.size(); ++i) {
+            if (list[list.size() - 1 - i]->body.capacity() >= reserve) {
+                pick = list.size() - 1 - i;
+                break;
+            }
+        }
+        raw = list[pick];
+        list[pick] = list.back();
+        list.pop_back();
     } else {
         raw = new OutboundPacket;
     }
@@ -127,7 +149,7 @@ std::shared_ptr<OutboundPacket> make_outbound_packet(std::size_t reserve) {
 
 std::size_t cached_outbound_packets() noexcept {
     Cache* c = cache();
-    return c == nullptr ? 0 : c->packets.size();
+    return c == nullptr ? 0 : c->packets.size() + c->large_packets.size();
 }
 
 }  // namespace libcorvane
