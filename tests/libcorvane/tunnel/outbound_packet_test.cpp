@@ -79,25 +79,32 @@ TEST(PacketQueueTest, KeepsOrderAcrossGrowthAndWrapping) {
     EXPECT_TRUE(queue.empty());
 }
 
-TEST(OutboundPacketTest, StorageOfReleasedPacketsIsReused) {
-    const OutboundPacket* first = nullptr;
+TEST(OutboundPacketTest, StorageOfReleasedPacketsIsReusedBySize) {
+    const OutboundPacket* large = nullptr;
+    const OutboundPacket* small = nullptr;
     {
-        auto p = make_outbound_packet(1000);
-        p->body.resize(900);
+        auto p = make_outbound_packet(2000);
+        p->body.resize(1900);
         p->number = 7;
         p->queued = p->confirmed = true;
-        first = p.get();
+        p->deliveries.push_back({});
+        large = p.get();
+        auto q = make_outbound_packet(40);
+        small = q.get();
     }
-    const std::size_t cached = cached_outbound_packets();
-    EXPECT_GE(cached, 1u);
-    auto again = make_outbound_packet(10);
-    EXPECT_EQ(again.get(), first);
-    EXPECT_TRUE(again->body.empty());
-    EXPECT_GE(again->body.capacity(), 1000u);
-    EXPECT_FALSE(again->number);
-    EXPECT_FALSE(again->queued);
-    EXPECT_FALSE(again->confirmed);
-    EXPECT_TRUE(again->deliveries.empty());
+    EXPECT_GE(cached_outbound_packets(), 2u);
+    // A control message does not take a data packet's storage, and the other
+    // way round.
+    auto control = make_outbound_packet(50);
+    EXPECT_EQ(control.get(), small);
+    auto data = make_outbound_packet(1500);
+    EXPECT_EQ(data.get(), large);
+    EXPECT_TRUE(data->body.empty());
+    EXPECT_GE(data->body.capacity(), 2000u);
+    EXPECT_FALSE(data->number);
+    EXPECT_FALSE(data->queued);
+    EXPECT_FALSE(data->confirmed);
+    EXPECT_TRUE(data->deliveries.empty());
 }
 
 }  // namespace
