@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/ip.h>
+
 #include "libcorvane/api/library_settings.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
 
@@ -175,6 +178,22 @@ TEST_F(LivenessTest, HighUdpPortsAreUsedWhenTheBridgeHasOne) {
     });
     EXPECT_TRUE(run_until(io, [&] { return got; }));
     corvane_use_high_udp_ports(false);
+}
+
+TEST_F(LivenessTest, TcpSocketsGetNoDelayAndTheQualitativeTrafficClassWhenAsked) {
+    corvane_details_set_qualitative_socket_qos(nullptr, true);
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    start(pool);
+    corvane_details_set_qualitative_socket_qos(nullptr, false);
+    auto& socket = std::get<boost::asio::ip::tcp::socket>(pool->sockets()[0]->underlying());
+    boost::asio::ip::tcp::no_delay no_delay;
+    socket.get_option(no_delay);
+    EXPECT_TRUE(no_delay.value());
+    int tos = 0;
+    socklen_t size = sizeof tos;
+    ASSERT_EQ(::getsockopt(socket.native_handle(), IPPROTO_IP, IP_TOS, &tos, &size), 0);
+    EXPECT_EQ(tos, 0x88);
 }
 
 TEST_F(LivenessTest, SuspendedDownstreamWaitsForItsDeadline) {

@@ -292,6 +292,19 @@ TEST_F(TunnelEndToEndTest, KillingABridgeMidFlowLosesNoByte) {
     EXPECT_TRUE(pump([&] { return relay->snapshot().bridge(3)->accepted == 1; }));
 }
 
+TEST_F(TunnelEndToEndTest, AUdpSocketFollowsItsBridgeToANewPort) {
+    const auto d = connect(BridgePool::kProtocolUdp, 0, 1, "before");
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "before"; }));
+    ASSERT_EQ(relay->change_udp_ports(1), 1u);
+    ASSERT_TRUE(pump([&] { return relay->snapshot().bridge(1)->routing_packets == 1; }));
+    ASSERT_EQ(corvane_send_payload(nullptr, d, "after", 5), kSuccess);
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "beforeafter"; }));
+    const auto sessions = relay->snapshot().sessions;
+    ASSERT_EQ(sessions.size(), 1u);
+    ASSERT_EQ(sessions[0].legs.size(), 1u);
+    EXPECT_NE(sessions[0].legs[0].local_port, relay->bridge(1).udp_port);
+}
+
 // Each of two UDP sockets loses a tenth of everything in both directions,
 // once the connection is set up.
 class LossTest : public TunnelEndToEndTest {
