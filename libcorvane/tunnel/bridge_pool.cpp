@@ -705,6 +705,16 @@ void BridgePool::close(const char* reason) {
     flags_ |= kClosed;
 }
 
+void BridgePool::abandon() noexcept {
+    flags_ |= kClosing | kClosed;
+    for (auto& slot : sockets_) {
+        if (slot) {
+            slot->close(false);
+            slot.reset();
+        }
+    }
+}
+
 void BridgePool::suspend_downstream(int ms) {
     const std::int64_t capped = ms > 5000 ? 5000 : ms;
     const std::int64_t until = clock_() + capped * 1'000'000;

@@ -105,6 +105,10 @@ public:
     void send_tcp_rst();
     void close(const char* reason);
     void suspend_downstream(int ms);
+    // When the library lets go of the pool without closing it (terminate):
+    // stops every socket without a word to the host, so that no pending
+    // read keeps the pool alive and talking to its bridges.
+    void abandon() noexcept;
     // --- driven by the registry, once a second ---
     void tick(std::int64_t now);
 

@@ -20,7 +20,16 @@ std::optional<BridgePoolRegistry> g_registry;
 BridgePoolRegistry::BridgePoolRegistry(NowFunction clock) noexcept
     : clock_(clock != nullptr ? clock : &steady_clock_now) {}
 
-BridgePoolRegistry::~BridgePoolRegistry() = default;
+BridgePoolRegistry::~BridgePoolRegistry() {
+    // The pools are let go without closing them (the host hears nothing),
+    // but their sockets must stop: a pending read would otherwise keep a
+    // pool alive, answering its bridges, with nothing left to reach it.
+    for (auto& [descriptor, pool] : entries_) {
+        if (pool) {
+            pool->abandon();
+        }
+    }
+}
 
 int BridgePoolRegistry::allocate_descriptor(BridgePoolDescriptor& out) noexcept {
     // Every value in use is skipped at most once, and so is 0: past that

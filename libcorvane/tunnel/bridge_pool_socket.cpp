@@ -217,7 +217,7 @@ void BridgePoolSocket::send_next_while_draining() {
     flags_ |= kSending;
 }
 
-void BridgePoolSocket::close() {
+void BridgePoolSocket::close(bool tell_host) {
     if (closed()) {
         return;
     }
@@ -237,7 +237,7 @@ void BridgePoolSocket::close() {
         close_underlying();
     }
     // A socket closed from its own destruction has no owner left to report.
-    if (corvane_callback_connection_socket_closed != nullptr) {
+    if (tell_host && corvane_callback_connection_socket_closed != nullptr) {
         if (auto self = weak_from_this().lock()) {
             corvane_callback_connection_socket_closed(self);
         }

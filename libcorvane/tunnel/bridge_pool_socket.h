@@ -72,8 +72,9 @@ public:
     void activate();
     // Sends the whole queue with blocking calls (at the pool's close).
     void send_queued_packets_now();
-    // Idempotent. Tells the host (when some owner still holds the socket).
-    void close();
+    // Idempotent. Tells the host (when some owner still holds the socket),
+    // unless `tell_host` is false.
+    void close(bool tell_host = true);
 
     void mark_broken() noexcept { flags_ |= kBroken; }
     void set_flag(Flag flag) noexcept { flags_ |= flag; }

@@ -159,6 +159,18 @@ TEST_F(ConnectionExportsTest, AClosedConnectionLeavesAtTheNextTick) {
     EXPECT_EQ(registry().size(), 0u);
 }
 
+TEST_F(ConnectionExportsTest, DroppingTheRegistryStopsItsPoolsWithoutTellingTheHost) {
+    ASSERT_TRUE(corvane_create_connection(io, args, &info).ok());
+    ASSERT_EQ(corvane_start_connection(nullptr, info.descriptor, nullptr, 0), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kProcessInformation) == 1; }));
+    std::weak_ptr<BridgePool> pool = registry().find(info.descriptor);
+    destroy_bridge_pool_registry();
+    settle();
+    EXPECT_TRUE(pool.expired());  // no pending read keeps it alive
+    EXPECT_EQ(host.connections[info.descriptor].closed, 0);
+    EXPECT_TRUE(host.sockets_closed.empty());
+}
+
 TEST_F(ConnectionExportsTest, TheFileDescriptorCallbacksAreNeverCalled) {
     static int calls = 0;
     corvane_callback_file_descriptor_created = [](int) { ++calls; };
