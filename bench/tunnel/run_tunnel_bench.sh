@@ -58,9 +58,9 @@ wait_for() {  # file pattern
   echo "timed out waiting for '$2' in $1:" >&2; cat "$1" >&2; exit 1
 }
 
-wait_port() {  # port
+wait_port() {  # port: a TCP listener, looked up without connecting to it
   for _ in $(seq 100); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null && return 0
+    [[ -n $(ss -ltnH "sport = :$1") ]] && return 0
     sleep 0.05
   done
   echo "nothing listens on $1" >&2; exit 1
@@ -127,14 +127,17 @@ wait_port "$ss_port"
 wait_port "$ss_local"
 measure shadowsocks "$ss_client" "$ss_local" "$ss_local"
 
-# socat: a TCP chain and a UDP chain of two processes each
+# socat: a TCP chain and a UDP chain of two processes each. The TCP side
+# forks a child per connection (reaped, so its CPU time counts); the UDP side
+# serves the probe's one peer without forking, since a forked UDP child never
+# ends.
 socat_mid=$(free_port)
 socat_front=$(free_port)
 start socat-tcp-server socat "TCP-LISTEN:$socat_mid,bind=127.0.0.1,reuseaddr,fork" "TCP:127.0.0.1:$echo_port,nodelay"
 start socat-tcp-client socat "TCP-LISTEN:$socat_front,bind=127.0.0.1,reuseaddr,fork" "TCP:127.0.0.1:$socat_mid,nodelay"
 socat_client=$last_pid
-start socat-udp-server socat "UDP-LISTEN:$socat_mid,bind=127.0.0.1,reuseaddr,fork" "UDP:127.0.0.1:$echo_port"
-start socat-udp-client socat "UDP-LISTEN:$socat_front,bind=127.0.0.1,reuseaddr,fork" "UDP:127.0.0.1:$socat_mid"
+start socat-udp-server socat "UDP-LISTEN:$socat_mid,bind=127.0.0.1,reuseaddr" "UDP:127.0.0.1:$echo_port"
+start socat-udp-client socat "UDP-LISTEN:$socat_front,bind=127.0.0.1,reuseaddr" "UDP:127.0.0.1:$socat_mid"
 wait_port "$socat_front"
 measure socat "$socat_client" "$socat_front" "$socat_front"
 
