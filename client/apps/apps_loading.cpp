@@ -96,7 +96,7 @@ bool AppsRegistry::prepare_table() {
     }
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, "
                                    "property_value TEXT)"))) {
-        emit error_occurred(QStringLiteral("Cannot create database scheme: ") + db.lastError().text());
+        emit error_occurred(QStringLiteral("Cannot create database scheme: ") + query.lastError().text());
         return false;
     }
     return true;

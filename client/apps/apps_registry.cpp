@@ -85,7 +85,7 @@ void AppsRegistry::save_property(std::uint32_t app_id, const char* name, const Q
         update.addBindValue(property_name);
         if (!update.exec()) {
             Log::error("Cannot save application due to internal database error: " +
-                       db.lastError().text().toStdString());
+                       update.lastError().text().toStdString());
             return;
         }
         if (update.numRowsAffected() > 0) {
@@ -98,7 +98,8 @@ void AppsRegistry::save_property(std::uint32_t app_id, const char* name, const Q
     insert.addBindValue(static_cast<int>(app_id));
     insert.addBindValue(property_name);
     if (!insert.exec()) {
-        Log::error("Cannot save application due to internal database error: " + db.lastError().text().toStdString());
+        Log::error("Cannot save application due to internal database error: " +
+                   insert.lastError().text().toStdString());
     }
 }
 
@@ -114,7 +115,8 @@ void AppsRegistry::reset_app(std::uint32_t app_id) {
     query.prepare(QStringLiteral("DELETE FROM apps WHERE id=?"));
     query.addBindValue(static_cast<int>(app_id));
     if (!query.exec()) {
-        Log::error("Cannot reset application due to internal database error: " + db.lastError().text().toStdString());
+        Log::error("Cannot reset application due to internal database error: " +
+                   query.lastError().text().toStdString());
     }
 }
 
