@@ -5,6 +5,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/write.hpp>
 
@@ -38,6 +40,12 @@ char level_letter(int level) {
 
 }  // namespace
 
+// All socket operations are synchronous; the context is never run.
+struct Diagnostics::Socket {
+    boost::asio::io_context io;
+    std::unique_ptr<tcp::socket> socket;
+};
+
 // One connection attempt: what the task reports back, and the socket it is
 // working on so that a cancel can unblock it.
 struct Diagnostics::Attempt {
@@ -49,7 +57,7 @@ struct Diagnostics::Attempt {
     int native_socket = -1;
 };
 
-Diagnostics::Diagnostics(std::unique_ptr<Ui> ui) : ui_(std::move(ui)) {}
+Diagnostics::Diagnostics(std::unique_ptr<Ui> ui) : ui_(std::move(ui)), link_(std::make_unique<Socket>()) {}
 
 Diagnostics::~Diagnostics() {
     if (sender_) {
@@ -60,11 +68,11 @@ Diagnostics::~Diagnostics() {
         wake_.notify_all();
         sender_->join();
     }
-    if (socket_) {
+    if (link_->socket) {
         boost::system::error_code ignored;
-        socket_->close(ignored);
+        link_->socket->close(ignored);
     }
-    io_.stop();
+    link_->io.stop();
 }
 
 std::shared_ptr<Diagnostics> Diagnostics::instance() {
@@ -146,7 +154,7 @@ void Diagnostics::connect_task(const std::shared_ptr<Attempt>& attempt) {
         return;
     }
     try {
-        auto socket = std::make_unique<tcp::socket>(io_);
+        auto socket = std::make_unique<tcp::socket>(link_->io);
         // Declared after the socket, so the cancel path forgets the handle
         // before the socket can close it on any way out.
         struct ForgetHandle {
@@ -156,7 +164,7 @@ void Diagnostics::connect_task(const std::shared_ptr<Attempt>& attempt) {
                 attempt.native_socket = -1;
             }
         } forget{*attempt};
-        tcp::resolver resolver(io_);
+        tcp::resolver resolver(link_->io);
         boost::asio::connect(*socket, resolver.resolve(attempt->host, attempt->port));
         {
             std::lock_guard lock(attempt->mutex);
@@ -186,11 +194,11 @@ void Diagnostics::connect_task(const std::shared_ptr<Attempt>& attempt) {
         boost::asio::write(*socket, boost::asio::buffer("OK\n", 3));
         {
             std::lock_guard lock(mutex_);
-            if (socket_) {
+            if (link_->socket) {
                 boost::system::error_code ignored;
-                socket_->close(ignored);
+                link_->socket->close(ignored);
             }
-            socket_ = std::move(socket);
+            link_->socket = std::move(socket);
             has_socket_ = true;
             running_ = true;
         }
@@ -248,7 +256,7 @@ void Diagnostics::send_loop() {
             queue_.pop_front();
         }
         try {
-            boost::asio::write(*socket_, boost::asio::buffer(frame));
+            boost::asio::write(*link_->socket, boost::asio::buffer(frame));
         } catch (const std::exception& e) {
             ui_->show_send_error(QString::fromStdString(e.what()));
             drop_socket();
@@ -262,7 +270,7 @@ void Diagnostics::drop_socket() {
     has_socket_ = false;
     queue_.clear();
     boost::system::error_code ignored;
-    socket_->close(ignored);
+    link_->socket->close(ignored);
 }
 
 void Diagnostics::write(int level, const std::string& message) {

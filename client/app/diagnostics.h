@@ -12,9 +12,6 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -77,6 +74,7 @@ public:
 
 private:
     struct Attempt;
+    struct Socket;  // the I/O context and the socket, kept out of this header
 
     void connect_task(const std::shared_ptr<Attempt>& attempt);
     void send_loop();
@@ -89,7 +87,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::uint64_t sequence_ = 0;
-    boost::asio::io_context io_;
+    std::unique_ptr<Socket> link_;
     std::unique_ptr<std::thread> sender_;
-    std::unique_ptr<boost::asio::ip::tcp::socket> socket_;
 };

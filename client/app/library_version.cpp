@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "client/platform/file_version.h"
 #include "libcorvane/api/log.h"
 
 std::string core_library_path() {
@@ -13,5 +14,9 @@ std::string core_library_path() {
 }
 
 std::string core_library_file_version() {
-    return {};
+    const std::string path = core_library_path();
+    if (path.empty()) {
+        return {};
+    }
+    return get_file_version(std::wstring(path.begin(), path.end()));
 }

@@ -34,6 +34,9 @@
 #include "client/app/startup_platform.h"
 #include "client/app/startup_standins.h"
 #include "client/app/static_defaults.h"
+#include "client/apps/proxy_rules_file.h"
+#include "client/platform/system_model.h"
+#include "client/platform/wmi_recovery.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
@@ -53,20 +56,18 @@ void quit_on_termination_signals(QCoreApplication& app) {
         return;
     }
     auto* notifier = new QSocketNotifier(g_quit_pipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char bytes[16];
+        [[maybe_unused]] const auto ignored = ::read(g_quit_pipe[0], bytes, sizeof bytes);
+        // exit(), unlike quit(), also ends a modal box's loop.
+        QCoreApplication::exit(0);
+    });
     struct sigaction action {};
     action.sa_handler = &on_quit_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
-}
-
-// The text a proxy-rules file check shows until the proxy-rules language is
-// part of the client.
-QString verify_proxy_rules_file_standin(const std::string& path) {
-    return QStringLiteral("Cannot verify %1: proxy-rules checking is not part of this build")
-        .arg(QString::fromStdString(path));
 }
 
 int run(int argc, char** argv) {
@@ -77,6 +78,9 @@ int run(int argc, char** argv) {
     // 3: data directory
     QDir data_dir = CorvaneApp::dataDir();
     data_dir.mkpath(QStringLiteral("."));
+
+    // The platform layer's model of the Windows-only state lives here too.
+    SystemModel::set_root(data_dir.filePath(QStringLiteral("system")).toStdString());
 
     // 4: one instance only
     auto instance_guard = acquire_single_instance();
@@ -93,6 +97,7 @@ int run(int argc, char** argv) {
     CorvaneApp app(argc, argv, cli);
     CorvaneApp::set_instance(&app);
     quit_on_termination_signals(app);
+    connect_platform_seams();
 
     // 8, 9, 10: the log
     const QString os_description =
@@ -148,7 +153,7 @@ int run(int argc, char** argv) {
     CustomNetworkAccessManagerFactory factory;
     QQmlApplicationEngine* engine = create_qml_engine(&app);
     if (CommandLineInterface::is_set("verify-proxy-rule")) {
-        const QString result = verify_proxy_rules_file_standin(cli.verify_proxy_rule);
+        const QString result = QString::fromStdString(verify_proxy_rules_file(cli.verify_proxy_rule));
         Log::info(result.toStdString());
         QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"), result, QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);

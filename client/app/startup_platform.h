@@ -1,7 +1,8 @@
 #pragma once
-// What start-up asks of the platform layer: the single-instance guard, the
-// process priority, the WMI availability check and the physical network
-// adapters for the diagnostics start event.
+// What start-up asks of the platform layer, in the shapes start-up uses: the
+// single-instance guard, the process priority, the physical network adapters
+// for the diagnostics start event, and the platform's prompt and
+// diagnostics seams. (The WMI check is the platform's ensure_wmi_available.)
 
 #include <memory>
 #include <string>
@@ -23,7 +24,8 @@ std::unique_ptr<SingleInstanceGuard> acquire_single_instance();
 // log does not exist yet when this runs.
 std::string raise_process_priority();
 
-// The WMI availability check of start-up.
-void ensure_wmi_available();
-
 std::vector<NetworkAdapterInfo> physical_network_adapters();
+
+// Points the platform's message boxes at Qt's and its error dialog at the
+// application object, and its diagnostics messages at the link.
+void connect_platform_seams();

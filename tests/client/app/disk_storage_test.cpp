@@ -247,6 +247,25 @@ TEST(DiskStorageOpen, UncreatableFileGivesItsPathInBackquotes) {
     EXPECT_TRUE(error.startsWith("Cannot open `/nonexistent-corvane-dir/storage.db`: ")) << error.toStdString();
 }
 
+TEST(DiskStorageOpen, TableThatCannotBeMadeStopsTheAttaching) {
+    QTemporaryDir dir;
+    {
+        auto db = QSqlDatabase::addDatabase("QSQLITE", "prepare");
+        db.setDatabaseName(dir.filePath("storage.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("CREATE TABLE other (x)");
+        QSqlQuery(db).exec("CREATE INDEX user_blob ON other (x)");  // takes the table's name
+    }
+    QSqlDatabase::removeDatabase("prepare");
+    DiskStorage store;
+    QString error;
+    EXPECT_FALSE(store.open(QDir(dir.path()), error));
+    EXPECT_TRUE(error.startsWith("Cannot init setting `user_blob::auth_token_enc2`: ")) << error.toStdString();
+    store.email.set_value("kept@x.y");  // attached before the failure
+    EXPECT_EQ(store.email.value().toString(), "kept@x.y");
+    EXPECT_THROW(store.window_size.value(), std::logic_error);
+}
+
 TEST(DiskStorageOpen, UnattachedSettingThrows) {
     DiskStorage store;
     for (auto op : {+[](Setting& s) { s.value(); }, +[](Setting& s) { s.set_value(1); },

@@ -32,6 +32,7 @@
 #include "client/app/network_interface.h"
 #include "client/app/pinger.h"
 #include "client/app/qml_engine_setup.h"
+#include "libcorvane/api/library_settings.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
@@ -198,6 +199,10 @@ private slots:
         on_library_error_log("boom");
         QCOMPARE(log->lines.mid(10), (QStringList{"1 [libcorvane] Bridge #7 silent", "4 [libcorvane] tick",
                                                   "0 [libcorvane] boom"}));
+
+        // A line of the core library itself, through the installed hooks.
+        corvane_use_high_udp_ports(true);
+        QCOMPARE(log->lines.last(), QString("4 [libcorvane] High UDP ports is enabled"));
     }
 
     void qtMessagesReachTheLogAndWarningsAreCollectedDuringTheLoad() {
