@@ -21,6 +21,13 @@ typedef struct CORVANE_HOST_ADDRESS {
 // 16 Africa, 32 Oceania; 0 for none.
 typedef std::uint8_t CORVANE_CONTINENT;
 
+// Eight bytes the host chooses and gets back in its callbacks; the library
+// never looks into it.
+typedef union CORVANE_USER_DATA {
+    void* pointer;
+    std::uint64_t value;
+} CORVANE_USER_DATA;
+
 #ifdef __cplusplus
 }
 #endif
