@@ -1,15 +1,23 @@
 #include "client/app/corvane_app.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include <boost/format.hpp>
 
-#include <stdexcept>
-
-#include "client/app/error_interface.h"
+#include "client/app/account.h"
+#include "client/app/app_services_standin.h"
+#include "client/app/build_literals.h"
+#include "client/app/client_base.h"
+#include "client/app/command_line_interface.h"
+#include "client/app/diagnostics.h"
 #include "client/app/library_version.h"
 #include "client/app/log.h"
+#include "client/app/reboot_marker.h"
+#include "client/apps/apps_host.h"
 
 namespace {
 
@@ -17,9 +25,28 @@ CorvaneApp* g_app = nullptr;
 
 }  // namespace
 
-CorvaneApp::CorvaneApp(int& argc, char** argv, CommandLineInterface& cli) : QApplication(argc, argv), cli_(cli) {}
+CorvaneApp::CorvaneApp(int& argc, char** argv, CommandLineInterface& cli)
+    : QApplication(argc, argv), cli_(cli), services_(std::make_shared<AppServicesStandin>()) {
+    qRegisterMetaType<AppStatus>();
+    qRegisterMetaType<DivertDriver>();
+    qRegisterMetaType<ProxyErrorCode>();
+    connect(this, &QCoreApplication::aboutToQuit, this, &CorvaneApp::onAboutToQuit);
+    installAppsHost();
+}
 
-CorvaneApp::~CorvaneApp() = default;
+CorvaneApp::~CorvaneApp() {
+    if (proxy_) {
+        proxy_->stop_for_destruct();
+    }
+    networkMapTask_.waitForFinished();
+    // A sign-out still waiting for analytics when the loop ended leaves the
+    // core running; a joinable core I/O thread must not be destroyed.
+    if (clientBase_) {
+        clientBase_->join();
+        clientBase_.reset();
+    }
+    removeAppsHost();
+}
 
 CorvaneApp* CorvaneApp::instance() {
     return g_app;
@@ -29,23 +56,24 @@ void CorvaneApp::set_instance(CorvaneApp* app) {
     g_app = app;
 }
 
+void CorvaneApp::setServices(std::shared_ptr<AppServices> services) {
+    services_ = std::move(services);
+}
+
 QDir CorvaneApp::dataDir() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Corvane"));
 }
 
-void CorvaneApp::init(DiskStorage* storage) {
-    if (initialized_) {
-        throw std::logic_error("The application object has been initialized already");
+void CorvaneApp::setStatus(AppStatus status) {
+    if (status == status_) {
+        return;
     }
-    initialized_ = true;
-    storage_ = storage;
-}
-
-DialogCallback* CorvaneApp::showError(const QString& title, const QString& message) {
+    status_ = status;
+    emit statusChanged(status);
     if (Log::enabled()) {
-        Log::error(boost::format("Error: %1% - %2%") % title.toStdString() % message.toStdString());
+        Log::debug(boost::format("App status: %1%") % app_status_name(status));
     }
-    return ErrorInterface::instance()->showDialog(title, message, 3);
+    Diagnostics::send("status", app_status_name(status));
 }
 
 bool CorvaneApp::postToMainThread(QObject* context, std::function<void()> task) {
@@ -57,15 +85,45 @@ bool CorvaneApp::postToMainThread(QObject* context, std::function<void()> task) 
     timer->moveToThread(core->thread());
     timer->setSingleShot(true);
     QPointer<QObject> guard(context);
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [guard, task = std::move(task)] {
-                         if (guard) {
-                             task();
-                         }
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        timer, &QTimer::timeout, timer,
+        [guard, task = std::move(task)] {
+            if (guard) {
+                task();
+            }
+        },
+        Qt::DirectConnection);
     QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater, Qt::DirectConnection);
     return QMetaObject::invokeMethod(timer, "start", Qt::QueuedConnection, Q_ARG(int, 0));
+}
+
+EventService* CorvaneApp::eventService() {
+    return g_app != nullptr ? g_app->eventService_ : nullptr;
+}
+
+QObject* CorvaneApp::pingRuleMonitor() {
+    return g_app != nullptr ? g_app->pingRuleMonitor_ : nullptr;
+}
+
+QString CorvaneApp::authenticationToken() const {
+    return account_ ? account_->authentication_token : QString();
+}
+
+QString CorvaneApp::webServiceUrl() const {
+    return webServiceUrls_.empty() ? build_literals::default_webservice_url() : webServiceUrls_.front();
+}
+
+void CorvaneApp::webServiceHostPort(QString& host, int& port) const {
+    const QUrl url(webServiceUrl());
+    host = url.host(QUrl::FullyDecoded);
+    port = url.port(443);
+}
+
+void CorvaneApp::setWebServiceEndpoints(const std::vector<std::pair<std::string, std::uint16_t>>& endpoints) {
+    webServiceUrls_.clear();
+    for (const auto& [host, port] : endpoints) {
+        webServiceUrls_.push_back(QStringLiteral("https://%1:%2").arg(QString::fromStdString(host)).arg(port));
+    }
 }
 
 std::string CorvaneApp::libraryVersion() {
@@ -77,4 +135,37 @@ std::string CorvaneApp::libraryVersion() {
         libraryVersionText_ = text;
     }
     return libraryVersionText_;
+}
+
+QNetworkAccessManager* CorvaneApp::networkAccessManager() {
+    if (networkAccessManager_ == nullptr) {
+        networkAccessManager_ = new QNetworkAccessManager(this);
+    }
+    return networkAccessManager_;
+}
+
+QNetworkInformation* CorvaneApp::networkInformation() {
+    if (networkInformation_ != nullptr) {
+        return networkInformation_;
+    }
+    if (QNetworkInformation::instance() == nullptr && !QNetworkInformation::loadDefaultBackend()) {
+        Log::error("Cannot load network information backend");
+    }
+    networkInformation_ = QNetworkInformation::instance();
+    return networkInformation_;
+}
+
+bool CorvaneApp::isRebootRequired() {
+    if (!rebootRequired_) {
+        rebootRequired_ = reboot_marker_present();
+    }
+    return *rebootRequired_;
+}
+
+bool CorvaneApp::startMinimized() const {
+    return CommandLineInterface::is_set("minimized");
+}
+
+bool CorvaneApp::debugBannersEnabled() const {
+    return CommandLineInterface::is_set("debug-banners");
 }

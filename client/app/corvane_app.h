@@ -1,28 +1,82 @@
 #pragma once
-// The application object, one per process, living on main's frame. This is
-// the part start-up needs: the data directory, the settings store it hands
-// on, the error dialog entry, the in-app console signal, the cross-thread
-// post and the window handles. The per-login services, the status sequence
-// and the core start come with the application-object subsystem.
+// The application object, one per process, living on main's frame. It owns
+// the long-lived models, every object of one login (the core library host,
+// the per-login services), the application status the pages follow, and the
+// sequences that tie the client together: initialization and core start,
+// after-login, sign-out and quit. Results from other threads reach it only
+// through postToMainThread.
+//
+// The objects of other subsystems are made through the AppServices factory
+// (app_services.h); a null answer means the build has no such object yet.
 //
 // Threads: GUI thread only, except postToMainThread (any thread).
 
 #include <QApplication>
 #include <QDir>
+#include <QFuture>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QWindow>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "client/app/app_info.h"
+#include "client/app/app_services.h"
+#include "client/app/app_status.h"
+#include "libcorvane/catalog/catalog_ids.h"
+#include "libcorvane/catalog/ping.h"
+#include "libcorvane/routing/initial_route.h"
+
+class AppsHost;
+class ClientBase;
 class CommandLineInterface;
 class DialogCallback;
 class DiskStorage;
+class EventService;
+class QNetworkAccessManager;
+class QNetworkInformation;
+class QTimer;
+struct Account;
+struct Socket;
+
+namespace libcorvane {
+class BridgePoolSocket;
+struct BridgePoolSocketStartupInfo;
+}  // namespace libcorvane
+
+using ProcessID = std::uint32_t;
 
 class CorvaneApp : public QApplication {
     Q_OBJECT
 public:
+    // Intervals the sequences wait for; tests shorten them.
+    struct Timings {
+        // From an expired session's notice to the sign-out, and between retries.
+        std::chrono::milliseconds authExpiredLogout{10000};
+        // From the end of a forced sign-out to ErrorInterface::reuseDetected.
+        std::chrono::milliseconds reuseNotice{100};
+        // How long the quit's sign-out lets the analytics client send.
+        int analyticsDeadlineSeconds = 5;
+        // One pass of the wait for a stopping proxy.
+        std::chrono::milliseconds proxyStopPoll{10};
+        // One second of a connection's report lifetime.
+        std::chrono::milliseconds reportSecond{1000};
+        // The wall clock of the "connection_started" events.
+        std::function<std::chrono::system_clock::time_point()> wallClock = [] {
+            return std::chrono::system_clock::now();
+        };
+    };
+
     CorvaneApp(int& argc, char** argv, CommandLineInterface& cli);
     ~CorvaneApp() override;
 
@@ -30,33 +84,289 @@ public:
     static CorvaneApp* instance();
     static void set_instance(CorvaneApp* app);
 
+    // Before init. The program's factory by default.
+    void setServices(std::shared_ptr<AppServices> services);
+    AppServices& services() const { return *services_; }
+    void setTimings(const Timings& timings) { timings_ = timings; }
+
     // "<generic configuration location>/Corvane"; not created here.
     static QDir dataDir();
 
-    // Takes the opened settings store. A second call is a logic error.
+    // ---- Initialization and core start ----
+
+    // Takes the opened settings store, creates the long-lived models and arms
+    // the update check and the core start for the first turn of the event
+    // loop. Throws std::runtime_error "App already initialized" when called twice.
     void init(DiskStorage* storage);
     DiskStorage* storage() const { return storage_; }
     CommandLineInterface& cli() const { return cli_; }
 
-    // Logs "Error: <title> - <message>" and queues an error dialog.
-    DialogCallback* showError(const QString& title, const QString& message);
+    // The timer target of "print-memory-usage".
+    void printMemoryUsage();
+    // The service's statistics, once per process after the first sign-in.
+    void requestStats();
+
+    // ---- Status ----
+
+    AppStatus status() const { return status_; }
+    void setStatus(AppStatus status);
 
     // Runs the task on the GUI thread later, unless context died by then.
     static bool postToMainThread(QObject* context, std::function<void()> task);
 
+    // ---- Messages ----
+
+    // Logs "Error: <title> - <text>" and shows an error dialog.
+    DialogCallback* showError(const QString& title, const QString& text);
+    DialogCallback* showInfo(const QString& title, const QString& text);
+    void showNotification(const QString& title, const QString& text, int severity);
+
+    // ---- Sign-in, sign-out, quit ----
+
+    // The login controller's hand-over once the core library signed in; the
+    // account (setAccount) and the ping-rule monitor are in place by then.
+    void afterLogin(const QString& sessionId);
+    void startUserMessages();
+    void loadTotalConnections();
+    void saveTotalConnections();
+    // "<user id>@<account identifier>"; needs an account.
+    QString totalConnectionsKey() const;
+    // Posted to the GUI thread when the service ends the session.
+    void onAuthenticationExpired();
+    void logoutUser(bool forget);
+    void logout(bool waitForProxy);
+    void finishLogout();
+    void requestQuit(bool force);
+    void onAboutToQuit();
+
+    // ---- Network-map start ----
+
+    // False when the login has a network map already.
+    bool startNetworkMap(QSharedPointer<InitialData> initialData);
+    void onInitialNetworkMapDone();
+    bool isMultiInternetEnabled() const { return multiInternetEnabled_; }
+    // True when the value changed.
+    bool setMultiInternetEnabled(bool enabled);
+    void onDivertDriverChanged(DivertDriver driver);
+    const AppInfo* findAppData(libcorvane::AppID id) const;
+    std::shared_ptr<ClientNetworkMap> networkMap() const { return networkMap_; }
+    AppsRegistry* appsRegistry() const { return appsRegistry_; }
+
+    // ---- Packet redirection ----
+
+    // The back-end to use, or none; may switch the stored method.
+    std::optional<DivertDriver> divertDriver();
+    std::shared_ptr<DivertThreadService> winpkfThread() const;
+    bool startProxy();
+    void stopProxy(bool confirm);
+    void restartProxy();
+    std::shared_ptr<ProxyService> proxy() const { return proxy_; }
+
+    // ---- Connections and bridge sockets ----
+
+    void hookLocalServer(std::shared_ptr<LocalServerHooks> localServer);
+    // The listed connection whose id equals `id` widened with its sign.
+    std::shared_ptr<Connection> findConnection(std::int32_t id) const;
+    std::vector<std::shared_ptr<Socket>> socketsOfConnection(std::uint64_t id) const;
+    const std::vector<std::shared_ptr<Connection>>& connections() const { return connections_; }
+    void setLastSessionData(const AppSessionData& session);
+    void sendConnectionStartedEvent(App* app, libcorvane::CommunityServerID communityServerId);
+    void loadConnectionStartedEvents();
+    void saveConnectionStartedEvents();
+    // Posted by the core library's bridge-socket callbacks; `key` is the
+    // core socket's identity (the startup copy carries no socket).
+    void onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& info, const libcorvane::BridgePoolSocket* key);
+    void onSocketRttMeasured(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt);
+    void onSocketClosed(const libcorvane::BridgePoolSocket* key);
+
+    // ---- Notices and system checks ----
+
+    void reportSystemConfig();
+    void checkDeliveryOptimization();
+
+    // ---- Small queries ----
+
+    static EventService* eventService();
+    static QObject* pingRuleMonitor();
+    void setPingRuleMonitor(QObject* monitor) { pingRuleMonitor_ = monitor; }
+    std::shared_ptr<Account> account() const { return account_; }
+    void setAccount(std::shared_ptr<Account> account) { account_ = std::move(account); }
+    QString authenticationToken() const;
+    QString sessionId() const { return sessionId_; }
+    QString webServiceUrl() const;
+    void webServiceHostPort(QString& host, int& port) const;
+    void setWebServiceEndpoints(const std::vector<std::pair<std::string, std::uint16_t>>& endpoints);
     // The core library's file version, "a.b.c" or "a.b.c.d" (a last ".0"
     // dropped); empty when it cannot be read.
     std::string libraryVersion();
+    QNetworkAccessManager* networkAccessManager();
+    QNetworkInformation* networkInformation();
+    bool isRebootRequired();
+    bool startMinimized() const;
+    bool debugBannersEnabled() const;
+    static bool userMessagesBeforeLogin() { return false; }
+    QString portalApiUrl() const { return portalApiUrl_; }
+    bool webServiceIsBuiltIn() const { return webServiceIsBuiltIn_; }
+    QString statsJson() const { return statsJson_; }
+    std::int64_t totalConnections() const { return totalConnections_; }
+    bool coreStarted() const { return coreStarted_; }
+    bool quitting() const { return quitting_; }
+    bool logoutInProgress() const { return logoutInProgress_; }
+    bool multiInternetEnabled() const { return multiInternetEnabled_; }
+
+    // The objects of the current login cycle; empty or null outside it.
+    std::shared_ptr<ClientBase> clientBase() const { return clientBase_; }
+    std::shared_ptr<FastKeysService> fastKeys() const { return fastKeys_; }
+    std::shared_ptr<TrafficShaperService> trafficShaper() const { return trafficShaper_; }
+    std::shared_ptr<DomainNameServerService> domainNameServer() const { return domainNameServer_; }
+    AnalyticsService* mixpanelClient() const { return mixpanelClient_; }
+    TunnelKickService* tunnelKick() const { return tunnelKick_; }
+    PingMonitorService* pingMonitor() const { return pingMonitor_; }
+    QObject* alertsReceiver() const { return alertsReceiver_; }
+    UserMessagesService* userMessagesReceiver() const { return userMessagesReceiver_; }
+    IconCacheService* iconCache() const { return iconCache_; }
+    RemoteConfigService* remoteConfig() const { return remoteConfig_; }
+    // The long-lived models of init.
+    AppsModelService* appsModel() const { return appsModel_; }
+    GameOverlayService* gameOverlay() const { return gameOverlay_; }
+    RecentAppsService* recentApps() const { return recentApps_; }
+    LastSessionService* lastSessionData() const { return lastSessionData_; }
+    CommunityServersModelService* communityServersModel() const { return communityServersModel_; }
+    NetworkInterfacesService* networkInterfacesModel() const { return networkInterfacesModel_; }
+    QObject* gamePageNetworkInterfacesModel() const { return gamePageNetworkInterfacesModel_; }
 
     WId mainWindow = 0;
     WId hudWindow = 0;
 
+public slots:
+    void on_mixpanel_events_send_completed();
+    void on_icon_cache_completed();
+
 signals:
+    void started();
+    void checkUpdates(bool done);
+    void loggedIn();
+    void onLogout();
+    void loggedOut();
+    void statusChanged(AppStatus status);
+    void appsLoaded();
+    void startNetworkMapAfterLogin();
+    void mainScreenShown();
+    void trafficShaperLoaded();
+    void connection_created(std::shared_ptr<Connection> connection);
+    void connection_closed(std::shared_ptr<Connection> connection);
+    void first_app_connection_created(std::shared_ptr<Connection> connection);
+    void last_app_connection_closed(ProcessID process_id);
+    void local_server_is_about_to_start(std::shared_ptr<LocalServerHooks> local_server);
+    void winpkf_thread_is_about_to_start(std::shared_ptr<DivertThreadService> winpkf_thread);
+    void proxy_started(DivertDriver driver);
+    void proxy_stopped();
+    void socket_created(std::shared_ptr<Socket> socket);
+    void socket_closed(std::shared_ptr<Socket> socket);
     void newLogLine(QString msg);
+    void enableMultiInternetChanged(bool val);
+    void divertDriverChanged(DivertDriver driver);
+    void corvaneStatsJsonChanged(QString stats);
 
 private:
+    class Host;
+
+    void start(bool emitStarted);
+    void runUpdateCheck();
+    // Called by the core library on the core I/O thread.
+    static void authenticationExpiredOnCoreThread();
+    void installSocketCallbacks();
+    void installAppsHost();
+    void removeAppsHost();
+
+    void runAppsLoading(QSharedPointer<InitialData> initialData);
+    void onNetworkMapTaskFinished();
+    void finishAppsLoading();
+    void onRemoteConfigDone();
+    void onAppStatusChanged(App* app);
+    // Lets go of the network map and the apps registry at sign-out.
+    void releaseNetworkMapObjects();
+
+    QuestionDialog* askStopProxy();
+    void onProxyStopped();
+    void onProxySpecificError(ProxyErrorCode code);
+    void onProxyGenericError(const QString& text);
+    static bool hasLiveConnections();
+
+    void onConnectionCreated(const std::shared_ptr<Connection>& connection);
+    void onFirstAppConnection(const std::shared_ptr<Connection>& connection);
+    void sendConnectionStartReport(const std::weak_ptr<Connection>& connection);
+    void onConnectionCloseInitiated(const std::shared_ptr<Connection>& connection);
+    void onConnectionClosed(const std::shared_ptr<Connection>& connection);
+    void onConnectionRejected(const std::shared_ptr<Connection>& connection, const char* reason);
+
+    void onAppsRegistryError(const QString& text);
+    void onAppRegionNotFound(App* app, const std::string& fsName, const std::string& fsCountryCode);
+    void onAppCommunityServerNotFound(App* app, const std::string& serverName);
+    void onAsiaAutomaticFsContinent();
+
     CommandLineInterface& cli_;
-    DiskStorage* storage_ = nullptr;
+    std::shared_ptr<AppServices> services_;
+    Timings timings_;
+
+    std::unique_ptr<AppsHost> host_;
     bool initialized_ = false;
+
+    // Read by the loading task's continuation on a pool thread.
+    std::atomic<AppStatus> status_{AppStatus::started};
+    QFuture<void> networkMapTask_;
+    QTimer* memoryUsageTimer_ = nullptr;
+    QTimer* authExpiredTimer_ = nullptr;
+    DiskStorage* storage_ = nullptr;
+    std::shared_ptr<ClientBase> clientBase_;
+    std::shared_ptr<ClientNetworkMap> networkMap_;
+    EventService* eventService_ = nullptr;
+    IconCacheService* iconCache_ = nullptr;
+    AppsRegistry* appsRegistry_ = nullptr;
+    QObject* alertsReceiver_ = nullptr;
+    UserMessagesService* userMessagesReceiver_ = nullptr;
+    PingMonitorService* pingMonitor_ = nullptr;
+    QNetworkAccessManager* networkAccessManager_ = nullptr;
+    QNetworkInformation* networkInformation_ = nullptr;
+    RecentAppsService* recentApps_ = nullptr;
+    AppsModelService* appsModel_ = nullptr;
+    CommunityServersModelService* communityServersModel_ = nullptr;
+    GameOverlayService* gameOverlay_ = nullptr;
+    std::vector<std::shared_ptr<Connection>> connections_;
+    std::unordered_map<const libcorvane::BridgePoolSocket*, std::shared_ptr<Socket>> sockets_;
+    std::unordered_map<ProcessID, std::int64_t> bridgesPerProcess_;
+    std::unordered_map<libcorvane::AppID, AppInfo> appData_;
+    std::unordered_map<libcorvane::AppID, std::chrono::system_clock::time_point> connectionStartedEvents_;
+    std::shared_ptr<Account> account_;
+    std::shared_ptr<DomainNameServerService> domainNameServer_;
+    std::shared_ptr<ProxyService> proxy_;
+    std::shared_ptr<TrafficShaperService> trafficShaper_;
+    QPointer<ZombieCloserService> zombieCloser_;
+    TunnelKickService* tunnelKick_ = nullptr;
+    std::shared_ptr<FastKeysService> fastKeys_;
+    NetworkInterfacesService* networkInterfacesModel_ = nullptr;
+    QObject* gamePageNetworkInterfacesModel_ = nullptr;
+    AnalyticsService* mixpanelClient_ = nullptr;
+    AppUpdaterService* appUpdater_ = nullptr;
+    RemoteConfigService* remoteConfig_ = nullptr;
+    LastSessionService* lastSessionData_ = nullptr;
     std::string libraryVersionText_;
+    QString sessionId_;
+    QString statsJson_;
+    std::vector<QString> webServiceUrls_;
+    QString portalApiUrl_;
+    bool statsRequested_ = false;
+    std::optional<bool> rebootRequired_;
+    std::int64_t totalConnections_ = 0;
+    QObject* pingRuleMonitor_ = nullptr;
+    bool networkMapTaskRunning_ = false;
+    bool logoutWaitsForNetworkMapTask_ = false;
+    bool logoutInProgress_ = false;
+    bool proxyStopping_ = false;
+    bool proxyRestartPending_ = false;
+    bool quitting_ = false;
+    bool remoteConfigPending_ = false;
+    bool coreStarted_ = false;
+    bool webServiceIsBuiltIn_ = false;
+    bool multiInternetEnabled_ = false;
 };

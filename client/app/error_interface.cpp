@@ -2,9 +2,16 @@
 
 #include <QTimer>
 
+#include <utility>
+
 #include <boost/format.hpp>
 
+#include "client/app/corvane_app.h"
 #include "client/app/log.h"
+
+DialogCallback::DialogCallback(QObject* parent) : QObject(parent) {
+    connect(this, &DialogCallback::dismissed, this, &QObject::deleteLater, Qt::DirectConnection);
+}
 
 ErrorInterface* ErrorInterface::instance() {
     static ErrorInterface* const errors = new ErrorInterface;
@@ -35,29 +42,22 @@ DialogCallback* ErrorInterface::showDialog(const QString& title, const QString& 
             Log::error(boost::format("Max number of queued dialogs reached, discarding %1% - %2%") %
                        title.toStdString() % message.toStdString());
         }
-        QTimer::singleShot(0, this, [callback] {
-            emit callback->dismissed();
-            callback->deleteLater();
-        });
+        QTimer::singleShot(0, this, [callback] { emit callback->dismissed(); });
     }
     return callback;
 }
 
 void ErrorInterface::show(const DialogRequest& request) {
-    current_ = request.callback;
     emit displayDialog(request.title, request.message, severityName(request.severity), request.buttonLeftText,
                        request.buttonRightText, request.leftButtonActive);
     emit request.callback->shown();
+    current_ = request.callback;
 }
 
 void ErrorInterface::dismissed() {
-    if (current_ == nullptr) {
-        return;
+    if (auto* done = std::exchange(current_, nullptr)) {
+        emit done->dismissed();
     }
-    auto* done = current_;
-    current_ = nullptr;
-    emit done->dismissed();
-    done->deleteLater();
     if (!queue_.empty()) {
         const auto next = queue_.front();
         queue_.pop_front();
@@ -73,6 +73,16 @@ void ErrorInterface::rightButtonClicked() {
     if (current_ != nullptr) emit current_->rightButtonClicked();
 }
 
-void ErrorInterface::notifyUserMessageShown(qint64) {}
+void ErrorInterface::notifyUserMessageShown(qint64 msg_id) {
+    auto* app = CorvaneApp::instance();
+    if (auto* receiver = app != nullptr ? app->userMessagesReceiver() : nullptr) {
+        receiver->mark_shown(msg_id);
+    }
+}
 
-void ErrorInterface::dontShowUserMessageAnymore(qint64) {}
+void ErrorInterface::dontShowUserMessageAnymore(qint64 msg_id) {
+    auto* app = CorvaneApp::instance();
+    if (auto* receiver = app != nullptr ? app->userMessagesReceiver() : nullptr) {
+        receiver->mark_seen(msg_id);
+    }
+}

@@ -9,11 +9,12 @@
 
 #include <deque>
 
-// What the requester of one dialog hears back.
+// What the requester of one dialog hears back. It deletes itself on the
+// event-loop pass after it reported `dismissed`.
 class DialogCallback : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit DialogCallback(QObject* parent);
 
 signals:
     void shown();
@@ -37,7 +38,7 @@ public:
     Q_INVOKABLE void dismissed();
     Q_INVOKABLE void leftButtonClicked();
     Q_INVOKABLE void rightButtonClicked();
-    // Forwarded to the user-messages receiver once one exists.
+    // Forwarded to the login's user-messages receiver; ignored without one.
     Q_INVOKABLE void notifyUserMessageShown(qint64 msg_id);
     Q_INVOKABLE void dontShowUserMessageAnymore(qint64 msg_id);
 

@@ -33,6 +33,7 @@ InitialData::InitialData(InitialData&& other) noexcept
       datacenters(std::move(other.datacenters)),
       cities(std::move(other.cities)),
       apps(std::move(other.apps)),
+      app_data(std::move(other.app_data)),
       community_servers(std::move(other.community_servers)) {
     other.cities = empty_cities();
 }
@@ -59,6 +60,7 @@ InitialData& InitialData::operator=(InitialData&& other) noexcept {
         datacenters = std::move(other.datacenters);
         cities = std::move(other.cities);
         apps = std::move(other.apps);
+        app_data = std::move(other.app_data);
         community_servers = std::move(other.community_servers);
         other.cities = empty_cities();
     }

@@ -79,6 +79,8 @@ public:
     std::shared_ptr<Datacenters> datacenters;
     std::unordered_map<std::uint32_t, CityEntry> cities;
     QList<AppInfo> apps;
+    // The per-app records by id; the network-map start moves them out.
+    std::unordered_map<libcorvane::AppID, AppInfo> app_data;
     QList<std::shared_ptr<libcorvane::CommunityServer>> community_servers;
 };
 

@@ -139,7 +139,7 @@ private slots:
     }
 
     void initTwiceIsAnError() {
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, app()->init(nullptr));  // main already called it
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, app()->init(nullptr));  // main already called it
     }
 
     void consoleComesBeforeTheFileAndConsoleAloneInstallsNothing() {

@@ -1,0 +1,318 @@
+// Around one login: the services made after sign-in, the reaction to a
+// session the service ended, the sign-out that releases every per-login
+// object in order and starts the core again, and the quit request that runs
+// the same sign-out and ends the event loop.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
+#include <QTimer>
+
+#include <boost/format.hpp>
+
+#include <exception>
+#include <thread>
+
+#include "client/app/account.h"
+#include "client/app/blur_interface.h"
+#include "client/app/build_info.h"
+#include "client/app/build_literals.h"
+#include "client/app/client_base.h"
+#include "client/app/command_line_interface.h"
+#include "client/app/corvane_app.h"
+#include "client/app/disk_storage.h"
+#include "client/app/error_interface.h"
+#include "client/app/event_service.h"
+#include "client/app/log.h"
+#include "client/platform/system_info.h"
+
+namespace {
+
+// The stored per-user counts; anything but an object reads as an empty one.
+QJsonObject stored_total_connections(DiskStorage* storage) {
+    if (storage == nullptr) {
+        return {};
+    }
+    return QJsonDocument::fromJson(storage->total_connections_json.value().toString().toUtf8()).object();
+}
+
+}  // namespace
+
+void CorvaneApp::afterLogin(const QString& sessionId) {
+    domainNameServer_ = services_->createDomainNameServer();
+    sessionId_ = sessionId;
+
+    if (CommandLineInterface::is_set("enable-ping-monitoring")) {
+        pingMonitor_ = services_->createPingMonitor(this);
+    }
+
+    try {
+        tunnelKick_ = services_->createTunnelKick(this);
+        if (tunnelKick_ != nullptr && storage_ != nullptr) {
+            tunnelKick_->set_key_sequence(storage_->tunnel_kick_key_code.value().toInt(),
+                                          storage_->tunnel_kick_modifiers.value().toInt());
+            tunnelKick_->set_enabled(storage_->tunnel_kick_enabled.value().toBool());
+        }
+    } catch (const std::exception& e) {
+        Log::error(std::string("Cannot init tunnel kick: ") + e.what());
+    }
+
+    alertsReceiver_ = services_->createAlertsReceiver(this);
+    loadTotalConnections();
+
+    mixpanelClient_ = services_->createAnalytics(this);
+    if (mixpanelClient_ != nullptr) {
+        const QString os = QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
+                                                       is_64bit_os() ? QStringLiteral("64-bit") : QStringLiteral("32-bit"));
+        mixpanelClient_->add_common_prop("$os", os.toStdString());
+        mixpanelClient_->add_common_prop("client_version", client_version());
+        connect(mixpanelClient_, &AnalyticsService::events_send_completed, this,
+                &CorvaneApp::on_mixpanel_events_send_completed);
+    }
+
+    if (!statsRequested_) {
+        requestStats();
+        statsRequested_ = true;
+    }
+
+    eventService_ = new EventService(account_.get(), sessionId_, this);
+
+    if (!userMessagesBeforeLogin()) {
+        startUserMessages();
+    }
+    emit loggedIn();
+}
+
+void CorvaneApp::startUserMessages() {
+    userMessagesReceiver_ = services_->createUserMessages(this);
+    if (userMessagesReceiver_ == nullptr) {
+        return;
+    }
+    auto* errors = ErrorInterface::instance();
+    connect(userMessagesReceiver_, &UserMessagesService::messageAdded, errors, &ErrorInterface::userMessageAdded);
+    connect(userMessagesReceiver_, &UserMessagesService::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
+    connect(userMessagesReceiver_, &UserMessagesService::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
+}
+
+QString CorvaneApp::totalConnectionsKey() const {
+    return QStringLiteral("%1@%2").arg(account_->user_id).arg(QString::fromStdString(account_->identifier));
+}
+
+void CorvaneApp::loadTotalConnections() {
+    totalConnections_ = 0;
+    if (!account_) {
+        return;
+    }
+    const QJsonObject counts = stored_total_connections(storage_);
+    const QString key = totalConnectionsKey();
+    if (counts.contains(key)) {
+        const qint64 stored = counts.value(key).toInteger();
+        if (stored > 0) {
+            totalConnections_ = stored;
+        }
+    }
+}
+
+void CorvaneApp::saveTotalConnections() {
+    if (totalConnections_ == 0 || storage_ == nullptr || !account_) {
+        return;
+    }
+    QJsonObject counts = stored_total_connections(storage_);
+    counts.insert(totalConnectionsKey(), static_cast<qint64>(totalConnections_));
+    storage_->total_connections_json.set_value(QString::fromUtf8(QJsonDocument(counts).toJson(QJsonDocument::Compact)));
+}
+
+void CorvaneApp::authenticationExpiredOnCoreThread() {
+    if (auto* app = instance()) {
+        postToMainThread(app, [app] { app->onAuthenticationExpired(); });
+    }
+}
+
+void CorvaneApp::onAuthenticationExpired() {
+    if (authExpiredTimer_ != nullptr) {
+        return;
+    }
+    try {
+        showNotification(QCoreApplication::applicationName(),
+                         QCoreApplication::translate("CorvaneApp",
+                                                     build_literals::authentication_expired_notification().toUtf8()),
+                         2);
+        authExpiredTimer_ = new QTimer(this);
+        connect(authExpiredTimer_, &QTimer::timeout, this, [this] { logoutUser(false); });
+        authExpiredTimer_->start(timings_.authExpiredLogout);
+        if (Log::enabled()) {
+            Log::warning(build_literals::authentication_expired_log_line());
+        }
+    } catch (const std::exception& e) {
+        Log::error(build_literals::authentication_expired_error_prefix() + e.what());
+    }
+}
+
+void CorvaneApp::logoutUser(bool forget) {
+    if (forget && storage_ != nullptr) {
+        storage_->email.erase();
+        storage_->auth_token_enc2.erase();
+        storage_->jwt_token.erase();
+    }
+    logout(false);
+}
+
+void CorvaneApp::logout(bool waitForProxy) {
+    if (logoutInProgress_ || !coreStarted_) {
+        return;
+    }
+    logoutInProgress_ = true;
+
+    if (account_ && account_->user_id != 0) {
+        saveTotalConnections();
+        if (mixpanelClient_ != nullptr) {
+            mixpanelClient_->track("logged_out", {{"total_connections_id", totalConnectionsKey().toStdString()},
+                                                  {"total_connections", std::to_string(totalConnections_)}});
+        }
+    }
+    if (mixpanelClient_ != nullptr) {
+        mixpanelClient_->send_events(timings_.analyticsDeadlineSeconds);
+    }
+
+    if (!proxy_) {
+        finishLogout();
+        return;
+    }
+    if (!quitting_) {
+        emit BlurInterface::instance()->displayBlur(tr("Stopping Proxy"), QString());
+    }
+    proxy_->stop();
+
+    if (waitForProxy) {
+        Log::warning("Waiting for proxy to stop...");
+        // The proxy's stop report arrives through the event loop.
+        while (proxy_) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(timings_.proxyStopPoll);
+        }
+    }
+}
+
+void CorvaneApp::finishLogout() {
+    if (status_ == AppStatus::logout) {
+        return;
+    }
+    setStatus(AppStatus::do_logout);
+
+    if (!networkMapTask_.isFinished()) {
+        Log::debug("Waiting for network map task to finish...");
+        networkMapTask_.waitForFinished();
+    }
+
+    if (quitting_) {
+        if (mixpanelClient_ != nullptr && mixpanelClient_->has_pending_events() &&
+            !mixpanelClient_->send_deadline_reached()) {
+            Log::debug("Waiting for pending analytics send...");
+            return;
+        }
+        if (iconCache_ != nullptr && iconCache_->pending_downloads() > 0) {
+            Log::debug("Waiting for icon cache to finish...");
+            return;
+        }
+    }
+
+    Log::debug("Logout");
+    account_.reset();
+    setStatus(AppStatus::logout);
+    emit onLogout();
+
+    trafficShaper_.reset();
+    releaseNetworkMapObjects();
+    fastKeys_.reset();
+
+    sessionId_.clear();
+    if (gameOverlay_ != nullptr) {
+        gameOverlay_->stop();
+    }
+
+    if (pingMonitor_ != nullptr) {
+        pingMonitor_->deleteLater();
+        pingMonitor_ = nullptr;
+    }
+    if (domainNameServer_) {
+        domainNameServer_->stop_resolver();
+        domainNameServer_.reset();
+    }
+    if (clientBase_) {
+        clientBase_->join();
+        clientBase_.reset();
+    }
+
+    auto release = [](auto*& object) {
+        if (object != nullptr) {
+            object->deleteLater();
+            object = nullptr;
+        }
+    };
+    release(eventService_);
+    release(iconCache_);
+    release(remoteConfig_);
+    if (zombieCloser_) {
+        zombieCloser_->deleteLater();
+    }
+    zombieCloser_.clear();
+    release(tunnelKick_);
+    release(alertsReceiver_);
+    release(userMessagesReceiver_);
+    release(mixpanelClient_);
+
+    if (authExpiredTimer_ != nullptr) {
+        authExpiredTimer_->stop();
+        release(authExpiredTimer_);
+        if (!quitting_) {
+            QTimer::singleShot(timings_.reuseNotice, this, [] { emit ErrorInterface::instance()->reuseDetected(); });
+        }
+    }
+    release(pingRuleMonitor_);
+
+    logoutInProgress_ = false;
+    emit loggedOut();
+    coreStarted_ = false;
+
+    if (quitting_) {
+        QCoreApplication::quit();
+    } else {
+        start(false);
+    }
+}
+
+void CorvaneApp::on_mixpanel_events_send_completed() {
+    Log::debug("Mixpanel events send completed...");
+    if (status_ == AppStatus::do_logout || status_ == AppStatus::logout) {
+        finishLogout();
+    }
+}
+
+void CorvaneApp::on_icon_cache_completed() {
+    Log::debug("Icon cache completed...");
+    if (status_ == AppStatus::do_logout || status_ == AppStatus::logout) {
+        finishLogout();
+    }
+}
+
+void CorvaneApp::requestQuit(bool force) {
+    if (logoutInProgress_) {
+        Log::debug("Stop already in progress");
+        return;
+    }
+    if (force || !hasLiveConnections()) {
+        emit BlurInterface::instance()->displayBlur(tr("Closing Corvane"), QString());
+        quitting_ = true;
+        logout(false);
+        return;
+    }
+    if (auto* question = askStopProxy()) {
+        connect(question, &QuestionDialog::accepted, this, [this] { requestQuit(true); });
+    }
+}
+
+void CorvaneApp::onAboutToQuit() {
+    Log::debug("About to quit");
+    quitting_ = true;
+    logout(true);
+}

@@ -1,0 +1,11 @@
+#include "client/app/socket_record.h"
+
+#include "libcorvane/tunnel/bridge_pool_socket.h"
+
+Socket::Socket(const libcorvane::BridgePoolSocketStartupInfo& info)
+    : key(info.socket.get()),
+      connection_id(info.descriptor),
+      route(info.route),
+      created_at(info.created_at),
+      protocol(info.protocol),
+      ip_version(info.ip_version) {}

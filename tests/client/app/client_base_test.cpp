@@ -1,0 +1,276 @@
+// The core library host over the real library (linked statically here, so
+// that the web-service settings can point it at the loopback stand-in):
+// initialize and its failures, the "ws" override, post-and-wait, a completion
+// that throws, stopping and a whole sign-in on the core I/O thread.
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/app/client_base.h"
+#include "client/app/log.h"
+#include "libcorvane/api/errors.h"
+#include "libcorvane/api/lifecycle.h"
+#include "libcorvane/api/start.h"
+#include "libcorvane/webservice/webservice_endpoints.h"
+#include "tests/libcorvane/api/start_environment.h"
+
+namespace {
+
+using libcorvane::test_support::StandinEnvironment;
+
+// Every client log line, from any thread.
+struct Recorder : Log::Writer {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    void write(int level, const std::string& message) override {
+        std::lock_guard lock(mutex);
+        lines.push_back(std::to_string(level) + " " + message);
+    }
+    std::vector<std::string> snapshot() {
+        std::lock_guard lock(mutex);
+        return lines;
+    }
+    std::size_t count(const std::string& text) {
+        std::size_t n = 0;
+        for (const auto& line : snapshot()) n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+};
+
+class ClientBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::reset_for_tests();
+        log = std::make_shared<Recorder>();
+        Log::create()->add_writer(log);
+    }
+    void TearDown() override {
+        if (base) base->join();
+        Log::reset_for_tests();
+    }
+
+    std::shared_ptr<ClientBase> make(ClientBase::LibraryCalls calls = ClientBase::LibraryCalls::real()) {
+        base = std::make_shared<ClientBase>(ClientBase::WebServiceCallbacks{}, calls);
+        return base;
+    }
+
+    std::shared_ptr<Recorder> log;
+    std::shared_ptr<ClientBase> base;
+};
+
+TEST(ClientBaseOption, WebServiceOptionSplitsAtTheFirstColon) {
+    struct Case {
+        const char* text;
+        const char* host;
+        unsigned short port;
+    } cases[] = {
+        {"192.0.2.7:8443", "192.0.2.7", 8443},
+        {"192.0.2.7", "192.0.2.7", 443},
+        {"ws.example.test:https", "ws.example.test", 0},
+        {"ws.example.test:12:34", "ws.example.test", 12},
+        {"ws.example.test:8x", "ws.example.test", 8},
+        {"ws.example.test:", "ws.example.test", 0},
+    };
+    for (const auto& c : cases) {
+        const auto [host, port] = ClientBase::split_webservice_option(c.text);
+        EXPECT_EQ(host, c.host) << c.text;
+        EXPECT_EQ(port, c.port) << c.text;
+    }
+}
+
+TEST_F(ClientBaseTest, StartsAndStopsTheLibraryOnItsOwnThread) {
+    ASSERT_TRUE(make()->init(std::string()));
+    EXPECT_TRUE(libcorvane::library_initialized());
+    EXPECT_EQ(log->count("WebService"), 0u);  // no "ws": nothing about it
+
+    std::thread::id ran_on;
+    base->post_and_wait([&] { ran_on = std::this_thread::get_id(); });
+    EXPECT_NE(ran_on, std::this_thread::get_id());
+    EXPECT_NE(ran_on, std::thread::id());
+
+    base->join();
+    EXPECT_TRUE(base->stopping());
+    EXPECT_FALSE(libcorvane::library_initialized());
+    const auto lines = log->snapshot();
+    const std::vector<std::string> order = {"4 [ClientBase] libcorvane stop", "4 [ClientBase] Join",
+                                            "4 [Proxy] I/O-thread finished", "4 [ClientBase] libcorvane terminate"};
+    for (const auto& line : order) {
+        EXPECT_EQ(log->count(line), 1u) << line;
+    }
+    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+    EXPECT_LT(at(order[2]), at(order[3]));
+    EXPECT_EQ(log->count("Cannot terminate"), 0u);
+
+    // After join: returns at once and runs nothing.
+    bool ran = false;
+    base->post_and_wait([&] { ran = true; });
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(ClientBaseTest, ASecondInitializationIsReportedWithTheLibrarysText) {
+    boost::asio::io_context other;
+    ASSERT_EQ(corvane_initialize(other), 0);
+    EXPECT_FALSE(make()->init(std::string()));
+    EXPECT_EQ(log->count("0 [ClientBase] Cannot initialize libcorvane: Object has been already initialized"), 1u);
+    EXPECT_EQ(corvane_terminate(), 0);
+
+    // Nothing is left running: join finds no thread and says nothing.
+    log->lines.clear();
+    base->join();
+    EXPECT_TRUE(log->snapshot().empty());
+}
+
+TEST_F(ClientBaseTest, InitializationFailuresOfTheLibraryAndOfTheOverride) {
+    auto calls = ClientBase::LibraryCalls::real();
+    calls.initialize = [](boost::asio::io_context&) { return 9; };
+    EXPECT_FALSE(make(calls)->init(std::string()));
+    EXPECT_EQ(log->count("0 [ClientBase] Cannot initialize libcorvane: Underline library generated an error"), 1u);
+    base->join();
+
+    calls = ClientBase::LibraryCalls::real();
+    calls.set_webservice_addresses = [](const char**, const unsigned short*, std::size_t) { return 1; };
+    EXPECT_FALSE(make(calls)->init(std::string("127.0.0.1:8443")));
+    EXPECT_EQ(log->count(std::string("0 Cannot override address of WebService: ") + corvane_get_error_string(1)), 1u);
+    base->join();
+    // The library stays initialized after a failed override.
+    EXPECT_TRUE(libcorvane::library_initialized());
+    EXPECT_EQ(corvane_terminate(), 0);
+}
+
+TEST_F(ClientBaseTest, WebServiceOptionReplacesTheEndpoints) {
+    ASSERT_TRUE(make()->init(std::string("127.0.0.1:8443")));
+    EXPECT_EQ(log->count("4 Use WebService from CLI: host=127.0.0.1, port=8443"), 1u);
+    libcorvane::WebServiceEndpoints endpoints;
+    base->post_and_wait([&] { endpoints = libcorvane::get_webservice_endpoints__threadsafe(); });
+    ASSERT_EQ(endpoints.size(), 1u);
+    EXPECT_EQ(endpoints[0]->host, "127.0.0.1");
+    EXPECT_EQ(endpoints[0]->port, 8443);
+    corvane_set_webservice_addresses(nullptr, nullptr, 0);
+}
+
+TEST_F(ClientBaseTest, PostAndWaitRethrowsWaitsInSlicesAndRefusesTheIoThread) {
+    ASSERT_TRUE(make()->init(std::string()));
+
+    EXPECT_THROW(base->post_and_wait([] { throw std::invalid_argument("bad task"); }), std::invalid_argument);
+
+    base->set_wait_slice(std::chrono::milliseconds(20));
+    struct SlowTask {
+        void operator()() const { std::this_thread::sleep_for(std::chrono::milliseconds(110)); }
+    };
+    base->post_and_wait(SlowTask{});
+    const std::size_t waits = log->count("[ClientBase] Waiting for `(anonymous namespace)::");
+    EXPECT_GE(waits, 3u);
+    EXPECT_LE(waits, 6u);
+    EXPECT_EQ(log->count("SlowTask` ..."), waits);
+
+    // Waiting on the core I/O thread for a task of that same thread would
+    // never end: the call is refused.
+    std::promise<std::string> refused;
+    boost::asio::post(base->io_context(), [&] {
+        try {
+            base->post_and_wait([] {});
+            refused.set_value("ran");
+        } catch (const std::logic_error& e) {
+            refused.set_value(e.what());
+        }
+    });
+    EXPECT_EQ(refused.get_future().get(), "[ClientBase] post_and_wait called on the core I/O thread");
+}
+
+TEST_F(ClientBaseTest, ACompletionThatThrowsIsLoggedAndTheThreadRunsOn) {
+    ASSERT_TRUE(make()->init(std::string()));
+    boost::asio::post(base->io_context(), [] { throw std::runtime_error("broken completion"); });
+    int answer = 0;
+    base->post_and_wait([&] { answer = 42; });
+    EXPECT_EQ(answer, 42);
+    EXPECT_EQ(log->count("0 [ClientBase] Exception in I/O-thread: broken completion"), 1u);
+}
+
+TEST_F(ClientBaseTest, JoinAbandonsAWaiterWhoseTaskIsStuck) {
+    ASSERT_TRUE(make()->init(std::string()));
+    base->set_wait_slice(std::chrono::milliseconds(10));
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    // The stuck task holds the core I/O thread; the stop only lands after it.
+    std::thread waiter([&] { base->post_and_wait([released] { released.wait(); }); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::thread stopper([&] { base->join(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    waiter.join();  // returned without the result once stopping began
+    release.set_value();
+    stopper.join();
+    EXPECT_EQ(log->count("[Proxy] I/O-thread finished"), 1u);
+}
+
+// A whole sign-in through the host: the start is posted to the core I/O
+// thread, the library signs in against the stand-in, and join still drains.
+TEST_F(ClientBaseTest, SignsInOnTheCoreThreadAndStopsCleanly) {
+    using namespace libcorvane;
+    using namespace libcorvane::test_support;
+    StandinEnvironment env;
+    env.service->add_password_account(kEmail, kPassword);
+    env.service->set_initial_data(sample_initial_data());
+    ASSERT_TRUE(make()->init(std::string()));
+    // The override of init replaced the list; point it at the stand-in again.
+    base->post_and_wait([&] { env.use_all(); });
+
+    struct Outcome {
+        std::promise<std::string> result;
+        std::thread::id completed_on;
+        std::uint32_t user_id = 0;
+        std::vector<std::uint32_t> apps;
+    } outcome;
+    auto options = std::make_shared<StartupOptions>(base->io_context());
+    options->email = kEmail;
+    options->credential.emplace<kPlainPassword>(kPassword);
+    options->language = "en_US";
+    options->client_version = "5.16.0";
+    options->os_version = "Debian 12";
+    options->user_data.pointer = &outcome;
+    options->on_authentication_info = [](const AuthenticationInfo* info, CORVANE_USER_DATA u) {
+        static_cast<Outcome*>(u.pointer)->user_id = info->user_id;
+    };
+    options->on_app = [](const std::shared_ptr<App>& app, CORVANE_USER_DATA u) {
+        static_cast<Outcome*>(u.pointer)->apps.push_back(app->id.value);
+    };
+    options->on_completed = [](const Error& e, CORVANE_USER_DATA u) {
+        auto* o = static_cast<Outcome*>(u.pointer);
+        o->completed_on = std::this_thread::get_id();
+        o->result.set_value(e ? std::string(e.message()) : std::string());
+    };
+
+    Error immediate;
+    std::thread::id io_thread;
+    base->post_and_wait([&] {
+        io_thread = std::this_thread::get_id();
+        immediate = corvane_start(options);
+    });
+    ASSERT_FALSE(immediate) << immediate.message();
+    auto result = outcome.result.get_future();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(result.get(), "");
+    EXPECT_EQ(outcome.completed_on, io_thread);
+    EXPECT_NE(outcome.user_id, 0u);
+    std::sort(outcome.apps.begin(), outcome.apps.end());
+    EXPECT_EQ(outcome.apps, (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_TRUE(env.service->violations().empty());
+    EXPECT_TRUE(library_started());
+
+    base->join();  // stop cancels the started library's periodic work, so the run ends
+    EXPECT_FALSE(library_initialized());
+    EXPECT_EQ(log->count("[ClientBase] Cannot"), 0u);
+}
+
+}  // namespace

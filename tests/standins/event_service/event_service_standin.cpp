@@ -1,0 +1,222 @@
+#include "tests/standins/event_service/event_service_standin.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <istream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace corvane::standins {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+namespace {
+
+bool same_name(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string trim(const std::string& text) {
+    const auto begin = text.find_first_not_of(" \t\r");
+    const auto end = text.find_last_not_of(" \t\r");
+    return begin == std::string::npos ? std::string() : text.substr(begin, end - begin + 1);
+}
+
+const char* reason_of(unsigned status) {
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> EventRequest::header(const std::string& name) const {
+    for (const auto& [key, value] : headers) {
+        if (same_name(key, name)) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
+    explicit Impl(const IssuedCertificate& certificate)
+        : ssl(asio::ssl::context::tls_server), acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0)) {
+        ssl.use_certificate_chain(asio::buffer(certificate.certificate_pem));
+        ssl.use_private_key(asio::buffer(certificate.private_key_pem), asio::ssl::context::pem);
+    }
+
+    struct Session : std::enable_shared_from_this<Session> {
+        Session(std::shared_ptr<Impl> owner, tcp::socket socket)
+            : impl(std::move(owner)), stream(std::move(socket), impl->ssl) {}
+
+        void start() {
+            stream.async_handshake(asio::ssl::stream_base::server,
+                                   [self = shared_from_this()](const boost::system::error_code& error) {
+                                       if (error) {
+                                           std::lock_guard lock(self->impl->mutex);
+                                           ++self->impl->failed_handshakes;
+                                           return;
+                                       }
+                                       self->read_head();
+                                   });
+        }
+
+        void read_head() {
+            asio::async_read_until(stream, buffer, "\r\n\r\n",
+                                   [self = shared_from_this()](const boost::system::error_code& error, std::size_t n) {
+                                       if (!error) self->on_head(n);
+                                   });
+        }
+
+        void on_head(std::size_t head_size) {
+            std::string head(asio::buffers_begin(buffer.data()), asio::buffers_begin(buffer.data()) + head_size);
+            buffer.consume(head_size);
+            request = EventRequest{};
+            std::istringstream lines(head);
+            std::string line;
+            std::getline(lines, line);
+            std::istringstream first(line);
+            first >> request.method >> request.target;
+            std::size_t length = 0;
+            while (std::getline(lines, line) && line != "\r") {
+                const auto colon = line.find(':');
+                if (colon == std::string::npos) continue;
+                std::string name = line.substr(0, colon);
+                std::string value = trim(line.substr(colon + 1));
+                if (same_name(name, "Content-Length")) length = std::stoul(value);
+                request.headers.emplace_back(std::move(name), std::move(value));
+            }
+            const std::size_t have = std::min(length, buffer.size());
+            const std::size_t missing = length - have;
+            asio::async_read(stream, buffer, asio::transfer_exactly(missing),
+                             [self = shared_from_this(), length](const boost::system::error_code& error, std::size_t) {
+                                 if (error) return;
+                                 self->request.body.assign(asio::buffers_begin(self->buffer.data()),
+                                                           asio::buffers_begin(self->buffer.data()) + length);
+                                 self->buffer.consume(length);
+                                 self->on_request();
+                             });
+        }
+
+        void on_request() {
+            unsigned status = 200;
+            std::string body;
+            bool stalled = false;
+            {
+                std::lock_guard lock(impl->mutex);
+                impl->requests.push_back(request);
+                status = impl->status;
+                body = impl->body;
+                stalled = impl->stalled;
+            }
+            impl->arrived.notify_all();
+            if (stalled) {
+                // Keep reading, never answer.
+                read_head();
+                return;
+            }
+            reply = "HTTP/1.1 " + std::to_string(status) + " " + reason_of(status) +
+                    "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                    "\r\n\r\n" + body;
+            asio::async_write(stream, asio::buffer(reply),
+                              [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
+                                  if (!error) self->read_head();
+                              });
+        }
+
+        std::shared_ptr<Impl> impl;
+        asio::ssl::stream<tcp::socket> stream;
+        asio::streambuf buffer;
+        EventRequest request;
+        std::string reply;
+    };
+
+    void accept() {
+        acceptor.async_accept([self = shared_from_this()](const boost::system::error_code& error, tcp::socket socket) {
+            if (error) return;
+            std::make_shared<Session>(self, std::move(socket))->start();
+            self->accept();
+        });
+    }
+
+    asio::io_context io;
+    asio::ssl::context ssl;
+    tcp::acceptor acceptor;
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable arrived;
+    std::vector<EventRequest> requests;
+    std::size_t failed_handshakes = 0;
+    unsigned status = 200;
+    std::string body = "{}";
+    bool stalled = false;
+};
+
+EventServiceStandin::EventServiceStandin(const TestCa& ca) : EventServiceStandin(ca.issue_localhost()) {}
+
+EventServiceStandin::EventServiceStandin(const IssuedCertificate& certificate)
+    : impl_(std::make_shared<Impl>(certificate)) {
+    impl_->accept();
+    impl_->thread = std::thread([impl = impl_] { impl->io.run(); });
+}
+
+EventServiceStandin::~EventServiceStandin() {
+    impl_->io.stop();
+    impl_->thread.join();
+}
+
+std::uint16_t EventServiceStandin::port() const {
+    return impl_->acceptor.local_endpoint().port();
+}
+
+std::string EventServiceStandin::address() const {
+    return "127.0.0.1:" + std::to_string(port());
+}
+
+void EventServiceStandin::set_reply(unsigned status, const std::string& body) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->status = status;
+    impl_->body = body;
+}
+
+void EventServiceStandin::set_stalled(bool stalled) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->stalled = stalled;
+}
+
+std::vector<EventRequest> EventServiceStandin::requests() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->requests;
+}
+
+bool EventServiceStandin::wait_for_requests(std::size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->arrived.wait_for(lock, timeout, [&] { return impl_->requests.size() >= count; });
+}
+
+std::size_t EventServiceStandin::failed_handshakes() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->failed_handshakes;
+}
+
+}  // namespace corvane::standins
