@@ -1,0 +1,103 @@
+#include "tests/client/app/app_services_double.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+
+#include <stdexcept>
+
+#include "client/app/connection.h"
+
+namespace app_test {
+
+std::shared_ptr<LogRecorder> LogRecorder::install() {
+    Log::reset_for_tests();
+    auto recorder = std::make_shared<LogRecorder>();
+    Log::create()->add_writer(recorder);
+    return recorder;
+}
+
+void LogRecorder::write(int level, const std::string& message) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(std::to_string(level) + " " + message);
+}
+
+std::vector<std::string> LogRecorder::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+std::size_t LogRecorder::count(const std::string& text) const {
+    std::size_t n = 0;
+    for (const auto& line : lines()) {
+        n += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+void LogRecorder::clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+TempStorage::TempStorage() {
+    QString error;
+    if (!storage.open(QDir(dir.path()), error)) {
+        throw std::runtime_error("Cannot open the test store: " + error.toStdString());
+    }
+}
+
+std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*> args) {
+    CommandLineInterface::reset_for_tests();
+    args.insert(args.begin(), "Corvane");
+    return std::make_unique<CommandLineInterface>(static_cast<int>(args.size()), args.data());
+}
+
+std::size_t CallLog::count(const std::string& call) const {
+    return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+}
+
+void FakeConnectionReport::create_and_send(Connection* connection) {
+    log_.sent.emplace_back(end_flag_, connection->id);
+    emit finished();
+}
+
+namespace {
+
+// A GET against a fixed base address, the way the web-service access does
+// it, without its endpoint fail-over.
+class DirectGetter : public WebServiceGetter {
+public:
+    DirectGetter(QString base, QObject* parent) : WebServiceGetter(parent), base_(std::move(base)) {
+        connect(&manager_, &QNetworkAccessManager::finished, this, &WebServiceGetter::finished);
+    }
+    void get(const QNetworkRequest& request, const QString& path) override {
+        QNetworkRequest full = request;
+        full.setUrl(QUrl(base_ + path));
+        manager_.get(full);
+    }
+
+private:
+    QString base_;
+    QNetworkAccessManager manager_;
+};
+
+}  // namespace
+
+WebServiceGetter* TestServices::createWebServiceGetter(const QString& name, QObject* parent) {
+    getters_made.push_back(name);
+    if (stats_base_url.isEmpty()) {
+        return nullptr;
+    }
+    return new DirectGetter(stats_base_url, parent);
+}
+
+std::shared_ptr<ProxyService> TestServices::createProxy(QObject*) {
+    // Owned by the shared pointers only: the test keeps one past the app.
+    proxy = std::make_shared<FakeProxy>();
+    proxy->start_result = proxy_start_result;
+    proxy->runs_after_failed_start = proxy_runs_after_failed_start;
+    return proxy;
+}
+
+}  // namespace app_test
