@@ -1,0 +1,548 @@
+// Packet redirection and connection events of the application object,
+// after a sign-in and a network-map start made with doubles: the back-end
+// choice, starting, stopping and restarting the proxy, its errors, and the
+// connections and bridge sockets reported from the core I/O thread. Error
+// events go to the loopback event-service stand-in.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+#include <thread>
+
+#include "client/app/account.h"
+#include "client/app/blur_interface.h"
+#include "client/app/connection.h"
+#include "client/app/corvane_app.h"
+#include "client/app/datacenter.h"
+#include "client/app/error_interface.h"
+#include "client/app/initial_data.h"
+#include "client/app/reboot_marker.h"
+#include "client/app/socket_record.h"
+#include "client/apps/app.h"
+#include "client/apps/apps_registry.h"
+#include "client/platform/system_model.h"
+#include "libcorvane/api/connection_exports.h"
+#include "libcorvane/catalog/app.h"
+#include "tests/client/app/app_services_double.h"
+#include "tests/standins/event_service/event_service_standin.h"
+
+using namespace app_test;
+using corvane::standins::EventServiceStandin;
+using corvane::standins::TestCa;
+
+namespace {
+
+AppInfo app_info(std::uint32_t id, const QString& name) {
+    AppInfo info;
+    auto record = std::make_shared<libcorvane::App>();
+    record->is_game = true;
+    record->uses_tcp = true;
+    record->uses_udp = true;
+    info.catalogue_app = record;
+    info.id = libcorvane::AppID{id};
+    info.name = name;
+    info.category = QStringLiteral("game");
+    return info;
+}
+
+// Runs `work` on a thread of its own, as the core I/O thread would.
+template <typename Work>
+void on_other_thread(Work work) {
+    std::thread(work).join();
+}
+
+std::shared_ptr<Connection> make_connection(App* app, std::uint64_t id, std::uint32_t pid,
+                                            std::optional<std::uint64_t> lifetime = std::nullopt) {
+    auto connection = std::make_shared<Connection>();
+    connection->app = app;
+    connection->id = id;
+    connection->owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{pid});
+    connection->final_server_id = 10;
+    connection->report_lifetime_seconds = lifetime;
+    return connection;
+}
+
+QJsonObject body_of(const corvane::standins::EventRequest& request) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+}
+
+}  // namespace
+
+class ProxyTest : public QObject {
+    Q_OBJECT
+public:
+    ProxyTest(std::shared_ptr<TestServices> services, DiskStorage& storage, std::shared_ptr<LogRecorder> log,
+              EventServiceStandin& events)
+        : services_(std::move(services)), storage_(storage), log_(std::move(log)), events_(events) {}
+
+private slots:
+    void initTestCase() {
+        app()->init(&storage_);
+        QTRY_VERIFY(app()->coreStarted());
+        QVERIFY(!app()->startProxy());
+        QVERIFY(log_->contains("0 Cannot start proxy without network map"));
+
+        app()->setAccount(std::make_shared<Account>(Account{42, QStringLiteral("token-42"), "desk", {}}));
+        app()->afterLogin(QStringLiteral("session-1"));
+        auto data = QSharedPointer<InitialData>::create();
+        data->apps.append(app_info(730, QStringLiteral("Arena")));
+        QVERIFY(app()->startNetworkMap(data));
+        QTRY_COMPARE(app()->status(), AppStatus::waiting_remote_config);
+        services_->remote_config->answer(true);
+        QCOMPARE(app()->status(), AppStatus::network_map);
+        game_ = app()->appsRegistry()->find_app(730);
+        QVERIFY(game_ != nullptr);
+    }
+
+    void cleanup() {
+        // Every test leaves the proxy stopped and no dialog on screen.
+        if (app()->proxy()) {
+            services_->proxy->report_stopped();
+        }
+        QTRY_VERIFY(!app()->proxy());
+        for (int i = 0; i < 7; ++i) ErrorInterface::instance()->dismissed();
+        storage_.packet_redirection_method2.set_value(QStringLiteral("auto"));
+        services_->drivers.available = {DivertDriver::nfsdk};
+        services_->proxy_start_result = true;
+        services_->proxy_runs_after_failed_start = false;
+    }
+
+    void theBackEndFollowsTheStoredMethodAndItsAvailability_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<int>>("available");
+        QTest::addColumn<int>("chosen");  // -1: none
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<QList<int>>("signalled");
+        QTest::newRow("available as stored") << "winpkf" << QList<int>{0, 1} << 0 << "winpkf" << QList<int>{};
+        QTest::newRow("NetFilter missing") << "nfsdk" << QList<int>{0} << 0 << "winpkf" << QList<int>{0};
+        QTest::newRow("packet filter missing") << "winpkf" << QList<int>{1} << 1 << "nfsdk" << QList<int>{1};
+        QTest::newRow("automatic is never rewritten") << "auto" << QList<int>{0} << 0 << "auto" << QList<int>{};
+        QTest::newRow("none") << "nfsdk" << QList<int>{} << -1 << "nfsdk" << QList<int>{};
+    }
+
+    void theBackEndFollowsTheStoredMethodAndItsAvailability() {
+        QFETCH(QString, stored);
+        QFETCH(QList<int>, available);
+        QFETCH(int, chosen);
+        QFETCH(QString, storedAfter);
+        QFETCH(QList<int>, signalled);
+        storage_.packet_redirection_method2.set_value(stored);
+        services_->drivers.available.clear();
+        for (int driver : available) services_->drivers.available.insert(static_cast<DivertDriver>(driver));
+        QSignalSpy changes(app(), &CorvaneApp::divertDriverChanged);
+
+        const auto driver = app()->divertDriver();
+        QCOMPARE(driver ? static_cast<int>(*driver) : -1, chosen);
+        QCOMPARE(storage_.packet_redirection_method2.value().toString(), storedAfter);
+        QList<int> emitted;
+        for (const auto& args : changes) emitted << static_cast<int>(args.at(0).value<DivertDriver>());
+        QCOMPARE(emitted, signalled);
+    }
+
+    void withoutADriverARestartIsOfferedWhenOneIsPending() {
+        services_->drivers.available.clear();
+        services_->drivers.winpkfilter_opens = true;
+        set_reboot_marker(true);
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        QVERIFY(!app()->startProxy());
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0], (QVariantList{"Restart needed", "Please restart the system to use the NDIS driver", "info",
+                                           "Cancel", "Restart", false}));
+        QVERIFY(!app()->proxy());
+        ErrorInterface::instance()->leftButtonClicked();  // "Cancel" does nothing
+        ErrorInterface::instance()->dismissed();
+        set_reboot_marker(false);
+
+        // The device does not open: the plain error.
+        services_->drivers.winpkfilter_opens = false;
+        log_->clear();
+        QVERIFY(!app()->startProxy());
+        QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(dialogs[1][0].toString(), QString("Proxy error"));
+        QCOMPARE(dialogs[1][1].toString(), QString("No packet redirection methods available"));
+        QVERIFY(log_->contains("0 No packet redirection methods available"));
+    }
+
+    void startStopAndTheConfirmation() {
+        QSignalSpy blur(BlurInterface::instance(), &BlurInterface::displayBlur);
+        QSignalSpy started(app(), &CorvaneApp::proxy_started);
+        QSignalSpy stopped(app(), &CorvaneApp::proxy_stopped);
+        QSignalSpy local_server(app(), &CorvaneApp::local_server_is_about_to_start);
+        QVERIFY(app()->startProxy());
+        QCOMPARE(blur[0][0].toString(), QString("Starting Proxy"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started[0][0].value<DivertDriver>(), DivertDriver::nfsdk);
+        QCOMPARE(local_server.size(), 1);
+        QVERIFY(services_->proxy->local_server->connection_created_hook);  // hooked before the server starts
+        QCOMPARE(services_->zombie_closer->calls, std::vector<std::string>{"start"});
+        QCOMPARE(services_->proxy->calls, std::vector<std::string>{"start(1)"});
+        QVERIFY(!app()->startProxy());  // one at a time
+
+        // Proxied connections alive: ask first; nothing until the answer.
+        {
+            auto live = std::make_shared<Connection>();
+            app()->stopProxy(true);
+            QCOMPARE(services_->questions.size(), 1u);
+            QCOMPARE(services_->proxy->calls.size(), 1u);
+            live.reset();
+            services_->questions.back()->accept();
+        }
+        QCOMPARE(services_->proxy->calls.back(), std::string("stop"));
+        QCOMPARE(blur.last()[0].toString(), QString("Stopping Proxy"));
+        QVERIFY(!app()->startProxy());  // still stopping
+        services_->proxy->report_stopped();
+        QCOMPARE(stopped.size(), 1);
+        QVERIFY(!app()->proxy());
+
+        // Nothing proxied: no question.
+        QVERIFY(app()->startProxy());
+        app()->stopProxy(true);
+        QCOMPARE(services_->questions.size(), 1u);
+        QCOMPARE(services_->proxy->calls.back(), std::string("stop"));
+    }
+
+    void aProxyThatFailsBeforeRunningIsReleased() {
+        services_->proxy_start_result = false;
+        QVERIFY(!app()->startProxy());
+        QVERIFY(!app()->proxy());
+        services_->proxy_start_result = true;
+        QVERIFY(app()->startProxy());
+
+        // Failing after its diversion thread ran, it reports its own stop.
+        services_->proxy->report_stopped();
+        services_->proxy_start_result = false;
+        services_->proxy_runs_after_failed_start = true;
+        QVERIFY(!app()->startProxy());
+        QVERIFY(app()->proxy());
+        services_->proxy->report_stopped();
+        QVERIFY(!app()->proxy());
+    }
+
+    void aRestartDuringAStopStartsOnceAfterTheReport() {
+        QVERIFY(app()->startProxy());
+        const auto first = services_->proxy;
+        app()->stopProxy(false);
+        QSignalSpy blur(BlurInterface::instance(), &BlurInterface::displayBlur);
+        QSignalSpy hide(BlurInterface::instance(), &BlurInterface::hideBlur);
+        app()->restartProxy();
+        QCOMPARE(blur.size(), 1);
+        QCOMPARE(blur[0], (QVariantList{"Changing Packet Redirection", "to WFP"}));
+        QCOMPARE(hide.size(), 1);
+        QCOMPARE(first->calls, (std::vector<std::string>{"start(1)", "stop"}));
+
+        first->report_stopped();
+        QTRY_VERIFY(services_->proxy != first);
+        QVERIFY(app()->proxy());
+        QCOMPARE(services_->proxy->calls, std::vector<std::string>{"start(1)"});
+        QCOMPARE(blur.size(), 2);  // "Starting Proxy", no second change text
+        QCOMPARE(blur[1][0].toString(), QString("Starting Proxy"));
+
+        // A restart while running stops first, then starts on the report.
+        const auto second = services_->proxy;
+        app()->restartProxy();
+        QCOMPARE(second->calls.back(), std::string("stop"));
+        second->report_stopped();
+        QTRY_VERIFY(services_->proxy != second && app()->proxy());
+
+        // No usable driver: only the line.
+        services_->proxy->report_stopped();
+        services_->drivers.available.clear();
+        log_->clear();
+        app()->restartProxy();
+        QCOMPARE(log_->lines(), std::vector<std::string>{"4 Restart proxy"});
+    }
+
+    void driverErrorsAreShownReportedAndTracked() {
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        QSignalSpy notes(ErrorInterface::instance(), &ErrorInterface::displayNotification);
+        const std::size_t before = events_.requests().size();
+
+        QVERIFY(app()->startProxy());
+        emit services_->proxy->specific_error_occurred(ProxyErrorCode::driver_not_loaded);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0][0].toString(), QString("Proxy error"));
+        QVERIFY(dialogs[0][1].toString().startsWith("Corvane driver is not installed or failed to load."));
+        QCOMPARE(services_->proxy->calls.back(), std::string("stop"));
+        services_->proxy->report_stopped();
+        ErrorInterface::instance()->dismissed();
+
+        // A firewall on the packet filter with NetFilter at hand: switch.
+        services_->drivers.available = {DivertDriver::winpkf, DivertDriver::nfsdk};
+        storage_.packet_redirection_method2.set_value(QStringLiteral("winpkf"));
+        QVERIFY(app()->startProxy());
+        const auto blocked = services_->proxy;
+        QSignalSpy changes(app(), &CorvaneApp::divertDriverChanged);
+        emit blocked->specific_error_occurred(ProxyErrorCode::firewall_blocks);
+        QCOMPARE(notes.last()[0].toString(), QString("Proxy is inactive"));
+        QCOMPARE(notes.last()[2].toString(), QString("warning"));
+        QCOMPARE(storage_.packet_redirection_method2.value().toString(), QString("nfsdk"));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0][0].value<DivertDriver>(), DivertDriver::nfsdk);
+        QCOMPARE(blocked->calls.back(), std::string("stop"));  // the restart
+        QCOMPARE(services_->analytics->tracked.back(),
+                 (std::pair<std::string, EventProperties>("firewall_block", {{"driver", "winpktfilter"}})));
+        blocked->report_stopped();
+        QTRY_VERIFY(services_->proxy != blocked && app()->proxy());
+        QCOMPARE(services_->proxy->calls.front(), std::string("start(1)"));
+
+        // A firewall on NetFilter: the advice, and the proxy keeps running.
+        emit services_->proxy->specific_error_occurred(ProxyErrorCode::firewall_blocks);
+        QCOMPARE(notes.last()[1].toString(), QString("Firewall blocked Corvane."));
+        QCOMPARE(dialogs.last()[1].toString(),
+                 QString("Firewall blocked Corvane.\n\nPlease disable Firewall or add Corvane to exceptions. If error "
+                         "persist contact our support."));
+        QCOMPARE(services_->proxy->calls.size(), 1u);
+        QCOMPARE(services_->analytics->tracked.back().second, (EventProperties{{"driver", "nfsdk"}}));
+        ErrorInterface::instance()->dismissed();
+
+        emit services_->proxy->specific_error_occurred(ProxyErrorCode::bad_driver_version);
+        QCOMPARE(dialogs.last()[0].toString(), QString("Proxy"));
+        QCOMPARE(services_->proxy->calls.back(), std::string("stop"));
+        services_->proxy->report_stopped();
+        ErrorInterface::instance()->dismissed();
+
+        // Each went to the event service as an Error event (each request on
+        // its own connection, so in any order).
+        QTRY_VERIFY_WITH_TIMEOUT(events_.requests().size() >= before + 4, 10000);
+        QStringList messages;
+        for (std::size_t i = before; i < events_.requests().size(); ++i) {
+            QCOMPARE(events_.requests()[i].target, std::string("/event.v1.EventService/Error"));
+            messages << body_of(events_.requests()[i]).value("message").toString();
+        }
+        messages.sort();
+        QCOMPARE(messages, (QStringList{"Bad driver version", "Firewall blocks Proxy (nfsdk)",
+                                        "Firewall blocks Proxy (winpktfilter)", "WinpkFilter is not loaded"}));
+
+        // A generic error stops the proxy without the stop's blur.
+        QVERIFY(app()->startProxy());
+        QSignalSpy blur(BlurInterface::instance(), &BlurInterface::displayBlur);
+        log_->clear();
+        emit services_->proxy->generic_error_occurred(QStringLiteral("Cannot create local server: busy"));
+        QCOMPARE(dialogs.last()[1].toString(), QString("Cannot create local server: busy"));
+        QCOMPARE(services_->proxy->calls.back(), std::string("stop"));
+        QCOMPARE(blur.size(), 0);
+        QVERIFY(!log_->contains("4 Stop proxy"));
+    }
+
+    void connectionsAreFollowedAndReported() {
+        QVERIFY(app()->startProxy());
+        auto hooks = services_->proxy->local_server;
+        QSignalSpy created(app(), &CorvaneApp::connection_created);
+        QSignalSpy closed(app(), &CorvaneApp::connection_closed);
+        QSignalSpy first(app(), &CorvaneApp::first_app_connection_created);
+        QSignalSpy last(app(), &CorvaneApp::last_app_connection_closed);
+        QSignalSpy notes(ErrorInterface::instance(), &ErrorInterface::displayNotification);
+        const auto total_before = app()->totalConnections();
+        services_->reports.sent.clear();
+
+        // Two connections of process 100; one lives long enough for reports.
+        auto longer = make_connection(game_, 1, 100, 3);
+        auto shorter = make_connection(game_, 2, 100);
+        on_other_thread([&] {
+            hooks->connection_created_hook(longer);
+            hooks->connection_created_hook(shorter);
+        });
+        QTRY_COMPARE(created.size(), 2);
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes[0], (QVariantList{"", "Running: Arena (100)", "info"}));
+        QCOMPARE(app()->totalConnections(), total_before + 2);
+        QCOMPARE(services_->zombie_closer->count("add_connection"), 2u);
+        QCOMPARE(services_->recent->count("add"), 2u);
+        QCOMPARE(app()->findConnection(2), shorter);
+        QCOMPARE(app()->findConnection(3), nullptr);
+
+        // The short one goes before its report lifetime: no reports at all.
+        on_other_thread([&] {
+            hooks->connection_close_initiated_hook(shorter);
+            shorter->closed = true;
+            hooks->connection_closed_hook(shorter);
+        });
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(last.size(), 0);
+        QVERIFY(shorter->end_time.has_value());
+
+        QTRY_COMPARE(services_->reports.sent.size(), 1u);  // after 3 report seconds
+        QCOMPARE(services_->reports.sent[0], (std::pair<int, std::uint64_t>(0, 1)));
+        QVERIFY(longer->start_report_sent);
+        on_other_thread([&] {
+            hooks->connection_close_initiated_hook(longer);
+            longer->closed = true;
+            hooks->connection_closed_hook(longer);
+        });
+        QTRY_COMPARE(last.size(), 1);
+        QCOMPARE(last[0][0].value<ProcessID>(), 100u);
+        QCOMPARE(services_->reports.sent.size(), 2u);
+        QCOMPARE(services_->reports.sent[1], (std::pair<int, std::uint64_t>(1, 1)));
+        QTest::qWait(150);  // past the short one's 60 report seconds
+        QCOMPARE(services_->reports.sent.size(), 2u);
+
+        // Notifications off: still the first-connection signal, no text.
+        storage_.display_notifications.set_value(0);
+        auto quiet = make_connection(game_, 0xFFFFFFFFFFFFFFFFull, 300);
+        on_other_thread([&] { hooks->connection_created_hook(quiet); });
+        QTRY_COMPARE(first.size(), 2);
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(app()->findConnection(-1), quiet);  // the id widened with its sign
+        storage_.display_notifications.set_value(1);
+
+        // Rejections: the final-server-offline token is only logged.
+        on_other_thread([&] {
+            hooks->connection_rejected_hook(quiet, "{AFF60678-2B74-2CEC-D9AF-5EF4194E7B53}");
+            hooks->connection_rejected_hook(quiet, "Too many connections on FS");
+            hooks->high_rtt_hook();
+        });
+        QTRY_COMPARE(notes.size(), 2);
+        QCOMPARE(notes[1], (QVariantList{"Connected rejected", "Too many connections on FS", "error"}));
+        QVERIFY(log_->contains("1 BS notified that used FS is offline"));
+        QTRY_COMPARE(services_->shaper->calls, std::vector<std::string>{"enable_temporarily"});
+
+        // The proxy's stop closes what is listed; a late report finds nothing.
+        services_->proxy->report_stopped();
+        QCOMPARE(closed.size(), 3);
+        QCOMPARE(last.size(), 2);
+        QVERIFY(app()->connections().empty());
+        log_->clear();
+        on_other_thread([&] { hooks->connection_closed_hook(quiet); });
+        QTRY_VERIFY(log_->contains("1 [Connections] Closed connection 18446744073709551615 not found"));
+        QCOMPARE(closed.size(), 3);
+    }
+
+    void connectionStartedIsTrackedOncePerDay() {
+        using namespace std::chrono;
+        const system_clock::time_point t0(seconds(1'700'000'000));
+        auto now = t0;
+        CorvaneApp::Timings timings = timings_;
+        timings.wallClock = [&now] { return now; };
+        app()->setTimings(timings);
+        auto& tracked = services_->analytics->tracked;
+        auto started = [&] {
+            std::size_t n = 0;
+            for (const auto& [event, props] : tracked) n += event == "connection_started" ? 1 : 0;
+            return n;
+        };
+
+        emit game_->session_started(steady_clock::now(), libcorvane::CommunityServerID{0});
+        QCOMPARE(started(), 1u);
+        QCOMPARE(tracked.back().second,
+                 (EventProperties{{"app_id", "730"}, {"app_name", "Arena"}, {"app_category", "game"}}));
+        QCOMPARE(storage_.last_connection_started_events.value().toString(), QString("[[730,1700000000]]"));
+        now = t0 + hours(23);
+        emit game_->session_started(steady_clock::now(), libcorvane::CommunityServerID{55});
+        QCOMPARE(started(), 1u);
+        now = t0 + hours(24);
+        emit game_->session_started(steady_clock::now(), libcorvane::CommunityServerID{55});
+        QCOMPARE(started(), 2u);
+        QCOMPARE(tracked.back().second.back(), (std::pair<std::string, std::string>("community_server_id", "55")));
+
+        // What a restart reads back: pairs with a 0 are dropped.
+        App other(app_info(7, QStringLiteral("Other")), std::make_shared<Datacenters>(), nullptr);
+        storage_.last_connection_started_events.set_value(
+            QStringLiteral("[[12,0],[0,1700000000],[7,1700000000],\"x\"]"));
+        app()->loadConnectionStartedEvents();
+        now = t0 + hours(1);
+        app()->sendConnectionStartedEvent(&other, libcorvane::CommunityServerID{0});
+        QCOMPARE(started(), 2u);  // app 7 was seen an hour ago
+        app()->sendConnectionStartedEvent(game_, libcorvane::CommunityServerID{0});
+        QCOMPARE(started(), 3u);  // app 730 was not in the text
+        QCOMPARE(QJsonDocument::fromJson(storage_.last_connection_started_events.value().toString().toUtf8()).array().size(), 2);
+
+        // A time in the future (the clock was set back) counts as recent.
+        now = t0 - hours(48);
+        app()->sendConnectionStartedEvent(&other, libcorvane::CommunityServerID{0});
+        QCOMPARE(started(), 3u);
+        app()->setTimings(timings_);
+    }
+
+    void bridgeSocketsAreRecordedFromTheCoreThread() {
+        QSignalSpy created(app(), &CorvaneApp::socket_created);
+        QSignalSpy closed(app(), &CorvaneApp::socket_closed);
+        // Only the socket's identity matters to the client: an aliasing
+        // pointer stands for the library's object.
+        auto owner = std::make_shared<int>(0);
+        std::shared_ptr<libcorvane::BridgePoolSocket> core(owner, reinterpret_cast<libcorvane::BridgePoolSocket*>(owner.get()));
+        libcorvane::BridgePoolSocketStartupInfo info;
+        info.descriptor = 77;
+        info.socket = core;
+        info.protocol = 4;
+        info.ip_version = 4;
+        info.route.first_bridge = libcorvane::BridgeServerID{20};
+        on_other_thread([&] {
+            corvane_callback_connection_socket_created(&info);
+            corvane_callback_connection_socket_rtt_measured(core, 25);
+            corvane_callback_connection_socket_rtt_measured(core, std::numeric_limits<libcorvane::Ping>::min());
+            corvane_callback_connection_socket_rtt_measured(core, 70000);  // the low 16 bits count
+        });
+        QTRY_COMPARE(created.size(), 1);
+        const auto socket = created[0][0].value<std::shared_ptr<Socket>>();
+        QTRY_COMPARE(socket->rtt_count, 2);
+        QCOMPARE(socket->connection_id, 77u);
+        QCOMPARE(socket->min_rtt, 25);
+        QCOMPARE(socket->max_rtt, 4464);
+        QCOMPARE(socket->rtt_sum, 25 + 4464);
+        QCOMPARE(socket->last_rtt, std::optional<std::int32_t>(4464));
+        QCOMPARE(services_->rtt_samples->samples, (std::vector<std::uint16_t>{25, 4464}));
+        QCOMPARE(app()->socketsOfConnection(77).size(), 1u);
+        QCOMPARE(app()->socketsOfConnection(78).size(), 0u);
+
+        on_other_thread([&] {
+            corvane_callback_connection_socket_closed(core);
+            corvane_callback_connection_socket_rtt_measured(core, 30);
+        });
+        QTRY_COMPARE(closed.size(), 1);
+        QVERIFY(socket->closed);
+        QCOMPARE(socket->samples, nullptr);
+        QTest::qWait(10);
+        QCOMPARE(socket->rtt_count, 2);
+        QVERIFY(app()->socketsOfConnection(77).empty());
+    }
+
+public:
+    CorvaneApp::Timings timings_;
+
+private:
+    static CorvaneApp* app() { return CorvaneApp::instance(); }
+
+    std::shared_ptr<TestServices> services_;
+    DiskStorage& storage_;
+    std::shared_ptr<LogRecorder> log_;
+    EventServiceStandin& events_;
+    App* game_ = nullptr;
+};
+
+int main(int argc, char** argv) {
+    auto log = LogRecorder::install();
+    QTemporaryDir model;
+    SystemModel::set_root(model.path().toStdString());
+    TestCa ca;
+    EventServiceStandin events(ca);
+    const std::string event_option = "--eventservice=" + events.address();
+    auto cli = parse_command_line({"--skip-update", event_option.c_str()});
+    CorvaneApp app(argc, argv, *cli);
+    CorvaneApp::set_instance(&app);
+    // The client trusts the test CA, and checks every peer against it.
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ca.certificate_pem())));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    TempStorage store;
+    auto services = std::make_shared<TestServices>();
+    app.setServices(services);
+    CorvaneApp::Timings timings;
+    timings.reportSecond = std::chrono::milliseconds(2);
+    app.setTimings(timings);
+    ProxyTest test(services, store.storage, log, events);
+    test.timings_ = timings;
+    const int result = QTest::qExec(&test, argc, argv);
+    CorvaneApp::set_instance(nullptr);
+    return result;
+}
+
+#include "corvane_app_proxy_test.moc"
