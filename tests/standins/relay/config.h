@@ -1,0 +1,134 @@
+#pragma once
+// Settings, fault knobs and inspection records of the relay stand-in.
+
+#include <boost/asio/ip/address.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/standins/relay/identity.h"
+#include "tests/standins/relay/setup_request.h"
+
+namespace relay_standin {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Faults of one bridge; they act on whole messages of every socket the
+// bridge serves and can be changed while it runs.
+struct FaultKnobs {
+    double drop_incoming = 0;   // chance that a received message is ignored
+    double drop_outgoing = 0;   // chance that a message to send is dropped
+    double duplicate = 0;       // chance that a sent message goes out twice
+    double reorder = 0;         // chance that a message is held back behind the next one
+    milliseconds delay{0};      // added to everything the bridge sends, pongs included
+    bool silent = false;        // the bridge sends nothing at all
+    bool answer_pings = true;
+    // Status of the answer to a set-up request; none: never answer.
+    std::optional<std::uint32_t> status = 2;
+};
+
+struct BridgeConfig {
+    std::uint32_t id = 0;
+    boost::asio::ip::address_v4 ipv4 = boost::asio::ip::address_v4::loopback();
+    bool ipv6 = true;            // also listen on ::1, with the same ports
+    std::uint16_t tcp_port = 0;  // 0: any free port
+    std::uint16_t udp_port = 0;
+    bool high_udp_port = false;  // a second UDP port
+    FaultKnobs faults;
+};
+
+struct RelayConfig {
+    std::vector<BridgeConfig> bridges;
+    IdentityIv identity_iv = default_identity_iv();
+    std::string expected_email;  // empty: any e-mail is accepted
+    // Where the final-server side may connect. Loopback only unless a test
+    // that made its own namespace says otherwise.
+    std::function<bool(const boost::asio::ip::address&)> allow_destination =
+        [](const boost::asio::ip::address& a) { return a.is_loopback(); };
+    std::size_t tcp_chunk = 16384;  // downstream payload per packet, TCP sockets only
+    std::size_t udp_chunk = 1200;   // ... when the pool uses UDP sockets
+    std::size_t downstream_window = 1024;  // unconfirmed downstream packets before reading stops
+    std::uint64_t max_gap = 1u << 20;      // packet numbers further ahead are dropped
+    std::size_t max_missing_udp = 1024;    // late UDP packets remembered per session
+    milliseconds tick{100};
+    milliseconds keepalive_after{1000};      // idle time before a keep-alive request
+    milliseconds resend_after{300};          // unconfirmed downstream, no TCP socket in the session
+    milliseconds resend_after_reliable{2000};
+    milliseconds fin_grace{200};             // after a FIN that came over UDP
+    milliseconds udp_leg_idle{10000};        // a UDP socket this quiet is dropped from its session
+    milliseconds session_idle{30000};
+    milliseconds finished_linger{5000};
+    std::uint64_t seed = 1;
+    std::function<void(const std::string&)> log;  // none: quiet
+};
+
+// Defaults for `count` bridges with IDs first_id, first_id + 1, ...
+std::vector<BridgeConfig> make_bridges(std::size_t count, std::uint32_t first_id = 1);
+
+struct BridgeEndpoints {
+    std::uint32_t id = 0;
+    boost::asio::ip::address_v4 ipv4;
+    std::optional<boost::asio::ip::address_v6> ipv6;
+    std::uint16_t tcp_port = 0;
+    std::uint16_t udp_port = 0;
+    std::uint16_t high_udp_port = 0;  // 0: none
+};
+
+struct BridgeStats {
+    std::uint32_t id = 0;
+    bool ipv4_alive = true;
+    bool ipv6_alive = true;
+    std::uint64_t tcp_pings = 0, udp_pings = 0;
+    std::uint64_t setup_requests = 0, accepted = 0, refused = 0, unanswered = 0;
+    std::uint64_t malformed = 0, identity_refused = 0, destination_refused = 0;
+    std::uint64_t routing_packets = 0;
+    std::uint64_t messages_in = 0, messages_out = 0;
+    std::uint64_t dropped_in = 0, dropped_out = 0, duplicated = 0, reordered = 0;
+    std::size_t tcp_connections = 0, udp_legs = 0;
+    std::string last_error;
+};
+
+struct ProcessInformation {
+    bool received = false;
+    std::uint32_t app_id = 0;
+    std::optional<std::uint32_t> community_server_id;
+    std::string name;
+    std::uint32_t pid = 0;
+};
+
+struct LegInfo {
+    std::uint32_t bridge_id = 0;
+    bool tcp = false;
+    int family = 4;
+    std::uint16_t local_port = 0;  // the bridge port the leg is served from now
+};
+
+struct SessionInfo {
+    SetupRequest request;
+    std::vector<LegInfo> legs;
+    std::size_t legs_ever = 0;
+    ProcessInformation process;
+    bool destination_connected = false;
+    std::uint64_t upstream_packets = 0, upstream_bytes = 0, upstream_duplicates = 0;
+    std::uint64_t downstream_packets = 0, downstream_bytes = 0, downstream_resent = 0;
+    std::uint64_t confirmations_sent = 0, confirmations_received = 0;
+    std::uint64_t retransmission_requests_sent = 0, retransmission_requests_received = 0;
+    std::uint64_t keepalive_requests_received = 0, keepalive_requests_sent = 0;
+    std::uint64_t gap_dropped = 0;
+    bool client_fin = false, destination_fin = false, fin_sent = false;
+    bool client_rst = false, destination_rst = false;
+};
+
+struct RelaySnapshot {
+    std::vector<BridgeStats> bridges;
+    std::vector<SessionInfo> sessions;
+
+    const BridgeStats* bridge(std::uint32_t id) const;
+};
+
+}  // namespace relay_standin
