@@ -17,6 +17,13 @@ typedef struct CORVANE_HOST_ADDRESS {
     };
 } CORVANE_HOST_ADDRESS;
 
+// Eight bytes the host chooses and gets back in its callbacks; the library
+// never looks into it.
+typedef union CORVANE_USER_DATA {
+    void* pointer;
+    std::uint64_t value;
+} CORVANE_USER_DATA;
+
 #ifdef __cplusplus
 }
 #endif

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "libcorvane/catalog/catalog_ids.h"
+
 namespace libcorvane {
 
 struct NetworkInterface {
-    std::int32_t id = 0;
+    NetworkInterfaceID id;
     std::uint32_t ipv4 = 0;                // network byte order; 0 = none
     std::array<std::uint8_t, 16> ipv6{};   // network order; all zero = none
     std::uint32_t ipv6_scope = 0;
