@@ -7,11 +7,14 @@
 // is a tunnel message with field 1 = 1 and field 30 = its number; the pong
 // carries field 1 = 2 and the same number in field 30.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "libcorvane/api/errors.h"
+#include "libcorvane/catalog/ping.h"
 
 namespace libcorvane {
 
@@ -24,6 +27,19 @@ inline constexpr std::uint32_t kPingProtocolUdp = 4;
 
 // Room for a whole UDP ping and for the part of a reply that is read.
 inline constexpr std::size_t kBridgePingBufferSize = 24;
+
+// A measured duration as a Ping: truncated to whole milliseconds and
+// saturated, so a huge or negative duration never wraps into a plausible value.
+constexpr Ping to_ping(std::chrono::nanoseconds duration) noexcept {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    if (ms < std::numeric_limits<Ping>::min()) {
+        return std::numeric_limits<Ping>::min();
+    }
+    if (ms > std::numeric_limits<Ping>::max()) {
+        return std::numeric_limits<Ping>::max();
+    }
+    return static_cast<Ping>(ms);
+}
 
 // "ICMP4", "TCP4", "UDP4", "ICMP6", "TCP6", "UDP6"; "" for any other pair.
 const char* ping_protocol_text(std::uint32_t protocol, std::uint8_t ip_version) noexcept;

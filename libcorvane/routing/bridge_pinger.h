@@ -23,7 +23,7 @@
 #include "libcorvane/catalog/bridge_server.h"
 #include "libcorvane/routing/icmp_transport.h"
 #include "libcorvane/routing/network_interface.h"
-#include "libcorvane/routing/ping.h"
+#include "libcorvane/catalog/ping.h"
 
 namespace libcorvane {
 

@@ -72,6 +72,8 @@ int IcmpPinger::start(std::shared_ptr<IcmpPinger> self,
             request.source.ipv4 = ntohl(interface->ipv4);
         } else {
             std::memcpy(request.source.ipv6, interface->ipv6.data(), 16);
+            // Linux needs the scope to bind a link-local source.
+            request.source_scope = interface->ipv6_scope;
         }
     }
     request.payload = {reinterpret_cast<const std::uint8_t*>(PING_PAYLOAD), kPingPayloadSize};

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "libcorvane/api/records.h"
+#include "libcorvane/catalog/ping.h"
 #include "libcorvane/routing/icmp_transport.h"
 #include "libcorvane/routing/network_interface.h"
-#include "libcorvane/routing/ping.h"
 
 namespace libcorvane {
 

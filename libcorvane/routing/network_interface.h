@@ -10,7 +10,7 @@
 namespace libcorvane {
 
 struct NetworkInterface {
-    NetworkInterfaceID id;
+    NetworkInterfaceID id{};
     std::uint32_t ipv4 = 0;                // network byte order; 0 = none
     std::array<std::uint8_t, 16> ipv6{};   // network order; all zero = none
     std::uint32_t ipv6_scope = 0;

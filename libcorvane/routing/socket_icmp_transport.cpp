@@ -176,6 +176,7 @@ struct SocketIcmpTransport::Exchange : std::enable_shared_from_this<Exchange> {
     // this echo.
     std::optional<IcmpEchoReply> drain() {
         const int fd = socket.native_handle();
+        int errors = 0;
         for (;;) {
             if (!raw) {
                 if (auto r = read_error_queue(fd)) {
@@ -196,6 +197,9 @@ struct SocketIcmpTransport::Exchange : std::enable_shared_from_this<Exchange> {
                 }
                 // A pending ICMP error is reported once through recv; its
                 // details are in the error queue, read on the next turn.
+                if (++errors > 16) {
+                    return std::nullopt;
+                }
                 continue;
             }
             if (auto r = parse(buffer.data(), static_cast<std::size_t>(n), from)) {

@@ -108,6 +108,14 @@ TEST(BridgePingMessages, TcpPongMustArriveWhole) {
     EXPECT_FALSE(is_tcp_pong(Bytes{0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x01}));
 }
 
+TEST(BridgePingMessages, DurationsTruncateAndSaturate) {
+    using namespace std::chrono;
+    EXPECT_EQ(to_ping(nanoseconds(999'999)), 0);
+    EXPECT_EQ(to_ping(microseconds(1'999)), 1);
+    EXPECT_EQ(to_ping(hours(24 * 30)), 2147483647);
+    EXPECT_EQ(to_ping(-hours(24 * 30)), -2147483647 - 1);
+}
+
 TEST(BridgePingMessages, ProtocolTexts) {
     const struct {
         std::uint32_t protocol;

@@ -216,14 +216,5 @@ TEST_F(IcmpPingerTest, StartFailuresNeverCallTheCompletion) {
     }
 }
 
-TEST(PingConversion, TruncatesAndSaturates) {
-    using namespace std::chrono;
-    EXPECT_EQ(to_ping(nanoseconds(1'999'999)), 1);
-    EXPECT_EQ(to_ping(nanoseconds(-1'500'000)), -1);
-    EXPECT_EQ(to_ping(milliseconds(2147483647)), 2147483647);
-    EXPECT_EQ(to_ping(milliseconds(2147483648LL)), 2147483647);
-    EXPECT_EQ(to_ping(milliseconds(-2147483649LL)), -2147483647 - 1);
-}
-
 }  // namespace
 }  // namespace libcorvane

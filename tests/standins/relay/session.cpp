@@ -78,11 +78,13 @@ void Session::broadcast(const MessagePtr& message) {
         return;
     }
     last_sent_ = Clock::now();
-    // A leg may close while sending (e.g. a failed write), so walk a copy.
-    const auto legs = legs_;
-    for (const auto& leg : legs) {
+    // Walk a copy in case a leg leaves while sending; the scratch vector
+    // keeps its capacity, so this costs no allocation per packet.
+    broadcast_legs_.assign(legs_.begin(), legs_.end());
+    for (const auto& leg : broadcast_legs_) {
         leg->send(message);
     }
+    broadcast_legs_.clear();
 }
 
 void Session::on_message(Leg& leg, std::uint32_t id, wire::Bytes message) {

@@ -76,6 +76,7 @@ private:
     Relay& relay_;
     SessionInfo info_;
     std::vector<std::shared_ptr<Leg>> legs_;
+    std::vector<std::shared_ptr<Leg>> broadcast_legs_;
 
     std::optional<boost::asio::ip::tcp::socket> tcp_;
     std::optional<boost::asio::ip::udp::socket> udp_;

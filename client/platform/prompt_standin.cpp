@@ -1,0 +1,20 @@
+#include "client/platform/prompt_standin.h"
+
+#include "client/app/log.h"
+
+MessageBoxAnswer PromptStandin::message_box(const MessageBoxRequest& request) {
+    const auto answer =
+        request.buttons == MessageBoxButtons::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
+    if (Log::enabled()) {
+        Log::warning(boost::format("Message box without a user interface: %1% - %2% (answered %3%)") %
+                     request.caption.toStdString() % request.text.toStdString() %
+                     (answer == MessageBoxAnswer::No ? "No" : "OK"));
+    }
+    return answer;
+}
+
+void PromptStandin::show_error(const QString& title, const QString& message) {
+    if (Log::enabled()) {
+        Log::error(boost::format("Error: %1% - %2%") % title.toStdString() % message.toStdString());
+    }
+}

@@ -1,0 +1,272 @@
+#include "child_process.h"
+#include "client/platform/process_handle.h"
+#include "client/platform/processes.h"
+#include "client/platform/system_api.h"
+#include "client/platform/system_model.h"
+#include "client/platform/win_api_error.h"
+#include "client/platform/win_constants.h"
+#include "platform_fixture.h"
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::wstring helper_name() {
+    return fs::path(helper_path()).filename().wstring();
+}
+
+bool capability_effective(int capability) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    ::syscall(SYS_capget, &header, data);
+    return (data[capability / 32].effective & (1u << (capability % 32))) != 0;
+}
+
+// The nice value of every thread of a process.
+std::vector<int> thread_nice_values(pid_t pid) {
+    std::vector<int> values;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream in(task.path() / "stat");
+        std::string text;
+        std::getline(in, text);
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int index = 3; fields >> field; ++index) {
+            if (index == 19) {
+                values.push_back(std::stoi(field));
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+class ProcessesTest : public PlatformTest {};
+
+TEST_F(ProcessesTest, NamesLiveExitedAndIdleProcesses) {
+    EXPECT_EQ(get_process_name(current_process_id()), fs::read_symlink("/proc/self/exe").filename().wstring());
+    ChildProcess live({helper_path(), "wait"});
+    EXPECT_EQ(get_process_name(static_cast<std::uint32_t>(live.pid())), helper_name());
+
+    pid_t exited_pid;
+    {
+        ChildProcess exited({helper_path(), "wait"});
+        exited_pid = exited.pid();
+    }
+    EXPECT_EQ(get_process_name(static_cast<std::uint32_t>(exited_pid)), L"");
+    EXPECT_EQ(get_process_name(0), L"");
+}
+
+TEST_F(ProcessesTest, ProcessListChainsEveryProcessFromTheIdleOne) {
+    const SystemApi api;
+    ASSERT_NE(api.NtQuerySystemInformation, nullptr);
+    std::uint32_t needed = 0;
+    EXPECT_EQ(api.NtQuerySystemInformation(kSystemProcessInformation, nullptr, 0, &needed),
+              win::kStatusInfoLengthMismatch);
+    ASSERT_GT(needed, 0u);
+    std::vector<std::uint8_t> buffer(needed + 65536);
+    ASSERT_EQ(api.NtQuerySystemInformation(kSystemProcessInformation, buffer.data(),
+                                           static_cast<std::uint32_t>(buffer.size()), &needed),
+              win::kStatusSuccess);
+
+    const auto* first = reinterpret_cast<const SystemProcessInformation*>(buffer.data());
+    EXPECT_EQ(first->unique_process_id, 0u);
+    EXPECT_EQ(first->image_name, nullptr);
+    const SystemProcessInformation* last = first;
+    bool found_self = false;
+    for (auto* record = first;; record = reinterpret_cast<const SystemProcessInformation*>(
+                                    reinterpret_cast<const std::uint8_t*>(record) + record->next_entry_offset)) {
+        found_self = found_self || record->unique_process_id == current_process_id();
+        last = record;
+        if (record->next_entry_offset == 0) break;
+    }
+    EXPECT_TRUE(found_self);
+    // The walk's end is reached for the last process too.
+    const std::u16string last_name(last->image_name, last->image_name_length / 2);
+    const auto name = get_process_name(static_cast<std::uint32_t>(last->unique_process_id));
+    if (fs::exists("/proc/" + std::to_string(last->unique_process_id))) {
+        EXPECT_EQ(name, std::wstring(last_name.begin(), last_name.end()));
+    }
+}
+
+NtStatus g_fake_status = 0;
+NtQuerySystemInformationFn g_real_query = nullptr;
+std::vector<std::uint32_t> g_fake_lengths;
+
+NtStatus failing_query(std::uint32_t, void*, std::uint32_t length, std::uint32_t*) {
+    g_fake_lengths.push_back(length);
+    return g_fake_status;
+}
+
+NtStatus growing_query(std::uint32_t info_class, void* buffer, std::uint32_t length, std::uint32_t* needed) {
+    g_fake_lengths.push_back(length);
+    if (g_fake_lengths.size() == 1) {
+        *needed = 3u << 20;  // more than the first 1 MiB
+        return win::kStatusInfoLengthMismatch;
+    }
+    return g_real_query(info_class, buffer, length, needed);
+}
+
+NtStatus idle_only_query(std::uint32_t, void* buffer, std::uint32_t length, std::uint32_t* needed) {
+    *needed = sizeof(SystemProcessInformation);
+    if (length < *needed) return win::kStatusInfoLengthMismatch;
+    *static_cast<SystemProcessInformation*>(buffer) = SystemProcessInformation{0, 1, 0, 0, nullptr, 0, 0};
+    return win::kStatusSuccess;
+}
+
+TEST_F(ProcessesTest, FallsBackToTheSnapshotWhenTheProcessListFails) {
+    ChildProcess child({helper_path(), "wait"});
+    const auto pid = static_cast<std::uint32_t>(child.pid());
+    SystemApi table;
+
+    table.NtQuerySystemInformation = nullptr;  // not offered
+    SystemApi::override_for_tests(&table);
+    EXPECT_EQ(get_process_name(pid), helper_name());
+    EXPECT_TRUE(log().lines().empty());
+
+    table.NtQuerySystemInformation = &failing_query;
+    SystemApi::override_for_tests(&table);
+    g_fake_status = static_cast<NtStatus>(0xC0000022u);
+    EXPECT_EQ(get_process_name(pid), helper_name());
+    EXPECT_EQ(log().at(Log::Error), std::vector<std::string>{"[Process] Cannot do fast identification, error -1073741790"});
+
+    // A length mismatch that asks for no more room gives up without a line.
+    g_fake_status = win::kStatusInfoLengthMismatch;
+    EXPECT_EQ(get_process_name(pid), helper_name());
+    EXPECT_EQ(log().at(Log::Error).size(), 1u);
+}
+
+TEST_F(ProcessesTest, GrowsTheProcessListBufferToWhatTheListNeedsPlusOneMebibyte) {
+    ChildProcess child({helper_path(), "wait"});
+    SystemApi table;
+    g_real_query = table.NtQuerySystemInformation;
+    table.NtQuerySystemInformation = &growing_query;
+    SystemApi::override_for_tests(&table);
+    g_fake_lengths.clear();
+    EXPECT_EQ(get_process_name(static_cast<std::uint32_t>(child.pid())), helper_name());
+    EXPECT_EQ(g_fake_lengths, (std::vector<std::uint32_t>{1u << 20, (3u << 20) + (1u << 20)}));
+}
+
+TEST_F(ProcessesTest, LongImagePathIsReadAfterDoublingTheBuffer) {
+    TempFolder folder;
+    fs::path deep = folder.path();
+    while (deep.string().size() < 2600) {
+        deep /= std::string(200, 'd');
+    }
+    fs::create_directories(deep);
+    const auto program = deep / "long-path-helper";
+    fs::copy_file(helper_path(), program);
+    fs::permissions(program, fs::perms::owner_all);
+    ChildProcess child({program.string(), "wait"});
+
+    // A process list without the process sends the lookup to the image path.
+    SystemApi table;
+    table.NtQuerySystemInformation = &idle_only_query;
+    SystemApi::override_for_tests(&table);
+    EXPECT_EQ(get_process_name(static_cast<std::uint32_t>(child.pid())), L"long-path-helper");
+    const auto lines = log().at(Log::Debug);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "[Process] Buffer for saving full name of process " + std::to_string(child.pid()) +
+                            " will be extended up to 4096 bytes...");
+}
+
+TEST_F(ProcessesTest, PriorityClassRoundTripsOnEveryThreadOfAChild) {
+    ChildProcess child({helper_path(), "threads", "2"});
+    ASSERT_EQ(child.read_line(), "ready");
+    ProcessHandle handle(static_cast<std::uint32_t>(child.pid()),
+                         win::kProcessSetInformation | win::kProcessQueryInformation);
+    EXPECT_EQ(handle.priority_class(), win::kNormalPriorityClass);
+
+    struct Step {
+        std::uint32_t priority_class;
+        int nice;
+    };
+    const Step steps[] = {
+        {win::kBelowNormalPriorityClass, 10}, {win::kIdlePriorityClass, 19}, {win::kNormalPriorityClass, 0},
+        {win::kHighPriorityClass, -10},       {win::kAboveNormalPriorityClass, -5},
+    };
+    // Raising a priority takes CAP_SYS_NICE, as it takes a privilege on Windows.
+    const bool may_raise = capability_effective(CAP_SYS_NICE);
+    int current = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.priority_class);
+        if (step.nice < current && !may_raise) {
+            EXPECT_FALSE(handle.set_priority_class(step.priority_class));
+            continue;
+        }
+        current = step.nice;
+        ASSERT_TRUE(handle.set_priority_class(step.priority_class));
+        EXPECT_EQ(handle.priority_class(), step.priority_class);
+        const auto values = thread_nice_values(child.pid());
+        EXPECT_EQ(values.size(), 3u);
+        for (const int value : values) {
+            EXPECT_EQ(value, step.nice);
+        }
+    }
+    EXPECT_FALSE(handle.set_priority_class(0x12345)) << "not a priority class";
+}
+
+TEST_F(ProcessesTest, OpeningAMissingProcessThrowsWithTheSystemsCode) {
+    struct Case {
+        std::uint32_t pid;
+        std::string text;
+        std::uint32_t code;
+    };
+    const Case cases[] = {
+        {0, "Cannot open process 0 with access rights 1024 (error 87)", win::kErrorInvalidParameter},
+        {0x7FFFFFF0u, "Cannot open process 2147483632 with access rights 1024 (error 3)", 3},
+    };
+    for (const auto& c : cases) {
+        try {
+            ProcessHandle handle(c.pid, win::kProcessQueryInformation);
+            ADD_FAILURE() << "opened " << c.pid;
+        } catch (const WinApiError& error) {
+            EXPECT_EQ(error.what(), c.text);
+            EXPECT_EQ(error.code(), c.code);
+        }
+    }
+}
+
+TEST_F(ProcessesTest, ShellExecutePassesParametersAsWordsAndNoneWhenEmpty) {
+    TempFolder folder;
+    const auto script = folder.path() / "record-args.sh";
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.tmp.$$\" && mv \"$0.tmp.$$\" \"$0.out.$#\"\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+    auto wait_for = [](const fs::path& file) {
+        for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(file);
+        std::string text;
+        std::getline(in, text);
+        return text;
+    };
+
+    ASSERT_TRUE(shell_execute(QString::fromStdString(script.string()), "", false));
+    EXPECT_EQ(wait_for(script.string() + ".out.0"), "0|");
+    ASSERT_TRUE(shell_execute(QString::fromStdString(script.string()), "/SILENT \"two words\"", false));
+    EXPECT_EQ(wait_for(script.string() + ".out.2"), "2|/SILENT|two words|");
+
+    EXPECT_FALSE(shell_execute(QString::fromStdString((folder.path() / "missing").string()), "", false));
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(shell_execute(QString::fromStdString(script.string()), "", true));
+    }
+}
+
+TEST_F(ProcessesTest, ForegroundProcessIsWhatTheModelWasTold) {
+    EXPECT_EQ(foreground_process_id(), 0u);
+    SystemModel::set_foreground_process_id(4242);
+    EXPECT_EQ(foreground_process_id(), 4242u);
+    SystemModel::set_foreground_process_id(0);
+}
+
+}  // namespace
