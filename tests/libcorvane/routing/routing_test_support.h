@@ -70,39 +70,41 @@ public:
     ScopedPingProtocols& operator=(const ScopedPingProtocols&) = delete;
 };
 
-// Answers every echo on the next turn of the loop with a fixed outcome.
-class CannedIcmpTransport final : public IcmpTransport {
+// Answers every echo on the next turn of the loop as a script says: a reply,
+// or none (a time-out).
+class ScriptedIcmpTransport final : public IcmpTransport {
 public:
-    CannedIcmpTransport(boost::asio::io_context& io, IcmpStatus status, std::uint32_t round_trip_ms, bool answer)
-        : io_(io), status_(status), round_trip_ms_(round_trip_ms), answer_(answer) {}
+    using Script = std::function<std::optional<IcmpEchoReply>(const CORVANE_HOST_ADDRESS& destination)>;
+
+    ScriptedIcmpTransport(boost::asio::io_context& io, Script script) : io_(io), script_(std::move(script)) {}
 
     boost::system::error_code open(int) override { return {}; }
-    boost::system::error_code send_echo(const IcmpEchoRequest&, Completion done) override {
-        const bool answer = answer_;
-        const IcmpEchoReply reply{status_, round_trip_ms_};
-        boost::asio::post(io_, [done = std::move(done), answer, reply] {
-            done({}, answer ? std::optional<IcmpEchoReply>(reply) : std::nullopt);
-        });
+    boost::system::error_code send_echo(const IcmpEchoRequest& request, Completion done) override {
+        boost::asio::post(io_, [done = std::move(done), reply = script_(request.destination)] { done({}, reply); });
         return {};
     }
 
 private:
     boost::asio::io_context& io_;
-    IcmpStatus status_;
-    std::uint32_t round_trip_ms_;
-    bool answer_;
+    Script script_;
 };
+
+inline std::shared_ptr<const BridgePingerSettings> scripted_icmp(ScriptedIcmpTransport::Script script) {
+    auto settings = std::make_shared<BridgePingerSettings>();
+    settings->icmp_transport = [script = std::move(script)](boost::asio::io_context& io) {
+        return std::make_unique<ScriptedIcmpTransport>(io, script);
+    };
+    return settings;
+}
 
 // Pinger settings whose ICMP echoes all come back with `round_trip_ms`
 // (or, with `answer` false, time out at once).
 inline std::shared_ptr<const BridgePingerSettings> canned_icmp(std::uint32_t round_trip_ms,
                                                                 IcmpStatus status = IcmpStatus::kSuccess,
                                                                 bool answer = true) {
-    auto settings = std::make_shared<BridgePingerSettings>();
-    settings->icmp_transport = [=](boost::asio::io_context& io) {
-        return std::make_unique<CannedIcmpTransport>(io, status, round_trip_ms, answer);
-    };
-    return settings;
+    return scripted_icmp([=](const CORVANE_HOST_ADDRESS&) {
+        return answer ? std::optional<IcmpEchoReply>(IcmpEchoReply{status, round_trip_ms}) : std::nullopt;
+    });
 }
 
 inline std::shared_ptr<NetworkInterface> interface_with_ipv4(std::uint32_t id, const char* ipv4) {
