@@ -358,10 +358,11 @@ Error NetworkMap::find_best_routes(const RouteTarget& target, FinalServerID fs, 
     const auto interfaces = interfaces_.shared();
     for (const auto& interface : *interfaces) {
         const InterfaceSearch search{*this, app, *to_fs, *interface, flags, expensive_allowed, dual_allowed, count};
-        BestInitialRoutes& result = out[interface->id];
+        BestInitialRoutes result;
         if (Error error = search.run(result); !error.ok()) {
             return error;
         }
+        out[interface->id] = result;
     }
     return {};
 }

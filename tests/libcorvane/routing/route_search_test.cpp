@@ -218,7 +218,15 @@ TEST_F(RouteSearchTest, EveryInterfaceNeedsARoute) {
     BestInitialRoutesMap routes;
     // Interface 3 has no measured bridge at all.
     EXPECT_STREQ(map->find_best_routes(AppID{kApp}, FinalServerID{kFs}, Port{1}, {}, 4, routes).message(), "Not found");
+    EXPECT_TRUE(routes.empty());
 
+    // The first interface's routes stay when a later one has none.
+    map->replace_interfaces({test::interface_with_ipv4(7, "127.0.0.3"), test::interface_with_ipv4(3, "127.0.0.2")});
+    EXPECT_STREQ(map->find_best_routes(AppID{kApp}, FinalServerID{kFs}, Port{1}, {}, 4, routes).message(), "Not found");
+    EXPECT_EQ(routes.size(), 1u);
+    EXPECT_EQ(routes.count(NetworkInterfaceID{7}), 1u);
+
+    map->replace_interfaces({test::interface_with_ipv4(3, "127.0.0.2"), test::interface_with_ipv4(7, "127.0.0.3")});
     test::set_client_ping(*map, 1, 3, 30);
     routes.clear();
     ASSERT_TRUE(map->find_best_routes(AppID{kApp}, FinalServerID{kFs}, Port{1}, {}, 4, routes).ok());
