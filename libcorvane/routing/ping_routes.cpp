@@ -88,6 +88,9 @@ Error corvane_ping_routes(const PingRoutesOptions* options) {
         if (options == nullptr) {
             return Error("Options is not specified.");
         }
+        if (options->bridge_count != 0 && options->bridge_ids == nullptr) {
+            return Error("Bridge IDs are not specified");
+        }
         const std::shared_ptr<NetworkMap> map = current_network_map();
         if (!map) {
             return Error("Network map does not exist");

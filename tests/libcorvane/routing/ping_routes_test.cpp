@@ -112,6 +112,9 @@ TEST_F(PingRoutesTest, Errors) {
     PingRoutesOptions options = recorder.options();
     EXPECT_STREQ(corvane_ping_routes(&options).message(), "Network map does not exist");
     EXPECT_STREQ(corvane_ping_routes(nullptr).message(), "Options is not specified.");
+    options.bridge_count = 2;
+    EXPECT_STREQ(corvane_ping_routes(&options).message(), "Bridge IDs are not specified");
+    options.bridge_count = 0;
 
     make_map(3);
     options.pings_per_connection = 256;
