@@ -1,5 +1,8 @@
 #include "client/app/file_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -16,10 +19,21 @@ std::int64_t system_clock_100ns() {
 
 FileLog::FileLog(const std::filesystem::path& path, int mode, Clock clock)
     : clock_(clock ? std::move(clock) : Clock(&system_clock_100ns)), start_(clock_()) {
-    stream_.open(path, mode == 0 ? std::ios::out | std::ios::trunc : std::ios::out | std::ios::app);
-    if (!stream_.is_open()) {
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (mode == 0 ? O_TRUNC : O_APPEND);
+    const int fd = ::open(path.c_str(), flags, 0600);
+    if (fd >= 0) {
+        stream_ = ::fdopen(fd, mode == 0 ? "w" : "a");
+        if (stream_ == nullptr) {
+            ::close(fd);
+        }
+    }
+    if (stream_ == nullptr) {
         throw std::runtime_error("Cannot open " + path.string() + " in write mode");
     }
+}
+
+FileLog::~FileLog() {
+    std::fclose(stream_);
 }
 
 std::string FileLog::stamp(std::int64_t elapsed) {
@@ -34,11 +48,13 @@ std::string FileLog::stamp(std::int64_t elapsed) {
 void FileLog::write(int level, const std::string& message) {
     const std::string line = stamp(clock_() - start_);
     std::lock_guard lock(mutex_);
-    stream_ << line << " [" << Log::level_name(level) << "] " << message << '\n';
-    stream_.flush();
+    std::fprintf(stream_, "%s [%s] ", line.c_str(), Log::level_name(level));
+    std::fwrite(message.data(), 1, message.size(), stream_);
+    std::fputc('\n', stream_);
+    std::fflush(stream_);
 }
 
 void FileLog::flush() {
     std::lock_guard lock(mutex_);
-    stream_.flush();
+    std::fflush(stream_);
 }

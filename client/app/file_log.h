@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 
@@ -16,9 +16,13 @@ public:
     // Wall-clock time in 100-nanosecond units.
     using Clock = std::function<std::int64_t()>;
 
-    // mode 0 empties the file, any other value appends. Throws
-    // std::runtime_error "Cannot open <path> in write mode".
+    // mode 0 empties the file, any other value appends. A symbolic link at
+    // the path is refused, not followed; a new file is private to the user.
+    // Throws std::runtime_error "Cannot open <path> in write mode".
     FileLog(const std::filesystem::path& path, int mode, Clock clock = {});
+    ~FileLog() override;
+    FileLog(const FileLog&) = delete;
+    FileLog& operator=(const FileLog&) = delete;
 
     void write(int level, const std::string& message) override;
     void flush() override;
@@ -30,6 +34,6 @@ public:
 private:
     Clock clock_;
     std::int64_t start_;
-    std::ofstream stream_;
+    std::FILE* stream_ = nullptr;
     std::mutex mutex_;
 };

@@ -114,6 +114,20 @@ TEST(FileLogFile, WritesStampedLinesAndTruncatesOnOpen) {
     std::filesystem::remove(path);
 }
 
+TEST(FileLogFile, RefusesToWriteThroughALink) {
+    const auto dir = std::filesystem::temp_directory_path() / ("corvane_file_log_link_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto target = dir / "elsewhere";
+    std::ofstream(target) << "keep\n";
+    std::filesystem::create_symlink(target, dir / "client.log");
+    EXPECT_THROW(FileLog(dir / "client.log", 0), std::runtime_error);
+    std::ifstream in(target);
+    std::string content;
+    std::getline(in, content);
+    EXPECT_EQ(content, "keep");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(FileLogFile, UnopenableFileThrowsItsText) {
     try {
         FileLog log("/nonexistent-dir/client.log", 0);

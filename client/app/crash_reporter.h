@@ -1,0 +1,31 @@
+#pragma once
+// Start of the crash reporter: the handler program beside the client, with
+// the report database in "<data dir>/crashpad", the upload address and the
+// annotations every report carries.
+
+#include <QDir>
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <string>
+
+class DiskStorage;
+
+struct CrashReporterSettings {
+    QString handler;          // absolute path of the handler program
+    std::string upload_url;   // where reports are sent
+    std::chrono::milliseconds start_timeout{2500};
+};
+
+// The handler beside the running program and the build's upload address.
+CrashReporterSettings default_crash_reporter_settings();
+
+// True when the handler started and said it is ready in time. Never throws
+// for a missing handler or database.
+bool setup_crash_handler(const QDir& data_dir, DiskStorage* storage);
+bool setup_crash_handler(const QDir& data_dir, DiskStorage* storage, const CrashReporterSettings& settings);
+
+// The annotations of every report: five, and the account's e-mail address
+// as a sixth when a store is given and holds one.
+std::map<std::string, std::string> crash_annotations(DiskStorage* storage);

@@ -1,0 +1,93 @@
+#include "client/app/startup_platform.h"
+
+#include <QMessageBox>
+
+#include "client/app/corvane_app.h"
+#include "client/app/diagnostics.h"
+#include "client/platform/diagnostics_sink.h"
+#include "client/platform/named_mutex.h"
+#include "client/platform/process_handle.h"
+#include "client/platform/processes.h"
+#include "client/platform/prompt.h"
+#include "client/platform/system_info.h"
+#include "client/platform/win_constants.h"
+
+namespace {
+
+class MutexGuard final : public SingleInstanceGuard {
+public:
+    explicit MutexGuard(std::unique_ptr<NamedMutex> mutex) : mutex_(std::move(mutex)) {}
+
+private:
+    std::unique_ptr<NamedMutex> mutex_;
+};
+
+class MessageBoxPrompt final : public Prompt {
+public:
+    MessageBoxAnswer message_box(const MessageBoxRequest& request) override {
+        QMessageBox::Icon icon = QMessageBox::Information;
+        switch (request.icon) {
+        case MessageBoxIcon::Information: icon = QMessageBox::Information; break;
+        case MessageBoxIcon::Warning: icon = QMessageBox::Warning; break;
+        case MessageBoxIcon::Error: icon = QMessageBox::Critical; break;
+        case MessageBoxIcon::Question: icon = QMessageBox::Question; break;
+        }
+        const bool yes_no = request.buttons == MessageBoxButtons::YesNo;
+        QMessageBox box(icon, request.caption, request.text,
+                        yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        const int answer = box.exec();
+        if (!yes_no) return MessageBoxAnswer::Ok;
+        return answer == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
+    }
+
+    void show_error(const QString& title, const QString& message) override {
+        if (auto* app = CorvaneApp::instance()) {
+            app->showError(title, message);
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SingleInstanceGuard> acquire_single_instance() {
+    auto mutex = std::make_unique<NamedMutex>(L"Global\\{40a0c09c-965f-4cc1-9c33-27055e8d75c4}");
+    if (!mutex->acquired()) {
+        return nullptr;
+    }
+    return std::make_unique<MutexGuard>(std::move(mutex));
+}
+
+std::string raise_process_priority() {
+    // The real-time class has no safe Linux equal for a desktop program:
+    // take the highest class the system allows and say so when it is lower.
+    const std::pair<std::uint32_t, const char*> classes[] = {{win::kRealtimePriorityClass, "realtime"},
+                                                              {win::kHighPriorityClass, "high"},
+                                                              {win::kAboveNormalPriorityClass, "above normal"}};
+    try {
+        ProcessHandle self(current_process_id(), win::kProcessSetInformation | win::kProcessQueryInformation);
+        for (const auto& [priority_class, name] : classes) {
+            if (self.set_priority_class(priority_class)) {
+                return priority_class == win::kRealtimePriorityClass
+                           ? std::string()
+                           : std::string("Process priority raised to ") + name + " only";
+            }
+        }
+    } catch (const std::exception& e) {
+        return std::string("Failed to increase process priority: ") + e.what();
+    }
+    return "Failed to increase process priority: not allowed; running at normal priority";
+}
+
+std::vector<NetworkAdapterInfo> physical_network_adapters() {
+    std::vector<NetworkAdapterInfo> adapters;
+    for (const auto& adapter : get_physical_network_adapters()) {
+        adapters.push_back(
+            {QString::fromStdWString(adapter.device_id), QString::fromStdWString(adapter.product_name)});
+    }
+    return adapters;
+}
+
+void connect_platform_seams() {
+    Prompt::install(std::make_shared<MessageBoxPrompt>());
+    DiagnosticsSink::install([](const char* type, const std::string& payload) { Diagnostics::send(type, payload); });
+}

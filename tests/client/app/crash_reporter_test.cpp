@@ -1,0 +1,242 @@
+#include "client/app/crash_reporter.h"
+#include "client/app/disk_storage.h"
+#include "compat/crashreport/crash_report_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kHandler = QStringLiteral(CORVANE_CRASH_HANDLER);
+const QString kVictim = QStringLiteral(CORVANE_CRASH_VICTIM);
+
+// Reports the handler left in one subfolder of the database.
+QStringList reports(const QString& data_dir, const char* sub) {
+    return QDir(data_dir + "/crashpad/" + sub).entryList({"*.crash"}, QDir::Files);
+}
+
+QJsonObject wait_for_report(const QString& data_dir, const char* sub, std::chrono::seconds timeout = 15s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto found = reports(data_dir, sub);
+        if (!found.isEmpty()) {
+            QFile file(data_dir + "/crashpad/" + sub + "/" + found.first());
+            if (file.open(QIODevice::ReadOnly)) return QJsonDocument::fromJson(file.readAll()).object();
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return {};
+}
+
+// Runs the victim and waits until it said whether the handler is ready.
+struct Victim {
+    QProcess process;
+    Victim(const QString& data_dir, const QString& mode, const QString& handler = kHandler,
+           const QString& url = QString()) {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("CORVANE_CRASH_UPLOAD_URL", url.isEmpty() ? "http://127.0.0.1:1/unused" : url);
+        process.setProcessEnvironment(env);
+        process.start(kVictim, {data_dir, handler, mode});
+        process.waitForStarted();
+    }
+    QString readiness() {
+        process.waitForReadyRead(10000);
+        return QString::fromLatin1(process.readLine()).trimmed();
+    }
+};
+
+// Answers one HTTP request with 200 and keeps what it received.
+class UploadSink {
+public:
+    UploadSink() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 1);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~UploadSink() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    QString url() const { return QString("http://127.0.0.1:%1/submit").arg(port_); }
+    std::string request() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return request_;
+    }
+
+private:
+    void serve() {
+        const int peer = ::accept(listener_, nullptr, nullptr);
+        if (peer < 0) return;
+        char buffer[65536];
+        std::size_t expected = std::string::npos;
+        for (;;) {
+            const ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            request_.append(buffer, std::size_t(n));
+            const auto end = request_.find("\r\n\r\n");
+            if (end != std::string::npos && expected == std::string::npos) {
+                const auto at = request_.find("Content-Length: ");
+                expected = end + 4 + (at == std::string::npos ? 0 : std::stoul(request_.substr(at + 16)));
+            }
+            if (request_.size() >= expected) break;
+        }
+        const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        ::send(peer, reply, sizeof reply - 1, MSG_NOSIGNAL);
+        ::close(peer);
+    }
+
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::string request_;
+    std::thread thread_;
+};
+
+TEST(CrashReporter, SegmentationFaultLeavesAReportWithTheCrashDetails) {
+    QTemporaryDir dir;
+    Victim victim(dir.path(), "segv");
+    EXPECT_EQ(victim.readiness(), "ready");
+    ASSERT_TRUE(victim.process.waitForFinished(10000));
+    EXPECT_EQ(victim.process.exitStatus(), QProcess::CrashExit);
+
+    const QJsonObject report = wait_for_report(dir.path(), "pending");
+    ASSERT_FALSE(report.isEmpty());
+    EXPECT_EQ(report["reason"].toString(), "signal");
+    EXPECT_EQ(report["signal"].toInt(), SIGSEGV);
+    EXPECT_EQ(report["signal_name"].toString(), "SEGV");
+    EXPECT_EQ(report["address"].toString(), "0x0");
+    EXPECT_FALSE(report["frames"].toArray().isEmpty());
+    EXPECT_TRUE(report["maps"].toString().contains("crash_victim"));
+    const QJsonObject annotations = report["annotations"].toObject();
+    EXPECT_EQ(annotations["version"].toString(), "5.16.0");
+    EXPECT_EQ(annotations.size(), 5);
+}
+
+TEST(CrashReporter, AbortAndSigkillAreReportedCleanExitIsNot) {
+    QTemporaryDir aborted;
+    {
+        Victim victim(aborted.path(), "abort");
+        EXPECT_EQ(victim.readiness(), "ready");
+        victim.process.waitForFinished(10000);
+    }
+    EXPECT_EQ(wait_for_report(aborted.path(), "pending")["signal"].toInt(), SIGABRT);
+
+    QTemporaryDir killed;
+    {
+        Victim victim(killed.path(), "sleep");
+        EXPECT_EQ(victim.readiness(), "ready");
+        ::kill(pid_t(victim.process.processId()), SIGKILL);
+        victim.process.waitForFinished(10000);
+    }
+    EXPECT_EQ(wait_for_report(killed.path(), "pending")["reason"].toString(), "vanished");
+
+    QTemporaryDir clean;
+    {
+        Victim victim(clean.path(), "exit");
+        EXPECT_EQ(victim.readiness(), "ready");
+        victim.process.waitForFinished(10000);
+        EXPECT_EQ(victim.process.exitCode(), 0);
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(reports(clean.path(), "pending").isEmpty());
+}
+
+TEST(CrashReporter, ReportIsUploadedWithItsAnnotationsToTheSettingsAddress) {
+    QTemporaryDir dir;
+    UploadSink sink;
+    {
+        Victim victim(dir.path(), "segv", kHandler, sink.url());
+        EXPECT_EQ(victim.readiness(), "ready");
+        victim.process.waitForFinished(10000);
+    }
+    const std::string request = sink.request();
+    EXPECT_EQ(request.rfind("POST /submit HTTP/1.1", 0), 0u);
+    EXPECT_NE(request.find("name=\"version\"\r\n\r\n5.16.0"), std::string::npos);
+    EXPECT_NE(request.find("name=\"report\"; filename="), std::string::npos);
+    EXPECT_NE(request.find("\"signal\": 11"), std::string::npos);
+    EXPECT_FALSE(wait_for_report(dir.path(), "completed").isEmpty());
+    EXPECT_TRUE(reports(dir.path(), "pending").isEmpty());
+}
+
+TEST(CrashReporter, MissingHandlerIsNotStarted) {
+    QTemporaryDir dir;
+    Victim victim(dir.path(), "exit", dir.filePath("handler"));
+    EXPECT_EQ(victim.readiness(), "not ready");
+    victim.process.waitForFinished(10000);
+}
+
+TEST(CrashReporter, DatabaseFolderIsMadeOrReusedWithUploadsOn) {
+    QTemporaryDir dir;
+    CrashReporterSettings settings;
+    settings.handler = dir.filePath("no-such-handler");
+    EXPECT_FALSE(setup_crash_handler(QDir(dir.path()), nullptr, settings));
+    ASSERT_TRUE(QDir(dir.filePath("crashpad/pending")).exists());
+    QFile keep(dir.filePath("crashpad/pending/old.crash"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    EXPECT_FALSE(setup_crash_handler(QDir(dir.path()), nullptr, settings));
+    EXPECT_TRUE(keep.exists());
+    auto database = corvane_crash::CrashReportDatabase::initialize(dir.filePath("crashpad").toStdString());
+    ASSERT_TRUE(database);
+    EXPECT_TRUE(database->settings()->uploads_enabled());
+}
+
+TEST(CrashReporter, EmailIsTheSixthAnnotationOnlyWhenStored) {
+    EXPECT_EQ(crash_annotations(nullptr).size(), 5u);
+    QTemporaryDir dir;
+    DiskStorage store;
+    QString error;
+    ASSERT_TRUE(store.open(QDir(dir.path()), error));
+    EXPECT_EQ(crash_annotations(&store).size(), 5u);
+    store.email.set_value("");
+    EXPECT_EQ(crash_annotations(&store).size(), 5u);
+    store.email.set_value("gamer@example.org");
+    const auto annotations = crash_annotations(&store);
+    ASSERT_EQ(annotations.size(), 6u);
+    EXPECT_EQ(annotations.at("email"), "gamer@example.org");
+}
+
+class QtApp : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "crash_reporter_test";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QCoreApplication> app_;
+};
+
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtApp);
+
+}  // namespace

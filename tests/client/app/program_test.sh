@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Tests of the whole Corvane program: program_test.sh <case>
+# Needs CORVANE (the program), DIAGNOSTICS_SERVER and SCREENSHOT in the
+# environment. Each case runs with its own configuration and runtime folders.
+set -euo pipefail
+
+case_name=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# Crash reports go to a loopback port where nothing listens.
+export CORVANE_CRASH_UPLOAD_URL=http://127.0.0.1:9/submit
+data=$XDG_CONFIG_HOME/Corvane
+log=$data/client.log
+
+fail() { echo "FAIL: $*" >&2; [[ -f $log ]] && sed 's/^/  log: /' "$log" >&2; exit 1; }
+
+# Starts the program in the background; its pid is in $started.
+start() {
+  rm -f "$log"  # wait_started reads the new start's lines only
+  "${program:-$CORVANE}" "$@" >"$work/out.$$" 2>&1 &
+  started=$!
+  pids+=("$started")
+}
+
+# Waits until the root component has loaded (the back-end line is the last
+# line of the start).
+wait_started() {
+  for _ in $(seq 150); do
+    grep -q 'RHI backend: ' "$log" 2>/dev/null && return 0
+    kill -0 "$1" 2>/dev/null || fail "the program ended during its start"
+    sleep 0.1
+  done
+  fail "the program did not finish its start"
+}
+
+# Asks the program to quit and fails unless it ends with 0.
+quit() {
+  kill -TERM "$1"
+  local rc=0
+  wait "$1" || rc=$?
+  [[ $rc == 0 ]] || fail "$2 (exit code $rc)"
+}
+
+case $case_name in
+version)
+  start --logging
+  first=$started
+  wait_started "$first"
+  out=$("$CORVANE" --logging --version)
+  [[ $out =~ ^Corvane\ v5\.16\.0\ Release$'\n'Build\ date:\ [A-Z][a-z]{2}\ [\ 0-9][0-9]\ [0-9]{4}\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] ||
+    fail "unexpected version text: $out"
+  quit "$first" "first instance did not quit cleanly"
+  ;;
+
+single_instance)
+  start --logging
+  first=$started
+  wait_started "$first"
+  rc=0
+  "$CORVANE" --logging >/dev/null 2>&1 || rc=$?
+  [[ $rc == 1 ]] || fail "second instance exited with $rc"
+  grep -q 'RHI backend: ' "$log" || fail "the second instance touched the first one's log"
+  quit "$first" "first instance did not quit cleanly"
+  start --logging
+  wait_started "$started"
+  quit "$started" "a new instance did not start after the first ended"
+  ;;
+
+storage)
+  start --logging
+  wait_started "$started"
+  quit "$started" "did not quit cleanly"
+  tables=$(sqlite3 "$data/storage.db" "SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid" | tr '\n' ' ')
+  expected="user_text user_blob general__integer routes__text routes__integer tunnel_kick_integer fps_boost__integer packet_redirection__text state__text skip_diagnostics_onboarding__integer state__integer traffic_shaper__integer traffic_shaper__text ram_optimizer__text replication__integer replication__text sys_monitor__integer internet_diagnostic__text isp_contract__text community_servers__text "
+  [[ $tables == "$expected" ]] || fail "tables: $tables"
+  grep -Eq '^00:00:[0-9]{2}\.[0-9]{3} \[Info \] Version: 5\.16\.0$' "$log" || fail "no version line in the log"
+  grep -q 'QApplication::exec returned' "$log" || fail "no end line in the log"
+  ;;
+
+storage_fails)
+  # A folder where the settings file should be.
+  mkdir -p "$data/storage.db"
+  rc=0
+  "$CORVANE" >"$work/out" 2>&1 || rc=$?
+  [[ $rc == 2 ]] || fail "exit code $rc"
+  grep -qF "Corvane: Cannot open disk storage: Cannot open \`$data/storage.db\`: " "$work/out" ||
+    fail "no fatal storage message: $(cat "$work/out")"
+  ;;
+
+crash)
+  for signal in SEGV KILL; do
+    rm -rf "$data"
+    start --logging
+    wait_started "$started"
+    kill -"$signal" "$started"
+    wait "$started" || true
+    for _ in $(seq 150); do
+      compgen -G "$data/crashpad/pending/*.crash" >/dev/null && break
+      sleep 0.1
+    done
+    report=$(cat "$data"/crashpad/pending/*.crash 2>/dev/null) || fail "no report after SIG$signal"
+    if [[ $signal == SEGV ]]; then
+      grep -q '"signal": 11' <<<"$report" || fail "the report does not name SIGSEGV"
+    else
+      grep -q '"reason": "vanished"' <<<"$report" || fail "the report does not say the client vanished"
+    fi
+    grep -q '"version": "5.16.0"' <<<"$report" || fail "the report lacks the version annotation"
+  done
+  ;;
+
+missing_handler)
+  mkdir -p "$work/bin"
+  cp "$CORVANE" "$work/bin/Corvane"
+  program=$work/bin/Corvane start --logging
+  wait_started "$started"
+  quit "$started" "did not quit cleanly"
+  grep -qF "[Error] Could not set up crash handler: Missing $work/bin/handler" "$log" || fail "no missing-handler line"
+  ;;
+
+diagnostics)
+  "$DIAGNOSTICS_SERVER" 4 20 >"$work/frames" &
+  server=$!
+  pids+=("$server")
+  for _ in $(seq 50); do grep -q '^port ' "$work/frames" && break; sleep 0.1; done
+  port=$(awk '/^port /{print $2}' "$work/frames")
+  start --logging --diagnostics=127.0.0.1:"$port"
+  wait_started "$started"
+  wait "$server" || fail "the server saw a malformed frame"
+  quit "$started" "did not quit cleanly"
+  frames=$(tail -n +2 "$work/frames")
+  grep -Pq '^0\tstart\t\{"concurrency":[0-9]+,"os":"[^"]+","version":"5.16.0"\}$' <<<"$frames" || fail "start event: $frames"
+  grep -Pq '^1\tnetwork_adapters\t\[.*\]$' <<<"$frames" || fail "adapters event: $frames"
+  grep -Pq '^2\tlog\tI\|Started: ' <<<"$frames" || fail "first log line: $frames"
+  grep -Pq '^3\tlog\tI\|Version: 5.16.0$' <<<"$frames" || fail "second log line: $frames"
+  ;;
+
+xvfb)
+  start --logging
+  wait_started "$started"
+  sleep 1
+  "$SCREENSHOT" "$work/screen.png" || fail "no screenshot"
+  [[ -s $work/screen.png ]] || fail "empty screenshot"
+  mkdir -p "${SCREENSHOT_DIR:-$work}"
+  cp "$work/screen.png" "${SCREENSHOT_DIR:-$work}/corvane-window.png"
+  grep -q 'RHI backend: OpenGL' "$log" || fail "the window was not drawn with OpenGL"
+  quit "$started" "did not quit cleanly"
+  ;;
+
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
+echo "PASS: $case_name"
