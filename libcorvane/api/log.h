@@ -49,6 +49,17 @@ void log_error_format(std::string_view pattern, const Args&... args) noexcept {
 }
 
 template <typename... Args>
+void log_debug_format(std::string_view pattern, const Args&... args) noexcept {
+    if (logging_enabled()) {
+        try {
+            log_debug_string(Error::format(pattern, args...).message());
+        } catch (...) {
+            // Out of memory while logging: the line is lost, nothing else.
+        }
+    }
+}
+
+template <typename... Args>
 void log_warning_format(std::string_view pattern, const Args&... args) noexcept {
     if (logging_enabled()) {
         try {

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Compares, in one run on loopback, the UDP echo round trip (p50/p99) and the
+# TCP bulk echo throughput of five paths with the same number of processes
+# and hops (client-side process, server-side process, echo server):
+#
+#   direct       probe -> echo
+#   tunnel-1/2   probe -> corvane-tunnel-bench forward (the library, 1 or 2
+#                bridge sockets per flow) -> relay stand-in -> echo
+#   shadowsocks  probe -> ss-tunnel -> ss-server -> echo
+#   socat        probe -> socat -> socat -> echo
+#
+# Each figure is also printed as a ratio to the direct path, with the CPU
+# time the client-side process spent per MB of bulk data, and the heap
+# allocations per packet the forwarder made once its flows were past their
+# start.
+#
+# usage: bench/tunnel/run_tunnel_bench.sh [build-dir]   (MIB=64 RTTS=2000)
+# Allocations are counted over the second half of each flow's bytes (both
+# directions), once the packets in flight have reached their working set.
+set -euo pipefail
+
+build=${1:-build}
+bench=$build/bench/tunnel/corvane-tunnel-bench
+relay=$build/tests/standins/relay/corvane-relay-standin
+mib=${MIB:-64}
+rtts=${RTTS:-2000}
+cipher=chacha20-ietf-poly1305
+for tool in "$bench" "$relay" ss-server ss-tunnel socat; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+free_port() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# Starts a process in the background with its output in $tmp/$1.
+start() {
+  local name=$1; shift
+  "$@" >"$tmp/$name" 2>&1 &
+  pids+=($!)
+  last_pid=$!
+}
+
+wait_for() {  # file pattern
+  for _ in $(seq 100); do
+    grep -q "$2" "$1" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  echo "timed out waiting for '$2' in $1:" >&2; cat "$1" >&2; exit 1
+}
+
+wait_port() {  # port: a TCP listener, looked up without connecting to it
+  for _ in $(seq 100); do
+    [[ -n $(ss -ltnH "sport = :$1") ]] && return 0
+    sleep 0.05
+  done
+  echo "nothing listens on $1" >&2; exit 1
+}
+
+# CPU time (utime + stime of the process and its reaped children) in ticks.
+cpu_ticks() {
+  awk '{ print $14 + $15 + $16 + $17 }' "/proc/$1/stat"
+}
+
+declare -A p50 p99 mbps cpu
+declare -a allocations steady
+measure() {  # name client-pid tcp-port udp-port
+  local name=$1 pid=$2 tcp=$3 udp=$4 out before after
+  out=$("$bench" rtt --port "$udp" --count "$rtts")
+  p50[$name]=$(sed -n 's/.*p50_us=\([0-9.]*\).*/\1/p' <<<"$out")
+  p99[$name]=$(sed -n 's/.*p99_us=\([0-9.]*\).*/\1/p' <<<"$out")
+  [[ $pid == - ]] || before=$(cpu_ticks "$pid")
+  out=$("$bench" bulk --port "$tcp" --mib "$mib")
+  mbps[$name]=$(sed -n 's/.*mb_per_s=\([0-9.]*\).*/\1/p' <<<"$out")
+  grep -q complete=1 <<<"$out" || { echo "$name: bulk transfer incomplete: $out" >&2; exit 1; }
+  if [[ $pid == - ]]; then
+    cpu[$name]=-
+  else
+    sleep 0.2
+    after=$(cpu_ticks "$pid")
+    cpu[$name]=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v m="$mib" \
+      'BEGIN { printf "%.2f", t / hz * 1000 / (m * 1.048576) }')
+  fi
+}
+
+start echo "$bench" echo
+wait_for "$tmp/echo" "echo port="
+echo_port=$(sed -n 's/echo port=\([0-9]*\)/\1/p' "$tmp/echo")
+
+# direct
+measure direct - "$echo_port" "$echo_port"
+
+# the tunnel: relay stand-in with two bridges
+start relay "$relay" --bridges 2 --no-ipv6
+wait_for "$tmp/relay" "^ready"
+bridges=$(sed -n 's/^bridge id=[0-9]* .*tcp=\([0-9]*\) udp=\([0-9]*\).*/\1:\2/p' "$tmp/relay" | paste -sd,)
+for sockets in 1 2; do
+  port=$(free_port)
+  start "forward$sockets" "$bench" forward --bridges "$bridges" --sockets "$sockets" --warm-up-mib "$mib" \
+    --dest-tcp "$echo_port" --dest-udp "$echo_port" --listen-tcp "$port" --listen-udp "$port"
+  forwarder=$last_pid
+  wait_for "$tmp/forward$sockets" "^forward tcp="
+  measure "tunnel-$sockets" "$forwarder" "$port" "$port"
+  kill -TERM "$forwarder"
+  wait "$forwarder" || true
+  allocations[$sockets]=$(sed -n 's/.*per_packet=\([0-9.]*\).*/\1/p' "$tmp/forward$sockets")
+  steady[$sockets]=$(sed -n 's/^steady packets=\([0-9]*\).*/\1/p' "$tmp/forward$sockets")
+done
+
+# shadowsocks-libev
+ss_port=$(free_port)
+ss_local=$(free_port)
+start ss-server ss-server -s 127.0.0.1 -p "$ss_port" -k corvane-bench -m "$cipher" -u
+start ss-tunnel ss-tunnel -s 127.0.0.1 -p "$ss_port" -b 127.0.0.1 -l "$ss_local" -k corvane-bench -m "$cipher" \
+  -u -L "127.0.0.1:$echo_port"
+ss_client=$last_pid
+wait_port "$ss_port"
+wait_port "$ss_local"
+measure shadowsocks "$ss_client" "$ss_local" "$ss_local"
+
+# socat: a TCP chain and a UDP chain of two processes each. The TCP side
+# forks a child per connection (reaped, so its CPU time counts); the UDP side
+# serves the probe's one peer without forking, since a forked UDP child never
+# ends.
+socat_mid=$(free_port)
+socat_front=$(free_port)
+start socat-tcp-server socat "TCP-LISTEN:$socat_mid,bind=127.0.0.1,reuseaddr,fork" "TCP:127.0.0.1:$echo_port,nodelay"
+start socat-tcp-client socat "TCP-LISTEN:$socat_front,bind=127.0.0.1,reuseaddr,fork" "TCP:127.0.0.1:$socat_mid,nodelay"
+socat_client=$last_pid
+start socat-udp-server socat "UDP-LISTEN:$socat_mid,bind=127.0.0.1,reuseaddr" "UDP:127.0.0.1:$echo_port"
+start socat-udp-client socat "UDP-LISTEN:$socat_front,bind=127.0.0.1,reuseaddr" "UDP:127.0.0.1:$socat_mid"
+wait_port "$socat_front"
+measure socat "$socat_client" "$socat_front" "$socat_front"
+
+printf '\n%-12s %10s %10s %10s %9s %9s %9s %12s\n' path p50_us p99_us MB/s p50/dir p99/dir MB/s/dir cpu_ms/MB
+for name in direct tunnel-1 tunnel-2 shadowsocks socat; do
+  awk -v n="$name" -v a="${p50[$name]}" -v b="${p99[$name]}" -v c="${mbps[$name]}" -v cpu="${cpu[$name]}" \
+      -v da="${p50[direct]}" -v db="${p99[direct]}" -v dc="${mbps[direct]}" \
+      'BEGIN { printf "%-12s %10.1f %10.1f %10.1f %9.2f %9.2f %9.2f %12s\n", n, a, b, c, a / da, b / db, c / dc, cpu }'
+done
+printf '\nforwarder heap allocations per packet in the steady state: 1 socket %s (%s packets), 2 sockets %s (%s packets)\n' \
+  "${allocations[1]}" "${steady[1]}" "${allocations[2]}" "${steady[2]}"

@@ -1,0 +1,243 @@
+#pragma once
+// A bridge pool carries one redirected application connection (a TCP or UDP
+// flow towards its destination server, DS) through relay servers: one to
+// four bridge sockets along routes from the route search, each sent the
+// connection set-up request naming the final server (FS) and the DS. Every
+// upstream packet goes over all sockets at once and the first copy to arrive
+// wins; downstream packets are confirmed, deduplicated and (for TCP) put in
+// order. Once a second the pool keeps its sockets alive and replaces broken
+// or silent ones with sockets to spare bridges.
+//
+// Upstream is towards the DS, downstream back to the application. A TCP
+// connection whose sockets are all UDP sockets is an "unreliable tunnel":
+// smaller packets, lost downstream packets re-requested every second.
+//
+// The members are spread over four sources: bridge_pool.cpp (construction,
+// start, set-up exchange, dispatch, FIN/RST, close), bridge_pool_sockets.cpp
+// (socket creation and reading), bridge_pool_data_path.cpp (numbering,
+// confirmation, ordering, retransmission) and bridge_pool_liveness.cpp (the
+// tick and the spare-bridge failover).
+//
+// Thread: everything runs on the host I/O thread, without locks. Completion
+// handlers hold shared references to the pool and the socket; a handler that
+// finds the pool closing returns at once.
+
+#include <boost/asio/io_context.hpp>
+#include <boost/container/small_vector.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "libcorvane/api/errors.h"
+#include "libcorvane/api/records.h"
+#include "libcorvane/tunnel/bridge_pool_descriptor.h"
+#include "libcorvane/tunnel/bridge_pool_network.h"
+#include "libcorvane/tunnel/bridge_pool_socket.h"
+#include "libcorvane/tunnel/message_buffer.h"
+#include "libcorvane/tunnel/outbound_packet.h"
+#include "libcorvane/tunnel/outbound_packet_list.h"
+#include "libcorvane/tunnel/process_information.h"
+#include "libcorvane/tunnel/tunnel_format.h"
+
+namespace libcorvane {
+
+// The steady clock in nanoseconds; tests put a manual clock here.
+using NowFunction = std::int64_t (*)() noexcept;
+
+class BridgePool : public std::enable_shared_from_this<BridgePool> {
+public:
+    enum Flag : std::uint8_t {
+        kCounted = 0x01,         // counted in the live-pool total
+        kClosing = 0x02,
+        kClosed = 0x04,
+        kTcpConnection = 0x08,
+        kUdpConnection = 0x10,
+        kUpstreamPaused = 0x20,
+        kHasTcpSockets = 0x40,
+        kAppSentFin = 0x80,
+    };
+    enum DsFlag : std::uint8_t { kDsFin = 0x01, kDsRst = 0x02 };
+
+    struct Routes {
+        std::uint8_t tcp_routes = 0;
+        std::uint8_t udp_routes = 0;
+        std::uint8_t prefer_local = 0;
+        std::uint8_t prefer_ipv6 = 0;
+    };
+
+    // Code of a start that made no socket, and of a packet no socket took.
+    static constexpr int kNoSocket = 90;
+
+    static constexpr std::uint32_t kProtocolTcp = 2;
+    static constexpr std::uint32_t kProtocolUdp = 4;
+
+    // Upstream packets above this many unconfirmed pause a TCP application.
+    static constexpr std::size_t kPauseThreshold = 100;
+    // Payload per data packet on an unreliable tunnel.
+    static constexpr std::size_t kUnreliableChunk = 444;
+    // How far ahead of the expected number a downstream packet may be. Beyond
+    // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
+    // UDP packet is delivered with only the latest missing numbers recorded.
+    static constexpr std::uint64_t kMaxDownstreamGap = 16384;
+    static constexpr std::size_t kMaxMissingUdpNumbers = 4096;
+
+    // Reports failures through `error`; a null process throws std::logic_error.
+    BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descriptor,
+               std::shared_ptr<BridgePoolNetwork> network, std::shared_ptr<App> app,
+               std::shared_ptr<CommunityServer> community_server, std::uint32_t protocol, Routes routes,
+               std::shared_ptr<FinalServer> final_server, const CORVANE_HOST_ADDRESS& destination,
+               std::uint16_t destination_port, std::int64_t now, Error& error,
+               std::shared_ptr<ProcessInformation> process, NowFunction clock = nullptr);
+    ~BridgePool();
+
+    BridgePool(const BridgePool&) = delete;
+    BridgePool& operator=(const BridgePool&) = delete;
+
+    // --- driven by the exports ---
+    int start(const void* payload, std::size_t size);
+    int send_payload(const void* bytes, std::size_t count);
+    void send_tcp_fin();
+    void send_tcp_rst();
+    void close(const char* reason);
+    void suspend_downstream(int ms);
+    // When the library lets go of the pool without closing it (terminate):
+    // stops every socket without a word to the host, so that no pending
+    // read keeps the pool alive and talking to its bridges.
+    void abandon() noexcept;
+    // --- driven by the registry, once a second ---
+    void tick(std::int64_t now);
+
+    // --- messages and socket events ---
+    void dispatch_message(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> message,
+                          std::int64_t now);
+    void on_bridge_socket_connected(const std::shared_ptr<BridgePoolSocket>& socket,
+                                    const boost::system::error_code& error);
+    void on_connection_setup_request_sent(const std::shared_ptr<BridgePoolSocket>& socket,
+                                          const boost::system::error_code& error, std::size_t bytes);
+
+    // --- sockets ---
+    Error create_socket(const InitialRoute& route, int kind, int ip_version,
+                        const std::shared_ptr<NetworkInterface>& network_interface);
+    int receive_data(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position, std::size_t count);
+    int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
+                                     std::size_t count);
+    int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
+                                     std::size_t count);
+    void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                                 const boost::system::error_code& error, std::size_t bytes);
+    void on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                                 const boost::system::error_code& error, std::size_t bytes);
+
+    // --- data path ---
+    std::shared_ptr<OutboundPacket> create_outbound_packet(std::uint32_t message_id, std::size_t reserve,
+                                                           std::int64_t now, std::size_t* used = nullptr);
+    int send_outbound_packet(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now);
+    int on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> message,
+                       std::int64_t now);
+    int on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> message,
+                        std::int64_t now);
+    int on_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                  std::span<const std::uint8_t> message, std::int64_t now);
+    void deliver_payload(const std::uint8_t* bytes, std::size_t count, std::int64_t now);
+    int request_retransmission(const BridgePoolSocket* socket, std::uint64_t first, std::uint64_t last,
+                               std::int64_t now);
+    int request_and_remember_retransmission(const BridgePoolSocket* socket, std::uint64_t first,
+                                            std::uint64_t last, std::int64_t now);
+    int send_retransmission_request(std::uint64_t first, std::uint64_t last, std::int64_t now);
+    std::size_t purge_outbound_packets(std::int64_t now);
+    void log_outbound_packets() const;
+
+    // --- liveness ---
+    void replace_socket(std::size_t slot, std::int64_t now);
+    int exclude_spare_bridge(std::uint32_t bridge_id);
+
+    // --- state, for the exports and for tests ---
+    BridgePoolDescriptor descriptor() const noexcept { return descriptor_; }
+    std::uint8_t flags() const noexcept { return flags_; }
+    std::uint8_t ds_flags() const noexcept { return ds_flags_; }
+    bool closing() const noexcept { return (flags_ & kClosing) != 0; }
+    bool closed() const noexcept { return (flags_ & kClosed) != 0; }
+    bool tcp() const noexcept { return (flags_ & kTcpConnection) != 0; }
+    bool udp() const noexcept { return (flags_ & kUdpConnection) != 0; }
+    // A TCP connection without TCP bridge sockets.
+    bool unreliable() const noexcept { return (flags_ & (kTcpConnection | kHasTcpSockets)) == kTcpConnection; }
+    const SessionGid& session_gid() const noexcept { return session_gid_; }
+    // 36 lower-case hexadecimal characters in groups 8-4-4-4-12.
+    std::string session_gid_text() const;
+    const std::vector<std::shared_ptr<BridgePoolSocket>>& sockets() const noexcept { return sockets_; }
+    const OutboundPacketList& unconfirmed() const noexcept { return unconfirmed_; }
+    std::size_t unconfirmed_count() const noexcept { return unconfirmed_count_; }
+    std::uint64_t next_downstream_number() const noexcept { return next_downstream_number_; }
+    std::uint64_t last_upstream_number() const noexcept { return last_upstream_number_; }
+    const std::vector<std::uint32_t>& spare_exclusions() const noexcept { return spare_exclusions_; }
+    std::size_t pending_downstream() const noexcept { return pending_downstream_.size(); }
+    std::size_t missing_downstream() const noexcept { return missing_downstream_.size(); }
+    std::size_t requested_retransmissions() const noexcept { return requested_retransmissions_.size(); }
+    std::int64_t last_received_at() const noexcept { return last_received_at_; }
+    std::int64_t last_sent_at() const noexcept { return last_sent_at_; }
+    std::int64_t now() const noexcept { return clock_(); }
+
+    // Pools alive that were counted (for the log lines).
+    static std::size_t live_total() noexcept;
+
+private:
+    void log_construction() const;
+    int build_setup_request();
+    void log_initial_routes(const std::vector<std::shared_ptr<NetworkInterface>>& interfaces,
+                            const InitialRoutesByInterface& routes) const;
+    void send_setup_request(const std::shared_ptr<BridgePoolSocket>& socket);
+    // Socket options after the connect; false when the socket cannot go on.
+    bool configure_connected_socket(const std::shared_ptr<BridgePoolSocket>& socket);
+    void start_reading(const std::shared_ptr<BridgePoolSocket>& socket);
+    void on_connection_response(const std::shared_ptr<BridgePoolSocket>& socket,
+                                std::span<const std::uint8_t> message);
+    void on_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now);
+    Error on_server_port_changed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                 std::span<const std::uint8_t> message);
+    int send_session_message(std::uint32_t message_id, std::int64_t now);
+    void set_upstream_paused(bool paused);
+    bool udp_payload_expired(std::int64_t now) const noexcept;
+    int add_delivery_entries(OutboundPacket& packet);
+    void cancel_confirmation_requests();
+    void log_usage(const char* what, std::size_t used, std::size_t reserve) const;
+
+    boost::asio::io_context& io_;
+    BridgePoolDescriptor descriptor_;
+    std::shared_ptr<BridgePoolNetwork> network_;
+    std::shared_ptr<App> app_;
+    std::shared_ptr<FinalServer> final_server_;
+    CORVANE_HOST_ADDRESS destination_{};
+    std::uint16_t destination_port_ = 0;
+    std::shared_ptr<CommunityServer> community_server_;
+    std::shared_ptr<ProcessInformation> process_;
+    NowFunction clock_;
+    std::uint8_t flags_ = 0;
+    std::uint8_t ds_flags_ = 0;
+    std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;
+    OutboundPacketList unconfirmed_;
+    // Packets of the list that no socket has confirmed; as wide as a size,
+    // so a long UDP flow cannot wrap it.
+    std::size_t unconfirmed_count_ = 0;
+    std::uint64_t next_downstream_number_ = 1;
+    std::uint64_t last_upstream_number_ = 0;
+    SessionGid session_gid_{};
+    Routes routes_;
+    MessageBuffer setup_request_;
+    bool started_ = false;
+    std::int64_t last_sent_at_;
+    std::int64_t last_received_at_;
+    std::int64_t last_udp_upstream_at_ = 0;
+    std::int64_t last_udp_downstream_at_ = 0;
+    std::vector<std::uint32_t> spare_exclusions_;
+    std::map<std::uint64_t, std::vector<std::uint8_t>> pending_downstream_;        // TCP, out of order
+    std::map<std::uint64_t, std::int64_t> missing_downstream_;                     // UDP, found missing at
+    // Numbers asked for again, with the sockets whose gaps asked for them.
+    std::map<std::uint64_t, boost::container::small_vector<const BridgePoolSocket*, 4>> requested_retransmissions_;
+};
+
+}  // namespace libcorvane

@@ -1,0 +1,522 @@
+// Bridge pool: the data path. Upstream bytes become numbered data packets
+// sent over every socket and kept until a bridge confirms them; downstream
+// packets are confirmed, deduplicated and, for TCP connections, delivered in
+// order; lost packets are asked for again in both directions.
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "libcorvane/api/connection_exports.h"
+#include "libcorvane/api/log.h"
+#include "libcorvane/tunnel/bridge_pool.h"
+#include "libcorvane/tunnel/field_reader.h"
+#include "libcorvane/tunnel/tunnel_messages.h"
+
+namespace libcorvane {
+
+namespace {
+
+constexpr std::size_t kDataPacketOverhead = 64;
+constexpr std::size_t kConfirmationReserve = 50;
+constexpr std::size_t kRetransmissionRequestReserve = 60;
+
+constexpr std::int64_t kConfirmedTcpPacketLife = 999'999'999;   // kept for late confirmations
+constexpr std::int64_t kUdpPacketLife = 4'999'999'999;
+constexpr std::int64_t kMissingUdpNumberLife = 5'001'000'000;
+
+Ping to_ping(std::int64_t nanoseconds) noexcept {
+    const std::int64_t ms = nanoseconds / 1'000'000;
+    return static_cast<Ping>(std::clamp<std::int64_t>(ms, std::numeric_limits<Ping>::min(),
+                                                      std::numeric_limits<Ping>::max()));
+}
+
+void throw_if_failed(const WriteResult& result) {
+    if (!result.ok()) {
+        throw std::runtime_error(result.failed);
+    }
+}
+
+}  // namespace
+
+void BridgePool::log_usage(const char* what, std::size_t used, std::size_t reserve) const {
+    if (logging_enabled() && reserve != 0 && used * 100 / reserve > 74) {
+        log_debug("[BridgePool #%zu] Usage of buffer `%s` is %zu%% (%zu of %zu bytes)", descriptor_, what,
+                  used * 100 / reserve, used, reserve);
+    }
+}
+
+std::shared_ptr<OutboundPacket> BridgePool::create_outbound_packet(std::uint32_t message_id, std::size_t reserve,
+                                                                   std::int64_t now, std::size_t* used) {
+    auto packet = make_outbound_packet(reserve);
+    packet->created_at = now;
+    packet->body.resize(reserve);
+    MessageBuffer buffer = MessageBuffer::wrap(packet->body.data(), packet->body.size());
+    throw_if_failed(write_session_fields(buffer, message_id, session_gid_));
+    if (used != nullptr) {
+        *used = buffer.size();
+    } else {
+        packet->body.resize(buffer.size());
+    }
+    return packet;
+}
+
+int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now) {
+    if (packet->number && !packet->queued) {
+        unconfirmed_.push_back(packet);
+        packet->queued = true;
+        if (!packet->confirmed) {
+            ++unconfirmed_count_;
+        }
+    }
+    bool any_socket = false;
+    bool any_took = false;
+    for (const auto& socket : sockets_) {
+        if (!socket) {
+            continue;
+        }
+        any_socket = true;
+        try {
+            socket->enqueue(packet);
+            socket->activate();
+            any_took = true;
+        } catch (const std::exception& e) {
+            log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                      "Cannot active sender", e.what());
+        }
+    }
+    if (any_socket && !any_took) {
+        log_error("[BridgePool #%zu] %s", descriptor_, "No one socket sent the packet");
+        return kNoSocket;
+    }
+    last_sent_at_ = now;
+    return kSuccess;
+}
+
+int BridgePool::add_delivery_entries(OutboundPacket& packet) {
+    for (const auto& socket : sockets_) {
+        if (socket) {
+            packet.deliveries.push_back({socket, socket.get(), 0, false});
+        }
+    }
+    return kSuccess;
+}
+
+void BridgePool::set_upstream_paused(bool paused) {
+    if (paused) {
+        flags_ |= kUpstreamPaused;
+        log_debug("[BridgePool #%zu] Pause getting data from app", descriptor_);
+    } else {
+        flags_ &= static_cast<std::uint8_t>(~kUpstreamPaused);
+        log_debug("[BridgePool #%zu] Resume getting data from a proxied app", descriptor_);
+    }
+    if (corvane_callback_connection_upstream_buffer_state_changed != nullptr) {
+        corvane_callback_connection_upstream_buffer_state_changed(descriptor_, !paused);
+    } else if (logging_enabled()) {
+        log_warning_string("Callback `corvane_callback_connection_upstream_buffer_state_changed` is not defined");
+    }
+}
+
+int BridgePool::send_payload(const void* bytes_pointer, std::size_t count) {
+    const std::int64_t now = clock_();
+    if (udp()) {
+        last_udp_upstream_at_ = now;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(bytes_pointer);
+    const std::size_t limit = unreliable() ? kUnreliableChunk : count;
+    std::size_t offset = 0;
+    while (offset < count) {
+        if (last_upstream_number_ == std::numeric_limits<std::uint64_t>::max()) {
+            return kLifetimeExceeded;
+        }
+        const std::uint64_t number = ++last_upstream_number_;
+        const std::size_t chunk = std::min(limit, count - offset);
+        const std::size_t reserve = chunk + kDataPacketOverhead;
+        std::size_t used = 0;
+        auto packet = create_outbound_packet(kMessageDataPacket, reserve, now, &used);
+        MessageBuffer buffer = MessageBuffer::wrap(packet->body.data(), packet->body.size(), used);
+        throw_if_failed(write_data_packet_fields(buffer, number, {bytes + offset, chunk}));
+        packet->body.resize(buffer.size());
+        packet->number = number;
+        log_usage("data packet", buffer.size(), reserve);
+        add_delivery_entries(*packet);
+        log_debug("[BridgePool #%zu] Send new packet %llu from original connection to BS (%zu bytes of payload)",
+                  descriptor_, static_cast<unsigned long long>(number), chunk);
+        if (const int rc = send_outbound_packet(packet, now); rc != kSuccess) {
+            log_error("[BridgePool #%zu] %s", descriptor_, "Cannot enqueue data packet");
+            return rc;
+        }
+        offset += chunk;
+    }
+    if (unconfirmed_count_ >= kPauseThreshold && tcp() && (flags_ & kUpstreamPaused) == 0) {
+        set_upstream_paused(true);
+    }
+    return kSuccess;
+}
+
+void BridgePool::deliver_payload(const std::uint8_t* bytes, std::size_t count, std::int64_t now) {
+    if (udp()) {
+        last_udp_downstream_at_ = now;
+    }
+    if (corvane_callback_connection_payload_received != nullptr) {
+        corvane_callback_connection_payload_received(descriptor_, reinterpret_cast<const char*>(bytes), count);
+    } else if (logging_enabled()) {
+        log_warning_string("Payload received, but callback `corvane_callback_connection_payload_received` is not "
+                           "defined");
+    }
+}
+
+int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> message,
+                               std::int64_t now) {
+    const FieldView number_field = find_field(message, kFieldPacketNumber);
+    const std::uint64_t number = number_field.present() ? read_uint<std::uint64_t>(number_field) : 0;
+    const FieldView payload = find_field(message, kFieldPayload);
+    void* const s = socket.get();
+
+    if (number != 0 && payload.size != 0) {
+        if (number > next_downstream_number_ && number - next_downstream_number_ > kMaxDownstreamGap && tcp()) {
+            // No bridge runs that far ahead; keeping or asking for everything
+            // in between would cost without bound. Unconfirmed, the packet
+            // comes again once the gap has closed.
+            log_warning("[BridgePool #%zu] Drop packet %llu from socket %p: too far ahead of expected packet %llu",
+                        descriptor_, static_cast<unsigned long long>(number), s,
+                        static_cast<unsigned long long>(next_downstream_number_));
+            return kSuccess;
+        }
+        if (tcp()) {
+            if (number == next_downstream_number_) {
+                log_debug("[BridgePool #%zu] Received new packet %llu from BS via socket %p (%zu bytes)", descriptor_,
+                          static_cast<unsigned long long>(number), s, payload.size);
+                deliver_payload(payload.data, payload.size, now);
+                ++next_downstream_number_;
+                while (!closing() && !pending_downstream_.empty() &&
+                       pending_downstream_.begin()->first == next_downstream_number_) {
+                    auto node = pending_downstream_.extract(pending_downstream_.begin());
+                    log_debug("[BridgePool #%zu] Restore pending downstream packet %llu (left: %zu packets)",
+                              descriptor_, static_cast<unsigned long long>(node.key()), pending_downstream_.size());
+                    deliver_payload(node.mapped().data(), node.mapped().size(), now);
+                    ++next_downstream_number_;
+                }
+                if (!requested_retransmissions_.empty()) {
+                    requested_retransmissions_.erase(number);
+                }
+            } else if (number > next_downstream_number_) {
+                if (pending_downstream_.count(number) != 0) {
+                    log_debug("[BridgePool #%zu] Received out-of-order duplicate packet %llu from BS via socket %p",
+                              descriptor_, static_cast<unsigned long long>(number), s);
+                } else {
+                    log_debug("[BridgePool #%zu] Store packet %llu from socket %p because expected packet %llu "
+                              "(pending: %zu packets)",
+                              descriptor_, static_cast<unsigned long long>(number), s,
+                              static_cast<unsigned long long>(next_downstream_number_), pending_downstream_.size() + 1);
+                    try {
+                        pending_downstream_.emplace(number,
+                                                    std::vector<std::uint8_t>(payload.data, payload.data + payload.size));
+                    } catch (const std::bad_alloc&) {
+                        log_error("[BridgePool #%zu] %s", descriptor_, "Cannot save out-of-order TCP-packet payload");
+                        return kNoMemory;
+                    } catch (const std::exception& e) {
+                        log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot save out-of-order TCP-packet",
+                                  e.what());
+                        return kException;
+                    }
+                    const std::uint64_t last_missing = pending_downstream_.begin()->first - 1;
+                    if (const int rc = request_retransmission(socket.get(), next_downstream_number_, last_missing, now);
+                        rc != kSuccess) {
+                        log_error("[BridgePool #%zu] %s", descriptor_, "Cannot send send retransmission request");
+                        return rc;
+                    }
+                }
+                if (!requested_retransmissions_.empty()) {
+                    requested_retransmissions_.erase(number);
+                }
+            } else {
+                log_debug("[BridgePool #%zu] Received duplicate packet %llu from BS via socket %p", descriptor_,
+                          static_cast<unsigned long long>(number), s);
+            }
+        } else if (number == next_downstream_number_) {
+            log_debug("[BridgePool #%zu] Received expected packet %llu from BS via socket %p (%zu bytes)", descriptor_,
+                      static_cast<unsigned long long>(number), s, payload.size);
+            next_downstream_number_ = number + 1;
+            deliver_payload(payload.data, payload.size, now);
+        } else if (number > next_downstream_number_) {
+            log_debug("[BridgePool #%zu] Received out-of-order packet %llu from BS via socket %p (%zu bytes)",
+                      descriptor_, static_cast<unsigned long long>(number), s, payload.size);
+            try {
+                std::erase_if(missing_downstream_,
+                              [now](const auto& entry) { return now - entry.second >= kMissingUdpNumberLife; });
+                // Only the latest numbers of a long gap can still arrive in time.
+                const std::uint64_t from = number - next_downstream_number_ > kMaxMissingUdpNumbers
+                                               ? number - kMaxMissingUdpNumbers
+                                               : next_downstream_number_;
+                for (std::uint64_t n = from; n < number; ++n) {
+                    missing_downstream_.insert_or_assign(n, now);
+                }
+                while (missing_downstream_.size() > kMaxMissingUdpNumbers) {
+                    missing_downstream_.erase(missing_downstream_.begin());
+                }
+            } catch (const std::exception& e) {
+                log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot remember missing UDP packet number",
+                          e.what());
+                return kException;
+            }
+            next_downstream_number_ = number + 1;
+            deliver_payload(payload.data, payload.size, now);
+        } else if (missing_downstream_.erase(number) != 0) {
+            log_debug("[BridgePool #%zu] Received missing packet %llu from BS via socket %p (%zu bytes), left %zu "
+                      "missing packets",
+                      descriptor_, static_cast<unsigned long long>(number), s, payload.size,
+                      missing_downstream_.size());
+            deliver_payload(payload.data, payload.size, now);
+        } else {
+            log_debug("[BridgePool #%zu] Received duplicate packet %llu from BS via socket %p", descriptor_,
+                      static_cast<unsigned long long>(number), s);
+        }
+    }
+
+    const FieldView confirm = find_field(message, kFieldConfirmationRequested);
+    if (confirm.present() && confirm.size > 0 && confirm.data[0] != 0 && !closing()) {
+        std::size_t used = 0;
+        auto packet = create_outbound_packet(kMessageConfirmation, kConfirmationReserve, now, &used);
+        MessageBuffer buffer = MessageBuffer::wrap(packet->body.data(), packet->body.size(), used);
+        if (const WriteResult r = write_confirmation_fields(buffer, number); !r.ok()) {
+            log_error("[BridgePool #%zu] %s", descriptor_, r.failed);
+            return r.code;
+        }
+        packet->body.resize(buffer.size());
+        log_usage("confirmation", buffer.size(), kConfirmationReserve);
+        if (const int rc = send_outbound_packet(packet, now); rc != kSuccess) {
+            log_error("[BridgePool #%zu] %s", descriptor_, "Cannot send confirmation");
+            return rc;
+        }
+    }
+    return kSuccess;
+}
+
+int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> message,
+                                std::int64_t now) {
+    const FieldView field = find_field(message, kFieldConfirmedPacketNumber);
+    if (!field.present()) {
+        return kBadRemoteData;
+    }
+    const std::uint64_t number = read_uint<std::uint64_t>(field);
+    const std::shared_ptr<OutboundPacket> packet = unconfirmed_.find(number);
+    if (!packet) {
+        return kSuccess;
+    }
+    const Ping rtt = to_ping(now - packet->created_at);
+    if (corvane_callback_connection_socket_rtt_measured != nullptr) {
+        corvane_callback_connection_socket_rtt_measured(socket, rtt);
+    }
+    // First confirmation from any socket: the packet has arrived. A socket
+    // made after the packet has no delivery entry, yet its confirmation
+    // counts all the same, or the count would never come down again.
+    const bool first = !packet->confirmed;
+    if (first) {
+        packet->confirmed = true;
+        --unconfirmed_count_;
+    }
+    for (auto& delivery : packet->deliveries) {
+        if (delivery.socket_identity == socket.get() && !delivery.socket.expired()) {
+            delivery.confirmed = true;
+            delivery.rtt_ms = rtt;
+            break;
+        }
+    }
+    // A socket that is gone or closed (the host may still hold it) will
+    // never confirm: it does not hold the packet back.
+    const bool all_confirmed = std::all_of(packet->deliveries.begin(), packet->deliveries.end(), [](const auto& d) {
+        if (d.confirmed) {
+            return true;
+        }
+        const auto delivery_socket = d.socket.lock();
+        return !delivery_socket || delivery_socket->closed();
+    });
+    if (logging_enabled()) {
+        char line[200];
+        int n = std::snprintf(line, sizeof line,
+                              "[BridgePool #%zu] Received %s confirmation for outbound packet %zu via socket %p (RTT: "
+                              "%d ms)",
+                              descriptor_, first ? "first" : "duplicate", static_cast<std::size_t>(number),
+                              static_cast<void*>(socket.get()), rtt);
+        if (unconfirmed_count_ != 0 && n > 0 && static_cast<std::size_t>(n) < sizeof line) {
+            std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), " (left: %zu unconfirmed packets)",
+                          unconfirmed_count_);
+        }
+        log_debug_string(line);
+    }
+    if (first && corvane_callback_connection_ping_measured != nullptr) {
+        corvane_callback_connection_ping_measured(descriptor_, rtt);
+    }
+    if (all_confirmed) {
+        log_debug("[BridgePool #%zu] Delete fully confirmed outbound data packet %llu", descriptor_,
+                  static_cast<unsigned long long>(number));
+        unconfirmed_.erase(number);
+    }
+    if ((flags_ & kUpstreamPaused) != 0 && unconfirmed_count_ < kPauseThreshold) {
+        set_upstream_paused(false);
+    }
+    return kSuccess;
+}
+
+int BridgePool::on_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                          std::span<const std::uint8_t> message, std::int64_t now) {
+    if (unconfirmed_count_ == 0) {
+        return kSuccess;
+    }
+    const FieldView first_field = find_field(message, kFieldFirstPacketNumber);
+    const FieldView last_field = find_field(message, kFieldLastPacketNumber);
+    if (!first_field.present() || !last_field.present()) {
+        log_error("[BridgePool #%zu] [Socket %p] %s", descriptor_, static_cast<void*>(socket.get()),
+                  !first_field.present() ? "First expected packet number not found"
+                                         : "Last expected packet number not found");
+        return kIncompletePacket;
+    }
+    const std::uint64_t first = read_uint<std::uint64_t>(first_field);
+    const std::uint64_t last = read_uint<std::uint64_t>(last_field);
+    log_debug("[BridgePool #%zu] Received retransmission request from socket %p for packets %llu..%llu", descriptor_,
+              static_cast<void*>(socket.get()), static_cast<unsigned long long>(first),
+              static_cast<unsigned long long>(last));
+    // Collected first: sending may not change the list while it is walked.
+    boost::container::small_vector<std::shared_ptr<OutboundPacket>, 32> resend;
+    unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
+        if (!packet->confirmed && *packet->number >= first && *packet->number <= last) {
+            resend.push_back(packet);
+        }
+    });
+    for (const auto& packet : resend) {
+        log_debug("[BridgePool #%zu] Add packet %llu to the retransmission queue", descriptor_,
+                  static_cast<unsigned long long>(*packet->number));
+        send_outbound_packet(packet, now);
+    }
+    return kSuccess;
+}
+
+int BridgePool::request_retransmission(const BridgePoolSocket* socket, std::uint64_t first, std::uint64_t last,
+                                       std::int64_t now) {
+    if (requested_retransmissions_.empty()) {
+        return request_and_remember_retransmission(socket, first, last, now);
+    }
+    std::uint64_t run_first = 0;
+    for (std::uint64_t n = first; n <= last && n != 0; ++n) {
+        const auto it = requested_retransmissions_.find(n);
+        const bool asked_here = it != requested_retransmissions_.end() &&
+                                std::find(it->second.begin(), it->second.end(), socket) != it->second.end();
+        if (asked_here) {
+            if (run_first != 0) {
+                if (const int rc = request_and_remember_retransmission(socket, run_first, n - 1, now); rc != kSuccess) {
+                    return rc;
+                }
+                run_first = 0;
+            }
+        } else if (run_first == 0) {
+            run_first = n;
+        }
+        if (n == std::numeric_limits<std::uint64_t>::max()) {
+            break;
+        }
+    }
+    if (run_first != 0) {
+        return request_and_remember_retransmission(socket, run_first, last, now);
+    }
+    return kSuccess;
+}
+
+int BridgePool::request_and_remember_retransmission(const BridgePoolSocket* socket, std::uint64_t first,
+                                                    std::uint64_t last, std::int64_t now) {
+    if (first == 0 || last == 0) {
+        return kSuccess;
+    }
+    if (const int rc = send_retransmission_request(first, last, now); rc != kSuccess) {
+        log_error("[BridgePool #%zu] %s", descriptor_, "Cannot send retransmission request");
+        return rc;
+    }
+    try {
+        for (std::uint64_t n = first; n <= last; ++n) {
+            auto& sockets = requested_retransmissions_[n];
+            if (std::find(sockets.begin(), sockets.end(), socket) == sockets.end()) {
+                sockets.push_back(socket);
+            }
+            if (n == std::numeric_limits<std::uint64_t>::max()) {
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        log_error("[BridgePool #%zu] Cannot save retransmitted packet: %s", descriptor_, e.what());
+        return kException;
+    }
+    return kSuccess;
+}
+
+int BridgePool::send_retransmission_request(std::uint64_t first, std::uint64_t last, std::int64_t now) {
+    std::size_t used = 0;
+    auto packet = create_outbound_packet(kMessageRetransmissionRequest, kRetransmissionRequestReserve, now, &used);
+    MessageBuffer buffer = MessageBuffer::wrap(packet->body.data(), packet->body.size(), used);
+    if (const WriteResult r = write_retransmission_request_fields(buffer, first, last); !r.ok()) {
+        log_error("[BridgePool #%zu] %s", descriptor_, r.failed);
+        return r.code;
+    }
+    packet->body.resize(buffer.size());
+    log_debug("[BridgePool #%zu] Request to retransmit packets %llu..%llu", descriptor_,
+              static_cast<unsigned long long>(first), static_cast<unsigned long long>(last));
+    return send_outbound_packet(packet, now);
+}
+
+std::size_t BridgePool::purge_outbound_packets(std::int64_t now) {
+    if (tcp()) {
+        return unconfirmed_.remove_if(
+            [now](const OutboundPacket& p) { return p.confirmed && now - p.created_at > kConfirmedTcpPacketLife; },
+            [](const OutboundPacket&) {});
+    }
+    return unconfirmed_.remove_if([now](const OutboundPacket& p) { return now - p.created_at > kUdpPacketLife; },
+                                  [this](const OutboundPacket& p) {
+                                      log_warning("[BridgePool #%zu] Delete obsolete UDP data packet %llu",
+                                                  descriptor_, static_cast<unsigned long long>(*p.number));
+                                      if (!p.confirmed) {
+                                          --unconfirmed_count_;
+                                      }
+                                  });
+}
+
+void BridgePool::log_outbound_packets() const {
+    if (!logging_enabled()) {
+        return;
+    }
+    std::size_t total = 0, total_bytes = 0, open = 0, open_bytes = 0;
+    unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& p) {
+        ++total;
+        total_bytes += p->body.size();
+        if (!p->confirmed) {
+            ++open;
+            open_bytes += p->body.size();
+        }
+    });
+    if (total == 0) {
+        log_debug("[BridgePool #%zu] No outbound packets", descriptor_);
+    } else {
+        char line[200];
+        std::size_t n = 0;
+        auto append = [&](auto... args) {
+            if (n < sizeof line) {
+                const int w = std::snprintf(line + n, sizeof line - n, args...);
+                n += w > 0 ? static_cast<std::size_t>(w) : 0;
+            }
+        };
+        append("[BridgePool #%zu] Outbound packets: total %zu %s (%zu bytes), where: ", descriptor_, total,
+               total == 1 ? "packet" : "packets", total_bytes);
+        if (open != 0) {
+            append("%zu unconfirmed data packet%s (%zu bytes), ", open, open == 1 ? "" : "s", open_bytes);
+        }
+        if (total != open) {
+            append("%zu confirmed data packet%s (%zu bytes), ", total - open, total - open == 1 ? "" : "s",
+                   total_bytes - open_bytes);
+        }
+        log_debug_string(line);
+    }
+    if (open != unconfirmed_count_) {
+        log_warning("[BridgePool #%zu] Cached number of unconfirmed outbound data packets is wrong (%zu != %zu)",
+                    descriptor_, unconfirmed_count_, open);
+    }
+}
+
+}  // namespace libcorvane

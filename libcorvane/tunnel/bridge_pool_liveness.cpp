@@ -1,0 +1,207 @@
+// Bridge pool: the per-second tick (replacing broken and silent sockets,
+// keep-alives, closing a dead tunnel) and the spare-bridge failover.
+
+#include <algorithm>
+
+#include "libcorvane/api/app_catalogue.h"
+#include "libcorvane/api/log.h"
+#include "libcorvane/tunnel/bridge_pool.h"
+
+namespace libcorvane {
+
+namespace {
+
+constexpr std::int64_t kSecond = 1'000'000'000;
+constexpr std::int64_t kSocketSilence = 5'999'999'999;   // a socket this quiet is replaced
+constexpr std::int64_t kTunnelSilence = 9'999'999'999;   // a tunnel this quiet is closed
+constexpr std::int64_t kUdpPayloadSilence = 10 * kSecond;
+constexpr std::size_t kKeepAliveReserve = 40;
+
+}  // namespace
+
+bool BridgePool::udp_payload_expired(std::int64_t now) const noexcept {
+    return udp() && now - last_udp_upstream_at_ >= kUdpPayloadSilence &&
+           now - last_udp_downstream_at_ >= kUdpPayloadSilence;
+}
+
+void BridgePool::tick(std::int64_t now) {
+    if (closing()) {
+        return;
+    }
+    for (std::size_t i = 0; i < sockets_.size() && !closing(); ++i) {
+        const auto& socket = sockets_[i];
+        if (!socket) {
+            continue;
+        }
+        if (socket->broken()) {
+            replace_socket(i, now);
+        } else if (now - socket->last_activity_at() > kSocketSilence) {
+            log_debug("[BridgePool #%zu] Socket %p is inactive %lli seconds", descriptor_,
+                      static_cast<void*>(socket.get()),
+                      static_cast<long long>((now - socket->last_activity_at()) / kSecond));
+            replace_socket(i, now);
+        }
+    }
+    if (closing()) {
+        return;
+    }
+    purge_outbound_packets(now);
+    if (logging_enabled()) {
+        log_outbound_packets();
+    }
+    if (now - last_received_at_ > kTunnelSilence) {
+        close("No alive bridges");
+        return;
+    }
+    if (now - last_received_at_ >= kSecond && now - last_sent_at_ >= kSecond) {
+        log_debug("[BridgePool #%zu] Send keep-alive request", descriptor_);
+        try {
+            send_outbound_packet(create_outbound_packet(kMessageKeepAliveRequest, kKeepAliveReserve, now), now);
+        } catch (const std::exception& e) {
+            log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot send keep-alive request", e.what());
+        }
+    }
+    if (unreliable() && !requested_retransmissions_.empty()) {
+        // Numbers already delivered are no longer outstanding.
+        while (!requested_retransmissions_.empty() &&
+               requested_retransmissions_.begin()->first < next_downstream_number_) {
+            requested_retransmissions_.erase(requested_retransmissions_.begin());
+        }
+        if (!requested_retransmissions_.empty()) {
+            // The oldest outstanding number holds up delivery the longest.
+            const std::uint64_t number = requested_retransmissions_.begin()->first;
+            if (const int rc = send_retransmission_request(number, number, now); rc != kSuccess) {
+                log_error("[BridgePool #%zu] %s", descriptor_, "Cannot re-request lost TCP packets");
+                log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot ensure data sequences integrity",
+                          error_text(rc));
+            }
+        }
+    }
+    if (udp_payload_expired(now)) {
+        close("No UDP payload");
+    }
+}
+
+int BridgePool::exclude_spare_bridge(std::uint32_t bridge_id) {
+    if (std::find(spare_exclusions_.begin(), spare_exclusions_.end(), bridge_id) != spare_exclusions_.end()) {
+        return kSuccess;
+    }
+    try {
+        spare_exclusions_.push_back(bridge_id);
+    } catch (const std::bad_alloc&) {
+        return kNoMemory;
+    }
+    return kSuccess;
+}
+
+void BridgePool::replace_socket(std::size_t slot, std::int64_t now) {
+    if (slot >= sockets_.size()) {
+        return;
+    }
+    std::shared_ptr<BridgePoolSocket> old = std::move(sockets_[slot]);
+    if (!old) {
+        return;
+    }
+    const std::uint32_t broken_bridge = old->route().first_bridge.value;
+    const std::uint8_t old_flags = old->route().route_flags;
+    const int kind = old->kind();
+    const std::shared_ptr<NetworkInterface> network_interface = old->network_interface();
+
+    if (udp_payload_expired(now)) {
+        close("No UDP payload");
+    }
+    old->close();
+    if (closing()) {
+        return;
+    }
+
+    InitialRoute route;
+    int ip_version = 0;
+    if (old->has(BridgePoolSocket::kIpv6)) {
+        log_debug("[BridgePool #%zu] Attempt to use IPv4 for bridge %u...", descriptor_, broken_bridge);
+        route = old->route();
+        ip_version = 4;
+    } else {
+        auto fail = [&](const char* what, int rc) {
+            log_error("[BridgePool #%zu] %s: %s", descriptor_, what, error_text(rc));
+        };
+        if (spare_exclusions_.empty()) {
+            try {
+                spare_exclusions_.reserve(2 * sockets_.size());
+            } catch (const std::exception& e) {
+                log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot reserve buffer for spare bridges", e.what());
+                return;
+            }
+            for (const auto& socket : sockets_) {
+                if (!socket) {
+                    continue;
+                }
+                if (const int rc = exclude_spare_bridge(socket->route().first_bridge.value); rc != kSuccess) {
+                    fail("Cannot disallow to use active bridge as spare", rc);
+                    return;
+                }
+            }
+        }
+        if (const int rc = exclude_spare_bridge(broken_bridge); rc != kSuccess) {
+            fail("Cannot disallow to use broken bridge as spare", rc);
+            return;
+        }
+
+        std::shared_ptr<App> app;
+        if (!app_catalogue()) {
+            if (logging_enabled()) {
+                log_error_string("Applications do not exist");
+            }
+            return;
+        }
+        app = find_app(community_server_ ? community_server_->original_app_id : app_->id);
+        if (!app) {
+            log_error_string("Referenced application was not found");
+            return;
+        }
+
+        log_debug("[BridgePool #%zu] Search for spare bridge to replace socket of bridge #%u...", descriptor_,
+                  broken_bridge);
+        bool found = false;
+        for (;;) {
+            InitialRoute candidate;
+            const int rc = network_->find_spare_bridge(*app, final_server_->id, spare_exclusions_,
+                                                       (old_flags & kRouteExpensive) != 0, *network_interface,
+                                                       candidate);
+            if (rc == kSuccess) {
+                const auto bridge = network_->find_bridge_server(candidate.first_bridge);
+                log_debug("[BridgePool #%zu] Found spare route via bridge #%u (%s)", descriptor_,
+                          candidate.first_bridge.value, bridge ? bridge->address_string().c_str() : "");
+                if (const int e = exclude_spare_bridge(candidate.first_bridge.value); e != kSuccess) {
+                    fail("Cannot disallow to use found bridge as spare", e);
+                    return;
+                }
+                route = candidate;
+                found = true;
+                break;
+            }
+            if (rc != kNotFound) {
+                break;
+            }
+            log_warning("[BridgePool #%zu] Clear ignored bridges to try again...", descriptor_);
+            if (spare_exclusions_.empty()) {
+                break;
+            }
+            spare_exclusions_.clear();
+        }
+        if (!found) {
+            log_warning("[BridgePool #%zu] No spare route found, current route will be reused...", descriptor_);
+            route = InitialRoute{BridgeServerID{broken_bridge}, BridgeServerID{0}, 0, 0};
+        }
+    }
+
+    if (route.first_bridge.value == 0) {
+        log_error("[BridgePool #%zu] Spare route does not contain bridges", descriptor_);
+        return;
+    }
+    if (const Error e = create_socket(route, kind, ip_version, network_interface); !e.ok()) {
+        log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot initiate spare bridge connection", e.message());
+    }
+}
+
+}  // namespace libcorvane

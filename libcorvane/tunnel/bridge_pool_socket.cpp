@@ -1,0 +1,247 @@
+#include "libcorvane/tunnel/bridge_pool_socket.h"
+
+#include <boost/asio/write.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "libcorvane/api/connection_exports.h"
+#include "libcorvane/api/log.h"
+#include "libcorvane/tunnel/pool_log.h"
+
+namespace libcorvane {
+
+namespace {
+
+// Counted only while logging is enabled: it serves the log lines.
+std::size_t g_live_sockets = 0;
+
+constexpr std::size_t kMaxWriteChunk = 65536;
+// How long a closed TCP socket may take to send what was queued at close.
+constexpr auto kDrainDeadline = std::chrono::seconds(5);
+
+// Writes the whole buffer with blocking calls of at most 64 KiB each.
+void write_all(boost::asio::ip::tcp::socket& socket, const std::uint8_t* data, std::size_t size,
+               boost::system::error_code& error) {
+    std::size_t done = 0;
+    while (done < size && !error) {
+        done += boost::asio::write(socket, boost::asio::buffer(data + done, std::min(kMaxWriteChunk, size - done)),
+                                   error);
+    }
+}
+
+}  // namespace
+
+BridgePoolSocket::BridgePoolSocket(boost::asio::io_context& io, BridgePoolDescriptor descriptor, int kind,
+                                   const InitialRoute& route, std::shared_ptr<NetworkInterface> network_interface,
+                                   std::int64_t now)
+    : io_(io),
+      descriptor_(descriptor),
+      route_(route),
+      interface_(std::move(network_interface)),
+      last_activity_at_(now),
+      kind_(kind) {
+    if (kind == kTcp) {
+        socket_.emplace<boost::asio::ip::tcp::socket>(io);
+    } else if (kind == kUdp) {
+        socket_.emplace<boost::asio::ip::udp::socket>(io);
+    }
+    if (logging_enabled()) {
+        counted_ = true;
+        ++g_live_sockets;
+        log_debug_string(Error::format("[BridgePool #{}] Constructed socket {} (total: {})", descriptor_,
+                                       pointer_text(this), g_live_sockets)
+                             .message());
+    }
+}
+
+BridgePoolSocket::~BridgePoolSocket() {
+    close();
+    if (counted_) {
+        --g_live_sockets;
+        if (logging_enabled()) {
+            log_debug_string(Error::format("[BridgePool #{}] [Socket {}] Destructed (total: {})", descriptor_,
+                                           pointer_text(this), g_live_sockets)
+                                 .message());
+        }
+    }
+}
+
+std::size_t BridgePoolSocket::live_total() noexcept {
+    return g_live_sockets;
+}
+
+boost::asio::steady_timer& BridgePoolSocket::suspend_timer() {
+    if (!suspend_timer_) {
+        suspend_timer_.emplace(io_);
+    }
+    return *suspend_timer_;
+}
+
+void BridgePoolSocket::activate() {
+    if (closed()) {
+        if (logging_enabled()) {
+            log_debug_format("[BridgePool #{}] [Socket {}] Ignore activation, because socket is closed", descriptor_,
+                             pointer_text(this));
+        }
+        return;
+    }
+    if (has(kSending)) {
+        log_debug("[BridgePoolSocket 0x%p] Sender is running, ignore activation", static_cast<void*>(this));
+        return;
+    }
+    if (!has(kReady)) {
+        if (logging_enabled()) {
+            log_debug_format("[BridgePool #{}] [Socket {}] Not connected yet, the packet will be sent later",
+                             descriptor_, pointer_text(this));
+        }
+        return;
+    }
+    if (send_queue_.empty()) {
+        if (logging_enabled()) {
+            log_debug_format("[BridgePool #{}] [Socket {}] No more outbound packets to send", descriptor_,
+                             pointer_text(this));
+        }
+        return;
+    }
+    std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
+    auto self = shared_from_this();  // a socket not owned by std::shared_ptr is a program error
+    const auto buffer = boost::asio::buffer(packet->body.data(), packet->body.size());
+    auto done = bind_handler_memory(send_memory_, [self = std::move(self), packet](const boost::system::error_code& error,
+                                                                                  std::size_t bytes) {
+        self->on_packet_sent(packet, error, bytes);
+    });
+    if (auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_)) {
+        boost::asio::async_write(*tcp, buffer, std::move(done));
+    } else if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_)) {
+        udp->async_send(buffer, std::move(done));
+    } else {
+        throw std::logic_error("Socket is undefined.");
+    }
+    flags_ |= kSending;
+}
+
+void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& packet,
+                                      const boost::system::error_code& error, std::size_t bytes) {
+    flags_ &= static_cast<std::uint8_t>(~kSending);
+    if (closed()) {
+        if (error) {
+            close_underlying();
+        } else {
+            add_bytes_sent(packet->body.size());
+            send_next_while_draining();
+        }
+        return;
+    }
+    if (error) {
+        if (error != boost::asio::error::operation_aborted && logging_enabled()) {
+            log_error_string(Error::format("[BridgePool #{}] [Socket {}] Cannot send packet: {}", descriptor_,
+                                           pointer_text(this), error.message())
+                                 .message());
+        }
+        mark_broken();
+        return;
+    }
+    try {
+        add_bytes_sent(packet->body.size());
+        activate();
+    } catch (const std::exception& e) {
+        log_error_format("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}", descriptor_,
+                         pointer_text(this), e.what());
+        mark_broken();
+    }
+}
+
+void BridgePoolSocket::send_queued_packets_now() {
+    if (closed()) {
+        return;
+    }
+    // A TCP write still in flight may have sent only part of its packet, and
+    // writing after it now would interleave two messages on the stream: the
+    // queue then follows it asynchronously, and close() waits for that.
+    if (kind_ == kTcp && has(kSending)) {
+        drain_on_close_ = true;
+        return;
+    }
+    while (!send_queue_.empty()) {
+        std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
+        log_debug("[BridgePoolSocket 0x%p] Send queued packet immediately ...", static_cast<void*>(this));
+        boost::system::error_code error;
+        if (auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_)) {
+            write_all(*tcp, packet->body.data(), packet->body.size(), error);
+        } else if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_)) {
+            udp->send(boost::asio::buffer(packet->body.data(), packet->body.size()), 0, error);
+        } else {
+            error = boost::asio::error::bad_descriptor;
+        }
+        if (error) {
+            log_error_format("[BridgePool #{}] [Socket {}] Cannot send packet synchronously: {}", descriptor_,
+                             pointer_text(this), error.message());
+            mark_broken();
+            return;
+        }
+        add_bytes_sent(packet->body.size());
+    }
+}
+
+void BridgePoolSocket::close_underlying() noexcept {
+    if (suspend_timer_) {
+        suspend_timer_->cancel();
+        suspend_timer_.reset();
+    }
+    boost::system::error_code ignored;
+    if (auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_)) {
+        tcp->close(ignored);
+    } else if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_)) {
+        udp->close(ignored);
+    }
+    socket_.emplace<std::monostate>();
+    send_queue_.clear();
+    drain_on_close_ = false;
+}
+
+void BridgePoolSocket::send_next_while_draining() {
+    auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_);
+    if (tcp == nullptr || send_queue_.empty()) {
+        close_underlying();
+        return;
+    }
+    std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
+    const auto buffer = boost::asio::buffer(packet->body.data(), packet->body.size());
+    boost::asio::async_write(*tcp, buffer,
+                             bind_handler_memory(send_memory_, [self = shared_from_this(), packet](
+                                                                   const boost::system::error_code& error, std::size_t n) {
+                                 self->on_packet_sent(packet, error, n);
+                             }));
+    flags_ |= kSending;
+}
+
+void BridgePoolSocket::close(bool tell_host) {
+    if (closed()) {
+        return;
+    }
+    flags_ |= kClosed;
+    log_debug("[BridgePoolSocket 0x%p] Close...", static_cast<void*>(this));
+    if (drain_on_close_ && has(kSending) && !send_queue_.empty()) {
+        // The stream stays open until the queue behind the write in flight
+        // is out, or the drain deadline passes.
+        auto& timer = suspend_timer();
+        timer.expires_after(kDrainDeadline);
+        timer.async_wait([weak = weak_from_this()](const boost::system::error_code& error) {
+            if (auto self = weak.lock(); self && !error) {
+                self->close_underlying();
+            }
+        });
+    } else {
+        close_underlying();
+    }
+    // A socket closed from its own destruction has no owner left to report.
+    if (tell_host && corvane_callback_connection_socket_closed != nullptr) {
+        if (auto self = weak_from_this().lock()) {
+            corvane_callback_connection_socket_closed(self);
+        }
+    }
+}
+
+}  // namespace libcorvane

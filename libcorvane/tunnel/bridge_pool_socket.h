@@ -1,0 +1,144 @@
+#pragma once
+// One TCP or UDP socket of a bridge pool, connected to the first bridge of
+// its route and bound to the address of one network interface. It owns the
+// send queue (one send in flight at a time), the receive buffer, the
+// suspension of downstream reading and the byte counters. What it sends and
+// what the pool does with what it reads belong to BridgePool.
+//
+// Thread: the host I/O thread. Always owned through std::shared_ptr; the
+// host may hold one (from the socket callbacks) and use the address as the
+// socket's identity.
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "libcorvane/catalog/bridge_server.h"
+#include "libcorvane/routing/initial_route.h"
+#include "libcorvane/routing/network_interface.h"
+#include "libcorvane/tunnel/bridge_pool_descriptor.h"
+#include "libcorvane/tunnel/handler_memory.h"
+#include "libcorvane/tunnel/message_buffer.h"
+#include "libcorvane/tunnel/packet_queue.h"
+
+namespace libcorvane {
+
+class BridgePoolSocket;
+
+// Handed to the host when a socket is made (valid during the call).
+struct BridgePoolSocketStartupInfo {
+    BridgePoolDescriptor descriptor = 0;
+    std::shared_ptr<BridgePoolSocket> socket;
+    InitialRoute route;
+    std::int64_t created_at = 0;  // steady clock, nanoseconds
+    std::uint32_t protocol = 0;   // 2 TCP, 4 UDP
+    std::uint8_t ip_version = 0;  // 4 or 6
+};
+
+class BridgePoolSocket : public std::enable_shared_from_this<BridgePoolSocket> {
+public:
+    enum Kind : int { kTcp = 0, kUdp = 1 };
+
+    enum Flag : std::uint8_t {
+        kIpv4 = 0x01,
+        kIpv6 = 0x02,
+        kReady = 0x04,     // set-up request sent: the sender may run
+        kAccepted = 0x08,  // the bridge accepted the connection
+        kClosed = 0x10,
+        kBroken = 0x20,    // the pool's tick replaces the socket
+        kSending = 0x40,   // one send in flight
+    };
+
+    using Underlying = std::variant<std::monostate, boost::asio::ip::tcp::socket, boost::asio::ip::udp::socket>;
+
+    BridgePoolSocket(boost::asio::io_context& io, BridgePoolDescriptor descriptor, int kind, const InitialRoute& route,
+                     std::shared_ptr<NetworkInterface> network_interface, std::int64_t now);
+    ~BridgePoolSocket();
+
+    BridgePoolSocket(const BridgePoolSocket&) = delete;
+    BridgePoolSocket& operator=(const BridgePoolSocket&) = delete;
+
+    // Appends to the send queue; activate() then sends when it can.
+    void enqueue(std::shared_ptr<OutboundPacket> packet) { send_queue_.push_back(std::move(packet)); }
+    // Starts sending the oldest queued packet when no send is in flight and
+    // the set-up request has been sent.
+    void activate();
+    // Sends the whole queue with blocking calls (at the pool's close).
+    void send_queued_packets_now();
+    // Idempotent. Tells the host (when some owner still holds the socket),
+    // unless `tell_host` is false.
+    void close(bool tell_host = true);
+
+    void mark_broken() noexcept { flags_ |= kBroken; }
+    void set_flag(Flag flag) noexcept { flags_ |= flag; }
+
+    BridgePoolDescriptor descriptor() const noexcept { return descriptor_; }
+    const InitialRoute& route() const noexcept { return route_; }
+    const std::shared_ptr<BridgeServer>& bridge() const noexcept { return bridge_; }
+    void set_bridge(std::shared_ptr<BridgeServer> bridge) noexcept { bridge_ = std::move(bridge); }
+    const std::shared_ptr<NetworkInterface>& network_interface() const noexcept { return interface_; }
+    int kind() const noexcept { return kind_; }
+    std::uint8_t flags() const noexcept { return flags_; }
+    bool has(Flag flag) const noexcept { return (flags_ & flag) != 0; }
+    bool closed() const noexcept { return has(kClosed); }
+    bool broken() const noexcept { return has(kBroken); }
+
+    std::int64_t last_activity_at() const noexcept { return last_activity_at_; }
+    void set_last_activity_at(std::int64_t at) noexcept { last_activity_at_ = at; }
+    std::int64_t suspended_until() const noexcept { return suspended_until_; }
+    void set_suspended_until(std::int64_t at) noexcept { suspended_until_ = at; }
+    // Made on first use; cancelled and dropped by close().
+    boost::asio::steady_timer& suspend_timer();
+
+    MessageBuffer& receive_buffer() noexcept { return receive_buffer_; }
+    MessageBuffer& request_buffer() noexcept { return request_buffer_; }
+    Underlying& underlying() noexcept { return socket_; }
+    // Operation state of the one send and the one read in flight.
+    HandlerMemory& send_memory() noexcept { return send_memory_; }
+    HandlerMemory& read_memory() noexcept { return read_memory_; }
+    std::size_t queued() const noexcept { return send_queue_.size(); }
+
+    std::uint64_t bytes_sent() const noexcept { return bytes_sent_.load(std::memory_order_relaxed); }
+    std::uint64_t bytes_received() const noexcept { return bytes_received_.load(std::memory_order_relaxed); }
+    void add_bytes_sent(std::uint64_t n) noexcept { bytes_sent_.fetch_add(n, std::memory_order_relaxed); }
+    void add_bytes_received(std::uint64_t n) noexcept { bytes_received_.fetch_add(n, std::memory_order_relaxed); }
+
+    // Sockets alive while logging is enabled (for the log lines).
+    static std::size_t live_total() noexcept;
+
+private:
+    void on_packet_sent(const std::shared_ptr<OutboundPacket>& packet, const boost::system::error_code& error,
+                        std::size_t bytes);
+    void close_underlying() noexcept;
+    void send_next_while_draining();
+
+    boost::asio::io_context& io_;
+    BridgePoolDescriptor descriptor_;
+    InitialRoute route_;
+    std::shared_ptr<BridgeServer> bridge_;
+    std::shared_ptr<NetworkInterface> interface_;
+    MessageBuffer receive_buffer_;
+    MessageBuffer request_buffer_;
+    std::int64_t last_activity_at_;
+    int kind_;
+    Underlying socket_;
+    std::uint8_t flags_ = 0;
+    bool counted_ = false;
+    bool drain_on_close_ = false;  // close() lets the queue follow the write in flight
+    std::int64_t suspended_until_ = 0;
+    std::optional<boost::asio::steady_timer> suspend_timer_;
+    PacketQueue send_queue_;
+    HandlerMemory send_memory_;
+    HandlerMemory read_memory_;
+    std::atomic<std::uint64_t> bytes_sent_{0};
+    std::atomic<std::uint64_t> bytes_received_{0};
+};
+
+}  // namespace libcorvane

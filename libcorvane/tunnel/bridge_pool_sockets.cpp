@@ -1,0 +1,387 @@
+// Bridge pool: making bridge sockets, their options, and reading messages
+// from them (TCP streams and UDP datagrams, with the downstream suspension).
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/ip.h>
+
+#include <boost/asio/read.hpp>
+
+#include <chrono>
+#include <cstring>
+
+#include "libcorvane/api/connection_exports.h"
+#include "libcorvane/api/library_settings.h"
+#include "libcorvane/api/log.h"
+#include "libcorvane/tunnel/bridge_pool.h"
+#include "libcorvane/tunnel/field_encoding.h"
+#include "libcorvane/tunnel/pool_log.h"
+
+namespace libcorvane {
+
+namespace {
+
+using boost::asio::ip::address;
+using boost::asio::ip::address_v4;
+using boost::asio::ip::address_v6;
+using boost::asio::ip::tcp;
+using boost::asio::ip::udp;
+
+// DSCP AF41 (interactive traffic), the marking asked for by the qualitative
+// QoS setting.
+constexpr int kQualitativeTrafficClass = 0x88;
+
+bool ipv6_is_zero(const std::array<std::uint8_t, 16>& bytes) {
+    for (const auto b : bytes) {
+        if (b != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+address_v6 to_address_v6(const std::array<std::uint8_t, 16>& bytes, std::uint32_t scope = 0) {
+    address_v6::bytes_type b;
+    std::memcpy(b.data(), bytes.data(), 16);
+    return address_v6(b, scope);
+}
+
+// 4 or 6 for a socket to `bridge` when the caller has no preference.
+int choose_ip_version(const BridgePoolNetwork& network, const BridgeServer& bridge, const InitialRoute& route,
+                      const NetworkInterface& network_interface, BridgePoolDescriptor descriptor) {
+    if ((route.route_flags & kRouteIpv6) != 0) {
+        return ipv6_is_zero(bridge.ipv6) ? 4 : 6;
+    }
+    DualStackPing ping;
+    if (!network.get_ping_from_client_to_bridge(interface_id(network_interface), bridge.id, ping).ok()) {
+        if (logging_enabled()) {
+            log_warning("[BridgePool #%zu] Best ping to bridge #%u was not found, use IPv4 by default", descriptor,
+                        bridge.id.value);
+        }
+        return 4;
+    }
+    if (ping.ipv4 && ping.ipv6) {
+        return *ping.ipv4 < *ping.ipv6 ? 4 : 6;
+    }
+    if (ping.ipv6) {
+        return 6;
+    }
+    return 4;
+}
+
+}  // namespace
+
+Error BridgePool::create_socket(const InitialRoute& route, int kind, int ip_version,
+                                const std::shared_ptr<NetworkInterface>& network_interface) {
+    std::size_t slot = sockets_.size();
+    for (std::size_t i = 0; i < sockets_.size(); ++i) {
+        if (!sockets_[i]) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot == sockets_.size()) {
+        return Error("Not enough space to allocate new bridge socket");
+    }
+    const std::int64_t now = clock_();
+    auto socket = std::make_shared<BridgePoolSocket>(io_, descriptor_, kind, route, network_interface, now);
+    auto bridge = network_->find_bridge_server(route.first_bridge);
+    if (!bridge) {
+        return Error::format("Bridge #{} not found", route.first_bridge.value);
+    }
+    socket->set_bridge(bridge);
+
+    const int version = ip_version == 4 || ip_version == 6
+                            ? ip_version
+                            : choose_ip_version(*network_, *bridge, route, *network_interface, descriptor_);
+    socket->set_flag(version == 4 ? BridgePoolSocket::kIpv4 : BridgePoolSocket::kIpv6);
+
+    if (corvane_callback_connection_socket_created != nullptr) {
+        BridgePoolSocketStartupInfo info;
+        info.descriptor = descriptor_;
+        info.socket = socket;
+        info.route = route;
+        info.created_at = now;
+        info.protocol = kind == BridgePoolSocket::kTcp ? kProtocolTcp : kProtocolUdp;
+        info.ip_version = static_cast<std::uint8_t>(version);
+        corvane_callback_connection_socket_created(&info);
+    }
+    // From here on the host knows the socket: a failure closes it, so the
+    // host hears of that too.
+    auto fail = [&](Error error) {
+        socket->close();
+        return error;
+    };
+
+    std::optional<address> local;
+    if (version == 4 && network_interface->ipv4 != 0) {
+        local = address_v4(ntohl(network_interface->ipv4));
+    } else if (version == 6 && !ipv6_is_zero(network_interface->ipv6)) {
+        local = to_address_v6(network_interface->ipv6, network_interface->ipv6_scope);
+    }
+    if (logging_enabled()) {
+        log_debug_format("[BridgePool #{}] Connect bridge #{} via {}{}-socket {}{}{}...", descriptor_,
+                         route.first_bridge.value, kind == BridgePoolSocket::kTcp ? "TCP" : "UDP", version,
+                         pointer_text(socket.get()), local ? " via " : "", local ? local->to_string() : "");
+    }
+
+    boost::system::error_code error;
+    if (local) {
+        const bool v4 = version == 4;
+        if (auto* t = std::get_if<tcp::socket>(&socket->underlying())) {
+            t->open(v4 ? tcp::v4() : tcp::v6(), error);
+            if (error) {
+                return fail(Error::format("Cannot open socket (TCP): {}", error.message()));
+            }
+            t->bind(tcp::endpoint(*local, 0), error);
+        } else if (auto* u = std::get_if<udp::socket>(&socket->underlying())) {
+            u->open(v4 ? udp::v4() : udp::v6(), error);
+            if (error) {
+                return fail(Error::format("Cannot open socket (UDP): {}", error.message()));
+            }
+            u->bind(udp::endpoint(*local, 0), error);
+        } else {
+            return fail(Error("Cannot bind empty underlying socket."));
+        }
+        if (error) {
+            return fail(Error::format("Cannot bind: {}", error.message()));
+        }
+    }
+
+    address remote;
+    if (version == 4 && bridge->ipv4 != 0) {
+        remote = address_v4(bridge->ipv4);
+    } else if (version == 6 && !ipv6_is_zero(bridge->ipv6)) {
+        remote = to_address_v6(bridge->ipv6);
+    } else {
+        return fail(Error::format("IP-address of requested protocol of socket {} was not found",
+                                  pointer_text(socket.get())));
+    }
+    std::uint16_t port = bridge->tcp_port.value;
+    if (kind == BridgePoolSocket::kUdp) {
+        port = use_high_udp_ports() && bridge->high_udp_port.value != 0 ? bridge->high_udp_port.value
+                                                                         : bridge->udp_port.value;
+    }
+
+    auto self = shared_from_this();
+    auto connected = [self, socket](const boost::system::error_code& e) {
+        self->on_bridge_socket_connected(socket, e);
+    };
+    if (auto* t = std::get_if<tcp::socket>(&socket->underlying())) {
+        t->async_connect(tcp::endpoint(remote, port), std::move(connected));
+    } else if (auto* u = std::get_if<udp::socket>(&socket->underlying())) {
+        u->async_connect(udp::endpoint(remote, port), std::move(connected));
+    } else {
+        log_error("[BridgePool #%zu] [Socket %p] %s", descriptor_, static_cast<void*>(socket.get()),
+                  "Cannot connect empty underlying socket.");
+    }
+    sockets_[slot] = std::move(socket);
+    return {};
+}
+
+bool BridgePool::configure_connected_socket(const std::shared_ptr<BridgePoolSocket>& socket) {
+    auto* t = std::get_if<tcp::socket>(&socket->underlying());
+    if (socket->kind() != BridgePoolSocket::kTcp) {
+        return true;
+    }
+    boost::system::error_code error = boost::asio::error::bad_descriptor;
+    if (t != nullptr && t->is_open()) {
+        error.clear();
+        t->set_option(tcp::no_delay(true), error);
+    }
+    if (error) {
+        log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                  "Cannot disable delay", error.message().c_str());
+        return false;
+    }
+    if (qualitative_socket_qos()) {
+        // The Linux form of a qualitative QoS request: mark the traffic class.
+        const int value = kQualitativeTrafficClass;
+        const bool v6 = socket->has(BridgePoolSocket::kIpv6);
+        if (::setsockopt(t->native_handle(), v6 ? IPPROTO_IPV6 : IPPROTO_IP, v6 ? IPV6_TCLASS : IP_TOS, &value,
+                         sizeof value) != 0) {
+            log_error("WSAIoctl(SIO_SET_QOS) failed with error code %d", errno);
+        }
+    }
+    return true;
+}
+
+// --- reading ---
+
+int BridgePool::receive_data(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
+                             std::size_t count) {
+    if (socket->suspended_until() != 0) {
+        const std::int64_t until = socket->suspended_until();
+        socket->set_suspended_until(0);
+        log_debug("[BridgePool #%zu] Schedule receiving data for socket %p later...", descriptor_,
+                  static_cast<void*>(socket.get()));
+        const std::int64_t wait = until - clock_();
+        auto& timer = socket->suspend_timer();
+        timer.expires_after(std::chrono::nanoseconds(wait > 0 ? wait : 0));
+        timer.async_wait([self = shared_from_this(), socket, position, count](const boost::system::error_code& e) {
+            if (e) {
+                if (logging_enabled()) {
+                    log_debug_format("[BridgePool #{}] Do not continue receiving data for socket {}: {}",
+                                     self->descriptor_, pointer_text(socket.get()), e.message());
+                }
+                return;
+            }
+            log_debug("[BridgePool #%zu] Continue receiving data for socket %p...", self->descriptor_,
+                      static_cast<void*>(socket.get()));
+            const int rc = socket->kind() == BridgePoolSocket::kTcp
+                               ? self->receive_data_from_tcp_bridge(socket, position, count)
+                               : self->receive_data_from_udp_bridge(socket, position, count);
+            if (rc != kSuccess) {
+                log_error("[BridgePool #%zu] Cannot continue receiving data from socket %p: %s", self->descriptor_,
+                          static_cast<void*>(socket.get()), error_text(rc));
+                socket->mark_broken();
+            }
+        });
+        return kSuccess;
+    }
+    switch (socket->kind()) {
+    case BridgePoolSocket::kTcp:
+        return receive_data_from_tcp_bridge(socket, position, count);
+    case BridgePoolSocket::kUdp:
+        return receive_data_from_udp_bridge(socket, position, count);
+    default:
+        return kBadProtocol;
+    }
+}
+
+int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
+                                             std::size_t count) {
+    auto* t = std::get_if<tcp::socket>(&socket->underlying());
+    if (socket->closed() || t == nullptr) {
+        return kClosed;
+    }
+    boost::asio::async_read(*t, boost::asio::buffer(socket->receive_buffer().data() + position, count),
+                            bind_handler_memory(socket->read_memory(), [self = shared_from_this(), socket](
+                                                                           const boost::system::error_code& e,
+                                                                           std::size_t n) {
+                                self->on_tcp_bridge_sent_data(socket, e, n);
+                            }));
+    return kSuccess;
+}
+
+int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
+                                             std::size_t count) {
+    auto* u = std::get_if<udp::socket>(&socket->underlying());
+    if (socket->closed() || u == nullptr) {
+        return kClosed;
+    }
+    u->async_receive(boost::asio::buffer(socket->receive_buffer().data() + position, count),
+                     bind_handler_memory(socket->read_memory(), [self = shared_from_this(), socket](
+                                                                    const boost::system::error_code& e, std::size_t n) {
+                         self->on_udp_bridge_sent_data(socket, e, n);
+                     }));
+    return kSuccess;
+}
+
+void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                                         const boost::system::error_code& error, std::size_t bytes) {
+    const std::int64_t now = clock_();
+    if (closing()) {
+        return;
+    }
+    try {
+        if (error) {
+            if (error == boost::asio::error::eof && (flags_ & kAppSentFin) != 0) {
+                socket->mark_broken();
+                close("Bridge closed connection with TCP FIN and app has sent TCP FIN");
+                return;
+            }
+            if (error != boost::asio::error::operation_aborted && logging_enabled()) {
+                log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                          "Cannot receive packet", error.message().c_str());
+            }
+            socket->mark_broken();
+            return;
+        }
+        socket->set_last_activity_at(now);
+        socket->add_bytes_received(bytes);
+        MessageBuffer& buffer = socket->receive_buffer();
+        for (;;) {
+            const std::size_t used = buffer.size();
+            const std::size_t need =
+                used < kTunnelHeaderSize ? kTunnelHeaderSize
+                                         : kTunnelHeaderSize + field_encoding::read_body_length(buffer.data());
+            if (used >= kTunnelHeaderSize && used >= need) {
+                dispatch_message(socket, buffer.bytes(), now);
+                if (closing() || socket->closed()) {
+                    return;
+                }
+                buffer.clear();
+                continue;
+            }
+            if (need < used || need > kMaxTcpMessageSize) {
+                log_error("[BridgePool #%zu] Received packet from socket %p is corrupted (status %d)", descriptor_,
+                          static_cast<void*>(socket.get()), 3);
+                socket->mark_broken();
+                return;
+            }
+            if (const int rc = buffer.resize(need); rc != kSuccess) {
+                log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                          "Cannot extend receive buffer", error_text(rc));
+                socket->mark_broken();
+                return;
+            }
+            if (const int rc = receive_data(socket, used, need - used); rc != kSuccess) {
+                log_error("[BridgePool #%zu] Cannot receive data from socket %p: %s", descriptor_,
+                          static_cast<void*>(socket.get()), error_text(rc));
+                socket->mark_broken();
+            }
+            return;
+        }
+    } catch (const std::exception& e) {
+        log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                  "Cannot handle event libcorvane::BridgePool::on_tcp_bridge_sent_data", e.what());
+        socket->mark_broken();
+    }
+}
+
+void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                                         const boost::system::error_code& error, std::size_t bytes) {
+    const std::int64_t now = clock_();
+    if (closing()) {
+        return;
+    }
+    if (error) {
+        if (error != boost::asio::error::operation_aborted) {
+            log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                      "Cannot receive packet", error.message().c_str());
+            socket->mark_broken();
+        }
+        return;
+    }
+    socket->set_last_activity_at(now);
+    socket->add_bytes_received(bytes);
+    MessageBuffer& buffer = socket->receive_buffer();
+    if (const int rc = buffer.resize(bytes); rc != kSuccess) {
+        log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                  "Cannot resize receive buffer", error_text(rc));
+    } else {
+        const std::size_t announced =
+            bytes < kTunnelHeaderSize ? 0 : kTunnelHeaderSize + field_encoding::read_body_length(buffer.data());
+        if (bytes >= kTunnelHeaderSize && bytes >= announced) {
+            dispatch_message(socket, buffer.bytes(), now);
+        } else if (logging_enabled()) {
+            log_warning("[BridgePool #%zu] Received packet from UDP-socket %p is corrupted (status %d)", descriptor_,
+                        static_cast<void*>(socket.get()), announced > kMaxTcpMessageSize ? 3 : 2);
+        }
+    }
+    if (closing() || socket->closed()) {
+        return;
+    }
+    int rc = buffer.resize(buffer.capacity());
+    if (rc == kSuccess) {
+        rc = receive_data(socket, 0, buffer.size());
+    }
+    if (rc != kSuccess) {
+        log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                  "Cannot receive packet (initiation)", error_text(rc));
+        socket->mark_broken();
+    }
+}
+
+}  // namespace libcorvane

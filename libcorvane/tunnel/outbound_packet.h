@@ -1,0 +1,50 @@
+#pragma once
+// One message a bridge pool sends: a data packet kept until a bridge
+// confirms it, or a control message (confirmation, keep-alive, FIN, ...).
+// One object is shared by the pool's list of unconfirmed packets and the
+// send queue of every socket, so one body is sent by all of them.
+//
+// Packets come from make_outbound_packet(), which reuses the storage of
+// packets that every holder has let go of: a steady flow makes no heap
+// allocation per packet. The reuse is per thread; all packets of a pool are
+// made and released on the host I/O thread.
+
+#include <boost/container/small_vector.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "libcorvane/catalog/ping.h"
+
+namespace libcorvane {
+
+class BridgePoolSocket;
+
+struct OutboundPacket {
+    // One per socket slot that held a socket when the packet was made.
+    struct Delivery {
+        std::weak_ptr<BridgePoolSocket> socket;
+        const BridgePoolSocket* socket_identity = nullptr;
+        Ping rtt_ms = 0;
+        bool confirmed = false;
+    };
+
+    std::int64_t created_at = 0;  // round trips are measured from here, also for resent copies
+    boost::container::small_vector<Delivery, 4> deliveries;
+    std::optional<std::uint64_t> number;  // data packets only
+    std::vector<std::uint8_t> body;       // the whole tunnel message
+    bool queued = false;                  // in the pool's list of unconfirmed packets
+    bool confirmed = false;               // some socket has confirmed it
+};
+
+// A fresh packet (no number, no deliveries, not queued) whose body has room
+// for at least `reserve` bytes and holds none yet.
+std::shared_ptr<OutboundPacket> make_outbound_packet(std::size_t reserve);
+
+// Packets kept for reuse by this thread (for tests and benchmarks).
+std::size_t cached_outbound_packets() noexcept;
+
+}  // namespace libcorvane

@@ -1,0 +1,236 @@
+#include "libcorvane/webservice/https_connection.h"
+
+#include <cerrno>
+#include <limits>
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "libcorvane/api/log.h"
+#include "libcorvane/webservice/byte_stream.h"
+#include "libcorvane/webservice/http_exchange.h"
+#include "libcorvane/webservice/http_request.h"
+#include "libcorvane/webservice/sigpipe.h"
+#include "libcorvane/webservice/tcp_connector.h"
+#include "libcorvane/webservice/tls_verification.h"
+
+namespace libcorvane {
+namespace {
+
+class SslByteStream final : public ByteStream {
+public:
+    explicit SslByteStream(SSL* ssl) : ssl_(ssl) {}
+
+    int read(void* data, int size, int& error) noexcept override {
+        ERR_clear_error();
+        const int n = SSL_read(ssl_, data, size);
+        if (n <= 0) {
+            error = SSL_get_error(ssl_, n);
+        }
+        return n;
+    }
+
+    int write(const void* data, int size, int& error) noexcept override {
+        ERR_clear_error();
+        const int n = SSL_write(ssl_, data, size);
+        if (n <= 0) {
+            error = SSL_get_error(ssl_, n);
+        }
+        return n;
+    }
+
+private:
+    SSL* ssl_;
+};
+
+}  // namespace
+
+HttpsConnection::~HttpsConnection() {
+    // No TLS shutdown here: the peer sees the TCP connection end.
+    if (ssl_ != nullptr) {
+        SSL_free(ssl_);
+    }
+    if (context_ != nullptr) {
+        SSL_CTX_free(context_);
+    }
+    if (socket_ >= 0) {
+        ::close(socket_);
+    }
+}
+
+Error HttpsConnection::create_ssl_context() noexcept {
+    if (context_ != nullptr) {
+        return Error("SSL context has been already created.");
+    }
+    const SSL_METHOD* method = TLS_client_method();
+    if (method == nullptr) {
+        return Error("Cannot get SSL method");
+    }
+    SSL_CTX* context = SSL_CTX_new(method);
+    if (context == nullptr) {
+        return Error("Cannot create SSL context");
+    }
+    if (!require_trusted_peer(context)) {
+        SSL_CTX_free(context);
+        return Error("Cannot load trusted root certificates");
+    }
+    context_ = context;
+    return {};
+}
+
+Error HttpsConnection::connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds) noexcept {
+    if (connected_) {
+        return Error(error_text(kAlreadyConnected));
+    }
+    block_sigpipe_on_this_thread();
+    log_debug("Establish TCP connection...");
+    TcpConnector tcp;
+    if (int code = tcp.connect(host, port, timeout_seconds); code != kSuccess) {
+        return Error::from_code("Cannot establish TCP-connection", code);
+    }
+    if (timeout_seconds > std::numeric_limits<std::uint32_t>::max()) {
+        return Error::from_code("Timeout is too big", kNumericOverflow);
+    }
+    // The socket is closed by the connector unless it is handed over below.
+    const int fd = tcp.release();
+    struct SocketGuard {
+        int fd;
+        ~SocketGuard() {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    } guard{fd};
+
+    timeval tv{};
+    tv.tv_sec = static_cast<time_t>(timeout_seconds);
+    if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) != 0) {
+        return Error::format("Cannot set socket send timeout: system error {}", errno);
+    }
+    if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0) {
+        return Error::format("Cannot set socket receive timeout: system error {}", errno);
+    }
+    linger lg{};
+    lg.l_onoff = 1;
+    lg.l_linger = static_cast<int>(timeout_seconds > 65535 ? 65535 : timeout_seconds);
+    if (setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg) != 0) {
+        return Error::format("Cannot set socket linger: system error {}", errno);
+    }
+
+    if (Error e = create_ssl_context()) {
+        return e;
+    }
+    SSL* ssl = SSL_new(context_);
+    if (ssl == nullptr) {
+        return Error("Cannot create SSL session");
+    }
+    struct SslGuard {
+        SSL* ssl;
+        ~SslGuard() {
+            if (ssl != nullptr) {
+                SSL_free(ssl);
+            }
+        }
+    } ssl_guard{ssl};
+    if (SSL_set_tlsext_host_name(ssl, host) != 1) {
+        log_warning("Cannot set hostname in SSL-context");
+    }
+    if (!require_peer_name(ssl, host)) {
+        return Error("Cannot set host name for certificate verification");
+    }
+    log_debug("Establish SSL connection...");
+    if (SSL_set_fd(ssl, fd) != 1) {
+        return Error("Cannot set file descriptor in SSL");
+    }
+    ERR_clear_error();
+    const int rc = SSL_connect(ssl);
+    if (rc != 1) {
+        const int error = SSL_get_error(ssl, rc);
+        const long verify = SSL_get_verify_result(ssl);
+        if (verify != X509_V_OK) {
+            log_debug("Certificate of %s is not trusted: %s", host,
+                      X509_verify_cert_error_string(verify));
+        }
+        return Error::format("Cannot establish secure connection: SSL error {}", error);
+    }
+    socket_ = fd;
+    guard.fd = -1;
+    ssl_ = ssl;
+    ssl_guard.ssl = nullptr;
+    connected_ = true;
+    return {};
+}
+
+Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
+                                    std::uint16_t& status) noexcept {
+    if (request->path.empty()) {
+        return Error("HTTP path is not defined");
+    }
+    log_debug("Send HTTPS request: %s", request->path.c_str());
+    if (ssl_ == nullptr) {
+        return Error("SSL socket is not created (not connected?)");
+    }
+    const char* host = SSL_get_servername(ssl_, TLSEXT_NAMETYPE_host_name);
+    if (host == nullptr) {
+        return Error("Assertion failed: SSL server name is not assigned.");
+    }
+    block_sigpipe_on_this_thread();
+    SslByteStream stream(ssl_);
+    HttpExchangeResult result;
+    if (Error e = exchange_http(stream, buffer_, *request, host, result)) {
+        return e;
+    }
+    if (result.close_requested) {
+        close_on_server_request();
+    }
+    status = result.status;
+    return {};
+}
+
+void HttpsConnection::close_on_server_request() noexcept {
+    log_warning("Server asked to close connection");
+    ERR_clear_error();
+    int rc = SSL_shutdown(ssl_);
+    // A clean close takes one round: our close_notify out, the peer's in.
+    for (int round = 0; rc == 0 && round < 2; ++round) {
+        char discard[100];
+        bool failed = false;
+        while (true) {
+            const int n = SSL_read(ssl_, discard, sizeof discard);
+            if (n > 0) {
+                continue;
+            }
+            const int error = SSL_get_error(ssl_, n);
+            if (error != SSL_ERROR_ZERO_RETURN) {
+                log_warning("Cannot do read for SSL shutdown: SSL error %d", error);
+                failed = true;
+            }
+            break;
+        }
+        if (failed) {
+            break;
+        }
+        rc = SSL_shutdown(ssl_);
+    }
+    if (rc == 1) {
+        log_debug("Peer closed SSL connection");
+    } else if (rc < 0) {
+        log_error("Cannot shutdown SSL connection: SSL error %d", SSL_get_error(ssl_, rc));
+    }
+    SSL_free(ssl_);
+    ssl_ = nullptr;
+    if (socket_ < 0) {
+        log_error("TCP socket is not created");
+    } else {
+        if (::shutdown(socket_, SHUT_RDWR) != 0) {
+            log_error("Cannot shutdown TCP connection: socket error %d", errno);
+        }
+        ::close(socket_);
+        socket_ = -1;
+    }
+    connected_ = false;
+}
+
+}  // namespace libcorvane

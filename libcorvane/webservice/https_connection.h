@@ -1,0 +1,47 @@
+#pragma once
+// A blocking HTTPS/1.1 client connection: TCP with a time-out, TLS through
+// OpenSSL with certificate and host-name verification always on, and
+// keep-alive until the server asks to close. Used by one thread at a time
+// (the worker, or one ranking task before it hands the connection over).
+// Never throws; every operation returns an Error, empty on success.
+
+#include <cstdint>
+#include <memory>
+
+#include <openssl/types.h>
+
+#include "libcorvane/api/errors.h"
+#include "libcorvane/webservice/http_buffer.h"
+
+namespace libcorvane {
+
+struct HttpRequest;
+
+class HttpsConnection : public std::enable_shared_from_this<HttpsConnection> {
+public:
+    HttpsConnection() = default;
+    HttpsConnection(const HttpsConnection&) = delete;
+    HttpsConnection& operator=(const HttpsConnection&) = delete;
+    ~HttpsConnection();
+
+    // Connects once per object: a failed or server-closed object stays closed.
+    Error connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds) noexcept;
+    // On success the body is content()/content_size() until the next request.
+    Error send_request(const std::shared_ptr<HttpRequest>& request, std::uint16_t& status) noexcept;
+
+    bool connected() const noexcept { return connected_; }
+    const char* content() const noexcept { return buffer_.data(); }
+    std::size_t content_size() const noexcept { return buffer_.size(); }
+
+private:
+    Error create_ssl_context() noexcept;
+    void close_on_server_request() noexcept;
+
+    int socket_ = -1;
+    bool connected_ = false;
+    SSL_CTX* context_ = nullptr;
+    SSL* ssl_ = nullptr;
+    HttpBuffer buffer_;
+};
+
+}  // namespace libcorvane

@@ -1,0 +1,171 @@
+// The worker thread of WebService: takes the queue whole, sends each request
+// over the kept connection or a freshly ranked one, and parks completions for
+// the host's I/O thread.
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include <boost/numeric/conversion/cast.hpp>
+
+#include "libcorvane/api/errors.h"
+#include "libcorvane/api/log.h"
+#include "libcorvane/catalog/remote_pings.h"
+#include "libcorvane/protocol/corvane_webservice_protocol_l2.pb.h"
+#include "libcorvane/webservice/decompressor.h"
+#include "libcorvane/webservice/endpoint_ranking.h"
+#include "libcorvane/webservice/http_request.h"
+#include "libcorvane/webservice/https_connection.h"
+#include "libcorvane/webservice/sigpipe.h"
+#include "libcorvane/webservice/web_service.h"
+
+namespace libcorvane {
+
+void WebService::run_worker() {
+    block_sigpipe_on_this_thread();
+    while (!stop_.load()) {
+        if (int code = wake_.wait(); code != kSuccess) {
+            log_error("Cannot wait for resume thread event: %s", error_text(code));
+            return;
+        }
+        std::vector<std::shared_ptr<HttpRequest>> taken;
+        {
+            std::lock_guard lock(queue_mutex_);
+            taken.swap(queue_);
+        }
+        for (const std::shared_ptr<HttpRequest>& request : taken) {
+            process_request(request);
+        }
+    }
+}
+
+void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
+    Outcome outcome;
+    std::shared_ptr<HttpsConnection> served_by;
+    try {
+        if (stop_.load()) {
+            outcome.error = Error("Stopped");
+        } else {
+            if (std::shared_ptr<HttpsConnection> existing = take_existing_connection()) {
+                log_debug("[WebService] Use existing connection");
+                if (Error e = existing->send_request(request, outcome.status); e.ok()) {
+                    served_by = std::move(existing);
+                } else {
+                    log_error("[WebService] Cannot send request in existing connection: %s", e.message());
+                    outcome.status = 0;
+                }
+            }
+            if (!served_by) {
+                log_debug("[WebService] Establish new connections...");
+                std::vector<std::shared_ptr<HttpsConnection>> connections;
+                if (int code = corvane_webservice_connect(request->timeout_seconds, connections);
+                    code != kSuccess) {
+                    outcome.error = Error::from_code("Cannot create HTTPS connection", code);
+                } else {
+                    outcome.error = Error("Request was not sent (no alive connections?)");
+                    for (std::size_t i = 0; i < connections.size(); ++i) {
+                        if (stop_.load()) {
+                            outcome.error = Error("Stopped");
+                            break;
+                        }
+                        log_debug("[WebService] Use server %zu...", i + 1);
+                        if (!connections[i]) {
+                            continue;  // its task could not even make a connection
+                        }
+                        Error e = connections[i]->send_request(request, outcome.status);
+                        if (e.ok()) {
+                            served_by = connections[i];
+                            break;
+                        }
+                        outcome.status = 0;
+                        log_error("[WebService] Cannot send HTTPS request: %s", e.message());
+                        outcome.error = std::move(e);
+                    }
+                }
+            }
+            if (served_by) {
+                if (int code = assign_string(outcome.content, served_by->content(),
+                                             served_by->content_size());
+                    code != kSuccess) {
+                    outcome.error = Error::from_code("Cannot copy received content", code);
+                } else {
+                    outcome.error = Error();
+                }
+                store_existing_connection(std::move(served_by));
+            }
+        }
+    } catch (const std::exception& e) {
+        outcome.error = Error(std::string(e.what()));
+    }
+    if (outcome.error) {
+        log_debug("[WebService] Request %s failed: %s", request->path.c_str(), outcome.error.message());
+    }
+    complete_request(request, std::move(outcome));
+}
+
+void WebService::complete_request(const std::shared_ptr<HttpRequest>& request, Outcome&& outcome) noexcept {
+    try {
+        if (request->on_remote_pings != nullptr) {
+            complete_remote_pings(request, outcome);
+        } else if (request->on_response != nullptr) {
+            try {
+                CompletedRequest record;
+                record.request = request;
+                record.error = outcome.error ? 1 : 0;
+                record.status = outcome.status;
+                record.content = std::move(outcome.content);
+                std::lock_guard lock(completed_mutex_);
+                completed_.push_back(std::move(record));
+            } catch (const std::exception& e) {
+                log_error("[WebService] Cannot post HTTP-response to user context: %s", e.what());
+            }
+        } else {
+            log_debug("[WebService] Received response HTTP %hu", outcome.status);
+        }
+    } catch (const std::exception& e) {
+        log_error("[WebService] Cannot post response to the user thread: %s", e.what());
+    }
+}
+
+// Decoding and parsing stay on the worker: the host thread only receives
+// the finished tables. Anything but a 200 with a good body is logged and dropped.
+void WebService::complete_remote_pings(const std::shared_ptr<HttpRequest>& request, const Outcome& outcome) {
+    if (outcome.status != 200) {
+        log_error("[WebService] Remote pings is not sent, HTTP %hu", outcome.status);
+        return;
+    }
+    log_debug("Decompress remote pings...");
+    std::uint8_t* decoded = nullptr;
+    std::size_t decoded_size = 0;
+    if (int code = Decompressor::inflate_gzip(reinterpret_cast<const std::uint8_t*>(outcome.content.data()),
+                                              outcome.content.size(), &decoded, &decoded_size);
+        code != kSuccess) {
+        log_error("[WebService] Cannot decompress remote pings: %s", error_text(code));
+        return;
+    }
+    const std::unique_ptr<std::uint8_t, decltype(&std::free)> owned(decoded, &std::free);
+    std::shared_ptr<RemotePings> pings;
+    try {
+        log_debug("[WebService] Deserialize remote pings...");
+        Corvane_WebService_Protocol_L2::RemotePings3 message;
+        if (!message.ParseFromArray(decoded, boost::numeric_cast<int>(decoded_size))) {
+            throw std::runtime_error("Cannot parse protobuf message");
+        }
+        pings = std::make_shared<RemotePings>(message);
+    } catch (const std::exception& e) {
+        log_error("[WebService] Cannot deserialize remote pings: %s", e.what());
+        return;
+    }
+    try {
+        CompletedRequest record;
+        record.request = request;
+        record.remote_pings = std::move(pings);
+        std::lock_guard lock(completed_mutex_);
+        completed_.push_back(std::move(record));
+    } catch (const std::exception& e) {
+        log_error("[WebService] Cannot post remote pings to user thread: %s", e.what());
+    }
+}
+
+}  // namespace libcorvane

@@ -1,0 +1,41 @@
+#pragma once
+// Settings of the web-service client: the service's paths, the pong token,
+// the update credential, the trust store and the time-outs. Built-in values
+// come from the build (webservice_defaults.h); the host or a test may replace
+// them before the library starts working. Any thread may read them.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace libcorvane {
+
+struct WebServiceSettings {
+    std::string ping_path;
+    std::string public_key_path;
+    std::string login_path;
+    std::string server_events_path;
+    std::string remote_pings_path;
+    std::string update_path;
+    // The exact body of a pong (a GUID in braces, shared with the service).
+    std::string pong_token;
+    // Value of the update check's Authorization header. Never logged.
+    std::string update_authorization;
+    // PEM file of the trusted roots; empty means the system's store.
+    std::string trust_store_file;
+    // Built-in endpoint host names (port 443) the endpoint list starts with.
+    std::vector<std::string> default_hosts;
+    // Connect and socket time-out of new requests.
+    std::uint64_t request_timeout_seconds = 10;
+    // Deadline of each step of the exported ranking.
+    std::chrono::milliseconds ranking_step_timeout{1000};
+};
+
+// A copy of the current settings.
+WebServiceSettings webservice_settings();
+void set_webservice_settings(WebServiceSettings settings);
+// The values the build compiled in.
+WebServiceSettings default_webservice_settings();
+
+}  // namespace libcorvane

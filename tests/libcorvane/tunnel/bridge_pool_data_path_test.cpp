@@ -1,0 +1,267 @@
+// The bridge pool's data path: numbering and chunking, confirmations and
+// flow control, ordering, deduplication and retransmission.
+
+#include <gtest/gtest.h>
+
+#include "tests/libcorvane/tunnel/pool_fixture.h"
+
+namespace libcorvane::test {
+namespace {
+
+class DataPathTest : public PoolFixture {
+protected:
+    std::shared_ptr<BridgePool> started(std::uint32_t protocol, std::uint8_t tcp_routes, std::uint8_t udp_routes) {
+        std::vector<InitialRoute> list;
+        for (std::uint32_t i = 1; i <= std::uint32_t{tcp_routes} + udp_routes; ++i) {
+            list.push_back(route(i));
+        }
+        network->set_routes(list);
+        auto pool = make_pool(protocol, tcp_routes, udp_routes);
+        start(pool);
+        return pool;
+    }
+
+    std::vector<std::uint64_t> numbers(const ScriptedBridge& bridge, std::uint32_t id, std::uint32_t field) const {
+        std::vector<std::uint64_t> out;
+        for (const auto* r : bridge.of(id)) {
+            out.push_back(number_of(*r, field));
+        }
+        return out;
+    }
+
+    void confirm(ScriptedBridge& bridge, std::uint64_t number) {
+        bridge.send(relay_standin::confirmation(bridge.gid(), number));
+    }
+
+    const HostRecorder::Connection& host_of(const std::shared_ptr<BridgePool>& pool) {
+        return host.connections[pool->descriptor()];
+    }
+};
+
+TEST_F(DataPathTest, UnreliableTunnelsSendSmallPacketsOthersOneWhole) {
+    const std::string payload(1000, 'x');
+    const auto unreliable = started(BridgePool::kProtocolTcp, 0, 1);
+    ASSERT_EQ(unreliable->send_payload(payload.data(), payload.size()), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 3; }));
+    std::vector<std::size_t> sizes;
+    for (const auto* r : bridges[0]->of(wire::kDataPacket)) {
+        sizes.push_back(payload_size(*r));
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{444, 444, 112}));
+    EXPECT_EQ(numbers(*bridges[0], wire::kDataPacket, wire::kPacketNumber), (std::vector<std::uint64_t>{1, 2, 3}));
+    unreliable->close("done");
+    settle();
+
+    bridges[0]->received.clear();
+    const auto reliable = started(BridgePool::kProtocolTcp, 1, 0);
+    ASSERT_EQ(reliable->send_payload(payload.data(), payload.size()), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 1; }));
+    EXPECT_EQ(payload_size(*bridges[0]->of(wire::kDataPacket)[0]), 1000u);
+    EXPECT_EQ(reliable->send_payload(payload.data(), 0), kSuccess);
+    EXPECT_EQ(reliable->last_upstream_number(), 1u);
+}
+
+TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
+    const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
+    for (int i = 0; i < 99; ++i) {
+        ASSERT_EQ(pool->send_payload("p", 1), kSuccess);
+    }
+    EXPECT_TRUE(host_of(pool).buffer_states.empty());
+    ASSERT_EQ(pool->send_payload("p", 1), kSuccess);
+    ASSERT_EQ(pool->send_payload("p", 1), kSuccess);
+    EXPECT_EQ(host_of(pool).buffer_states, std::vector<bool>{false});  // paused once
+    EXPECT_EQ(pool->unconfirmed_count(), 101u);
+
+    confirm(*bridges[0], 1);
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 100; }));
+    EXPECT_EQ(host_of(pool).buffer_states.size(), 1u);
+    confirm(*bridges[0], 2);
+    ASSERT_TRUE(run_until(io, [&] { return host_of(pool).buffer_states.size() == 2; }));
+    EXPECT_TRUE(host_of(pool).buffer_states[1]);
+    EXPECT_EQ(host_of(pool).pings, 2);
+
+    const auto udp = started(BridgePool::kProtocolUdp, 0, 1);
+    for (int i = 0; i < 150; ++i) {
+        ASSERT_EQ(udp->send_payload("p", 1), kSuccess);
+    }
+    EXPECT_TRUE(host_of(udp).buffer_states.empty());
+}
+
+TEST_F(DataPathTest, ADownstreamPacketOverTwoSocketsIsDeliveredOnceAndConfirmedTwice) {
+    const auto pool = started(BridgePool::kProtocolUdp, 0, 2);
+    send_data(*bridges[0], 1, "hello");
+    send_data(*bridges[1], 1, "hello");
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kConfirmation) == 2; }));
+    settle();
+    EXPECT_EQ(host_of(pool).received, "hello");
+    // Each confirmation goes out over every socket.
+    EXPECT_EQ(bridges[1]->count(wire::kConfirmation), 2u);
+    EXPECT_EQ(numbers(*bridges[0], wire::kConfirmation, wire::kConfirmedNumber),
+              (std::vector<std::uint64_t>{1, 1}));
+}
+
+TEST_F(DataPathTest, TcpDownstreamIsPutInOrderAndGapsAreAskedForOnce) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& bridge = *bridges[0];
+    for (std::uint64_t n = 1; n <= 4; ++n) {
+        send_data(bridge, n, std::to_string(n));
+    }
+    ASSERT_TRUE(run_until(io, [&] { return pool->next_downstream_number() == 5; }));
+
+    send_data(bridge, 7, "7");
+    ASSERT_TRUE(run_until(io, [&] { return bridge.count(wire::kRetransmissionRequest) == 1; }));
+    const auto* request = bridge.of(wire::kRetransmissionRequest)[0];
+    EXPECT_EQ(number_of(*request, wire::kFirstMissing), 5u);
+    EXPECT_EQ(number_of(*request, wire::kLastMissing), 6u);
+
+    send_data(bridge, 6, "6");  // 5 was already asked for through this socket
+    send_data(bridge, 7, "7");  // an out-of-order duplicate
+    settle();
+    EXPECT_EQ(bridge.count(wire::kRetransmissionRequest), 1u);
+    EXPECT_EQ(pool->pending_downstream(), 2u);
+    EXPECT_EQ(host_of(pool).received, "1234");
+
+    send_data(bridge, 5, "5");
+    ASSERT_TRUE(run_until(io, [&] { return host_of(pool).received == "1234567"; }));
+    EXPECT_EQ(pool->pending_downstream(), 0u);
+    EXPECT_EQ(pool->next_downstream_number(), 8u);
+    send_data(bridge, 3, "3");  // late duplicate: dropped but confirmed
+    ASSERT_TRUE(run_until(io, [&] { return bridge.count(wire::kConfirmation) == 9; }));
+    EXPECT_EQ(host_of(pool).received, "1234567");
+}
+
+TEST_F(DataPathTest, UdpDownstreamDeliversLatePacketsOnlyWhileRecentlyMissed) {
+    const auto pool = started(BridgePool::kProtocolUdp, 0, 1);
+    auto& bridge = *bridges[0];
+    for (std::uint64_t n = 1; n <= 4; ++n) {
+        send_data(bridge, n, std::to_string(n));
+    }
+    ASSERT_TRUE(run_until(io, [&] { return pool->next_downstream_number() == 5; }));
+    send_data(bridge, 8, "8");
+    ASSERT_TRUE(run_until(io, [&] { return pool->missing_downstream() == 3; }));
+    EXPECT_EQ(host_of(pool).received, "12348");
+
+    ManualClock::advance(std::chrono::seconds(2));
+    send_data(bridge, 6, "6");
+    ASSERT_TRUE(run_until(io, [&] { return host_of(pool).received == "123486"; }));
+
+    ManualClock::advance(std::chrono::seconds(4));  // 6 s after 5 and 7 went missing
+    send_data(bridge, 10, "10");                    // out of order again: purges the old records
+    ASSERT_TRUE(run_until(io, [&] { return pool->next_downstream_number() == 11; }));
+    send_data(bridge, 7, "7");
+    settle();
+    EXPECT_EQ(host_of(pool).received, "12348610");
+    EXPECT_EQ(bridge.count(wire::kRetransmissionRequest), 0u);  // UDP never asks again
+}
+
+TEST_F(DataPathTest, PacketNumbersFarAheadAreBounded) {
+    // TCP: dropped unconfirmed, nothing stored or asked for.
+    const auto tcp = started(BridgePool::kProtocolTcp, 0, 1);
+    send_data(*bridges[0], 1 + BridgePool::kMaxDownstreamGap + 1, "far");
+    send_data(*bridges[0], 1, "1");
+    ASSERT_TRUE(run_until(io, [&] { return host_of(tcp).received == "1"; }));
+    settle();
+    EXPECT_EQ(tcp->pending_downstream(), 0u);
+    EXPECT_EQ(tcp->requested_retransmissions(), 0u);
+    EXPECT_EQ(bridges[0]->count(wire::kRetransmissionRequest), 0u);
+    EXPECT_EQ(bridges[0]->count(wire::kConfirmation), 1u);
+    tcp->close("next");
+    settle();
+
+    // UDP: delivered, with only the latest missing numbers remembered.
+    bridges[0]->received.clear();
+    const auto udp = started(BridgePool::kProtocolUdp, 0, 1);
+    send_data(*bridges[0], 1'000'000'000'000ull, "far");
+    ASSERT_TRUE(run_until(io, [&] { return host_of(udp).received == "far"; }));
+    EXPECT_EQ(udp->missing_downstream(), BridgePool::kMaxMissingUdpNumbers);
+    send_data(*bridges[0], 1'000'000'000'000ull - 1, "late");
+    ASSERT_TRUE(run_until(io, [&] { return host_of(udp).received == "farlate"; }));
+}
+
+TEST_F(DataPathTest, ConfirmationsOfUnknownNumbersChangeNothing) {
+    const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
+    ASSERT_EQ(pool->send_payload("a", 1), kSuccess);
+    confirm(*bridges[0], 42);
+    std::vector<std::uint8_t> without_number;
+    relay_standin::session_message(without_number, wire::kConfirmation, bridges[0]->gid()).finish();
+    bridges[0]->send(without_number);
+    settle();
+    EXPECT_EQ(host.socket_rtts, 0);
+    EXPECT_EQ(pool->unconfirmed_count(), 1u);
+    EXPECT_TRUE(log.contains("E [BridgePool #" + std::to_string(pool->descriptor()) + "] [Socket " +
+                             pointer_text(pool->sockets()[0].get()) +
+                             "] Cannot process confirmation: Data or message recevied from remote side is invalid."));
+}
+
+TEST_F(DataPathTest, RetransmissionRequestsResendOnlyUnconfirmedPacketsInRange) {
+    const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
+    auto& bridge = *bridges[0];
+    bridge.send(relay_standin::retransmission_request(bridge.gid(), 1, 10));  // nothing outstanding: ignored
+    settle();
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(pool->send_payload("x", 1), kSuccess);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return bridge.count(wire::kDataPacket) == 6; })) << bridge.count(wire::kDataPacket) << " " << bridge.received.size();
+    confirm(bridge, 4);
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 5; }));
+    bridge.send(relay_standin::retransmission_request(bridge.gid(), 3, 5));
+    ASSERT_TRUE(run_until(io, [&] { return bridge.count(wire::kDataPacket) == 8; }));
+    settle();
+    EXPECT_EQ(numbers(bridge, wire::kDataPacket, wire::kPacketNumber),
+              (std::vector<std::uint64_t>{1, 2, 3, 4, 5, 6, 3, 5}));
+}
+
+TEST_F(DataPathTest, AConfirmationThroughALaterSocketCountsTheFirstTime) {
+    // One socket; it breaks before confirming; its replacement confirms.
+    network->spare_candidates = {2};
+    const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(pool->send_payload("x", 1), kSuccess);
+    }
+    ASSERT_EQ(host_of(pool).buffer_states, std::vector<bool>{false});
+    pool->sockets()[0]->mark_broken();
+    pool->tick(ManualClock::now());
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) >= 100; }))
+        << bridges[1]->count(wire::kDataPacket) << " " << bridges[1]->received.size();
+    for (std::uint64_t n = 1; n <= 100; ++n) {
+        confirm(*bridges[1], n);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed().empty(); }));
+    EXPECT_EQ(pool->unconfirmed_count(), 0u);
+    EXPECT_EQ(host_of(pool).buffer_states, (std::vector<bool>{false, true}));  // not stuck paused
+    pool->log_outbound_packets();
+    EXPECT_FALSE(log.contains("W [BridgePool #" + std::to_string(pool->descriptor()) +
+                              "] Cached number of unconfirmed outbound data packets is wrong (0 != 0)"));
+}
+
+TEST_F(DataPathTest, ASocketStillConnectingGetsPacketsWhenReady) {
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
+    ASSERT_EQ(pool->send_payload("early", 5), kSuccess);  // queued before the set-up request
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 2; }));
+    // The set-up request comes first, then the packet (queued twice).
+    EXPECT_EQ(bridges[0]->received.front().id, wire::kSetupRequest);
+}
+
+TEST_F(DataPathTest, OldPacketsArePurged) {
+    const auto udp = started(BridgePool::kProtocolUdp, 0, 1);
+    ASSERT_EQ(udp->send_payload("a", 1), kSuccess);
+    ManualClock::advance(std::chrono::nanoseconds(4'999'999'999));
+    EXPECT_EQ(udp->purge_outbound_packets(ManualClock::now()), 0u);
+    ManualClock::advance(std::chrono::nanoseconds(1));
+    EXPECT_EQ(udp->purge_outbound_packets(ManualClock::now()), 1u);
+    EXPECT_EQ(udp->unconfirmed_count(), 0u);
+
+    const auto tcp = started(BridgePool::kProtocolTcp, 0, 2);  // two sockets: one confirmation keeps it
+    ASSERT_EQ(tcp->send_payload("a", 1), kSuccess);
+    ASSERT_EQ(tcp->send_payload("b", 1), kSuccess);
+    confirm(*bridges[0], 1);
+    ASSERT_TRUE(run_until(io, [&] { return tcp->unconfirmed_count() == 1; }));
+    ManualClock::advance(std::chrono::seconds(2));
+    EXPECT_EQ(tcp->purge_outbound_packets(ManualClock::now()), 1u);  // never an unconfirmed TCP packet
+    EXPECT_EQ(tcp->unconfirmed().size(), 1u);
+}
+
+}  // namespace
+}  // namespace libcorvane::test

@@ -1,0 +1,239 @@
+// The bridge pool's tick and failover, and its sockets: IP version, ports,
+// downstream suspension and malformed input.
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <netinet/ip.h>
+
+#include "libcorvane/api/library_settings.h"
+#include "tests/libcorvane/tunnel/pool_fixture.h"
+
+namespace libcorvane::test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+class LivenessTest : public PoolFixture {
+protected:
+    std::string closed_with(const std::shared_ptr<BridgePool>& pool, const std::string& reason) const {
+        return "D [BridgePool #" + std::to_string(pool->descriptor()) + "] Close: " + reason;
+    }
+    std::uint32_t bridge_of(const std::shared_ptr<BridgePoolSocket>& socket) const {
+        return socket ? socket->route().first_bridge.value : 0;
+    }
+};
+
+TEST_F(LivenessTest, SilenceBringsKeepAlivesThenCloses) {
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 0, 1);
+    start(pool);
+    pool->tick(ManualClock::now());
+    settle();
+    EXPECT_EQ(bridges[0]->count(wire::kKeepAliveRequest), 0u);
+
+    for (int second = 1; second <= 9; ++second) {
+        ManualClock::advance(seconds(1));
+        pool->sockets()[0]->set_last_activity_at(ManualClock::now());  // keep the socket itself
+        pool->tick(ManualClock::now());
+    }
+    settle();
+    EXPECT_EQ(bridges[0]->count(wire::kKeepAliveRequest), 9u);  // one a second
+    EXPECT_FALSE(pool->closing());
+    ManualClock::advance(milliseconds(1001));
+    pool->tick(ManualClock::now());
+    EXPECT_TRUE(log.contains(closed_with(pool, "No alive bridges")));
+    EXPECT_EQ(host.connections[pool->descriptor()].closed, 1);
+}
+
+TEST_F(LivenessTest, ASilentSocketIsReplacedBySpareBridge) {
+    network->set_routes({route(1), route(2)});
+    network->spare_candidates = {1, 2, 3};
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 2);
+    start(pool);
+    ManualClock::advance(seconds(6));
+    pool->sockets()[1]->set_last_activity_at(ManualClock::now());
+    pool->tick(ManualClock::now());
+    EXPECT_EQ(bridge_of(pool->sockets()[0]), 3u);
+    EXPECT_EQ(bridge_of(pool->sockets()[1]), 2u);
+    EXPECT_EQ(network->spare_searches.back(), (std::vector<std::uint32_t>{2, 1}));
+    EXPECT_EQ(pool->spare_exclusions(), (std::vector<std::uint32_t>{2, 1, 3}));
+    ASSERT_TRUE(run_until(io, [&] { return bridges[2]->count(wire::kSetupRequest) == 1; }));
+}
+
+TEST_F(LivenessTest, WithEverySpareExcludedTheListIsClearedOnceThenTheSameBridgeIsReused) {
+    network->set_routes({route(1), route(2)});
+    network->spare_candidates = {2};
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 2);
+    start(pool);
+    pool->sockets()[0]->mark_broken();
+    pool->tick(ManualClock::now());
+    // {2, 1} finds nothing; cleared, the search finds 2.
+    ASSERT_EQ(network->spare_searches.size(), 2u);
+    EXPECT_TRUE(network->spare_searches[1].empty());
+    EXPECT_EQ(bridge_of(pool->sockets()[0]), 2u);
+
+    network->spare_candidates.clear();
+    pool->sockets()[0]->mark_broken();
+    pool->tick(ManualClock::now());
+    EXPECT_EQ(network->spare_searches.size(), 4u);  // once more after clearing, then give up
+    EXPECT_EQ(bridge_of(pool->sockets()[0]), 2u);   // the broken bridge again
+    EXPECT_TRUE(log.contains("W [BridgePool #" + std::to_string(pool->descriptor()) +
+                             "] No spare route found, current route will be reused..."));
+}
+
+TEST_F(LivenessTest, ABrokenIpv6SocketIsRetriedOverIpv4WithoutASpareSearch) {
+    network->bridges[1]->ipv6[15] = 1;  // ::1, where nothing of the scripted bridge listens
+    network->set_routes({route(1, 0, kRouteIpv6)});
+    network->spare_candidates = {2};
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
+    ASSERT_TRUE(pool->sockets()[0]->has(BridgePoolSocket::kIpv6));
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+    pool->tick(ManualClock::now());
+    EXPECT_TRUE(network->spare_searches.empty());
+    EXPECT_TRUE(pool->sockets()[0]->has(BridgePoolSocket::kIpv4));
+    EXPECT_EQ(bridge_of(pool->sockets()[0]), 1u);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kSetupRequest) == 1; }));
+}
+
+TEST_F(LivenessTest, ARefusedSocketIsReplacedAtTheNextTick) {
+    network->set_routes({route(1)});
+    network->spare_candidates = {2};
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    start(pool);
+    bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 4));
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+    EXPECT_EQ(bridge_of(pool->sockets()[0]), 1u);
+    pool->tick(ManualClock::now());
+    EXPECT_EQ(bridge_of(pool->sockets()[0]), 2u);
+}
+
+TEST_F(LivenessTest, UdpConnectionsWithoutPayloadForTenSecondsClose) {
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    start(pool);
+    for (int second = 1; second < 10; ++second) {
+        ManualClock::advance(seconds(1));
+        bridges[0]->send(relay_standin::bare_session_message(wire::kKeepAliveResponse, bridges[0]->gid()));
+        settle();
+        pool->tick(ManualClock::now());
+    }
+    EXPECT_FALSE(pool->closing());
+    ManualClock::advance(seconds(1));
+    pool->tick(ManualClock::now());
+    EXPECT_TRUE(log.contains(closed_with(pool, "No UDP payload")));
+}
+
+TEST_F(LivenessTest, IpVersionFollowsRouteFlagAndMeasuredPings) {
+    struct Case {
+        const char* name;
+        std::uint8_t route_flags;
+        bool bridge_has_ipv6;
+        std::optional<DualStackPing> ping;
+        std::uint8_t expected;
+    };
+    const Case cases[] = {
+        {"IPv6 route, bridge with IPv6", kRouteIpv6, true, std::nullopt, BridgePoolSocket::kIpv6},
+        {"IPv6 route, bridge without IPv6", kRouteIpv6, false, std::nullopt, BridgePoolSocket::kIpv4},
+        {"equal pings", 0, true, DualStackPing{40, 40}, BridgePoolSocket::kIpv6},
+        {"IPv4 faster", 0, true, DualStackPing{39, 40}, BridgePoolSocket::kIpv4},
+        {"only IPv6 measured", 0, true, DualStackPing{std::nullopt, 40}, BridgePoolSocket::kIpv6},
+        {"nothing measured", 0, true, DualStackPing{}, BridgePoolSocket::kIpv4},
+        {"no entry", 0, true, std::nullopt, BridgePoolSocket::kIpv4},
+    };
+    for (const Case& c : cases) {
+        network->bridges[1]->ipv6 = {};
+        network->bridges[1]->ipv6[15] = c.bridge_has_ipv6 ? 1 : 0;
+        network->pings.clear();
+        if (c.ping) {
+            network->pings[{0, 1}] = *c.ping;
+        }
+        network->set_routes({route(1, 0, c.route_flags)});
+        const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+        ASSERT_EQ(pool->start(nullptr, 0), kSuccess) << c.name;
+        EXPECT_TRUE(pool->sockets()[0]->has(static_cast<BridgePoolSocket::Flag>(c.expected))) << c.name;
+        EXPECT_EQ(host.sockets_created.back().ip_version, c.expected == BridgePoolSocket::kIpv6 ? 6 : 4) << c.name;
+        pool->close("next case");
+    }
+    EXPECT_TRUE(log.contains("W [BridgePool #" + std::to_string(next_descriptor) +
+                             "] Best ping to bridge #1 was not found, use IPv4 by default"));
+}
+
+TEST_F(LivenessTest, HighUdpPortsAreUsedWhenTheBridgeHasOne) {
+    boost::asio::ip::udp::socket high(io, boost::asio::ip::udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    corvane_use_high_udp_ports(true);
+    network->set_routes({route(1)});
+    const auto plain = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    start(plain);  // high port 0: the normal one
+    network->bridges[1]->high_udp_port = Port{high.local_endpoint().port()};
+    const auto with_high = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    ASSERT_EQ(with_high->start(nullptr, 0), kSuccess);
+    std::array<std::uint8_t, 2048> buffer;
+    boost::asio::ip::udp::endpoint from;
+    bool got = false;
+    high.async_receive_from(boost::asio::buffer(buffer), from, [&](const boost::system::error_code& e, std::size_t) {
+        got = !e;
+    });
+    EXPECT_TRUE(run_until(io, [&] { return got; }));
+    corvane_use_high_udp_ports(false);
+}
+
+TEST_F(LivenessTest, TcpSocketsGetNoDelayAndTheQualitativeTrafficClassWhenAsked) {
+    corvane_details_set_qualitative_socket_qos(nullptr, true);
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    start(pool);
+    corvane_details_set_qualitative_socket_qos(nullptr, false);
+    auto& socket = std::get<boost::asio::ip::tcp::socket>(pool->sockets()[0]->underlying());
+    boost::asio::ip::tcp::no_delay no_delay;
+    socket.get_option(no_delay);
+    EXPECT_TRUE(no_delay.value());
+    int tos = 0;
+    socklen_t size = sizeof tos;
+    ASSERT_EQ(::getsockopt(socket.native_handle(), IPPROTO_IP, IP_TOS, &tos, &size), 0);
+    EXPECT_EQ(tos, 0x88);
+}
+
+TEST_F(LivenessTest, SuspendedDownstreamWaitsForItsDeadline) {
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    start(pool);
+    pool->suspend_downstream(60000);
+    EXPECT_EQ(pool->sockets()[0]->suspended_until(), ManualClock::now() + 5'000'000'000);
+
+    // The read already running is not interrupted: this packet arrives and
+    // the next read waits on the timer, which a zero wait lets go at once.
+    pool->suspend_downstream(0);
+    send_data(*bridges[0], 1, "a");
+    ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].received == "a"; }));
+    send_data(*bridges[0], 2, "b");
+    ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].received == "ab"; }));
+    EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) +
+                             "] Schedule receiving data for socket " + pointer_text(pool->sockets()[0].get()) +
+                             " later..."));
+}
+
+TEST_F(LivenessTest, MalformedInputFromBridges) {
+    network->set_routes({route(1), route(2)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+    start(pool);
+    // UDP: a 3-byte datagram is dropped, the next one is read; a datagram
+    // longer than its message is read with its tail ignored.
+    bridges[1]->send_udp({1, 0, 0});
+    auto data = relay_standin::data_packet(bridges[1]->gid(), 1, std::vector<std::uint8_t>{'o', 'k'}, false);
+    data.push_back(0xEE);
+    bridges[1]->send_udp(data);
+    ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].received == "ok"; }));
+    EXPECT_FALSE(pool->sockets()[1]->broken());
+
+    // TCP: a message announcing more than 1 MiB breaks the socket.
+    bridges[0]->send_tcp({1, 0xFD, 0xFF, 0x0F});
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+    EXPECT_TRUE(log.contains("E [BridgePool #" + std::to_string(pool->descriptor()) + "] Received packet from socket " +
+                             pointer_text(pool->sockets()[0].get()) + " is corrupted (status 3)"));
+}
+
+}  // namespace
+}  // namespace libcorvane::test

@@ -1,0 +1,312 @@
+// The bridge pool's construction, start, set-up exchange, dispatch of
+// incoming messages, FIN and RST, and close.
+
+#include "libcorvane/tunnel/bridge_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "libcorvane/tunnel/identity_iv.h"
+#include "tests/libcorvane/tunnel/pool_fixture.h"
+
+namespace libcorvane::test {
+namespace {
+
+using BridgePoolTest = PoolFixture;
+
+TEST_F(BridgePoolTest, ConstructionRefusesUnknownProtocolsAndNeedsAProcess) {
+    Error error;
+    auto pool = std::make_shared<BridgePool>(io, 1, network, app, nullptr, 6, BridgePool::Routes{1, 0, 0, 0},
+                                             network->finals[5], ipv4_address(1), 1, 0, error,
+                                             std::make_shared<ProcessInformation>(), &ManualClock::now);
+    EXPECT_STREQ(error.message(), "Invalid connection protocol: 6");
+
+    Error unused;
+    EXPECT_THROW(BridgePool(io, 1, network, app, nullptr, BridgePool::kProtocolTcp, {1, 0, 0, 0},
+                            network->finals[5], ipv4_address(1), 1, 0, unused, nullptr, &ManualClock::now),
+                 std::logic_error);
+}
+
+TEST_F(BridgePoolTest, SessionGidIsARandomUuidInTextForm) {
+    const auto a = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    const auto b = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    const std::string text = a->session_gid_text();
+    ASSERT_EQ(text.size(), 36u);
+    EXPECT_EQ(text[8], '-');
+    EXPECT_EQ(text[13], '-');
+    EXPECT_EQ(text[14], '4');  // version 4
+    EXPECT_EQ(text.find_first_not_of("0123456789abcdef-"), std::string::npos);
+    EXPECT_NE(a->session_gid(), b->session_gid());
+}
+
+TEST_F(BridgePoolTest, StartWithoutASignedInUserMakesNoSocket) {
+    account_data().email.clear();
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    EXPECT_EQ(pool->start(nullptr, 0), kNotEnoughData);
+    EXPECT_TRUE(pool->sockets().empty());
+    EXPECT_TRUE(host.sockets_created.empty());
+}
+
+TEST_F(BridgePoolTest, StartFailsWithoutRoutesAndASecondStartIsRefused) {
+    network->routes_error = "Not found";
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    EXPECT_EQ(pool->start(nullptr, 0), kInitialRoutesNotFound);
+    EXPECT_TRUE(log.contains("E [BridgePool #" + std::to_string(pool->descriptor()) +
+                             "] Cannot get initial routes: Not found"));
+
+    network->routes_error.reset();
+    network->set_routes({route(1)});
+    EXPECT_EQ(pool->start(nullptr, 0), kSuccess);
+    EXPECT_EQ(pool->start(nullptr, 0), kAssertionFailed);
+    EXPECT_EQ(pool->sockets().size(), 1u);
+}
+
+TEST_F(BridgePoolTest, StartWithRoutesToUnknownBridgesMakesNoSocketButKeepsThePayload) {
+    network->set_routes({route(9)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    EXPECT_EQ(pool->start("hi", 2), BridgePool::kNoSocket);
+    EXPECT_EQ(pool->unconfirmed().size(), 1u);  // waits for a socket made later
+    EXPECT_TRUE(log.contains("E [BridgePool #" + std::to_string(pool->descriptor()) +
+                             "] Cannot initiate new bridge connection: Bridge #9 not found"));
+
+    const auto empty = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    EXPECT_EQ(empty->start(nullptr, 0), BridgePool::kNoSocket);
+}
+
+TEST_F(BridgePoolTest, EverySocketSendsTheSetUpRequestAndProcessInformation) {
+    network->set_routes({route(1), route(2, 3)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+    start(pool);
+
+    // Route 1 is a TCP socket, route 2 (dual, through bridge 3) a UDP socket.
+    ASSERT_EQ(bridges[0]->count(wire::kSetupRequest), 1u);
+    ASSERT_EQ(bridges[1]->count(wire::kSetupRequest), 1u);
+    EXPECT_TRUE(bridges[0]->of(wire::kSetupRequest)[0]->tcp);
+    EXPECT_FALSE(bridges[1]->of(wire::kSetupRequest)[0]->tcp);
+
+    relay_standin::IdentityIv iv;
+    const IdentityIv ours = identity_iv();
+    std::copy(ours.begin(), ours.end(), iv.begin());
+    const auto single = relay_standin::parse_setup_request(bridges[0]->of(wire::kSetupRequest)[0]->bytes, iv);
+    ASSERT_TRUE(single.request) << single.error;
+    EXPECT_EQ(single.request->flags, relay_standin::kFlagTcpSockets | relay_standin::kFlagUdpSockets);
+    EXPECT_EQ(single.request->fs_alias, "fs-alias-5");
+    EXPECT_EQ(single.request->destination.to_string(), "127.0.0.1");
+    EXPECT_EQ(single.request->port, 7777);
+    EXPECT_EQ(single.request->identity.email, "player@example.test");
+    EXPECT_EQ(single.request->identity.user_network, "AS64500");
+    EXPECT_FALSE(single.request->bridge_pair);
+    EXPECT_EQ(single.request->gid, bridges[0]->gid());
+
+    const auto dual = relay_standin::parse_setup_request(bridges[1]->of(wire::kSetupRequest)[0]->bytes, iv);
+    ASSERT_TRUE(dual.request) << dual.error;
+    ASSERT_TRUE(dual.request->bridge_pair);
+    EXPECT_EQ((*dual.request->bridge_pair)[0], 2u);
+    EXPECT_EQ((*dual.request->bridge_pair)[1], 3u);
+
+    const auto& info = bridges[0]->of(wire::kProcessInformation)[0]->bytes;
+    EXPECT_EQ(number_of(*bridges[0]->of(wire::kProcessInformation)[0], wire::kAppId), 7u);
+    EXPECT_EQ(number_of(*bridges[0]->of(wire::kProcessInformation)[0], wire::kProcessId), 4242u);
+    const auto name = wire::find_field(info, wire::kProcessName);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(std::string(name->begin(), name->end()), "game.exe");
+    EXPECT_FALSE(wire::find_field(info, wire::kCommunityServerId));
+
+    // The host heard of both sockets, with their protocols.
+    ASSERT_EQ(host.sockets_created.size(), 2u);
+    EXPECT_EQ(host.sockets_created[0].protocol, 2u);
+    EXPECT_EQ(host.sockets_created[1].protocol, 4u);
+    EXPECT_EQ(host.sockets_created[1].route.second_bridge.value, 3u);
+}
+
+TEST_F(BridgePoolTest, IdentityContentsNeverReachTheLog) {
+    network->set_routes({route(1)});
+    start(make_pool(BridgePool::kProtocolUdp, 0, 1));
+    for (const auto& line : log.all()) {
+        EXPECT_EQ(line.find("player@example.test"), std::string::npos) << line;
+        EXPECT_EQ(line.find("AS64500"), std::string::npos) << line;
+    }
+}
+
+TEST_F(BridgePoolTest, FirstPayloadThatLooksLikeAnSdrPingIsCut) {
+    struct Case {
+        std::uint32_t protocol;
+        bool tail_zero;
+        std::size_t sent;
+    };
+    for (const Case c : {Case{BridgePool::kProtocolUdp, true, 500}, Case{BridgePool::kProtocolUdp, false, 1300},
+                         Case{BridgePool::kProtocolTcp, true, 1300}}) {
+        std::vector<std::uint8_t> payload(1300, 0);
+        std::fill(payload.begin(), payload.begin() + 500, 0x11);
+        std::memcpy(payload.data() + 8, "sdping", 6);
+        if (!c.tail_zero) {
+            payload[1299] = 1;
+        }
+        network->set_routes({route(1)});
+        const auto pool = make_pool(c.protocol, 1, 0);
+        bridges[0]->received.clear();
+        start(pool, payload.data(), payload.size());
+        ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) >= 1; }));
+        EXPECT_EQ(payload_size(*bridges[0]->of(wire::kDataPacket)[0]), c.sent) << c.protocol << c.tail_zero;
+        pool->close("next case");
+        settle();
+        bridges[0]->close_tcp();
+    }
+}
+
+TEST_F(BridgePoolTest, ConnectionStatusesReachTheHostWithTheirTexts) {
+    struct Case {
+        std::uint32_t status;
+        const char* text;
+    };
+    const Case cases[] = {{1, "FS is connecting to DS"},
+                          {3, "{AFF60678-2B74-2CEC-D9AF-5EF4194E7B53}"},
+                          {4, "Refused"},
+                          {6, "Too many connections on FS"},
+                          {7, "Too many connections on FS for this user"},
+                          {9, "DS is offline"},
+                          {10, "Invalid authentication token"},
+                          {11, "Incompatible BS"},
+                          {12, "Incompatible FS"},
+                          {5, "<unknown>"},
+                          {13, "<unknown>"}};
+    for (const Case& c : cases) {
+        network->set_routes({route(1), route(2)});
+        const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 2);
+        start(pool);
+        for (int b = 0; b < 2; ++b) {
+            bridges[b]->send(relay_standin::connection_response(bridges[b]->gid(), c.status));
+        }
+        ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].rejections.size() == 2; }));
+        EXPECT_EQ(host.connections[pool->descriptor()].rejections[0], c.text);
+        EXPECT_TRUE(pool->sockets()[0]->broken());
+        EXPECT_FALSE(pool->closing());  // the host decides
+        pool->close("next case");
+        settle();
+    }
+}
+
+TEST_F(BridgePoolTest, AcceptanceAndAMissingStatusKeepTheSocket) {
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    start(pool);
+    auto& bridge = *bridges[0];
+    bridge.send(relay_standin::connection_response(bridge.gid(), 2));
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->has(BridgePoolSocket::kAccepted); }));
+
+    // No field 26, an empty one, and status 0.
+    std::vector<std::uint8_t> bare;
+    relay_standin::session_message(bare, wire::kConnectionResponse, bridge.gid()).finish();
+    bridge.send(bare);
+    std::vector<std::uint8_t> empty;
+    relay_standin::session_message(empty, wire::kConnectionResponse, bridge.gid())
+        .bytes(wire::kConnectionStatus, {})
+        .finish();
+    bridge.send(empty);
+    bridge.send(relay_standin::connection_response(bridge.gid(), 0));
+    settle();
+    const std::string line = "E [BridgePool #" + std::to_string(pool->descriptor()) + "] Connection response from socket";
+    EXPECT_EQ(std::count_if(log.all().begin(), log.all().end(),
+                            [&](const std::string& l) { return l.rfind(line, 0) == 0; }),
+              3);
+    EXPECT_FALSE(pool->sockets()[0]->broken());
+    EXPECT_TRUE(host.connections[pool->descriptor()].rejections.empty());
+}
+
+TEST_F(BridgePoolTest, FinAndRstFromEitherSide) {
+    struct Case {
+        const char* name;
+        std::function<void(BridgePool&, ScriptedBridge&)> act;
+        const char* reason;  // nullptr: stays open
+        int fins, rsts;
+    };
+    const auto ds = [](std::uint32_t id) {
+        return [id](BridgePool&, ScriptedBridge& b) { b.send(relay_standin::bare_session_message(id, b.gid())); };
+    };
+    const Case cases[] = {
+        {"DS FIN twice", [&](BridgePool& p, ScriptedBridge& b) { ds(11)(p, b); ds(11)(p, b); }, nullptr, 1, 0},
+        {"app FIN, then DS FIN", [&](BridgePool& p, ScriptedBridge& b) { p.send_tcp_fin(); ds(11)(p, b); },
+         "App and DS sent TCP FIN", 1, 0},
+        {"DS RST", [&](BridgePool& p, ScriptedBridge& b) { ds(12)(p, b); }, "DS sent TCP RST", 0, 1},
+        {"app RST", [](BridgePool& p, ScriptedBridge&) { p.send_tcp_rst(); }, "Sent TCP RST to DS", 0, 0},
+    };
+    for (const Case& c : cases) {
+        network->set_routes({route(1)});
+        const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
+        bridges[0]->received.clear();
+        start(pool);
+        c.act(*pool, *bridges[0]);
+        settle();
+        const auto& h = host.connections[pool->descriptor()];
+        EXPECT_EQ(h.fins, c.fins) << c.name;
+        EXPECT_EQ(h.rsts, c.rsts) << c.name;
+        if (c.reason != nullptr) {
+            EXPECT_TRUE(pool->closed()) << c.name;
+            EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) + "] Close: " + c.reason))
+                << c.name;
+        } else {
+            EXPECT_FALSE(pool->closing()) << c.name;
+        }
+        pool->close("next case");
+        settle();
+        bridges[0]->close_tcp();
+    }
+
+    // The app's FIN after the DS's, and the app's RST reaching the bridge.
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    bridges[0]->received.clear();
+    start(pool);
+    bridges[0]->send(relay_standin::bare_session_message(11, bridges[0]->gid()));
+    settle();
+    pool->send_tcp_fin();
+    EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) + "] Close: DS and app sent TCP FIN"));
+    settle();
+    EXPECT_EQ(bridges[0]->count(wire::kTcpFin), 1u);
+}
+
+TEST_F(BridgePoolTest, CloseIsIdempotentAndClosesEverySocket) {
+    network->set_routes({route(1), route(2)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+    start(pool);
+    const auto sockets = pool->sockets();
+    pool->close("first");
+    pool->close("second");
+    const auto& h = host.connections[pool->descriptor()];
+    EXPECT_EQ(h.close_initiated, 1);
+    EXPECT_EQ(h.closed, 1);
+    EXPECT_TRUE(pool->closed());
+    EXPECT_EQ(host.sockets_closed.size(), 2u);
+    for (const auto& s : sockets) {
+        EXPECT_TRUE(s->closed());
+        s->close();  // a second close tells the host nothing more
+    }
+    EXPECT_EQ(host.sockets_closed.size(), 2u);
+}
+
+TEST_F(BridgePoolTest, CloseSendsWhatIsQueuedWithoutAskingForConfirmations) {
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
+    start(pool);
+    ASSERT_EQ(pool->send_payload("last words", 10), kSuccess);
+    pool->send_tcp_rst();  // queued behind the data, flushed by the close
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kTcpRst) == 1; }));
+    ASSERT_EQ(bridges[0]->count(wire::kDataPacket), 1u);
+}
+
+TEST_F(BridgePoolTest, KeepAliveRequestsAreAnsweredAndMakeAnUnreliableTunnelResend) {
+    network->set_routes({route(1), route(2)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 0, 2);
+    start(pool);
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
+    bridges[0]->send(relay_standin::bare_session_message(wire::kKeepAliveRequest, bridges[0]->gid()));
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kKeepAliveResponse) == 1; }));
+    EXPECT_EQ(bridges[0]->count(wire::kKeepAliveResponse), 1u);  // the response goes to all sockets
+    EXPECT_EQ(bridges[1]->count(wire::kDataPacket), 2u);          // resent before it
+}
+
+}  // namespace
+}  // namespace libcorvane::test

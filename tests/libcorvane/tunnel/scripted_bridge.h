@@ -1,0 +1,164 @@
+#pragma once
+// A bridge that the test plays by hand: a UDP socket and a TCP acceptor on
+// loopback, on the test's own io_context. It records every message a pool
+// sends and lets the test answer with messages written by the relay
+// stand-in's encoder (never the library's own codec).
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "tests/standins/relay/messages.h"
+#include "tests/standins/relay/wire.h"
+
+namespace libcorvane::test {
+
+class ScriptedBridge {
+public:
+    struct Received {
+        bool tcp = false;
+        std::uint32_t id = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    explicit ScriptedBridge(boost::asio::io_context& io)
+        : io_(io),
+          udp_(io, boost::asio::ip::udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)),
+          acceptor_(io, boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0)) {
+        receive_udp();
+        accept();
+    }
+
+    std::uint16_t udp_port() const { return udp_.local_endpoint().port(); }
+    std::uint16_t tcp_port() const { return acceptor_.local_endpoint().port(); }
+
+    // Messages with this ID, in arrival order.
+    std::vector<const Received*> of(std::uint32_t id) const {
+        std::vector<const Received*> out;
+        for (const auto& r : received) {
+            if (r.id == id) {
+                out.push_back(&r);
+            }
+        }
+        return out;
+    }
+    std::size_t count(std::uint32_t id) const { return of(id).size(); }
+
+    relay_standin::Gid gid() const {
+        relay_standin::Gid gid{};
+        for (const auto& r : received) {
+            if (const auto field = relay_standin::wire::find_field(r.bytes, relay_standin::wire::kSessionGid);
+                field && field->size() == gid.size()) {
+                std::copy(field->begin(), field->end(), gid.begin());
+                break;
+            }
+        }
+        return gid;
+    }
+
+    // To the pool's UDP socket (the last peer heard) or its TCP connection.
+    void send_udp(const std::vector<std::uint8_t>& message) {
+        if (udp_peer_) {
+            udp_.send_to(boost::asio::buffer(message), *udp_peer_);
+        }
+    }
+    void send_tcp(const std::vector<std::uint8_t>& message) {
+        if (tcp_) {
+            boost::asio::write(tcp_->socket, boost::asio::buffer(message));
+        }
+    }
+    void send(const std::vector<std::uint8_t>& message) {
+        if (tcp_) {
+            send_tcp(message);
+        } else {
+            send_udp(message);
+        }
+    }
+    void close_tcp() {
+        if (tcp_) {
+            boost::system::error_code ignored;
+            tcp_->socket.close(ignored);
+            tcp_.reset();
+        }
+    }
+    void close() {
+        boost::system::error_code ignored;
+        udp_.close(ignored);
+        acceptor_.close(ignored);
+        close_tcp();
+    }
+
+    std::vector<Received> received;
+
+private:
+    void record(bool tcp, const std::vector<std::uint8_t>& bytes) {
+        Received r{tcp, relay_standin::wire::message_id(bytes).value_or(0), bytes};
+        received.push_back(std::move(r));
+    }
+
+    void receive_udp() {
+        udp_.async_receive_from(boost::asio::buffer(datagram_), from_,
+                                [this](const boost::system::error_code& e, std::size_t n) {
+                                    if (e) {
+                                        return;
+                                    }
+                                    udp_peer_ = from_;
+                                    record(false, std::vector<std::uint8_t>(datagram_.begin(), datagram_.begin() + n));
+                                    receive_udp();
+                                });
+    }
+
+    struct Connection {
+        explicit Connection(boost::asio::ip::tcp::socket s) : socket(std::move(s)) {}
+        boost::asio::ip::tcp::socket socket;
+        std::vector<std::uint8_t> stream;
+    };
+
+    void accept() {
+        acceptor_.async_accept([this](const boost::system::error_code& e, boost::asio::ip::tcp::socket s) {
+            if (e) {
+                return;
+            }
+            auto connection = std::make_shared<Connection>(std::move(s));
+            tcp_ = connection;
+            read_header(connection);
+            accept();
+        });
+    }
+
+    void read_header(const std::shared_ptr<Connection>& c) {
+        c->stream.assign(4, 0);
+        boost::asio::async_read(c->socket, boost::asio::buffer(c->stream), [this, c](const boost::system::error_code& e, std::size_t) {
+            if (e) {
+                return;
+            }
+            const std::size_t body = c->stream[1] | (c->stream[2] << 8) | (c->stream[3] << 16);
+            c->stream.resize(4 + body);
+            boost::asio::async_read(c->socket, boost::asio::buffer(c->stream.data() + 4, body),
+                                    [this, c](const boost::system::error_code& e2, std::size_t) {
+                                        if (e2) {
+                                            return;
+                                        }
+                                        record(true, c->stream);
+                                        read_header(c);
+                                    });
+        });
+    }
+
+    boost::asio::io_context& io_;
+    boost::asio::ip::udp::socket udp_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    std::shared_ptr<Connection> tcp_;
+    std::optional<boost::asio::ip::udp::endpoint> udp_peer_;
+    boost::asio::ip::udp::endpoint from_;
+    std::array<std::uint8_t, 65536> datagram_{};
+};
+
+}  // namespace libcorvane::test

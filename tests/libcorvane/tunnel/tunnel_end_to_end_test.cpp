@@ -1,0 +1,403 @@
+// Whole flows through the connection exports, the library's bridge pools,
+// the relay stand-in and the echo servers, all on loopback: bulk TCP and
+// many UDP datagrams over 1, 2 and 4 bridge sockets, FIN and RST both ways,
+// failover, loss and refusals.
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/steady_timer.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <cstring>
+#include <mutex>
+#include <numeric>
+#include <random>
+
+#include "libcorvane/api/log.h"
+#include "libcorvane/api/steady_clock.h"
+#include "libcorvane/tunnel/bridge_pool_registry.h"
+#include "tests/libcorvane/tunnel/pool_test_support.h"
+#include "tests/standins/relay/echo_servers.h"
+#include "tests/standins/relay/relay_standin.h"
+
+namespace libcorvane::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Only close reasons and problems are kept: the flows are long.
+class CloseLog {
+public:
+    CloseLog() {
+        static const bool installed = [] {
+            corvane_log_set_debug_handler([](const char* line) {
+                if (std::strstr(line, "] Close: ") != nullptr) {
+                    keep(line);
+                }
+            });
+            corvane_log_set_warning_handler([](const char*) {});
+            corvane_log_set_error_handler([](const char*) {});
+            return true;
+        }();
+        (void)installed;
+        std::lock_guard lock(mutex());
+        lines().clear();
+    }
+    bool closed_with(BridgePoolDescriptor d, const std::string& reason) const {
+        std::lock_guard lock(mutex());
+        const std::string line = "[BridgePool #" + std::to_string(d) + "] Close: " + reason;
+        return std::find(lines().begin(), lines().end(), line) != lines().end();
+    }
+
+private:
+    static void keep(const char* line) {
+        std::lock_guard lock(mutex());
+        lines().emplace_back(line);
+    }
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> l;
+        return l;
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+};
+
+struct RealClock {
+    static std::int64_t now() noexcept { return steady_clock_now(); }
+};
+
+class TunnelEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        relay_standin::RelayConfig config;
+        config.bridges = relay_standin::make_bridges(5);
+        config.expected_email = "player@example.test";
+        config.keepalive_after = 200ms;
+        config.resend_after = 100ms;
+        tweak(config);
+        relay = std::make_unique<relay_standin::RelayStandin>(std::move(config));
+        for (const auto& e : relay->bridges()) {
+            auto bridge = make_bridge(e.id, e.tcp_port, e.udp_port, e.ipv6.has_value(), e.ipv4.to_uint());
+            network->bridges[e.id] = bridge;
+        }
+        network->finals[5] = make_final_server(5, "fs-alias-5");
+        publish_apps_and_user({make_app(7)});
+        publish_bridge_pool_network(network);
+        create_bridge_pool_registry(clock());
+    }
+
+    void TearDown() override {
+        if (auto* registry = bridge_pool_registry()) {
+            for (const auto& [d, c] : host.connections) {
+                corvane_close_connection(nullptr, d, "test over");
+            }
+            registry->tick(ManualClock::now());
+        }
+        io.restart();
+        io.poll();
+        destroy_bridge_pool_registry();
+        publish_bridge_pool_network(nullptr);
+    }
+
+    virtual void tweak(relay_standin::RelayConfig&) {}
+    virtual NowFunction clock() const { return &RealClock::now; }
+
+    BridgePoolDescriptor connect(std::uint32_t protocol, std::uint8_t tcp_routes, std::uint8_t udp_routes,
+                                 const std::string& first = {}, std::uint8_t route_flags = 0) {
+        std::vector<InitialRoute> list;
+        for (std::uint32_t i = 1; i <= std::uint32_t{tcp_routes} + udp_routes; ++i) {
+            list.push_back(route(i, 0, route_flags));
+        }
+        network->set_routes(list);
+        CreateConnectionArgs args;
+        args.target = AppID{7};
+        args.protocol = protocol;
+        args.tcp_routes = tcp_routes;
+        args.udp_routes = udp_routes;
+        args.fs_mode = kFinalServerStatic;
+        args.fs_value = 5;
+        args.destination = ipv4_address(0x7F000001);
+        args.port = protocol == BridgePool::kProtocolTcp ? echo.tcp_port() : echo.udp_port();
+        args.process = std::make_shared<ProcessInformation>(ProcessInformation{"game.exe", 1});
+        BridgePoolStartupInfo info;
+        const Error e = corvane_create_connection(io, args, &info);
+        EXPECT_TRUE(e.ok()) << e.message();
+        EXPECT_EQ(corvane_start_connection(nullptr, info.descriptor, first.data(), first.size()), kSuccess);
+        return info.descriptor;
+    }
+
+    // Runs the loop with a tick of the registry every 50 ms of real time
+    // until `done`.
+    bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s,
+              const std::function<void()>& each = {}) {
+        auto last_tick = std::chrono::steady_clock::now();
+        return run_until(
+            io,
+            [&] {
+                if (each) {
+                    each();
+                }
+                if (std::chrono::steady_clock::now() - last_tick > 50ms) {
+                    last_tick = std::chrono::steady_clock::now();
+                    if (auto* registry = bridge_pool_registry(); registry && clock() == &RealClock::now) {
+                        registry->tick(RealClock::now());
+                    }
+                }
+                return done();
+            },
+            limit);
+    }
+
+    // Sends `data` in chunks while the pool lets the application write, and
+    // waits until it has all come back.
+    void tcp_echo(BridgePoolDescriptor d, const std::string& data, std::chrono::milliseconds limit = 60s) {
+        std::size_t sent = 0;
+        const std::size_t chunk = 16 * 1024;
+        auto writable = [&] {
+            const auto& states = host.connections[d].buffer_states;
+            return states.empty() || states.back();
+        };
+        const bool ok = pump([&] { return host.connections[d].received.size() >= data.size(); }, limit, [&] {
+            while (sent < data.size() && writable()) {
+                const std::size_t n = std::min(chunk, data.size() - sent);
+                ASSERT_EQ(corvane_send_payload(nullptr, d, data.data() + sent, n), kSuccess);
+                sent += n;
+            }
+        });
+        ASSERT_TRUE(ok) << host.connections[d].received.size() << " of " << data.size();
+        ASSERT_TRUE(host.connections[d].received == data) << "bytes differ";
+    }
+
+    // Sends `count` numbered datagrams with at most `window` in flight (a
+    // datagram unanswered for 100 ms counts as lost) and returns the numbers
+    // that came back, in arrival order.
+    std::vector<std::uint32_t> udp_echo(BridgePoolDescriptor d, std::uint32_t count, std::size_t window = 32) {
+        using Clock = std::chrono::steady_clock;
+        std::vector<std::uint32_t> back;
+        std::vector<char> answered(count, 0);
+        host.on_payload = [&](BridgePoolDescriptor from, const char* data, std::size_t n) {
+            std::uint32_t number = 0;
+            if (from == d && n >= 4 && (std::memcpy(&number, data, 4), number < count)) {
+                back.push_back(number);
+                answered[number] = 1;
+            }
+        };
+        std::deque<std::pair<std::uint32_t, Clock::time_point>> in_flight;
+        std::uint32_t next = 0;
+        Clock::time_point finished{};
+        std::string datagram(200, 'u');
+        pump([&] { return back.size() >= count || (next == count && Clock::now() - finished > 300ms); }, 60s, [&] {
+            const auto now = Clock::now();
+            while (!in_flight.empty() &&
+                   (answered[in_flight.front().first] != 0 || now - in_flight.front().second > 100ms)) {
+                in_flight.pop_front();
+            }
+            while (next < count && in_flight.size() < window) {
+                std::memcpy(datagram.data(), &next, 4);
+                ASSERT_EQ(corvane_send_payload(nullptr, d, datagram.data(), datagram.size()), kSuccess);
+                in_flight.emplace_back(next++, now);
+                finished = now;
+            }
+        });
+        host.on_payload = nullptr;
+        return back;
+    }
+
+    static std::string random_bytes(std::size_t size) {
+        std::string s(size, '\0');
+        std::mt19937 random(42);
+        for (auto& c : s) {
+            c = static_cast<char>(random());
+        }
+        return s;
+    }
+
+    boost::asio::io_context io;
+    relay_standin::EchoStandin echo;
+    std::unique_ptr<relay_standin::RelayStandin> relay;
+    std::shared_ptr<FixedNetwork> network = std::make_shared<FixedNetwork>();
+    HostRecorder host;
+    CloseLog log;
+};
+
+struct Sockets {
+    std::uint8_t tcp_routes, udp_routes;
+};
+
+class FlowTest : public TunnelEndToEndTest, public ::testing::WithParamInterface<Sockets> {};
+
+TEST_P(FlowTest, TenMegabytesOfTcpComeBackWholeAndInOrder) {
+    const auto d = connect(BridgePool::kProtocolTcp, GetParam().tcp_routes, GetParam().udp_routes);
+    tcp_echo(d, random_bytes(10 * 1024 * 1024));
+    // The application's FIN reaches the echo server, whose FIN closes the pool.
+    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
+    EXPECT_EQ(host.connections[d].fins, 1);
+    EXPECT_EQ(host.connections[d].close_initiated, 1);
+    EXPECT_TRUE(log.closed_with(d, "DS and app sent TCP FIN") || log.closed_with(d, "App and DS sent TCP FIN"));
+}
+
+TEST_P(FlowTest, TenThousandUdpDatagramsComeBackInOrder) {
+    const auto d = connect(BridgePool::kProtocolUdp, GetParam().tcp_routes, GetParam().udp_routes);
+    const auto back = udp_echo(d, 10000);
+    ASSERT_EQ(back.size(), 10000u);
+    EXPECT_TRUE(std::is_sorted(back.begin(), back.end()));
+    EXPECT_EQ(back.back(), 9999u);
+    ASSERT_EQ(corvane_close_connection(nullptr, d, nullptr), kSuccess);
+    EXPECT_EQ(host.connections[d].close_initiated, 1);
+    EXPECT_EQ(host.connections[d].closed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BridgeSockets, FlowTest,
+                         ::testing::Values(Sockets{1, 0}, Sockets{0, 1}, Sockets{1, 1}, Sockets{2, 2}, Sockets{0, 4}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.tcp_routes) + "tcp_" +
+                                    std::to_string(info.param.udp_routes) + "udp";
+                         });
+
+TEST_F(TunnelEndToEndTest, ResetsPassBothWays) {
+    const auto from_app = connect(BridgePool::kProtocolTcp, 1, 1, "ping");
+    ASSERT_TRUE(pump([&] { return host.connections[from_app].received == "ping"; }));
+    ASSERT_EQ(corvane_send_tcp_rst(nullptr, from_app), kSuccess);
+    ASSERT_TRUE(pump([&] { return echo.stats().tcp_resets == 1; }));
+    EXPECT_TRUE(log.closed_with(from_app, "Sent TCP RST to DS"));
+
+    const auto from_server = connect(BridgePool::kProtocolTcp, 1, 1, "ping");
+    ASSERT_TRUE(pump([&] { return host.connections[from_server].received == "ping"; }));
+    echo.reset_tcp_connections();
+    ASSERT_TRUE(pump([&] { return host.connections[from_server].closed == 1; }));
+    EXPECT_EQ(host.connections[from_server].rsts, 1);
+    EXPECT_TRUE(log.closed_with(from_server, "DS sent TCP RST"));
+}
+
+TEST_F(TunnelEndToEndTest, KillingABridgeMidFlowLosesNoByte) {
+    network->spare_candidates = {3, 4};
+    const auto d = connect(BridgePool::kProtocolTcp, 1, 1);
+    const std::string data = random_bytes(4 * 1024 * 1024);
+    bool killed = false;
+    host.on_payload = [&](BridgePoolDescriptor, const char*, std::size_t) {
+        if (!killed && host.connections[d].received.size() > data.size() / 3) {
+            killed = true;
+            relay->kill_bridge(1);
+        }
+    };
+    tcp_echo(d, data);
+    host.on_payload = nullptr;
+    EXPECT_TRUE(killed);
+    // The broken socket was replaced by one to a spare bridge.
+    EXPECT_TRUE(pump([&] { return relay->snapshot().bridge(3)->accepted == 1; }));
+}
+
+TEST_F(TunnelEndToEndTest, AUdpSocketFollowsItsBridgeToANewPort) {
+    const auto d = connect(BridgePool::kProtocolUdp, 0, 1, "before");
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "before"; }));
+    ASSERT_EQ(relay->change_udp_ports(1), 1u);
+    ASSERT_TRUE(pump([&] { return relay->snapshot().bridge(1)->routing_packets == 1; }));
+    ASSERT_EQ(corvane_send_payload(nullptr, d, "after", 5), kSuccess);
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "beforeafter"; }));
+    const auto sessions = relay->snapshot().sessions;
+    ASSERT_EQ(sessions.size(), 1u);
+    ASSERT_EQ(sessions[0].legs.size(), 1u);
+    EXPECT_NE(sessions[0].legs[0].local_port, relay->bridge(1).udp_port);
+}
+
+// Each of two UDP sockets loses a tenth of everything in both directions,
+// once the connection is set up.
+class LossTest : public TunnelEndToEndTest {
+protected:
+    BridgePoolDescriptor lossy_connection(std::uint32_t protocol) {
+        const auto d = connect(protocol, 0, 2);
+        EXPECT_TRUE(pump([&] { return relay->snapshot().bridge(1)->accepted == 1 &&
+                                      relay->snapshot().bridge(2)->accepted == 1; }));
+        relay_standin::FaultKnobs lossy;
+        lossy.drop_incoming = 0.1;
+        lossy.drop_outgoing = 0.1;
+        relay->set_faults(1, lossy);
+        relay->set_faults(2, lossy);
+        return d;
+    }
+};
+
+TEST_F(LossTest, EveryTcpByteArrives) {
+    const auto d = lossy_connection(BridgePool::kProtocolTcp);
+    tcp_echo(d, random_bytes(512 * 1024), 120s);
+    const auto snapshot = relay->snapshot();
+    EXPECT_GT(snapshot.bridge(1)->dropped_out + snapshot.bridge(2)->dropped_out, 0u) << "the faults did not act";
+}
+
+TEST_F(LossTest, UdpLossFallsToTheProductOfBothPaths) {
+    const auto d = lossy_connection(BridgePool::kProtocolUdp);
+    const auto echo_before = echo.stats().udp_datagrams;
+    const auto back = udp_echo(d, 10000, 64);
+    const double up_loss = 1.0 - double(echo.stats().udp_datagrams - echo_before) / 10000;
+    const double round_trip_loss = 1.0 - double(back.size()) / 10000;
+    std::printf("UDP loss: %.2f %% upstream, %.2f %% round trip\n", up_loss * 100, round_trip_loss * 100);
+    // Independent 10 % losses on two paths leave 1 % each way.
+    EXPECT_LT(up_loss, 0.02) << up_loss;
+    EXPECT_LT(round_trip_loss, 0.035) << round_trip_loss;
+    EXPECT_GT(round_trip_loss, 0.0) << "the faults did not act";
+}
+
+TEST_F(TunnelEndToEndTest, RefusalsReachTheHostWithTheirTexts) {
+    relay_standin::FaultKnobs refusing;
+    refusing.status = 7;
+    relay->set_faults(1, refusing);
+    refusing.status = 3;
+    relay->set_faults(2, refusing);
+    const auto d = connect(BridgePool::kProtocolUdp, 1, 1);
+    ASSERT_TRUE(pump([&] { return host.connections[d].rejections.size() == 2; }));
+    auto texts = host.connections[d].rejections;
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Too many connections on FS for this user",
+                                               "{AFF60678-2B74-2CEC-D9AF-5EF4194E7B53}"}));
+}
+
+// Failover driven by time: the pools' clock is the manual one.
+class SilenceTest : public TunnelEndToEndTest {
+protected:
+    NowFunction clock() const override { return &ManualClock::now; }
+    void tick() { bridge_pool_registry()->tick(ManualClock::now()); }
+};
+
+TEST_F(SilenceTest, ASilentSocketIsReplacedByASpareAndAllSilenceCloses) {
+    network->spare_candidates = {3};
+    const auto d = connect(BridgePool::kProtocolTcp, 0, 2, "hello");
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "hello"; }));
+    relay_standin::FaultKnobs silent;
+    silent.silent = true;
+    relay->set_faults(1, silent);
+
+    ManualClock::advance(6s);
+    ASSERT_EQ(corvane_send_payload(nullptr, d, "again", 5), kSuccess);  // bridge 2 answers, bridge 1 does not
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "helloagain"; }));
+    tick();
+    ASSERT_TRUE(pump([&] { return relay->snapshot().bridge(3)->accepted == 1; }));
+    ASSERT_EQ(corvane_send_payload(nullptr, d, "!", 1), kSuccess);
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "helloagain!"; }));
+
+    relay->set_all_faults(silent);
+    ManualClock::advance(1s);
+    tick();  // sends a keep-alive, which nobody answers
+    ManualClock::advance(10s);
+    tick();
+    EXPECT_EQ(host.connections[d].closed, 1);
+    EXPECT_TRUE(log.closed_with(d, "No alive bridges"));
+}
+
+TEST_F(SilenceTest, AnIpv6SocketToADeadSideIsRetriedOverIpv4) {
+    relay->kill_bridge(1, 6);
+    const auto d = connect(BridgePool::kProtocolTcp, 1, 0, {}, kRouteIpv6);
+    ASSERT_EQ(host.sockets_created.back().ip_version, 6);
+    ASSERT_TRUE(pump([&] { return bridge_pool_registry()->find(d)->sockets()[0]->broken(); }));
+    tick();
+    EXPECT_EQ(host.sockets_created.back().ip_version, 4);
+    ASSERT_EQ(corvane_send_payload(nullptr, d, "v4", 2), kSuccess);
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "v4"; }));
+}
+
+}  // namespace
+}  // namespace libcorvane::test

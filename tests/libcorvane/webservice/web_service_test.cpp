@@ -1,0 +1,246 @@
+// The web-service worker: queueing, keep-alive, fail-over and delivery of
+// completions on the host's thread.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+
+#include "libcorvane/catalog/remote_pings.h"
+#include "libcorvane/webservice/http_request.h"
+#include "libcorvane/webservice/web_service.h"
+#include "tests/libcorvane/webservice/standin_environment.h"
+
+namespace libcorvane {
+namespace {
+
+using namespace test_support;
+using std::chrono::milliseconds;
+
+struct Completion {
+    int error;
+    std::uint16_t status;
+    std::string body;
+    std::thread::id thread;
+};
+
+std::vector<Completion> g_completions;
+std::vector<std::shared_ptr<RemotePings>> g_remote_pings;
+
+void record(int error, std::uint16_t status, const void* content, std::size_t size,
+            const std::shared_ptr<HttpRequestUserData>&) {
+    g_completions.push_back({error, status, std::string(static_cast<const char*>(content), size),
+                             std::this_thread::get_id()});
+}
+
+void record_pings(int, const std::shared_ptr<RemotePings>& pings, const std::shared_ptr<HttpRequestUserData>&) {
+    g_remote_pings.push_back(pings);
+}
+
+std::shared_ptr<HttpRequest> get(const std::string& path, std::uint64_t timeout = 5) {
+    auto r = std::make_shared<HttpRequest>(0, path);
+    r->timeout_seconds = timeout;
+    r->on_response = &record;
+    return r;
+}
+
+class WebServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_completions.clear();
+        g_remote_pings.clear();
+        ASSERT_EQ(initialize_webservice(io), kSuccess);
+    }
+
+    // Ticks like the event timer until `count` completions arrived.
+    void deliver(std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (g_completions.size() + g_remote_pings.size() < count &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(milliseconds(5));
+            WebService::process_completed_requests(std::chrono::steady_clock::now());
+        }
+        ASSERT_EQ(g_completions.size() + g_remote_pings.size(), count);
+    }
+
+    std::size_t ranking_passes() const { return log.count("D Ping servers over HTTPS..."); }
+
+    LogCapture log;
+    boost::asio::io_context io;
+    StandinEnvironment env{{milliseconds(0), milliseconds(100)}};
+    const std::string ping_path = env.service->protocol().ping_path;
+};
+
+TEST_F(WebServiceTest, EnqueueNeedsARunningWebService) {
+    WebService::stop();
+    EXPECT_EQ(WebService::enqueue_request(get("/x")), kNotInitialized);
+    boost::asio::io_context other;
+    ASSERT_EQ(initialize_webservice(other), kSuccess);
+    EXPECT_EQ(initialize_webservice(other), kAlreadyInitialized);
+    // The first web service still works after the refused second one.
+    ASSERT_EQ(WebService::enqueue_request(get(ping_path)), kSuccess);
+    deliver(1);
+    EXPECT_EQ(g_completions[0].body, env.service->protocol().pong_token);
+}
+
+TEST_F(WebServiceTest, CompletionsRunOnlyWhenTheHostTicks) {
+    ASSERT_EQ(WebService::enqueue_request(get("/missing")), kSuccess);
+    ASSERT_EQ(WebService::enqueue_request(get(ping_path)), kSuccess);
+    ASSERT_EQ(WebService::enqueue_request(get("/missing?second")), kSuccess);
+    // Let the worker finish without ticking: nothing may be delivered.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (env.service->requests().size() < 5 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_TRUE(g_completions.empty());
+
+    deliver(3);
+    // A 404 is a transport success, handed over with its body; order is kept.
+    EXPECT_EQ(g_completions[0].error, 0);
+    EXPECT_EQ(g_completions[0].status, 404);
+    EXPECT_EQ(g_completions[0].body, "Not found");
+    EXPECT_EQ(g_completions[1].status, 200);
+    EXPECT_EQ(g_completions[2].status, 404);
+    for (const Completion& c : g_completions) {
+        EXPECT_EQ(c.thread, std::this_thread::get_id());
+    }
+    const auto seen = env.service->requests();
+    ASSERT_EQ(seen.size(), 5u);  // two pings of the ranking pass, then the three requests
+    EXPECT_EQ(seen[2].target, "/missing");
+    EXPECT_EQ(seen[3].target, ping_path);
+    EXPECT_EQ(seen[4].target, "/missing?second");
+    EXPECT_EQ(seen[2].endpoint, 0);  // the faster endpoint served them
+}
+
+TEST_F(WebServiceTest, KeptConnectionServesLaterRequestsWithoutRanking) {
+    ASSERT_EQ(WebService::enqueue_request(get("/a")), kSuccess);
+    deliver(1);
+    const std::size_t accepted = env.endpoints[0]->connections_accepted() + env.endpoints[1]->connections_accepted();
+    ASSERT_EQ(WebService::enqueue_request(get("/b")), kSuccess);
+    ASSERT_EQ(WebService::enqueue_request(get("/c")), kSuccess);
+    deliver(3);
+    EXPECT_EQ(ranking_passes(), 1u);
+    EXPECT_EQ(env.endpoints[0]->connections_accepted() + env.endpoints[1]->connections_accepted(), accepted);
+    EXPECT_EQ(log.count("D [WebService] Use existing connection"), 2u);
+}
+
+TEST_F(WebServiceTest, AFailingKeptConnectionCostsOneRankingPass) {
+    ASSERT_EQ(WebService::enqueue_request(get("/a")), kSuccess);
+    deliver(1);
+    ASSERT_EQ(g_completions[0].status, 404);
+    env.endpoints[0]->die();  // the endpoint that served it
+
+    ASSERT_EQ(WebService::enqueue_request(get("/b")), kSuccess);
+    deliver(2);
+    EXPECT_EQ(g_completions[1].error, 0);
+    EXPECT_EQ(g_completions[1].status, 404);
+    EXPECT_EQ(env.service->requests_to("/b").at(0).endpoint, 1);
+    EXPECT_EQ(log.count("E [WebService] Cannot send request in existing connection"), 1u);
+    EXPECT_EQ(ranking_passes(), 2u);
+
+    // With every endpoint gone the request fails after its one pass.
+    env.endpoints[1]->die();
+    ASSERT_EQ(WebService::enqueue_request(get("/c")), kSuccess);
+    deliver(3);
+    EXPECT_EQ(g_completions[2].error, 1);
+    EXPECT_EQ(g_completions[2].status, 0);
+    EXPECT_EQ(ranking_passes(), 3u);
+    EXPECT_TRUE(env.service->requests_to("/c").empty());
+}
+
+TEST_F(WebServiceTest, ServerClosingTheKeptConnection) {
+    ASSERT_EQ(WebService::enqueue_request(get("/a")), kSuccess);
+    deliver(1);
+    EndpointFaults close;
+    close.close_after_reply = true;
+    env.set_faults(0, close);
+    // Answered over the kept connection, which the server then closes; the
+    // next request finds it closed and ranks again (endpoint 0 closes after
+    // its ping too, so endpoint 1 serves).
+    ASSERT_EQ(WebService::enqueue_request(get("/b")), kSuccess);
+    ASSERT_EQ(WebService::enqueue_request(get("/c")), kSuccess);
+    deliver(3);
+    for (const Completion& c : g_completions) {
+        EXPECT_EQ(c.error, 0);
+        EXPECT_EQ(c.status, 404);
+    }
+    EXPECT_EQ(env.service->requests_to("/b").at(0).endpoint, 0);
+    EXPECT_EQ(env.service->requests_to("/c").at(0).endpoint, 1);
+    EXPECT_EQ(log.count("W Server asked to close connection"), 2u);
+    EXPECT_EQ(ranking_passes(), 2u);
+}
+
+TEST_F(WebServiceTest, NoEndpointsOrNoneReachable) {
+    corvane_set_webservice_addresses(nullptr, nullptr, 0);
+    ASSERT_EQ(WebService::enqueue_request(get("/a")), kSuccess);
+    deliver(1);
+    EXPECT_EQ(g_completions[0].error, 1);
+    EXPECT_EQ(g_completions[0].status, 0);
+    EXPECT_EQ(log.count("[WebService] Request /a failed: Cannot create HTTPS connection: Entry was not found"), 1u);
+
+    const char* host = "127.0.0.1";
+    const unsigned short port = StandinEnvironment::closed_port();
+    corvane_set_webservice_addresses(&host, &port, 1);
+    ASSERT_EQ(WebService::enqueue_request(get("/b")), kSuccess);
+    deliver(2);
+    EXPECT_EQ(g_completions[1].error, 1);
+    EXPECT_EQ(g_completions[1].status, 0);
+}
+
+TEST_F(WebServiceTest, StoppingDropsWhatIsQueued) {
+    EndpointFaults stall;
+    stall.stall_paths = {"/slow"};
+    env.set_faults(0, stall);
+    env.set_faults(1, stall);
+    ASSERT_EQ(WebService::enqueue_request(get("/slow", 1)), kSuccess);
+    ASSERT_EQ(WebService::enqueue_request(get("/later")), kSuccess);
+    ASSERT_EQ(WebService::enqueue_request(get("/later")), kSuccess);
+    while (env.service->requests_to("/slow").empty()) {
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    WebService::stop();  // returns once the stalled request timed out
+    EXPECT_EQ(WebService::enqueue_request(get("/x")), kNotInitialized);
+    WebService::process_completed_requests(std::chrono::steady_clock::now());
+    EXPECT_TRUE(g_completions.empty());
+    EXPECT_TRUE(env.service->requests_to("/later").empty());
+}
+
+TEST_F(WebServiceTest, RemotePingsAreDecodedOnTheWorker) {
+    Corvane_WebService_Protocol_L2::RemotePings3 message;
+    auto* from = message.add_from_bridges();
+    from->set_id(7);
+    from->add_to_bridges__bridge_id(8);
+    from->add_to_bridges__ping(42);
+    env.service->set_remote_pings(message);
+
+    auto request = std::make_shared<HttpRequest>(0, env.service->protocol().remote_pings_path);
+    request->on_remote_pings = &record_pings;
+    ASSERT_EQ(WebService::enqueue_request(request), kSuccess);
+    deliver(1);
+    ASSERT_NE(g_remote_pings[0], nullptr);
+    {
+        const BorrowCell<RemotePings::ServerTable>::Shared table(g_remote_pings[0]->bridge_to_bridge);
+        ASSERT_EQ(table->count(7), 1u);
+        EXPECT_EQ(table->at(7).at(8), 42);
+    }
+
+    // Anything else is logged and dropped: a status other than 200, a body
+    // that is not gzip.
+    const std::string path = corvane::standins::path_of(env.service->protocol().remote_pings_path);
+    env.service->set_status_override(path, 500, "busy");
+    ASSERT_EQ(WebService::enqueue_request(request), kSuccess);
+    ASSERT_EQ(WebService::enqueue_request(get("/marker")), kSuccess);
+    deliver(2);
+    env.service->set_status_override(path, 200, "not gzip");
+    ASSERT_EQ(WebService::enqueue_request(request), kSuccess);
+    ASSERT_EQ(WebService::enqueue_request(get("/marker")), kSuccess);
+    deliver(3);
+    EXPECT_EQ(g_remote_pings.size(), 1u);
+    EXPECT_EQ(log.count("E [WebService] Remote pings is not sent, HTTP 500"), 1u);
+    EXPECT_EQ(log.count("E [WebService] Cannot decompress remote pings"), 1u);
+}
+
+}  // namespace
+}  // namespace libcorvane
