@@ -16,21 +16,26 @@ namespace {
 std::shared_ptr<NetworkMap> g_network_map;
 
 FinalServerInfo final_server_info(const FinalServer& fs) {
-    FinalServerInfo info;
+    FinalServerInfo info{};
     info.id = fs.id.value;
-    info.name = fs.name;
-    info.alias = fs.alias;
-    info.group_alias = fs.group_alias;
-    info.country_code = fs.country_code;
+    info.name = fs.name.data();
+    info.name_length = fs.name.size();
+    info.alias = fs.alias.data();
+    info.alias_length = fs.alias.size();
+    info.group_alias = fs.group_alias.data();
+    info.group_alias_length = fs.group_alias.size();
+    info.country_code = fs.country_code.data();
+    info.country_code_length = fs.country_code.size();
     info.continent = fs.continent;
     info.can_proxify_ipv6 = fs.can_proxify_ipv6;
     return info;
 }
 
 void report_bridge(const BridgeServer& bridge, const NetworkMapOptions& options) {
-    BridgeServerInfo info;
+    BridgeServerInfo info{};
     info.id = bridge.id.value;
-    info.name = bridge.name;
+    info.name = bridge.name.data();
+    info.name_length = bridge.name.size();
     if (bridge.ipv4 != 0) {
         info.ipv4.family = 4;
         info.ipv4.ipv4 = bridge.ipv4;
@@ -41,8 +46,10 @@ void report_bridge(const BridgeServer& bridge, const NetworkMapOptions& options)
     }
     info.tcp_port = bridge.tcp_port.value;
     info.udp_port = bridge.udp_port.value;
+    // Built for the call: the record keeps the code as two bare characters.
     const char country[2] = {bridge.country_code[0], bridge.country_code[1]};
-    info.country_code = std::string_view(country, 2);
+    info.country_code = country;
+    info.country_code_length = 2;
     info.continent = bridge.continent;
     options.on_bridge_server(&info, options.user_data);
 }
@@ -65,7 +72,7 @@ NetworkMap::NetworkMap(boost::asio::io_context& io, const NetworkMapOptions& opt
     : io_(io),
       default_interface_(std::make_shared<NetworkInterface>()),
       interfaces_(Interfaces{default_interface_}),
-      request_remote_pings_(&queue_remote_pings_request_standin) {
+      request_remote_pings_(&queue_remote_pings_request) {
     const auto keep = [&](const std::string& git_branch) {
         return keep_by_git_branch(git_branch, options.git_branch_mode, options.git_branches);
     };

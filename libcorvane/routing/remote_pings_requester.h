@@ -3,12 +3,10 @@
 
 namespace libcorvane {
 
-// The download's path on the web service.
-inline constexpr const char* kRemotePingsPath = "/e968b36d-df26-4f9f-bab0-54317b6389a6?version=3";
-
-// Stands in for queueing the download with the library's web service, which
-// is not part of this library build yet: answers 3 (no web service), as
-// queueing does while no web service exists, so the map retries every tick.
-int queue_remote_pings_request_standin();
+// Queues the remote-pings download with the library's web service and
+// returns its code (3 without a web service, 58 while it stops). The decoded
+// tables reach NetworkMap::on_remote_pings_received on the host I/O thread;
+// a failed download delivers nothing.
+int queue_remote_pings_request();
 
 }  // namespace libcorvane

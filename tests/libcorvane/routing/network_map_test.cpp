@@ -145,15 +145,16 @@ TEST_F(NetworkMapTest, KeptServersAreReportedToTheHost) {
     options.on_bridge_server = [](const BridgeServerInfo* info, CORVANE_USER_DATA user) {
         char line[200];
         std::snprintf(line, sizeof line, "BS %u %.*s v4=%08x f4=%d f6=%d last6=%02x tcp=%u udp=%u %.*s cont=%u user=%llu",
-                      info->id, int(info->name.size()), info->name.data(), info->ipv4.ipv4, info->ipv4.family,
+                      info->id, int(info->name_length), info->name, info->ipv4.ipv4, info->ipv4.family,
                       info->ipv6.family, info->ipv6.ipv6[15], info->tcp_port, info->udp_port,
-                      int(info->country_code.size()), info->country_code.data(), info->continent,
+                      int(info->country_code_length), info->country_code, info->continent,
                       static_cast<unsigned long long>(user.value));
         g_reported.emplace_back(line);
     };
     options.on_final_server = [](const FinalServerInfo* info, CORVANE_USER_DATA) {
-        g_reported.push_back("FS " + std::to_string(info->id) + " " + std::string(info->alias) + " " +
-                             std::string(info->country_code) + " " + std::to_string(info->continent) + " " +
+        g_reported.push_back("FS " + std::to_string(info->id) + " " + std::string(info->alias, info->alias_length) +
+                             " " + std::string(info->country_code, info->country_code_length) + " " +
+                             std::to_string(info->continent) + " " +
                              (info->can_proxify_ipv6 ? "v6" : "v4"));
     };
     g_reported.clear();
