@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "libcorvane/api/connection_exports.h"
 #include "libcorvane/api/route_queries.h"
 #include "libcorvane/routing/ping_routes.h"
 #include "tests/libcorvane/api/start_environment.h"
 #include "tests/libcorvane/routing/ping_routes_recorder.h"
 #include "tests/libcorvane/routing/routing_test_support.h"
+#include "tests/standins/relay/echo_servers.h"
 #include "tests/standins/relay/relay_standin.h"
 
 namespace libcorvane {
@@ -35,6 +37,10 @@ protected:
     void SetUp() override {
         proto::InitialData2 data = test_support::sample_initial_data();
         data.clear_sorted_bridges();
+        // The tunnel's set-up request names the final server by its alias.
+        for (auto& fs : *data.mutable_sorted_finals()) {
+            fs.set_alias("fs-alias-" + std::to_string(fs.id()));
+        }
         data.clear_remote_pings3();
         auto* to_bridges = data.mutable_remote_pings3()->add_from_finals();
         to_bridges->set_id(kFs);
@@ -120,6 +126,47 @@ TEST_F(StartNetworkMapTest, SignInBuildsAMapThatPingsTheBridges) {
     // After a stop the map stays readable.
     EXPECT_EQ(corvane_stop(), kSuccess);
     EXPECT_TRUE(both_families(client_ping(2)));
+}
+
+std::string g_received;
+
+TEST_F(StartNetworkMapTest, ConnectionsTakeTheirRoutesFromTheMap) {
+    relay_standin::EchoStandin echo;
+    ASSERT_TRUE(env.start(env.options(kAuthenticationToken, test_support::kToken)).ok());
+    ASSERT_EQ(env.record.result, "");
+    test::PingRoutesRecorder recorder;
+    const PingRoutesOptions options = recorder.options();
+    ASSERT_TRUE(corvane_ping_routes(&options).ok());
+    env.run_until([&] { return recorder.done > 0; });
+
+    g_received.clear();
+    corvane_callback_connection_payload_received = [](BridgePoolDescriptor, const char* data, std::size_t size) {
+        g_received.append(data, size);
+    };
+    CreateConnectionArgs args;
+    args.target = AppID{kApp};
+    args.protocol = 2;
+    args.tcp_routes = 1;
+    args.fs_mode = kFinalServerStatic;
+    args.fs_value = kFs;
+    args.destination.family = 4;
+    args.destination.ipv4 = 0x7F000001;
+    args.port = echo.tcp_port();
+    args.process = std::make_shared<ProcessInformation>(ProcessInformation{"game.exe", 1});
+    BridgePoolStartupInfo info;
+    const Error created = corvane_create_connection(env.io, args, &info);
+    ASSERT_TRUE(created.ok()) << created.message();
+    ASSERT_EQ(corvane_start_connection(nullptr, info.descriptor, "hello", 5), kSuccess);
+    env.run_until([&] { return g_received == "hello"; });
+    EXPECT_EQ(g_received, "hello");
+    // The route search picked bridge 1, the only one with a ping to the final server.
+    const auto snapshot = relay.snapshot();
+    ASSERT_EQ(snapshot.sessions.size(), 1u);
+    ASSERT_FALSE(snapshot.sessions[0].legs.empty());
+    EXPECT_EQ(snapshot.sessions[0].legs[0].bridge_id, 1u);
+
+    EXPECT_EQ(corvane_close_connection(nullptr, info.descriptor, "test over"), kSuccess);
+    corvane_callback_connection_payload_received = nullptr;
 }
 
 TEST_F(StartNetworkMapTest, QueriesBeforeAndAfterTerminate) {
