@@ -6,7 +6,7 @@
 #include "client/apps/proxy_rules.h"
 #include "client/apps/rules_text.h"
 #include "client/apps/rules_tokenizer.h"
-#include "tests/client/apps/datacenters_double.h"
+#include "tests/client/apps/test_datacenters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,7 @@ const std::u16string& text_100k() {
 
 void BM_ParseRules100K(benchmark::State& state) {
     const auto& text = text_100k();
-    const auto catalog = std::make_shared<Datacenters>(Datacenters{1, 2, 7});
+    const auto catalog = make_datacenters({1, 2, 7});
     std::size_t records = 0;
     const std::size_t before = g_allocations.load();
     for (auto _ : state) {

@@ -16,25 +16,25 @@ class App;
 }
 struct Datacenter;
 
-struct AppRegionInfo {
+struct RegionInfo {
     std::uint32_t id = 0;
     QString name;
-    std::uint8_t continent = 0;
-    std::vector<libcorvane::FinalServerID> final_servers;
-    std::vector<libcorvane::DatacenterID> datacenters;
+    std::uint64_t continent_code = 0;  // the low byte is the continent bit
+    std::vector<std::uint32_t> allowed_fs_ids;
+    std::vector<std::uint32_t> datacenter_ids;
 };
 
 struct AppInfo {
-    std::shared_ptr<const libcorvane::App> catalogue;
+    std::shared_ptr<const libcorvane::App> catalogue_app;
     libcorvane::AppID id;
     QString tag;
     QString name;
     QString category;
     QString icon_url;
-    QString icon_checksum;
-    std::vector<libcorvane::FinalServerID> final_servers;
+    QString icon_md5;
+    std::vector<std::uint32_t> allowed_fs_ids;
     std::vector<std::shared_ptr<Datacenter>> datacenters;
-    std::vector<AppRegionInfo> regions;
-    QString rules;
-    std::int64_t created = 0;
+    std::vector<RegionInfo> regions;
+    QString proxy_rules;
+    std::int64_t created_at = 0;
 };

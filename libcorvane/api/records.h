@@ -17,6 +17,10 @@ typedef struct CORVANE_HOST_ADDRESS {
     };
 } CORVANE_HOST_ADDRESS;
 
+// A continent as one bit: 1 North America, 2 South America, 4 Europe, 8 Asia,
+// 16 Africa, 32 Oceania; 0 for none.
+typedef std::uint8_t CORVANE_CONTINENT;
+
 // Eight bytes the host chooses and gets back in its callbacks; the library
 // never looks into it.
 typedef union CORVANE_USER_DATA {

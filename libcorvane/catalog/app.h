@@ -46,6 +46,8 @@ public:
         std::uint8_t continent = 0;  // never 0 in a stored region
     };
 
+    // An empty record, for hosts that build one by hand.
+    App() = default;
     // Builds the record against the final servers and datacenters known so
     // far; unknown references are logged and dropped, bad regions and port
     // entries likewise. Throws std::logic_error for a null message.

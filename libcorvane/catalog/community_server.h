@@ -31,6 +31,8 @@ public:
     static constexpr std::uint8_t kOnline = 1;
     static constexpr std::uint8_t kOffline = 2;
 
+    // An empty record, for hosts that build one by hand.
+    CommunityServer() = default;
     // Resolves final servers and datacenters through `directory` (the network
     // map). Throws std::logic_error when either pointer is null, and an
     // exception with a fixed text for a missing id or a bad port.

@@ -24,6 +24,8 @@ public:
         std::vector<std::uint8_t> payload;
     };
 
+    // An empty record, for hosts that build one by hand.
+    Datacenter() = default;
     // Parses one serialized DataCenter message. `scratch` is a work vector
     // the caller reuses across datacenters; it is cleared on entry. Throws
     // std::runtime_error with a fixed text on bad input.

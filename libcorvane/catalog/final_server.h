@@ -15,6 +15,8 @@ namespace libcorvane {
 
 class FinalServer {
 public:
+    // An empty record, for hosts that build one by hand.
+    FinalServer() = default;
     // Parses one serialized FinalServer message. Throws std::runtime_error
     // with a fixed text when the bytes do not parse or the country code has
     // no continent. No field is required.

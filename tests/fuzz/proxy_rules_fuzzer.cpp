@@ -5,7 +5,7 @@
 
 #include "client/apps/proxy_rules.h"
 #include "client/apps/rules_text.h"
-#include "tests/client/apps/datacenters_double.h"
+#include "tests/client/apps/test_datacenters.h"
 
 #include <boost/asio/ip/address.hpp>
 
@@ -40,7 +40,7 @@ void touch(const ProxyRules& rules) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto catalog = std::make_shared<Datacenters>(Datacenters{1, 2, 7});
+    static const auto catalog = make_datacenters({1, 2, 7});
     std::u16string text;
     if (size > 0 && data[0] == 0xFE) {
         text.resize((size - 1) / 2);

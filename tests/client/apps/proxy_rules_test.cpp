@@ -1,7 +1,7 @@
 #include "client/app/log.h"
 #include "client/apps/proxy_rules.h"
 #include "client/apps/rules_text.h"
-#include "tests/client/apps/datacenters_double.h"
+#include "tests/client/apps/test_datacenters.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ std::string describe(const ProxyRule& r) {
     if (r.remote_ip_ranges) parts.push_back(r.remote_ip_ranges->empty() ? "ips=empty" : "ips");
     if (!r.remote_dcs.empty()) {
         std::vector<std::string> ids;
-        for (const auto& dc : r.remote_dcs) ids.push_back(std::to_string(dc->id));
+        for (const auto& dc : r.remote_dcs) ids.push_back(std::to_string(dc->id.value));
         parts.push_back("dcs=[" + join(ids, ",") + "]");
     }
     if (!r.remote_ports.empty()) parts.push_back("remote_ports=" + ports(r.remote_ports));
@@ -289,7 +289,7 @@ class ProxyRulesParse : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ProxyRulesParse, GivesRecordsOrError) {
     const Case& c = GetParam();
-    EXPECT_EQ(outcome(c.text, std::make_shared<Datacenters>(Datacenters{7, 8})), c.expected) << "text: " << c.text;
+    EXPECT_EQ(outcome(c.text, make_datacenters({7, 8})), c.expected) << "text: " << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ProxyRulesParse, ::testing::ValuesIn(kCases));
@@ -334,12 +334,12 @@ protected:
 };
 
 TEST_F(DatacenterLookup, UnknownIdIsLoggedAndSkipped) {
-    EXPECT_EQ(outcome("pass { remote_dc: 7, 9; }", std::make_shared<Datacenters>(Datacenters{9})), "T4 dcs=[9]");
+    EXPECT_EQ(outcome("pass { remote_dc: 7, 9; }", make_datacenters({9})), "T4 dcs=[9]");
     EXPECT_EQ(recorder->lines, std::vector<std::string>{"0:Datacenter #7 not found"});
 }
 
 TEST_F(DatacenterLookup, AllWorksWithAnEmptyCatalogue) {
-    EXPECT_EQ(outcome("pass { remote_dc: all; }", std::make_shared<Datacenters>()), "T4 all_dcs");
+    EXPECT_EQ(outcome("pass { remote_dc: all; }", make_datacenters({})), "T4 all_dcs");
     EXPECT_EQ(outcome("pass { remote_dc: all; }", nullptr), "T4 all_dcs");
     EXPECT_TRUE(recorder->lines.empty());
 }
