@@ -39,9 +39,7 @@ struct RouteSearchFlags {
     bool prefer_ipv6 = false;
 };
 
-using InitialRoutesByInterface =
-    boost::container::flat_map<NetworkInterfaceID, BestInitialRoutes, std::less<NetworkInterfaceID>,
-                               boost::container::small_vector<std::pair<NetworkInterfaceID, BestInitialRoutes>, 2>>;
+using InitialRoutesByInterface = BestInitialRoutesMap;
 
 inline NetworkInterfaceID interface_id(const NetworkInterface& network_interface) noexcept {
     return network_interface.id;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/client/qt_core_environment.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -223,20 +225,6 @@ TEST(CrashReporter, EmailIsTheSixthAnnotationOnlyWhenStored) {
     EXPECT_EQ(annotations.at("email"), "gamer@example.org");
 }
 
-class QtApp : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "crash_reporter_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> app_;
-};
-
-const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtApp);
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);
 
 }  // namespace

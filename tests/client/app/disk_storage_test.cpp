@@ -3,6 +3,8 @@
 #include "client/app/secret_box.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/client/qt_core_environment.h"
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -301,20 +303,6 @@ TEST(SecretBox, RefusesAKeyFileOthersCanRead) {
     EXPECT_THROW(SecretBox(dir.filePath("link"), QByteArray("m")), std::runtime_error);
 }
 
-class QtApp : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "disk_storage_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> app_;
-};
-
-const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtApp);
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);
 
 }  // namespace
