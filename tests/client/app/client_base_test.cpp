@@ -25,6 +25,8 @@
 #include "libcorvane/api/start.h"
 #include "libcorvane/webservice/webservice_endpoints.h"
 #include "tests/libcorvane/api/start_environment.h"
+#include "tests/libcorvane/routing/routing_test_support.h"
+#include "tests/standins/relay/relay_standin.h"
 
 namespace {
 
@@ -215,16 +217,38 @@ TEST_F(ClientBaseTest, JoinAbandonsAWaiterWhoseTaskIsStuck) {
 }
 
 // A whole sign-in through the host: the start is posted to the core I/O
-// thread, the library signs in against the stand-in, and join still drains.
+// thread, the library signs in against the web-service stand-in, builds its
+// network map over the relay stand-in's loopback bridges and pings them, and
+// join still drains everything.
 TEST_F(ClientBaseTest, SignsInOnTheCoreThreadAndStopsCleanly) {
     using namespace libcorvane;
     using namespace libcorvane::test_support;
+    namespace proto = Corvane_WebService_Protocol_L2;
+    test::ScopedPingProtocols protocols{UpperPingProtocols::kTcpAndUdp};
+    relay_standin::RelayConfig relay_config;
+    relay_config.bridges = relay_standin::make_bridges(2);
+    relay_standin::RelayStandin relay(relay_config);
+
     StandinEnvironment env;
     env.service->add_password_account(kEmail, kPassword);
-    env.service->set_initial_data(sample_initial_data());
+    proto::InitialData2 data = sample_initial_data();
+    data.clear_sorted_bridges();
+    data.clear_remote_pings3();
+    auto* to_bridges = data.mutable_remote_pings3()->add_from_finals();
+    to_bridges->set_id(10);
+    for (const auto& endpoints : relay.bridges()) {
+        auto* bridge = data.add_sorted_bridges();
+        bridge->set_id(static_cast<std::int32_t>(endpoints.id));
+        bridge->set_name("standin-" + std::to_string(endpoints.id));
+        bridge->set_ipv4(endpoints.ipv4.to_string());
+        bridge->set_tcp_port(endpoints.tcp_port);
+        bridge->set_udp_port(endpoints.udp_port);
+        bridge->set_country_code("DE");
+        to_bridges->add_to_bridges__bridge_id(endpoints.id);
+        to_bridges->add_to_bridges__ping(30);
+    }
+    env.service->set_initial_data(data);
     ASSERT_TRUE(make()->init(std::string()));
-    // The override of init replaced the list; point it at the stand-in again.
-    base->post_and_wait([&] { env.use_all(); });
 
     struct Outcome {
         std::promise<std::string> result;
@@ -255,6 +279,8 @@ TEST_F(ClientBaseTest, SignsInOnTheCoreThreadAndStopsCleanly) {
     std::thread::id io_thread;
     base->post_and_wait([&] {
         io_thread = std::this_thread::get_id();
+        // As the real-time optimization setting does: the map pings in the background.
+        corvane_set_background_routes_updating(nullptr, true);
         immediate = corvane_start(options);
     });
     ASSERT_FALSE(immediate) << immediate.message();
@@ -268,9 +294,22 @@ TEST_F(ClientBaseTest, SignsInOnTheCoreThreadAndStopsCleanly) {
     EXPECT_TRUE(env.service->violations().empty());
     EXPECT_TRUE(library_started());
 
+    // The map's first background step pings a bridge on the core I/O thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto pinged = [&] {
+        const auto snapshot = relay.snapshot();
+        const auto* bridge = snapshot.bridge(1);
+        return bridge != nullptr && bridge->tcp_pings + bridge->udp_pings > 0;
+    };
+    while (!pinged() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(pinged());
+
     base->join();  // stop cancels the started library's periodic work, so the run ends
     EXPECT_FALSE(library_initialized());
     EXPECT_EQ(log->count("[ClientBase] Cannot"), 0u);
+    corvane_set_background_routes_updating(nullptr, false);
 }
 
 }  // namespace
