@@ -17,6 +17,7 @@
 #include "client/app/client_base.h"
 #include "client/app/connection.h"
 #include "client/app/corvane_app.h"
+#include "client/app/diagnostics.h"
 #include "client/app/error_interface.h"
 #include "client/app/event_service.h"
 #include "client/app/initial_data.h"
@@ -28,6 +29,7 @@
 #include "libcorvane/catalog/app.h"
 #include "libcorvane/webservice/server_events.h"
 #include "tests/client/app/app_services_double.h"
+#include "tests/standins/diagnostics_server.h"
 
 using namespace app_test;
 
@@ -49,6 +51,16 @@ QSharedPointer<InitialData> initial_data_with_one_app() {
     return data;
 }
 
+// The diagnostics link without message boxes.
+struct HeadlessUi : Diagnostics::Ui {
+    void wait_for_connect(const QFuture<void>& task) override {
+        QFuture<void> copy = task;
+        copy.waitForFinished();
+    }
+    void show_connect_error(const QString&) override {}
+    void show_send_error(const QString&) override {}
+};
+
 QStringList statuses(const QSignalSpy& spy) {
     QStringList names;
     for (const auto& args : spy) {
@@ -62,8 +74,9 @@ QStringList statuses(const QSignalSpy& spy) {
 class CorvaneAppTest : public QObject {
     Q_OBJECT
 public:
-    CorvaneAppTest(std::shared_ptr<TestServices> services, DiskStorage& storage, std::shared_ptr<LogRecorder> log)
-        : services_(std::move(services)), storage_(storage), log_(std::move(log)) {}
+    CorvaneAppTest(std::shared_ptr<TestServices> services, DiskStorage& storage, std::shared_ptr<LogRecorder> log,
+                   DiagnosticsServer& diagnostics)
+        : services_(std::move(services)), storage_(storage), log_(std::move(log)), diagnostics_(diagnostics) {}
 
 private slots:
     void beforeInitNothingOfALoginExists() {
@@ -117,6 +130,17 @@ private slots:
         QCOMPARE(services_->shapers_made, 1);
         QCOMPARE(int(libcorvane::UpperPingProtocols::m_user_protocols.load()), 3);
         QCOMPARE(int(libcorvane::LowerPingProtocols::m_user_protocols.load()), 1);
+
+        // With a diagnostics link the start reports the drivers and the
+        // system's configuration (keys sorted, as the JSON writer does).
+        const auto frames = diagnostics_.wait_for_frames(2);
+        std::map<std::string, std::string> reported;
+        for (const auto& frame : frames) reported[frame.type] = frame.payload;
+        QCOMPARE(reported["redir_drivers"],
+                 std::string(R"({"current_driver":"winpkf","nfsdk_available":false,"winpktfilter_available":true})"));
+        QCOMPARE(reported["config"], std::string(R"({"high_udp_ports":true,"ntfs_last_access":false,)"
+                                                 R"("win_perf_counters":true,"win_update_delivery_optimiz":false})"));
+        QCOMPARE(reported.count("status"), 0u);  // the status was started already
 
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, app()->init(&storage_));
         services_->drivers.available = {DivertDriver::winpkf, DivertDriver::nfsdk};
@@ -231,6 +255,11 @@ private slots:
         QTRY_COMPARE(app()->status(), AppStatus::running);
         QCOMPARE(statuses(changes), (QStringList{"loading_apps", "waiting_remote_config", "network_map", "running"}));
         disconnect(controller);
+        std::vector<std::string> sent;
+        for (const auto& frame : diagnostics_.wait_for_frames(6)) {
+            if (frame.type == "status") sent.push_back(frame.payload);
+        }
+        QCOMPARE(sent, (std::vector<std::string>{"loading_apps", "waiting_remote_config", "network_map", "running"}));
 
         // An app switched on or off reaches the models.
         App* game = app()->appsRegistry()->find_app(730);
@@ -410,6 +439,7 @@ private:
     std::shared_ptr<TestServices> services_;
     DiskStorage& storage_;
     std::shared_ptr<LogRecorder> log_;
+    DiagnosticsServer& diagnostics_;
 };
 
 int main(int argc, char** argv) {
@@ -426,8 +456,16 @@ int main(int argc, char** argv) {
     timings.authExpiredLogout = std::chrono::milliseconds(30);
     timings.reuseNotice = std::chrono::milliseconds(30);
     app.setTimings(timings);
-    CorvaneAppTest test(services, store.storage, log);
+    DiagnosticsServer diagnostics({Diagnostics::protocol_word() + " v1\n"});
+    auto link = std::make_shared<Diagnostics>(std::make_unique<HeadlessUi>());
+    if (!link->connect(diagnostics.address())) {
+        std::fprintf(stderr, "no diagnostics link\n");
+        return 1;
+    }
+    Diagnostics::set_instance_for_tests(link);
+    CorvaneAppTest test(services, store.storage, log, diagnostics);
     const int result = QTest::qExec(&test, argc, argv);
+    Diagnostics::set_instance_for_tests(nullptr);
     CorvaneApp::set_instance(nullptr);
     return result;
 }
