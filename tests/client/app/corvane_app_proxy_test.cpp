@@ -505,6 +505,27 @@ private slots:
         QVERIFY(app()->socketsOfConnection(77).empty());
     }
 
+    // Last: the event loop ends while a proxy runs.
+    void theQuitOfTheLoopWaitsForTheProxyToStop() {
+        QVERIFY(app()->startProxy());
+        const auto running = services_->proxy;
+        QSignalSpy blur(BlurInterface::instance(), &BlurInterface::displayBlur);
+        log_->clear();
+        QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        // Reported while the sign-out of the quit waits for it.
+        QTimer::singleShot(50, [running] { running->report_stopped(); });
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(3); });  // never hang the suite
+        QCOMPARE(QCoreApplication::exec(), 0);
+
+        QCOMPARE(log_->count("4 About to quit"), 1u);
+        QCOMPARE(log_->count("1 Waiting for proxy to stop..."), 1u);
+        QCOMPARE(running->calls.back(), std::string("stop"));
+        QVERIFY(!app()->proxy());
+        QCOMPARE(app()->status(), AppStatus::logout);
+        QVERIFY(!app()->clientBase());
+        QCOMPARE(blur.size(), 0);  // quitting: no "Stopping Proxy"
+    }
+
 public:
     CorvaneApp::Timings timings_;
 

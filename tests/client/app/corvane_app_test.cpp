@@ -414,6 +414,7 @@ private slots:
         QTimer::singleShot(0, [question] { question->accept(); });
         QTimer::singleShot(50, [&] {
             QCOMPARE(app()->status(), AppStatus::do_logout);
+            app()->requestQuit(false);  // a second request while it runs
             services_->analytics->pending = false;
             emit services_->analytics->events_send_completed();
         });
@@ -425,6 +426,8 @@ private slots:
         QCOMPARE(blur[0][0].toString(), QString("Closing Corvane"));
         QCOMPARE(log_->count("4 Waiting for pending analytics send..."), 1u);
         QCOMPARE(log_->count("4 Mixpanel events send completed..."), 1u);
+        QCOMPARE(log_->count("4 Stop already in progress"), 1u);
+        QCOMPARE(services_->questions.size(), 1u);
         QCOMPARE(app()->status(), AppStatus::logout);
         QVERIFY(!app()->coreStarted());
         QVERIFY(!app()->clientBase());
