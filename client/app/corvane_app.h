@@ -35,7 +35,6 @@
 #include "client/app/app_status.h"
 #include "libcorvane/catalog/catalog_ids.h"
 #include "libcorvane/catalog/ping.h"
-#include "libcorvane/routing/initial_route.h"
 
 class AppsHost;
 class ClientBase;
@@ -116,7 +115,8 @@ public:
 
     // ---- Messages ----
 
-    // Logs "Error: <title> - <text>" and shows an error dialog.
+    // Logs "Error: <title> - <text>" and shows an error dialog. From another
+    // thread the dialog is posted to the GUI thread and null is returned.
     DialogCallback* showError(const QString& title, const QString& text);
     DialogCallback* showInfo(const QString& title, const QString& text);
     void showNotification(const QString& title, const QString& text, int severity);

@@ -1,5 +1,7 @@
 // The application object's three ways of telling the user something.
 
+#include <QThread>
+
 #include <boost/format.hpp>
 
 #include "client/app/corvane_app.h"
@@ -9,6 +11,11 @@
 DialogCallback* CorvaneApp::showError(const QString& title, const QString& text) {
     if (Log::enabled()) {
         Log::error(boost::format("Error: %1% - %2%") % title.toStdString() % text.toStdString());
+    }
+    // Other threads report errors too; the dialog bridge lives on the GUI thread.
+    if (QThread::currentThread() != thread()) {
+        postToMainThread(this, [title, text] { ErrorInterface::instance()->showDialog(title, text, 3); });
+        return nullptr;
     }
     return ErrorInterface::instance()->showDialog(title, text, 3);
 }

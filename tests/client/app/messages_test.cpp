@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <memory>
+#include <thread>
 
 #include "client/app/app_status.h"
 #include "client/app/corvane_app.h"
@@ -122,6 +123,16 @@ private slots:
         QCOMPARE(notes.size(), 2);
         QCOMPARE(notes[0], (QVariantList{"Arena", "Running", "info"}));
         QCOMPARE(notes[1][2].toString(), QString());
+
+        // From another thread: logged there, shown on the GUI thread.
+        log_->clear();
+        DialogCallback* returned = reinterpret_cast<DialogCallback*>(1);
+        std::thread([&] { returned = app()->showError("Proxy error", "From the I/O thread"); }).join();
+        QCOMPARE(returned, nullptr);
+        QCOMPARE(log_->lines(), std::vector<std::string>{"0 Error: Proxy error - From the I/O thread"});
+        QTRY_COMPARE(dialogs.size(), 3);
+        QCOMPARE(dialogs[2][1].toString(), QString("From the I/O thread"));
+        errors->dismissed();
 
         // Without a login the user-message calls are ignored.
         errors->notifyUserMessageShown(3);
