@@ -64,7 +64,7 @@ public:
         std::chrono::milliseconds authExpiredLogout{10000};
         // From the end of a forced sign-out to ErrorInterface::reuseDetected.
         std::chrono::milliseconds reuseNotice{100};
-        // How long the quit's sign-out lets the analytics client send.
+        // How long a sign-out lets the analytics client send before it goes on.
         int analyticsDeadlineSeconds = 5;
         // One pass of the wait for a stopping proxy.
         std::chrono::milliseconds proxyStopPoll{10};
@@ -212,7 +212,6 @@ public:
     bool coreStarted() const { return coreStarted_; }
     bool quitting() const { return quitting_; }
     bool logoutInProgress() const { return logoutInProgress_; }
-    bool multiInternetEnabled() const { return multiInternetEnabled_; }
 
     // The objects of the current login cycle; empty or null outside it.
     std::shared_ptr<ClientBase> clientBase() const { return clientBase_; }

@@ -85,8 +85,13 @@ public:
 
 private slots:
     void initTestCase() {
+        QSignalSpy updates(app(), &CorvaneApp::checkUpdates);
+        QSignalSpy started(app(), &CorvaneApp::started);
         app()->init(&storage_);
-        QTRY_VERIFY(app()->coreStarted());
+        QCOMPARE(started.size(), 0);
+        QTRY_COMPARE(started.size(), 1);  // "skip-update": straight to the core start
+        QCOMPARE(updates.size(), 0);
+        QCOMPARE(services_->updater, nullptr);
         QVERIFY(!app()->startProxy());
         QVERIFY(log_->contains("0 Cannot start proxy without network map"));
 
