@@ -5,12 +5,37 @@
 #include "client/apps/rules_numbers.h"
 #include "client/apps/rules_text.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
 
 bool is(std::u16string_view text, std::u16string_view word) noexcept {
     return text == word;
+}
+
+struct HeaderWord {
+    std::u16string_view word;
+    std::uint8_t value;
+};
+
+// A header word that picks the value of a slot a statement fills once: true
+// when the word is one of `choices`; throws `repeated` when the slot was
+// filled before.
+bool take_header_word(std::u16string_view word, std::initializer_list<HeaderWord> choices, std::uint8_t& slot,
+                      bool& slot_set, const char* repeated) {
+    const auto chosen = std::find_if(choices.begin(), choices.end(),
+                                     [&](const HeaderWord& choice) { return is(word, choice.word); });
+    if (chosen == choices.end()) {
+        return false;
+    }
+    if (slot_set) {
+        throw std::invalid_argument(repeated);
+    }
+    slot = chosen->value;
+    slot_set = true;
+    return true;
 }
 
 }  // namespace
@@ -92,12 +117,13 @@ std::shared_ptr<ProxyRules> Root::export_rules() const {
 
 // --- Default, Define ---
 
-ParseResult Default::parse(TokenKind kind, std::u16string_view text) {
+template <class Item>
+ParseResult Statement::parse_block(TokenKind kind, std::u16string_view text) {
     if (auto result = pass_to_open_child(kind, text)) {
         return *result;
     }
     if (kind == TokenKind::OpenBrace) {
-        add_child<kv_list::List<kv_list::SystemItem>>();
+        add_child<kv_list::List<Item>>();
         return kAccepted;
     }
     if (kind == TokenKind::CloseBrace) {
@@ -105,6 +131,10 @@ ParseResult Default::parse(TokenKind kind, std::u16string_view text) {
         return kAccepted;
     }
     return kRejected;
+}
+
+ParseResult Default::parse(TokenKind kind, std::u16string_view text) {
+    return parse_block<kv_list::SystemItem>(kind, text);
 }
 
 void Default::export_to(ProxyRule& rule) const {
@@ -113,18 +143,7 @@ void Default::export_to(ProxyRule& rule) const {
 }
 
 ParseResult Define::parse(TokenKind kind, std::u16string_view text) {
-    if (auto result = pass_to_open_child(kind, text)) {
-        return *result;
-    }
-    if (kind == TokenKind::OpenBrace) {
-        add_child<kv_list::List<kv_list::UserItem>>();
-        return kAccepted;
-    }
-    if (kind == TokenKind::CloseBrace) {
-        closed_ = true;
-        return kAccepted;
-    }
-    return kRejected;
+    return parse_block<kv_list::UserItem>(kind, text);
 }
 
 void Define::export_to(ProxyRule& rule) const {
@@ -135,20 +154,8 @@ void Define::export_to(ProxyRule& rule) const {
 // --- Header words ---
 
 bool HasConnTransportInHeader::parse_transport(std::u16string_view word) {
-    std::uint8_t protocol = 0;
-    if (is(word, u"tcp")) {
-        protocol = 6;
-    } else if (is(word, u"udp")) {
-        protocol = 17;
-    } else {
-        return false;
-    }
-    if (protocol_set_) {
-        throw std::invalid_argument("Protocol has been already defined");
-    }
-    protocol_ = protocol;
-    protocol_set_ = true;
-    return true;
+    return take_header_word(word, {{u"tcp", 6}, {u"udp", 17}}, protocol_, protocol_set_,
+                            "Protocol has been already defined");
 }
 
 void HasConnTransportInHeader::export_transport(ProxyRule& rule) const {
@@ -159,20 +166,8 @@ void HasConnTransportInHeader::export_transport(ProxyRule& rule) const {
 }
 
 bool HasConnIPVersionInHeader::parse_ip_version(std::u16string_view word) {
-    std::uint8_t version = 0;
-    if (is(word, u"ipv4")) {
-        version = 4;
-    } else if (is(word, u"ipv6")) {
-        version = 6;
-    } else {
-        return false;
-    }
-    if (version_set_) {
-        throw std::invalid_argument("IP version has been already defined");
-    }
-    version_ = version;
-    version_set_ = true;
-    return true;
+    return take_header_word(word, {{u"ipv4", 4}, {u"ipv6", 6}}, version_, version_set_,
+                            "IP version has been already defined");
 }
 
 void HasConnIPVersionInHeader::export_ip_version(ProxyRule& rule) const {

@@ -26,6 +26,11 @@ class Statement : public Expression {
 public:
     using Expression::Expression;
     void adopt(std::unique_ptr<Expression> attribute) { children_.push_back(std::move(attribute)); }
+
+protected:
+    // "{ items }": the whole of a statement that has no header words.
+    template <class Item>
+    ParseResult parse_block(TokenKind kind, std::u16string_view text);
 };
 
 class Default final : public Statement {
