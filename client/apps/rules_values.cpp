@@ -73,18 +73,19 @@ void DomainNames::export_to(ProxyRule& rule) const {
     }
 }
 
-void DSName::export_to(ProxyRule& rule) const {
-    if (!rule.ds_name) {
-        rule.ds_name = std::make_unique<std::string>();
+void StringList::export_first(std::unique_ptr<std::string>& text) const {
+    if (!text) {
+        text = std::make_unique<std::string>();
     }
-    *rule.ds_name = rules_text::to_utf8(entries_.front());
+    *text = rules_text::to_utf8(entries_.front());
+}
+
+void DSName::export_to(ProxyRule& rule) const {
+    export_first(rule.ds_name);
 }
 
 void DSAlias::export_to(ProxyRule& rule) const {
-    if (!rule.ds_alias) {
-        rule.ds_alias = std::make_unique<std::string>();
-    }
-    *rule.ds_alias = rules_text::to_utf8(entries_.front());
+    export_first(rule.ds_alias);
 }
 
 // --- remote_dc ---

@@ -22,6 +22,9 @@ public:
     ParseResult parse(TokenKind kind, std::u16string_view text) override;
 
 protected:
+    // The first entry into the record's text, made when missing.
+    void export_first(std::unique_ptr<std::string>& text) const;
+
     std::vector<std::u16string> entries_;
 };
 
