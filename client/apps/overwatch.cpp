@@ -173,41 +173,73 @@ Overwatch::VoiceChatSession& Overwatch::open_call(const std::string& call_id) {
     return calls.try_emplace(call_id).first->second;
 }
 
-std::optional<UdpPacketVerdict> Overwatch::outbound(const ProxyConn& flow, std::span<const std::uint8_t> payload) {
+// Where a datagram stands after the steps both directions share: settled
+// with `verdict`, unless `message` is set: then it is a SIP message of the
+// direction's kind (requests out, responses in) with a Call-ID.
+struct Overwatch::SipStep {
+    std::optional<UdpPacketVerdict> verdict;
+    std::optional<SipMessage> message;
+    std::string call_id;
+
+    static SipStep settled(std::optional<UdpPacketVerdict> verdict) {
+        SipStep step;
+        step.verdict = verdict;
+        return step;
+    }
+};
+
+Overwatch::SipStep Overwatch::read_sip(const ProxyConn& flow, std::span<const std::uint8_t> payload,
+                                       Direction direction) {
+    const bool out = direction == Direction::outbound;
+    const char* const name = out ? "Outbound" : "Inbound";
     if (!use_specific_ds.load() || !flow.dst_addr.is_v4()) {
-        return std::nullopt;
+        return SipStep::settled(std::nullopt);
     }
     if (belongs_to_rtp_session(flow)) {
         if (Log::enabled()) {
-            Log::debug(boost::format("[Overwatch] Outbound UDP-packet to %1%:%2% belongs to RTP-session") %
+            Log::debug(boost::format("[Overwatch] %1% UDP-packet to %2%:%3% belongs to RTP-session") % name %
                        flow.dst_addr.to_string() % flow.dst_port);
         }
-        return UdpPacketVerdict::pass;
+        return SipStep::settled(UdpPacketVerdict::pass);
     }
-    if (flow.dst_port != kSipPort) {
-        return std::nullopt;
+    if (out && flow.dst_port != kSipPort) {
+        return SipStep::settled(std::nullopt);
     }
     const SipMessage message(as_text(payload));
     if (!message.is_sip()) {
-        return std::nullopt;
+        return SipStep::settled(std::nullopt);
     }
     const bool logging = Log::enabled();
     if (logging) {
-        Log::debug("[Overwatch] Outbound SIP-message: " + std::string(message.first_line()));
+        Log::debug("[Overwatch] " + std::string(name) + " SIP-message: " + std::string(message.first_line()));
     }
-    if (!message.is_request()) {
+    if (out ? !message.is_request() : !message.is_response()) {
         if (logging) {
-            Log::debug("[Overwatch] Not a SIP-request, ignore");
+            Log::debug(out ? "[Overwatch] Not a SIP-request, ignore" : "[Overwatch] Not a SIP-response, ignore");
         }
-        return UdpPacketVerdict::pass;
+        return SipStep::settled(UdpPacketVerdict::pass);
     }
-    const std::string call_id(message.header("Call-ID"));
+    std::string call_id(message.header("Call-ID"));
     if (call_id.empty()) {
         if (logging) {
             Log::warning("[Overwatch] No Call-ID found in the SIP-message");
         }
-        return UdpPacketVerdict::pass;
+        return SipStep::settled(UdpPacketVerdict::pass);
     }
+    SipStep step;
+    step.message = message;
+    step.call_id = std::move(call_id);
+    return step;
+}
+
+std::optional<UdpPacketVerdict> Overwatch::outbound(const ProxyConn& flow, std::span<const std::uint8_t> payload) {
+    const SipStep sip = read_sip(flow, payload, Direction::outbound);
+    if (!sip.message) {
+        return sip.verdict;
+    }
+    const SipMessage& message = *sip.message;
+    const std::string& call_id = sip.call_id;
+    const bool logging = Log::enabled();
     using State = VoiceChatSession::State;
     if (*message.method == SipMethod::INVITE) {
         auto& call = open_call(call_id);
@@ -238,37 +270,13 @@ std::optional<UdpPacketVerdict> Overwatch::outbound(const ProxyConn& flow, std::
 }
 
 std::optional<UdpPacketVerdict> Overwatch::inbound(const ProxyConn& flow, std::span<const std::uint8_t> payload) {
-    if (!use_specific_ds.load() || !flow.dst_addr.is_v4()) {
-        return std::nullopt;
+    const SipStep sip = read_sip(flow, payload, Direction::inbound);
+    if (!sip.message) {
+        return sip.verdict;
     }
-    if (belongs_to_rtp_session(flow)) {
-        if (Log::enabled()) {
-            Log::debug(boost::format("[Overwatch] Inbound UDP-packet to %1%:%2% belongs to RTP-session") %
-                       flow.dst_addr.to_string() % flow.dst_port);
-        }
-        return UdpPacketVerdict::pass;
-    }
-    const SipMessage message(as_text(payload));
-    if (!message.is_sip()) {
-        return std::nullopt;
-    }
+    const SipMessage& message = *sip.message;
+    const std::string& call_id = sip.call_id;
     const bool logging = Log::enabled();
-    if (logging) {
-        Log::debug("[Overwatch] Inbound SIP-message: " + std::string(message.first_line()));
-    }
-    if (!message.is_response()) {
-        if (logging) {
-            Log::debug("[Overwatch] Not a SIP-response, ignore");
-        }
-        return UdpPacketVerdict::pass;
-    }
-    const std::string call_id(message.header("Call-ID"));
-    if (call_id.empty()) {
-        if (logging) {
-            Log::warning("[Overwatch] No Call-ID found in the SIP-message");
-        }
-        return UdpPacketVerdict::pass;
-    }
     const auto found = calls.find(call_id);
     if (found == calls.end()) {
         if (logging) {

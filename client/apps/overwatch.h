@@ -66,7 +66,11 @@ public:
     const std::unordered_map<std::string, VoiceChatSession>& voice_calls() const { return calls; }
 
 private:
+    enum class Direction : std::uint8_t { outbound, inbound };
+    struct SipStep;
+
     void on_property_restored(const QString& name, const QVariant& value);
+    SipStep read_sip(const ProxyConn& flow, std::span<const std::uint8_t> payload, Direction direction);
     std::optional<UdpPacketVerdict> outbound(const ProxyConn& flow, std::span<const std::uint8_t> payload);
     std::optional<UdpPacketVerdict> inbound(const ProxyConn& flow, std::span<const std::uint8_t> payload);
     bool belongs_to_rtp_session(const ProxyConn& flow);
