@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "client/app/connection.h"
+#include "libcorvane/catalog/app.h"
 
 namespace app_test {
 
@@ -51,6 +52,19 @@ std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*
     CommandLineInterface::reset_for_tests();
     args.insert(args.begin(), "Corvane");
     return std::make_unique<CommandLineInterface>(static_cast<int>(args.size()), args.data());
+}
+
+AppInfo game_app_info(std::uint32_t id, const QString& name) {
+    AppInfo info;
+    auto record = std::make_shared<libcorvane::App>();
+    record->is_game = true;
+    record->uses_tcp = true;
+    record->uses_udp = true;
+    info.catalogue_app = record;
+    info.id = libcorvane::AppID{id};
+    info.name = name;
+    info.category = QStringLiteral("game");
+    return info;
 }
 
 std::size_t CallLog::count(const std::string& call) const {

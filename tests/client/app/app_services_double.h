@@ -3,7 +3,7 @@
 // factory, each recording what it was asked, and the factory that makes them
 // and keeps pointers to the latest of each kind. Plus the small fixtures the
 // application-object tests share: a log recorder, a settings store in a
-// temporary folder and a parsed command line.
+// temporary folder, a parsed command line and a game of the catalogue.
 
 #include <QObject>
 #include <QSharedPointer>
@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/app/app_info.h"
 #include "client/app/app_services.h"
 #include "client/app/command_line_interface.h"
 #include "client/app/disk_storage.h"
@@ -50,6 +51,9 @@ struct TempStorage {
 
 // Parses `args` (without the program name) as the process's command line.
 std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*> args);
+
+// A game of the catalogue that uses TCP and UDP.
+AppInfo game_app_info(std::uint32_t id, const QString& name);
 
 struct CallLog {
     std::vector<std::string> calls;

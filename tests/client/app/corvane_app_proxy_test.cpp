@@ -30,7 +30,6 @@
 #include "client/apps/apps_registry.h"
 #include "client/platform/system_model.h"
 #include "libcorvane/api/connection_exports.h"
-#include "libcorvane/catalog/app.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
 
@@ -39,19 +38,6 @@ using corvane::standins::EventServiceStandin;
 using corvane::standins::TestCa;
 
 namespace {
-
-AppInfo app_info(std::uint32_t id, const QString& name) {
-    AppInfo info;
-    auto record = std::make_shared<libcorvane::App>();
-    record->is_game = true;
-    record->uses_tcp = true;
-    record->uses_udp = true;
-    info.catalogue_app = record;
-    info.id = libcorvane::AppID{id};
-    info.name = name;
-    info.category = QStringLiteral("game");
-    return info;
-}
 
 // Runs `work` on a thread of its own, as the core I/O thread would.
 template <typename Work>
@@ -98,7 +84,7 @@ private slots:
         app()->setAccount(std::make_shared<Account>(Account{42, QStringLiteral("token-42"), "desk", {}}));
         app()->afterLogin(QStringLiteral("session-1"));
         auto data = QSharedPointer<InitialData>::create();
-        data->apps.append(app_info(730, QStringLiteral("Arena")));
+        data->apps.append(game_app_info(730, QStringLiteral("Arena")));
         QVERIFY(app()->startNetworkMap(data));
         QTRY_COMPARE(app()->status(), AppStatus::waiting_remote_config);
         services_->remote_config->answer(true);
@@ -449,7 +435,7 @@ private slots:
         QCOMPARE(tracked.back().second.back(), (std::pair<std::string, std::string>("community_server_id", "55")));
 
         // What a restart reads back: pairs with a 0 are dropped.
-        App other(app_info(7, QStringLiteral("Other")), std::make_shared<Datacenters>(), nullptr);
+        App other(game_app_info(7, QStringLiteral("Other")), std::make_shared<Datacenters>(), nullptr);
         storage_.last_connection_started_events.set_value(
             QStringLiteral("[[12,0],[0,1700000000],[7,1700000000],\"x\"]"));
         app()->loadConnectionStartedEvents();

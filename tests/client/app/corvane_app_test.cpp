@@ -26,7 +26,6 @@
 #include "client/apps/apps_registry.h"
 #include "client/platform/system_model.h"
 #include "libcorvane/api/ping_protocols.h"
-#include "libcorvane/catalog/app.h"
 #include "libcorvane/webservice/server_events.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/diagnostics_server.h"
@@ -37,15 +36,7 @@ namespace {
 
 QSharedPointer<InitialData> initial_data_with_one_app() {
     auto data = QSharedPointer<InitialData>::create();
-    AppInfo info;
-    auto record = std::make_shared<libcorvane::App>();
-    record->is_game = true;
-    record->uses_tcp = true;
-    record->uses_udp = true;
-    info.catalogue_app = record;
-    info.id = libcorvane::AppID{730};
-    info.name = QStringLiteral("Arena");
-    info.category = QStringLiteral("game");
+    const AppInfo info = game_app_info(730, QStringLiteral("Arena"));
     data->apps.append(info);
     data->app_data.emplace(info.id, info);
     return data;
