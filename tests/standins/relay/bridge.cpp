@@ -176,6 +176,20 @@ void Bridge::forget(TcpConnection* connection) {
     connections_.erase(connection);
 }
 
+std::optional<std::uint32_t> Bridge::take_incoming(wire::Bytes message, const char* transport) {
+    if (relay_.chance(config_.faults.drop_incoming)) {
+        ++stats_.dropped_in;
+        return std::nullopt;
+    }
+    ++stats_.messages_in;
+    const auto id = wire::message_id(message);
+    if (!id) {
+        ++stats_.malformed;
+        note_error(std::string(transport) + " message without a message ID");
+    }
+    return id;
+}
+
 void Bridge::on_datagram(UdpPort& port, const udp::endpoint& peer, wire::Bytes datagram) {
     const auto size = wire::announced_size(datagram);
     if (!size || *size > datagram.size()) {
@@ -184,15 +198,8 @@ void Bridge::on_datagram(UdpPort& port, const udp::endpoint& peer, wire::Bytes d
         return;
     }
     const auto message = datagram.first(*size);
-    if (relay_.chance(config_.faults.drop_incoming)) {
-        ++stats_.dropped_in;
-        return;
-    }
-    ++stats_.messages_in;
-    const auto id = wire::message_id(message);
+    const auto id = take_incoming(message, "UDP");
     if (!id) {
-        ++stats_.malformed;
-        note_error("UDP message without a message ID");
         return;
     }
     switch (*id) {
@@ -254,15 +261,8 @@ void Bridge::on_datagram(UdpPort& port, const udp::endpoint& peer, wire::Bytes d
 }
 
 void Bridge::on_message(Leg& leg, wire::Bytes message) {
-    if (relay_.chance(config_.faults.drop_incoming)) {
-        ++stats_.dropped_in;
-        return;
-    }
-    ++stats_.messages_in;
-    const auto id = wire::message_id(message);
+    const auto id = take_incoming(message, "TCP");
     if (!id) {
-        ++stats_.malformed;
-        note_error("TCP message without a message ID");
         return;
     }
     if (*id == wire::kBridgePing) {

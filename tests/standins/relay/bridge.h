@@ -70,6 +70,9 @@ private:
 
     Family& family(int f) { return families_[f == 4 ? 0 : 1]; }
     void accept(int f);
+    // The drop fault, the count and the message ID every incoming message
+    // goes through; empty when it goes no further.
+    std::optional<std::uint32_t> take_incoming(wire::Bytes message, const char* transport);
     void handle_setup(Leg& leg, wire::Bytes message);
     void respond(Leg& leg, const Gid& gid, std::uint32_t status);
     void send_pong(UdpPort& port, const boost::asio::ip::udp::endpoint& peer,
