@@ -40,6 +40,19 @@ private:
     int fd_;
 };
 
+// A request about the family's TCP sockets in every state.
+DiagRequest tcp_request(int family, std::uint16_t type, std::uint16_t flags) {
+    DiagRequest message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = type;
+    message.header.nlmsg_flags = flags;
+    message.header.nlmsg_seq = 1;
+    message.request.sdiag_family = static_cast<std::uint8_t>(family);
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = ~0u;
+    return message;
+}
+
 bool send_request(int fd, DiagRequest& message) {
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
@@ -96,14 +109,7 @@ bool read_tcp_table(int family, std::vector<TcpTableRow>* rows) {
     if (socket.fd() < 0) {
         return false;
     }
-    DiagRequest message{};
-    message.header.nlmsg_len = sizeof message;
-    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    message.header.nlmsg_seq = 1;
-    message.request.sdiag_family = static_cast<std::uint8_t>(family);
-    message.request.sdiag_protocol = IPPROTO_TCP;
-    message.request.idiag_states = ~0u;
+    DiagRequest message = tcp_request(family, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP);
     if (!send_request(socket.fd(), message)) {
         return false;
     }
@@ -170,14 +176,7 @@ std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_addre
     if (socket.fd() < 0) {
         return last_error();
     }
-    DiagRequest message{};
-    message.header.nlmsg_len = sizeof message;
-    message.header.nlmsg_type = SOCK_DESTROY;
-    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK;
-    message.header.nlmsg_seq = 1;
-    message.request.sdiag_family = static_cast<std::uint8_t>(family);
-    message.request.sdiag_protocol = IPPROTO_TCP;
-    message.request.idiag_states = ~0u;
+    DiagRequest message = tcp_request(family, SOCK_DESTROY, NLM_F_REQUEST | NLM_F_ACK);
     const std::size_t address_size = family == AF_INET ? 4 : 16;
     std::memcpy(message.request.id.idiag_src, local_address, address_size);
     std::memcpy(message.request.id.idiag_dst, remote_address, address_size);
