@@ -24,6 +24,9 @@ struct RegistryHive::Key {
     std::wstring name;
     std::vector<Value> values;
     std::vector<std::unique_ptr<Key>> subkeys;
+
+    // The direct subkey of that name (case-insensitive), or null.
+    Key* subkey(std::wstring_view subkey_name) const;
 };
 
 namespace {
@@ -71,6 +74,15 @@ const char* root_name(RegistryHiveRoot root) {
 }
 
 }  // namespace
+
+RegistryHive::Key* RegistryHive::Key::subkey(std::wstring_view subkey_name) const {
+    for (const auto& child : subkeys) {
+        if (same_name(child->name, subkey_name)) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
 
 // Serialisation needs the private types; these helpers live in the class's
 // translation unit only.
@@ -122,13 +134,7 @@ RegistryHive::Key& RegistryHive::root_key(RegistryHiveRoot root) const {
 RegistryHive::Key* RegistryHive::find(const RegistryHandle& handle) const {
     Key* key = &root_key(handle.root);
     for (const auto& part : handle.path) {
-        Key* next = nullptr;
-        for (const auto& subkey : key->subkeys) {
-            if (same_name(subkey->name, part)) {
-                next = subkey.get();
-                break;
-            }
-        }
+        Key* next = key->subkey(part);
         if (next == nullptr) {
             return nullptr;
         }
@@ -150,13 +156,7 @@ std::uint32_t RegistryHive::open_key(RegistryHiveRoot root, std::wstring_view su
     RegistryHandle result{root, {}, writable};
     bool changed = false;
     for (const auto& part : parts) {
-        Key* next = nullptr;
-        for (const auto& child : key->subkeys) {
-            if (same_name(child->name, part)) {
-                next = child.get();
-                break;
-            }
-        }
+        Key* next = key->subkey(part);
         if (next == nullptr) {
             if (!create) {
                 return win::kErrorFileNotFound;
