@@ -180,8 +180,7 @@ RouteSelectionMethod App::route_selection_method() const {
 
 App::FsSelection App::fs_selection() const {
     std::lock_guard lock(selection_mutex_);
-    return FsSelection{selection_.static_fs, selection_.dynamic_fs, selection_.continent, selection_.region,
-                       selection_.community_server};
+    return selection_;
 }
 
 const Region* App::find_region(std::optional<std::uint32_t> region_id) const {

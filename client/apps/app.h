@@ -55,7 +55,8 @@ class App : public QObject, public UdpPacketFilter {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // The final-server choice at one moment, for a reader off the GUI thread.
+    // The final-server choice; fs_selection() copies it at one moment for a
+    // reader off the GUI thread.
     struct FsSelection {
         std::optional<FS_ID> static_fs;
         bool dynamic_fs = false;
@@ -220,14 +221,6 @@ signals:
     void session_stopped();
 
 private:
-    struct Selection {
-        std::optional<FS_ID> static_fs;
-        bool dynamic_fs = false;
-        CORVANE_CONTINENT continent = 0;
-        std::optional<std::uint32_t> region;
-        std::shared_ptr<CommunityServer> community_server;
-    };
-
     void build_regions(const std::vector<RegionInfo>& infos, const Datacenters* catalog);
     void apply_digest(ParsedRules digest);
     // Empties the choice and returns the community server it released.
@@ -248,7 +241,7 @@ private:
     std::int32_t created_at_ = 0;
 
     mutable std::mutex selection_mutex_;
-    Selection selection_;
+    FsSelection selection_;
 
     std::optional<std::chrono::steady_clock::time_point> session_segment_start;
     std::int64_t session_seconds = 0;
