@@ -115,12 +115,12 @@ std::shared_ptr<ProxyRules> Root::export_rules() const {
     return rules;
 }
 
-// --- Default, Define ---
+// --- the block of a statement ---
 
 template <class Item>
-ParseResult Statement::parse_block(TokenKind kind, std::u16string_view text) {
+std::optional<ParseResult> Statement::parse_block(TokenKind kind, std::u16string_view text) {
     if (auto result = pass_to_open_child(kind, text)) {
-        return *result;
+        return result;
     }
     if (kind == TokenKind::OpenBrace) {
         add_child<kv_list::List<Item>>();
@@ -130,11 +130,13 @@ ParseResult Statement::parse_block(TokenKind kind, std::u16string_view text) {
         closed_ = true;
         return kAccepted;
     }
-    return kRejected;
+    return std::nullopt;
 }
 
+// --- Default, Define ---
+
 ParseResult Default::parse(TokenKind kind, std::u16string_view text) {
-    return parse_block<kv_list::SystemItem>(kind, text);
+    return parse_block<kv_list::SystemItem>(kind, text).value_or(kRejected);
 }
 
 void Default::export_to(ProxyRule& rule) const {
@@ -143,7 +145,7 @@ void Default::export_to(ProxyRule& rule) const {
 }
 
 ParseResult Define::parse(TokenKind kind, std::u16string_view text) {
-    return parse_block<kv_list::UserItem>(kind, text);
+    return parse_block<kv_list::UserItem>(kind, text).value_or(kRejected);
 }
 
 void Define::export_to(ProxyRule& rule) const {
@@ -180,16 +182,10 @@ void HasConnIPVersionInHeader::export_ip_version(ProxyRule& rule) const {
 // --- Proxify ---
 
 ParseResult Proxify::parse(TokenKind kind, std::u16string_view text) {
-    if (auto result = pass_to_open_child(kind, text)) {
+    if (auto result = parse_block<kv_list::SystemItem>(kind, text)) {
         return *result;
     }
     switch (kind) {
-    case TokenKind::OpenBrace:
-        add_child<kv_list::List<kv_list::SystemItem>>();
-        return kAccepted;
-    case TokenKind::CloseBrace:
-        closed_ = true;
-        return kAccepted;
     case TokenKind::Word:
         if (header_state_ == 0) {
             if (parse_transport(text) || parse_ip_version(text)) {
@@ -253,21 +249,13 @@ void Proxify::export_to(ProxyRule& rule) const {
 // --- pass, drop, logconnection, logerror, forceregion ---
 
 ParseResult HasOnlyConnProtoInHeader::parse(TokenKind kind, std::u16string_view text) {
-    if (auto result = pass_to_open_child(kind, text)) {
+    if (auto result = parse_block<kv_list::SystemItem>(kind, text)) {
         return *result;
     }
-    switch (kind) {
-    case TokenKind::OpenBrace:
-        add_child<kv_list::List<kv_list::SystemItem>>();
+    if (kind == TokenKind::Word && (parse_transport(text) || parse_ip_version(text))) {
         return kAccepted;
-    case TokenKind::CloseBrace:
-        closed_ = true;
-        return kAccepted;
-    case TokenKind::Word:
-        return (parse_transport(text) || parse_ip_version(text)) ? kAccepted : kRejected;
-    default:
-        return kRejected;
     }
+    return kRejected;
 }
 
 void HasOnlyConnProtoInHeader::export_to(ProxyRule& rule) const {

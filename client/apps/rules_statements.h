@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Root final : public Expression {
@@ -28,9 +29,11 @@ public:
     void adopt(std::unique_ptr<Expression> attribute) { children_.push_back(std::move(attribute)); }
 
 protected:
-    // "{ items }": the whole of a statement that has no header words.
+    // The block every statement but redirect ends with: tokens go to the
+    // open item list first; "{" opens a list of `Item`s and "}" closes the
+    // statement. Empty for a token left to the statement's header.
     template <class Item>
-    ParseResult parse_block(TokenKind kind, std::u16string_view text);
+    std::optional<ParseResult> parse_block(TokenKind kind, std::u16string_view text);
 };
 
 class Default final : public Statement {
