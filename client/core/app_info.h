@@ -14,6 +14,9 @@
 namespace libcorvane {
 class App;
 }
+
+namespace corvane {
+
 struct Datacenter;
 
 struct RegionInfo {
@@ -38,3 +41,5 @@ struct AppInfo {
     QString proxy_rules;
     std::int64_t created_at = 0;
 };
+
+}  // namespace corvane

@@ -1,6 +1,8 @@
-#include "client/app/build_info.h"
+#include "client/core/build_info.h"
 
 #include <boost/format.hpp>
+
+namespace corvane {
 
 #ifndef CORVANE_CLIENT_VERSION
 #error "CORVANE_CLIENT_VERSION must be defined by the build"
@@ -26,3 +28,5 @@ BuildInfo* BuildInfo::instance() {
 QString BuildInfo::getCorvaneVersion() const {
     return QString::fromStdString(client_version());
 }
+
+}  // namespace corvane

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace corvane {
+
 std::string client_version();
 std::string build_type();
 // "Mmm dd yyyy hh:mm:ss" of the build.
@@ -23,3 +25,5 @@ public:
 private:
     BuildInfo() = default;
 };
+
+}  // namespace corvane

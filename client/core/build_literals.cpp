@@ -1,4 +1,6 @@
-#include "client/app/build_literals.h"
+#include "client/core/build_literals.h"
+
+namespace corvane {
 
 namespace build_literals {
 
@@ -40,3 +42,5 @@ std::string authentication_expired_error_prefix() {
 }
 
 }  // namespace build_literals
+
+}  // namespace corvane

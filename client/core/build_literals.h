@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace corvane {
+
 namespace build_literals {
 
 // Host, optionally ":port", that events are posted to.
@@ -29,3 +31,5 @@ std::string authentication_expired_log_line();
 std::string authentication_expired_error_prefix();
 
 }  // namespace build_literals
+
+}  // namespace corvane

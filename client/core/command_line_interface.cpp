@@ -1,4 +1,4 @@
-#include "client/app/command_line_interface.h"
+#include "client/core/command_line_interface.h"
 
 #include <boost/program_options/parsers.hpp>
 #include <boost/program_options/value_semantic.hpp>
@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "client/app/build_info.h"
+#include "client/core/build_info.h"
+
+namespace corvane {
 
 namespace po = boost::program_options;
 
@@ -108,3 +110,5 @@ bool CommandLineInterface::is_set(const char* option) {
 void CommandLineInterface::reset_for_tests() {
     variables().clear();
 }
+
+}  // namespace corvane

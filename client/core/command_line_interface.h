@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace corvane {
+
 class CommandLineInterface {
 public:
     // Parses argv[1..argc). "--version" prints the version and ends the
@@ -32,3 +34,5 @@ public:
     std::string use_server_git_branch;
     std::string add_server_git_branch;
 };
+
+}  // namespace corvane

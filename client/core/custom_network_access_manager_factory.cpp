@@ -1,4 +1,6 @@
-#include "client/app/custom_network_access_manager_factory.h"
+#include "client/core/custom_network_access_manager_factory.h"
+
+namespace corvane {
 
 QNetworkReply* CustomNetworkAccessManagerFactory::CustomNetworkAccessManager::createRequest(
     Operation op, const QNetworkRequest& request, QIODevice* outgoingData) {
@@ -10,3 +12,5 @@ QNetworkReply* CustomNetworkAccessManagerFactory::CustomNetworkAccessManager::cr
 QNetworkAccessManager* CustomNetworkAccessManagerFactory::create(QObject* parent) {
     return new CustomNetworkAccessManager(parent);
 }
+
+}  // namespace corvane

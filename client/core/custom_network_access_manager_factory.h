@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 
+namespace corvane {
+
 class CustomNetworkAccessManagerFactory : public QQmlNetworkAccessManagerFactory {
 public:
     class CustomNetworkAccessManager : public QNetworkAccessManager {
@@ -18,3 +20,5 @@ public:
 
     QNetworkAccessManager* create(QObject* parent) override;
 };
+
+}  // namespace corvane

@@ -1,8 +1,10 @@
-#include "client/app/datacenter.h"
+#include "client/core/datacenter.h"
 
 #include <arpa/inet.h>
 
-#include "client/apps/datacenter_catalog.h"
+#include "client/core/datacenter_catalog.h"
+
+namespace corvane {
 
 Datacenters::Datacenters() : map(8) {
     map.max_load_factor(1.0f);
@@ -45,3 +47,5 @@ std::shared_ptr<Datacenter> find_datacenter(const Datacenters& catalog, std::uin
 std::shared_ptr<Datacenters> make_empty_datacenters() {
     return std::make_shared<Datacenters>();
 }
+
+}  // namespace corvane

@@ -13,6 +13,8 @@
 #include "libcorvane/api/start_records.h"
 #include "libcorvane/catalog/catalog_ids.h"
 
+namespace corvane {
+
 struct Datacenter {
     libcorvane::DatacenterID id;
     std::uint32_t lowest_range_start = 0xFFFFFFFFu;
@@ -35,3 +37,5 @@ public:
 
     std::unordered_map<libcorvane::DatacenterID, std::shared_ptr<Datacenter>> map;
 };
+
+}  // namespace corvane

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace corvane {
+
 class Datacenters;
 struct Datacenter;
 
@@ -14,3 +16,5 @@ struct Datacenter;
 std::shared_ptr<Datacenter> find_datacenter(const Datacenters& catalog, std::uint32_t id);
 
 std::shared_ptr<Datacenters> make_empty_datacenters();
+
+}  // namespace corvane

@@ -1,4 +1,4 @@
-#include "client/app/disk_storage.h"
+#include "client/core/disk_storage.h"
 
 #include <QSqlError>
 
@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "client/app/secret_box.h"
+#include "client/core/secret_box.h"
+
+namespace corvane {
 
 // Connections of one store, by thread. A thread's connection is removed
 // when the thread ends (or with the store, whichever comes first).
@@ -198,3 +200,5 @@ int DiskStorage::packet_redirection_method() {
     }
     return divert_driver_from_text(remote);
 }
+
+}  // namespace corvane

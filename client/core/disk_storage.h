@@ -18,8 +18,10 @@
 #include <memory>
 #include <mutex>
 
-#include "client/app/setting.h"
-#include "client/app/ui_language.h"
+#include "client/core/setting.h"
+#include "client/core/ui_language.h"
+
+namespace corvane {
 
 class SecretBox;
 
@@ -132,3 +134,5 @@ private:
     std::unique_ptr<SecretBox> secret_box_;
     std::function<QString()> remote_default_method_;
 };
+
+}  // namespace corvane

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace corvane {
+
 struct FinalServer {
     std::int32_t id = 0;
     QString name;
@@ -16,3 +18,5 @@ struct FinalServer {
     std::uint8_t continent = 0;
     bool can_proxify_ipv6 = false;
 };
+
+}  // namespace corvane

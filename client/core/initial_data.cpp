@@ -1,4 +1,6 @@
-#include "client/app/initial_data.h"
+#include "client/core/initial_data.h"
+
+namespace corvane {
 
 namespace {
 
@@ -78,3 +80,5 @@ void register_initial_data_meta_types() {
     qRegisterMetaType<InitialData>("InitialData");
     qRegisterMetaType<QSharedPointer<InitialData>>();
 }
+
+}  // namespace corvane

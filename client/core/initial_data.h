@@ -17,15 +17,17 @@
 #include <string>
 #include <unordered_map>
 
-#include "client/app/app_info.h"
-#include "client/app/datacenter.h"
-#include "client/app/final_server.h"
+#include "client/core/app_info.h"
+#include "client/core/datacenter.h"
+#include "client/core/final_server.h"
 #include "libcorvane/api/records.h"
 #include "libcorvane/catalog/parsed_auth_response.h"
 
 namespace libcorvane {
 class CommunityServer;
 }
+
+namespace corvane {
 
 struct BridgeServerEntry {
     std::uint32_t id = 0;
@@ -84,7 +86,9 @@ public:
     QList<std::shared_ptr<libcorvane::CommunityServer>> community_servers;
 };
 
-Q_DECLARE_METATYPE(QSharedPointer<InitialData>)
-
 // Registers "InitialData" and its shared pointer with the meta-type system.
 void register_initial_data_meta_types();
+
+}  // namespace corvane
+
+Q_DECLARE_METATYPE(QSharedPointer<corvane::InitialData>)

@@ -1,10 +1,12 @@
-#include "client/divert/ip_prefix_set.h"
+#include "client/core/ip_prefix_set.h"
 
 #include <arpa/inet.h>
 
 #include <cstring>
 #include <new>
 #include <optional>
+
+namespace corvane {
 
 namespace {
 
@@ -199,3 +201,5 @@ void IpPrefixSet::clear() noexcept {
 bool IpPrefixSet::empty() const noexcept {
     return (!ipv4_tree || ipv4_tree->empty()) && (!ipv6_tree || ipv6_tree->empty());
 }
+
+}  // namespace corvane

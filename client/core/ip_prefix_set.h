@@ -7,13 +7,15 @@
 // once; add, clear, copy_from and assignment need exclusive access. Owners
 // that share a set guard it with a reader-writer lock.
 
-#include "client/divert/patricia_tree.h"
+#include "client/core/patricia_tree.h"
 
 #include <boost/asio/ip/address.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
+
+namespace corvane {
 
 class IpPrefixSet {
 public:
@@ -51,3 +53,5 @@ private:
     std::unique_ptr<PatriciaTree> ipv4_tree;
     std::unique_ptr<PatriciaTree> ipv6_tree;
 };
+
+}  // namespace corvane

@@ -1,9 +1,11 @@
-#include "client/app/library_version.h"
+#include "client/core/library_version.h"
 
 #include <dlfcn.h>
 
-#include "client/platform/file_version.h"
+#include "client/platform/system/file_version.h"
 #include "libcorvane/api/log.h"
+
+namespace corvane {
 
 std::string core_library_path() {
     Dl_info info{};
@@ -20,3 +22,5 @@ std::string core_library_file_version() {
     }
     return get_file_version(std::wstring(path.begin(), path.end()));
 }
+
+}  // namespace corvane

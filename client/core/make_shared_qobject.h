@@ -8,7 +8,11 @@
 #include <memory>
 #include <utility>
 
+namespace corvane {
+
 template <typename T, typename... Args>
 std::shared_ptr<T> make_shared_qobject(Args&&... args) {
     return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T* object) { object->deleteLater(); });
 }
+
+}  // namespace corvane

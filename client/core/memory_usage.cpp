@@ -1,10 +1,12 @@
-#include "client/app/memory_usage.h"
+#include "client/core/memory_usage.h"
 
 #include <boost/format.hpp>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+namespace corvane {
 
 namespace {
 
@@ -120,3 +122,5 @@ std::string memory_usage_report(const ProcessMemoryCounters& previous, const Pro
     }
     return report.str();
 }
+
+}  // namespace corvane

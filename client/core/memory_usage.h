@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace corvane {
+
 struct ProcessMemoryCounters {
     std::uint32_t page_fault_count = 0;
     std::uint64_t peak_working_set = 0;
@@ -33,3 +35,5 @@ std::string page_fault_difference_text(std::uint32_t before, std::uint32_t now);
 
 // The whole multi-line report of `now` against `previous`.
 std::string memory_usage_report(const ProcessMemoryCounters& previous, const ProcessMemoryCounters& now);
+
+}  // namespace corvane

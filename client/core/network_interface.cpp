@@ -1,4 +1,6 @@
-#include "client/app/network_interface.h"
+#include "client/core/network_interface.h"
+
+namespace corvane {
 
 NetworkInterface::NetworkInterface(QObject* parent) : QObject(parent) {}
 
@@ -9,3 +11,5 @@ void NetworkInterface::setUseInMultiInternet(bool value) {
     useInMultiInternet = value;
     emit useInMultiInternetChanged(value);
 }
+
+}  // namespace corvane

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace corvane {
+
 struct InterfaceAddress {
     boost::asio::ip::address address;
     bool hasInternetAccess = false;
@@ -39,3 +41,5 @@ public:
 signals:
     void useInMultiInternetChanged(bool value);
 };
+
+}  // namespace corvane

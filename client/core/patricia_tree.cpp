@@ -1,7 +1,9 @@
-#include "client/divert/patricia_tree.h"
+#include "client/core/patricia_tree.h"
 
 #include <algorithm>
 #include <new>
+
+namespace corvane {
 
 PatriciaTree::PatriciaTree(unsigned max_bits) : max_bits_(std::min(max_bits, kMaxBytes * 8)) {}
 
@@ -190,3 +192,5 @@ bool PatriciaTree::find(const std::uint8_t* address, std::uint64_t* payload) con
     }
     return false;
 }
+
+}  // namespace corvane

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace corvane {
+
 class PatriciaTree {
 public:
     static constexpr unsigned kMaxBytes = 16;
@@ -87,3 +89,5 @@ bool PatriciaTree::visit_node(const Node* node, Visit& visit) {
     }
     return visit_node(node->left, visit) && visit_node(node->right, visit);
 }
+
+}  // namespace corvane

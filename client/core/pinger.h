@@ -11,6 +11,8 @@
 
 #include <chrono>
 
+namespace corvane {
+
 class Pinger : public QObject {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ signals:
     void failed(QAbstractSocket::SocketError ec);
     void success(int rtt);
 };
+
+}  // namespace corvane

@@ -1,10 +1,12 @@
-#include "client/app/reboot_marker.h"
+#include "client/core/reboot_marker.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "client/platform/system_model.h"
+#include "client/platform/model/system_model.h"
+
+namespace corvane {
 
 namespace {
 
@@ -28,3 +30,5 @@ void set_reboot_marker(bool present) {
         std::filesystem::remove(marker_path(), error);
     }
 }
+
+}  // namespace corvane

@@ -1,4 +1,4 @@
-#include "client/app/secret_box.h"
+#include "client/core/secret_box.h"
 
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
@@ -11,6 +11,8 @@
 #include <QFile>
 
 #include <memory>
+
+namespace corvane {
 
 namespace {
 
@@ -142,3 +144,5 @@ std::optional<QByteArray> SecretBox::open(const QString& sealed, const QByteArra
     }
     return plain;
 }
+
+}  // namespace corvane

@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace corvane {
+
 class SecretBox {
 public:
     // Loads the key file, creating it (0600, never through a link) when it
@@ -28,3 +30,5 @@ public:
 private:
     std::array<unsigned char, 32> key_{};
 };
+
+}  // namespace corvane

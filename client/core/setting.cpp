@@ -1,4 +1,4 @@
-#include "client/app/setting.h"
+#include "client/core/setting.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -7,9 +7,11 @@
 
 #include <stdexcept>
 
-#include "client/app/disk_storage.h"
-#include "client/app/log.h"
-#include "client/app/secret_box.h"
+#include "client/core/disk_storage.h"
+#include "client/core/secret_box.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 Setting::Setting(QVariant default_value) : default_(std::move(default_value)) {}
 
@@ -175,3 +177,5 @@ QVariant SecretSetting::plain_form(const QVariant& stored) {
     }
     return text;
 }
+
+}  // namespace corvane

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <string>
 
+namespace corvane {
+
 class DiskStorage;
 
 class Setting {
@@ -85,3 +87,5 @@ protected:
     QVariant stored_form(const QVariant& value) override;
     QVariant plain_form(const QVariant& stored) override;
 };
+
+}  // namespace corvane

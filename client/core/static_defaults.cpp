@@ -1,4 +1,6 @@
-#include "client/app/static_defaults.h"
+#include "client/core/static_defaults.h"
+
+namespace corvane {
 
 #ifndef CORVANE_RAM_CLEANUP_WHITELIST
 #define CORVANE_RAM_CLEANUP_WHITELIST ""
@@ -28,3 +30,5 @@ const std::vector<QString> traffic_shaper_exception_keys = {
 const std::wstring power_plan_name = L"Ultimate Performance (Corvane)";
 
 const QString ram_cleanup_whitelist = QStringLiteral(CORVANE_RAM_CLEANUP_WHITELIST);
+
+}  // namespace corvane

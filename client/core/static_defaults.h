@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace corvane {
+
 struct ResetCommand {
     QString program;
     QStringList arguments;
@@ -28,3 +30,5 @@ extern const std::wstring power_plan_name;
 
 // Processes the RAM clean-up leaves alone: one name per line.
 extern const QString ram_cleanup_whitelist;
+
+}  // namespace corvane

@@ -1,8 +1,10 @@
-#include "client/app/ui_language.h"
+#include "client/core/ui_language.h"
 
 #include <atomic>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 namespace {
 
@@ -78,3 +80,5 @@ void set_system_language_for_tests(std::function<QLocale::Language()> source) {
 void reset_ui_language_fallback_for_tests() {
     g_fallback.store(nullptr);
 }
+
+}  // namespace corvane

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace corvane {
+
 struct UiLanguage {
     QLocale::Language language;
     QString locale;           // "pt_BR": the key and the value stored in settings
@@ -29,3 +31,5 @@ const UiLanguage& default_ui_language();
 // Tests only: the system language source and the remembered fallback.
 void set_system_language_for_tests(std::function<QLocale::Language()> source);
 void reset_ui_language_fallback_for_tests();
+
+}  // namespace corvane

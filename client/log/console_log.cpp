@@ -1,6 +1,8 @@
-#include "client/app/console_log.h"
+#include "client/log/console_log.h"
 
 #include <QMessageLogger>
+
+namespace corvane {
 
 namespace {
 
@@ -30,3 +32,5 @@ void ConsoleLog::write(int level, const std::string& message) {
     default: break;
     }
 }
+
+}  // namespace corvane

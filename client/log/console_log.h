@@ -1,7 +1,9 @@
 #pragma once
 // Log writer that hands messages to Qt's message output.
 
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 class ConsoleLog final : public Log::Writer {
 public:
@@ -12,3 +14,5 @@ public:
     // the log.
     static bool writing_on_this_thread();
 };
+
+}  // namespace corvane

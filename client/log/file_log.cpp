@@ -1,10 +1,12 @@
-#include "client/app/file_log.h"
+#include "client/log/file_log.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
+
+namespace corvane {
 
 namespace {
 
@@ -58,3 +60,5 @@ void FileLog::flush() {
     std::lock_guard lock(mutex_);
     std::fflush(stream_);
 }
+
+}  // namespace corvane

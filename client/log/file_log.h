@@ -9,7 +9,9 @@
 #include <functional>
 #include <mutex>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 class FileLog final : public Log::Writer {
 public:
@@ -37,3 +39,5 @@ private:
     std::FILE* stream_ = nullptr;
     std::mutex mutex_;
 };
+
+}  // namespace corvane

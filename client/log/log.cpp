@@ -1,6 +1,8 @@
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 #include <mutex>
+
+namespace corvane {
 
 namespace {
 
@@ -84,3 +86,5 @@ void Log::write_format(int level, const boost::format& format) noexcept {
     }
     write(level, text, false);
 }
+
+}  // namespace corvane

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace corvane {
+
 class Log {
 public:
     enum Level : int { Error = 0, Warning = 1, Notice = 2, Info = 3, Debug = 4 };
@@ -64,3 +66,5 @@ private:
 
     std::shared_ptr<Node> head_;
 };
+
+}  // namespace corvane

@@ -1,6 +1,8 @@
-#include "client/app/qml_console_log.h"
+#include "client/log/qml_console_log.h"
 
 #include <stdexcept>
+
+namespace corvane {
 
 QmlConsoleLog::QmlConsoleLog(Sink sink) : sink_(std::move(sink)) {}
 
@@ -36,3 +38,5 @@ void QmlConsoleLog::write(int level, const std::string& message) {
         sink_(render(level, message));
     }
 }
+
+}  // namespace corvane

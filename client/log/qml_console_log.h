@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 class QmlConsoleLog final : public Log::Writer {
 public:
@@ -35,3 +37,5 @@ private:
     std::atomic<bool> started_{false};
     std::vector<std::string> filters_;
 };
+
+}  // namespace corvane

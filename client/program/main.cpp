@@ -21,25 +21,26 @@
 #include <exception>
 #include <memory>
 
-#include "client/app/build_info.h"
-#include "client/app/command_line_interface.h"
 #include "client/app/corvane_app.h"
 #include "client/app/crash_reporter.h"
-#include "client/app/custom_network_access_manager_factory.h"
-#include "client/app/disk_storage.h"
 #include "client/app/error_interface.h"
-#include "client/app/log.h"
 #include "client/app/log_setup.h"
-#include "client/app/qml_engine_setup.h"
 #include "client/app/startup_platform.h"
-#include "client/app/startup_standins.h"
-#include "client/app/static_defaults.h"
 #include "client/apps/proxy_rules_file.h"
-#include "client/platform/system_model.h"
-#include "client/platform/wmi_recovery.h"
+#include "client/core/build_info.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/custom_network_access_manager_factory.h"
+#include "client/core/disk_storage.h"
+#include "client/core/static_defaults.h"
+#include "client/log/log.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/wmi/wmi_recovery.h"
+#include "client/program/qml_engine_setup.h"
+#include "client/program/startup_standins.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
+namespace corvane {
 namespace {
 
 int g_quit_pipe[2] = {-1, -1};
@@ -178,13 +179,14 @@ int run(int argc, char** argv) {
 }
 
 }  // namespace
+}  // namespace corvane
 
 int main(int argc, char** argv) {
     try {
-        return run(argc, argv);
+        return corvane::run(argc, argv);
     } catch (const std::exception& e) {
         // A fatal start-up error: say why and leave in order.
-        Log::error(std::string("Fatal: ") + e.what(), true);
+        corvane::Log::error(std::string("Fatal: ") + e.what(), true);
         std::fprintf(stderr, "Corvane: %s\n", e.what());
         return 2;
     }

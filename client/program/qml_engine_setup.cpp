@@ -1,4 +1,4 @@
-#include "client/app/qml_engine_setup.h"
+#include "client/program/qml_engine_setup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,14 +8,16 @@
 #include <QtQml>
 
 #include "client/app/blur_interface.h"
-#include "client/app/build_info.h"
 #include "client/app/corvane_app.h"
-#include "client/app/custom_network_access_manager_factory.h"
-#include "client/app/disk_storage.h"
 #include "client/app/error_interface.h"
-#include "client/app/log.h"
 #include "client/app/log_setup.h"
-#include "client/app/startup_standins.h"
+#include "client/core/build_info.h"
+#include "client/core/custom_network_access_manager_factory.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
+#include "client/program/startup_standins.h"
+
+namespace corvane {
 
 namespace {
 
@@ -124,3 +126,5 @@ void on_qml_object_created(QQmlApplicationEngine* engine, CorvaneApp* app, QObje
     }
     send_direct("qml_module_load_failed", props);
 }
+
+}  // namespace corvane

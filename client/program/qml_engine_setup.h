@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+class QQmlApplicationEngine;
+
+namespace corvane {
+
 class CorvaneApp;
 class CustomNetworkAccessManagerFactory;
-class QQmlApplicationEngine;
 
 using EventProperties = std::vector<std::pair<std::string, std::string>>;
 // Sends one analytics event at once and waits for it (bounded).
@@ -38,3 +41,5 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
 // Records the window handles, or reports a root object that was not created.
 void on_qml_object_created(QQmlApplicationEngine* engine, CorvaneApp* app, QObject* object, const QUrl& url,
                            const DirectEventSender& send_direct);
+
+}  // namespace corvane

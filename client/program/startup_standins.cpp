@@ -1,8 +1,10 @@
-#include "client/app/startup_standins.h"
+#include "client/program/startup_standins.h"
 
 #include <QImage>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 namespace {
 
@@ -67,3 +69,5 @@ void MixpanelClientStandin::send_direct(const std::string& event,
     }
     Log::warning("[MixpanelClient] Not sent (no analytics client yet): " + event + " {" + keys + "}");
 }
+
+}  // namespace corvane

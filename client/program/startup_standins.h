@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace corvane {
+
 // An empty tree model under the context property "connectionsModel".
 class ConnectionsModelStandin : public QAbstractItemModel {
     Q_OBJECT
@@ -47,3 +49,5 @@ class MixpanelClientStandin {
 public:
     static void send_direct(const std::string& event, const std::vector<std::pair<std::string, std::string>>& props);
 };
+
+}  // namespace corvane

@@ -1,8 +1,10 @@
-#include "client/platform/com.h"
+#include "client/platform/base/com.h"
 
 #include <atomic>
 #include <cstdio>
 #include <stdexcept>
+
+namespace corvane {
 
 namespace {
 
@@ -36,3 +38,5 @@ std::string hresult_to_hex(HResult result) {
 void set_com_initializer_for_tests(ComInitializer initializer) {
     g_initializer.store(initializer != nullptr ? initializer : &initialize_apartment);
 }
+
+}  // namespace corvane

@@ -1,6 +1,8 @@
-#include "client/platform/diagnostics_sink.h"
+#include "client/platform/base/diagnostics_sink.h"
 
 #include <memory>
+
+namespace corvane {
 
 namespace {
 
@@ -30,3 +32,5 @@ void DiagnosticsSink::send(const char* type, const std::string& payload) noexcep
         // A failing link loses this message only.
     }
 }
+
+}  // namespace corvane

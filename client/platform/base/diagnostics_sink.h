@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace corvane {
+
 class DiagnosticsSink {
 public:
     using Sender = std::function<void(const char* type, const std::string& payload)>;
@@ -15,3 +17,5 @@ public:
     // Never throws.
     static void send(const char* type, const std::string& payload) noexcept;
 };
+
+}  // namespace corvane

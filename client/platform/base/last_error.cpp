@@ -1,6 +1,8 @@
-#include "client/platform/last_error.h"
+#include "client/platform/base/last_error.h"
 
 #include <cerrno>
+
+namespace corvane {
 
 std::uint32_t last_error() {
     return static_cast<std::uint32_t>(errno);
@@ -9,3 +11,5 @@ std::uint32_t last_error() {
 void set_last_error(std::uint32_t code) {
     errno = static_cast<int>(code);
 }
+
+}  // namespace corvane

@@ -5,5 +5,9 @@
 
 #include <cstdint>
 
+namespace corvane {
+
 std::uint32_t last_error();
 void set_last_error(std::uint32_t code);
+
+}  // namespace corvane

@@ -1,8 +1,10 @@
-#include "client/platform/prompt.h"
+#include "client/platform/base/prompt.h"
 
-#include "client/platform/prompt_standin.h"
+#include "client/platform/base/prompt_standin.h"
 
 #include <atomic>
+
+namespace corvane {
 
 namespace {
 
@@ -23,3 +25,5 @@ void Prompt::install(std::shared_ptr<Prompt> prompt) {
     }
     std::atomic_store(&installed(), std::move(prompt));
 }
+
+}  // namespace corvane

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace corvane {
+
 enum class MessageBoxIcon { Information, Warning, Error, Question };
 enum class MessageBoxButtons { Ok, YesNo };
 enum class MessageBoxAnswer { Ok, Yes, No };
@@ -33,3 +35,5 @@ public:
     // Installs a prompt; null puts the stand-in back. Start-up and tests only.
     static void install(std::shared_ptr<Prompt> prompt);
 };
+
+}  // namespace corvane

@@ -1,6 +1,8 @@
-#include "client/platform/prompt_standin.h"
+#include "client/platform/base/prompt_standin.h"
 
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 MessageBoxAnswer PromptStandin::message_box(const MessageBoxRequest& request) {
     const auto answer =
@@ -18,3 +20,5 @@ void PromptStandin::show_error(const QString& title, const QString& message) {
         Log::error(boost::format("Error: %1% - %2%") % title.toStdString() % message.toStdString());
     }
 }
+
+}  // namespace corvane

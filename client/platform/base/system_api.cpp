@@ -1,10 +1,10 @@
-#include "client/platform/system_api.h"
+#include "client/platform/base/system_api.h"
 
-#include "client/platform/model_journal.h"
-#include "client/platform/process_list.h"
-#include "client/platform/system_model.h"
-#include "client/platform/tcp_table.h"
-#include "client/platform/wide_text.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/net/tcp_table.h"
+#include "client/platform/process/process_list.h"
 
 #include <sys/socket.h>
 
@@ -12,6 +12,8 @@
 #include <mutex>
 #include <optional>
 #include <vector>
+
+namespace corvane {
 
 namespace {
 
@@ -190,3 +192,5 @@ void SystemApi::override_for_tests(const SystemApi* replacement) {
         t.override_table = copy;
     }
 }
+
+}  // namespace corvane

@@ -11,9 +11,11 @@
 //   - NsiSetAllParameters closes TCP connections (object 16 of the TCP
 //     module) with SOCK_DESTROY.
 
-#include "client/platform/win_constants.h"
+#include "client/platform/base/win_constants.h"
 
 #include <cstdint>
+
+namespace corvane {
 
 using SetThreadErrorModeFn = bool (*)(std::uint32_t new_mode, std::uint32_t* old_mode);
 using NtQuerySystemInformationFn = NtStatus (*)(std::uint32_t information_class, void* buffer,
@@ -71,3 +73,5 @@ private:
     struct Empty {};
     explicit SystemApi(Empty) {}
 };
+
+}  // namespace corvane

@@ -1,6 +1,8 @@
-#include "client/platform/wide_text.h"
+#include "client/platform/base/wide_text.h"
 
 #include <QString>
+
+namespace corvane {
 
 std::wstring to_wide(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdWString();
@@ -26,3 +28,5 @@ std::u16string to_utf16(std::wstring_view text) {
 std::wstring from_utf16(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdWString();
 }
+
+}  // namespace corvane

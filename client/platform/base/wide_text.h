@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace corvane {
+
 std::wstring to_wide(std::string_view utf8);
 std::string to_utf8(std::wstring_view text);
 // Each character reduced to its low byte, as the 8-bit forms of the
@@ -12,3 +14,5 @@ std::string to_utf8(std::wstring_view text);
 std::string low_bytes(std::wstring_view text);
 std::u16string to_utf16(std::wstring_view text);
 std::wstring from_utf16(std::u16string_view text);
+
+}  // namespace corvane

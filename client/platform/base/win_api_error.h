@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace corvane {
+
 class WinApiError : public std::runtime_error {
 public:
     // Reads the last-error value before anything else; the text becomes
@@ -19,3 +21,5 @@ private:
 
     std::uint32_t code_;
 };
+
+}  // namespace corvane

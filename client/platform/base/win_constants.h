@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace corvane {
+
 using HResult = std::int32_t;
 using NtStatus = std::int32_t;
 
@@ -92,3 +94,5 @@ inline constexpr std::uint32_t kRegMultiSz = 7;
 inline constexpr std::uint32_t kRegQword = 11;
 
 }  // namespace win
+
+}  // namespace corvane

@@ -1,8 +1,10 @@
-#include "client/platform/command_runner.h"
+#include "client/platform/model/command_runner.h"
 
-#include "client/platform/model_command_runner.h"
+#include "client/platform/model/model_command_runner.h"
 
 #include <atomic>
+
+namespace corvane {
 
 namespace {
 
@@ -45,3 +47,5 @@ void CommandRunner::install(std::shared_ptr<CommandRunner> runner) {
     }
     std::atomic_store(&installed(), std::move(runner));
 }
+
+}  // namespace corvane

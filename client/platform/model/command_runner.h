@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace corvane {
+
 struct CommandLine {
     std::string program;
     std::vector<std::string> arguments;
@@ -55,3 +57,5 @@ public:
     // Start-up and tests only; null puts the model runner back.
     static void install(std::shared_ptr<CommandRunner> runner);
 };
+
+}  // namespace corvane

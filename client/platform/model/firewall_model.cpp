@@ -1,7 +1,7 @@
-#include "client/platform/firewall_model.h"
+#include "client/platform/model/firewall_model.h"
 
-#include "client/app/log.h"
-#include "client/platform/model_journal.h"
+#include "client/log/log.h"
+#include "client/platform/model/model_journal.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,6 +12,8 @@
 
 #include <map>
 #include <optional>
+
+namespace corvane {
 
 namespace {
 
@@ -159,3 +161,5 @@ void FirewallModel::save() const {
         }
     }
 }
+
+}  // namespace corvane

@@ -3,12 +3,14 @@
 // commands add and delete, persisted as JSON in the model's folder. Nothing
 // reaches the host's packet filter. Thread-safe.
 
-#include "client/platform/model_command_runner.h"
+#include "client/platform/model/model_command_runner.h"
 
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
+
+namespace corvane {
 
 class ModelJournal;
 
@@ -42,3 +44,5 @@ private:
     mutable std::mutex mutex_;
     std::vector<FirewallRule> rules_;
 };
+
+}  // namespace corvane

@@ -1,7 +1,9 @@
-#include "client/platform/hot_key_registry.h"
+#include "client/platform/model/hot_key_registry.h"
 
-#include "client/platform/last_error.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/win_constants.h"
+
+namespace corvane {
 
 HotKeyRegistry::Combination HotKeyRegistry::combination(std::uint32_t modifiers, std::uint32_t virtual_key) {
     // Auto-repeat suppression does not make a different combination.
@@ -81,3 +83,5 @@ void HotKeyRegistry::remove_listener(int token) {
     std::lock_guard lock(mutex_);
     listeners_.erase(token);
 }
+
+}  // namespace corvane

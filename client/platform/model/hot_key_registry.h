@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace corvane {
+
 // A native window handle; 0 stands for the registering thread's queue.
 using WindowHandle = std::uintptr_t;
 
@@ -53,3 +55,5 @@ private:
     std::map<int, std::function<void(const HotKeyMessage&)>> listeners_;
     int next_token_ = 1;
 };
+
+}  // namespace corvane

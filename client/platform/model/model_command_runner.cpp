@@ -1,16 +1,18 @@
-#include "client/platform/model_command_runner.h"
+#include "client/platform/model/model_command_runner.h"
 
-#include "client/platform/firewall_model.h"
-#include "client/platform/last_error.h"
-#include "client/platform/service_model.h"
-#include "client/platform/system_model.h"
-#include "client/platform/win_constants.h"
-#include "client/platform/wmi_repository.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/firewall_model.h"
+#include "client/platform/model/service_model.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/wmi/wmi_repository.h"
 
 #include <QString>
 
 #include <map>
 #include <mutex>
+
+namespace corvane {
 
 namespace {
 
@@ -79,3 +81,5 @@ void ModelCommandRunner::register_tool(const std::string& name, ToolHandler hand
     std::lock_guard lock(registry.mutex);
     registry.handlers[tool_key(name)] = std::move(handler);
 }
+
+}  // namespace corvane

@@ -4,11 +4,13 @@
 // to completion when the command is started. Later subsystems register
 // their own tools (ipconfig, fsutil, pnputil) here.
 
-#include "client/platform/command_runner.h"
+#include "client/platform/model/command_runner.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace corvane {
 
 struct ToolResult {
     int exit_code = 0;
@@ -26,3 +28,5 @@ public:
     // and matched without regard to case.
     static void register_tool(const std::string& name, ToolHandler handler);
 };
+
+}  // namespace corvane

@@ -1,10 +1,12 @@
-#include "client/platform/model_journal.h"
+#include "client/platform/model/model_journal.h"
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 #include <QDateTime>
 
 #include <fstream>
+
+namespace corvane {
 
 ModelJournal::ModelJournal(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -27,3 +29,5 @@ std::vector<std::string> ModelJournal::entries() const {
     std::lock_guard lock(mutex_);
     return entries_;
 }
+
+}  // namespace corvane

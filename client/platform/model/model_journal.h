@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace corvane {
+
 class ModelJournal {
 public:
     explicit ModelJournal(std::filesystem::path file);
@@ -21,3 +23,5 @@ private:
     std::filesystem::path file_;
     std::vector<std::string> entries_;
 };
+
+}  // namespace corvane

@@ -1,7 +1,7 @@
-#include "client/platform/registry_hive.h"
+#include "client/platform/model/registry_hive.h"
 
-#include "client/app/log.h"
-#include "client/platform/win_constants.h"
+#include "client/log/log.h"
+#include "client/platform/base/win_constants.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <cstring>
+
+namespace corvane {
 
 struct RegistryHive::Value {
     std::wstring name;
@@ -378,3 +380,5 @@ void RegistryHive::save(RegistryHiveRoot root) {
         }
     }
 }
+
+}  // namespace corvane

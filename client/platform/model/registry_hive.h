@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+namespace corvane {
+
 enum class RegistryHiveRoot { LocalMachine, CurrentUser };
 
 // An open key: where it is and what it may do. Operations find the key
@@ -62,3 +64,5 @@ private:
     std::unique_ptr<Key> local_machine_;
     std::unique_ptr<Key> current_user_;
 };
+
+}  // namespace corvane

@@ -1,8 +1,8 @@
-#include "client/platform/registry_key.h"
+#include "client/platform/model/registry_key.h"
 
-#include "client/platform/system_model.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/system_model.h"
 
 #include <boost/format.hpp>
 
@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+namespace corvane {
 
 namespace {
 
@@ -140,3 +142,5 @@ void RegistryKey::set_qword(const wchar_t* name, std::uint64_t value) {
 bool RegistryKey::delete_value(const wchar_t* name) {
     return open_ && SystemModel::registry().delete_value(hkey_, name) == win::kErrorSuccess;
 }
+
+}  // namespace corvane

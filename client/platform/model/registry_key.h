@@ -3,10 +3,12 @@
 // reads and writes the tuning features need. Never logs; most operations
 // answer false on failure, set_dword and set_qword throw. One thread at a time.
 
-#include "client/platform/registry_hive.h"
+#include "client/platform/model/registry_hive.h"
 
 #include <cstdint>
 #include <string>
+
+namespace corvane {
 
 // 0 HKEY_LOCAL_MACHINE, 1 HKEY_CURRENT_USER; any other value names no root.
 using RegistryRoot = std::int32_t;
@@ -66,3 +68,5 @@ private:
     bool open_ = false;
     RegistryHandle hkey_;
 };
+
+}  // namespace corvane

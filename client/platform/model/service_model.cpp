@@ -1,11 +1,13 @@
-#include "client/platform/service_model.h"
+#include "client/platform/model/service_model.h"
 
-#include "client/platform/model_journal.h"
-#include "client/platform/registry_hive.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/registry_hive.h"
 
 #include <QString>
+
+namespace corvane {
 
 namespace {
 
@@ -185,3 +187,5 @@ ToolResult ServiceModel::net(const std::vector<std::string>& args) {
         return {2, "System error " + std::to_string(result) + " has occurred.\n"};
     }
 }
+
+}  // namespace corvane

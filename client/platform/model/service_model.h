@@ -5,7 +5,7 @@
 // lives in memory (automatic services run when the model starts). The sc and
 // net tools act on it. Thread-safe.
 
-#include "client/platform/model_command_runner.h"
+#include "client/platform/model/model_command_runner.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,8 @@
 #include <optional>
 #include <set>
 #include <string>
+
+namespace corvane {
 
 class ModelJournal;
 class RegistryHive;
@@ -54,3 +56,5 @@ private:
     std::set<std::string> running_;  // lower-case names
     std::map<std::string, std::function<void()>> start_hooks_;
 };
+
+}  // namespace corvane

@@ -1,11 +1,11 @@
-#include "client/platform/system_model.h"
+#include "client/platform/model/system_model.h"
 
-#include "client/platform/firewall_model.h"
-#include "client/platform/hot_key_registry.h"
-#include "client/platform/model_journal.h"
-#include "client/platform/registry_hive.h"
-#include "client/platform/service_model.h"
-#include "client/platform/wmi_repository.h"
+#include "client/platform/model/firewall_model.h"
+#include "client/platform/model/hot_key_registry.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/registry_hive.h"
+#include "client/platform/model/service_model.h"
+#include "client/platform/wmi/wmi_repository.h"
 
 #include <QStandardPaths>
 #include <QString>
@@ -13,6 +13,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+
+namespace corvane {
 
 namespace {
 
@@ -112,3 +114,5 @@ std::uint32_t SystemModel::foreground_process_id() {
 void SystemModel::set_foreground_process_id(std::uint32_t pid) {
     state().foreground_pid.store(pid);
 }
+
+}  // namespace corvane

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+namespace corvane {
+
 class FirewallModel;
 class HotKeyRegistry;
 class ModelJournal;
@@ -46,3 +48,5 @@ public:
     static std::uint32_t foreground_process_id();
     static void set_foreground_process_id(std::uint32_t pid);
 };
+
+}  // namespace corvane

@@ -1,12 +1,14 @@
-#include "client/platform/firewall.h"
+#include "client/platform/net/firewall.h"
 
-#include "client/app/log.h"
-#include "client/platform/command_runner.h"
+#include "client/log/log.h"
+#include "client/platform/model/command_runner.h"
 
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+namespace corvane {
 
 namespace {
 
@@ -56,3 +58,5 @@ void delete_firewall_rule(const QString& name) {
         command->wait_for(kToolTimeout);
     }
 }
+
+}  // namespace corvane

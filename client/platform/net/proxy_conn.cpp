@@ -1,8 +1,10 @@
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 
 #include <boost/format.hpp>
 
 #include <arpa/inet.h>
+
+namespace corvane {
 
 namespace {
 
@@ -50,3 +52,5 @@ boost::asio::ip::address ProxyConn::effective_destination() const {
     }
     return boost::asio::ip::address_v4();
 }
+
+}  // namespace corvane

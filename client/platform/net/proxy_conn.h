@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+namespace corvane {
+
 struct ProxyConn {
     std::uint8_t protocol = 0;
     boost::asio::ip::address src_addr = boost::asio::ip::address_v4();
@@ -42,4 +44,6 @@ struct ConnectionInfo {
     std::uint32_t pid = 0;
 };
 
-Q_DECLARE_METATYPE(ProxyConn)
+}  // namespace corvane
+
+Q_DECLARE_METATYPE(corvane::ProxyConn)

@@ -1,9 +1,9 @@
-#include "client/platform/tcp_connections.h"
+#include "client/platform/net/tcp_connections.h"
 
-#include "client/app/log.h"
-#include "client/platform/last_error.h"
-#include "client/platform/system_api.h"
-#include "client/platform/tcp_table.h"
+#include "client/log/log.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/system_api.h"
+#include "client/platform/net/tcp_table.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstring>
 #include <vector>
+
+namespace corvane {
 
 namespace {
 
@@ -109,3 +111,5 @@ bool close_tcp_connections(TcpClosePredicate predicate) {
     const bool ipv6 = close_tcp_connections_ipv6(predicate);
     return ipv4 && ipv6;
 }
+
+}  // namespace corvane

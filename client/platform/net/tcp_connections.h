@@ -2,10 +2,12 @@
 // Walks the system's TCP connections (IPv4, then IPv6), asks a predicate
 // about each and forcibly closes the ones it picks.
 
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 
 #include <cstdint>
 #include <functional>
+
+namespace corvane {
 
 // The predicate's answer: a set of the flags below (0: leave it, go on).
 using TcpCloseDecision = std::uint8_t;
@@ -19,3 +21,5 @@ using TcpClosePredicate = std::function<TcpCloseDecision(const ConnectionInfo&)>
 bool close_tcp_connections(TcpClosePredicate predicate);
 bool close_tcp_connections_ipv4(TcpClosePredicate predicate);
 bool close_tcp_connections_ipv6(TcpClosePredicate predicate);
+
+}  // namespace corvane

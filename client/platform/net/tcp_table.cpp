@@ -1,6 +1,6 @@
-#include "client/platform/tcp_table.h"
+#include "client/platform/net/tcp_table.h"
 
-#include "client/platform/last_error.h"
+#include "client/platform/base/last_error.h"
 
 #include <dirent.h>
 #include <linux/inet_diag.h>
@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+
+namespace corvane {
 
 namespace {
 
@@ -205,3 +207,5 @@ std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_addre
         return static_cast<std::uint32_t>(error->error < 0 ? -error->error : error->error);
     }
 }
+
+}  // namespace corvane

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace corvane {
+
 struct TcpTableRow {
     int family = 0;          // AF_INET or AF_INET6
     std::uint8_t state = 0;  // the kernel's TCP state
@@ -29,3 +31,5 @@ bool read_tcp_table(int family, std::vector<TcpTableRow>* rows);
 std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_address,
                                      std::uint16_t local_port, const std::uint8_t* remote_address,
                                      std::uint16_t remote_port, std::uint32_t scope_id);
+
+}  // namespace corvane

@@ -1,8 +1,8 @@
-#include "client/platform/named_mutex.h"
+#include "client/platform/process/named_mutex.h"
 
-#include "client/platform/last_error.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/base/win_constants.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+
+namespace corvane {
 
 namespace {
 
@@ -70,3 +72,5 @@ NamedMutex::~NamedMutex() {
     ::close(handle_);
     handle_ = kInvalidHandle;
 }
+
+}  // namespace corvane

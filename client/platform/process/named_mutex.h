@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace corvane {
+
 class NamedMutex {
 public:
     explicit NamedMutex(const std::wstring& name);
@@ -24,3 +26,5 @@ private:
     int handle_ = kInvalidHandle;
     bool acquired_ = false;
 };
+
+}  // namespace corvane

@@ -1,10 +1,10 @@
-#include "client/platform/privileges.h"
+#include "client/platform/process/privileges.h"
 
-#include "client/app/log.h"
-#include "client/platform/last_error.h"
-#include "client/platform/system_model.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/win_constants.h"
+#include "client/log/log.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/system_model.h"
 
 #include <QString>
 
@@ -14,6 +14,8 @@
 
 #include <optional>
 #include <stdexcept>
+
+namespace corvane {
 
 namespace {
 
@@ -107,3 +109,5 @@ bool restart_system() {
 std::wstring current_user_sid() {
     return L"S-1-22-1-" + std::to_wstring(::geteuid());
 }
+
+}  // namespace corvane

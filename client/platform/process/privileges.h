@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace corvane {
+
 // True when the privilege now has the requested state; false, with an error
 // line, when it cannot be looked up, adjusted or is not held at all.
 bool enable_privilege(const std::wstring& name, bool enable);
@@ -19,3 +21,5 @@ bool restart_system();
 // The process user's security identifier in text form. On Linux the user is
 // the effective uid, written in the Unix-user form S-1-22-1-<uid>.
 std::wstring current_user_sid();
+
+}  // namespace corvane

@@ -1,8 +1,8 @@
-#include "client/platform/process_handle.h"
+#include "client/platform/process/process_handle.h"
 
-#include "client/platform/last_error.h"
-#include "client/platform/win_api_error.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/win_api_error.h"
+#include "client/platform/base/win_constants.h"
 
 #include <dirent.h>
 #include <signal.h>
@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace corvane {
 
 namespace {
 
@@ -120,3 +122,5 @@ bool ProcessHandle::set_priority_class(std::uint32_t priority_class) {
     }
     return ok;
 }
+
+}  // namespace corvane

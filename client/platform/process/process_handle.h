@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace corvane {
+
 class ProcessHandle {
 public:
     // Throws WinApiError "Cannot open process <pid> with access rights <mask>".
@@ -27,3 +29,5 @@ private:
     std::uint32_t pid_;
     int handle_ = -1;
 };
+
+}  // namespace corvane

@@ -1,7 +1,7 @@
-#include "client/platform/process_list.h"
+#include "client/platform/process/process_list.h"
 
-#include "client/platform/last_error.h"
-#include "client/platform/wide_text.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/wide_text.h"
 
 #include <dirent.h>
 #include <unistd.h>
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+namespace corvane {
 
 namespace {
 
@@ -108,3 +110,5 @@ std::optional<std::wstring> read_process_image_path(std::uint32_t pid, std::size
         }
     }
 }
+
+}  // namespace corvane

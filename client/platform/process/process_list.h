@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace corvane {
+
 struct ProcessEntry {
     std::uint32_t pid = 0;
     std::uint32_t parent_pid = 0;
@@ -26,3 +28,5 @@ std::optional<std::vector<ProcessEntry>> take_process_snapshot();
 // on_grow hears each new size in bytes.
 std::optional<std::wstring> read_process_image_path(std::uint32_t pid, std::size_t buffer_chars,
                                                      void (*on_grow)(std::uint32_t pid, std::size_t bytes));
+
+}  // namespace corvane

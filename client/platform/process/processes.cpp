@@ -1,12 +1,12 @@
-#include "client/platform/processes.h"
+#include "client/platform/process/processes.h"
 
-#include "client/app/log.h"
-#include "client/platform/last_error.h"
-#include "client/platform/process_list.h"
-#include "client/platform/system_api.h"
-#include "client/platform/system_model.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/win_constants.h"
+#include "client/log/log.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/system_api.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/process/process_list.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +15,8 @@
 
 #include <optional>
 #include <vector>
+
+namespace corvane {
 
 namespace {
 
@@ -121,3 +123,5 @@ std::wstring get_process_name(std::uint32_t pid) {
     const auto slash = path->rfind(L'/');
     return slash == std::wstring::npos || slash == 0 ? *path : path->substr(slash + 1);
 }
+
+}  // namespace corvane

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace corvane {
+
 std::uint32_t current_process_id();
 // The process owning the foreground window; 0 when there is none (the model
 // knows it only when the GUI reports it).
@@ -22,3 +24,5 @@ bool shell_execute(const QString& file, const QString& parameters, bool elevated
 // empty when no source finds it. Sources, in turn: the system process list,
 // a process snapshot (only when the list is unavailable), the full image path.
 std::wstring get_process_name(std::uint32_t pid);
+
+}  // namespace corvane

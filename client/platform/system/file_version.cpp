@@ -1,14 +1,16 @@
-#include "client/platform/file_version.h"
+#include "client/platform/system/file_version.h"
 
-#include "client/app/log.h"
-#include "client/platform/last_error.h"
-#include "client/platform/version_resource.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/win_constants.h"
+#include "client/log/log.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/system/version_resource.h"
 
 #include <boost/format.hpp>
 
 #include <cstdio>
+
+namespace corvane {
 
 namespace {
 
@@ -64,3 +66,5 @@ QString get_file_product_name(const std::wstring& path) {
     log_failure("[Processes] VerQueryValue[2] failed (%1%)");
     return {};
 }
+
+}  // namespace corvane

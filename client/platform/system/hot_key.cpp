@@ -1,11 +1,13 @@
-#include "client/platform/hot_key.h"
+#include "client/platform/system/hot_key.h"
 
-#include "client/app/log.h"
-#include "client/platform/last_error.h"
-#include "client/platform/prompt.h"
-#include "client/platform/system_model.h"
+#include "client/log/log.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/prompt.h"
+#include "client/platform/model/system_model.h"
 
 #include <QCoreApplication>
+
+namespace corvane {
 
 std::atomic<int> HotKey::last_id_{0};
 
@@ -63,3 +65,5 @@ void HotKey::unbind() {
     }
     registered_ = false;
 }
+
+}  // namespace corvane

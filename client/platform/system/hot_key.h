@@ -3,10 +3,12 @@
 // another combination at any time and is released on destruction. Used by
 // one thread (the GUI thread in practice).
 
-#include "client/platform/hot_key_registry.h"
+#include "client/platform/model/hot_key_registry.h"
 
 #include <atomic>
 #include <cstdint>
+
+namespace corvane {
 
 class HotKey {
 public:
@@ -35,3 +37,5 @@ private:
     std::uint32_t modifiers_ = 0;
     std::uint32_t virtual_key_ = 0;
 };
+
+}  // namespace corvane

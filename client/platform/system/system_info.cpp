@@ -1,9 +1,9 @@
-#include "client/platform/system_info.h"
+#include "client/platform/system/system_info.h"
 
-#include "client/app/log.h"
-#include "client/platform/com.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/wmi_client.h"
+#include "client/log/log.h"
+#include "client/platform/base/com.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/wmi/wmi_client.h"
 
 #include <QSysInfo>
 #include <QString>
@@ -14,6 +14,8 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
 #endif
+
+namespace corvane {
 
 namespace {
 
@@ -136,3 +138,5 @@ void PhysicalAdapter::set_disabled(bool disabled) const {
         throw std::runtime_error("Cannot execute method: " + hresult_to_hex(result));
     }
 }
+
+}  // namespace corvane

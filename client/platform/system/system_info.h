@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace corvane {
+
 // The first product name the security centre lists; empty when none. WMI
 // errors reach the caller as std::runtime_error.
 std::wstring get_antivirus_product_name();
@@ -37,3 +39,5 @@ std::vector<PhysicalAdapter> get_physical_network_adapters();
 // Tests only: replaces the processor's 12-character hypervisor signature
 // (an empty function restores the processor's).
 void set_hypervisor_signature_reader(std::function<std::string()> reader);
+
+}  // namespace corvane

@@ -1,12 +1,14 @@
-#include "client/platform/version_resource.h"
+#include "client/platform/system/version_resource.h"
 
-#include "client/platform/last_error.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/win_constants.h"
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string_view>
+
+namespace corvane {
 
 namespace {
 
@@ -188,3 +190,5 @@ std::optional<VersionResource> read_version_resource(const std::filesystem::path
     }
     return resource;
 }
+
+}  // namespace corvane

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace corvane {
+
 struct VersionResource {
     std::optional<std::array<std::uint16_t, 4>> file_version;
     std::vector<std::pair<std::uint16_t, std::uint16_t>> translations;
@@ -30,3 +32,5 @@ struct VersionResource {
 std::uint32_t version_resource_size(const std::filesystem::path& file);
 // nullopt, with the last error set, under the same conditions.
 std::optional<VersionResource> read_version_resource(const std::filesystem::path& file);
+
+}  // namespace corvane

@@ -1,11 +1,11 @@
-#include "client/platform/windows_startup.h"
+#include "client/platform/system/windows_startup.h"
 
-#include "client/app/log.h"
-#include "client/platform/com.h"
-#include "client/platform/last_error.h"
-#include "client/platform/privileges.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/win_constants.h"
+#include "client/log/log.h"
+#include "client/platform/base/com.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/process/privileges.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+
+namespace corvane {
 
 namespace {
 
@@ -120,3 +122,5 @@ void WindowsStartup::remove_task(const std::wstring& name) {
     std::error_code ec;
     std::filesystem::remove(entry_of(name), ec);
 }
+
+}  // namespace corvane

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+namespace corvane {
+
 class WindowsStartup {
 public:
     // Finds the autostart folder; throws std::runtime_error when there is no
@@ -31,3 +33,5 @@ private:
 
     std::filesystem::path folder_;
 };
+
+}  // namespace corvane

@@ -1,6 +1,8 @@
-#include "client/platform/autorecover_mofs.h"
+#include "client/platform/wmi/autorecover_mofs.h"
 
 #include <initializer_list>
+
+namespace corvane {
 
 namespace {
 
@@ -162,3 +164,5 @@ std::u16string default_autorecover_mofs() {
     list.push_back(u'\0');
     return list;
 }
+
+}  // namespace corvane

@@ -5,4 +5,8 @@
 
 #include <string>
 
+namespace corvane {
+
 std::u16string default_autorecover_mofs();
+
+}  // namespace corvane

@@ -1,10 +1,12 @@
-#include "client/platform/wmi_client.h"
+#include "client/platform/wmi/wmi_client.h"
 
-#include "client/platform/com.h"
-#include "client/platform/wide_text.h"
+#include "client/platform/base/com.h"
+#include "client/platform/base/wide_text.h"
 
 #include <set>
 #include <stdexcept>
+
+namespace corvane {
 
 namespace {
 
@@ -129,3 +131,5 @@ std::unordered_map<std::string, std::wstring> WmiClient::class_properties(const 
     }
     return values;
 }
+
+}  // namespace corvane

@@ -3,14 +3,16 @@
 // WMI on construction and runs WQL queries, turning the values into text.
 // Lives on one thread's stack for one task; not shared between threads.
 
-#include "client/platform/win_constants.h"
-#include "client/platform/wmi_model.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/wmi/wmi_model.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace corvane {
 
 class WmiClient {
 public:
@@ -48,3 +50,5 @@ private:
     WmiModel* locator_ = nullptr;
     std::shared_ptr<WmiServices> services_;
 };
+
+}  // namespace corvane

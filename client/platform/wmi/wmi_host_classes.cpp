@@ -1,9 +1,9 @@
-#include "client/platform/wmi_host_classes.h"
+#include "client/platform/wmi/wmi_host_classes.h"
 
-#include "client/platform/model_journal.h"
-#include "client/platform/system_model.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/wmi_model.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/wmi/wmi_model.h"
 
 #include <QString>
 
@@ -17,6 +17,8 @@
 #include <mutex>
 #include <set>
 #include <thread>
+
+namespace corvane {
 
 namespace {
 
@@ -201,3 +203,5 @@ void register_host_classes(WmiModel& model) {
                          empty_class("FirewallProduct", {"displayName", "instanceGuid", "pathToSignedProductExe",
                                                          "productState"}));
 }
+
+}  // namespace corvane

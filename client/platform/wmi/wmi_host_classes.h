@@ -1,4 +1,7 @@
 #pragma once
+
+namespace corvane {
+
 // The WMI classes the model fills from the host:
 //   ROOT\CIMV2
 //     Win32_NetworkAdapter (from <sys>/class/net; an adapter backed by a bus
@@ -13,3 +16,5 @@
 class WmiModel;
 
 void register_host_classes(WmiModel& model);
+
+}  // namespace corvane

@@ -1,12 +1,14 @@
-#include "client/platform/wmi_model.h"
+#include "client/platform/wmi/wmi_model.h"
 
-#include "client/platform/system_model.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/wmi_host_classes.h"
-#include "client/platform/wmi_repository.h"
-#include "client/platform/wql.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/wmi/wmi_host_classes.h"
+#include "client/platform/wmi/wmi_repository.h"
+#include "client/platform/wmi/wql.h"
 
 #include <QString>
+
+namespace corvane {
 
 bool WmiEnumerator::next(WmiObject* object) {
     if (position_ >= objects_.size()) {
@@ -167,3 +169,5 @@ HResult WmiServices::exec_method(std::string_view object_path, std::string_view 
     }
     return win::kWbemENotFound;
 }
+
+}  // namespace corvane

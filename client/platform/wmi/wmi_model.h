@@ -5,8 +5,8 @@
 // (WmiRepository). The host classes are registered at first use; later
 // subsystems register theirs with register_class. Thread-safe.
 
-#include "client/platform/win_constants.h"
-#include "client/platform/wmi_object.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/wmi/wmi_object.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace corvane {
 
 struct WmiClassDefinition {
     std::string name;
@@ -77,3 +79,5 @@ private:
     // namespace key -> class key -> definition
     std::map<std::string, std::map<std::string, std::shared_ptr<const WmiClassDefinition>>> namespaces_;
 };
+
+}  // namespace corvane

@@ -1,6 +1,8 @@
-#include "client/platform/wmi_object.h"
+#include "client/platform/wmi/wmi_object.h"
 
 #include <QString>
+
+namespace corvane {
 
 const WmiValue* WmiObject::get(std::string_view name) const {
     const auto wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -11,3 +13,5 @@ const WmiValue* WmiObject::get(std::string_view name) const {
     }
     return nullptr;
 }
+
+}  // namespace corvane

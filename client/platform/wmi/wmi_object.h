@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+namespace corvane {
+
 using WmiValue = std::variant<std::monostate, std::int32_t, std::wstring, bool>;
 
 struct WmiObject {
@@ -20,3 +22,5 @@ struct WmiObject {
     // The property of that name (matched without regard to case), or null.
     const WmiValue* get(std::string_view name) const;
 };
+
+}  // namespace corvane

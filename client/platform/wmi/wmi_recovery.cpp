@@ -1,16 +1,16 @@
-#include "client/platform/wmi_recovery.h"
+#include "client/platform/wmi/wmi_recovery.h"
 
-#include "client/app/log.h"
-#include "client/platform/autorecover_mofs.h"
-#include "client/platform/command_runner.h"
-#include "client/platform/diagnostics_sink.h"
-#include "client/platform/last_error.h"
-#include "client/platform/privileges.h"
-#include "client/platform/prompt.h"
-#include "client/platform/registry_hive.h"
-#include "client/platform/system_model.h"
-#include "client/platform/win_constants.h"
-#include "client/platform/wmi_client.h"
+#include "client/log/log.h"
+#include "client/platform/base/diagnostics_sink.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/prompt.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/command_runner.h"
+#include "client/platform/model/registry_hive.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/process/privileges.h"
+#include "client/platform/wmi/autorecover_mofs.h"
+#include "client/platform/wmi/wmi_client.h"
 
 #include <QString>
 
@@ -18,6 +18,8 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+
+namespace corvane {
 
 namespace {
 
@@ -249,3 +251,5 @@ void ensure_wmi_available() {
         }
     }
 }
+
+}  // namespace corvane

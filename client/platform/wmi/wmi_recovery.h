@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+namespace corvane {
+
 void ensure_wmi_available();
 // True when WMI answers; otherwise reason holds the error that stopped the
 // test, or stays empty when the query ran without the expected row.
@@ -39,3 +41,5 @@ struct WmiRecoveryTiming {
     std::chrono::milliseconds cleanup_retry_pause{std::chrono::seconds(2)};
 };
 void set_wmi_recovery_timing(const WmiRecoveryTiming& timing);
+
+}  // namespace corvane

@@ -1,13 +1,15 @@
-#include "client/platform/wmi_repository.h"
+#include "client/platform/wmi/wmi_repository.h"
 
-#include "client/platform/autorecover_mofs.h"
-#include "client/platform/model_journal.h"
-#include "client/platform/registry_hive.h"
-#include "client/platform/service_model.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/registry_hive.h"
+#include "client/platform/model/service_model.h"
+#include "client/platform/wmi/autorecover_mofs.h"
 
 #include <QString>
 
 #include <fstream>
+
+namespace corvane {
 
 namespace {
 
@@ -172,3 +174,5 @@ ToolResult WmiRepository::winmgmt(const std::vector<std::string>& args) {
     }
     return {1, "Invalid switch\n"};
 }
+
+}  // namespace corvane

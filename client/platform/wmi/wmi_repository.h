@@ -13,13 +13,15 @@
 //     every repair.
 // Thread-safe.
 
-#include "client/platform/model_command_runner.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/model_command_runner.h"
 
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
+
+namespace corvane {
 
 class ModelJournal;
 class RegistryHive;
@@ -61,3 +63,5 @@ private:
     ModelJournal& journal_;
     mutable std::recursive_mutex mutex_;
 };
+
+}  // namespace corvane

@@ -1,11 +1,13 @@
-#include "client/platform/wql.h"
+#include "client/platform/wmi/wql.h"
 
-#include "client/platform/wide_text.h"
+#include "client/platform/base/wide_text.h"
 
 #include <QString>
 
 #include <cctype>
 #include <charconv>
+
+namespace corvane {
 
 namespace {
 
@@ -301,3 +303,5 @@ void wql_properties(const WqlCondition& condition, std::vector<std::string>* nam
     if (condition.left) wql_properties(*condition.left, names);
     if (condition.right) wql_properties(*condition.right, names);
 }
+
+}  // namespace corvane

@@ -6,7 +6,7 @@
 // Literals are integers, 'texts' or "texts", TRUE, FALSE and NULL. Texts
 // compare without regard to case; a null property matches no comparison.
 
-#include "client/platform/wmi_object.h"
+#include "client/platform/wmi/wmi_object.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace corvane {
 
 struct WqlLiteral {
     enum class Kind { Null, Integer, Text, Boolean } kind = Kind::Null;
@@ -44,3 +46,5 @@ std::optional<WqlQuery> parse_wql(std::string_view text);
 bool wql_matches(const WqlCondition& condition, const WmiObject& object);
 // Every property the condition names.
 void wql_properties(const WqlCondition& condition, std::vector<std::string>* names);
+
+}  // namespace corvane

@@ -1,10 +1,12 @@
-#include "client/app/command_line_interface.h"
+#include "client/core/command_line_interface.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
 #include <vector>
+
+using namespace corvane;
 
 namespace {
 

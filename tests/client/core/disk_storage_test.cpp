@@ -1,6 +1,6 @@
-#include "client/app/disk_storage.h"
-#include "client/app/log.h"
-#include "client/app/secret_box.h"
+#include "client/core/disk_storage.h"
+#include "client/core/secret_box.h"
+#include "client/log/log.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+
+using namespace corvane;
 
 namespace {
 

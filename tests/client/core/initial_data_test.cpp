@@ -1,12 +1,14 @@
-#include "client/app/datacenter.h"
-#include "client/app/initial_data.h"
-#include "client/apps/datacenter_catalog.h"
+#include "client/core/datacenter.h"
+#include "client/core/datacenter_catalog.h"
+#include "client/core/initial_data.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 
 #include <cstring>
+
+using namespace corvane;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "client/divert/ip_prefix_set.h"
+#include "client/core/ip_prefix_set.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace corvane;
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "client/app/static_defaults.h"
-#include "client/app/ui_language.h"
+#include "client/core/static_defaults.h"
+#include "client/core/ui_language.h"
 
 #include <gtest/gtest.h>
+
+using namespace corvane;
 
 namespace {
 

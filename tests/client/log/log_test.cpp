@@ -1,5 +1,5 @@
-#include "client/app/file_log.h"
-#include "client/app/log.h"
+#include "client/log/file_log.h"
+#include "client/log/log.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+using namespace corvane;
 
 namespace {
 

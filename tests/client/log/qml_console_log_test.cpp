@@ -1,11 +1,13 @@
-#include "client/app/log.h"
-#include "client/app/qml_console_log.h"
+#include "client/log/log.h"
+#include "client/log/qml_console_log.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 #include <stdexcept>
+
+using namespace corvane;
 
 namespace {
 

@@ -20,19 +20,21 @@
 #include <type_traits>
 
 #include "client/app/blur_interface.h"
-#include "client/app/build_info.h"
-#include "client/app/command_line_interface.h"
 #include "client/app/corvane_app.h"
-#include "client/app/custom_network_access_manager_factory.h"
 #include "client/app/error_interface.h"
-#include "client/app/file_log.h"
-#include "client/app/log.h"
 #include "client/app/log_setup.h"
-#include "client/app/make_shared_qobject.h"
-#include "client/app/network_interface.h"
-#include "client/app/pinger.h"
-#include "client/app/qml_engine_setup.h"
+#include "client/core/build_info.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/custom_network_access_manager_factory.h"
+#include "client/core/make_shared_qobject.h"
+#include "client/core/network_interface.h"
+#include "client/core/pinger.h"
+#include "client/log/file_log.h"
+#include "client/log/log.h"
+#include "client/program/qml_engine_setup.h"
 #include "libcorvane/api/library_settings.h"
+
+using namespace corvane;
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
