@@ -1,5 +1,6 @@
 #include "client/apps/stored_choices.h"
 
+namespace corvane {
 namespace {
 
 using C = StoredChoices;
@@ -76,3 +77,5 @@ const StoredProperty* find_stored_property(QStringView name) {
     }
     return nullptr;
 }
+
+}  // namespace corvane

@@ -18,6 +18,8 @@
 #include <string>
 #include <variant>
 
+namespace corvane {
+
 struct StoredChoices {
     bool enabled = false;
     int tcp_connection_tcp = 0;
@@ -74,3 +76,5 @@ const StoredProperty& stored_property(T StoredChoices::*field) {
     }
     throw std::logic_error("A stored choice without a row name");
 }
+
+}  // namespace corvane
