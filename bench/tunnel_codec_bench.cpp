@@ -67,7 +67,10 @@ void BM_WriteSetupRequest(benchmark::State& state) {
     request.destination_port = 27015;
     request.identity = {"player.one@example.com", "AS64500 Example Net"};
     MessageBuffer buffer;
-    buffer.reserve(512);
+    if (buffer.reserve(512) != kSuccess) {
+        state.SkipWithError("Cannot reserve the setup request buffer");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(write_setup_request(buffer, request));
     }

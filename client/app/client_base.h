@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -93,6 +94,12 @@ public:
     // How long post_and_wait waits before it logs and waits again.
     void set_wait_slice(std::chrono::milliseconds slice) { wait_slice_ = slice; }
 
+    // Waits up to one slice for a posted task's result, as the future's
+    // wait_for does; tests put in one whose slices pass without wall time.
+    using SliceWait = std::function<std::future_status(const std::future<void>& result,
+                                                       std::chrono::milliseconds slice)>;
+    void set_slice_wait(SliceWait wait) { slice_wait_ = std::move(wait); }
+
     // The host and port of a "ws" option: split at the first ':'; the port is
     // the leading decimal digits of the rest (0 without any), 443 without ':'.
     static std::pair<std::string, unsigned short> split_webservice_option(const std::string& text);
@@ -111,6 +118,9 @@ private:
     std::atomic<bool> stopping_{false};
     std::optional<std::thread> thread_;
     std::chrono::milliseconds wait_slice_{1000};
+    SliceWait slice_wait_ = [](const std::future<void>& result, std::chrono::milliseconds slice) {
+        return result.wait_for(slice);
+    };
 };
 
 template <typename Task>
@@ -133,7 +143,7 @@ void ClientBase::post_and_wait(Task task) {
         }
     });
     while (!stopping_) {
-        if (result.wait_for(wait_slice_) == std::future_status::ready) {
+        if (slice_wait_(result, wait_slice_) == std::future_status::ready) {
             break;
         }
         if (Log::enabled()) {

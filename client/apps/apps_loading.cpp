@@ -48,25 +48,6 @@ constexpr std::array<ToolApp, 6> kToolApps{{
 
 constexpr const char* kChromeName = "Chrome";
 
-// The choices of one app as its rows give them, before anything is applied.
-struct StoredChoices {
-    bool enabled = false;
-    int tcp_connection_tcp = 0;
-    int tcp_connection_udp = 0;
-    int udp_connection_tcp = 0;
-    int udp_connection_udp = 0;
-    bool automatic = false;
-    std::string continent_alias;
-    int region_id = 0;
-    std::string region_name;
-    int cs_id = 0;
-    std::string cs_name;
-    std::string fs_group;
-    std::string fs_alias;
-    std::string fs_name;
-    std::string fs_country;
-};
-
 AppsHost* host() {
     return AppsHost::instance();
 }
@@ -250,68 +231,53 @@ void AppsRegistry::load_community_servers(const InitialData& initial_data) {
     }
 }
 
+bool AppsRegistry::read_stored_choices(std::uint32_t app_id, StoredChoices& choices,
+                                       std::vector<std::pair<QString, QVariant>>& others) {
+    DiskStorage* storage = store();
+    if (storage == nullptr) {
+        Log::error(boost::format("Cannot request local settings for app %1%") % app_id);
+        return false;
+    }
+    std::lock_guard lock(storage->database_mutex());
+    QSqlQuery query(storage->connection());
+    if (!query.exec(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=") +
+                    QString::number(app_id))) {
+        Log::error(boost::format("Cannot request local settings for app %1%") % app_id);
+        return false;
+    }
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (const StoredProperty* property = find_stored_property(name)) {
+            property->read(choices, query.value(1));
+        } else {
+            others.emplace_back(name, query.value(1));
+        }
+    }
+    return true;
+}
+
 bool AppsRegistry::load_local_settings(App* app) {
     const std::uint32_t app_id = app->id.value;
     StoredChoices stored;
-    {
-        DiskStorage* storage = store();
-        if (storage == nullptr) {
-            Log::error(boost::format("Cannot request local settings for app %1%") % app_id);
-            return false;
-        }
-        std::lock_guard lock(storage->database_mutex());
-        QSqlQuery query(storage->connection());
-        if (!query.exec(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=") +
-                        QString::number(app_id))) {
-            Log::error(boost::format("Cannot request local settings for app %1%") % app_id);
-            return false;
-        }
-        while (query.next()) {
-            const QString name = query.value(0).toString();
-            const QVariant value = query.value(1);
-            if (name == QLatin1String("enabled")) {
-                stored.enabled = value.toBool();
-            } else if (name == QLatin1String("tcp_connection__tcp_routes")) {
-                stored.tcp_connection_tcp = value.toInt();
-            } else if (name == QLatin1String("tcp_connection__udp_routes")) {
-                stored.tcp_connection_udp = value.toInt();
-            } else if (name == QLatin1String("udp_connection__tcp_routes")) {
-                stored.udp_connection_tcp = value.toInt();
-            } else if (name == QLatin1String("udp_connection__udp_routes")) {
-                stored.udp_connection_udp = value.toInt();
-            } else if (name == QLatin1String("prefer_local_bridges")) {
-                app->set_prefer_local_bridges(value.toBool());
-            } else if (name == QLatin1String("prefer_ipv6_routes")) {
-                app->set_prefer_ipv6_routes(value.toBool());
-            } else if (name == QLatin1String("proxify_launcher")) {
-                app->set_proxify_launcher(value.toBool());
-            } else if (name == QLatin1String("overlay")) {
-                app->set_enable_overlay(value.toBool());
-            } else if (name == QLatin1String("automatic_fs") || name == QLatin1String("use_dynamic_fs")) {
-                stored.automatic = value.toBool();
-            } else if (name == QLatin1String("automatic_fs_continent")) {
-                stored.continent_alias = value.toString().toStdString();
-            } else if (name == QLatin1String("automatic_fs_region_id")) {
-                stored.region_id = value.toInt();
-            } else if (name == QLatin1String("automatic_fs_region_name")) {
-                stored.region_name = value.toString().toStdString();
-            } else if (name == QLatin1String("community_server_id")) {
-                stored.cs_id = value.toInt();
-            } else if (name == QLatin1String("community_server_name")) {
-                stored.cs_name = value.toString().toStdString();
-            } else if (name == QLatin1String("fs_group")) {
-                stored.fs_group = value.toString().toStdString();
-            } else if (name == QLatin1String("fs_alias")) {
-                stored.fs_alias = value.toString().toStdString();
-            } else if (name == QLatin1String("fs_name")) {
-                stored.fs_name = value.toString().toStdString();
-            } else if (name == QLatin1String("fs_country")) {
-                stored.fs_country = value.toString().toStdString();
-            } else {
-                app->set_dynamic_property(name.toLatin1().constData(), value, false);
-                emit app->new_property_from_disk_created(name, value);
-            }
-        }
+    std::vector<std::pair<QString, QVariant>> others;
+    if (!read_stored_choices(app_id, stored, others)) {
+        return false;
+    }
+    if (stored.prefer_local_bridges) {
+        app->set_prefer_local_bridges(*stored.prefer_local_bridges);
+    }
+    if (stored.prefer_ipv6_routes) {
+        app->set_prefer_ipv6_routes(*stored.prefer_ipv6_routes);
+    }
+    if (stored.proxify_launcher) {
+        app->set_proxify_launcher(*stored.proxify_launcher);
+    }
+    if (stored.overlay) {
+        app->set_enable_overlay(*stored.overlay);
+    }
+    for (const auto& [name, value] : others) {
+        app->set_dynamic_property(name.toLatin1().constData(), value, false);
+        emit app->new_property_from_disk_created(name, value);
     }
 
     if (app->allowed_fs_ids.empty()) {

@@ -32,6 +32,18 @@ DiskStorage* store() {
     return host != nullptr ? host->storage() : nullptr;
 }
 
+// Stores one field of the app's choices under the name the table gives it.
+template <typename T, typename V>
+void save_field(std::uint32_t app_id, T StoredChoices::*field, V&& value) {
+    StoredChoices changed;
+    changed.*field = std::forward<V>(value);
+    AppsRegistry::save_choice(app_id, stored_property(field), changed);
+}
+
+// Saved on the app's change, but restored as a dynamic property, like every
+// name the stored-properties table does not hold.
+constexpr const char* kIcmpBridgesProperty = "icmp_bridges";
+
 }  // namespace
 
 std::string continent_to_alias(CORVANE_CONTINENT continent) {
@@ -105,6 +117,10 @@ void AppsRegistry::save_property(std::uint32_t app_id, const char* name, const Q
     }
 }
 
+void AppsRegistry::save_choice(std::uint32_t app_id, const StoredProperty& property, const StoredChoices& choices) {
+    save_property(app_id, property.name, property.write(choices));
+}
+
 void AppsRegistry::reset_app(std::uint32_t app_id) {
     DiskStorage* storage = store();
     if (storage == nullptr) {
@@ -123,51 +139,52 @@ void AppsRegistry::reset_app(std::uint32_t app_id) {
 }
 
 void AppsRegistry::connect_app(App* app) {
+    using C = StoredChoices;
     const std::uint32_t app_id = app->id.value;
-    connect(app, &App::enabled, this, [app_id] { save_property(app_id, "enabled", true); });
-    connect(app, &App::disabled, this, [app_id] { save_property(app_id, "enabled", false); });
+    connect(app, &App::enabled, this, [app_id] { save_field(app_id, &C::enabled, true); });
+    connect(app, &App::disabled, this, [app_id] { save_field(app_id, &C::enabled, false); });
     connect(app, &App::tcp_routes_for_tcp_connection_changed, this,
-            [app_id](int number) { save_property(app_id, "tcp_connection__tcp_routes", number); });
+            [app_id](int number) { save_field(app_id, &C::tcp_connection_tcp, number); });
     connect(app, &App::udp_routes_for_tcp_connection_changed, this,
-            [app_id](int number) { save_property(app_id, "tcp_connection__udp_routes", number); });
+            [app_id](int number) { save_field(app_id, &C::tcp_connection_udp, number); });
     connect(app, &App::tcp_routes_for_udp_connection_changed, this,
-            [app_id](int number) { save_property(app_id, "udp_connection__tcp_routes", number); });
+            [app_id](int number) { save_field(app_id, &C::udp_connection_tcp, number); });
     connect(app, &App::udp_routes_for_udp_connection_changed, this,
-            [app_id](int number) { save_property(app_id, "udp_connection__udp_routes", number); });
+            [app_id](int number) { save_field(app_id, &C::udp_connection_udp, number); });
     connect(app, &App::icmp_bridges_number_changed, this,
-            [app_id](int number) { save_property(app_id, "icmp_bridges", number); });
+            [app_id](int number) { save_property(app_id, kIcmpBridgesProperty, number); });
     connect(app, &App::prefer_local_bridges_changed, this,
-            [app_id](bool preferred) { save_property(app_id, "prefer_local_bridges", preferred); });
+            [app_id](bool preferred) { save_field(app_id, &C::prefer_local_bridges, preferred); });
     connect(app, &App::prefer_ipv6_routes_changed, this,
-            [app_id](bool preferred) { save_property(app_id, "prefer_ipv6_routes", preferred); });
+            [app_id](bool preferred) { save_field(app_id, &C::prefer_ipv6_routes, preferred); });
     connect(app, &App::proxify_launcher_changed, this,
-            [app_id](bool enabled) { save_property(app_id, "proxify_launcher", enabled); });
+            [app_id](bool enabled) { save_field(app_id, &C::proxify_launcher, enabled); });
     connect(app, &App::switched_to_static_fs, this, [this, app_id](FS_ID fs_id) {
-        save_property(app_id, "automatic_fs", false);
+        save_field(app_id, &C::automatic, false);
         const auto server = network_map ? network_map->get_final_server(fs_id) : nullptr;
         if (server) {
-            save_property(app_id, "fs_group", QString::fromStdString(server->group_alias));
-            save_property(app_id, "fs_alias", QString::fromStdString(server->alias));
-            save_property(app_id, "fs_name", server->name);
-            save_property(app_id, "fs_country", QString::fromStdString(server->country_code));
+            save_field(app_id, &C::fs_group, server->group_alias);
+            save_field(app_id, &C::fs_alias, server->alias);
+            save_field(app_id, &C::fs_name, server->name.toStdString());
+            save_field(app_id, &C::fs_country, server->country_code);
         }
     });
     connect(app, &App::switched_to_dynamic_fs_continent, this, [app_id](CORVANE_CONTINENT continent) {
-        save_property(app_id, "automatic_fs", true);
-        save_property(app_id, "automatic_fs_continent", QString::fromStdString(continent_to_alias(continent)));
+        save_field(app_id, &C::automatic, true);
+        save_field(app_id, &C::continent_alias, continent_to_alias(continent));
     });
     connect(app, &App::switched_to_dynamic_fs_region, this, [app_id](const Region& region) {
-        save_property(app_id, "automatic_fs", true);
-        save_property(app_id, "automatic_fs_region_id", region.id.value_or(0u));
-        save_property(app_id, "automatic_fs_region_name", region.name);
+        save_field(app_id, &C::automatic, true);
+        save_field(app_id, &C::region_id, static_cast<int>(region.id.value_or(0u)));
+        save_field(app_id, &C::region_name, region.name.toStdString());
     });
     connect(app, &App::changed_community_server, this,
             [app_id](libcorvane::CommunityServerID cs_id, const std::string& cs_name) {
-                save_property(app_id, "community_server_id", cs_id.value);
-                save_property(app_id, "community_server_name", QString::fromStdString(cs_name));
+                save_field(app_id, &C::cs_id, static_cast<int>(cs_id.value));
+                save_field(app_id, &C::cs_name, cs_name);
             });
     connect(app, &App::enable_overlay_changed, this,
-            [app_id](bool enabled) { save_property(app_id, "overlay", enabled); });
+            [app_id](bool enabled) { save_field(app_id, &C::overlay, enabled); });
     connect(app, &App::reset_done, this, [app_id] { reset_app(app_id); });
 }
 

@@ -18,8 +18,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "client/apps/stored_choices.h"
 #include "libcorvane/api/records.h"
 #include "libcorvane/catalog/catalog_ids.h"
 
@@ -53,6 +55,11 @@ public:
     void load_community_servers(const InitialData& initial_data);
     // False only when the app's rows cannot be read.
     bool load_local_settings(App* app);
+    // The app's rows: those of the stored-properties table into `choices`,
+    // the others (dynamic properties) into `others` in row order. False, after
+    // logging, when they cannot be read.
+    static bool read_stored_choices(std::uint32_t app_id, StoredChoices& choices,
+                                    std::vector<std::pair<QString, QVariant>>& others);
     // Moves the apps found in automatic mode with Asia to Oceania.
     void migrate_asia_to_oceania();
 
@@ -61,6 +68,8 @@ public:
 
     // Writes one row (update, else insert) through the settings store.
     static void save_property(std::uint32_t app_id, const char* name, const QVariant& value);
+    // Writes the property's row from its field of `choices`.
+    static void save_choice(std::uint32_t app_id, const StoredProperty& property, const StoredChoices& choices);
     // Deletes every row of the app.
     static void reset_app(std::uint32_t app_id);
 

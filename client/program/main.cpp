@@ -72,35 +72,37 @@ void quit_on_termination_signals(QCoreApplication& app) {
 }
 
 int run(int argc, char** argv) {
-    // 1, 2: version text and command line
+    // The version text and the parsed command line.
     const std::string version = client_version();
     CommandLineInterface cli(argc, argv);
 
-    // 3: data directory
+    // The data directory, made when missing.
     QDir data_dir = CorvaneApp::dataDir();
     data_dir.mkpath(QStringLiteral("."));
 
     // The platform layer's model of the Windows-only state lives here too.
     SystemModel::set_root(data_dir.filePath(QStringLiteral("system")).toStdString());
 
-    // 4: one instance only
+    // Only one client runs at a time: a second one leaves at once.
     auto instance_guard = acquire_single_instance();
     if (!instance_guard) {
         qDebug("Allowed only one running instance of the application");
         return 1;
     }
 
-    // 5, 6
+    // Raise the process priority (a failure is logged once the log is up)
+    // and seed rand().
     const std::string priority_note = raise_process_priority();
     std::srand(unsigned(std::time(nullptr)));
 
-    // 7: the application object
+    // The application object; termination signals end its loop like closing
+    // the window, and the platform layer's seams are connected.
     CorvaneApp app(argc, argv, cli);
     CorvaneApp::set_instance(&app);
     quit_on_termination_signals(app);
     connect_platform_seams();
 
-    // 8, 9, 10: the log
+    // The log writers, the library's log hooks and the start-up header.
     const QString os_description =
         QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
     std::shared_ptr<Log> log;
@@ -117,10 +119,11 @@ int run(int argc, char** argv) {
         Log::warning(priority_note);
     }
 
-    // 11
+    // The WMI self-test, with the user's consent to a repair when it fails.
     ensure_wmi_available();
 
-    // 12, 13, 14: settings store and crash reporter
+    // The settings store, then the crash reporter, which also runs when the
+    // store failed to open; only then does that failure end the start.
     auto* storage = new DiskStorage(&app);
     QString storage_error;
     if (!storage->open(data_dir, storage_error)) {
@@ -139,7 +142,9 @@ int run(int argc, char** argv) {
         throw std::runtime_error("Cannot open disk storage: " + storage_error.toStdString());
     }
 
-    // 15, 16, 17, 18, 19
+    // The application object takes the store; then the application's name,
+    // version and icon, Qt's messages into the log, the library version in
+    // the log, and the QML engine's environment.
     app.init(storage);
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
     QCoreApplication::setApplicationName(QStringLiteral("corvane"));
@@ -149,7 +154,8 @@ int run(int argc, char** argv) {
     qputenv("QML_DISABLE_DISK_CACHE", "0");
     qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
 
-    // 20, 21, 22: QML
+    // The QML engine; with "verify-proxy-rule" only the check's result is
+    // shown, else the root QML file is loaded.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     CustomNetworkAccessManagerFactory factory;
     QQmlApplicationEngine* engine = create_qml_engine(&app);
@@ -166,7 +172,7 @@ int run(int argc, char** argv) {
     const QmlContextObjects objects = load_qml_root(engine, &app, &factory, &MixpanelClientStandin::send_direct);
     log_graphics_backend();
 
-    // 23
+    // The event loop, then the teardown in reverse order.
     const int result = QApplication::exec();
 
     Log::debug("QApplication::exec returned");

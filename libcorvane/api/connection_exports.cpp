@@ -35,7 +35,7 @@ namespace {
 // there is no registry: the call is refused instead of throwing across the
 // library boundary.
 template <typename Action>
-int with_pool(BridgePoolDescriptor descriptor, Action&& action) noexcept {
+[[nodiscard]] int with_pool(BridgePoolDescriptor descriptor, Action&& action) noexcept {
     try {
         BridgePoolRegistry* registry = bridge_pool_registry();
         if (registry == nullptr) {

@@ -136,8 +136,9 @@ const char* error_text(int code) noexcept;
 
 // A failure message, or success when the message is null. The message points
 // either at a static text or at the value's own storage. Header-only, so the
-// host and the library share one definition without exporting it.
-class Error {
+// host and the library share one definition without exporting it. A dropped
+// Error is a failure nobody saw, so the compiler warns about one.
+class [[nodiscard]] Error {
 public:
     Error() noexcept = default;
     // A static text: the pointer is kept, nothing is copied.

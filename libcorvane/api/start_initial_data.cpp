@@ -100,37 +100,36 @@ void finish_with_network_map(const std::shared_ptr<StartupOptions>& options, Dec
     if (!data.message.has_remote_pings3()) {
         throw std::runtime_error("Initial data does not contain remote pings");
     }
-    std::unique_ptr<StartNetworkMap> map = build_network_map(options, data);
-    if (map) {
-        log_debug("Erase references from apps to final servers that were not included in the network map...");
-        for (const auto& [id, app] : apps) {
-            keep_mapped(app->allowed_final_servers, map->directory());
-            for (App::Region& region : app->regions) {
-                keep_mapped(region.allowed_final_servers, map->directory());
-            }
-        }
-        for (const auto& message : data.message.sorted_community_servers()) {
-            std::shared_ptr<CommunityServer> server;
-            try {
-                server = std::make_shared<CommunityServer>(&message, &map->directory());
-            } catch (const std::exception& e) {
-                log_error_format("[CommunityServer #{}] Cannot construct: {}", message.id(), e.what());
-                continue;
-            }
-            if (options->on_community_server != nullptr) {
-                options->on_community_server(server, options->user_data);
-            }
-            map->add_community_server(std::move(server));
+    const std::unique_ptr<StartNetworkMap> map = build_network_map(options, data);
+    log_debug("Erase references from apps to final servers that were not included in the network map...");
+    for (const auto& [id, app] : apps) {
+        keep_mapped(app->allowed_final_servers, map->directory());
+        for (App::Region& region : app->regions) {
+            keep_mapped(region.allowed_final_servers, map->directory());
         }
     }
+    for (const auto& message : data.message.sorted_community_servers()) {
+        std::shared_ptr<CommunityServer> server;
+        try {
+            server = std::make_shared<CommunityServer>(&message, &map->directory());
+        } catch (const std::exception& e) {
+            log_error_format("[CommunityServer #{}] Cannot construct: {}", message.id(), e.what());
+            continue;
+        }
+        if (options->on_community_server != nullptr) {
+            options->on_community_server(server, options->user_data);
+        }
+        map->add_community_server(std::move(server));
+    }
     raise_start_stage(start_stage::kCompleted);
-    if (map && background_routes_updating()) {
+    if (background_routes_updating()) {
         log_debug("Bridges will be pinged in background");
         map->start_background_pinging();
     }
 }
 
-int load_initial_data(const std::shared_ptr<StartupOptions>& options, const void* content, std::size_t size) {
+[[nodiscard]] int load_initial_data(const std::shared_ptr<StartupOptions>& options, const void* content,
+                                    std::size_t size) {
     log_debug("[WebService] Initial data received");
     raise_start_stage(start_stage::kDecompress);
     DecodedInitialData data;

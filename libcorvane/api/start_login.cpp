@@ -86,7 +86,8 @@ void report(const StartupOptions& options, const AuthenticationInfo& info) {
 
 // Steps 3 to 12 of the login reply: 0 when the download is queued, else the
 // code the start fails with.
-int handle_login_reply(const std::shared_ptr<StartupOptions>& options, const void* content, std::size_t size) {
+[[nodiscard]] int handle_login_reply(const std::shared_ptr<StartupOptions>& options, const void* content,
+                                     std::size_t size) {
     ParsedAuthResponse reply;
     if (int code = read_auth_response(content, size, reply); code != kSuccess) {
         log_error("Authentication response is ill-formed");

@@ -14,7 +14,7 @@ class HttpRequestUserData;
 struct StartupOptions;
 
 // Queues the login with the serialized request the options hold.
-int send_login_request(const std::shared_ptr<StartupOptions>& options);
+[[nodiscard]] int send_login_request(const std::shared_ptr<StartupOptions>& options);
 
 void on_public_key_response(int error, std::uint16_t status, const void* content, std::size_t size,
                             const std::shared_ptr<HttpRequestUserData>& user_data);

@@ -1,9 +1,7 @@
 #pragma once
 // The lifecycle and the start sequence reach the tunnel part of the library
 // (bridge pool registry, bridge pinger cache, network map) only through these
-// calls. Until that part is in the build they are served by
-// tunnel_part_standin.cpp: there are no pools and never a network map.
-// Host I/O thread only.
+// calls, defined in routing/tunnel_part.cpp. Host I/O thread only.
 
 #include <chrono>
 #include <memory>
@@ -45,7 +43,7 @@ public:
 
 // Builds the network map from the options and the decoded data (reporting
 // each kept bridge and final server), hands it the datacenters and publishes
-// it. Empty while the tunnel part is not in the build; throws on failure.
+// it. Never null; throws on failure.
 std::unique_ptr<StartNetworkMap> build_network_map(const std::shared_ptr<StartupOptions>& options,
                                                    DecodedInitialData& data);
 

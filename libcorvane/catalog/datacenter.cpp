@@ -30,7 +30,7 @@ struct Target {
     std::size_t mask_count = 0;
 };
 
-int game_ping(Target& t, Datacenter::GamePing*& out) noexcept {
+[[nodiscard]] int game_ping(Target& t, Datacenter::GamePing*& out) noexcept {
     if (!t.record.game_ping) {
         t.record.game_ping.reset(new (std::nothrow) Datacenter::GamePing());
         if (!t.record.game_ping) {

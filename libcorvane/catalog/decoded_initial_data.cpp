@@ -97,7 +97,7 @@ int city_bytes(ProtobufReader& reader, std::uint32_t field, const std::uint8_t* 
     return assign_text(reader.context_as<DecodedInitialData::City>().name, data, size);
 }
 
-int decode_city(Context& c, const std::uint8_t* data, std::size_t size) {
+[[nodiscard]] int decode_city(Context& c, const std::uint8_t* data, std::size_t size) {
     try {
         c.target.cities.emplace_back();
     } catch (const std::bad_alloc&) {

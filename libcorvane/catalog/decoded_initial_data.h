@@ -43,6 +43,6 @@ struct DecodedInitialData {
 // datacenter or final server that cannot be built throws its constructor's
 // exception, which fails the whole load. `user_country_code` is the signed-in
 // user's packed code, passed to every bridge.
-int decode_initial_data(DecodedInitialData& target, std::uint16_t user_country_code);
+[[nodiscard]] int decode_initial_data(DecodedInitialData& target, std::uint16_t user_country_code);
 
 }  // namespace libcorvane

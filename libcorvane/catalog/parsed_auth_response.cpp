@@ -10,7 +10,7 @@ using Cursor = const std::uint8_t*;
 
 // Integers of the schema are 32 bits wide here: the value keeps its low 32 bits.
 template <typename T>
-int read_low32(Cursor& cursor, Cursor end, std::optional<T>& target) {
+[[nodiscard]] int read_low32(Cursor& cursor, Cursor end, std::optional<T>& target) {
     std::uint64_t value = 0;
     if (const int rc = read_varint64(cursor, end, value); rc != kSuccess) {
         return rc;
@@ -19,7 +19,7 @@ int read_low32(Cursor& cursor, Cursor end, std::optional<T>& target) {
     return kSuccess;
 }
 
-int read_bool(Cursor& cursor, Cursor end, std::optional<bool>& target) {
+[[nodiscard]] int read_bool(Cursor& cursor, Cursor end, std::optional<bool>& target) {
     std::uint64_t value = 0;
     if (const int rc = read_varint64(cursor, end, value); rc != kSuccess) {
         return rc;

@@ -48,6 +48,6 @@ struct ParsedAuthResponse {
 // Reads an AuthResponse message. Fields the library does not use are
 // skipped; a repeated ping rule replaces the earlier one. Returns 0 or the
 // reader's error code.
-int read_auth_response(const void* data, std::size_t size, ParsedAuthResponse& out);
+[[nodiscard]] int read_auth_response(const void* data, std::size_t size, ParsedAuthResponse& out);
 
 }  // namespace libcorvane

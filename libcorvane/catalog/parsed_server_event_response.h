@@ -22,6 +22,6 @@ struct ParsedServerEventResponse {
 // Reads a ServerEventResponse: 1 authentication_expired, 4 alert (content 2,
 // created_at 3), 5 alert_error; other fields are skipped. A repeated alert
 // replaces the earlier one. Returns 0 or the reader's error code.
-int read_server_event_response(const void* data, std::size_t size, ParsedServerEventResponse& out);
+[[nodiscard]] int read_server_event_response(const void* data, std::size_t size, ParsedServerEventResponse& out);
 
 }  // namespace libcorvane

@@ -13,6 +13,6 @@ struct ParsedUpdateResponse {
 
 // Reads an UpdateResponse message: field 1 version, field 2 url; every other
 // field is skipped. Returns 0 or the reader's error code.
-int read_update_response(const void* data, std::size_t size, ParsedUpdateResponse& out);
+[[nodiscard]] int read_update_response(const void* data, std::size_t size, ParsedUpdateResponse& out);
 
 }  // namespace libcorvane

@@ -19,7 +19,7 @@ enum WireType : std::uint32_t {
 
 // Tags are at most five bytes; a longer one is malformed (the generated
 // parser rejects it too), not a tag to be guessed from its low bits.
-int read_tag(const std::uint8_t*& cursor, const std::uint8_t* end, std::uint32_t& tag) noexcept {
+[[nodiscard]] int read_tag(const std::uint8_t*& cursor, const std::uint8_t* end, std::uint32_t& tag) noexcept {
     const std::uint8_t* p = cursor;
     std::uint32_t value = 0;
     for (unsigned i = 0;; ++i) {
@@ -40,7 +40,7 @@ int read_tag(const std::uint8_t*& cursor, const std::uint8_t* end, std::uint32_t
     return kSuccess;
 }
 
-int skip_varint(const std::uint8_t*& cursor, const std::uint8_t* end) noexcept {
+[[nodiscard]] int skip_varint(const std::uint8_t*& cursor, const std::uint8_t* end) noexcept {
     const std::uint8_t* p = cursor;
     while (p < end && (*p & 0x80) != 0) {
         ++p;
@@ -52,7 +52,7 @@ int skip_varint(const std::uint8_t*& cursor, const std::uint8_t* end) noexcept {
     return kSuccess;
 }
 
-int skip_fixed(const std::uint8_t*& cursor, const std::uint8_t* end, std::size_t width) noexcept {
+[[nodiscard]] int skip_fixed(const std::uint8_t*& cursor, const std::uint8_t* end, std::size_t width) noexcept {
     if (static_cast<std::size_t>(end - cursor) < width) {
         return kUnexpectedEnd;
     }
@@ -60,8 +60,8 @@ int skip_fixed(const std::uint8_t*& cursor, const std::uint8_t* end, std::size_t
     return kSuccess;
 }
 
-int read_packed32(ProtobufReader& reader, std::uint32_t field, const std::uint8_t* p,
-                  const std::uint8_t* end) {
+[[nodiscard]] int read_packed32(ProtobufReader& reader, std::uint32_t field, const std::uint8_t* p,
+                                const std::uint8_t* end) {
     while (p < end) {
         std::uint32_t value = 0;
         if (const int rc = read_varint32(p, end, value); rc != kSuccess) {
@@ -74,8 +74,8 @@ int read_packed32(ProtobufReader& reader, std::uint32_t field, const std::uint8_
     return kSuccess;
 }
 
-int read_packed64(ProtobufReader& reader, std::uint32_t field, const std::uint8_t* p,
-                  const std::uint8_t* end) {
+[[nodiscard]] int read_packed64(ProtobufReader& reader, std::uint32_t field, const std::uint8_t* p,
+                                const std::uint8_t* end) {
     while (p < end) {
         std::uint64_t value = 0;
         if (const int rc = read_varint64(p, end, value); rc != kSuccess) {

@@ -51,8 +51,8 @@ public:
     // kNotSupported (groups), kBadArrayLength (negative or too long length),
     // kCallbackUndefined (packed reading asked for without its handler),
     // kBadFormat (a tag longer than five bytes), or a handler's code.
-    int parse(const std::uint8_t* data, std::size_t size);
-    int parse(const void* data, std::size_t size) {
+    [[nodiscard]] int parse(const std::uint8_t* data, std::size_t size);
+    [[nodiscard]] int parse(const void* data, std::size_t size) {
         return parse(static_cast<const std::uint8_t*>(data), size);
     }
 };
@@ -61,10 +61,10 @@ public:
 // first byte without the high bit. Bits beyond the result's width are
 // dropped (a negative int32 sent in ten bytes keeps its low 32 bits). On
 // success the cursor is past the varint; kUnexpectedEnd leaves it alone.
-int read_varint32(const std::uint8_t*& cursor, const std::uint8_t* end, std::uint32_t& value) noexcept;
-int read_varint64(const std::uint8_t*& cursor, const std::uint8_t* end, std::uint64_t& value) noexcept;
+[[nodiscard]] int read_varint32(const std::uint8_t*& cursor, const std::uint8_t* end, std::uint32_t& value) noexcept;
+[[nodiscard]] int read_varint64(const std::uint8_t*& cursor, const std::uint8_t* end, std::uint64_t& value) noexcept;
 
 // Copies a payload into a text: 0, or kNoMemory when allocation fails.
-int assign_text(std::string& text, const std::uint8_t* data, std::size_t size) noexcept;
+[[nodiscard]] int assign_text(std::string& text, const std::uint8_t* data, std::size_t size) noexcept;
 
 }  // namespace libcorvane

@@ -20,7 +20,7 @@ std::size_t encode(std::uint64_t value, char (&buffer)[10]) noexcept {
     return n;
 }
 
-int append(std::string& out, const char* data, std::size_t size) noexcept {
+[[nodiscard]] int append(std::string& out, const char* data, std::size_t size) noexcept {
     try {
         out.append(data, size);
         return kSuccess;

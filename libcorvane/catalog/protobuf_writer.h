@@ -11,10 +11,11 @@ namespace libcorvane {
 
 // Tag (field * 8 + 2), length, bytes. An empty value writes nothing;
 // kMessageTooLong above 2147483647 bytes; kNoMemory when the string cannot grow.
-int write_length_delimited(std::string& out, std::uint32_t field, const void* data, std::size_t size) noexcept;
+[[nodiscard]] int write_length_delimited(std::string& out, std::uint32_t field, const void* data,
+                                         std::size_t size) noexcept;
 
 // Base-128, low group first. A negative number cast to 64 bits takes ten bytes.
-int write_varint32(std::string& out, std::uint32_t value) noexcept;
-int write_varint64(std::string& out, std::uint64_t value) noexcept;
+[[nodiscard]] int write_varint32(std::string& out, std::uint32_t value) noexcept;
+[[nodiscard]] int write_varint64(std::string& out, std::uint64_t value) noexcept;
 
 }  // namespace libcorvane

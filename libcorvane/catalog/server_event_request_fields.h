@@ -16,6 +16,6 @@ struct ServerEventRequestFields {
 // field 2 the timestamp when present. On success `out` is replaced and 0
 // returned; on failure `out` is untouched and the code returned
 // (kNullPointer for a null request).
-int serialize_server_event_request(const ServerEventRequestFields* request, std::string& out) noexcept;
+[[nodiscard]] int serialize_server_event_request(const ServerEventRequestFields* request, std::string& out) noexcept;
 
 }  // namespace libcorvane

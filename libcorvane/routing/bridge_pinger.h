@@ -90,7 +90,7 @@ public:
     std::shared_ptr<const BridgePingerSettings> settings = BridgePingerSettings::defaults();
 
 private:
-    int ping_using_icmp(const CORVANE_HOST_ADDRESS* target);
+    [[nodiscard]] int ping_using_icmp(const CORVANE_HOST_ADDRESS* target);
     Error ping_using_tcp(const CORVANE_HOST_ADDRESS* target);
     Error ping_using_udp(const CORVANE_HOST_ADDRESS* target);
 

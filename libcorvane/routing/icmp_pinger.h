@@ -42,8 +42,8 @@ public:
 
     // Returns 0 when the echo is under way; `done` is then called exactly
     // once. Any other code means `done` is never called.
-    int start(std::shared_ptr<IcmpPinger> self, const std::shared_ptr<NetworkInterface>& interface,
-              const CORVANE_HOST_ADDRESS* target, Completion done);
+    [[nodiscard]] int start(std::shared_ptr<IcmpPinger> self, const std::shared_ptr<NetworkInterface>& interface,
+                            const CORVANE_HOST_ADDRESS* target, Completion done);
 
 private:
     static void on_event(const std::shared_ptr<IcmpPinger>& self, const Completion& done,

@@ -116,12 +116,14 @@ public:
     // Route search (route_search.cpp, final_server_search.cpp).
     Error find_best_routes(const RouteTarget& target, FinalServerID fs, Port port, GetBestInitialRoutesFlags flags,
                            std::size_t count, BestInitialRoutesMap& out) const;
-    int find_spare_bridge(const App& app, FinalServerID fs, const BridgeServerID* excluded, std::size_t excluded_count,
-                          bool expensive_allowed, const NetworkInterface& interface, InitialRoute& out) const;
-    int search_final_server(const App& app, const CommunityServer* community_server,
-                            std::optional<std::uint32_t> target_region, std::optional<std::uint8_t> continents,
-                            const CORVANE_HOST_ADDRESS& game_server, Port port, std::size_t connection,
-                            FinalServerID& out, bool& registered) const;
+    [[nodiscard]] int find_spare_bridge(const App& app, FinalServerID fs, const BridgeServerID* excluded,
+                                        std::size_t excluded_count, bool expensive_allowed,
+                                        const NetworkInterface& interface, InitialRoute& out) const;
+    [[nodiscard]] int search_final_server(const App& app, const CommunityServer* community_server,
+                                          std::optional<std::uint32_t> target_region,
+                                          std::optional<std::uint8_t> continents,
+                                          const CORVANE_HOST_ADDRESS& game_server, Port port, std::size_t connection,
+                                          FinalServerID& out, bool& registered) const;
 
     boost::asio::io_context& io() const noexcept { return io_; }
     const Bridges& bridges() const noexcept { return bridges_; }

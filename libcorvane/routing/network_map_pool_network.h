@@ -22,13 +22,14 @@ public:
                                          DualStackPing& out) const override;
     Error find_best_routes(const RouteTarget& target, FinalServerID final_server, Port port, RouteSearchFlags flags,
                            std::size_t count, InitialRoutesByInterface& out) const override;
-    int find_spare_bridge(const App& app, FinalServerID final_server, std::span<const std::uint32_t> excluded,
-                          bool expensive_allowed, const NetworkInterface& network_interface,
-                          InitialRoute& out) const override;
-    int search_final_server(const App& app, const CommunityServer* community_server,
-                            std::optional<std::uint32_t> region, std::optional<std::uint8_t> continents,
-                            const CORVANE_HOST_ADDRESS& destination, Port port, BridgePoolDescriptor descriptor,
-                            FinalServerID& out, bool& registered) const override;
+    [[nodiscard]] int find_spare_bridge(const App& app, FinalServerID final_server,
+                                        std::span<const std::uint32_t> excluded, bool expensive_allowed,
+                                        const NetworkInterface& network_interface, InitialRoute& out) const override;
+    [[nodiscard]] int search_final_server(const App& app, const CommunityServer* community_server,
+                                          std::optional<std::uint32_t> region, std::optional<std::uint8_t> continents,
+                                          const CORVANE_HOST_ADDRESS& destination, Port port,
+                                          BridgePoolDescriptor descriptor, FinalServerID& out,
+                                          bool& registered) const override;
 
     const std::shared_ptr<NetworkMap>& map() const noexcept { return map_; }
 

@@ -7,6 +7,6 @@ namespace libcorvane {
 // returns its code (3 without a web service, 58 while it stops). The decoded
 // tables reach NetworkMap::on_remote_pings_received on the host I/O thread;
 // a failed download delivers nothing.
-int queue_remote_pings_request();
+[[nodiscard]] int queue_remote_pings_request();
 
 }  // namespace libcorvane

@@ -99,8 +99,8 @@ public:
     BridgePool& operator=(const BridgePool&) = delete;
 
     // --- driven by the exports ---
-    int start(const void* payload, std::size_t size);
-    int send_payload(const void* bytes, std::size_t count);
+    [[nodiscard]] int start(const void* payload, std::size_t size);
+    [[nodiscard]] int send_payload(const void* bytes, std::size_t count);
     void send_tcp_fin();
     void send_tcp_rst();
     void close(const char* reason);
@@ -123,11 +123,12 @@ public:
     // --- sockets ---
     Error create_socket(const InitialRoute& route, int kind, int ip_version,
                         const std::shared_ptr<NetworkInterface>& network_interface);
-    int receive_data(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position, std::size_t count);
-    int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
-                                     std::size_t count);
-    int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
-                                     std::size_t count);
+    [[nodiscard]] int receive_data(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
+                                   std::size_t count);
+    [[nodiscard]] int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                   std::size_t position, std::size_t count);
+    [[nodiscard]] int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                   std::size_t position, std::size_t count);
     void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
                                  const boost::system::error_code& error, std::size_t bytes);
     void on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
@@ -136,25 +137,25 @@ public:
     // --- data path ---
     std::shared_ptr<OutboundPacket> create_outbound_packet(std::uint32_t message_id, std::size_t reserve,
                                                            std::int64_t now, std::size_t* used = nullptr);
-    int send_outbound_packet(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now);
-    int on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> message,
-                       std::int64_t now);
-    int on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> message,
-                        std::int64_t now);
-    int on_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
-                                  std::span<const std::uint8_t> message, std::int64_t now);
+    [[nodiscard]] int send_outbound_packet(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now);
+    [[nodiscard]] int on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket,
+                                     std::span<const std::uint8_t> message, std::int64_t now);
+    [[nodiscard]] int on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
+                                      std::span<const std::uint8_t> message, std::int64_t now);
+    [[nodiscard]] int on_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                std::span<const std::uint8_t> message, std::int64_t now);
     void deliver_payload(const std::uint8_t* bytes, std::size_t count, std::int64_t now);
-    int request_retransmission(const BridgePoolSocket* socket, std::uint64_t first, std::uint64_t last,
-                               std::int64_t now);
-    int request_and_remember_retransmission(const BridgePoolSocket* socket, std::uint64_t first,
-                                            std::uint64_t last, std::int64_t now);
-    int send_retransmission_request(std::uint64_t first, std::uint64_t last, std::int64_t now);
+    [[nodiscard]] int request_retransmission(const BridgePoolSocket* socket, std::uint64_t first, std::uint64_t last,
+                                             std::int64_t now);
+    [[nodiscard]] int request_and_remember_retransmission(const BridgePoolSocket* socket, std::uint64_t first,
+                                                          std::uint64_t last, std::int64_t now);
+    [[nodiscard]] int send_retransmission_request(std::uint64_t first, std::uint64_t last, std::int64_t now);
     std::size_t purge_outbound_packets(std::int64_t now);
     void log_outbound_packets() const;
 
     // --- liveness ---
     void replace_socket(std::size_t slot, std::int64_t now);
-    int exclude_spare_bridge(std::uint32_t bridge_id);
+    [[nodiscard]] int exclude_spare_bridge(std::uint32_t bridge_id);
 
     // --- state, for the exports and for tests ---
     BridgePoolDescriptor descriptor() const noexcept { return descriptor_; }
@@ -187,7 +188,7 @@ public:
 
 private:
     void log_construction() const;
-    int build_setup_request();
+    [[nodiscard]] int build_setup_request();
     void log_initial_routes(const std::vector<std::shared_ptr<NetworkInterface>>& interfaces,
                             const InitialRoutesByInterface& routes) const;
     void send_setup_request(const std::shared_ptr<BridgePoolSocket>& socket);
@@ -199,10 +200,10 @@ private:
     void on_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now);
     Error on_server_port_changed(const std::shared_ptr<BridgePoolSocket>& socket,
                                  std::span<const std::uint8_t> message);
-    int send_session_message(std::uint32_t message_id, std::int64_t now);
+    [[nodiscard]] int send_session_message(std::uint32_t message_id, std::int64_t now);
     void set_upstream_paused(bool paused);
     bool udp_payload_expired(std::int64_t now) const noexcept;
-    int add_delivery_entries(OutboundPacket& packet);
+    void add_delivery_entries(OutboundPacket& packet);
     void cancel_confirmation_requests();
     void log_usage(const char* what, std::size_t used, std::size_t reserve) const;
 

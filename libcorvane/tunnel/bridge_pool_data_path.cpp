@@ -93,13 +93,12 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
     return kSuccess;
 }
 
-int BridgePool::add_delivery_entries(OutboundPacket& packet) {
+void BridgePool::add_delivery_entries(OutboundPacket& packet) {
     for (const auto& socket : sockets_) {
         if (socket) {
             packet.deliveries.push_back({socket, socket.get(), 0, false});
         }
     }
-    return kSuccess;
 }
 
 void BridgePool::set_upstream_paused(bool paused) {
@@ -387,7 +386,9 @@ int BridgePool::on_retransmission_request(const std::shared_ptr<BridgePoolSocket
     for (const auto& packet : resend) {
         log_debug("[BridgePool #%zu] Add packet %llu to the retransmission queue", descriptor_,
                   static_cast<unsigned long long>(*packet->number));
-        send_outbound_packet(packet, now);
+        // A packet no socket took was logged by the send and stays in the list
+        // for the bridge's next request, so the request itself succeeded.
+        static_cast<void>(send_outbound_packet(packet, now));
     }
     return kSuccess;
 }

@@ -56,7 +56,11 @@ void BridgePool::tick(std::int64_t now) {
     if (now - last_received_at_ >= kSecond && now - last_sent_at_ >= kSecond) {
         log_debug("[BridgePool #%zu] Send keep-alive request", descriptor_);
         try {
-            send_outbound_packet(create_outbound_packet(kMessageKeepAliveRequest, kKeepAliveReserve, now), now);
+            if (const int rc =
+                    send_outbound_packet(create_outbound_packet(kMessageKeepAliveRequest, kKeepAliveReserve, now), now);
+                rc != kSuccess) {
+                log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot send keep-alive request", error_text(rc));
+            }
         } catch (const std::exception& e) {
             log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot send keep-alive request", e.what());
         }

@@ -65,18 +65,19 @@ public:
                                    InitialRoutesByInterface& out) const = 0;
 
     // One bridge outside `excluded`: 0, or kNotFound when none is left.
-    virtual int find_spare_bridge(const App& app, FinalServerID final_server,
-                                  std::span<const std::uint32_t> excluded, bool expensive_allowed,
-                                  const NetworkInterface& network_interface, InitialRoute& out) const = 0;
+    [[nodiscard]] virtual int find_spare_bridge(const App& app, FinalServerID final_server,
+                                                std::span<const std::uint32_t> excluded, bool expensive_allowed,
+                                                const NetworkInterface& network_interface, InitialRoute& out) const = 0;
 
     // The automatic choice of a final server for a new connection; a code of
     // errors.h. `registered` tells whether the destination is a known route
     // of the application.
-    virtual int search_final_server(const App& app, const CommunityServer* community_server,
-                                    std::optional<std::uint32_t> region, std::optional<std::uint8_t> continents,
-                                    const CORVANE_HOST_ADDRESS& destination, Port port,
-                                    BridgePoolDescriptor descriptor, FinalServerID& out,
-                                    bool& registered) const = 0;
+    [[nodiscard]] virtual int search_final_server(const App& app, const CommunityServer* community_server,
+                                                  std::optional<std::uint32_t> region,
+                                                  std::optional<std::uint8_t> continents,
+                                                  const CORVANE_HOST_ADDRESS& destination, Port port,
+                                                  BridgePoolDescriptor descriptor, FinalServerID& out,
+                                                  bool& registered) const = 0;
 };
 
 // The network the connection exports build pools on; empty until a start

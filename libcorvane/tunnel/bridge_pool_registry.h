@@ -30,7 +30,7 @@ public:
     // Reserves a fresh descriptor with an empty entry, which must be filled
     // before control returns to the io_context (the next tick erases it).
     // kException, or kTooManyBridgePools when no value is free.
-    int allocate_descriptor(BridgePoolDescriptor& out) noexcept;
+    [[nodiscard]] int allocate_descriptor(BridgePoolDescriptor& out) noexcept;
     // Fills a reserved entry.
     void store(BridgePoolDescriptor descriptor, std::shared_ptr<BridgePool> pool);
     // Empty when there is no entry or it holds no pool.

@@ -35,12 +35,12 @@ constexpr std::size_t padded_identity_size(std::size_t size) noexcept {
 
 // Writes the plaintext block into `out`, which is emptied first. Returns a
 // code of errors.h.
-int write_identity_block(MessageBuffer& out, const Identity& identity) noexcept;
+[[nodiscard]] int write_identity_block(MessageBuffer& out, const Identity& identity) noexcept;
 
 // Encrypts `plain` into `out`, which has room for padded_identity_size()
 // bytes. kUnderlyingLibrary when OpenSSL fails, kNoMemory when it cannot
 // allocate its context.
-int encrypt_identity_block(std::span<const std::uint8_t> plain, std::string_view fs_alias,
-                           const IdentityIv& iv, std::uint8_t* out) noexcept;
+[[nodiscard]] int encrypt_identity_block(std::span<const std::uint8_t> plain, std::string_view fs_alias,
+                                         const IdentityIv& iv, std::uint8_t* out) noexcept;
 
 }  // namespace libcorvane

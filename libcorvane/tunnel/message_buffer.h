@@ -36,23 +36,23 @@ public:
 
     // Raises the capacity to at least `capacity`: kNoMemory when the
     // allocation fails, kNoBufferSpace for a wrapped buffer that is too small.
-    int reserve(std::size_t capacity) noexcept;
+    [[nodiscard]] int reserve(std::size_t capacity) noexcept;
     // Sets the used size. Bytes exposed by growing read as zero.
-    int resize(std::size_t new_size) noexcept;
+    [[nodiscard]] int resize(std::size_t new_size) noexcept;
     void clear() noexcept { size_ = 0; }
 
     // Writes the descriptor, ID and length of a field whose `value_length`
     // bytes the caller appends next (by resize() and data()), and counts the
     // whole field in the body length. kInvalidArgument for an ID above
     // 0xFFFFFF; kMessageTooLong for a value or a body longer than 0xFFFFFF.
-    int add_field_header(std::uint32_t id, std::size_t value_length) noexcept;
-    int add_field(std::uint32_t id, const void* value, std::size_t length) noexcept;
-    int add_field(std::uint32_t id, std::span<const std::uint8_t> value) noexcept {
+    [[nodiscard]] int add_field_header(std::uint32_t id, std::size_t value_length) noexcept;
+    [[nodiscard]] int add_field(std::uint32_t id, const void* value, std::size_t length) noexcept;
+    [[nodiscard]] int add_field(std::uint32_t id, std::span<const std::uint8_t> value) noexcept {
         return add_field(id, value.data(), value.size());
     }
     // Minimal little-endian form; 0 is an empty value.
-    int add_uint32(std::uint32_t id, std::uint32_t value) noexcept;
-    int add_uint64(std::uint32_t id, std::uint64_t value) noexcept;
+    [[nodiscard]] int add_uint32(std::uint32_t id, std::uint32_t value) noexcept;
+    [[nodiscard]] int add_uint64(std::uint32_t id, std::uint64_t value) noexcept;
 
     std::uint8_t* data() noexcept { return data_; }
     const std::uint8_t* data() const noexcept { return data_; }
@@ -64,8 +64,9 @@ public:
 private:
     // Checks the field and makes room for its header and `room_for_value`
     // bytes, then writes the header. Nothing is written on failure.
-    int write_field_header(std::uint32_t id, std::size_t value_length, std::size_t room_for_value) noexcept;
-    int ensure_capacity(std::size_t needed) noexcept;
+    [[nodiscard]] int write_field_header(std::uint32_t id, std::size_t value_length,
+                                         std::size_t room_for_value) noexcept;
+    [[nodiscard]] int ensure_capacity(std::size_t needed) noexcept;
     void release() noexcept;
 
     std::uint8_t* data_ = nullptr;

@@ -23,7 +23,7 @@ void put_be32(std::uint8_t* out, std::uint32_t value) noexcept {
 }
 
 // Builds, encrypts and appends the identity block as fields 16 and 17.
-int add_identity(MessageBuffer& out, const SetupRequest& request) noexcept {
+[[nodiscard]] int add_identity(MessageBuffer& out, const SetupRequest& request) noexcept {
     MessageBuffer plain;
     int rc = plain.reserve(kIdentityInitialCapacity);
     if (rc == kSuccess) {

@@ -87,7 +87,7 @@ struct SetupRequest {
 // The whole connection set-up request into `out`, emptied first. Returns a
 // code of errors.h: kBadIpVersion for a destination that is neither IPv4 nor
 // IPv6, or the code of the writer or the cipher that failed.
-int write_setup_request(MessageBuffer& out, const SetupRequest& request) noexcept;
+[[nodiscard]] int write_setup_request(MessageBuffer& out, const SetupRequest& request) noexcept;
 
 // Appends field 21 to a set-up request meant for a route through two
 // bridges: both IDs big-endian. Failure: "Cannot add multi-bridge IDs".

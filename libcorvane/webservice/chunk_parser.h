@@ -21,6 +21,6 @@ struct HttpChunk {
 // Parses the chunk at the start of [data, data + size). Returns 0, 84 when
 // the range is empty or ends inside the chunk, 72 on an unexpected byte, or
 // 22 when the size needs more than 32 bits.
-int parse_hex_chunk_size(const char* data, std::size_t size, HttpChunk& out) noexcept;
+[[nodiscard]] int parse_hex_chunk_size(const char* data, std::size_t size, HttpChunk& out) noexcept;
 
 }  // namespace libcorvane

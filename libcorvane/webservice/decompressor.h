@@ -31,10 +31,10 @@ public:
     // 32-bit counts, or the output limit), kNoMemory, kZlibNotInitialized,
     // kZlibInflateError (not gzip, corrupt), kNoBytesDecompressed and
     // kExpectedStreamEnd (input ended early).
-    static int inflate_gzip(const std::uint8_t* data, std::size_t size, std::uint8_t** out,
-                            std::size_t* out_size) noexcept;
-    static int inflate_gzip(const std::uint8_t* data, std::size_t size, std::uint8_t** out,
-                            std::size_t* out_size, std::size_t max_output) noexcept;
+    [[nodiscard]] static int inflate_gzip(const std::uint8_t* data, std::size_t size, std::uint8_t** out,
+                                          std::size_t* out_size) noexcept;
+    [[nodiscard]] static int inflate_gzip(const std::uint8_t* data, std::size_t size, std::uint8_t** out,
+                                          std::size_t* out_size, std::size_t max_output) noexcept;
 
     // The decoded bytes, or an empty string after logging why.
     static std::string decompress(std::span<const std::uint8_t> bytes) noexcept;

@@ -14,7 +14,7 @@ class HttpsConnection;
 // posts the ranked list to the web-services-pinged handler, and fills
 // `connections` in rank order (one per endpoint, connected or not).
 // 0, 16 without endpoints, 3 without the ping request. Worker thread only.
-int corvane_webservice_connect(std::uint64_t timeout_seconds,
-                               std::vector<std::shared_ptr<HttpsConnection>>& connections);
+[[nodiscard]] int corvane_webservice_connect(std::uint64_t timeout_seconds,
+                                             std::vector<std::shared_ptr<HttpsConnection>>& connections);
 
 }  // namespace libcorvane

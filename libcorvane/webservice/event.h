@@ -11,9 +11,9 @@ namespace libcorvane {
 class Event {
 public:
     // 0, or 106 when the mutex cannot be locked.
-    int set() noexcept;
+    [[nodiscard]] int set() noexcept;
     // 0, or 107 when waiting fails.
-    int wait() noexcept;
+    [[nodiscard]] int wait() noexcept;
 
 private:
     std::mutex mutex_;

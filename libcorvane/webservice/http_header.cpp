@@ -15,7 +15,7 @@ bool is_digit(char c) noexcept {
 }
 
 // Returns the status line's code: the digits after the first space.
-int parse_status_line(std::string_view line, std::uint16_t& status) noexcept {
+[[nodiscard]] int parse_status_line(std::string_view line, std::uint16_t& status) noexcept {
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos) {
         log_error("No HTTP response code");
@@ -33,7 +33,7 @@ int parse_status_line(std::string_view line, std::uint16_t& status) noexcept {
     return kSuccess;
 }
 
-int parse_content_length(std::string_view value, std::uint64_t& length) noexcept {
+[[nodiscard]] int parse_content_length(std::string_view value, std::uint64_t& length) noexcept {
     constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t result = 0;
     std::size_t digits = 0;

@@ -20,7 +20,7 @@ struct HttpResponseHeader {
 // values are compared byte for byte. Returns 0 or an error code: 24 (no
 // status), 12 (status or length out of range), 82 (a line without a colon),
 // 45 (a length without digits), 83 (no empty line).
-int parse_http_response_header(const char* data, std::size_t size, HttpResponseHeader& out) noexcept;
+[[nodiscard]] int parse_http_response_header(const char* data, std::size_t size, HttpResponseHeader& out) noexcept;
 
 // Offset just past the first CR LF CR LF at or after `from`, or 0 when none.
 std::size_t find_header_end(const char* data, std::size_t size, std::size_t from) noexcept;

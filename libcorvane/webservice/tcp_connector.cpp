@@ -27,7 +27,7 @@ bool set_blocking(int fd, bool blocking) noexcept {
 }
 
 // Waits until `fd` is writable: 1 writable, 0 time-out, -1 failure.
-int wait_writable(int fd, std::uint64_t timeout_seconds) noexcept {
+[[nodiscard]] int wait_writable(int fd, std::uint64_t timeout_seconds) noexcept {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::seconds(timeout_seconds);
     while (true) {

@@ -16,7 +16,7 @@ public:
     // 0, or an error code: 34 already connected, 63 host not found, 80 no
     // socket, 27 time-out out of range, and from the last address tried 9,
     // 13 (time-out), 56 (refused or unreachable) or 58.
-    int connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds) noexcept;
+    [[nodiscard]] int connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds) noexcept;
 
     bool connected() const noexcept { return connected_; }
     // Hands the connected socket over; the connector is empty afterwards.

@@ -144,7 +144,9 @@ int WebService::enqueue_request(std::shared_ptr<HttpRequest> request) {
             std::lock_guard lock(service->queue_mutex_);
             service->queue_.push_back(std::move(request));
         }
-        service->wake_.set();
+        // The request is queued whatever happens to the wake-up, so its
+        // completion still comes; a failed wake-up is logged by the event.
+        static_cast<void>(service->wake_.set());
         return kSuccess;
     } catch (const std::exception& e) {
         log_error("[WebService] Cannot enqueue request: %s", e.what());

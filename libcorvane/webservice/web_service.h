@@ -33,7 +33,7 @@ class WebService;
 
 // Creates the web service on the host's I/O context and starts its worker:
 // 0, 9 (TLS library), 14 (already exists) or 1.
-int initialize_webservice(boost::asio::io_context& host);
+[[nodiscard]] int initialize_webservice(boost::asio::io_context& host);
 
 // The current web service, or empty; the caller holds its own reference.
 std::shared_ptr<WebService> current_webservice();
@@ -47,7 +47,7 @@ std::shared_ptr<HttpsConnection> take_existing_connection();
 void store_existing_connection(std::shared_ptr<HttpsConnection> connection);
 
 // Copies `size` bytes into `out`: 0, or 11 when memory runs out.
-int assign_string(std::string& out, const void* data, std::size_t size) noexcept;
+[[nodiscard]] int assign_string(std::string& out, const void* data, std::size_t size) noexcept;
 
 class WebService : public std::enable_shared_from_this<WebService> {
 public:
@@ -61,7 +61,7 @@ public:
     // Takes the process-wide reference out, stops and joins the worker.
     static void stop();
     // 0, 3 without a web service, 58 while stopping, 1 on an exception.
-    static int enqueue_request(std::shared_ptr<HttpRequest> request);
+    [[nodiscard]] static int enqueue_request(std::shared_ptr<HttpRequest> request);
     // On the host's I/O thread, once a second: runs the completions of
     // finished requests, then the server-events poll every ten minutes.
     static void process_completed_requests(std::chrono::steady_clock::time_point now);
@@ -70,7 +70,7 @@ public:
 
     // The best endpoint of the latest ranking pass.
     void set_best_endpoint(const std::string& host, std::uint16_t port);
-    int copy_best_endpoint(char** host, unsigned short* port);
+    [[nodiscard]] int copy_best_endpoint(char** host, unsigned short* port);
 
     // Installed by the start sequence; called on the host's I/O thread after
     // every ranking pass. Guarded: the worker reads it while ranking.

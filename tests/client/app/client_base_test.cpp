@@ -169,15 +169,27 @@ TEST_F(ClientBaseTest, PostAndWaitRethrowsWaitsInSlicesAndRefusesTheIoThread) {
 
     EXPECT_THROW(base->post_and_wait([] { throw std::invalid_argument("bad task"); }), std::invalid_argument);
 
+    // Slices pass without wall time: the task is held until the third slice
+    // has ended without its result, so exactly three waits are logged.
     base->set_wait_slice(std::chrono::milliseconds(20));
-    struct SlowTask {
-        void operator()() const { std::this_thread::sleep_for(std::chrono::milliseconds(110)); }
+    std::promise<void> release;
+    std::vector<std::chrono::milliseconds> slices;
+    base->set_slice_wait([&](const std::future<void>& result, std::chrono::milliseconds slice) {
+        slices.push_back(slice);
+        if (slices.size() <= 3) {
+            return std::future_status::timeout;
+        }
+        release.set_value();
+        result.wait();
+        return std::future_status::ready;
+    });
+    struct HeldTask {
+        std::shared_future<void> released;
+        void operator()() const { released.wait(); }
     };
-    base->post_and_wait(SlowTask{});
-    const std::size_t waits = log->count("[ClientBase] Waiting for `(anonymous namespace)::");
-    EXPECT_GE(waits, 3u);
-    EXPECT_LE(waits, 6u);
-    EXPECT_EQ(log->count("SlowTask` ..."), waits);
+    base->post_and_wait(HeldTask{release.get_future().share()});
+    EXPECT_EQ(log->count("HeldTask` ..."), 3u);
+    EXPECT_EQ(slices, std::vector<std::chrono::milliseconds>(4, std::chrono::milliseconds(20)));
 
     // Waiting on the core I/O thread for a task of that same thread would
     // never end: the call is refused.

@@ -10,11 +10,17 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_registry.h"
 #include "client/apps/overwatch.h"
+#include "client/apps/stored_choices.h"
 #include "client/core/disk_storage.h"
 #include "client/core/initial_data.h"
 #include "libcorvane/catalog/final_server.h"
@@ -149,6 +155,35 @@ TEST_F(RegistryTest, SavingKeepsOneRowPerAppAndName) {
     AppsRegistry::reset_app(1);
     EXPECT_EQ(rows(1), Rows{});
     EXPECT_EQ(rows(2), Rows{"overlay=0"});
+    EXPECT_TRUE(log->lines_up_to(Log::Error).empty());
+}
+
+// Each property of the table comes back from its row as it was saved, into
+// its own field only, and is found under its own name.
+TEST_F(RegistryTest, EveryStoredPropertyIsLoadedBackAsSaved) {
+    struct Sample {
+        bool operator()(bool) const { return true; }
+        int operator()(int) const { return 7; }
+        std::string operator()(const std::string&) const { return "Zürich #2"; }
+        // Present but false differs from absent.
+        std::optional<bool> operator()(const std::optional<bool>&) const { return false; }
+    };
+    create_table();
+    std::uint32_t id = 1;
+    for (const StoredProperty& property : stored_properties()) {
+        EXPECT_EQ(find_stored_property(QString::fromLatin1(property.name)), &property) << property.name;
+        StoredChoices saved;
+        std::visit([&](auto member) { saved.*member = Sample{}(saved.*member); }, property.field);
+        ASSERT_NE(saved, StoredChoices{}) << property.name;
+        AppsRegistry::save_choice(id, property, saved);
+
+        StoredChoices loaded;
+        std::vector<std::pair<QString, QVariant>> others;
+        ASSERT_TRUE(AppsRegistry::read_stored_choices(id, loaded, others)) << property.name;
+        EXPECT_TRUE(loaded == saved) << property.name;
+        EXPECT_TRUE(others.empty()) << property.name;
+        ++id;
+    }
     EXPECT_TRUE(log->lines_up_to(Log::Error).empty());
 }
 

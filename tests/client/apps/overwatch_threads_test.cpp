@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "client/apps/overwatch.h"
@@ -53,7 +54,12 @@ TEST(OverwatchThreads, PinAndReleaseWhileTheHooksRun) {
         }
     });
 
-    for (int i = 0; i < 2000 || rounds.load() < 2000; ++i) {
+    // On a loaded machine the hooks thread can get whole time slices while
+    // nothing is pinned, so the pins keep changing until it has seen one
+    // pinned at least once; the deadline only bounds a broken run.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto hooks_saw_no_pin = [&] { return owned.load() == 0 && std::chrono::steady_clock::now() < give_up; };
+    for (int i = 0; i < 2000 || rounds.load() < 2000 || hooks_saw_no_pin(); ++i) {
         ASSERT_TRUE(app.select_destination_server(i % 2));
         (void)app.specific_ds_alias();
         if (i % 3 == 0) {

@@ -23,7 +23,7 @@ constexpr std::uint32_t kApp = 1;
 constexpr std::uint16_t kPortForExpensive = 27015;
 constexpr std::uint16_t kPortWithoutExpensive = 9999;
 
-struct BridgeSpec {
+struct BridgeRow {
     int id;
     std::optional<Ping> ipv4;
     std::optional<Ping> ipv6 = std::nullopt;
@@ -54,7 +54,7 @@ protected:
         publish_app_catalogue(nullptr);
     }
 
-    std::shared_ptr<NetworkMap> make_map(const std::vector<BridgeSpec>& bridges,
+    std::shared_ptr<NetworkMap> make_map(const std::vector<BridgeRow>& bridges,
                                          const std::vector<std::tuple<int, int, int>>& bridge_to_bridge = {},
                                          const char* category = "Game") {
         InitialDataBuilder data;
@@ -66,7 +66,7 @@ protected:
         app.add_excluded_bridge_tiers__id(2);
         app.add_excluded_bridge_tiers__type(test::pb::EXCLUDED_BRIDGE_TIER_TYPE_EXCLUDE_COMPLETELY);
         app.add_ports_disallowed_for_expensive_bridges(kPortWithoutExpensive);
-        for (const BridgeSpec& b : bridges) {
+        for (const BridgeRow& b : bridges) {
             auto& message = data.bridge(b.id, "10.0.0." + std::to_string(b.id), b.country);
             if (b.has_ipv6) {
                 message.set_ipv6("2001:db8::" + std::to_string(b.id));
@@ -81,7 +81,7 @@ protected:
                                   static_cast<std::uint32_t>(ping));
         }
         auto map = test::make_network_map(io, data.decode("DE"));
-        for (const BridgeSpec& b : bridges) {
+        for (const BridgeRow& b : bridges) {
             if (b.ipv4 || b.ipv6) {
                 test::set_client_ping(*map, static_cast<std::uint32_t>(b.id), 0, b.ipv4, b.ipv6);
             }
@@ -95,7 +95,7 @@ protected:
 
 struct RouteCase {
     const char* name;
-    std::vector<BridgeSpec> bridges;
+    std::vector<BridgeRow> bridges;
     std::vector<std::string> expected;
     GetBestInitialRoutesFlags flags{};
     std::size_t count = 4;
