@@ -518,9 +518,11 @@ void BridgePool::dispatch_message(const std::shared_ptr<BridgePoolSocket>& socke
         log_debug("[BridgePool #%zu] Received keep-alive response", descriptor_);
         break;
     case kMessageDataPacket:
+        last_data_at_ = now;
         report("Cannot process data packet", on_data_packet(socket, message, now));
         break;
     case kMessageConfirmation:
+        last_data_at_ = now;
         report("Cannot process confirmation", on_confirmation(socket, message, now));
         break;
     case kMessageRetransmissionRequest:
@@ -646,6 +648,9 @@ int BridgePool::send_session_message(std::uint32_t message_id, std::int64_t now)
 }
 
 void BridgePool::send_tcp_fin() {
+    if ((flags_ & kAppSentFin) == 0) {
+        app_fin_at_ = clock_();
+    }
     flags_ |= kAppSentFin;
     log_debug("[BridgePool #%zu] Send TCP FIN to DS", descriptor_);
     if (const int rc = send_session_message(kMessageTcpFin, clock_()); rc != kSuccess && logging_enabled()) {

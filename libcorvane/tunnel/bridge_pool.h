@@ -203,6 +203,9 @@ private:
     [[nodiscard]] int send_session_message(std::uint32_t message_id, std::int64_t now);
     void set_upstream_paused(bool paused);
     bool udp_payload_expired(std::int64_t now) const noexcept;
+    // True once the destination has owed an answer to the application's FIN
+    // for longer than the setting allows.
+    bool fin_answer_overdue(std::int64_t now) const noexcept;
     void add_delivery_entries(OutboundPacket& packet);
     void cancel_confirmation_requests();
     void log_usage(const char* what, std::size_t used, std::size_t reserve) const;
@@ -232,6 +235,10 @@ private:
     bool started_ = false;
     std::int64_t last_sent_at_;
     std::int64_t last_received_at_;
+    // After the application's FIN: when it went, and when data last came
+    // (a data packet or a confirmation); keep-alives do not count.
+    std::int64_t app_fin_at_ = 0;
+    std::int64_t last_data_at_ = 0;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;

@@ -6,6 +6,7 @@
 #include "libcorvane/api/app_catalogue.h"
 #include "libcorvane/api/log.h"
 #include "libcorvane/tunnel/bridge_pool.h"
+#include "libcorvane/tunnel/fin_answer_timeout.h"
 
 namespace libcorvane {
 
@@ -18,6 +19,13 @@ constexpr std::int64_t kUdpPayloadSilence = 10 * kSecond;
 constexpr std::size_t kKeepAliveReserve = 40;
 
 }  // namespace
+
+bool BridgePool::fin_answer_overdue(std::int64_t now) const noexcept {
+    if (!tcp() || (flags_ & kAppSentFin) == 0) {
+        return false;
+    }
+    return now - std::max(app_fin_at_, last_data_at_) >= fin_answer_timeout().count();
+}
 
 bool BridgePool::udp_payload_expired(std::int64_t now) const noexcept {
     return udp() && now - last_udp_upstream_at_ >= kUdpPayloadSilence &&
@@ -51,6 +59,14 @@ void BridgePool::tick(std::int64_t now) {
     }
     if (now - last_received_at_ > kTunnelSilence) {
         close("No alive bridges");
+        return;
+    }
+    if (fin_answer_overdue(now)) {
+        // The FIN or its answer went missing (each travels once); only the
+        // keep-alives were left to hold the connection open.
+        log_warning("[BridgePool #%zu] No data, TCP FIN or RST from DS for %lli seconds since app sent TCP FIN",
+                    descriptor_, static_cast<long long>((now - std::max(app_fin_at_, last_data_at_)) / kSecond));
+        close("No answer to TCP FIN");
         return;
     }
     if (now - last_received_at_ >= kSecond && now - last_sent_at_ >= kSecond) {

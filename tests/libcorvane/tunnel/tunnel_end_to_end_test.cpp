@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "libcorvane/api/log.h"
 #include "libcorvane/api/steady_clock.h"
 #include "libcorvane/tunnel/bridge_pool_registry.h"
+#include "libcorvane/tunnel/fin_answer_timeout.h"
 #include "tests/libcorvane/tunnel/pool_test_support.h"
 #include "tests/standins/relay/echo_servers.h"
 #include "tests/standins/relay/relay_standin.h"
@@ -106,8 +109,10 @@ protected:
     virtual void tweak(relay_standin::RelayConfig&) {}
     virtual NowFunction clock() const { return &RealClock::now; }
 
+    // To the echo server of the protocol, or to `port` on 127.0.0.1.
     BridgePoolDescriptor connect(std::uint32_t protocol, std::uint8_t tcp_routes, std::uint8_t udp_routes,
-                                 const std::string& first = {}, std::uint8_t route_flags = 0) {
+                                 const std::string& first = {}, std::uint8_t route_flags = 0,
+                                 std::uint16_t port = 0) {
         std::vector<InitialRoute> list;
         for (std::uint32_t i = 1; i <= std::uint32_t{tcp_routes} + udp_routes; ++i) {
             list.push_back(route(i, 0, route_flags));
@@ -121,7 +126,7 @@ protected:
         args.fs_mode = kFinalServerStatic;
         args.fs_value = 5;
         args.destination = ipv4_address(0x7F000001);
-        args.port = protocol == BridgePool::kProtocolTcp ? echo.tcp_port() : echo.udp_port();
+        args.port = port != 0 ? port : protocol == BridgePool::kProtocolTcp ? echo.tcp_port() : echo.udp_port();
         args.process = std::make_shared<ProcessInformation>(ProcessInformation{"game.exe", 1});
         BridgePoolStartupInfo info;
         const Error e = corvane_create_connection(io, args, &info);
@@ -397,6 +402,132 @@ TEST_F(SilenceTest, AnIpv6SocketToADeadSideIsRetriedOverIpv4) {
     EXPECT_EQ(host.sockets_created.back().ip_version, 4);
     ASSERT_EQ(corvane_send_payload(nullptr, d, "v4", 2), kSuccess);
     ASSERT_TRUE(pump([&] { return host.connections[d].received == "v4"; }));
+}
+
+// The end of a TCP flow lost on the way. The pools run on the manual clock,
+// which the test moves a second at a time while the relay answers the
+// keep-alives in real time, so that only the FIN or its answer is missing.
+class LostFinTest : public SilenceTest {
+protected:
+    void tweak(relay_standin::RelayConfig& config) override { config.finished_linger = 120s; }
+    void TearDown() override {
+        set_fin_answer_timeout(default_fin_answer_timeout());
+        SilenceTest::TearDown();
+    }
+
+    // One second: the tick with its keep-alive, and the answer to it.
+    void second(BridgePoolDescriptor d) {
+        ManualClock::advance(1s);
+        tick();
+        if (const auto pool = bridge_pool_registry()->find(d); pool && !pool->closing()) {
+            ASSERT_TRUE(pump([&] { return pool->last_received_at() == ManualClock::now(); }, 5s));
+        }
+    }
+    // The relay's record of the pool's session.
+    relay_standin::SessionInfo session_of(BridgePoolDescriptor d) {
+        const auto pool = bridge_pool_registry()->find(d);
+        for (const auto& session : relay->snapshot().sessions) {
+            if (pool && std::equal(session.request.gid.begin(), session.request.gid.end(),
+                                   pool->session_gid().begin(), pool->session_gid().end())) {
+                return session;
+            }
+        }
+        return {};
+    }
+    // The second in which the pool closed; 0 if it was still open after `limit`.
+    int seconds_until_closed(BridgePoolDescriptor d, int limit) {
+        for (int s = 1; s <= limit; ++s) {
+            second(d);
+            if (host.connections[d].closed != 0) {
+                return s;
+            }
+        }
+        return 0;
+    }
+};
+
+struct LostEnd {
+    const char* what;
+    Sockets sockets;
+    bool relay_standin::FaultKnobs::*lost;
+    bool destination_resets;  // before the application's FIN
+    int timeout_seconds;      // 0: the default
+};
+
+TEST_F(LostFinTest, ALostFinOrAnswerClosesTheFlowAfterTheBound) {
+    const LostEnd cases[] = {
+        {"upstream FIN, UDP sockets", {0, 2}, &relay_standin::FaultKnobs::drop_client_fin, false, 0},
+        {"upstream FIN, TCP and UDP sockets", {1, 1}, &relay_standin::FaultKnobs::drop_client_fin, false, 12},
+        {"downstream FIN, UDP sockets", {0, 2}, &relay_standin::FaultKnobs::drop_fin_to_client, false, 0},
+        {"downstream RST, TCP and UDP sockets", {1, 1}, &relay_standin::FaultKnobs::drop_rst_to_client, true, 0},
+    };
+    for (const LostEnd& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_fin_answer_timeout(c.timeout_seconds != 0 ? std::chrono::nanoseconds(std::chrono::seconds(c.timeout_seconds))
+                                                      : default_fin_answer_timeout());
+        const int bound = static_cast<int>(fin_answer_timeout() / 1s);
+        const auto d = connect(BridgePool::kProtocolTcp, c.sockets.tcp_routes, c.sockets.udp_routes, "hello");
+        ASSERT_TRUE(pump([&] { return host.connections[d].received == "hello"; }));
+        relay_standin::FaultKnobs losing;
+        losing.*c.lost = true;
+        relay->set_all_faults(losing);
+        const auto before = relay->snapshot();
+        if (c.destination_resets) {
+            echo.reset_tcp_connections();
+            ASSERT_TRUE(pump([&] { return session_of(d).destination_rst; }));
+        }
+
+        ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+        if (c.lost == &relay_standin::FaultKnobs::drop_fin_to_client) {
+            // The destination answered; its FIN went nowhere.
+            ASSERT_TRUE(pump([&] { return session_of(d).fin_sent; }));
+        }
+        EXPECT_EQ(seconds_until_closed(d, bound + 5), bound);
+        EXPECT_TRUE(log.closed_with(d, "No answer to TCP FIN"));
+        const auto& connection = host.connections[d];
+        EXPECT_EQ(connection.close_initiated, 1);
+        EXPECT_EQ(connection.closed, 1);
+        EXPECT_EQ(connection.fins, 0);
+        EXPECT_EQ(connection.rsts, 0);
+        if (c.lost == &relay_standin::FaultKnobs::drop_client_fin) {
+            // The relays got what they always get: the FIN once per socket.
+            const auto after = relay->snapshot();
+            std::uint64_t dropped = 0;
+            for (const auto& bridge : after.bridges) {
+                dropped += bridge.dropped_in - before.bridge(bridge.id)->dropped_in;
+            }
+            EXPECT_EQ(dropped, std::uint64_t{c.sockets.tcp_routes} + c.sockets.udp_routes);
+        }
+        relay->set_all_faults({});
+    }
+}
+
+// A legitimate half-close: the application is done sending, the destination
+// is not. Data keeps the flow open past the bound; the destination's own FIN
+// ends it as usual.
+TEST_F(LostFinTest, AHalfCloseThatKeepsReceivingStaysOpen) {
+    boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::address_v4::loopback(), 0});
+    boost::asio::ip::tcp::socket server(io);
+    bool accepted = false;
+    acceptor.async_accept(server, [&](const boost::system::error_code& e) { accepted = !e; });
+    const auto d = connect(BridgePool::kProtocolTcp, 0, 2, "hi", 0, acceptor.local_endpoint().port());
+    ASSERT_TRUE(pump([&] { return accepted; }));
+    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+
+    const int bound = static_cast<int>(fin_answer_timeout() / 1s);
+    std::string sent;
+    for (int s = 1; s <= bound + 15; ++s) {
+        second(d);
+        sent += static_cast<char>('a' + s % 26);
+        boost::asio::write(server, boost::asio::buffer(sent.data() + sent.size() - 1, 1));
+        ASSERT_TRUE(pump([&] { return host.connections[d].received == sent; })) << "second " << s;
+    }
+    EXPECT_EQ(host.connections[d].closed, 0);
+
+    server.shutdown(boost::asio::ip::tcp::socket::shutdown_send);
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
+    EXPECT_EQ(host.connections[d].fins, 1);
+    EXPECT_TRUE(log.closed_with(d, "App and DS sent TCP FIN"));
 }
 
 }  // namespace

@@ -181,8 +181,12 @@ std::optional<std::uint32_t> Bridge::take_incoming(wire::Bytes message, const ch
         ++stats_.dropped_in;
         return std::nullopt;
     }
-    ++stats_.messages_in;
     const auto id = wire::message_id(message);
+    if (id == wire::kTcpFin && config_.faults.drop_client_fin) {
+        ++stats_.dropped_in;
+        return std::nullopt;
+    }
+    ++stats_.messages_in;
     if (!id) {
         ++stats_.malformed;
         note_error(std::string(transport) + " message without a message ID");

@@ -28,6 +28,12 @@ struct FaultKnobs {
     milliseconds delay{0};      // added to everything the bridge sends, pongs included
     bool silent = false;        // the bridge sends nothing at all
     bool answer_pings = true;
+    // Lose the end of a TCP flow and nothing else: every TCP FIN a client
+    // sends is ignored on arrival; every TCP FIN or RST for a client is not
+    // sent (the copies sent again with keep-alives included).
+    bool drop_client_fin = false;
+    bool drop_fin_to_client = false;
+    bool drop_rst_to_client = false;
     // Status of the answer to a set-up request; none: never answer.
     std::optional<std::uint32_t> status = 2;
 };

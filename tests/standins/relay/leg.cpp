@@ -5,6 +5,18 @@
 
 namespace relay_standin {
 
+namespace {
+
+bool drops_flow_end(const FaultKnobs& f, wire::Bytes message) {
+    if (!f.drop_fin_to_client && !f.drop_rst_to_client) {
+        return false;
+    }
+    const auto id = wire::message_id(message);
+    return (id == wire::kTcpFin && f.drop_fin_to_client) || (id == wire::kTcpRst && f.drop_rst_to_client);
+}
+
+}  // namespace
+
 Leg::Leg(Bridge& bridge, int family)
     : bridge_(bridge), family_(family), delay_timer_(bridge.relay().io()) {}
 
@@ -15,7 +27,7 @@ void Leg::send(const MessagePtr& message) {
     }
     auto& relay = bridge_.relay();
     auto& counters = bridge_.counters();
-    if (relay.chance(f.drop_outgoing)) {
+    if (relay.chance(f.drop_outgoing) || drops_flow_end(f, *message)) {
         ++counters.dropped_out;
         return;
     }

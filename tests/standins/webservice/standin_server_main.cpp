@@ -2,14 +2,19 @@
 // that link the shared core library (which must not meet a second copy of
 // it in one process). It serves one account and a small catalogue on
 // loopback, prints "port <n>" and "ca <PEM file>" and runs until its
-// standard input closes.
+// standard input closes. Bridges given after the account (four numbers and
+// an address each) enter the catalogue with a remote ping from the final
+// server, so that a signed-in library can route flows through them.
 //
 //   webservice_standin_server <pong token> <e-mail> <password>
+//                             [<bridge id> <ipv4> <tcp port> <udp port>]...
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/standins/test_ca.h"
 #include "tests/standins/webservice/standin_service.h"
@@ -19,7 +24,14 @@ namespace {
 
 using namespace corvane::standins;
 
-proto::InitialData2 catalogue() {
+struct Bridge {
+    int id = 0;
+    std::string ipv4;
+    int tcp_port = 0;
+    int udp_port = 0;
+};
+
+proto::InitialData2 catalogue(const std::vector<Bridge>& bridges) {
     proto::InitialData2 data;
     auto* city = data.add_sorted_cities();
     city->set_id(1);
@@ -28,6 +40,7 @@ proto::InitialData2 catalogue() {
     auto* fs = data.add_sorted_finals();
     fs->set_id(10);
     fs->set_name("fs-10");
+    fs->set_alias("fs-alias-10");
     fs->set_country_code("DE");
     for (int id : {1, 2}) {
         auto* app = data.add_sorted_apps();
@@ -36,23 +49,52 @@ proto::InitialData2 catalogue() {
         app->set_protocol(proto::APP_PROTOCOL_UDP);
         app->add_allowed_fs_ids(10);
     }
-    // No bridges, so nothing to ping; the remote pings must be present all the same.
-    data.mutable_remote_pings3();
+    // Without bridges there is nothing to ping; the remote pings must be
+    // present all the same.
+    auto* pings = data.mutable_remote_pings3();
+    if (!bridges.empty()) {
+        auto* from_final = pings->add_from_finals();
+        from_final->set_id(10);
+        for (const Bridge& b : bridges) {
+            auto* bridge = data.add_sorted_bridges();
+            bridge->set_id(b.id);
+            bridge->set_name("bs-" + std::to_string(b.id));
+            bridge->set_ipv4(b.ipv4);
+            bridge->set_tcp_port(b.tcp_port);
+            bridge->set_udp_port(b.udp_port);
+            bridge->set_country_code("DE");
+            from_final->add_to_bridges__bridge_id(b.id);
+            from_final->add_to_bridges__ping(30);
+        }
+    }
     return data;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <pong token> <e-mail> <password>\n", argv[0]);
+    if (argc < 4 || (argc - 4) % 4 != 0) {
+        std::fprintf(stderr,
+                     "usage: %s <pong token> <e-mail> <password> [<bridge id> <ipv4> <tcp port> <udp port>]...\n",
+                     argv[0]);
         return 2;
+    }
+    std::vector<Bridge> bridges;
+    for (int i = 4; i + 3 < argc; i += 4) {
+        bridges.push_back({std::atoi(argv[i]), argv[i + 1], std::atoi(argv[i + 2]), std::atoi(argv[i + 3])});
+        if (bridges.back().id <= 0 || bridges.back().tcp_port <= 0 || bridges.back().udp_port <= 0) {
+            std::fprintf(stderr, "bad bridge %s\n", argv[i]);
+            return 2;
+        }
     }
     ServiceProtocol protocol;
     protocol.pong_token = argv[1];
     auto service = std::make_shared<StandinService>(protocol);
     service->add_password_account(argv[2], argv[3]);
-    service->set_initial_data(catalogue());
+    const proto::InitialData2 data = catalogue(bridges);
+    service->set_initial_data(data);
+    // The library asks for the remote pings again later: the same table.
+    service->set_remote_pings(data.remote_pings3());
     TestCa ca;
     WebServiceStandin endpoint(service, ca);
     std::cout << "port " << endpoint.port() << "\nca " << ca.certificate_file() << std::endl;
