@@ -130,6 +130,7 @@ public:
     // The login controller's hand-over once the core library signed in; the
     // account (setAccount) and the ping-rule monitor are in place by then.
     void afterLogin(const QString& sessionId);
+    // Within a login: made by afterLogin.
     void startUserMessages();
     void loadTotalConnections();
     void saveTotalConnections();
