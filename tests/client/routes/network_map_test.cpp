@@ -10,6 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <map>
+#include <new>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <thread>
@@ -173,6 +176,230 @@ TEST_F(NetworkMapFillTest, FindFinalServerMatchesTheWholeAliasOnly) {
     NetworkMap with_empty(nullptr);
     with_empty.fill(data);
     EXPECT_EQ(with_empty.find_final_server("")->id, 12);
+}
+
+// ---- Over scripted core lookups ----
+
+// A host whose library calls do nothing, and lookups that answer from tables.
+class ScriptedNetworkMapTest : public ::testing::Test {
+protected:
+    struct Legs {
+        std::map<std::uint32_t, libcorvane::DualStackPing> client;                     // by bridge
+        std::map<std::pair<std::uint32_t, std::uint32_t>, libcorvane::Ping> bridges;   // (from, to)
+        std::map<std::pair<std::uint32_t, std::uint32_t>, libcorvane::Ping> finals;    // (bridge, fs)
+        libcorvane::BestInitialRoutesMap routes;
+        libcorvane::GetBestInitialRoutesFlags flags{};
+        std::size_t wanted = 0;
+        std::atomic<int> calls{0};
+    };
+
+    void SetUp() override {
+        log = LogLines::install();
+        ClientBase::LibraryCalls calls = ClientBase::LibraryCalls::real();
+        calls.initialize = [](boost::asio::io_context&) { return 0; };
+        calls.stop = [] { return 0; };
+        calls.terminate = [] { return 0; };
+        base = std::make_shared<ClientBase>(ClientBase::WebServiceCallbacks{}, calls);
+        ASSERT_TRUE(base->init(std::string()));
+
+        CoreRouteQueries q;
+        q.client_to_bridge = [this](NetworkInterfaceID, BridgeServerID b, libcorvane::DualStackPing& out) {
+            ++legs.calls;
+            const auto found = legs.client.find(b.value);
+            if (found == legs.client.end()) return libcorvane::Error("No ping for specified network interface");
+            out = found->second;
+            return libcorvane::Error();
+        };
+        q.bridge_to_bridge = [this](BridgeServerID a, BridgeServerID b, std::optional<libcorvane::Ping>& out) {
+            ++legs.calls;
+            const auto found = legs.bridges.find({a.value, b.value});
+            if (found == legs.bridges.end()) return libcorvane::Error("Not found");
+            out = found->second;
+            return libcorvane::Error();
+        };
+        q.bridge_to_final = [this](BridgeServerID b, FinalServerID f, std::optional<libcorvane::Ping>& out) {
+            ++legs.calls;
+            const auto found = legs.finals.find({b.value, f.value});
+            if (found == legs.finals.end()) return libcorvane::Error("Not found");
+            out = found->second;
+            return libcorvane::Error();
+        };
+        q.best_initial_routes = [this](const CoreRouteQueries::Target&, FinalServerID, libcorvane::Port,
+                                       libcorvane::GetBestInitialRoutesFlags flags, std::size_t wanted,
+                                       libcorvane::BestInitialRoutesMap& out) {
+            ++legs.calls;
+            legs.flags = flags;
+            legs.wanted = wanted;
+            out = legs.routes;
+            return libcorvane::Error();
+        };
+        queries = q;
+        InitialData data;
+        for (std::uint32_t id : {1u, 2u, 3u}) data.bridges.append(bridge(id, v4("192.0.2.1"), {}));
+        data.final_servers.append(final_server(10, "fra", kEurope));
+        data.final_servers.append(final_server(11, "tyo", kAsia));
+        map = std::make_shared<NetworkMap>(base, queries, [this] { return controller; });
+        map->fill(data);
+    }
+
+    void TearDown() override {
+        map.reset();
+        base->join();
+        Log::reset_for_tests();
+    }
+
+    Route route(std::initializer_list<std::uint32_t> ids) const {
+        Route r;
+        for (const auto id : ids) r.bridges.push_back(map->get_bridge_server(BridgeServerID{id}));
+        return r;
+    }
+
+    static libcorvane::BestInitialRoutes best(std::initializer_list<libcorvane::InitialRoute> routes) {
+        libcorvane::BestInitialRoutes b;
+        for (const auto& r : routes) b.routes[b.count++] = r;
+        return b;
+    }
+
+    std::shared_ptr<LogLines> log;
+    std::shared_ptr<ClientBase> base;
+    Legs legs;
+    CoreRouteQueries queries;
+    std::optional<std::uint8_t> controller = kEurope;
+    std::shared_ptr<NetworkMap> map;
+};
+
+TEST_F(ScriptedNetworkMapTest, AnEstimateSumsItsLegsAndNeedsEveryOne) {
+    using P = std::optional<libcorvane::Ping>;
+    struct Case {
+        const char* name;
+        P ipv4, ipv6;               // client to bridge 1
+        std::vector<std::uint32_t> bridges;
+        P to_second;                // bridge 1 to bridge 2
+        P to_final;                 // last bridge to FS 10
+        std::optional<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {"IPv6 lower", 40, 35, {1}, {}, 7, 42},
+        {"IPv4 lower", 30, 35, {1}, {}, 7, 37},
+        {"tie takes IPv6", 30, 30, {1}, {}, 7, 37},
+        {"IPv4 only", 30, {}, {1}, {}, 7, 37},
+        {"IPv6 only", {}, 50, {1}, {}, 7, 57},
+        {"no first leg", {}, {}, {1}, {}, 7, {}},
+        {"no final leg", 30, {}, {1}, {}, {}, {}},
+        {"two bridges", 30, {}, {1, 2}, 12, 7, 49},
+        {"two bridges, no middle leg", 30, {}, {1, 2}, {}, 7, {}},
+        {"no bridges", 30, {}, {}, {}, 7, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        legs.client.clear();
+        legs.bridges.clear();
+        legs.finals.clear();
+        if (c.ipv4 || c.ipv6) legs.client[1] = {c.ipv4, c.ipv6};
+        if (c.to_second) legs.bridges[{1, 2}] = *c.to_second;
+        if (c.to_final) legs.finals[{c.bridges.empty() ? 1 : c.bridges.back(), 10}] = *c.to_final;
+        Route r;
+        for (const auto id : c.bridges) r.bridges.push_back(map->get_bridge_server(BridgeServerID{id}));
+        EXPECT_EQ(map->estimate_route_ping(NetworkInterfaceID{0}, r, FinalServerID{10}), c.expected);
+    }
+}
+
+TEST_F(ScriptedNetworkMapTest, TheBestEstimateNeedsTheControllerAndADefinedContinent) {
+    legs.client[1] = {30, {}};
+    legs.client[2] = {20, {}};
+    legs.finals[{1, 10}] = 5;
+    legs.finals[{2, 10}] = 40;
+    legs.finals[{1, 11}] = 5;
+    RouteTable table;
+    table[NetworkInterfaceID{0}] = {route({2}), route({3})};  // bridge 3 has no ping: skipped
+    table[NetworkInterfaceID{1}] = {route({1})};
+    EXPECT_EQ(map->get_best_estimated_ping(table, FinalServerID{10}), 35);
+    EXPECT_FALSE(map->get_best_estimated_ping(table, FinalServerID{11}));  // Asia not defined
+    EXPECT_FALSE(map->get_best_estimated_ping(table, FinalServerID{12}));  // not in the map
+    EXPECT_FALSE(map->get_best_estimated_ping(RouteTable{}, FinalServerID{10}));
+    controller.reset();
+    EXPECT_FALSE(map->get_best_estimated_ping(table, FinalServerID{10}));
+    controller = kAsia;
+    EXPECT_EQ(map->get_best_estimated_ping(table, FinalServerID{11}), 35);
+    // Estimates add no line of their own: only the lookups' errors are logged.
+    for (const auto& line : log->snapshot()) EXPECT_EQ(line.rfind("0 Cannot get ping", 0), 0u) << line;
+}
+
+TEST_F(ScriptedNetworkMapTest, BestRoutesKeepTheLibrarysOrderAndDropRoutesThroughUnknownBridges) {
+    using libcorvane::InitialRoute;
+    const auto b = [](std::uint32_t id) { return BridgeServerID{id}; };
+    legs.routes[NetworkInterfaceID{2}] = best({InitialRoute{b(1), b(0), 30, 0},
+                                               InitialRoute{b(2), b(9), 40, libcorvane::kRouteIpv6},
+                                               InitialRoute{b(3), b(1), 50, libcorvane::kRouteIpv6 | 1}});
+    legs.routes[NetworkInterfaceID{5}] = best({InitialRoute{b(8), b(0), 10, 0}});
+    const auto table =
+        map->get_best_routes(libcorvane::AppID{4}, FinalServerID{10}, libcorvane::Port{50000}, true, false, 3);
+    EXPECT_EQ(legs.flags.verbose, 0);
+    EXPECT_EQ(legs.flags.prefer_local_bridges, 1);
+    EXPECT_EQ(legs.flags.prefer_ipv6, 0);
+    EXPECT_EQ(legs.wanted, 3u);
+    ASSERT_EQ(table.size(), 2u);
+    const auto& first = table.at(NetworkInterfaceID{2});
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first[0].bridges.size(), 1u);
+    EXPECT_EQ(first[0].bridges[0]->id, b(1));
+    EXPECT_FALSE(first[0].ipv6);
+    ASSERT_EQ(first[1].bridges.size(), 2u);
+    EXPECT_EQ(first[1].bridges[0]->id, b(3));
+    EXPECT_EQ(first[1].bridges[1]->id, b(1));
+    EXPECT_TRUE(first[1].ipv6);
+    EXPECT_FALSE(first[1].estimated_ping);
+    // The interface whose only route was dropped stays, empty.
+    EXPECT_TRUE(table.at(NetworkInterfaceID{5}).empty());
+    EXPECT_EQ(log->count("0 Bridge #9 not found"), 1u);
+    EXPECT_EQ(log->count("0 Bridge #8 not found"), 1u);
+}
+
+TEST_F(ScriptedNetworkMapTest, ALookupThatThrowsReachesTheCaller) {
+    queries.best_initial_routes = [](const CoreRouteQueries::Target&, FinalServerID, libcorvane::Port,
+                                     libcorvane::GetBestInitialRoutesFlags, std::size_t,
+                                     libcorvane::BestInitialRoutesMap&) -> libcorvane::Error {
+        throw std::bad_alloc();
+    };
+    NetworkMap throwing(base, queries, [] { return std::optional<std::uint8_t>(kEurope); });
+    EXPECT_THROW(
+        throwing.get_best_routes(libcorvane::AppID{4}, FinalServerID{10}, libcorvane::Port{50000}, false, false, 1),
+        std::bad_alloc);
+}
+
+TEST_F(ScriptedNetworkMapTest, AStoppingHostGivesEmptyResultsAndDropsALateOne) {
+    // A stop during the wait: the caller returns within a slice, and the
+    // lookup that finishes afterwards writes nowhere the caller reads.
+    base->set_wait_slice(std::chrono::milliseconds(10));
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    std::atomic<bool> entered{false};
+    queries.client_to_bridge = [&entered, released](NetworkInterfaceID, BridgeServerID,
+                                                     libcorvane::DualStackPing& out) {
+        entered = true;
+        released.wait();
+        out = {11, 12};
+        return libcorvane::Error();
+    };
+    auto stalled = std::make_shared<NetworkMap>(base, queries, [] { return std::optional<std::uint8_t>(); });
+    std::optional<libcorvane::DualStackPing> answer;
+    std::thread caller([&] { answer = stalled->find_best_ping_from_us_to_bs(NetworkInterfaceID{0}, BridgeServerID{1}); });
+    while (!entered) std::this_thread::sleep_for(1ms);
+    std::thread stopper([&] { base->join(); });
+    caller.join();  // returned while the lookup still runs
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->ipv4 || answer->ipv6);
+    stalled.reset();  // the map may go before its late lookup ends
+    release.set_value();
+    stopper.join();
+
+    // Once stopping: at once, without a trip to the core thread.
+    const int before = legs.calls;
+    EXPECT_FALSE(map->find_ping_from_bs_to_bs(BridgeServerID{1}, BridgeServerID{2}));
+    EXPECT_FALSE(map->find_ping_from_bs_to_fs(BridgeServerID{1}, FinalServerID{10}));
+    EXPECT_TRUE(map->get_best_routes(libcorvane::AppID{4}, FinalServerID{10}, libcorvane::Port{50000}, false, false, 1)
+                    .empty());
+    EXPECT_EQ(legs.calls, before);
 }
 
 // ---- Through a real library host ----
