@@ -4,12 +4,18 @@
 // loopback, prints "port <n>" and "ca <PEM file>" and runs until its
 // standard input closes.
 //
-//   webservice_standin_server <pong token> <e-mail> <password>
+//   webservice_standin_server <pong token> <e-mail> <password> [bridge=<id>,<ipv4>,<tcp port>,<udp port> ...]
+//
+// Each bridge also listens on ::1 and is listed with the service's ping
+// from final server 10 to it: 20 ms plus its id.
 
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/standins/test_ca.h"
 #include "tests/standins/webservice/standin_service.h"
@@ -18,6 +24,46 @@
 namespace {
 
 using namespace corvane::standins;
+
+struct BridgeArgument {
+    int id = 0;
+    std::string ipv4;
+    unsigned tcp_port = 0;
+    unsigned udp_port = 0;
+};
+
+// "bridge=<id>,<ipv4>,<tcp port>,<udp port>"; empty when malformed.
+std::optional<BridgeArgument> parse_bridge(const std::string& text) {
+    const std::string prefix = "bridge=";
+    if (text.rfind(prefix, 0) != 0) return std::nullopt;
+    std::vector<std::string> parts;
+    std::stringstream fields(text.substr(prefix.size()));
+    for (std::string part; std::getline(fields, part, ',');) parts.push_back(part);
+    if (parts.size() != 4) return std::nullopt;
+    try {
+        return BridgeArgument{std::stoi(parts[0]), parts[1], static_cast<unsigned>(std::stoul(parts[2])),
+                              static_cast<unsigned>(std::stoul(parts[3]))};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void add_bridges(proto::InitialData2& data, const std::vector<BridgeArgument>& bridges) {
+    auto* from_fs = data.mutable_remote_pings3()->add_from_finals();
+    from_fs->set_id(10);
+    for (const auto& b : bridges) {
+        auto* bridge = data.add_sorted_bridges();
+        bridge->set_id(b.id);
+        bridge->set_name("standin-" + std::to_string(b.id));
+        bridge->set_ipv4(b.ipv4);
+        bridge->set_ipv6("::1");
+        bridge->set_tcp_port(b.tcp_port);
+        bridge->set_udp_port(b.udp_port);
+        bridge->set_country_code("DE");
+        from_fs->add_to_bridges__bridge_id(static_cast<std::uint32_t>(b.id));
+        from_fs->add_to_bridges__ping(20 + static_cast<std::uint32_t>(b.id));
+    }
+}
 
 proto::InitialData2 catalogue() {
     proto::InitialData2 data;
@@ -44,15 +90,27 @@ proto::InitialData2 catalogue() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <pong token> <e-mail> <password>\n", argv[0]);
+    std::vector<BridgeArgument> bridges;
+    for (int i = 4; i < argc; ++i) {
+        const auto bridge = parse_bridge(argv[i]);
+        if (!bridge) {
+            std::fprintf(stderr, "bad argument: %s\n", argv[i]);
+            return 2;
+        }
+        bridges.push_back(*bridge);
+    }
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <pong token> <e-mail> <password> [bridge=<id>,<ipv4>,<tcp>,<udp> ...]\n",
+                     argv[0]);
         return 2;
     }
     ServiceProtocol protocol;
     protocol.pong_token = argv[1];
     auto service = std::make_shared<StandinService>(protocol);
     service->add_password_account(argv[2], argv[3]);
-    service->set_initial_data(catalogue());
+    proto::InitialData2 data = catalogue();
+    add_bridges(data, bridges);
+    service->set_initial_data(data);
     TestCa ca;
     WebServiceStandin endpoint(service, ca);
     std::cout << "port " << endpoint.port() << "\nca " << ca.certificate_file() << std::endl;
