@@ -25,11 +25,14 @@
 #include "client/app/client_base.h"
 #include "client/app/corvane_app.h"
 #include "client/app/event_service.h"
+#include "client/apps/app.h"
+#include "client/routes/network_map.h"
 #include "client/routes/ping_protocols.h"
 #include "client/routes/ping_rule_monitor.h"
 #include "client/routes/ping_task.h"
 #include "client/routes/user_ping_report.h"
 #include "libcorvane/api/ping_protocols.h"
+#include "libcorvane/catalog/app.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
 
@@ -450,6 +453,65 @@ private slots:
         QVERIFY(log_->contains("0 [UserPingReport] Serialization is still in progress, wait for finished..."));
         QTest::qWait(100);
         QCOMPARE(reports_posted(), before);
+    }
+
+    // ---- Best routes of an app ----
+
+    void anAppAsksForItsLargerRouteSumWithItsPreferences() {
+        struct Case {
+            bool tcp, udp;
+            unsigned tcp_conn_tcp, tcp_conn_udp, udp_conn_tcp, udp_conn_udp;
+            std::uint64_t wanted;
+        };
+        const Case cases[] = {
+            {true, false, 2, 1, 4, 0, 3},  // a TCP-only app ignores its UDP connections' routes
+            {false, true, 2, 1, 1, 1, 2},
+            {true, true, 1, 1, 3, 1, 4},
+            {false, false, 2, 2, 2, 2, 0},
+        };
+        for (const auto& c : cases) {
+            auto record = std::make_shared<libcorvane::App>();
+            record->uses_tcp = c.tcp;
+            record->uses_udp = c.udp;
+            AppInfo info;
+            info.catalogue_app = record;
+            info.id = libcorvane::AppID{77};
+            App app_(info, nullptr, nullptr);
+            QVERIFY(app_.set_tcp_connection_routes(c.tcp_conn_tcp, c.tcp_conn_udp));
+            QVERIFY(app_.set_udp_connection_routes(c.udp_conn_tcp, c.udp_conn_udp));
+            QCOMPARE(NetworkMap::routes_wanted_for(app_), c.wanted);
+        }
+
+        auto record = std::make_shared<libcorvane::App>();
+        record->uses_tcp = true;
+        AppInfo info;
+        info.catalogue_app = record;
+        info.id = libcorvane::AppID{77};
+        App game(info, nullptr, nullptr);
+        QVERIFY(game.set_tcp_connection_routes(2, 1));
+        game.set_prefer_ipv6_routes(true);
+        CoreRouteQueries queries;
+        std::optional<CoreRouteQueries::Target> target;
+        libcorvane::GetBestInitialRoutesFlags flags{};
+        std::size_t wanted = 0;
+        libcorvane::Port port{};
+        queries.best_initial_routes = [&](const CoreRouteQueries::Target& t, libcorvane::FinalServerID,
+                                          libcorvane::Port p, libcorvane::GetBestInitialRoutesFlags f, std::size_t n,
+                                          libcorvane::BestInitialRoutesMap&) {
+            target = t;
+            flags = f;
+            wanted = n;
+            port = p;
+            return libcorvane::Error();
+        };
+        NetworkMap map(app()->clientBase(), queries);
+        QVERIFY(map.get_best_initial_routes_for_app(game, libcorvane::FinalServerID{10}, libcorvane::Port{50000}).empty());
+        QVERIFY(target && std::holds_alternative<libcorvane::AppID>(*target));
+        QCOMPARE(std::get<libcorvane::AppID>(*target).value, 77u);
+        QCOMPARE(wanted, std::size_t(3));
+        QCOMPARE(port.value, std::uint16_t(50000));
+        QCOMPARE(flags.prefer_local_bridges, std::uint8_t(0));
+        QCOMPARE(flags.prefer_ipv6, std::uint8_t(1));
     }
 
     // ---- Ping task ----
