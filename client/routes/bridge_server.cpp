@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "client/app/initial_data.h"
+#include "client/core/initial_data.h"
 
 namespace corvane {
 

@@ -13,9 +13,9 @@
 
 #include "libcorvane/catalog/catalog_ids.h"
 
-struct BridgeServerEntry;
-
 namespace corvane {
+
+struct BridgeServerEntry;
 
 struct BridgeServer {
     // Throws std::invalid_argument "No valid IP address assigned" when the

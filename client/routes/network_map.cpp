@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "client/app/client_base.h"
-#include "client/app/initial_data.h"
-#include "client/app/log.h"
+#include "client/core/initial_data.h"
+#include "client/log/log.h"
 
 namespace corvane {
 

@@ -30,11 +30,11 @@
 #include "libcorvane/catalog/catalog_ids.h"
 #include "libcorvane/catalog/ping.h"
 
+namespace corvane {
+
 class App;
 class ClientBase;
 class InitialData;
-
-namespace corvane {
 
 class NetworkMap final : public ClientNetworkMap {
 public:

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "client/app/client_base.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "client/app/disk_storage.h"
+#include "client/core/disk_storage.h"
 
 namespace corvane {
 

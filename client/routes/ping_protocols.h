@@ -9,9 +9,9 @@
 
 #include "libcorvane/api/ping_protocols.h"
 
-class DiskStorage;
-
 namespace corvane {
+
+class DiskStorage;
 
 // Exact, case-sensitive matches; any other text is automatic (0).
 libcorvane::UpperPingProtocols::Code upperPingProtocolFromString(const QString& text);

@@ -13,7 +13,7 @@
 
 #include "client/app/account.h"
 #include "client/app/corvane_app.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "client/routes/ping_protocols.h"
 #include "libcorvane/api/ping_protocols.h"
 

@@ -15,9 +15,9 @@
 
 #include "client/app/client_base.h"
 #include "client/app/corvane_app.h"
-#include "client/app/disk_storage.h"
+#include "client/core/disk_storage.h"
 #include "client/app/event_service.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "client/routes/ping_rule_monitor.h"
 #include "client/routes/user_ping_report.h"
 #include "libcorvane/api/ping_protocols.h"

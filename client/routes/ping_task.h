@@ -29,10 +29,9 @@
 #include "libcorvane/api/records.h"
 #include "libcorvane/routing/ping_routes.h"
 
-class ClientBase;
-
 namespace corvane {
 
+class ClientBase;
 class UserPingReport;
 
 class PingTask : public QObject {

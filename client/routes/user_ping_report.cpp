@@ -13,7 +13,7 @@
 
 #include "client/app/corvane_app.h"
 #include "client/app/event_service.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 namespace corvane {
 

@@ -21,9 +21,9 @@
 #include <optional>
 #include <unordered_map>
 
-class EventService;
-
 namespace corvane {
+
+class EventService;
 
 class UserPingReport : public QObject {
     Q_OBJECT

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "client/app/client_base.h"
-#include "client/app/initial_data.h"
+#include "client/core/initial_data.h"
 #include "client/routes/network_map.h"
 #include "libcorvane/api/lifecycle.h"
 #include "libcorvane/api/route_queries.h"

@@ -22,7 +22,7 @@
 #include "client/app/client_base.h"
 #include "client/app/corvane_app.h"
 #include "client/app/log_setup.h"
-#include "client/platform/system_model.h"
+#include "client/platform/model/system_model.h"
 #include "client/routes/ping_rule_monitor.h"
 #include "client/routes/ping_task.h"
 #include "client/routes/user_ping_report.h"
@@ -32,7 +32,8 @@
 #include "tests/standins/event_service/event_service_standin.h"
 #include "tests/standins/relay/relay_standin.h"
 
-using namespace app_test;
+using namespace corvane;
+using namespace corvane::app_test;
 using corvane::standins::EventServiceStandin;
 using corvane::standins::TestCa;
 

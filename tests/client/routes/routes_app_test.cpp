@@ -36,7 +36,8 @@
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
 
-using namespace app_test;
+using namespace corvane;
+using namespace corvane::app_test;
 using corvane::standins::EventServiceStandin;
 using corvane::standins::TestCa;
 using Upper = libcorvane::UpperPingProtocols;

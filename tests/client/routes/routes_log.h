@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 namespace corvane::routes_test {
 
