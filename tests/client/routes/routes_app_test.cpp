@@ -34,6 +34,7 @@
 #include "libcorvane/api/ping_protocols.h"
 #include "libcorvane/catalog/app.h"
 #include "tests/client/app/app_services_double.h"
+#include "tests/client/routes/ping_monitor_test.h"
 #include "tests/standins/event_service/event_service_standin.h"
 
 using namespace corvane;
@@ -838,6 +839,7 @@ int main(int argc, char** argv) {
         TempStorage store;
         corvane::RoutesAppTest test(log, events, store.storage);
         result = QTest::qExec(&test, argc, argv);
+        result |= runPingMonitorTests(argc, argv, log);
         app.logoutUser(false);
         CorvaneApp::set_instance(nullptr);
     }
