@@ -26,7 +26,9 @@
 #include "client/app/corvane_app.h"
 #include "client/app/event_service.h"
 #include "client/apps/app.h"
+#include "client/program/program_services.h"
 #include "client/routes/network_map.h"
+#include "client/routes/rtt_samples.h"
 #include "client/routes/ping_protocols.h"
 #include "client/routes/ping_rule_monitor.h"
 #include "client/routes/ping_task.h"
@@ -514,6 +516,25 @@ private slots:
         QCOMPARE(port.value, std::uint16_t(50000));
         QCOMPARE(flags.prefer_local_bridges, std::uint8_t(0));
         QCOMPARE(flags.prefer_ipv6, std::uint8_t(1));
+    }
+
+    // ---- The program's factory ----
+
+    void theProgramMakesTheRouteObjects() {
+        ProgramServices services;
+        storage_.upper_ping_protocols.set_value(QStringLiteral("udp"));
+        QCOMPARE(services.userPingProtocols(&storage_), std::make_pair(3, 0));
+        storage_.upper_ping_protocols.erase();
+        auto* samples = services.createRttSamples(app(), 2, true);
+        QVERIFY(qobject_cast<RTT_SamplesGenerator*>(samples) != nullptr);
+        QCOMPARE(samples->parent(), app());
+        delete samples;
+        const auto map = std::dynamic_pointer_cast<NetworkMap>(services.createNetworkMap());
+        QVERIFY(map != nullptr);
+        // The network map answers the application's host; with no route
+        // pinging, no continent is defined and no estimate is given.
+        RouteTable table;
+        QVERIFY(!map->get_best_estimated_ping(table, libcorvane::FinalServerID{10}));
     }
 
     // ---- Ping task ----
