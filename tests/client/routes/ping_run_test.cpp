@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <memory>
 #include <set>
 
@@ -160,6 +161,7 @@ private slots:
 
     void killedBridgesMakeTheServiceLimitReal() {
         for (std::uint32_t id = 1; id <= 20; ++id) relay_.kill_bridge(id);
+        const std::size_t before = reports().size();
         Run run;
         auto* task = new PingTask(app()->clientBase(), false, true, app());
         watch(task, run);
@@ -168,12 +170,31 @@ private slots:
         QCOMPARE(*run.done, false);
         QCOMPARE(run.limits, 1);
         QCOMPARE(run.analyzed, run.routes * run.experiments);
-        QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 2u, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reports().size(), before + 1, 10000);
         const QJsonObject report = reports().back();
         QCOMPARE(report.value("ping_attempts__total").toInteger(), run.analyzed);
         QVERIFY(report.value("ping_attempts__success").toInteger() <= 6);
         QVERIFY(report.contains("ratelimit_at"));
         QVERIFY(log_->contains("4 NetworkMap task done"));
+    }
+
+    void anIcmpRunOverLoopback() {
+        if (::geteuid() != 0) QSKIP("ICMP echoes need raw sockets (root)");
+        const std::size_t before = reports().size();
+        libcorvane::UpperPingProtocols::m_user_protocols = libcorvane::UpperPingProtocols::kIcmp;
+        Run run;
+        auto* task = new PingTask(app()->clientBase(), true, true, app());
+        watch(task, run);
+        QVERIFY(task->start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.done.has_value(), 30000);
+        libcorvane::UpperPingProtocols::m_user_protocols = libcorvane::UpperPingProtocols::kTcpAndUdp;
+        QCOMPARE(*run.done, true);
+        QCOMPARE(run.analyzed, run.routes * run.experiments);
+        QTRY_COMPARE_WITH_TIMEOUT(reports().size(), before + 1, 10000);
+        const QJsonObject report = reports().back();
+        QCOMPARE(report.value("protocols").toArray(), QJsonArray{1});
+        QCOMPARE(report.value("threads").toInt(), 30);  // ICMP at the default accuracy
+        QCOMPARE(report.value("pings_per_bridge").toInt(), run.experiments);
     }
 
     void cleanupTestCase() {
