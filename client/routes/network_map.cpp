@@ -16,7 +16,11 @@ NetworkMap::NetworkMap(std::shared_ptr<ClientBase> client_base, CoreRouteQueries
                        DefinedContinents defined_continents)
     : client_base_(std::move(client_base)),
       queries_(std::move(queries)),
-      defined_continents_(std::move(defined_continents)) {}
+      defined_continents_(std::move(defined_continents)) {
+    static const int final_server_type =
+        qRegisterMetaType<std::shared_ptr<FinalServer>>("std::shared_ptr<FinalServer>");
+    (void)final_server_type;
+}
 
 void NetworkMap::fill(const QSharedPointer<InitialData>& initial_data) {
     if (initial_data) {

@@ -12,6 +12,7 @@
 // each lookup; they must never be called on the core I/O thread. They give up
 // with an empty result when the client base is stopping.
 
+#include <QMetaType>
 #include <QSharedPointer>
 
 #include <cstddef>
@@ -102,3 +103,6 @@ private:
 };
 
 }  // namespace corvane
+
+// The game page's manual-routes signal carries a final server.
+Q_DECLARE_METATYPE(std::shared_ptr<corvane::FinalServer>)

@@ -154,6 +154,8 @@ TEST_F(NetworkMapFillTest, TheLastRecordOfAnIdWinsAndAnEmptyDataGivesEmptyMaps) 
 
     NetworkMap empty(nullptr);
     empty.fill(InitialData{});
+    // A final server travels in signals under this name.
+    EXPECT_TRUE(QMetaType::fromName("std::shared_ptr<FinalServer>").isValid());
     EXPECT_EQ(empty.get_bridge_server(BridgeServerID{7}), nullptr);
     EXPECT_EQ(empty.get_final_server(10u), nullptr);
     EXPECT_EQ(empty.find_final_server(""), nullptr);
