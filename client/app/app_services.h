@@ -249,6 +249,10 @@ public:
     virtual ~NetworkMapControllerService() = default;
     virtual void schedule_ping_for_explicit_optimization(int reason, const std::vector<std::uint8_t>& continents,
                                                          std::int64_t value) = 0;
+    // The continents (CORVANE_CONTINENT bits) whose routes route pinging has
+    // reported defined since the controller was made; bits are only added.
+    // Read without a lock from any thread.
+    virtual std::uint8_t definedContinents() const = 0;
 };
 
 // A yes/no question to the user.

@@ -218,6 +218,8 @@ public:
     void schedule_ping_for_explicit_optimization(int, const std::vector<std::uint8_t>&, std::int64_t) override {
         not_built("The network-map controller");
     }
+    // Nothing pings, so no continent is ever defined.
+    std::uint8_t definedContinents() const override { return 0; }
 };
 
 // Nobody sees it, so nobody accepts it.

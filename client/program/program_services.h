@@ -9,6 +9,13 @@
 
 namespace corvane {
 
-class ProgramServices final : public NotBuiltServices {};
+class ProgramServices final : public NotBuiltServices {
+public:
+    // Route monitoring. The ping monitor stays NotBuiltServices' until the
+    // network utilities bring its pingers and gateway finder.
+    std::pair<int, int> userPingProtocols(DiskStorage* storage) override;
+    std::shared_ptr<ClientNetworkMap> createNetworkMap() override;
+    RttSamplesService* createRttSamples(QObject* parent, int warmupSeconds, bool aggregate) override;
+};
 
 }  // namespace corvane

@@ -214,6 +214,8 @@ public:
         add("schedule(" + std::to_string(reason) + "," + std::to_string(continents.size()) + "," +
             std::to_string(value) + ")");
     }
+    std::uint8_t definedContinents() const override { return defined_continents; }
+    std::uint8_t defined_continents = 0;
 };
 
 class FakeQuestion : public QuestionDialog, public CallLog {

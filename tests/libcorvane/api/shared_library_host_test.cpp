@@ -261,10 +261,8 @@ protected:
 
         std::vector<std::string> args = {CORVANE_WS_PONG_TOKEN, kEmail, kPassword};
         for (const auto& b : relay->bridges()) {
-            for (const auto& value : {std::to_string(b.id), b.ipv4.to_string(), std::to_string(b.tcp_port),
-                                      std::to_string(b.udp_port)}) {
-                args.push_back(value);
-            }
+            args.push_back("bridge=" + std::to_string(b.id) + "," + b.ipv4.to_string() + "," +
+                           std::to_string(b.tcp_port) + "," + std::to_string(b.udp_port));
         }
         service = new WebServiceProcess(args);
         ASSERT_NE(service->port(), 0) << "the web-service stand-in did not start";

@@ -2,17 +2,21 @@
 // that link the shared core library (which must not meet a second copy of
 // it in one process). It serves one account and a small catalogue on
 // loopback, prints "port <n>" and "ca <PEM file>" and runs until its
-// standard input closes. Bridges given after the account (four numbers and
-// an address each) enter the catalogue with a remote ping from the final
-// server, so that a signed-in library can route flows through them.
+// standard input closes.
 //
 //   webservice_standin_server <pong token> <e-mail> <password>
-//                             [<bridge id> <ipv4> <tcp port> <udp port>]...
+//                             [bridge=<id>,<ipv4>,<tcp port>,<udp port>[,<ipv6>] ...]
+//
+// Each bridge is listed with the service's ping from final server 10 (alias
+// "fs-alias-10", the name a tunnel set-up request carries) to it: 20 ms plus
+// its id. An IPv6 address is listed only where given.
 
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,14 +28,35 @@ namespace {
 
 using namespace corvane::standins;
 
-struct Bridge {
+struct BridgeArgument {
     int id = 0;
     std::string ipv4;
-    int tcp_port = 0;
-    int udp_port = 0;
+    unsigned tcp_port = 0;
+    unsigned udp_port = 0;
+    std::string ipv6;
 };
 
-proto::InitialData2 catalogue(const std::vector<Bridge>& bridges) {
+// "bridge=<id>,<ipv4>,<tcp port>,<udp port>[,<ipv6>]"; empty when malformed.
+std::optional<BridgeArgument> parse_bridge(const std::string& text) {
+    const std::string prefix = "bridge=";
+    if (text.rfind(prefix, 0) != 0) return std::nullopt;
+    std::vector<std::string> parts;
+    std::stringstream fields(text.substr(prefix.size()));
+    for (std::string part; std::getline(fields, part, ',');) parts.push_back(part);
+    if (parts.size() != 4 && parts.size() != 5) return std::nullopt;
+    try {
+        BridgeArgument b{std::stoi(parts[0]), parts[1], static_cast<unsigned>(std::stoul(parts[2])),
+                         static_cast<unsigned>(std::stoul(parts[3])), parts.size() == 5 ? parts[4] : ""};
+        if (b.id <= 0 || b.tcp_port == 0 || b.tcp_port > 65535 || b.udp_port == 0 || b.udp_port > 65535) {
+            return std::nullopt;
+        }
+        return b;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges) {
     proto::InitialData2 data;
     auto* city = data.add_sorted_cities();
     city->set_id(1);
@@ -55,16 +80,19 @@ proto::InitialData2 catalogue(const std::vector<Bridge>& bridges) {
     if (!bridges.empty()) {
         auto* from_final = pings->add_from_finals();
         from_final->set_id(10);
-        for (const Bridge& b : bridges) {
+        for (const auto& b : bridges) {
             auto* bridge = data.add_sorted_bridges();
             bridge->set_id(b.id);
-            bridge->set_name("bs-" + std::to_string(b.id));
+            bridge->set_name("standin-" + std::to_string(b.id));
             bridge->set_ipv4(b.ipv4);
+            if (!b.ipv6.empty()) {
+                bridge->set_ipv6(b.ipv6);
+            }
             bridge->set_tcp_port(b.tcp_port);
             bridge->set_udp_port(b.udp_port);
             bridge->set_country_code("DE");
-            from_final->add_to_bridges__bridge_id(b.id);
-            from_final->add_to_bridges__ping(30);
+            from_final->add_to_bridges__bridge_id(static_cast<std::uint32_t>(b.id));
+            from_final->add_to_bridges__ping(20 + static_cast<std::uint32_t>(b.id));
         }
     }
     return data;
@@ -73,19 +101,20 @@ proto::InitialData2 catalogue(const std::vector<Bridge>& bridges) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || (argc - 4) % 4 != 0) {
+    if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: %s <pong token> <e-mail> <password> [<bridge id> <ipv4> <tcp port> <udp port>]...\n",
+                     "usage: %s <pong token> <e-mail> <password> [bridge=<id>,<ipv4>,<tcp>,<udp>[,<ipv6>] ...]\n",
                      argv[0]);
         return 2;
     }
-    std::vector<Bridge> bridges;
-    for (int i = 4; i + 3 < argc; i += 4) {
-        bridges.push_back({std::atoi(argv[i]), argv[i + 1], std::atoi(argv[i + 2]), std::atoi(argv[i + 3])});
-        if (bridges.back().id <= 0 || bridges.back().tcp_port <= 0 || bridges.back().udp_port <= 0) {
-            std::fprintf(stderr, "bad bridge %s\n", argv[i]);
+    std::vector<BridgeArgument> bridges;
+    for (int i = 4; i < argc; ++i) {
+        const auto bridge = parse_bridge(argv[i]);
+        if (!bridge) {
+            std::fprintf(stderr, "bad argument: %s\n", argv[i]);
             return 2;
         }
+        bridges.push_back(*bridge);
     }
     ServiceProtocol protocol;
     protocol.pong_token = argv[1];

@@ -1,0 +1,32 @@
+#include "client/program/program_services.h"
+
+#include <optional>
+
+#include "client/app/corvane_app.h"
+#include "client/routes/network_map.h"
+#include "client/routes/ping_protocols.h"
+#include "client/routes/rtt_samples.h"
+
+namespace corvane {
+
+std::pair<int, int> ProgramServices::userPingProtocols(DiskStorage* storage) {
+    return readUserPingProtocols(storage);
+}
+
+std::shared_ptr<ClientNetworkMap> ProgramServices::createNetworkMap() {
+    auto* app = CorvaneApp::instance();
+    return std::make_shared<NetworkMap>(app != nullptr ? app->clientBase() : nullptr, CoreRouteQueries::real(),
+                                        []() -> std::optional<std::uint8_t> {
+                                            auto* app = CorvaneApp::instance();
+                                            auto* controller =
+                                                app != nullptr ? app->services().networkMapController() : nullptr;
+                                            if (controller == nullptr) return std::nullopt;
+                                            return controller->definedContinents();
+                                        });
+}
+
+RttSamplesService* ProgramServices::createRttSamples(QObject* parent, int warmupSeconds, bool aggregate) {
+    return new RTT_SamplesGenerator(parent, warmupSeconds, aggregate);
+}
+
+}  // namespace corvane
