@@ -423,12 +423,15 @@ private slots:
     }
 
     void reportsDifferInIdAndCountTheirSeconds() {
+        const std::size_t before = reports_posted();
         UserPingReport a(nullptr), b(nullptr);
         a.start_time = std::chrono::steady_clock::now() - std::chrono::milliseconds(2500);
         QSignalSpy sa(&a, &UserPingReport::json_serialized), sb(&b, &UserPingReport::json_serialized);
         a.finalize_and_send(CorvaneApp::eventService());
         b.finalize_and_send(CorvaneApp::eventService());
         QTRY_COMPARE(sa.size() + sb.size(), 2);
+        // Both posts arrive before the next case counts the stand-in's requests.
+        QTRY_COMPARE(reports_posted(), before + 2);
         const auto da = QJsonDocument::fromJson(sa[0][0].toByteArray()).object();
         const auto db = QJsonDocument::fromJson(sb[0][0].toByteArray()).object();
         QCOMPARE(da.value("elapsed_seconds").toInteger(), 2);
