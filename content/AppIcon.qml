@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import corvane
 
 // An app's icon. The source ("image://appicon/<id>") goes to the icon
 // controller together with this item; the controller sets `source` once the

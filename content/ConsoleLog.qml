@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import corvane
 
 // The in-app log window of the debug option: the log lines as they are
 // written, newest at the bottom. It keeps the last `maxLines` lines; each

@@ -2,7 +2,6 @@
 // actions of service messages. Not a shared library: every component that
 // imports it gets its own instance, and unqualified names (main,
 // pagesLoader, getPageParameters, ...) resolve in that component's scope.
-.import corvane 1.0 as Corvane
 
 // Pages a service message may switch to, with the name analytics knows them
 // by. Built on each call, like every table here.
@@ -91,7 +90,7 @@ function formatTimestampWithLocale(timestamp, localeName) {
 function getCurrentDateTime() {
     const now = new Date()
     const date = padTwo(now.getDate()) + "/" + padTwo(now.getMonth() + 1) + "/" + now.getFullYear()
-    return date + " - " + now.toLocaleTimeString(Corvane.AppController.applicationLanguage,
+    return date + " - " + now.toLocaleTimeString(AppController.applicationLanguage,
                                                   { hour: "2-digit", minute: "2-digit", second: "2-digit",
                                                     hour12: false })
 }
@@ -100,7 +99,7 @@ function getLocalizedOrdinalLabel(n) {
     n = Number(n)
     if (!n)
         return ""
-    if (Corvane.AppController.applicationLanguage === "en_US") {
+    if (AppController.applicationLanguage === "en_US") {
         const lastTwo = n % 100
         if (lastTwo >= 11 && lastTwo <= 13)
             return n + "th"
@@ -133,9 +132,9 @@ function getPageName(currentItem) {
 }
 
 function getRegion(parameter) {
-    const regions = Corvane.GamePageController.availableFsRegions || []
+    const regions = GamePageController.availableFsRegions || []
     for (let i = 0; i < regions.length; ++i) {
-        if (regions[i].id === Corvane.GamePageController.autoFsRegion)
+        if (regions[i].id === GamePageController.autoFsRegion)
             return regions[i][parameter]
     }
     return ""
@@ -180,8 +179,8 @@ function getDynamicPath(dynamicPath, source, medium, campaign, includePricingLoa
 // Opens `link` if the link gateway lets it through; the gateway logs what
 // it refuses.
 function openCheckedUrl(link) {
-    if (Corvane.LinkGateway.isAllowedUrl(link))
-        Corvane.AppController.openUrl(link)
+    if (LinkGateway.isAllowedUrl(link))
+        AppController.openUrl(link)
 }
 
 function openAuthenticatedUrl(authPath, fallBack) {
@@ -191,8 +190,8 @@ function openAuthenticatedUrl(authPath, fallBack) {
                            escapeMarkup(fallBack)),
                        "\uf08e")
     }
-    const token = Corvane.ProfileController.authToken
-    const address = Corvane.LinkGateway.portalRequestUrl(Corvane.AppController.getPortalApiUrl(), authPath)
+    const token = ProfileController.authToken
+    const address = LinkGateway.portalRequestUrl(AppController.getPortalApiUrl(), authPath)
     if (address === "") {
         // The path would send the token elsewhere: only the plain link opens.
         openCheckedUrl(fallBack)
@@ -238,7 +237,7 @@ function openAuthenticatedUrl(authPath, fallBack) {
 
 function handleUserMessagesAction(action) {
     if (Object.prototype.hasOwnProperty.call(action, "event"))
-        Corvane.AppController.track(action.event, action.event_params || {})
+        AppController.track(action.event, action.event_params || {})
     switch (action.type) {
     case "open_url":
         if (action.authenticated_path) {

@@ -1,0 +1,105 @@
+// The QML test runner: a QApplication (tray icons and charts need one), the
+// module linked in statically, the landed ErrorInterface and BlurInterface
+// for real, fakes of the controllers under their real names, and the
+// program's network-access factory. Tests derive from HarnessTestCase, in
+// which every warning fails the running test unless it was declared with
+// ignoreWarning().
+
+#include <QApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSslConfiguration>
+#include <QSslCertificate>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include "client/app/blur_interface.h"
+#include "client/app/custom_network_access_manager_factory.h"
+#include "client/app/error_interface.h"
+#include "fakes/app_controller_fake.h"
+#include "fakes/connections_model_fake.h"
+#include "fakes/game_controller_fakes.h"
+#include "fakes/login_controller_fake.h"
+#include "fakes/settings_controller_fakes.h"
+#include "harness.h"
+#include "tests/standins/test_ca.h"
+
+Q_IMPORT_QML_PLUGIN(corvanePlugin)
+
+namespace corvane::harness {
+namespace {
+
+template <typename T>
+QObject* keep(T* object) {
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+void register_types() {
+    // As the program registers them.
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/corvane/content/LayersManager.qml")), "LayersManager",
+                             1, 0, "LayersManager");
+    qmlRegisterSingletonType<BlurInterface>("BlurInterface", 1, 0, "BlurInterface",
+                                            [](QQmlEngine*, QJSEngine*) { return keep(BlurInterface::instance()); });
+
+    qmlRegisterSingletonType<Harness>("Harness", 1, 0, "Harness",
+                                      [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
+}
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public:
+    void prepare() {
+        register_types();
+        // Trust the harness's CA for the stand-ins: verification stays on.
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(
+            QSslCertificate::fromData(QByteArray::fromStdString(Harness::testCa().certificate_pem())));
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        // The module is linked statically; without its resource root on the
+        // import path Qt 6.4 would register its C++ types a second time.
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        // Where the module's qmldir lives (its resource prefix): the
+        // module's QML types and script libraries are found through it.
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->setNetworkAccessManagerFactory(&factory_);
+        // The controllers' fakes go in by name at engine set-up, one fresh
+        // set per test file (each file gets its own engine), owned by it.
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
+        context->setContextProperty(QStringLiteral("connectionsModel"), new ConnectionsModelFake(engine));
+        context->setContextProperty(QStringLiteral("NetworkMapController"), new NetworkMapControllerFake(engine));
+        context->setContextProperty(QStringLiteral("AppController"), new AppControllerFake(engine));
+        context->setContextProperty(QStringLiteral("LoginController"), new LoginControllerFake(engine));
+        context->setContextProperty(QStringLiteral("GeneralSettingsController"),
+                                    new GeneralSettingsControllerFake(engine));
+        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingControllerFake(engine));
+        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileControllerFake(engine));
+        context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerFake(engine));
+        context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
+        context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
+        context->setContextProperty(QStringLiteral("MultiInternetController"), new AsyncControllerFake(engine));
+    }
+
+private:
+    CustomNetworkAccessManagerFactory factory_;
+};
+
+}  // namespace
+}  // namespace corvane::harness
+
+int main(int argc, char** argv) {
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QApplication app(argc, argv);
+    corvane::harness::Setup setup;
+    setup.prepare();
+    return quick_test_main_with_setup(argc, argv, "content_qml", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
+#include "harness_main.moc"
