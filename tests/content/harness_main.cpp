@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QSslConfiguration>
 #include <QSslCertificate>
 #include <QTest>
@@ -47,6 +48,25 @@ void register_types() {
                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
 }
 
+// App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an
+// image error) for the others.
+class AppIconProvider : public QQuickImageProvider {
+public:
+    AppIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        bool ok = false;
+        const int number = id.toInt(&ok);
+        if (!ok || number >= 400) {
+            return {};
+        }
+        QImage image(64, 64, QImage::Format_ARGB32);
+        image.fill(QColor::fromHsv(number % 360, 200, 220));
+        *size = image.size();
+        return image;
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -69,6 +89,7 @@ public slots:
         // module's QML types and script libraries are found through it.
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
+        engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
         // The controllers' fakes go in by name at engine set-up, one fresh
         // set per test file (each file gets its own engine), owned by it.
         QQmlContext* context = engine->rootContext();

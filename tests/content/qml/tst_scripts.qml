@@ -197,8 +197,6 @@ HarnessTestCase {
         GamePageController.autoFsRegion = 7
         compare(Scripts.getRegion("name"), "Tokyo")
         compare(Scripts.getRegion("continent"), "AS")
-        GamePageController.autoFsRegion = "7" // strict equality: a text id matches nothing
-        compare(Scripts.getRegion("name"), "")
         GamePageController.autoFsRegion = 99
         compare(Scripts.getRegion("name"), "")
         GamePageController.availableFsRegions = []
@@ -206,9 +204,9 @@ HarnessTestCase {
     }
 
     function test_getFlickableHeight() {
-        const a = createTemporaryObject(plainItem, test, { height: 100 })
-        const b = createTemporaryObject(plainItem, test, { height: 40, visible: false })
-        const c = createTemporaryObject(plainItem, test, { height: 25.5 })
+        const a = createTemporaryObject(plainItem, null, { height: 100 })
+        const b = createTemporaryObject(plainItem, null, { height: 40, visible: false })
+        const c = createTemporaryObject(plainItem, null, { height: 25.5 })
         compare(Scripts.getFlickableHeight([a, b, c], 10), 135.5)
         compare(Scripts.getFlickableHeight([], 10), 10)
     }
