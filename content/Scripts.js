@@ -200,12 +200,15 @@ function openAuthenticatedUrl(authPath, fallBack) {
     const request = main.makeXMLHttpRequest()
     // Qt's request may report a failure both through onerror and as DONE
     // with status 0; whichever comes first opens the fall-back, once.
+    // A portal link the gateway refuses gives way to the plain link.
     let finished = false
     const openOnce = function (link) {
         if (finished)
             return
         finished = true
         main.timeoutTimer.stop()
+        if (link !== fallBack && !LinkGateway.isAllowedUrl(link))
+            link = fallBack
         openCheckedUrl(link)
     }
     request.open("POST", address)
