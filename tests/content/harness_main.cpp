@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickImageProvider>
 #include <QSslConfiguration>
 #include <QSslCertificate>
@@ -90,6 +91,16 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
+        // The test runner's engine keeps binding and creation errors to its
+        // `warnings` signal; they go to the message log like every other
+        // warning, so that an undeclared one fails the running test.
+        engine->setOutputWarningsToStandardError(false);
+        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors) {
+                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
+                    .warning(error.messageType() == QtWarningMsg ? "%s" : "%s", qPrintable(error.toString()));
+            }
+        });
         // The controllers' fakes go in by name at engine set-up, one fresh
         // set per test file (each file gets its own engine), owned by it.
         QQmlContext* context = engine->rootContext();
