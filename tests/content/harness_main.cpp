@@ -17,6 +17,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include "client/app/blur_interface.h"
+#include "client/app/build_info.h"
 #include "client/app/custom_network_access_manager_factory.h"
 #include "client/app/error_interface.h"
 #include "fakes/app_controller_fake.h"
@@ -44,6 +45,9 @@ void register_types() {
                              1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>("BlurInterface", 1, 0, "BlurInterface",
                                             [](QQmlEngine*, QJSEngine*) { return keep(BlurInterface::instance()); });
+
+    qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
+                                        [](QQmlEngine*, QJSEngine*) { return keep(BuildInfo::instance()); });
 
     qmlRegisterSingletonType<Harness>("Harness", 1, 0, "Harness",
                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
