@@ -57,8 +57,8 @@ def rename(font, family, style, postscript, postscript_alias=False):
     if postscript_alias:
         # A second family name so that the display face is also found by its
         # PostScript-style name, which some texts use as their family.
-        name.setName(postscript, 16, 3, 1, 0x409)
-        name.setName(family, 16, 3, 1, 0x407)
+        name.setName(family, 16, 3, 1, 0x409)
+        name.setName(postscript, 16, 3, 1, 0x407)
 
 
 def build_text_face(packages, out_dir, spec):
