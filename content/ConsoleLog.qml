@@ -3,14 +3,16 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 
 // The in-app log window of the debug option: the log lines as they are
-// written, newest at the bottom. It keeps the last `maxLines` lines; each
-// line is appended to the shown text, so a line costs the same however many
-// came before it.
+// written, newest at the bottom. It keeps the last `maxLines` lines. Each
+// line is appended to the shown text instead of rebuilding it; the oldest
+// lines are cut `trimLines` at a time, because cutting at the top of the
+// text makes the view lay out every line below again.
 Window {
     id: consoleLog
 
     property bool shown: false
     readonly property int maxLines: 10000
+    readonly property int trimLines: 1000
 
     objectName: "console"
     title: "Log Window"
@@ -25,10 +27,11 @@ Window {
         TextArea {
             id: logList
 
-            // Every line kept, oldest first.
+            // Every line kept, oldest first: the last `maxLines` lines and
+            // fewer than `trimLines` older ones.
             property var logModel: []
-            // How many characters of the document each kept line takes,
-            // so the oldest can be cut without parsing the text again.
+            // How many characters of the text each kept line takes, so the
+            // oldest can be cut without parsing the text again.
             property var lineSpans: []
 
             readOnly: true
@@ -48,9 +51,12 @@ Window {
                 // takes the separator of the line after it.
                 lineSpans.push(logModel.length === 0 ? length - before + 1 : length - before)
                 logModel.push(line)
-                if (logModel.length > consoleLog.maxLines) {
-                    logModel.shift()
-                    remove(0, lineSpans.shift())
+                if (logModel.length >= consoleLog.maxLines + consoleLog.trimLines) {
+                    let cut = 0
+                    for (const span of lineSpans.splice(0, consoleLog.trimLines))
+                        cut += span
+                    logModel.splice(0, consoleLog.trimLines)
+                    remove(0, cut)
                 }
                 cursorPosition = length
             }

@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
@@ -28,6 +29,10 @@ QObject* Harness::portal() {
                                                             QByteArray::fromStdString(issued.private_key_pem));
     }
     return portal_.get();
+}
+
+bool Harness::resourceExists(const QString& path) const {
+    return QFile::exists(path);
 }
 
 void Harness::failOnUndeclaredWarnings() const {

@@ -38,6 +38,9 @@ public:
     // window's clear colour: a picture or effect drew there.
     Q_INVOKABLE QString pixelColor(QQuickItem* item, int x, int y) const;
 
+    // True when the application's resources hold `path` (":/...").
+    Q_INVOKABLE bool resourceExists(const QString& path) const;
+
     // Makes every warning from now to the end of the running test function
     // (or data row) a failure, unless declared with ignoreWarning().
     Q_INVOKABLE void failOnUndeclaredWarnings() const;

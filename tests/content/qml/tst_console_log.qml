@@ -67,17 +67,20 @@ HarnessTestCase {
         verify(console.shown)
     }
 
+    // The last maxLines lines always stay; older ones go trimLines at a
+    // time, from the text and from the model alike.
     function test_keepsTheLastLines() {
         const console = createTemporaryObject(consoleComponent, null)
-        const total = console.maxLines + 25
+        const total = console.maxLines + console.trimLines + 25
         for (let i = 0; i < total; ++i)
             AppController.newLogLine("<font color=''>[info] line " + i + "</font>")
         const list = logList(console)
-        compare(list.logModel.length, console.maxLines)
-        compare(list.logModel[0], "<font color=''>[info] line 25</font>")
-        const text = plainText(console)
-        verify(text.startsWith("[info] line 25\u2029"), text.substring(0, 40))
-        verify(text.endsWith("[info] line " + (total - 1)), text.substring(text.length - 40))
-        compare(text.split("\u2029").length, console.maxLines)
+        compare(list.logModel.length, console.maxLines + 25)
+        compare(list.logModel[0], "<font color=''>[info] line " + console.trimLines + "</font>")
+        const lines = plainText(console).split("\u2029")
+        compare(lines.length, console.maxLines + 25)
+        compare(lines[0], "[info] line " + console.trimLines)
+        compare(lines[lines.length - 1], "[info] line " + (total - 1))
+        compare(list.cursorPosition, list.length)
     }
 }

@@ -104,6 +104,49 @@ HarnessTestCase {
         root.mainWindow.close()
     }
 
+    // The opacity mask's baked shader keeps the source where the mask is
+    // opaque; drawn only where a real renderer runs.
+    Component {
+        id: maskedSquare
+        Item {
+            width: 100
+            height: 50
+            Rectangle { id: red; anchors.fill: parent; color: "#ff0000"; layer.enabled: true; visible: false }
+            Item {
+                id: mask
+                anchors.fill: parent
+                layer.enabled: true
+                visible: false
+                Rectangle { width: 50; height: 50; color: "black" }
+            }
+            ShaderEffect {
+                anchors.fill: parent
+                property var source: red
+                property var maskSource: mask
+                fragmentShader: "qrc:/qt/qml/corvane/shaders/opacitymask.frag.qsb"
+            }
+        }
+    }
+
+    function test_opacityMaskShader() {
+        verify(Harness.resourceExists(":/qt/qml/corvane/shaders/opacitymask.frag.qsb"))
+        if (Harness.platform !== "xcb")
+            skip("shader effects draw only under a real renderer (Xvfb run)")
+        main.resizeAspectRatio = 1
+        const square = createTemporaryObject(maskedSquare, main.contentItem, { x: 300, y: 300 })
+        waitForRendering(square)
+        const inside = square.mapToItem(main.contentItem, 25, 25)
+        const outside = square.mapToItem(main.contentItem, 75, 25)
+        compare(Harness.pixelColor(square, inside.x, inside.y), "#ffff0000")
+        compare(Harness.pixelColor(square, outside.x, outside.y), "#ff0b0c0f")
+    }
+
+    function test_licencesShipWithTheAssets() {
+        for (const file of ["ubuntu-font-licence.txt", "unbounded-ofl.txt", "fontawesome-free.txt",
+                            "famfamfam-flag-png.txt"])
+            verify(Harness.resourceExists(":/qt/qml/corvane/content/licences/" + file), file)
+    }
+
     function test_layersManager() {
         const component = Qt.createComponent(moduleRoot + "LayersManager.qml")
         compare(component.status, Component.Ready, component.errorString())
