@@ -3,7 +3,8 @@
 // the mean time per line of the first and the last 1,000 lines and their
 // ratio (goal: the last thousand cost at most 1.5 times the first).
 //
-// Runs offscreen by default: QT_QPA_PLATFORM=offscreen console_log_bench
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise; an argument sets
+// another number of lines.
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     LineSource source;
     engine.rootContext()->setContextProperty(QStringLiteral("AppController"), &source);
 
-    QQmlComponent component(&engine, qEnvironmentVariableIsSet("BENCH_QML") ? QUrl::fromLocalFile(qEnvironmentVariable("BENCH_QML")) : QUrl(QStringLiteral("qrc:/qt/qml/corvane/content/ConsoleLog.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/corvane/content/ConsoleLog.qml")));
     std::unique_ptr<QObject> window(component.create());
     if (!window) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -71,9 +72,6 @@ int main(int argc, char** argv) {
         }
         if (i % 500 == 0) {
             QCoreApplication::processEvents();
-        }
-        if (qEnvironmentVariableIsSet("BENCH_TRACE") && i % 1000 == 999) {
-            std::printf("line %d: %.4f ms\n", i + 1, ms);
         }
     }
     const double first = first_ms / kWindow;
