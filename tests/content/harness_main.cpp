@@ -17,8 +17,9 @@
 #include <QtQuickTest/quicktest.h>
 
 #include "client/app/blur_interface.h"
-#include "client/app/build_info.h"
-#include "client/app/custom_network_access_manager_factory.h"
+#include "client/core/build_info.h"
+#include "client/core/custom_network_access_manager_factory.h"
+#include "client/core/qml_singletons.h"
 #include "client/app/error_interface.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
@@ -33,22 +34,7 @@ Q_IMPORT_QML_PLUGIN(corvanePlugin)
 namespace corvane::harness {
 namespace {
 
-template <typename T>
-QObject* keep(T* object) {
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return object;
-}
-
 void register_types() {
-    // As the program registers them.
-    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/corvane/content/LayersManager.qml")), "LayersManager",
-                             1, 0, "LayersManager");
-    qmlRegisterSingletonType<BlurInterface>("BlurInterface", 1, 0, "BlurInterface",
-                                            [](QQmlEngine*, QJSEngine*) { return keep(BlurInterface::instance()); });
-
-    qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
-                                        [](QQmlEngine*, QJSEngine*) { return keep(BuildInfo::instance()); });
-
     qmlRegisterSingletonType<Harness>("Harness", 1, 0, "Harness",
                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
 }
@@ -78,6 +64,10 @@ class Setup : public QObject {
 public:
     void prepare() {
         register_types();
+        // The module's C++ singletons answer the landed instances, as in the
+        // program.
+        QmlSingletons::provide(BlurInterface::instance());
+        QmlSingletons::provide(BuildInfo::instance());
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -105,8 +95,10 @@ public slots:
                     .warning(error.messageType() == QtWarningMsg ? "%s" : "%s", qPrintable(error.toString()));
             }
         });
-        // The controllers' fakes go in by name at engine set-up, one fresh
-        // set per test file (each file gets its own engine), owned by it.
+        // Root-context objects as the program sets them, and the fakes of the
+        // controllers that have no real class in the module yet, by name at
+        // engine set-up: one fresh set per test file (each file gets its own
+        // engine), owned by it.
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
         context->setContextProperty(QStringLiteral("connectionsModel"), new ConnectionsModelFake(engine));

@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import corvane 1.0
-import LayersManager 1.0
 
 // The script library's formatting and lookup functions and the layer
 // constants. Runs with TZ=Europe/Berlin.

@@ -1,6 +1,6 @@
-#include "link_gateway.h"
+#include "client/core/link_gateway.h"
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 namespace corvane {
 
