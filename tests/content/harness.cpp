@@ -35,6 +35,14 @@ bool Harness::resourceExists(const QString& path) const {
     return QFile::exists(path);
 }
 
+QString Harness::readResource(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
 void Harness::failOnUndeclaredWarnings() const {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }

@@ -40,6 +40,8 @@ public:
 
     // True when the application's resources hold `path` (":/...").
     Q_INVOKABLE bool resourceExists(const QString& path) const;
+    // The text of a resource, or "" when it cannot be read.
+    Q_INVOKABLE QString readResource(const QString& path) const;
 
     // Makes every warning from now to the end of the running test function
     // (or data row) a failure, unless declared with ignoreWarning().

@@ -24,6 +24,12 @@ const functions = [
     "show", "hide", "showMinimized", "close", "raise", "requestActivate", "startSystemMove"
 ]
 
+// Members every window has; the real window does not declare them.
+const windowMembers = {
+    width: true, height: true, minimumWidth: true, minimumHeight: true, visibility: true, show: true, hide: true,
+    showMinimized: true, close: true, raise: true, requestActivate: true, startSystemMove: true
+}
+
 // Ids of the window's own file that files placed inside it reach by name.
 const ids = ["pagesLoader", "navbarLoader", "sidebar", "tray"]
 

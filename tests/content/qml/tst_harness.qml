@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import corvane 1.0
+import Harness 1.0
 import "MainSurface.js" as MainSurface
 
 // The harness itself: its main window offers the real window's surface, its
@@ -30,6 +31,25 @@ HarnessTestCase {
         compare(HarnessMain.SurveyDone, 1)
         compare(HarnessMain.SurveySent, 2)
         compare(HarnessMain.OnboardingState.SurveyDone, 1)
+    }
+
+    // The real window declares the same surface. It joins the module with
+    // the main window's own work; until then there is nothing to compare.
+    function test_realMainDeclaresTheSameSurface() {
+        const path = ":/qt/qml/corvane/content/Main.qml"
+        if (!Harness.resourceExists(path))
+            skip("the module has no Main.qml yet")
+        const source = Harness.readResource(path)
+        const declared = name => new RegExp("(property\\s+[\\w<>.]+\\s+" + name + "\\s*:|property\\s+[\\w<>.]+\\s+"
+                                            + name + "\\s*$|function\\s+" + name + "\\s*\\(|signal\\s+" + name
+                                            + "\\b)", "m").test(source)
+        for (const name of MainSurface.properties.concat(MainSurface.functions)) {
+            if (name in MainSurface.windowMembers)
+                continue
+            verify(declared(name), "Main.qml declares " + name)
+        }
+        for (const name of MainSurface.ids)
+            verify(new RegExp("id:\\s*" + name + "\\b").test(source), "Main.qml has the id " + name)
     }
 
     function test_makeXMLHttpRequestKeepsTheRequest() {
