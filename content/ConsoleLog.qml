@@ -4,15 +4,18 @@ import QtQuick.Controls.Basic
 
 // The in-app log window of the debug option: the log lines as they are
 // written, newest at the bottom. It keeps the last `maxLines` lines. Each
-// line is appended to the shown text instead of rebuilding it; the oldest
-// lines are cut `trimLines` at a time, because cutting at the top of the
-// text makes the view lay out every line below again.
+// line is appended to the shown text instead of rebuilding it. The text
+// view walks all of its paragraphs on every change, so lines are grouped
+// `linesPerBlock` to a paragraph (joined by line breaks, which look the
+// same); the oldest lines are cut `trimLines` at a time, because a cut at
+// the top makes the view lay out everything below again.
 Window {
     id: consoleLog
 
     property bool shown: false
     readonly property int maxLines: 10000
     readonly property int trimLines: 1000
+    readonly property int linesPerBlock: 20
 
     objectName: "console"
     title: "Log Window"
@@ -46,7 +49,10 @@ Window {
 
             function appendLine(line) {
                 const before = length
-                append(line)
+                if (logModel.length % consoleLog.linesPerBlock === 0)
+                    append(line)
+                else
+                    insert(length, "<br>" + line)
                 // The first line has no separator in front of it; cutting it
                 // takes the separator of the line after it.
                 lineSpans.push(logModel.length === 0 ? length - before + 1 : length - before)

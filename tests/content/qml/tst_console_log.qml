@@ -42,7 +42,8 @@ HarnessTestCase {
         AppController.newLogLine("<font color=''>[info] started</font>")
         const list = logList(console)
         compare(list.logModel.length, 3)
-        compare(plainText(console), "[warning] disk almost full\u2029[critical] driver failed\u2029[info] started")
+        compare(plainText(console).split(/[\u2028\u2029]/),
+                ["[warning] disk almost full", "[critical] driver failed", "[info] started"])
         verify(list.text.indexOf("color:#ffa500") >= 0, "orange line")
         verify(list.text.indexOf("color:#ff0000") >= 0, "red line")
         verify(list.text.indexOf("font-weight") >= 0, "the line's own markup shows as markup")
@@ -77,7 +78,7 @@ HarnessTestCase {
         const list = logList(console)
         compare(list.logModel.length, console.maxLines + 25)
         compare(list.logModel[0], "<font color=''>[info] line " + console.trimLines + "</font>")
-        const lines = plainText(console).split("\u2029")
+        const lines = plainText(console).split(/[\u2028\u2029]/)
         compare(lines.length, console.maxLines + 25)
         compare(lines[0], "[info] line " + console.trimLines)
         compare(lines[lines.length - 1], "[info] line " + (total - 1))
