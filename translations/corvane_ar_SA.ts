@@ -1,106 +1,106 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
-    <context>
-        <name>LocationHelper</name>
-        <message>
-            <source>All Regions</source>
-            <translation>جميع المناطق</translation>
-        </message>
-        <message>
-            <source>North America</source>
-            <translation>أمريكا الشمالية</translation>
-        </message>
-        <message>
-            <source>South America</source>
-            <translation>أمريكا الجنوبية</translation>
-        </message>
-        <message>
-            <source>Europe</source>
-            <translation>أوروبا</translation>
-        </message>
-        <message>
-            <source>Asia</source>
-            <translation>آسيا</translation>
-        </message>
-        <message>
-            <source>Africa</source>
-            <translation>أفريقيا</translation>
-        </message>
-        <message>
-            <source>Oceania</source>
-            <translation>أوقيانوسيا</translation>
-        </message>
-        <message>
-            <source>Antarctica</source>
-            <translation>القارة القطبية الجنوبية</translation>
-        </message>
-        <message>
-            <source>Unknown</source>
-            <translation>غير معروف</translation>
-        </message>
-    </context>
-    <context>
-        <name>Scripts</name>
-        <message>
-            <source>B</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>KB</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>MB</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>GB</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>TB</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PB</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>interface_order_%1</source>
-            <translation>%1</translation>
-        </message>
-        <message>
-            <source>Game</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Voice</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Launcher</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Streaming</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Emulator</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Authenticating your access</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please wait or &lt;a href="%1"&gt; proceed without auto-login &lt;/a&gt;</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
+<context>
+    <name>LocationHelper</name>
+    <message>
+        <source>All Regions</source>
+        <translation>جميع المناطق</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>أمريكا الشمالية</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>أمريكا الجنوبية</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>أوروبا</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>آسيا</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>أفريقيا</translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation>أوقيانوسيا</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>القارة القطبية الجنوبية</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interface_order_%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authenticating your access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait or &lt;a href=&quot;%1&quot;&gt; proceed without auto-login &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
