@@ -79,6 +79,11 @@ def build_text_face(packages, out_dir, spec):
         merged = Merger().merge(pieces)
     if family:
         rename(merged, family, style, postscript, postscript_alias=True)
+    elif merged["OS/2"].usWeightClass != 400:
+        # The light text face names itself "Ubuntu Light" only; its
+        # typographic family makes it the light weight of "Ubuntu".
+        merged["name"].setName("Ubuntu", 16, 3, 1, 0x409)
+        merged["name"].setName("Light", 17, 3, 1, 0x409)
     merged.save(os.path.join(out_dir, out))
 
 

@@ -87,6 +87,18 @@ HarnessTestCase {
         compare(probe.fontInfo.family, row.expected)
     }
 
+    // The light text face is the light weight of "Ubuntu", not a family of
+    // its own.
+    function test_ubuntuWeights() {
+        tryCompare(main, "fontAwesome", "Corvane Icons Solid")
+        const regular = createTemporaryObject(familyProbe, test, { "font.family": "Ubuntu" })
+        const light = createTemporaryObject(familyProbe, test, { "font.family": "Ubuntu", "font.weight": Font.Light })
+        compare(regular.fontInfo.family, "Ubuntu")
+        compare(light.fontInfo.family, "Ubuntu")
+        compare(regular.fontInfo.styleName, "Regular")
+        compare(light.fontInfo.styleName, "Light")
+    }
+
     Component {
         id: asyncItem
         Item {
