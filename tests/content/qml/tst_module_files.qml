@@ -29,6 +29,33 @@ HarnessTestCase {
 
     readonly property string moduleRoot: "qrc:/qt/qml/corvane/content/"
 
+    // The module's files this table creates; a file added to the module
+    // needs its rows here.
+    readonly property var coveredFiles: ["Root", "LayersManager", "Scripts", "LocationHelper", "AppIcon", "ConsoleLog"]
+
+    function test_everyModuleFileHasRows() {
+        const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
+        verify(qmldir.length > 0)
+        const files = []
+        for (const line of qmldir.split("\n")) {
+            const match = /^(?:singleton\s+)?(\w+)\s+[\d.]+\s+content\/\S+\.(?:qml|js)$/.exec(line.trim())
+            if (match)
+                files.push(match[1])
+        }
+        verify(files.length > 0)
+        compare(files.filter(name => coveredFiles.indexOf(name) < 0), [])
+    }
+
+    function test_scriptLibraries() {
+        for (const name of ["formatBytesWithSpeed", "formatLargeNumbers", "formatTime", "formatTimestampWithLocale",
+                            "getCurrentDateTime", "getLocalizedOrdinalLabel", "getCategories", "getCurrentPage",
+                            "getPageName", "getRegion", "getFlickableHeight", "getDynamicPath",
+                            "openAuthenticatedUrl", "handleUserMessagesAction", "escapeText"])
+            compare(typeof Scripts[name], "function", "Scripts." + name)
+        for (const name of ["codeToContinentName", "getContinent", "getCountryName"])
+            compare(typeof LocationHelper[name], "function", "LocationHelper." + name)
+    }
+
     function screenshot(item, type, state) {
         if (Harness.platform !== "xcb")
             return
