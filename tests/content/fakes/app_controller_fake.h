@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void track(const QString& event, const QVariantMap& properties) {
         record(QStringLiteral("track"), {event, properties});
     }
+    // The event name alone: an empty map of properties.
+    Q_INVOKABLE void track(const QString& event) { track(event, {}); }
     Q_INVOKABLE QString getPortalApiUrl() const { return portalApiUrl_; }
     Q_INVOKABLE void migrateAppsFromAsiaToOceania() { record(QStringLiteral("migrateAppsFromAsiaToOceania")); }
     Q_INVOKABLE QPoint getAbsCursorPos() const { return cursorPos_; }

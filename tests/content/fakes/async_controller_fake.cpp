@@ -6,8 +6,8 @@ namespace corvane::harness {
 
 void AsyncControllerFake::asyncSetProperty(const QString& property, const QVariant& value, QObject* item) {
     record(QStringLiteral("asyncSetProperty"), {property, value});
-    ++running_;
     pending_.push_back({property, value, item});
+    waiting_.emplace_back(item);
     emit pendingWritesChanged();
 }
 
@@ -27,10 +27,15 @@ bool AsyncControllerFake::completeWrite() {
             property.write(this, write.value);
         }
     }
-    if (write.item) {
-        if (--running_ == 0) {
-            write.item->setProperty("enabled", true);
-            if (auto* handler = write.item->findChild<QObject*>(QStringLiteral("AsyncChangeHandler"))) {
+    if (pending_.empty()) {
+        const auto items = std::move(waiting_);
+        waiting_.clear();
+        for (const QPointer<QObject>& item : items) {
+            if (!item) {
+                continue;
+            }
+            item->setProperty("enabled", true);
+            if (auto* handler = item->findChild<QObject*>(QStringLiteral("AsyncChangeHandler"))) {
                 if (auto* indicator = handler->property("loadIndicator").value<QObject*>()) {
                     indicator->setProperty("visible", false);
                 }

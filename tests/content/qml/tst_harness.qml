@@ -110,8 +110,8 @@ HarnessTestCase {
         }
     }
 
-    // Writes complete when the test says; the last one to finish enables
-    // its item and hides its indicator.
+    // Writes complete when the test says; when the last one finishes every
+    // item that asked meanwhile is enabled and its indicator hidden.
     function test_asyncWritesCompleteOnRequest() {
         const first = createTemporaryObject(asyncItem, test)
         const second = createTemporaryObject(asyncItem, test)
@@ -127,9 +127,24 @@ HarnessTestCase {
         verify(!GeneralSettingsController.minimizeCorvane)
         verify(second.enabled)
         verify(!indicator.visible)
-        verify(!first.enabled)
+        verify(first.enabled)
         verify(!GeneralSettingsController.completeWrite())
         compare(GeneralSettingsController.callCount("asyncSetProperty"), 2)
+    }
+
+    // A write whose item is gone still counts down, so the next item's
+    // completion restores it.
+    function test_asyncWriteOfADestroyedItemStillCountsDown() {
+        const gone = createTemporaryObject(asyncItem, test)
+        GeneralSettingsController.asyncSetProperty("minimizeCorvane", true, gone)
+        gone.destroy()
+        wait(0)
+        const kept = createTemporaryObject(asyncItem, test)
+        GeneralSettingsController.asyncSetProperty("minimizeCorvane", false, kept)
+        verify(GeneralSettingsController.completeWrite())
+        verify(!kept.enabled)
+        verify(GeneralSettingsController.completeWrite())
+        verify(kept.enabled)
     }
 
     function test_languageSwitchIsReal() {
