@@ -97,6 +97,11 @@ ApplicationWindow {
         }])
     }
 
+    // The window calls the module's files make, recorded instead of carried
+    // out (the test's window stays where it is).
+    function showMinimized() { recordCall("showMinimized", []) }
+    function close() { recordCall("close", []) }
+
     flags: Qt.Window | Qt.FramelessWindowHint
     color: "transparent"
     title: "Corvane"

@@ -145,6 +145,7 @@ HarnessTestCase {
         verify(!kept.enabled)
         verify(GeneralSettingsController.completeWrite())
         verify(kept.enabled)
+        GeneralSettingsController.clearCalls()
     }
 
     function test_languageSwitchIsReal() {
