@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
+    <name>ComboBoxLocale</name>
+    <message>
+        <source>Language changed</source>
+        <translation>تم تغيير اللغة</translation>
+    </message>
+</context>
+<context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>

@@ -9,7 +9,7 @@ AppControllerFake::AppControllerFake(QQmlEngine* engine) : CallRecorder(engine),
 
 void AppControllerFake::setApplicationLanguage(const QString& code) {
     record(QStringLiteral("setApplicationLanguage"), {code});
-    if (!translator_.load(QStringLiteral("corvane_") + code, QStringLiteral(":/translations"))) {
+    if (unloadableLanguages_.contains(code) || !translator_.load(QStringLiteral("corvane_") + code, QStringLiteral(":/translations"))) {
         qInfo("System translation initialization error for locate: %s", qPrintable(code));
         return;
     }

@@ -5,6 +5,7 @@
 // recorded or driven by the test.
 
 #include <QPoint>
+#include <QStringList>
 #include <QTranslator>
 #include <QVariantMap>
 
@@ -27,6 +28,8 @@ class AppControllerFake : public CallRecorder {
     Q_PROPERTY(bool debugBannersOption MEMBER debugBanners_)
     Q_PROPERTY(QString portalApiUrl MEMBER portalApiUrl_)
     Q_PROPERTY(QPoint cursorPos MEMBER cursorPos_)
+    // Locales whose catalogue fails to load as if it were missing.
+    Q_PROPERTY(QStringList unloadableLanguages MEMBER unloadableLanguages_)
 
 public:
     explicit AppControllerFake(QQmlEngine* engine);
@@ -73,6 +76,7 @@ private:
     bool debugBanners_ = false;
     QString portalApiUrl_;
     QPoint cursorPos_;
+    QStringList unloadableLanguages_;
 };
 
 }  // namespace corvane::harness
