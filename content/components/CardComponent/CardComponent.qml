@@ -63,6 +63,7 @@ Rectangle {
             model: cardComponent.cardData
 
             ScrollBar.vertical: ScrollBar {
+                objectName: "scrollBar"
                 policy: ScrollBar.AsNeeded
             }
 
