@@ -9,6 +9,28 @@
     </message>
 </context>
 <context>
+    <name>ComboBoxWindowSize</name>
+    <message>
+        <source>Max. (1440 x 810)</source>
+        <translation>Tối đa (1440 x 810)</translation>
+    </message>
+    <message>
+        <source>Min. (1080 x 608)</source>
+        <translation>Tối thiểu (1080 x 608)</translation>
+    </message>
+    <message>
+        <source>Window Size changed</source>
+        <translation>Đã đổi kích thước cửa sổ</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaneToolTip</name>
+    <message>
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+</context>
+<context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>

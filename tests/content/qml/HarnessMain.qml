@@ -59,6 +59,14 @@ ApplicationWindow {
     property alias fontAwesomeCustomCorvane: fontAwesomeCustomCorvane.name
     property alias timeoutTimer: timeoutTimer
 
+    // The real window animates each change of its factor over 100 ms; the
+    // harness does so only when a test asks for it.
+    property bool animateFactor: false
+    Behavior on resizeAspectRatio {
+        enabled: main.animateFactor
+        NumberAnimation { duration: 100 }
+    }
+
     // What the recording functions below were called with, oldest first.
     property var toastCalls: []
     property var harnessCalls: []
