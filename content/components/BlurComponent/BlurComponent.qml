@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
@@ -32,6 +33,9 @@ Dialog {
             objectName: "recCompleted"
             visible: dialog.isCompleted
             Layout.alignment: Qt.AlignHCenter
+            // A layout sizes its items by their implicit size.
+            implicitWidth: 80
+            implicitHeight: implicitWidth
             width: 80
             height: width
             radius: width
