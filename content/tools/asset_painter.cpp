@@ -4,8 +4,10 @@
 //   asset_painter <table> <flag folder> <output folder>
 //
 // Table lines: "<path> <width>x<height> <motif>", '#' starts a comment.
-// Motifs: game (a dark tile with a gamepad), ring (an open red circle) and
-// flag (a grey field crossed out, so that a missing flag is plain to see).
+// Motifs: game (a dark tile with a gamepad), ring (a thin grey ring with its
+// top-right quarter in red), hero (a dark banner with a dim coloured glow in
+// the middle that fades into the page background) and flag (a grey field
+// crossed out, so that a missing flag is plain to see).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -47,11 +49,27 @@ void draw_game(QPainter& p, const QSize& size) {
 }
 
 void draw_ring(QPainter& p, const QSize& size) {
-    const qreal pen_width = size.width() * 0.1;
-    p.setPen(QPen(QColor("#EB4B4B"), pen_width, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
+    const qreal pen_width = size.width() * 0.08;
     const QRectF box(pen_width, pen_width, size.width() - 2 * pen_width, size.height() - 2 * pen_width);
-    p.drawArc(box, 90 * 16, -300 * 16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor("#313741"), pen_width));
+    p.drawEllipse(box);
+    p.setPen(QPen(QColor("#EB4B4B"), pen_width, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(box, 90 * 16, -90 * 16);
+}
+
+void draw_hero(QPainter& p, const QSize& size) {
+    const QRectF all(0, 0, size.width(), size.height());
+    p.fillRect(all, QColor("#0B0C0F"));
+    QRadialGradient glow(all.center(), size.height() * 1.2);
+    glow.setColorAt(0, QColor(0x40, 0x83, 0xFF, 90));
+    glow.setColorAt(1, QColor(0x0B, 0x0C, 0x0F, 0));
+    p.save();
+    p.translate(all.center());
+    p.scale(size.width() / qreal(size.height()) / 2, 1);
+    p.translate(-all.center());
+    p.fillRect(all, glow);
+    p.restore();
 }
 
 void draw_flag(QPainter& p, const QSize& size) {
@@ -73,6 +91,8 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         draw_game(p, size);
     } else if (motif == QLatin1String("ring")) {
         draw_ring(p, size);
+    } else if (motif == QLatin1String("hero")) {
+        draw_hero(p, size);
     } else if (motif == QLatin1String("flag")) {
         draw_flag(p, size);
     } else {
