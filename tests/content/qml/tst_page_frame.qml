@@ -177,8 +177,8 @@ HarnessTestCase {
 
     // A banner that cannot load keeps its room and shows nothing.
     function test_missingBanner() {
-        ignoreWarning(/.*Cannot open: qrc:\/qt\/qml\/corvane\/content\/assets\/images\/pageHeros\/1440x810\/Nothing.png.*/)
         // Once when created, once more when its decoding size is set.
+        ignoreWarning(/.*Cannot open: qrc:\/qt\/qml\/corvane\/content\/assets\/images\/pageHeros\/1440x810\/Nothing.png.*/)
         ignoreWarning(/.*Cannot open: qrc:\/qt\/qml\/corvane\/content\/assets\/images\/pageHeros\/1440x810\/Nothing.png.*/)
         const page = make({ title: "Library", headerImage: "Nothing.png" })
         const hero = findChild(page, "heroLoader")
