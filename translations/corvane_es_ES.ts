@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane_Page</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished">Nuevo</translation>
+    </message>
+</context>
+<context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
@@ -67,6 +74,17 @@
     <message>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PaginationComponent</name>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane_Page</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished">신규</translation>
+    </message>
+</context>
+<context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
@@ -67,6 +74,17 @@
     <message>
         <source>Unknown</source>
         <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>PaginationComponent</name>
+    <message>
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
     </message>
 </context>
 <context>

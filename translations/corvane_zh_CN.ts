@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane_Page</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished">新</translation>
+    </message>
+</context>
+<context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
@@ -67,6 +74,17 @@
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>PaginationComponent</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
     </message>
 </context>
 <context>
