@@ -34,7 +34,7 @@
     <name>Corvane_Page</name>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>New</translation>
     </message>
 </context>
 <context>

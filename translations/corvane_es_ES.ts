@@ -34,7 +34,7 @@
     <name>Corvane_Page</name>
     <message>
         <source>New</source>
-        <translation type="unfinished">Nuevo</translation>
+        <translation>Nuevo</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@
     <name>Corvane_Page</name>
     <message>
         <source>New</source>
-        <translation type="unfinished">신규</translation>
+        <translation>신규</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@
     <name>Corvane_Page</name>
     <message>
         <source>New</source>
-        <translation type="unfinished">Mới</translation>
+        <translation>Mới</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@
     <name>Corvane_Page</name>
     <message>
         <source>New</source>
-        <translation type="unfinished">新</translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
