@@ -15,14 +15,24 @@ ComboBox {
     property string selectedId: ""
 
     function syncIndex() {
-        if (valueRole === "")
+        if (valueRole === "" || !creation.completed)
             return
         currentIndex = indexOfValue(selectedId)
     }
 
     height: 42 * resizeAspectRatio
 
-    Component.onCompleted: syncIndex()
+    // Until completion the page's properties may arrive in any order; the
+    // completion handler matches `selectedId` once they are all set.
+    QtObject {
+        id: creation
+        property bool completed: false
+    }
+
+    Component.onCompleted: {
+        creation.completed = true
+        syncIndex()
+    }
     onSelectedIdChanged: syncIndex()
     onActivated: {
         if (valueRole === "")
