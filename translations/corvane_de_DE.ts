@@ -77,6 +77,21 @@
     </message>
 </context>
 <context>
+    <name>OptimizeButtonComponent</name>
+    <message>
+        <source>Ready to optimize?</source>
+        <translation>Bereit zum Optimieren?</translation>
+    </message>
+    <message>
+        <source>Add a game or app and ensure the best connection route.</source>
+        <translation>Füge ein Spiel oder eine App hinzu und sichere dir die beste Verbindungsroute.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>PaginationComponent</name>
     <message>
         <source>Previous</source>

@@ -77,6 +77,21 @@
     </message>
 </context>
 <context>
+    <name>OptimizeButtonComponent</name>
+    <message>
+        <source>Ready to optimize?</source>
+        <translation>¿Listo para optimizar?</translation>
+    </message>
+    <message>
+        <source>Add a game or app and ensure the best connection route.</source>
+        <translation>Añade un juego o una aplicación y asegura la mejor ruta de conexión.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>PaginationComponent</name>
     <message>
         <source>Previous</source>

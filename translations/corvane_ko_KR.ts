@@ -77,6 +77,21 @@
     </message>
 </context>
 <context>
+    <name>OptimizeButtonComponent</name>
+    <message>
+        <source>Ready to optimize?</source>
+        <translation>최적화할 준비가 되셨나요?</translation>
+    </message>
+    <message>
+        <source>Add a game or app and ensure the best connection route.</source>
+        <translation>게임이나 앱을 추가하고 최적의 연결 경로를 확보하세요.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+</context>
+<context>
     <name>PaginationComponent</name>
     <message>
         <source>Previous</source>

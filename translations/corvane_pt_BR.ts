@@ -77,6 +77,21 @@
     </message>
 </context>
 <context>
+    <name>OptimizeButtonComponent</name>
+    <message>
+        <source>Ready to optimize?</source>
+        <translation>Pronto para otimizar?</translation>
+    </message>
+    <message>
+        <source>Add a game or app and ensure the best connection route.</source>
+        <translation>Adicione um jogo ou aplicativo e garanta a melhor rota de conexão.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+</context>
+<context>
     <name>PaginationComponent</name>
     <message>
         <source>Previous</source>

@@ -77,6 +77,21 @@
     </message>
 </context>
 <context>
+    <name>OptimizeButtonComponent</name>
+    <message>
+        <source>Ready to optimize?</source>
+        <translation>Sẵn sàng tối ưu?</translation>
+    </message>
+    <message>
+        <source>Add a game or app and ensure the best connection route.</source>
+        <translation>Thêm trò chơi hoặc ứng dụng để có tuyến kết nối tốt nhất.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Thêm</translation>
+    </message>
+</context>
+<context>
     <name>PaginationComponent</name>
     <message>
         <source>Previous</source>
