@@ -14,17 +14,6 @@ ComboBox {
 
     property bool initialized: false
     property string comboboxColor: "#191D24"
-    // Set while the box returns to the language in effect after a failed
-    // switch, so that the return writes nothing.
-    property bool restoring: false
-
-    function rowOf(code) {
-        for (let i = 0; i < model.rowCount(); ++i) {
-            if (model.get(i).acronym === code)
-                return i
-        }
-        return -1
-    }
 
     height: 48
     width: 129
@@ -41,6 +30,22 @@ ComboBox {
         ListElement { acronym: "vi_VN"; description: "Tiếng Việt (VI-VN)"; countryCode: "VN" }
     }
 
+    QtObject {
+        id: internal
+
+        // Set while the box returns to the language in effect after a
+        // failed switch, so that the return writes nothing.
+        property bool restoring: false
+
+        function rowOf(code) {
+            for (let i = 0; i < root.model.rowCount(); ++i) {
+                if (root.model.get(i).acronym === code)
+                    return i
+            }
+            return -1
+        }
+    }
+
     Component.onCompleted: {
         const default_lang = AppController.applicationLanguage
         initialized = true
@@ -53,16 +58,16 @@ ComboBox {
     }
 
     onCurrentValueChanged: {
-        if (!initialized || restoring)
+        if (!initialized || internal.restoring)
             return
         const previous = AppController.applicationLanguage
         if (previous === currentValue)
             return
         AppController.applicationLanguage = currentValue
         if (AppController.applicationLanguage !== currentValue) {
-            restoring = true
-            currentIndex = Math.max(rowOf(AppController.applicationLanguage), 0)
-            restoring = false
+            internal.restoring = true
+            currentIndex = Math.max(internal.rowOf(AppController.applicationLanguage), 0)
+            internal.restoring = false
             return
         }
         if (main.isSnackBarComponentVisible)

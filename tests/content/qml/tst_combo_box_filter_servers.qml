@@ -122,6 +122,7 @@ HarnessTestCase {
         compare(box.height, 44)
         verify(box.indicator === null)
         compare(box.background.color, Qt.color("#191D24"))
+        compare(box.popup.contentItem.count, 0, "no rows while closed")
         openList(box)
         compare(box.popup.y, 52)
         compare(box.background.color, Qt.darker("#191D24", 1.2))
