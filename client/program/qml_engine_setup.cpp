@@ -51,6 +51,9 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // The module is linked in statically; without its resource root on the
     // import path Qt 6.4 would register its C++ types a second time.
     engine->addImportPath(QStringLiteral("qrc:/"));
+    // Where the module's qmldir lives (its resource prefix): files that
+    // import the module find its QML types and script libraries through it.
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
 
     for (const char* provider : {"appicon", "processicon", "cache", "icon"}) {
         engine->addImageProvider(QString::fromLatin1(provider), new ImageProviderStandin);

@@ -1,0 +1,47 @@
+#pragma once
+// The one gate for links and portal requests that the service controls
+// (message actions, the portal's reply, fall-back links): a link opens only
+// when it is https on an allowed host, and the signed-in user's token goes
+// only to the portal API's own scheme, host and port. What is refused is
+// logged and dropped. GUI thread only.
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvane {
+
+class LinkGateway : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Hosts links may open on: "example.org" allows that host only,
+    // "*.example.org" its subdomains as well. A setting of the build.
+    Q_PROPERTY(QStringList allowedHosts READ allowedHosts WRITE setAllowedHosts NOTIFY allowedHostsChanged)
+
+public:
+    explicit LinkGateway(QObject* parent = nullptr);
+
+    static QStringList defaultAllowedHosts();
+
+    QStringList allowedHosts() const { return allowedHosts_; }
+    void setAllowedHosts(const QStringList& hosts);
+
+    // True for an https address on an allowed host; logs a refusal.
+    Q_INVOKABLE bool isAllowedUrl(const QString& url) const;
+
+    // `apiBase` followed directly by `path`, or "" (logged) when the result
+    // would leave the API's scheme, host or port, or is not https.
+    Q_INVOKABLE QString portalRequestUrl(const QString& apiBase, const QString& path) const;
+
+signals:
+    void allowedHostsChanged();
+
+private:
+    bool hostAllowed(const QString& host) const;
+
+    QStringList allowedHosts_;
+};
+
+}  // namespace corvane

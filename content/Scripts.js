@@ -1,0 +1,280 @@
+// The module's utility functions: formatting, lookups, portal links and the
+// actions of service messages. Not a shared library: every component that
+// imports it gets its own instance, and unqualified names (main,
+// pagesLoader, getPageParameters, ...) resolve in that component's scope.
+
+// Pages a service message may switch to, with the name analytics knows them
+// by. Built on each call, like every table here.
+function pageAnalyticsNames() {
+    return {
+        "HomePage": "home",
+        "ConnectionPage": "connections",
+        "GamesLibrary": "library",
+        "Diagnostics": "diagnostics",
+        "GamePage": "game_page",
+        "FPSBoost": "fps_boost",
+        "MultiInternet": "multi_internet",
+        "TrafficShaper": "traffic_shaper",
+        "GeneralSettings": "settings",
+        "RegionSelection": "region_selection",
+        "Help": "help",
+        "CommunityServers": "CommunityServers"
+    }
+}
+
+function byteUnits() {
+    return [qsTr("B"), qsTr("KB"), qsTr("MB"), qsTr("GB"), qsTr("TB"), qsTr("PB")]
+}
+
+function formatByteCount(bytes, units) {
+    if (bytes === 0)
+        return "0 " + units[0]
+    const index = Math.min(Math.floor(Math.log(bytes) / Math.log(1024)), units.length - 1)
+    const value = Number((bytes / Math.pow(1024, index)).toFixed(2))
+    return value + " " + units[index]
+}
+
+function formatBytesWithSpeed(totalBytes, bytesPerSecond, singleLine) {
+    const units = byteUnits()
+    const total = Number(totalBytes) || 0
+    let text = formatByteCount(total, units)
+    if (bytesPerSecond !== undefined)
+        text += (singleLine ? ", " : "\n") + formatByteCount(bytesPerSecond, units) + "/s"
+    return text
+}
+
+function formatLargeNumbers(number) {
+    const steps = [[1000000000000, "T+"], [1000000000, "B+"], [1000000, "M+"], [1000, "K+"], [1, ""]]
+    for (let i = 0; i < steps.length; ++i) {
+        if (steps[i][0] <= number)
+            return Math.floor(number / steps[i][0]) + steps[i][1]
+    }
+    return "0"
+}
+
+function padTwo(value) {
+    return String(value).padStart(2, "0")
+}
+
+function formatTime(seconds) {
+    const hours = Math.floor(seconds / 3600)
+    const minutes = Math.floor((seconds % 3600) / 60)
+    return [hours, minutes, seconds % 60].map(padTwo).join(" : ")
+}
+
+function formatTimestampWithLocale(timestamp, localeName) {
+    const date = new Date(timestamp * 1000)
+    const year = date.getFullYear()
+    const month = date.getMonth() + 1
+    const day = date.getDate()
+    const time = padTwo(date.getHours()) + ":" + padTwo(date.getMinutes())
+    switch (localeName) {
+    case "es_ES":
+        return padTwo(day) + "/" + padTwo(month) + "/" + year + " - " + time
+    case "zh_CN":
+        return year + " 年 " + month + " 月 " + day + " 日 - " + time
+    case "zh_TW":
+        return year + "年" + month + "月" + day + "日 - " + time
+    case "vi_VN":
+        return padTwo(month) + "/" + padTwo(day) + "/" + year + " - " + time
+    case "pt_BR":
+    case "ru_RU":
+        break
+    default:
+        localeName = "en_US"
+    }
+    const tag = localeName.replace("_", "-")
+    return date.toLocaleDateString(Qt.locale(tag), Locale.ShortFormat) + " - " + date.toLocaleTimeString(tag)
+}
+
+function getCurrentDateTime() {
+    const now = new Date()
+    const date = padTwo(now.getDate()) + "/" + padTwo(now.getMonth() + 1) + "/" + now.getFullYear()
+    return date + " - " + now.toLocaleTimeString(AppController.applicationLanguage,
+                                                  { hour: "2-digit", minute: "2-digit", second: "2-digit",
+                                                    hour12: false })
+}
+
+function getLocalizedOrdinalLabel(n) {
+    n = Number(n)
+    if (!n)
+        return ""
+    if (AppController.applicationLanguage === "en_US") {
+        const lastTwo = n % 100
+        if (lastTwo >= 11 && lastTwo <= 13)
+            return n + "th"
+        const suffixes = { 1: "st", 2: "nd", 3: "rd" }
+        return n + (suffixes[n % 10] || "th")
+    }
+    return qsTr("interface_order_%1").arg(n)
+}
+
+function getCategories(category) {
+    const categories = {
+        "Game": qsTr("Game"),
+        "Browser": qsTr("Browser"),
+        "Voice": qsTr("Voice"),
+        "Launcher": qsTr("Launcher"),
+        "Streaming": qsTr("Streaming"),
+        "Emulator": qsTr("Emulator")
+    }
+    return Object.prototype.hasOwnProperty.call(categories, category) ? categories[category] : undefined
+}
+
+function getCurrentPage() {
+    const names = pageAnalyticsNames()
+    const page = pagesLoader.currentPage
+    return Object.prototype.hasOwnProperty.call(names, page) ? names[page] : undefined
+}
+
+function getPageName(currentItem) {
+    return String(currentItem).split("_")[0]
+}
+
+function getRegion(parameter) {
+    const regions = GamePageController.availableFsRegions || []
+    for (let i = 0; i < regions.length; ++i) {
+        if (regions[i].id === GamePageController.autoFsRegion)
+            return regions[i][parameter]
+    }
+    return ""
+}
+
+function getFlickableHeight(pageElements, margin) {
+    let height = margin
+    for (let i = 0; i < pageElements.length; ++i) {
+        if (pageElements[i].visible)
+            height += pageElements[i].height
+    }
+    return height
+}
+
+// Text from the back end or the service, made safe to show in a rich-text
+// or auto-detecting label: markup characters become entities, line breaks
+// become <br>, and the whole is wrapped so that a label that guesses the
+// format reads it as rich text and shows what was typed, not the entities.
+function escapeText(text) {
+    if (text === undefined || text === null)
+        return ""
+    return "<span>" + escapeMarkup(text).replace(/\r\n|\r|\n/g, "<br>") + "</span>"
+}
+
+function escapeMarkup(text) {
+    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                       .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+}
+
+// --- Portal links and message actions --------------------------------------
+
+function getDynamicPath(dynamicPath, source, medium, campaign, includePricingLoaded, promoCode) {
+    let path = "/auth/sso?path=" + dynamicPath + "%3Futm_source%3D" + source + "%26utm_medium%3D" + medium
+               + "%26utm_campaign%3D" + campaign
+    if (promoCode)
+        path += "%26promocode%3D" + encodeURIComponent(promoCode)
+    if (includePricingLoaded)
+        path += "%26pricing_loaded%3D1"
+    return path
+}
+
+// Opens `link` if the link gateway lets it through; the gateway logs what
+// it refuses.
+function openCheckedUrl(link) {
+    if (LinkGateway.isAllowedUrl(link))
+        AppController.openUrl(link)
+}
+
+function openAuthenticatedUrl(authPath, fallBack) {
+    if (!main.hideAuthSnackBar) {
+        main.showToast(qsTr("Authenticating your access"), "success", 10, true, "",
+                       qsTr("Please wait or <a href=\"%1\"> proceed without auto-login </a>").arg(
+                           escapeMarkup(fallBack)),
+                       "\uf08e")
+    }
+    const token = ProfileController.authToken
+    const address = LinkGateway.portalRequestUrl(AppController.getPortalApiUrl(), authPath)
+    if (address === "") {
+        // The path would send the token elsewhere: only the plain link opens.
+        openCheckedUrl(fallBack)
+        return
+    }
+    const request = main.makeXMLHttpRequest()
+    // Qt's request may report a failure both through onerror and as DONE
+    // with status 0; whichever comes first opens the fall-back, once.
+    // A portal link the gateway refuses gives way to the plain link.
+    let finished = false
+    const openOnce = function (link) {
+        if (finished)
+            return
+        finished = true
+        main.timeoutTimer.stop()
+        if (link !== fallBack && !LinkGateway.isAllowedUrl(link))
+            link = fallBack
+        openCheckedUrl(link)
+    }
+    request.open("POST", address)
+    request.setRequestHeader("accept", "application/json")
+    request.setRequestHeader("Authorization", "Bearer " + token)
+    main.timeoutTimer.start()
+    request.onreadystatechange = function () {
+        if (request.readyState !== XMLHttpRequest.DONE)
+            return
+        if (request.status >= 200 && request.status <= 299) {
+            let link = fallBack
+            try {
+                const reply = JSON.parse(request.responseText)
+                if (reply && typeof reply === "object" && reply.url)
+                    link = String(reply.url)
+            } catch (error) {
+                console.log("Portal reply is not JSON: " + error)
+            }
+            openOnce(link)
+        } else {
+            openOnce(fallBack)
+        }
+    }
+    request.onerror = function () {
+        openOnce(fallBack)
+    }
+    request.send()
+}
+
+function handleUserMessagesAction(action) {
+    if (Object.prototype.hasOwnProperty.call(action, "event"))
+        AppController.track(action.event, action.event_params || {})
+    switch (action.type) {
+    case "open_url":
+        if (action.authenticated_path) {
+            let path = action.authenticated_path
+            const url = String(action.url || "")
+            const query = url.indexOf("?")
+            if (query >= 0)
+                path += encodeURIComponent(url.substring(query))
+            Scripts.openAuthenticatedUrl(path, action.url)
+        } else {
+            openCheckedUrl(action.url)
+        }
+        break
+    case "start_tutorial":
+        if (action.tutorial === "main") {
+            if (typeof showInitialTutorialModal === "function")
+                showInitialTutorialModal()
+            else
+                main.startTutorial()
+        }
+        break
+    case "switch_page": {
+        if (!Object.prototype.hasOwnProperty.call(pageAnalyticsNames(), action.page)) {
+            console.warn("Refused switch to unknown page: " + action.page)
+            break
+        }
+        const pagePath = "views/" + action.page + "/" + action.page + ".qml"
+        const data = action.page === "GamePage" ? getPageParameters(action.page_params.appId) : action.page_params
+        pagesLoader.navigate(pagePath, action.page, data)
+        break
+    }
+    case "no_action":
+        break
+    default:
+        console.warn("Unknown action type: " + action.type)
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import corvane
+
+// Applies a change of one controller property off the interface thread.
+// Laid over the control it serves (its parent):
+// - over a Switch it takes the clicks, may first open a confirmation dialog
+//   (`modalRef`; its owner calls handleDialogConfirmation() on acceptance),
+//   and binds the switch's `checked` to the controller's property;
+// - over a ComboBox it sends every change of the selected text to the
+//   controller and binds the selection to the controller's value;
+// - over anything else it only carries the spinner, which the owner shows
+//   before it calls asyncSetProperty itself.
+// The controller finds the handler by its objectName and hides the spinner
+// when its last running write has ended.
+MouseArea {
+    property var controller
+    property string propertyVar: ""
+    property var modalRef
+    property bool operationCompleted: false
+    property alias loadIndicator: loadIndicator
+
+    function handleDialogConfirmation() {
+        timerHandler.start()
+        controller.asyncSetProperty(propertyVar, !parent.checked, parent)
+    }
+
+    objectName: "AsyncChangeHandler"
+    enabled: parent instanceof Switch
+
+    onClicked: {
+        loadIndicator.visible = false
+        operationCompleted = false
+        if (modalRef) {
+            modalRef.open()
+            return
+        }
+        handleDialogConfirmation()
+    }
+
+    Component.onCompleted: {
+        if (!parent || controller === null || propertyVar === "")
+            return
+        const target = parent
+        if (target instanceof Switch) {
+            target.checked = Qt.binding(() => {
+                if (controller === null || controller[propertyVar] === undefined)
+                    return null
+                operationCompleted = true
+                if (!target.enabled)
+                    return false
+                return controller[propertyVar]
+            })
+        } else if (target instanceof ComboBox) {
+            target.currentTextChanged.connect(() => {
+                controller.asyncSetProperty(propertyVar, target.currentText, target)
+            })
+            target.currentIndex = Qt.binding(() => target.model.indexOf(controller[propertyVar]))
+        }
+    }
+
+    Timer {
+        id: timerHandler
+        interval: 200
+        repeat: false
+        onTriggered: {
+            if (!operationCompleted)
+                loadIndicator.visible = true
+        }
+    }
+
+    LoadComponent {
+        id: loadIndicator
+        visible: false
+        imageWidth: 30
+        imageHeight: 30
+        anchors.centerIn: parent
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}

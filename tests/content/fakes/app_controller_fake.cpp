@@ -1,0 +1,40 @@
+#include "app_controller_fake.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+namespace corvane::harness {
+
+AppControllerFake::AppControllerFake(QQmlEngine* engine) : CallRecorder(engine), engine_(engine) {}
+
+void AppControllerFake::setApplicationLanguage(const QString& code) {
+    record(QStringLiteral("setApplicationLanguage"), {code});
+    if (unloadableLanguages_.contains(code) || !translator_.load(QStringLiteral("corvane_") + code, QStringLiteral(":/translations"))) {
+        qInfo("System translation initialization error for locate: %s", qPrintable(code));
+        return;
+    }
+    QCoreApplication::installTranslator(&translator_);
+    language_ = code;
+    engine_->retranslate();
+    emit applicationLanguageChanged(code);
+}
+
+void AppControllerFake::resetApplicationLanguage() {
+    if (language_ != QLatin1String("en_US")) {
+        setApplicationLanguage(QStringLiteral("en_US"));
+    }
+}
+
+void AppControllerFake::setApplicationWindowSize(int value) {
+    record(QStringLiteral("setApplicationWindowSize"), {value});
+    windowSize_ = value;
+    emit applicationWindowSizeChanged(value);
+}
+
+void AppControllerFake::resetApplicationWindowSize() {
+    if (windowSize_ != -1) {
+        setApplicationWindowSize(-1);
+    }
+}
+
+}  // namespace corvane::harness

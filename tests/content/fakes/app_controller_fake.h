@@ -1,0 +1,82 @@
+#pragma once
+// AppController as the interface sees it. The language switch is real:
+// writing `applicationLanguage` loads ":/translations/corvane_<code>.qm" and
+// re-translates the engine, as the program does; everything else is
+// recorded or driven by the test.
+
+#include <QPoint>
+#include <QStringList>
+#include <QTranslator>
+#include <QVariantMap>
+
+#include "call_recorder.h"
+
+class QQmlEngine;
+
+namespace corvane::harness {
+
+class AppControllerFake : public CallRecorder {
+    Q_OBJECT
+    Q_PROPERTY(QString applicationLanguage READ applicationLanguage WRITE setApplicationLanguage RESET
+                   resetApplicationLanguage NOTIFY applicationLanguageChanged)
+    Q_PROPERTY(int applicationWindowSize READ applicationWindowSize WRITE setApplicationWindowSize RESET
+                   resetApplicationWindowSize NOTIFY applicationWindowSizeChanged)
+    Q_PROPERTY(bool proxyRunning MEMBER proxyRunning_ NOTIFY proxyRunningChanged)
+    Q_PROPERTY(bool dontShowCsat MEMBER dontShowCsat_ NOTIFY dontShowCsatChanged)
+    Q_PROPERTY(int generalOnboardingState MEMBER generalOnboardingState_ NOTIFY generalOnboardingStateChanged)
+    // Test knobs.
+    Q_PROPERTY(bool debugBannersOption MEMBER debugBanners_)
+    Q_PROPERTY(QString portalApiUrl MEMBER portalApiUrl_)
+    Q_PROPERTY(QPoint cursorPos MEMBER cursorPos_)
+    // Locales whose catalogue fails to load as if it were missing.
+    Q_PROPERTY(QStringList unloadableLanguages MEMBER unloadableLanguages_)
+
+public:
+    explicit AppControllerFake(QQmlEngine* engine);
+
+    QString applicationLanguage() const { return language_; }
+    void setApplicationLanguage(const QString& code);
+    void resetApplicationLanguage();
+    int applicationWindowSize() const { return windowSize_; }
+    void setApplicationWindowSize(int value);
+    void resetApplicationWindowSize();
+
+    Q_INVOKABLE bool debugBanners() const { return debugBanners_; }
+    Q_INVOKABLE void openUrl(const QString& url) { record(QStringLiteral("openUrl"), {url}); }
+    Q_INVOKABLE void track(const QString& event, const QVariantMap& properties) {
+        record(QStringLiteral("track"), {event, properties});
+    }
+    // The event name alone: an empty map of properties.
+    Q_INVOKABLE void track(const QString& event) { track(event, {}); }
+    Q_INVOKABLE QString getPortalApiUrl() const { return portalApiUrl_; }
+    Q_INVOKABLE void migrateAppsFromAsiaToOceania() { record(QStringLiteral("migrateAppsFromAsiaToOceania")); }
+    Q_INVOKABLE QPoint getAbsCursorPos() const { return cursorPos_; }
+    Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove) {
+        record(QStringLiteral("resizeWindow"), {xOff, yOff, xMove, yMove});
+    }
+    Q_INVOKABLE void setOverrideCursor(int cursor) { record(QStringLiteral("setOverrideCursor"), {cursor}); }
+    Q_INVOKABLE void restoreOverrideCursor() { record(QStringLiteral("restoreOverrideCursor")); }
+
+signals:
+    void applicationLanguageChanged(const QString& value);
+    void applicationWindowSizeChanged(int value);
+    void proxyRunningChanged();
+    void dontShowCsatChanged();
+    void generalOnboardingStateChanged();
+    void newLogLine(const QString& line);
+
+private:
+    QQmlEngine* engine_;
+    QTranslator translator_;
+    QString language_ = QStringLiteral("en_US");
+    int windowSize_ = -1;
+    bool proxyRunning_ = false;
+    bool dontShowCsat_ = false;
+    int generalOnboardingState_ = 0;
+    bool debugBanners_ = false;
+    QString portalApiUrl_;
+    QPoint cursorPos_;
+    QStringList unloadableLanguages_;
+};
+
+}  // namespace corvane::harness

@@ -1,0 +1,90 @@
+#pragma once
+// The game and route controllers as the interface sees them.
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "call_recorder.h"
+
+namespace corvane::harness {
+
+class FsSelectionControllerFake : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString serversFilter MEMBER serversFilter_ NOTIFY serversFilterChanged)
+
+public:
+    using QObject::QObject;
+
+signals:
+    void serversFilterChanged();
+
+private:
+    QString serversFilter_;
+};
+
+class GamePageControllerFake : public CallRecorder {
+    Q_OBJECT
+    Q_PROPERTY(int appId MEMBER appId_ NOTIFY appIdChanged)
+    Q_PROPERTY(QObject* fsSelectionController READ fsSelectionController CONSTANT)
+    Q_PROPERTY(QVariantList availableFsRegions MEMBER availableFsRegions_ NOTIFY availableFsRegionsChanged)
+    Q_PROPERTY(QVariant autoFsRegion MEMBER autoFsRegion_ NOTIFY autoFsRegionChanged)
+    // Test knob: what getAppInfoById answers, by app id.
+    Q_PROPERTY(QVariantMap appInfos MEMBER appInfos_)
+
+public:
+    using CallRecorder::CallRecorder;
+
+    QObject* fsSelectionController() { return &fsSelection_; }
+    Q_INVOKABLE void resetSettings() { record(QStringLiteral("resetSettings")); }
+    Q_INVOKABLE QVariant getAppInfoById(int appId) {
+        record(QStringLiteral("getAppInfoById"), {appId});
+        return appInfos_.value(QString::number(appId));
+    }
+
+signals:
+    void appIdChanged();
+    void availableFsRegionsChanged();
+    void autoFsRegionChanged();
+
+private:
+    int appId_ = -1;
+    FsSelectionControllerFake fsSelection_;
+    QVariantList availableFsRegions_;
+    QVariant autoFsRegion_;
+    QVariantMap appInfos_;
+};
+
+// The route measurement's signals, emitted by the test.
+class NetworkMapControllerFake : public CallRecorder {
+    Q_OBJECT
+
+public:
+    using CallRecorder::CallRecorder;
+
+signals:
+    void networkMapStarted();
+    void networkMapCompleted(bool success);
+    void rateLimitError();
+};
+
+// Records each load request; the test decides when the icon "arrives" by
+// calling `deliver`, which writes the source into every waiting item.
+class AppIconsControllerFake : public CallRecorder {
+    Q_OBJECT
+    // Sources written at once, as for an icon already in the cache.
+    Q_PROPERTY(QStringList cached MEMBER cached_)
+
+public:
+    using CallRecorder::CallRecorder;
+
+    Q_INVOKABLE void load(const QString& source, QObject* icon);
+    Q_INVOKABLE void deliver(const QString& source);
+
+private:
+    QStringList cached_;
+    QList<QPair<QPointer<QObject>, QString>> waiting_;
+};
+
+}  // namespace corvane::harness

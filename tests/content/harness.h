@@ -1,0 +1,57 @@
+#pragma once
+// What the QML tests reach as the singleton `Harness` (import Harness):
+// the portal stand-in, the screenshot writer and facts of the run.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace corvane::standins {
+class PortalStandin;
+class TestCa;
+}  // namespace corvane::standins
+
+namespace corvane::harness {
+
+class Harness : public QObject {
+    Q_OBJECT
+    // The loopback portal, made on first use with a certificate of the
+    // harness's test CA (which the run's TLS configuration trusts).
+    Q_PROPERTY(QObject* portal READ portal CONSTANT)
+    // The platform plugin in use ("offscreen" or "xcb" under Xvfb).
+    Q_PROPERTY(QString platform READ platform CONSTANT)
+
+public:
+    explicit Harness(QObject* parent = nullptr);
+    ~Harness() override;
+
+    QObject* portal();
+    QString platform() const;
+
+    // Writes the window of `item` to build/screenshots/<name>.png; false
+    // when there is nothing to grab (no window, offscreen rendering).
+    Q_INVOKABLE bool saveScreenshot(QQuickItem* item, const QString& name) const;
+    // True when the pixel at (x, y) of the window of `item` is not the
+    // window's clear colour: a picture or effect drew there.
+    Q_INVOKABLE QString pixelColor(QQuickItem* item, int x, int y) const;
+
+    // True when the application's resources hold `path` (":/...").
+    Q_INVOKABLE bool resourceExists(const QString& path) const;
+    // The text of a resource, or "" when it cannot be read.
+    Q_INVOKABLE QString readResource(const QString& path) const;
+
+    // Makes every warning from now to the end of the running test function
+    // (or data row) a failure, unless declared with ignoreWarning().
+    Q_INVOKABLE void failOnUndeclaredWarnings() const;
+
+    // The CA every TLS stand-in of the run serves certificates of.
+    static standins::TestCa& testCa();
+
+private:
+    std::unique_ptr<standins::PortalStandin> portal_;
+};
+
+}  // namespace corvane::harness

@@ -1,0 +1,133 @@
+// The QML test runner: a QApplication (tray icons and charts need one), the
+// module linked in statically, the landed ErrorInterface and BlurInterface
+// for real, fakes of the controllers under their real names, and the
+// program's network-access factory. Tests derive from HarnessTestCase, in
+// which every warning fails the running test unless it was declared with
+// ignoreWarning().
+
+#include <QApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickImageProvider>
+#include <QSslConfiguration>
+#include <QSslCertificate>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include "client/app/blur_interface.h"
+#include "client/core/build_info.h"
+#include "client/core/custom_network_access_manager_factory.h"
+#include "client/core/qml_singletons.h"
+#include "client/app/error_interface.h"
+#include "fakes/app_controller_fake.h"
+#include "fakes/connections_model_fake.h"
+#include "fakes/game_controller_fakes.h"
+#include "fakes/login_controller_fake.h"
+#include "fakes/settings_controller_fakes.h"
+#include "harness.h"
+#include "tests/standins/test_ca.h"
+
+Q_IMPORT_QML_PLUGIN(corvanePlugin)
+
+namespace corvane::harness {
+namespace {
+
+void register_types() {
+    qmlRegisterSingletonType<Harness>("Harness", 1, 0, "Harness",
+                                      [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
+}
+
+// App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an
+// image error) for the others.
+class AppIconProvider : public QQuickImageProvider {
+public:
+    AppIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        bool ok = false;
+        const int number = id.toInt(&ok);
+        if (!ok || number >= 400) {
+            return {};
+        }
+        QImage image(64, 64, QImage::Format_ARGB32);
+        image.fill(QColor::fromHsv(number % 360, 200, 220));
+        *size = image.size();
+        return image;
+    }
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public:
+    void prepare() {
+        register_types();
+        // The module's C++ singletons answer the landed instances, as in the
+        // program.
+        QmlSingletons::provide(BlurInterface::instance());
+        QmlSingletons::provide(BuildInfo::instance());
+        // Trust the harness's CA for the stand-ins: verification stays on.
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(
+            QSslCertificate::fromData(QByteArray::fromStdString(Harness::testCa().certificate_pem())));
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        // The module is linked statically; without its resource root on the
+        // import path Qt 6.4 would register its C++ types a second time.
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        // Where the module's qmldir lives (its resource prefix): the
+        // module's QML types and script libraries are found through it.
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->setNetworkAccessManagerFactory(&factory_);
+        engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
+        // The test runner's engine keeps binding and creation errors to its
+        // `warnings` signal; they go to the message log like every other
+        // warning, so that an undeclared one fails the running test.
+        engine->setOutputWarningsToStandardError(false);
+        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors) {
+                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
+                    .warning(error.messageType() == QtWarningMsg ? "%s" : "%s", qPrintable(error.toString()));
+            }
+        });
+        // Root-context objects as the program sets them, and the fakes of the
+        // controllers that have no real class in the module yet, by name at
+        // engine set-up: one fresh set per test file (each file gets its own
+        // engine), owned by it.
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
+        context->setContextProperty(QStringLiteral("connectionsModel"), new ConnectionsModelFake(engine));
+        context->setContextProperty(QStringLiteral("NetworkMapController"), new NetworkMapControllerFake(engine));
+        context->setContextProperty(QStringLiteral("AppController"), new AppControllerFake(engine));
+        context->setContextProperty(QStringLiteral("LoginController"), new LoginControllerFake(engine));
+        context->setContextProperty(QStringLiteral("GeneralSettingsController"),
+                                    new GeneralSettingsControllerFake(engine));
+        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingControllerFake(engine));
+        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileControllerFake(engine));
+        context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerFake(engine));
+        context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
+        context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
+        context->setContextProperty(QStringLiteral("MultiInternetController"), new AsyncControllerFake(engine));
+    }
+
+private:
+    CustomNetworkAccessManagerFactory factory_;
+};
+
+}  // namespace
+}  // namespace corvane::harness
+
+int main(int argc, char** argv) {
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QApplication app(argc, argv);
+    corvane::harness::Setup setup;
+    setup.prepare();
+    return quick_test_main_with_setup(argc, argv, "content_qml", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
+#include "harness_main.moc"

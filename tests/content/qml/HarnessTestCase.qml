@@ -1,0 +1,27 @@
+import QtQuick
+import QtTest
+import Harness
+
+// The base of every test here: any warning during a test function fails it
+// unless the test declared it with ignoreWarning(). Qt Test forgets such
+// checks after each function and data row, so they are armed again
+// whenever the function or row changes.
+//
+// Tests start once the window is shown, not from the test file's own
+// creation: while that creation is in progress the engine holds back
+// binding errors until it ends, after every test has run.
+TestCase {
+    when: windowShown
+
+    Connections {
+        target: qtest_results
+
+        function onFunctionNameChanged() {
+            Harness.failOnUndeclaredWarnings()
+        }
+
+        function onDataTagChanged() {
+            Harness.failOnUndeclaredWarnings()
+        }
+    }
+}

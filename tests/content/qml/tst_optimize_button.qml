@@ -1,0 +1,122 @@
+import QtQuick
+import QtTest
+import corvane 1.0
+
+// The optimize button: a click reaches the holder's optimizeClicked() and
+// opens the games library unless the tutorial runs; its picture by page,
+// hover and factor; its frame ring and glint.
+HarnessTestCase {
+    id: test
+    name: "OptimizeButtonComponent"
+
+    property alias pagesLoader: main.pagesLoader
+    property int optimizeCalls: 0
+
+    // What the bar of recent apps provides to the button.
+    function optimizeClicked() {
+        optimizeCalls += 1
+    }
+
+    HarnessMain {
+        id: main
+    }
+
+    Component {
+        id: buttonComponent
+        OptimizeButtonComponent {
+            x: 20
+            y: 40
+            width: 900
+            height: 80
+        }
+    }
+
+    readonly property string pictures: "qrc:/qt/qml/corvane/content/assets/images/communityServers/"
+
+    function init() {
+        optimizeCalls = 0
+        main.harnessCalls = []
+        main.isTutorialRunning = false
+        main.resizeAspectRatio = 1
+        mouseMove(main.contentItem, 1, 1)
+    }
+
+    function navigations() {
+        return main.harnessCalls.filter(call => call.name === "navigate")
+    }
+
+    function test_click_data() {
+        return [
+            { tag: "on the button", x: 300, y: 40 },
+            { tag: "on the add label", x: 860, y: 40 }
+        ]
+    }
+
+    function test_click(row) {
+        const button = createTemporaryObject(buttonComponent, main.contentItem)
+        main.isTutorialRunning = true
+        mouseClick(button, row.x, row.y)
+        compare(optimizeCalls, 0)
+        compare(navigations(), [])
+        main.isTutorialRunning = false
+        mouseClick(button, row.x, row.y)
+        compare(optimizeCalls, 1)
+        compare(navigations(), [{ name: "navigate", args: ["../content/views/GamesLibrary/GamesLibrary.qml",
+                                                             "GamesLibrary", null, false] }])
+    }
+
+    function test_picture_data() {
+        return [
+            { tag: "home", home: true, hover: false, factor: 0.75, picture: "home.png", opacity: 1 },
+            { tag: "home hovered", home: true, hover: true, factor: 1, picture: "home_hover.png", opacity: 0.9 },
+            { tag: "connections", home: false, hover: false, factor: 1, picture: "connections.png", opacity: 1 },
+            { tag: "connections small", home: false, hover: false, factor: 0.75, picture: "connections_min.png",
+              opacity: 1 },
+            { tag: "connections hovered", home: false, hover: true, factor: 1, picture: "connections_hover.png",
+              opacity: 0.9 },
+            { tag: "connections hovered small", home: false, hover: true, factor: 0.75,
+              picture: "connections_hover_min.png", opacity: 0.9 },
+            { tag: "factor on its way to 1", home: false, hover: false, factor: 0.99, picture: "connections_min.png",
+              opacity: 1 }
+        ]
+    }
+
+    function test_picture(row) {
+        main.resizeAspectRatio = row.factor
+        const button = createTemporaryObject(buttonComponent, main.contentItem, { isHomePage: row.home })
+        if (row.hover)
+            mouseMove(button, 300, 40)
+        tryCompare(button, "hovered", row.hover)
+        compare(button.backgroundImage, pictures + row.picture)
+        const image = findChild(button, "backgroundImageElement")
+        tryCompare(image, "status", Image.Ready)
+        compare(image.opacity, row.opacity)
+        const inner = findChild(button, "buttonBackground")
+        compare(inner.color, Qt.color(row.hover ? "#111317" : "#242933"))
+    }
+
+    function test_homePageSwitchSwapsThePicture() {
+        const button = createTemporaryObject(buttonComponent, main.contentItem)
+        compare(button.backgroundImage, pictures + "connections.png")
+        button.isHomePage = true
+        compare(button.backgroundImage, pictures + "home.png")
+    }
+
+    // The ring shows 2 pixels of the frame on each side while the glint
+    // runs; without it the inner rectangle covers the frame.
+    function test_frame() {
+        const button = createTemporaryObject(buttonComponent, main.contentItem)
+        const inner = findChild(button, "buttonBackground")
+        const image = findChild(button, "backgroundImageElement")
+        compare(inner.height, 76)
+        compare(inner.width, 896)
+        compare(image.height, 74)
+        const red = findChild(button.background, "glintRed")
+        tryVerify(() => red.position !== 0.5)
+        button.movingGradientAnimation = false
+        compare(inner.height, 80)
+        const stopped = red.position
+        wait(50)
+        compare(red.position, stopped)
+    }
+}
