@@ -389,7 +389,9 @@ TEST_F(RelaySessionTest, CarriesAUdpFlowWithLatePacketsButNoDuplicates) {
 }
 
 TEST_F(RelaySessionTest, FaultKnobsActOnWholeMessages) {
-    start(2);
+    // The relay's tick lets a held message go; a slow tick keeps a loaded
+    // machine from releasing it before the next message overtakes it.
+    start(2, [](RelayConfig& config) { config.tick = 1s; });
     auto a = leg(1, false);
     const auto r = request(kFlagTcpSockets | kFlagUdpSockets, echo.tcp_port(), 13);
     ASSERT_EQ(set_up(*a, r), 2u);
