@@ -229,7 +229,11 @@ void AppUpdater::start_update(const std::optional<AppUpdate>& update) {
     }
     emit BlurInterface::instance()->displayBlur(QStringLiteral("Updating to ") + update->version, QString());
 
-    const QString name = QUrl(update->url).fileName(QUrl::FullyDecoded);
+    // The last segment of the path as sent, decoded only afterwards, so an
+    // encoded "/" or ".." cannot pass as a plain file name.
+    const QString encoded_path = QUrl(update->url).path(QUrl::FullyEncoded);
+    const QString name =
+        QUrl::fromPercentEncoding(encoded_path.mid(encoded_path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
         fail_update(QStringLiteral("File \"%1\" is not writable").arg(QDir(env_.temp_root).filePath(name)));
