@@ -79,7 +79,7 @@ function(corvane_masked_literals)
 
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/masked")
   set(content "// Written by the build from its settings; do not edit.\n#pragma once\n\n")
-  string(APPEND content "#include <cstdint>\n\n#include \"client/services/masked_literal.h\"\n\n")
+  string(APPEND content "#include <cstdint>\n\n#include \"client/core/masked_literal.h\"\n\n")
   string(APPEND content "namespace corvane::masked {\n\ninline constexpr std::uint64_t kMaskKey = 0x${key_hex}ULL;\n\n")
   string(APPEND content "namespace image {\n${images}}  // namespace image\n\n${accessors}\n}  // namespace corvane::masked\n")
   # Rewritten only when it changes, so that a configure run rebuilds nothing.

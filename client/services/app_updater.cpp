@@ -19,8 +19,8 @@
 
 #include "client/app/blur_interface.h"
 #include "client/app/corvane_app.h"
-#include "client/app/log.h"
-#include "client/platform/processes.h"
+#include "client/log/log.h"
+#include "client/platform/process/processes.h"
 #include "client/services/file_downloader.h"
 #include "client/services/service_literals.h"
 #include "client/services/ws_network_access_manager.h"

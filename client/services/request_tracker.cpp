@@ -4,7 +4,7 @@
 
 #include <boost/format.hpp>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "client/app/corvane_app.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 namespace corvane {
 

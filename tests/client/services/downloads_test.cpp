@@ -12,7 +12,7 @@
 
 using namespace corvane;
 using namespace services_test;
-using app_test::LogRecorder;
+using corvane::app_test::LogRecorder;
 
 class DownloadsTest : public QObject {
     Q_OBJECT

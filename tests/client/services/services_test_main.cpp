@@ -4,9 +4,11 @@
 #include <QTest>
 
 #include "client/app/corvane_app.h"
+
+using namespace corvane;
 #include "tests/client/services/services_fixture.h"
 
-using app_test::LogRecorder;
+using corvane::app_test::LogRecorder;
 using services_test::TestCa;
 
 int run_web_requests_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
@@ -16,7 +18,7 @@ int run_updater_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, ch
 int main(int argc, char** argv) {
     auto log = LogRecorder::install();
     TestCa ca;
-    auto cli = app_test::parse_command_line({});
+    auto cli = corvane::app_test::parse_command_line({});
     CorvaneApp app(argc, argv, *cli);
     CorvaneApp::set_instance(&app);
     services_test::trust(ca);

@@ -17,7 +17,7 @@
 
 using namespace corvane;
 using namespace services_test;
-using app_test::LogRecorder;
+using corvane::app_test::LogRecorder;
 
 namespace {
 
