@@ -59,6 +59,11 @@ AppUpdater::Environment AppUpdater::default_environment() {
     env.quit = [] {
         if (CorvaneApp* app = CorvaneApp::instance()) {
             app->requestQuit(true);
+            // An update comes before the core start, and a sign-out only
+            // ends a started core: nothing else would end the loop.
+            if (!app->coreStarted()) {
+                QCoreApplication::quit();
+            }
         }
     };
     env.service_domain = QString::fromUtf8(masked::service_domain());

@@ -28,7 +28,17 @@ void log_debug(const char* format, const char* name, const T& value) {
     }
 }
 
+WsNetworkAccessManager::Timings g_default_timings;
+
 }  // namespace
+
+void WsNetworkAccessManager::set_default_timings(const Timings& timings) {
+    g_default_timings = timings;
+}
+
+WsNetworkAccessManager::Timings WsNetworkAccessManager::default_timings() {
+    return g_default_timings;
+}
 
 WsNetworkAccessManager::ErrorNetworkReply::ErrorNetworkReply(QNetworkAccessManager::Operation operation,
                                                              const QNetworkRequest& request,
@@ -45,7 +55,7 @@ WsNetworkAccessManager::ErrorNetworkReply::ErrorNetworkReply(QNetworkAccessManag
 WsNetworkAccessManager::ErrorNetworkReply::~ErrorNetworkReply() = default;
 
 WsNetworkAccessManager::WsNetworkAccessManager(const char* request_name, QObject* parent)
-    : QNetworkAccessManager(parent), request_name_(request_name) {
+    : QNetworkAccessManager(parent), timings(g_default_timings), request_name_(request_name) {
     if (CorvaneApp* app = CorvaneApp::instance()) {
         endpoints = app->webServiceEndpoints();
     }

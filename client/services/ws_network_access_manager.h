@@ -52,6 +52,10 @@ public:
         qint64 writeData(const char*, qint64) override { return -1; }
     };
 
+    // What new managers start with; tests shorten them process-wide.
+    static void set_default_timings(const Timings& timings);
+    static Timings default_timings();
+
     // `request_name` stands in every log line and must outlive the manager.
     // The endpoints are the application object's list at this moment.
     WsNetworkAccessManager(const char* request_name, QObject* parent);

@@ -291,8 +291,17 @@ private slots:
         // A reply that never reached a server has no HTTP status.
         props.clear();
         eps.kill(0);
-        manager.get(QNetworkRequest(), QStringLiteral("/v1/thing"));
-        QTRY_COMPARE(finished.size(), 2);
+        // A new manager: the old one would reuse its kept-alive connection.
+        WsNetworkAccessManager fresh("Probe", nullptr);
+        fresh.endpoints = eps.urls();
+        fresh.no_retry = true;
+        connect(&fresh, &WsNetworkAccessManager::replyCreated, this, [&](QNetworkReply* reply) {
+            auto* tracker = new RequestTracker(reply, "Tracked");
+            connect(reply, &QNetworkReply::finished, this, [&, tracker] { tracker->to_props(props); });
+        });
+        QSignalSpy ended(&fresh, &WsNetworkAccessManager::finished);
+        fresh.get(QNetworkRequest(), QStringLiteral("/v1/thing"));
+        QTRY_COMPARE(ended.size(), 1);
         QCOMPARE(props.size(), std::size_t(5));
         QCOMPARE(props[3].first, std::string("error"));
         QCOMPARE(props[4].first, std::string("error_str"));
