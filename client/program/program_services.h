@@ -6,9 +6,22 @@
 // and makes the real object.
 
 #include "client/app/not_built_services.h"
+#include "client/services/app_updater.h"
+#include "client/services/mixpanel_client.h"
+#include "client/services/remote_config.h"
+#include "client/services/ws_network_access_manager.h"
 
 namespace corvane {
 
-class ProgramServices final : public NotBuiltServices {};
+class ProgramServices final : public NotBuiltServices {
+public:
+    // Service content (client/services).
+    AppUpdaterService* createAppUpdater(QObject* parent) override { return new AppUpdater(parent); }
+    AnalyticsService* createAnalytics(QObject* parent) override { return new MixpanelClient(parent); }
+    WebServiceGetter* createWebServiceGetter(const QString& name, QObject* parent) override {
+        return new WsWebServiceGetter(name, parent);
+    }
+    RemoteConfigService* createRemoteConfig(QObject* parent) override { return new RemoteConfig(parent); }
+};
 
 }  // namespace corvane
