@@ -18,6 +18,12 @@ struct Account {
     QString country_name;
     // From the sign-in's location data, such as "BR"; empty when unknown.
     QString country_code;
+    QString email;
+    QString region;
+    QString city;
+    QString asn;  // autonomous-system number, as text
+    QString isp;
+    bool has_isp_contract = false;
 };
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 // and makes the real object.
 
 #include "client/app/not_built_services.h"
+#include "client/services/alerts_receiver.h"
 #include "client/services/app_updater.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
@@ -22,6 +23,8 @@ public:
         return new WsWebServiceGetter(name, parent);
     }
     RemoteConfigService* createRemoteConfig(QObject* parent) override { return new RemoteConfig(parent); }
+    QObject* createAlertsReceiver(QObject* parent) override { return new AlertsReceiver(parent); }
+    AlertCallback alertCallback() override { return &AlertsReceiver::on_alert_received; }
 };
 
 }  // namespace corvane
