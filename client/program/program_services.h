@@ -10,6 +10,7 @@
 #include "client/services/app_updater.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
+#include "client/services/user_messages_receiver.h"
 #include "client/services/ws_network_access_manager.h"
 
 namespace corvane {
@@ -25,6 +26,7 @@ public:
     RemoteConfigService* createRemoteConfig(QObject* parent) override { return new RemoteConfig(parent); }
     QObject* createAlertsReceiver(QObject* parent) override { return new AlertsReceiver(parent); }
     AlertCallback alertCallback() override { return &AlertsReceiver::on_alert_received; }
+    UserMessagesService* createUserMessages(QObject* parent) override { return new UserMessagesReceiver(parent); }
 };
 
 }  // namespace corvane

@@ -16,6 +16,8 @@ using services_test::TestCa;
 int run_web_requests_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
 int run_downloads_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
 int run_updater_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
+int run_user_messages_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, services_test::EventServiceStandin& events,
+                            int argc, char** argv);
 int run_alerts_tests(std::shared_ptr<LogRecorder> log, int argc, char** argv);
 int run_remote_config_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
 int run_analytics_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, services_test::EventServiceStandin& events,
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
     CorvaneApp::set_instance(&app);
     services_test::trust(ca);
     app.setServices(std::make_shared<ServicesForTests>());
+    // The store; the doubles' updater never answers, so no core starts.
+    corvane::app_test::TempStorage storage;
+    app.init(&storage.storage);
     // A signed-in user: token and session id for the analytics batches, and
     // the factory's analytics double for the remote configuration's report.
     app.setAccount(std::make_shared<Account>(Account{42, QStringLiteral("token-42"), "desk", {}, {}}));
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
     }
     failed += run_remote_config_tests(log, ca, argc, argv) != 0 ? 1 : 0;
     failed += run_alerts_tests(log, argc, argv) != 0 ? 1 : 0;
+    failed += run_user_messages_tests(log, ca, events, argc, argv) != 0 ? 1 : 0;
     failed += run_analytics_tests(log, ca, events, argc, argv) != 0 ? 1 : 0;
     CorvaneApp::set_instance(nullptr);
     return failed;
