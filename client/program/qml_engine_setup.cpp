@@ -17,6 +17,7 @@
 #include "client/core/qml_singletons.h"
 #include "client/log/log.h"
 #include "client/program/startup_standins.h"
+#include "client/services/cached_image_provider.h"
 
 namespace corvane {
 
@@ -52,9 +53,10 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // import path Qt 6.4 would register its C++ types a second time.
     engine->addImportPath(QStringLiteral("qrc:/"));
 
-    for (const char* provider : {"appicon", "processicon", "cache", "icon"}) {
+    for (const char* provider : {"appicon", "processicon", "icon"}) {
         engine->addImageProvider(QString::fromLatin1(provider), new ImageProviderStandin);
     }
+    engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
 
     QmlContextObjects objects;
     objects.connections_model = new ConnectionsModelStandin(app);

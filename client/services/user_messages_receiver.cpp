@@ -226,6 +226,7 @@ void UserMessagesReceiver::notify(const QString& path, const QJsonArray& items) 
     QNetworkRequest request{QUrl(QStringLiteral("https://") + events->host() + path)};
     request.setRawHeader(QByteArray(masked::messages_fixed_header()), QByteArray(masked::messages_fixed_value()));
     request.setRawHeader(QByteArray(masked::messages_notify_header()), QByteArray(masked::messages_fixed_value()));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QJsonObject body{{"session", QJsonObject{{QString::fromUtf8(masked::messages_token_key()),
                                                     account->authentication_token}}},
                            {"items", items}};
