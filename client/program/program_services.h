@@ -8,6 +8,7 @@
 #include "client/app/not_built_services.h"
 #include "client/services/alerts_receiver.h"
 #include "client/services/app_updater.h"
+#include "client/services/icon_cache.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
 #include "client/services/user_messages_receiver.h"
@@ -27,6 +28,7 @@ public:
     QObject* createAlertsReceiver(QObject* parent) override { return new AlertsReceiver(parent); }
     AlertCallback alertCallback() override { return &AlertsReceiver::on_alert_received; }
     UserMessagesService* createUserMessages(QObject* parent) override { return new UserMessagesReceiver(parent); }
+    IconCacheService* createIconCache(QObject* parent) override { return new IconCache(parent); }
 };
 
 }  // namespace corvane

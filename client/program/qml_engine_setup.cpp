@@ -18,6 +18,7 @@
 #include "client/log/log.h"
 #include "client/program/startup_standins.h"
 #include "client/services/cached_image_provider.h"
+#include "client/services/icon_cache.h"
 
 namespace corvane {
 
@@ -53,9 +54,10 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // import path Qt 6.4 would register its C++ types a second time.
     engine->addImportPath(QStringLiteral("qrc:/"));
 
-    for (const char* provider : {"appicon", "processicon", "icon"}) {
+    for (const char* provider : {"processicon", "icon"}) {
         engine->addImageProvider(QString::fromLatin1(provider), new ImageProviderStandin);
     }
+    engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
     engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
 
     QmlContextObjects objects;

@@ -19,6 +19,7 @@ int run_updater_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, ch
 int run_user_messages_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, services_test::EventServiceStandin& events,
                             int argc, char** argv);
 int run_pictures_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
+int run_icons_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
 int run_alerts_tests(std::shared_ptr<LogRecorder> log, int argc, char** argv);
 int run_remote_config_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
 int run_analytics_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, services_test::EventServiceStandin& events,
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     failed += run_remote_config_tests(log, ca, argc, argv) != 0 ? 1 : 0;
     failed += run_alerts_tests(log, argc, argv) != 0 ? 1 : 0;
     failed += run_pictures_tests(log, ca, argc, argv) != 0 ? 1 : 0;
+    failed += run_icons_tests(log, ca, argc, argv) != 0 ? 1 : 0;
     failed += run_user_messages_tests(log, ca, events, argc, argv) != 0 ? 1 : 0;
     failed += run_analytics_tests(log, ca, events, argc, argv) != 0 ? 1 : 0;
     CorvaneApp::set_instance(nullptr);
