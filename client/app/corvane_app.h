@@ -201,6 +201,8 @@ public:
     QString webServiceUrl() const;
     void webServiceHostPort(QString& host, int& port) const;
     void setWebServiceEndpoints(const std::vector<std::pair<std::string, std::uint16_t>>& endpoints);
+    // "https://host:port" per endpoint, in the order handed over; empty before.
+    const std::vector<QString>& webServiceEndpoints() const { return webServiceUrls_; }
     // The core library's file version, "a.b.c" or "a.b.c.d" (a last ".0"
     // dropped); empty when it cannot be read.
     std::string libraryVersion();

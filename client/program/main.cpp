@@ -171,7 +171,9 @@ int run(int argc, char** argv) {
         CorvaneApp::set_instance(nullptr);
         return 0;
     }
-    const QmlContextObjects objects = load_qml_root(engine, &app, &factory, &MixpanelClientStandin::send_direct);
+    const QmlContextObjects objects = load_qml_root(engine, &app, &factory, [](const std::string& event, const EventProperties& props) {
+        MixpanelClient::send_direct(event, props);
+    });
     log_graphics_backend();
 
     // The event loop, then the teardown in reverse order.

@@ -6,6 +6,13 @@
 // and makes the real object.
 
 #include "client/app/not_built_services.h"
+#include "client/services/alerts_receiver.h"
+#include "client/services/app_updater.h"
+#include "client/services/icon_cache.h"
+#include "client/services/mixpanel_client.h"
+#include "client/services/remote_config.h"
+#include "client/services/user_messages_receiver.h"
+#include "client/services/ws_network_access_manager.h"
 
 namespace corvane {
 
@@ -16,6 +23,18 @@ public:
     std::pair<int, int> userPingProtocols(DiskStorage* storage) override;
     std::shared_ptr<ClientNetworkMap> createNetworkMap() override;
     RttSamplesService* createRttSamples(QObject* parent, int warmupSeconds, bool aggregate) override;
+
+    // Service content (client/services).
+    AppUpdaterService* createAppUpdater(QObject* parent) override { return new AppUpdater(parent); }
+    AnalyticsService* createAnalytics(QObject* parent) override { return new MixpanelClient(parent); }
+    WebServiceGetter* createWebServiceGetter(const QString& name, QObject* parent) override {
+        return new WsWebServiceGetter(name, parent);
+    }
+    RemoteConfigService* createRemoteConfig(QObject* parent) override { return new RemoteConfig(parent); }
+    QObject* createAlertsReceiver(QObject* parent) override { return new AlertsReceiver(parent); }
+    AlertCallback alertCallback() override { return &AlertsReceiver::on_alert_received; }
+    UserMessagesService* createUserMessages(QObject* parent) override { return new UserMessagesReceiver(parent); }
+    IconCacheService* createIconCache(QObject* parent) override { return new IconCache(parent); }
 };
 
 }  // namespace corvane

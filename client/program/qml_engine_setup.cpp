@@ -17,6 +17,8 @@
 #include "client/core/qml_singletons.h"
 #include "client/log/log.h"
 #include "client/program/startup_standins.h"
+#include "client/services/cached_image_provider.h"
+#include "client/services/icon_cache.h"
 
 namespace corvane {
 
@@ -55,9 +57,11 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // import the module find its QML types and script libraries through it.
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
 
-    for (const char* provider : {"appicon", "processicon", "cache", "icon"}) {
+    for (const char* provider : {"processicon", "icon"}) {
         engine->addImageProvider(QString::fromLatin1(provider), new ImageProviderStandin);
     }
+    engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
+    engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
 
     QmlContextObjects objects;
     objects.connections_model = new ConnectionsModelStandin(app);

@@ -58,16 +58,4 @@ QImage ImageProviderStandin::requestImage(const QString&, QSize* size, const QSi
     return image;
 }
 
-void MixpanelClientStandin::send_direct(const std::string& event,
-                                        const std::vector<std::pair<std::string, std::string>>& props) {
-    if (!Log::enabled()) {
-        return;
-    }
-    std::string keys;
-    for (const auto& [key, value] : props) {
-        keys += keys.empty() ? key : ", " + key;
-    }
-    Log::warning("[MixpanelClient] Not sent (no analytics client yet): " + event + " {" + keys + "}");
-}
-
 }  // namespace corvane

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the objects start-up hands to the QML engine whose real
 // classes belong to later subsystems (the connections model, the network-map
-// controller, the image providers, the analytics client). Each does the
+// controller, the image providers). Each does the
 // least the engine set-up needs and is replaced when its subsystem lands.
 
 #include <QAbstractItemModel>
@@ -41,13 +41,6 @@ class ImageProviderStandin : public QQuickImageProvider {
 public:
     ImageProviderStandin();
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-};
-
-// Sends nothing: logs the event name and its property names, since there is
-// no analytics endpoint to send to yet.
-class MixpanelClientStandin {
-public:
-    static void send_direct(const std::string& event, const std::vector<std::pair<std::string, std::string>>& props);
 };
 
 }  // namespace corvane

@@ -23,10 +23,12 @@ log=$data/client.log
 
 fail() { echo "FAIL: $*" >&2; [[ -f $log ]] && sed 's/^/  log: /' "$log" >&2; exit 1; }
 
-# Starts the program in the background; its pid is in $started.
+# Starts the program in the background; its pid is in $started. The update
+# check is skipped: it would rank the service's built-in endpoints, which
+# are not on this machine.
 start() {
   rm -f "$log"  # wait_started reads the new start's lines only
-  "${program:-$CORVANE}" "$@" >"$work/out.$$" 2>&1 &
+  "${program:-$CORVANE}" --skip-update "$@" >"$work/out.$$" 2>&1 &
   started=$!
   pids+=("$started")
 }
@@ -66,7 +68,7 @@ single_instance)
   first=$started
   wait_started "$first"
   rc=0
-  "$CORVANE" --logging >/dev/null 2>&1 || rc=$?
+  "$CORVANE" --skip-update --logging >/dev/null 2>&1 || rc=$?
   [[ $rc == 1 ]] || fail "second instance exited with $rc"
   grep -q 'RHI backend: ' "$log" || fail "the second instance touched the first one's log"
   quit "$first" "first instance did not quit cleanly"
@@ -90,7 +92,7 @@ storage_fails)
   # A folder where the settings file should be.
   mkdir -p "$data/storage.db"
   rc=0
-  "$CORVANE" >"$work/out" 2>&1 || rc=$?
+  "$CORVANE" --skip-update >"$work/out" 2>&1 || rc=$?
   [[ $rc == 2 ]] || fail "exit code $rc"
   grep -qF "Corvane: Cannot open disk storage: Cannot open \`$data/storage.db\`: " "$work/out" ||
     fail "no fatal storage message: $(cat "$work/out")"
