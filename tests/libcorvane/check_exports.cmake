@@ -1,5 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when libcorvane.so exports a name outside its documented boundary.
+# Fails when libcorvane.so exports a name outside its documented boundary, or
+# keeps a private copy of a Boost static that a host using Asio instantiates
+# as well (the host and the library must share one).
 # Run as: cmake -DLIBRARY=<path> -DNM=<nm> -P check_exports.cmake
 
 set(plain
@@ -45,6 +47,64 @@ set(cxx_prefixes
   "libcorvane::corvane_ping_routes("
   "libcorvane::set_multi_internet_interfaces(")
 
+# Boost data shared with the host: exported as unique objects, never local.
+set(shared_statics
+  "^(guard variable for )?boost::asio::detail::call_stack<.*>::top_$"
+  "^boost::asio::detail::keyword_tss_ptr<.*>::value_$"
+  "^(guard variable for )?boost::asio::detail::(execution_context_)?service_base<.*>::id$"
+  "^(guard variable for )?boost::asio::detail::posix_global_impl<.*>::(instance_|init_once_|static_ptr_)$"
+  "^(guard variable for )?boost::asio::detail::get_signal_state\\(\\)::state$"
+  "^(guard variable for )?boost::asio::execution::.*::(fns|fns_with_execute)$"
+  "^(guard variable for )?boost::asio::(ssl::)?error::get_[a-z]+_category\\(\\)::instance$"
+  "^(guard variable for )?boost::asio::ssl::detail::openssl_init<.*>::instance_$"
+  "^(guard variable for )?boost::asio::ssl::detail::openssl_init_base::instance\\(\\)::init$"
+  "^(guard variable for )?boost::system::detail::cat_holder<.*>::(generic|system)_category_instance$"
+  "^(guard variable for )?boost::system::detail::to_std_category\\(.*\\)::(generic_instance|system_instance|map_|map_mx_)$")
+
+# Hidden in every object that instantiates them, so neither side can export
+# them; neither is told apart by address. Asio first declares epoll_reactor
+# outside its default-visibility region, and services are keyed by their
+# typeid, not by the id object; the property tables of any_executor hang off
+# hidden property types and are only called through.
+set(hidden_everywhere
+  "execution_context_service_base<boost::asio::detail::epoll_reactor>::id$"
+  "::prop_fns_table<.*>\\(\\)::fns$")
+
+function(is_shared_static name out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(pattern IN LISTS hidden_everywhere)
+    if(name MATCHES "${pattern}")
+      return()
+    endif()
+  endforeach()
+  foreach(pattern IN LISTS shared_statics)
+    if(name MATCHES "${pattern}")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+execute_process(COMMAND "${NM}" -C "${LIBRARY}"
+  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+set(private_copies "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9a-f]+ ([bdrs]) (.+)$")
+    is_shared_static("${CMAKE_MATCH_2}" shared)
+    if(shared)
+      list(APPEND private_copies "${CMAKE_MATCH_2}")
+    endif()
+  endif()
+endforeach()
+if(private_copies)
+  list(JOIN private_copies "\n  " text)
+  message(FATAL_ERROR "libcorvane keeps private copies of statics the host shares:\n  ${text}")
+endif()
+
 execute_process(COMMAND "${NM}" -D --defined-only -C "${LIBRARY}"
   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -53,6 +113,7 @@ endif()
 string(REPLACE "\n" ";" lines "${out}")
 set(bad "")
 set(count 0)
+set(shared_count 0)
 foreach(line IN LISTS lines)
   if(NOT line MATCHES "^[0-9a-f]+ ([A-Za-z]) (.+)$")
     continue()
@@ -65,6 +126,13 @@ foreach(line IN LISTS lines)
   math(EXPR count "${count} + 1")
   if(name IN_LIST plain)
     continue()
+  endif()
+  if(kind MATCHES "^[uBDV]$")
+    is_shared_static("${name}" shared)
+    if(shared)
+      math(EXPR shared_count "${shared_count} + 1")
+      continue()
+    endif()
   endif()
   set(ok FALSE)
   foreach(prefix IN LISTS cxx_prefixes)
@@ -85,4 +153,7 @@ if(bad)
   list(JOIN bad "\n  " text)
   message(FATAL_ERROR "libcorvane exports names outside its boundary:\n  ${text}")
 endif()
-message(STATUS "libcorvane exports ${count} names, all documented")
+if(shared_count EQUAL 0)
+  message(FATAL_ERROR "libcorvane shares no Asio statics with its host")
+endif()
+message(STATUS "libcorvane exports ${count} names, all documented (${shared_count} shared Boost statics)")
