@@ -1,0 +1,44 @@
+#pragma once
+// The real path of a game flow on loopback: the relay stand-in's bridges
+// and echo servers, the web-service stand-in (a process of its own, since
+// this executable links the program's shared core library) whose initial
+// data lists those bridges, and a ClientBase signed in to it whose network
+// map has pinged the bridges, so that the core library routes connections.
+
+#include <QProcess>
+
+#include <memory>
+#include <string>
+
+#include "client/app/client_base.h"
+#include "tests/standins/relay/echo_servers.h"
+#include "tests/standins/relay/relay_standin.h"
+
+namespace proxy_test {
+
+class TunnelEnvironment {
+public:
+    static constexpr std::uint32_t kApp = 1;
+    static constexpr std::uint32_t kFinalServer = 10;
+
+    TunnelEnvironment();
+    ~TunnelEnvironment();
+
+    // Empty when everything is up.
+    const std::string& failure() const { return failure_; }
+
+    std::unique_ptr<relay_standin::RelayStandin> relay;
+    std::unique_ptr<relay_standin::EchoStandin> echo;
+    std::shared_ptr<ClientBase> base;
+
+private:
+    bool start_web_service();
+    bool sign_in();
+    bool ping_routes();
+
+    QProcess web_service_;
+    std::string port_;
+    std::string failure_;
+};
+
+}  // namespace proxy_test
