@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/app/client_base.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "libcorvane/api/route_queries.h"
 
 namespace corvane {

@@ -30,7 +30,7 @@
 #include <variant>
 #include <vector>
 
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 #include "client/proxy/proxy_conn_owner.h"
 #include "libcorvane/api/connection_exports.h"
 

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "client/app/client_base.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 
 namespace corvane {
 

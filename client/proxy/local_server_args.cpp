@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "client/apps/app.h"
 #include "client/apps/proxy_rule.h"
 #include "client/proxy/local_server.h"

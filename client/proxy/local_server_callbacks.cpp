@@ -7,7 +7,7 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "client/proxy/local_server.h"
 #include "compat/netfilter/nfapi.h"
 

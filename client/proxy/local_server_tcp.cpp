@@ -9,7 +9,7 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "client/apps/app.h"
 #include "client/apps/proxy_rule.h"
 #include "client/proxy/connection_close_guard.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "client/apps/app.h"
 #include "client/apps/proxy_rule.h"
 #include "client/proxy/connection_close_guard.h"

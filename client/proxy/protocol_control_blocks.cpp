@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "client/proxy/connection.h"
 
 namespace corvane {

@@ -27,7 +27,7 @@
 #include <shared_mutex>
 #include <unordered_map>
 
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 #include "client/proxy/proxy_conn_owner.h"
 
 class App;
