@@ -34,10 +34,11 @@
 #include "client/proxy/proxy_conn_owner.h"
 #include "libcorvane/api/connection_exports.h"
 
-class App;
-class ClientBase;
 
 namespace corvane {
+
+class App;
+class ClientBase;
 
 // Bytes per second over the last five whole seconds (never the current one).
 class ByteRateMeter {

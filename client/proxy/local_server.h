@@ -37,11 +37,12 @@
 #include "client/proxy/core_library.h"
 #include "client/proxy/protocol_control_blocks.h"
 
+
+namespace corvane {
+
 class App;
 class ClientBase;
 struct ProxyRule;
-
-namespace corvane {
 
 // What the server needs of the application object.
 struct LocalServerEnvironment {

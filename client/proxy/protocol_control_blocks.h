@@ -30,10 +30,11 @@
 #include "client/platform/net/proxy_conn.h"
 #include "client/proxy/proxy_conn_owner.h"
 
-class App;
-struct ProxyRule;
 
 namespace corvane {
+
+class App;
+struct ProxyRule;
 
 class Connection;
 

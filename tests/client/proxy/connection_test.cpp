@@ -12,6 +12,8 @@
 #include "client/proxy/protocol_control_blocks.h"
 
 namespace proxy_test {
+
+using namespace corvane;
 namespace {
 
 using corvane::Connection;

@@ -24,6 +24,8 @@
 
 namespace proxy_test {
 
+using namespace corvane;
+
 using namespace std::chrono_literals;
 namespace ip = boost::asio::ip;
 

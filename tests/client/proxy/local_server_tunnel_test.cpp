@@ -26,6 +26,8 @@
 #include "tests/client/proxy/tunnel_environment.h"
 
 namespace proxy_test {
+
+using namespace corvane;
 namespace {
 
 using namespace std::chrono_literals;

@@ -15,6 +15,8 @@
 
 namespace proxy_test {
 
+using namespace corvane;
+
 struct ScriptedCore {
     // Answers.
     std::optional<std::string> create_error;  // the next creations fail with this text

@@ -16,6 +16,8 @@
 
 namespace proxy_test {
 
+using namespace corvane;
+
 class TunnelEnvironment {
 public:
     static constexpr std::uint32_t kApp = 1;
