@@ -39,7 +39,7 @@ class DiskStorage;
 class EventService;
 class InitialData;
 struct AppSessionData;
-struct Connection;
+class Connection;
 
 using EventProperties = std::vector<std::pair<std::string, std::string>>;
 // How the core library hands over an alert, on the core I/O thread.

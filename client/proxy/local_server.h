@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "client/app/divert_driver.h"
-#include "client/proxy/connection.h"
+#include "client/app/connection.h"
 #include "client/proxy/core_library.h"
 #include "client/proxy/protocol_control_blocks.h"
 

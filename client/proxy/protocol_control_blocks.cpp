@@ -6,7 +6,7 @@
 #include <new>
 
 #include "client/log/log.h"
-#include "client/proxy/connection.h"
+#include "client/app/connection.h"
 
 namespace corvane {
 

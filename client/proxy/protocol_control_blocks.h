@@ -28,7 +28,7 @@
 #include <unordered_map>
 
 #include "client/platform/net/proxy_conn.h"
-#include "client/proxy/proxy_conn_owner.h"
+#include "client/app/proxy_conn_owner.h"
 
 
 namespace corvane {

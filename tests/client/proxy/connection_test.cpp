@@ -8,7 +8,7 @@
 
 #include <limits>
 
-#include "client/proxy/connection.h"
+#include "client/app/connection.h"
 #include "client/proxy/protocol_control_blocks.h"
 
 namespace proxy_test {

@@ -1,4 +1,4 @@
-#include "client/proxy/connection.h"
+#include "client/app/connection.h"
 
 #include <boost/format.hpp>
 
