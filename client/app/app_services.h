@@ -139,6 +139,9 @@ class TrafficShaperService {
 public:
     virtual ~TrafficShaperService() = default;
     virtual void enable_temporarily() = 0;
+    // Read by the local server on the core I/O thread (atomics in a shaper).
+    virtual bool is_enabled() const { return false; }
+    virtual bool is_only_on_slow_proxy() const { return false; }
 };
 
 // ---- Made for one login ----

@@ -32,6 +32,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "client/app/app_services.h"
 #include "client/app/divert_driver.h"
 #include "client/app/connection.h"
 #include "client/proxy/core_library.h"
@@ -54,10 +55,8 @@ struct LocalServerEnvironment {
     std::function<bool()> multi_internet_enabled;
 };
 
-class LocalServer : public std::enable_shared_from_this<LocalServer> {
+class LocalServer : public LocalServerHooks, public std::enable_shared_from_this<LocalServer> {
 public:
-    using ConnectionHook = std::function<void(const std::shared_ptr<Connection>&)>;
-
     static constexpr std::size_t kUdpReceiveSize = 16384;
     static constexpr std::size_t kFirstReadSize = 2048;
     static constexpr std::size_t kGrownReadSize = 32768;
@@ -99,12 +98,8 @@ public:
     // The NetFilter back-end's pump: one queued datagram per call.
     void pump_upstream_queue();
 
-    // Run on the core I/O thread; all five must be set before start.
-    ConnectionHook created_hook;
-    ConnectionHook close_initiated_hook;
-    ConnectionHook closed_hook;
-    std::function<void(const std::shared_ptr<Connection>&, const char*)> rejected_hook;
-    std::function<void()> high_rtt_hook;
+    // The hooks (LocalServerHooks) run on the core I/O thread; all five
+    // must be set before start.
 
     DivertDriver divert_driver() const { return divert_driver_; }
     std::size_t connection_count() const { return connections_.size(); }

@@ -34,7 +34,7 @@ std::pair<std::shared_ptr<LocalServer>, std::shared_ptr<Connection>> lookup(
 
 void LocalServer::on_connection_rejected(libcorvane::BridgePoolDescriptor descriptor, const char* reason) {
     if (auto [server, connection] = lookup(descriptor, false); connection) {
-        server->rejected_hook(connection, reason);
+        server->connection_rejected_hook(connection, reason);
     }
 }
 
@@ -147,7 +147,7 @@ void LocalServer::on_connection_tcp_fin_received(libcorvane::BridgePoolDescripto
 
 void LocalServer::on_connection_close_initiated(libcorvane::BridgePoolDescriptor descriptor) {
     if (auto [server, connection] = lookup(descriptor, true); connection) {
-        server->close_initiated_hook(connection);
+        server->connection_close_initiated_hook(connection);
     }
 }
 
@@ -168,7 +168,7 @@ void LocalServer::connection_closed(libcorvane::BridgePoolDescriptor descriptor)
         return;
     }
     if (connection->created_hook_called) {
-        closed_hook(connection);
+        connection_closed_hook(connection);
     }
     if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp) {
         if (tcp->app_socket && tcp->app_socket->is_open()) {

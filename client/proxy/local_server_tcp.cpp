@@ -114,7 +114,7 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
         buffer = boost::make_local_shared<std::vector<char>>(kFirstReadSize);
     }
     start_app_socket_read(connection);
-    created_hook(connection);
+    connection_created_hook(connection);
     connection->created_hook_called = true;
     guard.disarm();
 }

@@ -226,7 +226,7 @@ void LocalServer::serve_udp_datagram(const UdpControlBlockKey& key, const void* 
         Log::error(std::string("[Proxy] Cannot start UDP-connection: ") + core.error_string(code));
         return;
     }
-    created_hook(connection);
+    connection_created_hook(connection);
     connection->created_hook_called = true;
     guard.disarm();
 }

@@ -36,13 +36,13 @@ void LocalServerFixture::start(DivertDriver driver, corvane::CoreLibrary core) {
     auto name = [](const char* what, const std::shared_ptr<corvane::Connection>& c) {
         return std::string(what) + " #" + std::to_string(c->descriptor);
     };
-    server->created_hook = [this, name](const auto& c) {
+    server->connection_created_hook = [this, name](const auto& c) {
         hooks.push_back(name("created", c));
         created.push_back(c);
     };
-    server->close_initiated_hook = [this, name](const auto& c) { hooks.push_back(name("close initiated", c)); };
-    server->closed_hook = [this, name](const auto& c) { hooks.push_back(name("closed", c)); };
-    server->rejected_hook = [this, name](const auto& c, const char* reason) {
+    server->connection_close_initiated_hook = [this, name](const auto& c) { hooks.push_back(name("close initiated", c)); };
+    server->connection_closed_hook = [this, name](const auto& c) { hooks.push_back(name("closed", c)); };
+    server->connection_rejected_hook = [this, name](const auto& c, const char* reason) {
         hooks.push_back(name("rejected", c) + " " + reason);
     };
     server->high_rtt_hook = [this] { ++high_rtt; };

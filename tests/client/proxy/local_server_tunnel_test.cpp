@@ -80,10 +80,10 @@ public:
         corvane::LocalServerEnvironment environment;
         environment.client_base = g_env->base;
         server = std::make_shared<LocalServer>(GetParam(), pcbs, environment);
-        server->created_hook = [this](const auto& c) { hooks.add("created", c); };
-        server->close_initiated_hook = [this](const auto& c) { hooks.add("close initiated", c); };
-        server->closed_hook = [this](const auto& c) { hooks.add("closed", c); };
-        server->rejected_hook = [this](const auto& c, const char* reason) { hooks.add(std::string("rejected ") + reason, c); };
+        server->connection_created_hook = [this](const auto& c) { hooks.add("created", c); };
+        server->connection_close_initiated_hook = [this](const auto& c) { hooks.add("close initiated", c); };
+        server->connection_closed_hook = [this](const auto& c) { hooks.add("closed", c); };
+        server->connection_rejected_hook = [this](const auto& c, const char* reason) { hooks.add(std::string("rejected ") + reason, c); };
         server->high_rtt_hook = [] {};
         ports = server->start();
     }
