@@ -9,6 +9,11 @@
 
 namespace corvane {
 
-class ProgramServices final : public NotBuiltServices {};
+class ProgramServices final : public NotBuiltServices {
+public:
+    // Proxy control (client/proxy).
+    DivertDriverProbe& divertDrivers() override;
+    ZombieCloserService* createZombieCloser(QObject* parent) override;
+};
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 
 #include <boost/format.hpp>
 
+#include "client/app/corvane_app.h"
 #include "client/log/log.h"
 #include "client/platform/net/firewall.h"
 
@@ -12,6 +13,23 @@ namespace corvane {
 
 Proxy::Proxy(DivertThreadFactory divert_threads, EnvironmentSource environment)
     : divert_threads_(std::move(divert_threads)), environment_(std::move(environment)) {}
+
+LocalServerEnvironment Proxy::application_environment() {
+    LocalServerEnvironment environment;
+    CorvaneApp* app = CorvaneApp::instance();
+    if (app == nullptr) {
+        return environment;
+    }
+    environment.client_base = app->clientBase();
+    // Read on the core I/O thread: the shaper is taken as a shared copy.
+    environment.shaper_watches_rtt = [app] {
+        const auto shaper = app->trafficShaper();
+        return shaper && shaper->is_enabled() && shaper->is_only_on_slow_proxy();
+    };
+    const bool multi_internet = app->isMultiInternetEnabled();
+    environment.multi_internet_enabled = [multi_internet] { return multi_internet; };
+    return environment;
+}
 
 Proxy::~Proxy() {
     stop_for_destruct();

@@ -26,7 +26,7 @@ public:
     // What a new local server needs of the application object, asked at start.
     using EnvironmentSource = std::function<LocalServerEnvironment()>;
 
-    Proxy(DivertThreadFactory divert_threads, EnvironmentSource environment);
+    Proxy(DivertThreadFactory divert_threads, EnvironmentSource environment = &application_environment);
     ~Proxy() override;
 
     bool start(DivertDriver driver) override;
@@ -36,6 +36,10 @@ public:
     std::shared_ptr<DivertThreadService> divert_thread() const override { return winpkf_thread_; }
 
     std::shared_ptr<LocalServer> local_server() const { return local_server_; }
+
+    // The running application object's client base, traffic shaper and
+    // multi-internet switch.
+    static LocalServerEnvironment application_environment();
 
 private:
     const DivertThreadFactory divert_threads_;
