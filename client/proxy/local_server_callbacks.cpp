@@ -50,6 +50,21 @@ void LocalServer::payload_received(const std::shared_ptr<Connection>& connection
     connection->downstream_bytes += size;
     connection->downstream_rate.add(static_cast<std::int32_t>(size));
     if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp) {
+        // With nothing queued the socket usually takes the payload at once:
+        // no buffer, no queue and no pause of the downstream for it.
+        if (tcp->downstream_queue.empty() && tcp->app_socket && tcp->app_socket->is_open()) {
+            boost::system::error_code error;
+            tcp->app_socket->non_blocking(true, error);
+            const std::size_t written = error ? 0 : tcp->app_socket->write_some(boost::asio::buffer(data, size), error);
+            if (!error && written == size) {
+                return;
+            }
+            // A hard error is reported by the queued write below.
+            if (!error) {
+                data += written;
+                size -= written;
+            }
+        }
         SharedBuffer buffer = take_buffer(size);
         buffer->assign(data, data + size);
         tcp->downstream_queue.push_back(std::move(buffer));

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace nfapi {
 namespace {
@@ -231,6 +232,11 @@ std::vector<NF_RULE_EX> rules() {
 std::vector<PostedDatagram> posted_receives() {
     std::lock_guard lock(model().mutex);
     return model().receives;
+}
+
+std::vector<PostedDatagram> take_posted_receives() {
+    std::lock_guard lock(model().mutex);
+    return std::exchange(model().receives, {});
 }
 
 std::vector<PostedDatagram> posted_sends() {

@@ -31,6 +31,8 @@ NF_EventHandler* handler();
 NF_IPEventHandler* ip_handler();
 std::vector<NF_RULE_EX> rules();
 std::vector<PostedDatagram> posted_receives();
+// Hands over the datagrams posted to games since the last call.
+std::vector<PostedDatagram> take_posted_receives();
 std::vector<PostedDatagram> posted_sends();
 // Blocks until at least `count` datagrams were posted to games; false at the timeout.
 bool wait_for_posted_receives(std::size_t count, std::chrono::milliseconds timeout);

@@ -148,19 +148,25 @@ TEST_F(LocalServerTest, PayloadsArrivingDuringAWriteSuspendDownstreamByQueueLeng
     game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
     ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
     const auto d = only_connection()->descriptor;
-    // One batch of the library: the first write is still under way.
-    LocalServer::on_connection_payload_received(d, "one,", 4);
+    // A payload the socket takes at once needs no buffer and no pause.
+    LocalServer::on_connection_payload_received(d, "zero,", 5);
+    EXPECT_EQ(server->buffer_pool_size(), 0u);
+    // One larger than the socket takes: its rest is written asynchronously,
+    // and the payloads of the same batch queue behind it.
+    const std::string big(16 << 20, 'b');
+    LocalServer::on_connection_payload_received(d, big.data(), big.size());
     LocalServer::on_connection_payload_received(d, "two,", 4);
     LocalServer::on_connection_payload_received(d, "three", 5);
     const auto& suspensions = ScriptedCore::instance().suspensions;
     EXPECT_EQ(suspensions, (std::vector<std::pair<libcorvane::BridgePoolDescriptor, int>>{{d, 2}, {d, 3}}));
     EXPECT_TRUE(logged("4:[Connection #" + std::to_string(d) +
                        "] Downstream queue is not empty (2 packets), suspend downstream..."));
-    EXPECT_EQ(read_game(game, 13), "one,two,three");
-    // The written buffers went back to the pool: the next payload reuses one.
+    EXPECT_TRUE(read_game(game, 5 + big.size() + 9) == "zero," + big + "two,three");
+    // The written buffers went back to the pool: a later queued payload reuses one.
     const auto pool = server->buffer_pool_size();
+    LocalServer::on_connection_payload_received(d, big.data(), big.size());
     LocalServer::on_connection_payload_received(d, "four", 4);
-    EXPECT_EQ(read_game(game, 4), "four");
+    EXPECT_TRUE(read_game(game, big.size() + 4) == big + "four");
     EXPECT_EQ(server->buffer_pool_size(), pool);
 }
 

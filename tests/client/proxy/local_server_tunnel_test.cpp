@@ -211,12 +211,11 @@ TEST_P(LocalServerTunnelTest, TenThousandDatagramsComeBack) {
                 boost::asio::post(g_env->base->io_context(), std::move(f));
             });
         };
-        collect = [&, seen = std::size_t{0}]() mutable {
-            const auto posted = nfapi::fake::posted_receives();
-            for (; seen < posted.size(); ++seen) {
+        collect = [&] {
+            for (const auto& posted : nfapi::fake::take_posted_receives()) {
                 std::uint32_t number = 0;
-                std::memcpy(&number, posted[seen].data.data(), 4);
-                if (posted[seen].id == 99 && number < count && answered[number] == 0) {
+                std::memcpy(&number, posted.data.data(), 4);
+                if (posted.id == 99 && number < count && answered[number] == 0) {
                     answered[number] = 1;
                     ++back;
                 }

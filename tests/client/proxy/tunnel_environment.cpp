@@ -22,11 +22,25 @@ TunnelEnvironment::TunnelEnvironment() {
     config.expected_email = kEmail;
     relay = std::make_unique<relay_standin::RelayStandin>(std::move(config));
     echo = std::make_unique<relay_standin::EchoStandin>();
+    QStringList bridges;
+    for (const auto& bridge : relay->bridges()) {
+        bridges << QStringLiteral("%1:%2:%3:%4")
+                       .arg(bridge.id)
+                       .arg(QString::fromStdString(bridge.ipv4.to_string()))
+                       .arg(bridge.tcp_port)
+                       .arg(bridge.udp_port);
+    }
+    sign_in_through(bridges);
+}
+
+TunnelEnvironment::TunnelEnvironment(const QStringList& bridges) { sign_in_through(bridges); }
+
+void TunnelEnvironment::sign_in_through(const QStringList& bridges) {
     // As the client's core start does with the user's choice: the relay
     // stand-in answers TCP and UDP pings.
     libcorvane::UpperPingProtocols::m_user_protocols = libcorvane::UpperPingProtocols::kTcpAndUdp;
     libcorvane::LowerPingProtocols::m_user_protocols = libcorvane::LowerPingProtocols::kIpv4;
-    if (!start_web_service()) {
+    if (!start_web_service(bridges)) {
         return;
     }
     base = std::make_shared<ClientBase>();
@@ -47,15 +61,8 @@ TunnelEnvironment::~TunnelEnvironment() {
     web_service_.waitForFinished(10000);
 }
 
-bool TunnelEnvironment::start_web_service() {
-    QStringList args{QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword};
-    for (const auto& bridge : relay->bridges()) {
-        args << QStringLiteral("%1:%2:%3:%4")
-                    .arg(bridge.id)
-                    .arg(QString::fromStdString(bridge.ipv4.to_string()))
-                    .arg(bridge.tcp_port)
-                    .arg(bridge.udp_port);
-    }
+bool TunnelEnvironment::start_web_service(const QStringList& bridges) {
+    const QStringList args = QStringList{QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword} + bridges;
     web_service_.start(QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), args);
     QString port, ca;
     while ((port.isEmpty() || ca.isEmpty()) && web_service_.waitForReadyRead(10000)) {

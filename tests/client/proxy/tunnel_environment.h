@@ -23,7 +23,10 @@ public:
     static constexpr std::uint32_t kApp = 1;
     static constexpr std::uint32_t kFinalServer = 10;
 
+    // With its own relay stand-in and echo servers.
     TunnelEnvironment();
+    // Against bridges already running elsewhere, given as id:ipv4:tcp:udp.
+    explicit TunnelEnvironment(const QStringList& bridges);
     ~TunnelEnvironment();
 
     // Empty when everything is up.
@@ -34,7 +37,8 @@ public:
     std::shared_ptr<ClientBase> base;
 
 private:
-    bool start_web_service();
+    void sign_in_through(const QStringList& bridges);
+    bool start_web_service(const QStringList& bridges);
     bool sign_in();
     bool ping_routes();
 
