@@ -227,6 +227,68 @@ TEST_F(LocalServerTest, AFullReadGrowsItsBufferOnce) {
     EXPECT_TRUE(buffers[0]->size() == LocalServer::kGrownReadSize || buffers[1]->size() == LocalServer::kGrownReadSize);
 }
 
+// What a new connection asks the core library for, by the app's state.
+TEST_F(LocalServerTest, CreationArgsFollowTheAppsChoices) {
+    struct Case {
+        const char* name;
+        QString rules;
+        bool regions;
+        std::function<void(App&)> choose;
+        std::uint32_t fs_mode, fs_value;
+        std::uint32_t target_index, target;
+        std::uint8_t tcp_routes, udp_routes, flags;
+    };
+    const std::vector<Case> cases = {
+        {"static", "proxify { file: g.exe; }", false, [](App& a) { a.set_static_fs(10); }, 1, 10, 0, 7, 1, 0, 0},
+        {"region", "proxify { file: g.exe; }", true, [](App& a) { a.set_dynamic_fs_region_by_id(3); }, 2, 3, 0, 7, 1,
+         0, 0},
+        {"continent", "proxify { file: g.exe; }", false, [](App& a) { a.set_dynamic_fs_continent(4); }, 3, 4, 0, 7, 1,
+         0, 0},
+        {"automatic", "proxify { file: g.exe; }", false, [](App& a) { a.set_dynamic_fs_continent(0); }, 0, 0, 0, 7, 1,
+         0, 0},
+        {"community server", "proxify { file: g.exe; }", false,
+         [](App& a) {
+             libcorvane::CommunityServer record;
+             record.id = libcorvane::CommunityServerID{5};
+             a.add_community_server(std::make_shared<CommunityServer>(record), ParsedRules{}, nullptr);
+             a.set_community_server(record.id);
+         },
+         0, 0, 1, 5, 1, 0, 0},
+        {"rule routes and preferences", "proxify via 2 tcp and 1 udp { file: g.exe; }", false,
+         [](App& a) {
+             a.set_static_fs(10);
+             a.set_prefer_local_bridges(true);
+             a.set_prefer_ipv6_routes(true);
+         },
+         1, 10, 0, 7, 2, 1, 3},
+    };
+    start(DivertDriver::nfsdk);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto builder = apps_test::AppBuilder(7).fs({10}).rules(c.rules);
+        if (c.regions) builder.region(3, "Europe", 4, {10});
+        App subject(builder.build(), nullptr, nullptr);
+        subject.set_tcp_connection_routes(1, 0);
+        c.choose(subject);
+        CORVANE_HOST_ADDRESS destination{};
+        destination.family = 4;
+        destination.ipv4 = 0x0A000001;
+        auto owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{9, L"g.exe", {}});
+        const auto args =
+            server->make_create_connection_args(&subject, subject.rules->front().get(), true, destination, 443, owner);
+        ASSERT_TRUE(args);
+        EXPECT_EQ(args->fs_mode, c.fs_mode);
+        EXPECT_EQ(args->fs_value, c.fs_value);
+        EXPECT_EQ(args->target.index(), c.target_index);
+        EXPECT_EQ(std::visit([](auto id) { return id.value; }, args->target), c.target);
+        EXPECT_EQ(args->tcp_routes, c.tcp_routes);
+        EXPECT_EQ(args->udp_routes, c.udp_routes);
+        EXPECT_EQ(args->route_flags, c.flags);
+        EXPECT_EQ(args->port, 443);
+        EXPECT_EQ(args->process->process_id, 9u);
+    }
+}
+
 // Every way a flow is refused, with its log line; nothing is created, or
 // the created pool is closed again.
 TEST_F(LocalServerTest, RefusalsAreLoggedAndLeaveNothingBehind) {
