@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <fstream>
+
+#include "client/platform/model/registry_hive.h"
+#include "client/platform/model/system_model.h"
 #include "client/proxy/divert_driver_probes.h"
 #include "tests/client/apps/apps_test_support.h"
 
@@ -90,6 +96,43 @@ TEST(DivertDriverProbes, ASecondProbeQueriesAndLogsNothing) {
     EXPECT_EQ(machine.device_opens, 1);
     EXPECT_EQ(machine.queries, 1);
     EXPECT_TRUE(log->contains("4:Winpkfilter available? yes"));
+}
+
+// On Linux the machine is the system model: the packet filter's device
+// entry, the reboot marker and the service model's NetFilter record.
+TEST(DivertDriverProbes, TheSystemModelAnswers) {
+    QTemporaryDir root;
+    SystemModel::set_root(root.path().toStdString());
+    {
+        DivertDriverProbes probes;
+        EXPECT_FALSE(probes.is_available(DivertDriver::winpkf));
+        EXPECT_FALSE(probes.is_available(DivertDriver::nfsdk));
+    }
+    std::filesystem::create_directories(SystemModel::root() / "devices");
+    std::ofstream(SystemModel::root() / "devices" / "NDCORVAN").put('\n');
+    RegistryHandle key;
+    ASSERT_EQ(SystemModel::registry().open_key(RegistryHiveRoot::LocalMachine,
+                                               L"SYSTEM\\CurrentControlSet\\Services\\nfcorvan", false, true, true,
+                                               &key),
+              0u);
+    const std::uint32_t manual = 3;
+    ASSERT_EQ(SystemModel::registry().set_value(key, L"Start", 4, &manual, sizeof manual), 0u);
+    {
+        DivertDriverProbes probes;
+        EXPECT_TRUE(probes.is_available(DivertDriver::winpkf));
+        EXPECT_TRUE(probes.is_available(DivertDriver::nfsdk));  // stopped cleanly
+    }
+    SystemModel::services().set_exit_codes("nfcorvan", 31);
+    {
+        DivertDriverProbes probes;
+        EXPECT_FALSE(probes.is_available(DivertDriver::nfsdk));
+    }
+    ASSERT_EQ(SystemModel::services().start("nfcorvan"), 0u);
+    {
+        DivertDriverProbes probes;
+        EXPECT_TRUE(probes.is_available(DivertDriver::nfsdk));  // running, whatever its codes
+    }
+    SystemModel::set_root({});
 }
 
 }  // namespace
