@@ -134,6 +134,12 @@ void counted_downstream(libcorvane::BridgePoolDescriptor d, const char* data, st
     }
 }
 
+std::atomic<std::uint64_t> g_suspensions{0};
+int counted_suspend(CORVANE_CLIENT_BASE* base, libcorvane::BridgePoolDescriptor d, int ms) {
+    g_suspensions.fetch_add(1, std::memory_order_relaxed);
+    return corvane_suspend_downstream(base, d, ms);
+}
+
 struct Figures {
     double tcp = 0;
     double udp = 0;
@@ -177,6 +183,7 @@ int main(int argc, char** argv) {
         auto pcbs = std::make_shared<ProtocolControlBlocks>();
         LocalServerEnvironment environment;
         environment.client_base = env.base;
+        environment.core.suspend_downstream = &counted_suspend;
         auto server = std::make_shared<LocalServer>(driver, pcbs, environment);
         server->connection_created_hook = [](auto) {};
         server->connection_close_initiated_hook = [](auto) {};
@@ -266,6 +273,7 @@ int main(int argc, char** argv) {
     const double target_tcp = 0.9 * forwarder.tcp / direct.tcp;
     std::printf("target: (c)/(a) >= 0.9 x (b)/(a) = %.2f for TCP, %.2f for UDP\n", target_tcp,
                 0.9 * forwarder.udp / direct.udp);
+    std::printf("downstream suspensions: %llu\n", static_cast<unsigned long long>(g_suspensions.load()));
     std::printf("downstream payloads counted: %llu, local-server allocations per payload: %.3f\n",
                 static_cast<unsigned long long>(g_payloads.load()),
                 g_payloads ? static_cast<double>(g_payload_allocations) / static_cast<double>(g_payloads) : 0.0);

@@ -251,6 +251,34 @@ TEST_P(LocalServerTunnelTest, TenThousandDatagramsComeBack) {
     EXPECT_EQ(hooks.created[0]->protocol, corvane::Connection::kUdp);
 }
 
+// The real library's refusal of too many routes reaches the log with its own text.
+TEST_P(LocalServerTunnelTest, TheLibrarysRefusalIsLoggedAndTheGameDropped) {
+    App greedy(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
+                   .fs({TunnelEnvironment::kFinalServer})
+                   .rules("proxify via 3 tcp and 2 udp { file: game.exe; }")
+                   .build(),
+               nullptr, nullptr);
+    greedy.set_static_fs(TunnelEnvironment::kFinalServer);
+    greedy.enable();
+    ip::tcp::socket game(game_io);
+    game.open(ip::tcp::v4());
+    game.bind({ip::make_address("127.0.0.1"), 0});
+    record_tcp(game.local_endpoint().port(), g_env->echo->tcp_port());
+    {
+        std::unique_lock lock(pcbs->tcp_lock);
+        auto& block = pcbs->tcp_blocks[{1, game.local_endpoint().port()}];
+        block.app = &greedy;
+        block.rule = greedy.rules->front();
+    }
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    char byte;
+    boost::system::error_code error;
+    game.read_some(boost::asio::buffer(&byte, 1), error);
+    EXPECT_TRUE(error == boost::asio::error::eof || error == boost::asio::error::connection_reset) << error.message();
+    EXPECT_TRUE(log->contains("0:[Proxy] Cannot create TCP-connection: Exceeded total allowed number of routes to use"));
+    EXPECT_TRUE(hooks.created.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, LocalServerTunnelTest,
                          ::testing::Values(DivertDriver::winpkf, DivertDriver::nfsdk),
                          [](const auto& info) { return info.param == DivertDriver::winpkf ? "PacketFilter" : "NetFilter"; });
