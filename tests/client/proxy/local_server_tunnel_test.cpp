@@ -251,6 +251,78 @@ TEST_P(LocalServerTunnelTest, TenThousandDatagramsComeBack) {
     EXPECT_EQ(hooks.created[0]->protocol, corvane::Connection::kUdp);
 }
 
+// What the relay's session shows of the args each app state builds.
+TEST_P(LocalServerTunnelTest, TheRelaySessionCarriesTheAppsChoices) {
+    struct Case {
+        const char* name;
+        const char* rules;
+        std::function<void(App&)> choose;
+        std::size_t tcp_legs, udp_legs;
+    };
+    const std::vector<Case> cases = {
+        {"static final server", "proxify { file: game.exe; }",
+         [](App& a) { a.set_static_fs(TunnelEnvironment::kFinalServer); }, 1, 0},
+        {"automatic search", "proxify { file: game.exe; }", [](App& a) { a.set_dynamic_fs_continent(0); }, 1, 0},
+        {"rule routes", "proxify via 1 tcp and 1 udp { file: game.exe; }",
+         [](App& a) { a.set_static_fs(TunnelEnvironment::kFinalServer); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App subject(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
+                        .fs({TunnelEnvironment::kFinalServer})
+                        .rules(c.rules)
+                        .build(),
+                    nullptr, nullptr);
+        subject.set_tcp_connection_routes(1, 0);
+        c.choose(subject);
+        subject.enable();
+        ip::tcp::socket game(game_io);
+        game.open(ip::tcp::v4());
+        game.bind({ip::make_address("127.0.0.1"), 0});
+        const auto port = game.local_endpoint().port();
+        record_tcp(port, g_env->echo->tcp_port());
+        {
+            std::unique_lock lock(pcbs->tcp_lock);
+            pcbs->tcp_blocks[{1, port}].app = &subject;
+            pcbs->tcp_blocks[{1, port}].rule = subject.rules->front();
+        }
+        std::vector<relay_standin::Gid> before;
+        for (const auto& known : g_env->relay->snapshot().sessions) before.push_back(known.request.gid);
+        game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+        boost::asio::write(game, boost::asio::buffer(std::string("ping")));
+        std::string back(4, '\0');
+        boost::asio::read(game, boost::asio::buffer(back));
+        EXPECT_EQ(back, "ping");
+        auto is_fresh = [&](const relay_standin::SessionInfo& known) {
+            return std::find(before.begin(), before.end(), known.request.gid) == before.end();
+        };
+        auto legs_of = [](const relay_standin::SessionInfo& session) {
+            const auto tcp = static_cast<std::size_t>(
+                std::count_if(session.legs.begin(), session.legs.end(), [](const auto& leg) { return leg.tcp; }));
+            return std::make_pair(tcp, session.legs.size() - tcp);
+        };
+        // Every leg joins at the start; wait until the last has registered.
+        g_env->relay->wait_until(
+            [&](const relay_standin::RelaySnapshot& s) {
+                return std::any_of(s.sessions.begin(), s.sessions.end(), [&](const auto& known) {
+                    return is_fresh(known) && legs_of(known) == std::make_pair(c.tcp_legs, c.udp_legs);
+                });
+            },
+            std::chrono::seconds(5));
+        const auto snapshot = g_env->relay->snapshot();
+        const auto fresh = std::find_if(snapshot.sessions.begin(), snapshot.sessions.end(), is_fresh);
+        ASSERT_NE(fresh, snapshot.sessions.end());
+        const auto& session = *fresh;
+        EXPECT_EQ(session.request.fs_alias, "fs-alias-10");
+        EXPECT_EQ(session.request.destination, ip::make_address("127.0.0.1"));
+        EXPECT_EQ(session.request.port, g_env->echo->tcp_port());
+        EXPECT_FALSE(session.request.udp());
+        EXPECT_EQ(session.process.name, "game.exe");
+        EXPECT_EQ(legs_of(session), std::make_pair(c.tcp_legs, c.udp_legs));
+        game.close();
+    }
+}
+
 // The real library's refusal of too many routes reaches the log with its own text.
 TEST_P(LocalServerTunnelTest, TheLibrarysRefusalIsLoggedAndTheGameDropped) {
     App greedy(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
