@@ -3,11 +3,22 @@
 #include <optional>
 
 #include "client/app/corvane_app.h"
+#include "client/proxy/divert_driver_probes.h"
+#include "client/proxy/zombie_conn_closer.h"
 #include "client/routes/network_map.h"
 #include "client/routes/ping_protocols.h"
 #include "client/routes/rtt_samples.h"
 
 namespace corvane {
+
+DivertDriverProbe& ProgramServices::divertDrivers() {
+    static DivertDriverProbes probes;
+    return probes;
+}
+
+ZombieCloserService* ProgramServices::createZombieCloser(QObject* parent) {
+    return new ZombieConnCloser(CorvaneApp::instance()->clientBase(), parent);
+}
 
 std::pair<int, int> ProgramServices::userPingProtocols(DiskStorage* storage) {
     return readUserPingProtocols(storage);

@@ -18,6 +18,10 @@ namespace corvane {
 
 class ProgramServices final : public NotBuiltServices {
 public:
+    // Proxy control (client/proxy).
+    DivertDriverProbe& divertDrivers() override;
+    ZombieCloserService* createZombieCloser(QObject* parent) override;
+
     // Route monitoring. The ping monitor stays NotBuiltServices' until the
     // network utilities bring its pingers and gateway finder.
     std::pair<int, int> userPingProtocols(DiskStorage* storage) override;
