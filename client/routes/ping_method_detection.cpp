@@ -56,7 +56,7 @@ void PingMonitor::startDetection(const std::shared_ptr<Connection>& connection, 
     if (app == nullptr || !app->account()) {
         return;
     }
-    const std::uint64_t id = connection->id;
+    const std::uint64_t id = connection->descriptor;
     auto* attempt = new DetectionAttempt(id, connection, number, this);
     const QHostAddress destination = env_.destination ? env_.destination(*connection) : QHostAddress();
     attempt->pinger = env_.pinger ? env_.pinger(1, 0, attempt) : nullptr;
@@ -111,7 +111,7 @@ void PingMonitor::onLookupReply(DetectionAttempt* attempt) {
 }
 
 bool PingMonitor::parseLookupReply(QNetworkReply* reply, const std::shared_ptr<Connection>& connection) {
-    const std::uint64_t id = connection->id;
+    const std::uint64_t id = connection->descriptor;
     if (reply->error() != QNetworkReply::NoError) {
         Log::debug(boost::format("[PingMonitor #%1%] Getting ipfix failed[%2%]: %3%") % id %
                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() %

@@ -137,7 +137,7 @@ void PingMonitor::onGatewayPing(int rtt) {
 // ---- Monitored connections ----
 
 bool PingMonitor::startMonitoring(const std::shared_ptr<Connection>& connection, const PingTarget& target) {
-    const std::uint64_t id = connection->id;
+    const std::uint64_t id = connection->descriptor;
     if (target.protocol != 1 && target.port == 0) {
         Log::error(boost::format("[PingMonitor #%1%] Port missing") % id);
         return false;
@@ -192,11 +192,11 @@ void PingMonitor::remove(std::uint64_t id) {
 }
 
 void PingMonitor::onConnectionClosed(std::shared_ptr<Connection> connection) {
-    if (!connection || monitors_.count(connection->id) == 0) {
+    if (!connection || monitors_.count(connection->descriptor) == 0) {
         return;
     }
-    Log::debug(boost::format("[PingMonitor #%1%] Connection closed, stop monitoring") % connection->id);
-    remove(connection->id);
+    Log::debug(boost::format("[PingMonitor #%1%] Connection closed, stop monitoring") % connection->descriptor);
+    remove(connection->descriptor);
 }
 
 void PingMonitor::sendPing(std::uint64_t id) {

@@ -146,8 +146,8 @@ struct Scripted {
             return f;
         };
         e.network = [this](QObject* parent) { return network = new ScriptedNetwork(parent); };
-        e.destination = [this](const Connection& c) { return destinations[c.id]; };
-        e.last_ping = [this](const Connection& c) { return tunnel[c.id]; };
+        e.destination = [this](const Connection& c) { return destinations[c.descriptor]; };
+        e.last_ping = [this](const Connection& c) { return tunnel[c.descriptor]; };
         e.now_ticks = [this] { return now; };
         e.intervals.ping_period = std::chrono::hours(1);  // the test sends
         e.intervals.gateway_retry = std::chrono::milliseconds(20);
@@ -167,9 +167,7 @@ struct Scripted {
 };
 
 std::shared_ptr<Connection> connection(std::uint64_t id) {
-    auto c = std::make_shared<Connection>();
-    c->id = id;
-    return c;
+    return make_test_connection(nullptr, id);
 }
 
 QJsonObject json(const QByteArray& body) {
