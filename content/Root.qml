@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import BuildInfo
+import corvane
 
 // The module's root: the main window and the in-game HUD window. The pages,
 // navigation and dialogs come with the UI shell.

@@ -16,6 +16,8 @@ struct Account {
     // Names the user on this machine; part of the per-user connection count's key.
     std::string identifier;
     QString country_name;
+    // From the sign-in's location data, such as "BR"; empty when unknown.
+    QString country_code;
 };
 
 }  // namespace corvane

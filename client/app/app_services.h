@@ -3,8 +3,8 @@
 // build: the models, the per-login services, packet redirection and the
 // system checks. CorvaneApp creates and calls them only through these
 // interfaces, and gets them from one AppServices factory; tests hand it
-// doubles. A factory may answer null for an object its build does not have;
-// the application object then goes on without it.
+// doubles. A factory never answers null: for a subsystem its build does not
+// have it gives the do-nothing object of not_built_services.h.
 //
 // Threads: GUI thread, unless an interface says otherwise.
 
@@ -397,7 +397,7 @@ public:
     virtual WebServiceGetter* createWebServiceGetter(const QString& name, QObject* parent) = 0;
     virtual IconCacheService* createIconCache(QObject* parent) = 0;
     virtual RemoteConfigService* createRemoteConfig(QObject* parent) = 0;
-    // The process-wide network-map controller; null until it exists.
+    // The process-wide network-map controller.
     virtual NetworkMapControllerService* networkMapController() = 0;
     virtual QuestionDialog* question(const QString& title, const QString& text, const QString& detail) = 0;
 

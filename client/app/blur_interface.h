@@ -5,13 +5,21 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace corvane {
 
 class BlurInterface : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     static BlurInterface* instance();
+    // The instance QML gets (QmlSingletons).
+    static BlurInterface* create(QQmlEngine*, QJSEngine*);
 
 signals:
     // The one-argument form reaches every handler with an empty progress text.
@@ -19,7 +27,7 @@ signals:
     void hideBlur();
     void updateProgress(QString newStatusProgress, bool isFinished);
 
-private:
+protected:
     BlurInterface() = default;
 };
 

@@ -9,7 +9,7 @@
 #include <boost/format.hpp>
 
 #include "client/app/account.h"
-#include "client/app/app_services_standin.h"
+#include "client/app/not_built_services.h"
 #include "client/app/client_base.h"
 #include "client/app/diagnostics.h"
 #include "client/apps/apps_host.h"
@@ -28,7 +28,7 @@ CorvaneApp* g_app = nullptr;
 }  // namespace
 
 CorvaneApp::CorvaneApp(int& argc, char** argv, CommandLineInterface& cli)
-    : QApplication(argc, argv), cli_(cli), services_(std::make_shared<AppServicesStandin>()) {
+    : QApplication(argc, argv), cli_(cli), services_(std::make_shared<NotBuiltServices>()) {
     qRegisterMetaType<AppStatus>();
     qRegisterMetaType<DivertDriver>();
     qRegisterMetaType<ProxyErrorCode>();
@@ -100,7 +100,7 @@ bool CorvaneApp::postToMainThread(QObject* context, std::function<void()> task) 
 }
 
 EventService* CorvaneApp::eventService() {
-    return g_app != nullptr ? g_app->eventService_ : nullptr;
+    return g_app != nullptr && g_app->login_ ? g_app->login_->eventService : nullptr;
 }
 
 QObject* CorvaneApp::pingRuleMonitor() {

@@ -32,6 +32,7 @@
 
 #include "client/app/app_services.h"
 #include "client/app/app_status.h"
+#include "client/app/login_objects.h"
 #include "client/core/app_info.h"
 #include "libcorvane/catalog/catalog_ids.h"
 #include "libcorvane/catalog/ping.h"
@@ -85,7 +86,8 @@ public:
     static CorvaneApp* instance();
     static void set_instance(CorvaneApp* app);
 
-    // Before init. The program's factory by default.
+    // Before init. Do-nothing neighbours (NotBuiltServices) until the
+    // program gives its factory.
     void setServices(std::shared_ptr<AppServices> services);
     AppServices& services() const { return *services_; }
     void setTimings(const Timings& timings) { timings_ = timings; }
@@ -198,6 +200,8 @@ public:
     QString webServiceUrl() const;
     void webServiceHostPort(QString& host, int& port) const;
     void setWebServiceEndpoints(const std::vector<std::pair<std::string, std::uint16_t>>& endpoints);
+    // "https://host:port" per endpoint, in the order handed over; empty before.
+    const std::vector<QString>& webServiceEndpoints() const { return webServiceUrls_; }
     // The core library's file version, "a.b.c" or "a.b.c.d" (a last ".0"
     // dropped); empty when it cannot be read.
     std::string libraryVersion();
@@ -219,14 +223,18 @@ public:
     std::shared_ptr<ClientBase> clientBase() const { return clientBase_; }
     std::shared_ptr<FastKeysService> fastKeys() const { return fastKeys_; }
     std::shared_ptr<TrafficShaperService> trafficShaper() const { return trafficShaper_; }
-    std::shared_ptr<DomainNameServerService> domainNameServer() const { return domainNameServer_; }
-    AnalyticsService* mixpanelClient() const { return mixpanelClient_; }
-    TunnelKickService* tunnelKick() const { return tunnelKick_; }
-    PingMonitorService* pingMonitor() const { return pingMonitor_; }
-    QObject* alertsReceiver() const { return alertsReceiver_; }
-    UserMessagesService* userMessagesReceiver() const { return userMessagesReceiver_; }
-    IconCacheService* iconCache() const { return iconCache_; }
-    RemoteConfigService* remoteConfig() const { return remoteConfig_; }
+    // The objects of the current login; null outside one.
+    const LoginObjects* login() const { return login_.get(); }
+    std::shared_ptr<DomainNameServerService> domainNameServer() const {
+        return login_ ? login_->domainNameServer : nullptr;
+    }
+    AnalyticsService* mixpanelClient() const { return login_ ? login_->analytics : nullptr; }
+    TunnelKickService* tunnelKick() const { return login_ ? login_->tunnelKick : nullptr; }
+    PingMonitorService* pingMonitor() const { return login_ ? login_->pingMonitor : nullptr; }
+    QObject* alertsReceiver() const { return login_ ? login_->alertsReceiver : nullptr; }
+    UserMessagesService* userMessagesReceiver() const { return login_ ? login_->userMessages : nullptr; }
+    IconCacheService* iconCache() const { return login_ ? login_->iconCache : nullptr; }
+    RemoteConfigService* remoteConfig() const { return login_ ? login_->remoteConfig : nullptr; }
     // The long-lived models of init.
     AppsModelService* appsModel() const { return appsModel_; }
     GameOverlayService* gameOverlay() const { return gameOverlay_; }
@@ -287,6 +295,8 @@ private:
     void onAppStatusChanged(App* app);
     // Lets go of the network map and the apps registry at sign-out.
     void releaseNetworkMapObjects();
+    // Releases the login's objects, in the order a sign-out lets go of them.
+    void releaseLogin();
 
     QuestionDialog* askStopProxy();
     void onProxyStopped();
@@ -321,12 +331,8 @@ private:
     DiskStorage* storage_ = nullptr;
     std::shared_ptr<ClientBase> clientBase_;
     std::shared_ptr<ClientNetworkMap> networkMap_;
-    EventService* eventService_ = nullptr;
-    IconCacheService* iconCache_ = nullptr;
+    std::unique_ptr<LoginObjects> login_;
     AppsRegistry* appsRegistry_ = nullptr;
-    QObject* alertsReceiver_ = nullptr;
-    UserMessagesService* userMessagesReceiver_ = nullptr;
-    PingMonitorService* pingMonitor_ = nullptr;
     QNetworkAccessManager* networkAccessManager_ = nullptr;
     QNetworkInformation* networkInformation_ = nullptr;
     RecentAppsService* recentApps_ = nullptr;
@@ -339,17 +345,12 @@ private:
     std::unordered_map<libcorvane::AppID, AppInfo> appData_;
     std::unordered_map<libcorvane::AppID, std::chrono::system_clock::time_point> connectionStartedEvents_;
     std::shared_ptr<Account> account_;
-    std::shared_ptr<DomainNameServerService> domainNameServer_;
     std::shared_ptr<ProxyService> proxy_;
     std::shared_ptr<TrafficShaperService> trafficShaper_;
-    QPointer<ZombieCloserService> zombieCloser_;
-    TunnelKickService* tunnelKick_ = nullptr;
     std::shared_ptr<FastKeysService> fastKeys_;
     NetworkInterfacesService* networkInterfacesModel_ = nullptr;
     QObject* gamePageNetworkInterfacesModel_ = nullptr;
-    AnalyticsService* mixpanelClient_ = nullptr;
     AppUpdaterService* appUpdater_ = nullptr;
-    RemoteConfigService* remoteConfig_ = nullptr;
     LastSessionService* lastSessionData_ = nullptr;
     std::string libraryVersionText_;
     QString sessionId_;

@@ -94,21 +94,16 @@ void CorvaneApp::hookLocalServer(std::shared_ptr<LocalServerHooks> localServer) 
         postToMainThread(this, [this, connection, reason] { onConnectionRejected(connection, reason); });
     };
     localServer->high_rtt_hook = [this] {
-        postToMainThread(this, [this] {
-            if (trafficShaper_) {
-                trafficShaper_->enable_temporarily();
-            }
-        });
+        postToMainThread(this, [this] { trafficShaper_->enable_temporarily(); });
     };
 }
 
 void CorvaneApp::onConnectionCreated(const std::shared_ptr<Connection>& connection) {
-    if (recentApps_ != nullptr) {
-        recentApps_->add(connection->app);
-    }
+    recentApps_->add(connection->app);
     connections_.push_back(connection);
-    if (zombieCloser_) {
-        zombieCloser_->add_connection(connection);
+    // The zombie closer goes with the proxy that made it.
+    if (login_ && login_->zombieCloser) {
+        login_->zombieCloser->add_connection(connection);
     }
     connection->app->on_connection_opened(libcorvane::CommunityServerID{connection->community_server_id});
 
@@ -120,8 +115,8 @@ void CorvaneApp::onConnectionCreated(const std::shared_ptr<Connection>& connecti
     QTimer::singleShot(timings_.reportSecond * static_cast<std::int64_t>(lifetime), this,
                        [this, weak = std::weak_ptr<Connection>(connection)] { sendConnectionStartReport(weak); });
 
-    if (pingMonitor_ != nullptr) {
-        pingMonitor_->onConnectionCreated(connection);
+    if (login_ && login_->pingMonitor != nullptr) {
+        login_->pingMonitor->onConnectionCreated(connection);
     }
     ++totalConnections_;
     emit connection_created(connection);
@@ -147,14 +142,13 @@ void CorvaneApp::sendConnectionStartReport(const std::weak_ptr<Connection>& weak
     if (!connection || connection->closed) {
         return;
     }
-    if (eventService_ == nullptr) {
+    if (!login_) {
         Log::error("Cannot send connection start report because event sender does not exist");
         return;
     }
-    if (auto* report = services_->createConnectionReport(eventService_, 0, this)) {
-        connect(report, &ConnectionReportService::finished, report, &QObject::deleteLater);
-        report->create_and_send(connection.get());
-    }
+    auto* report = services_->createConnectionReport(login_->eventService, 0, this);
+    connect(report, &ConnectionReportService::finished, report, &QObject::deleteLater);
+    report->create_and_send(connection.get());
     connection->start_report_sent = true;
 }
 
@@ -162,14 +156,13 @@ void CorvaneApp::onConnectionCloseInitiated(const std::shared_ptr<Connection>& c
     if (!connection->start_report_sent) {
         return;
     }
-    if (eventService_ == nullptr) {
+    if (!login_) {
         Log::error("Cannot send connection end report because event sender does not exist");
         return;
     }
-    if (auto* report = services_->createConnectionReport(eventService_, 1, this)) {
-        connect(report, &ConnectionReportService::finished, report, &QObject::deleteLater);
-        report->create_and_send(connection.get());
-    }
+    auto* report = services_->createConnectionReport(login_->eventService, 1, this);
+    connect(report, &ConnectionReportService::finished, report, &QObject::deleteLater);
+    report->create_and_send(connection.get());
 }
 
 void CorvaneApp::onConnectionClosed(const std::shared_ptr<Connection>& connection) {
@@ -181,8 +174,8 @@ void CorvaneApp::onConnectionClosed(const std::shared_ptr<Connection>& connectio
         return;
     }
     connections_.erase(found);
-    if (pingMonitor_ != nullptr) {
-        pingMonitor_->onConnectionClosed(connection);
+    if (login_ && login_->pingMonitor != nullptr) {
+        login_->pingMonitor->onConnectionClosed(connection);
     }
     emit connection_closed(connection);
     connection->app->on_connection_closed();
@@ -229,9 +222,7 @@ std::vector<std::shared_ptr<Socket>> CorvaneApp::socketsOfConnection(std::uint64
 }
 
 void CorvaneApp::setLastSessionData(const AppSessionData& session) {
-    if (lastSessionData_ != nullptr) {
-        lastSessionData_->set(session);
-    }
+    lastSessionData_->set(session);
 }
 
 void CorvaneApp::sendConnectionStartedEvent(App* app, libcorvane::CommunityServerID communityServerId) {
@@ -250,8 +241,8 @@ void CorvaneApp::sendConnectionStartedEvent(App* app, libcorvane::CommunityServe
     if (communityServerId.value != 0) {
         props.emplace_back("community_server_id", std::to_string(communityServerId.value));
     }
-    if (mixpanelClient_ != nullptr) {
-        mixpanelClient_->track("connection_started", props);
+    if (login_) {
+        login_->analytics->track("connection_started", props);
     }
     connectionStartedEvents_[app->id] = now;
     saveConnectionStartedEvents();
@@ -323,9 +314,7 @@ void CorvaneApp::onSocketRttMeasured(const libcorvane::BridgePoolSocket* key, li
     socket.max_rtt = std::max(socket.max_rtt, value);
     ++socket.rtt_count;
     socket.rtt_sum += value;
-    if (socket.samples != nullptr) {
-        socket.samples->addSample(sample);
-    }
+    socket.samples->addSample(sample);
 }
 
 void CorvaneApp::onSocketClosed(const libcorvane::BridgePoolSocket* key) {
@@ -336,10 +325,8 @@ void CorvaneApp::onSocketClosed(const libcorvane::BridgePoolSocket* key) {
     const auto socket = found->second;
     socket->closed = true;
     emit socket_closed(socket);
-    if (socket->samples != nullptr) {
-        socket->samples->deleteLater();
-        socket->samples = nullptr;
-    }
+    socket->samples->deleteLater();
+    socket->samples = nullptr;
     sockets_.erase(found);
 }
 

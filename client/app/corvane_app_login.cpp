@@ -41,43 +41,43 @@ QJsonObject stored_total_connections(DiskStorage* storage) {
 }  // namespace
 
 void CorvaneApp::afterLogin(const QString& sessionId) {
-    domainNameServer_ = services_->createDomainNameServer();
+    login_ = std::make_unique<LoginObjects>();
+    auto& login = *login_;
+    login.domainNameServer = services_->createDomainNameServer();
     sessionId_ = sessionId;
 
     if (CommandLineInterface::is_set("enable-ping-monitoring")) {
-        pingMonitor_ = services_->createPingMonitor(this);
+        login.pingMonitor = services_->createPingMonitor(this);
     }
 
     try {
-        tunnelKick_ = services_->createTunnelKick(this);
-        if (tunnelKick_ != nullptr && storage_ != nullptr) {
-            tunnelKick_->set_key_sequence(storage_->tunnel_kick_key_code.value().toInt(),
-                                          storage_->tunnel_kick_modifiers.value().toInt());
-            tunnelKick_->set_enabled(storage_->tunnel_kick_enabled.value().toBool());
+        login.tunnelKick = services_->createTunnelKick(this);
+        if (storage_ != nullptr) {
+            login.tunnelKick->set_key_sequence(storage_->tunnel_kick_key_code.value().toInt(),
+                                               storage_->tunnel_kick_modifiers.value().toInt());
+            login.tunnelKick->set_enabled(storage_->tunnel_kick_enabled.value().toBool());
         }
     } catch (const std::exception& e) {
         Log::error(std::string("Cannot init tunnel kick: ") + e.what());
     }
 
-    alertsReceiver_ = services_->createAlertsReceiver(this);
+    login.alertsReceiver = services_->createAlertsReceiver(this);
     loadTotalConnections();
 
-    mixpanelClient_ = services_->createAnalytics(this);
-    if (mixpanelClient_ != nullptr) {
-        const QString os = QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
-                                                       is_64bit_os() ? QStringLiteral("64-bit") : QStringLiteral("32-bit"));
-        mixpanelClient_->add_common_prop("$os", os.toStdString());
-        mixpanelClient_->add_common_prop("client_version", client_version());
-        connect(mixpanelClient_, &AnalyticsService::events_send_completed, this,
-                &CorvaneApp::on_mixpanel_events_send_completed);
-    }
+    login.analytics = services_->createAnalytics(this);
+    const QString os = QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
+                                                   is_64bit_os() ? QStringLiteral("64-bit") : QStringLiteral("32-bit"));
+    login.analytics->add_common_prop("$os", os.toStdString());
+    login.analytics->add_common_prop("client_version", client_version());
+    connect(login.analytics, &AnalyticsService::events_send_completed, this,
+            &CorvaneApp::on_mixpanel_events_send_completed);
 
     if (!statsRequested_) {
         requestStats();
         statsRequested_ = true;
     }
 
-    eventService_ = new EventService(account_.get(), sessionId_, this);
+    login.eventService = new EventService(account_.get(), sessionId_, this);
 
     if (!userMessagesBeforeLogin()) {
         startUserMessages();
@@ -86,14 +86,11 @@ void CorvaneApp::afterLogin(const QString& sessionId) {
 }
 
 void CorvaneApp::startUserMessages() {
-    userMessagesReceiver_ = services_->createUserMessages(this);
-    if (userMessagesReceiver_ == nullptr) {
-        return;
-    }
+    auto* messages = login_->userMessages = services_->createUserMessages(this);
     auto* errors = ErrorInterface::instance();
-    connect(userMessagesReceiver_, &UserMessagesService::messageAdded, errors, &ErrorInterface::userMessageAdded);
-    connect(userMessagesReceiver_, &UserMessagesService::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
-    connect(userMessagesReceiver_, &UserMessagesService::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
+    connect(messages, &UserMessagesService::messageAdded, errors, &ErrorInterface::userMessageAdded);
+    connect(messages, &UserMessagesService::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
+    connect(messages, &UserMessagesService::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
 }
 
 QString CorvaneApp::totalConnectionsKey() const {
@@ -167,13 +164,13 @@ void CorvaneApp::logout(bool waitForProxy) {
 
     if (account_ && account_->user_id != 0) {
         saveTotalConnections();
-        if (mixpanelClient_ != nullptr) {
-            mixpanelClient_->track("logged_out", {{"total_connections_id", totalConnectionsKey().toStdString()},
-                                                  {"total_connections", std::to_string(totalConnections_)}});
+        if (login_) {
+            login_->analytics->track("logged_out", {{"total_connections_id", totalConnectionsKey().toStdString()},
+                                                    {"total_connections", std::to_string(totalConnections_)}});
         }
     }
-    if (mixpanelClient_ != nullptr) {
-        mixpanelClient_->send_events(timings_.analyticsDeadlineSeconds);
+    if (login_) {
+        login_->analytics->send_events(timings_.analyticsDeadlineSeconds);
     }
 
     if (!proxy_) {
@@ -206,13 +203,13 @@ void CorvaneApp::finishLogout() {
         networkMapTask_.waitForFinished();
     }
 
-    if (quitting_) {
-        if (mixpanelClient_ != nullptr && mixpanelClient_->has_pending_events() &&
-            !mixpanelClient_->send_deadline_reached()) {
+    if (quitting_ && login_) {
+        if (login_->analytics->has_pending_events() && !login_->analytics->send_deadline_reached()) {
             Log::debug("Waiting for pending analytics send...");
             return;
         }
-        if (iconCache_ != nullptr && iconCache_->pending_downloads() > 0) {
+        // The icon cache exists once the network map has started.
+        if (login_->iconCache != nullptr && login_->iconCache->pending_downloads() > 0) {
             Log::debug("Waiting for icon cache to finish...");
             return;
         }
@@ -228,49 +225,28 @@ void CorvaneApp::finishLogout() {
     fastKeys_.reset();
 
     sessionId_.clear();
-    if (gameOverlay_ != nullptr) {
-        gameOverlay_->stop();
-    }
+    gameOverlay_->stop();
 
-    if (pingMonitor_ != nullptr) {
-        pingMonitor_->deleteLater();
-        pingMonitor_ = nullptr;
-    }
-    if (domainNameServer_) {
-        domainNameServer_->stop_resolver();
-        domainNameServer_.reset();
-    }
+    // The login's objects go before the core stops; being deleted later,
+    // they outlive the core's last posted work either way.
+    releaseLogin();
     if (clientBase_) {
         clientBase_->join();
         clientBase_.reset();
     }
 
-    auto release = [](auto*& object) {
-        if (object != nullptr) {
-            object->deleteLater();
-            object = nullptr;
-        }
-    };
-    release(eventService_);
-    release(iconCache_);
-    release(remoteConfig_);
-    if (zombieCloser_) {
-        zombieCloser_->deleteLater();
-    }
-    zombieCloser_.clear();
-    release(tunnelKick_);
-    release(alertsReceiver_);
-    release(userMessagesReceiver_);
-    release(mixpanelClient_);
-
     if (authExpiredTimer_ != nullptr) {
         authExpiredTimer_->stop();
-        release(authExpiredTimer_);
+        authExpiredTimer_->deleteLater();
+        authExpiredTimer_ = nullptr;
         if (!quitting_) {
             QTimer::singleShot(timings_.reuseNotice, this, [] { emit ErrorInterface::instance()->reuseDetected(); });
         }
     }
-    release(pingRuleMonitor_);
+    if (pingRuleMonitor_ != nullptr) {
+        pingRuleMonitor_->deleteLater();
+        pingRuleMonitor_ = nullptr;
+    }
 
     logoutInProgress_ = false;
     emit loggedOut();
@@ -281,6 +257,34 @@ void CorvaneApp::finishLogout() {
     } else {
         start(false);
     }
+}
+
+void CorvaneApp::releaseLogin() {
+    if (!login_) {
+        return;
+    }
+    const std::unique_ptr<LoginObjects> login = std::move(login_);
+    if (login->pingMonitor != nullptr) {
+        login->pingMonitor->deleteLater();
+    }
+    login->domainNameServer->stop_resolver();
+    login->domainNameServer.reset();
+    login->eventService->deleteLater();
+    if (login->iconCache != nullptr) {
+        login->iconCache->deleteLater();
+    }
+    if (login->remoteConfig != nullptr) {
+        login->remoteConfig->deleteLater();
+    }
+    if (login->zombieCloser) {
+        login->zombieCloser->deleteLater();
+    }
+    if (login->tunnelKick != nullptr) {  // its making may have thrown
+        login->tunnelKick->deleteLater();
+    }
+    login->alertsReceiver->deleteLater();
+    login->userMessages->deleteLater();
+    login->analytics->deleteLater();
 }
 
 void CorvaneApp::on_mixpanel_events_send_completed() {
@@ -308,9 +312,7 @@ void CorvaneApp::requestQuit(bool force) {
         logout(false);
         return;
     }
-    if (auto* question = askStopProxy()) {
-        connect(question, &QuestionDialog::accepted, this, [this] { requestQuit(true); });
-    }
+    connect(askStopProxy(), &QuestionDialog::accepted, this, [this] { requestQuit(true); });
 }
 
 void CorvaneApp::onAboutToQuit() {

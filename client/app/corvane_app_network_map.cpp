@@ -27,7 +27,7 @@ public:
     explicit Host(CorvaneApp& app) : app_(app) {}
 
     std::shared_ptr<const FinalServerDirectory> network_map() override { return app_.networkMap_; }
-    std::shared_ptr<DomainNameService> domain_name_server() override { return app_.domainNameServer_; }
+    std::shared_ptr<DomainNameService> domain_name_server() override { return app_.domainNameServer(); }
     std::shared_ptr<CdnRedirector> make_game_redirector(const std::string& app_name, const std::string& source,
                                                         const std::string& destination) override {
         return app_.services_->createGameRedirector(app_name, source, destination);
@@ -35,10 +35,11 @@ public:
     AppsRegistry* apps_registry() override { return app_.appsRegistry_; }
     DiskStorage* storage() override { return app_.storage_; }
     std::optional<bool> is_login_redirected(libcorvane::AppID app) override {
-        if (app_.remoteConfig_ == nullptr) {
-            return std::nullopt;
+        auto* config = app_.remoteConfig();
+        if (config == nullptr) {
+            return std::nullopt;  // no login, or its network map has not started
         }
-        return app_.remoteConfig_->is_login_redirected(app);
+        return config->is_login_redirected(app);
     }
     void flush_dns_cache() override { app_.services_->flushDnsCache(); }
     void show_error(const QString& title, const QString& text) override { app_.showError(title, text); }
@@ -48,11 +49,7 @@ public:
     }
     bool schedule_ping_for_explicit_optimization(int reason, const std::vector<std::uint8_t>& continents,
                                                  std::int64_t value) override {
-        auto* controller = app_.services_->networkMapController();
-        if (controller == nullptr) {
-            return false;
-        }
-        controller->schedule_ping_for_explicit_optimization(reason, continents, value);
+        app_.services_->networkMapController()->schedule_ping_for_explicit_optimization(reason, continents, value);
         return true;
     }
     std::string proxify_tools() override { return app_.cli_.proxify_tools; }
@@ -79,16 +76,14 @@ const AppInfo* CorvaneApp::findAppData(libcorvane::AppID id) const {
 }
 
 bool CorvaneApp::startNetworkMap(QSharedPointer<InitialData> initialData) {
-    if (networkMap_) {
+    if (networkMap_ || !login_) {
         return false;
     }
     appData_ = std::move(initialData->app_data);
     initialData->app_data.clear();
 
     networkMap_ = services_->createNetworkMap();
-    if (networkMap_) {
-        networkMap_->fill(initialData);
-    }
+    networkMap_->fill(initialData);
 
     appsRegistry_ = new AppsRegistry(this);
     connect(appsRegistry_, &AppsRegistry::error_occurred, this, &CorvaneApp::onAppsRegistryError);
@@ -98,20 +93,16 @@ bool CorvaneApp::startNetworkMap(QSharedPointer<InitialData> initialData) {
     connect(appsRegistry_, &AppsRegistry::app_community_server_not_found, this,
             &CorvaneApp::onAppCommunityServerNotFound);
 
-    iconCache_ = services_->createIconCache(this);
-    if (iconCache_ != nullptr) {
-        connect(iconCache_, &IconCacheService::icon_cache_completed, this, &CorvaneApp::on_icon_cache_completed);
-    }
+    login_->iconCache = services_->createIconCache(this);
+    connect(login_->iconCache, &IconCacheService::icon_cache_completed, this, &CorvaneApp::on_icon_cache_completed);
 
     networkMapTaskRunning_ = true;
 
-    remoteConfig_ = services_->createRemoteConfig(this);
-    if (remoteConfig_ != nullptr) {
-        connect(remoteConfig_, &RemoteConfigService::remote_config_available, this, &CorvaneApp::onRemoteConfigDone);
-        connect(remoteConfig_, &RemoteConfigService::remote_config_failed, this, &CorvaneApp::onRemoteConfigDone);
-        remoteConfigPending_ = true;
-        remoteConfig_->fetch();
-    }
+    auto* remoteConfig = login_->remoteConfig = services_->createRemoteConfig(this);
+    connect(remoteConfig, &RemoteConfigService::remote_config_available, this, &CorvaneApp::onRemoteConfigDone);
+    connect(remoteConfig, &RemoteConfigService::remote_config_failed, this, &CorvaneApp::onRemoteConfigDone);
+    remoteConfigPending_ = true;
+    remoteConfig->fetch();
 
     // The pool task only hands the work to the GUI thread; its continuation
     // reports the end the same way, after it.
@@ -135,9 +126,7 @@ void CorvaneApp::runAppsLoading(QSharedPointer<InitialData> initialData) {
     if (status_ == AppStatus::do_logout || status_ == AppStatus::logout) {
         return;
     }
-    if (iconCache_ != nullptr) {
-        iconCache_->open_database(initialData);
-    }
+    login_->iconCache->open_database(initialData);
     setStatus(AppStatus::loading_apps);
 
     if (!debugBannersEnabled()) {
@@ -145,15 +134,11 @@ void CorvaneApp::runAppsLoading(QSharedPointer<InitialData> initialData) {
         if (quitting_ || status_ == AppStatus::do_logout || status_ == AppStatus::logout) {
             return;
         }
-        if (recentApps_ != nullptr) {
-            recentApps_->load(appsRegistry_);
-        }
-        if (lastSessionData_ != nullptr) {
-            lastSessionData_->load();
-        }
+        recentApps_->load(appsRegistry_);
+        lastSessionData_->load();
         loadConnectionStartedEvents();
         for (const auto& [id, app] : appsRegistry_->apps) {
-            app->create_redirectors(domainNameServer_);
+            app->create_redirectors(login_->domainNameServer);
             connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
             connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });
             connect(app, &App::session_started, this,
@@ -161,18 +146,14 @@ void CorvaneApp::runAppsLoading(QSharedPointer<InitialData> initialData) {
                         sendConnectionStartedEvent(app, community_server);
                     });
         }
-        if (appsModel_ != nullptr) {
-            appsModel_->setApps(appsRegistry_);
-        }
-        if (communityServersModel_ != nullptr) {
-            communityServersModel_->setServers(appsRegistry_);
-        }
+        appsModel_->setApps(appsRegistry_);
+        communityServersModel_->setServers(appsRegistry_);
     }
     emit appsLoaded();
 
     if (remoteConfigPending_) {
         setStatus(AppStatus::waiting_remote_config);
-    } else if (multiInternetEnabled_ && networkInterfacesModel_ != nullptr) {
+    } else if (multiInternetEnabled_) {
         const auto connection =
             std::make_shared<QMetaObject::Connection>();
         *connection = connect(networkInterfacesModel_, &NetworkInterfacesService::finished, this,
@@ -195,8 +176,9 @@ void CorvaneApp::runAppsLoading(QSharedPointer<InitialData> initialData) {
 }
 
 void CorvaneApp::onRemoteConfigDone() {
-    if (remoteConfig_ != nullptr && remoteConfig_->received() && storage_ != nullptr) {
-        storage_->remote_banners.set_value(remoteConfig_->value(QStringLiteral("win_remote_banners")));
+    auto* config = remoteConfig();
+    if (config != nullptr && config->received() && storage_ != nullptr) {
+        storage_->remote_banners.set_value(config->value(QStringLiteral("win_remote_banners")));
     }
     remoteConfigPending_ = false;
     if (status_ == AppStatus::waiting_remote_config) {
@@ -207,10 +189,9 @@ void CorvaneApp::onRemoteConfigDone() {
 void CorvaneApp::finishAppsLoading() {
     emit startNetworkMapAfterLogin();
     setStatus(AppStatus::network_map);
-    if (remoteConfig_ != nullptr && remoteConfig_->received()) {
-        if (gameOverlay_ != nullptr) {
-            gameOverlay_->init(appsRegistry_, remoteConfig_);
-        }
+    auto* config = remoteConfig();
+    if (config != nullptr && config->received()) {
+        gameOverlay_->init(appsRegistry_, config);
     } else {
         Log::warning("Getting the remote config failed, the overlay will be unvailable");
     }
@@ -235,12 +216,8 @@ void CorvaneApp::onInitialNetworkMapDone() {
 }
 
 void CorvaneApp::onAppStatusChanged(App* app) {
-    if (recentApps_ != nullptr) {
-        recentApps_->onAppEnabledChanged(app);
-    }
-    if (appsModel_ != nullptr) {
-        appsModel_->onAppEnabledChanged(app);
-    }
+    recentApps_->onAppEnabledChanged(app);
+    appsModel_->onAppEnabledChanged(app);
     if (auto thread = winpkfThread()) {
         thread->on_app_status_changed(app);
     }
@@ -251,9 +228,9 @@ void CorvaneApp::releaseNetworkMapObjects() {
     if (appsRegistry_ != nullptr) {
         // The models hold the registry's apps: they let go first, then the
         // registry (and its apps) can go.
-        if (appsModel_ != nullptr) appsModel_->setApps(nullptr);
-        if (communityServersModel_ != nullptr) communityServersModel_->setServers(nullptr);
-        if (recentApps_ != nullptr) recentApps_->load(nullptr);
+        appsModel_->setApps(nullptr);
+        communityServersModel_->setServers(nullptr);
+        recentApps_->load(nullptr);
         appsRegistry_->deleteLater();
         appsRegistry_ = nullptr;
     }
@@ -269,19 +246,12 @@ bool CorvaneApp::setMultiInternetEnabled(bool enabled) {
             Log::error("Cannot enable multi-internet without WFP");
             return false;
         }
-        if (networkInterfacesModel_ == nullptr || !networkInterfacesModel_->startDiscovery(false, true)) {
+        if (!networkInterfacesModel_->startDiscovery(false, true)) {
             return false;
         }
     } else {
-        if (networkInterfacesModel_ != nullptr) {
-            networkInterfacesModel_->reset();
-        }
-        auto* controller = services_->networkMapController();
-        if (controller == nullptr) {
-            Log::error("Cannot ping via default network interface because network map controller not found.");
-            return false;
-        }
-        controller->schedule_ping_for_explicit_optimization(4, {}, 1);
+        networkInterfacesModel_->reset();
+        services_->networkMapController()->schedule_ping_for_explicit_optimization(4, {}, 1);
     }
     if (Log::enabled()) {
         Log::debug(boost::format("Multi-internet changed: enabled=%1%") % (enabled ? 1 : 0));

@@ -81,10 +81,6 @@ bool CorvaneApp::startProxy() {
     Log::debug("Start proxy");
 
     proxy_ = services_->createProxy(this);
-    if (!proxy_) {
-        showError(tr("Proxy error"), tr("No packet redirection methods available"));
-        return false;
-    }
     connect(proxy_.get(), &ProxyService::local_server_is_about_to_start, this,
             &CorvaneApp::local_server_is_about_to_start);
     connect(proxy_.get(), &ProxyService::winpkf_thread_is_about_to_start, this,
@@ -94,10 +90,9 @@ bool CorvaneApp::startProxy() {
     connect(proxy_.get(), &ProxyService::specific_error_occurred, this, &CorvaneApp::onProxySpecificError);
     connect(proxy_.get(), &ProxyService::local_server_is_about_to_start, this, &CorvaneApp::hookLocalServer);
 
-    zombieCloser_ = services_->createZombieCloser(proxy_.get());
-    if (zombieCloser_) {
-        zombieCloser_->start();
-    }
+    // A network map exists only within a login.
+    login_->zombieCloser = services_->createZombieCloser(proxy_.get());
+    login_->zombieCloser->start();
 
     if (!proxy_->start(*driver)) {
         // A proxy that failed before anything ran never reports `stopped`;
@@ -116,9 +111,7 @@ bool CorvaneApp::startProxy() {
 QuestionDialog* CorvaneApp::askStopProxy() {
     auto* question = services_->question(tr("Warning"), tr("Network connections of proxied applications will be closed."),
                                          tr("Continue?"));
-    if (question != nullptr) {
-        question->show();
-    }
+    question->show();
     return question;
 }
 
@@ -127,9 +120,7 @@ void CorvaneApp::stopProxy(bool confirm) {
         return;
     }
     if (confirm && hasLiveConnections()) {
-        if (auto* question = askStopProxy()) {
-            connect(question, &QuestionDialog::accepted, this, [this] { stopProxy(false); });
-        }
+        connect(askStopProxy(), &QuestionDialog::accepted, this, [this] { stopProxy(false); });
         return;
     }
     if (!proxyRestartPending_) {
@@ -199,8 +190,8 @@ void CorvaneApp::onProxySpecificError(ProxyErrorCode code) {
         showError(QStringLiteral("Proxy error"),
                   QStringLiteral("Corvane driver is not installed or failed to load. Please reboot your machine and "
                                  "reinstall Corvane, if error persist contact our support."));
-        if (eventService_ != nullptr) {
-            eventService_->sendError(QStringLiteral("WinpkFilter is not loaded"));
+        if (login_) {
+            login_->eventService->sendError(QStringLiteral("WinpkFilter is not loaded"));
         }
         stopProxy(false);
         return;
@@ -215,8 +206,8 @@ void CorvaneApp::onProxySpecificError(ProxyErrorCode code) {
                              tr("Seems that a Firewall is blocking Corvane driver. The packet redirection method will "
                                 "be changed in an attempt to solve the problem."),
                              2);
-            if (eventService_ != nullptr) {
-                eventService_->sendError(QStringLiteral("Firewall blocks Proxy (winpktfilter)"));
+            if (login_) {
+                login_->eventService->sendError(QStringLiteral("Firewall blocks Proxy (winpktfilter)"));
             }
             Log::warning("Firewall blocked Corvane. Switching to NFSDK.");
             if (storage_ != nullptr) {
@@ -229,14 +220,14 @@ void CorvaneApp::onProxySpecificError(ProxyErrorCode code) {
             const QString body =
                 tr("Please disable Firewall or add Corvane to exceptions. If error persist contact our support.");
             showNotification(title, head, 2);
-            if (eventService_ != nullptr) {
-                eventService_->sendError(QStringLiteral("Firewall blocks Proxy (nfsdk)"));
+            if (login_) {
+                login_->eventService->sendError(QStringLiteral("Firewall blocks Proxy (nfsdk)"));
             }
             showError(title, head + QStringLiteral("\n\n") + body);
         }
-        if (mixpanelClient_ != nullptr) {
-            mixpanelClient_->track("firewall_block",
-                                   {{"driver", *driver == DivertDriver::nfsdk ? "nfsdk" : "winpktfilter"}});
+        if (login_) {
+            login_->analytics->track("firewall_block",
+                                     {{"driver", *driver == DivertDriver::nfsdk ? "nfsdk" : "winpktfilter"}});
         }
         return;
     }
@@ -244,8 +235,8 @@ void CorvaneApp::onProxySpecificError(ProxyErrorCode code) {
         showError(QStringLiteral("Proxy"),
                   QStringLiteral("Bad driver version detected. Please reinstall Corvane and, if the error persists, "
                                  "contact our support."));
-        if (eventService_ != nullptr) {
-            eventService_->sendError(QStringLiteral("Bad driver version"));
+        if (login_) {
+            login_->eventService->sendError(QStringLiteral("Bad driver version"));
         }
         stopProxy(false);
         return;

@@ -87,11 +87,6 @@ void CorvaneApp::runUpdateCheck() {
             start(true);
         });
     };
-    if (appUpdater_ == nullptr) {
-        // No updater in this build: the same as "no update available".
-        start_core();
-        return;
-    }
     connect(
         appUpdater_, &AppUpdaterService::updates_checked, appUpdater_,
         [this, start_core](const std::optional<AppUpdate>& update) {
@@ -137,12 +132,10 @@ void CorvaneApp::start(bool emitStarted) {
     libcorvane::LowerPingProtocols::m_user_protocols.store(static_cast<libcorvane::LowerPingProtocols::Code>(lower));
 
     fastKeys_ = services_->createFastKeys();
-    if (fastKeys_) {
-        if (storage_ != nullptr && storage_->quick_keys.value().toBool()) {
-            fastKeys_->enable();
-        } else {
-            fastKeys_->disable();
-        }
+    if (storage_ != nullptr && storage_->quick_keys.value().toBool()) {
+        fastKeys_->enable();
+    } else {
+        fastKeys_->disable();
     }
 
     if (Diagnostics::is_connected()) {
@@ -184,9 +177,6 @@ void CorvaneApp::printMemoryUsage() {
 
 void CorvaneApp::requestStats() {
     auto* getter = services_->createWebServiceGetter(QStringLiteral("Stats"), this);
-    if (getter == nullptr) {
-        return;
-    }
     connect(getter, &WebServiceGetter::finished, this, [this, getter](QNetworkReply* reply) {
         reply->deleteLater();
         getter->deleteLater();

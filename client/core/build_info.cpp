@@ -2,6 +2,8 @@
 
 #include <boost/format.hpp>
 
+#include "client/core/qml_singletons.h"
+
 namespace corvane {
 
 #ifndef CORVANE_CLIENT_VERSION
@@ -23,6 +25,10 @@ std::string build_date() {
 BuildInfo* BuildInfo::instance() {
     static BuildInfo* const info = new BuildInfo;
     return info;
+}
+
+BuildInfo* BuildInfo::create(QQmlEngine*, QJSEngine*) {
+    return QmlSingletons::take<BuildInfo>();
 }
 
 QString BuildInfo::getCorvaneVersion() const {

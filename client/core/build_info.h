@@ -4,8 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <string>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace corvane {
 
@@ -17,12 +21,16 @@ std::string build_date();
 // The version label's source in QML (singleton "BuildInfo"). GUI thread.
 class BuildInfo : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     static BuildInfo* instance();
+    // The instance QML gets (QmlSingletons).
+    static BuildInfo* create(QQmlEngine*, QJSEngine*);
 
     Q_INVOKABLE QString getCorvaneVersion() const;
 
-private:
+protected:
     BuildInfo() = default;
 };
 

@@ -1,44 +1,46 @@
 #include "client/core/build_literals.h"
 
+#include "client/core/core_literals.h"
+
 namespace corvane {
 
 namespace build_literals {
 
 QString event_service_host() {
-    return QStringLiteral(CORVANE_EVENT_SERVICE_HOST);
+    return QString::fromUtf8(masked::event_service_host());
 }
 
 QString default_webservice_url() {
-    return QStringLiteral(CORVANE_DEFAULT_WEBSERVICE_URL);
+    return QString::fromUtf8(masked::default_webservice_url());
 }
 
 std::string builtin_webservice_address() {
-    return CORVANE_BUILTIN_WEBSERVICE_ADDRESS;
+    return masked::builtin_webservice_address();
 }
 
 QString default_portal_api_url() {
-    return QStringLiteral(CORVANE_DEFAULT_PORTAL_API_URL);
+    return QString::fromUtf8(masked::default_portal_api_url());
 }
 
 QString stats_path() {
-    return QStringLiteral(CORVANE_STATS_PATH);
+    return QString::fromUtf8(masked::stats_path());
 }
 
 QList<QPair<QByteArray, QByteArray>> stats_headers() {
-    return {{CORVANE_STATS_HEADER1_NAME, CORVANE_STATS_HEADER1_VALUE},
-            {CORVANE_STATS_HEADER2_NAME, CORVANE_STATS_HEADER2_VALUE}};
+    return {{masked::stats_header1_name(), masked::stats_header1_value()},
+            {masked::stats_header2_name(), masked::stats_header2_value()}};
 }
 
 QString authentication_expired_notification() {
-    return QStringLiteral("You were signed in on another device");
+    return QString::fromUtf8(masked::session_ended_notification());
 }
 
 std::string authentication_expired_log_line() {
-    return "Authentication expired; the user is signed out";
+    return masked::session_ended_log_line();
 }
 
 std::string authentication_expired_error_prefix() {
-    return "Session expiry error: ";
+    return masked::session_ended_error_prefix();
 }
 
 }  // namespace build_literals

@@ -1,7 +1,8 @@
 #pragma once
 // Literals of the build that a deployment sets (CMake cache variables): the
 // service's addresses, the statistics request, and the texts shown when the
-// service ends a session. The defaults reach no real host.
+// service ends a session. The defaults reach no real host. The program holds
+// them masked; each call unmasks into the calling thread's copy.
 
 #include <QByteArray>
 #include <QList>

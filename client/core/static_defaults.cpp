@@ -1,10 +1,8 @@
 #include "client/core/static_defaults.h"
 
-namespace corvane {
+#include "client/core/core_literals.h"
 
-#ifndef CORVANE_RAM_CLEANUP_WHITELIST
-#define CORVANE_RAM_CLEANUP_WHITELIST ""
-#endif
+namespace corvane {
 
 const std::vector<ResetCommand> network_reset_commands = {
     {QStringLiteral("ipconfig"), {QStringLiteral("/release")}},
@@ -29,6 +27,8 @@ const std::vector<QString> traffic_shaper_exception_keys = {
 
 const std::wstring power_plan_name = L"Ultimate Performance (Corvane)";
 
-const QString ram_cleanup_whitelist = QStringLiteral(CORVANE_RAM_CLEANUP_WHITELIST);
+const char* ram_cleanup_whitelist() {
+    return masked::ram_cleanup_whitelist();
+}
 
 }  // namespace corvane

@@ -28,7 +28,9 @@ extern const std::vector<QString> traffic_shaper_exception_keys;
 // Friendly name of the power plan the PC-boost tweaks create.
 extern const std::wstring power_plan_name;
 
-// Processes the RAM clean-up leaves alone: one name per line.
-extern const QString ram_cleanup_whitelist;
+// Processes the RAM clean-up leaves alone: one name per line. Unmasked on
+// the first call, in place, once for the whole process; its one user parses
+// it at once.
+const char* ram_cleanup_whitelist();
 
 }  // namespace corvane

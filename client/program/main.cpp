@@ -35,6 +35,7 @@
 #include "client/log/log.h"
 #include "client/platform/model/system_model.h"
 #include "client/platform/wmi/wmi_recovery.h"
+#include "client/program/program_services.h"
 #include "client/program/qml_engine_setup.h"
 #include "client/program/startup_standins.h"
 
@@ -96,6 +97,7 @@ int run(int argc, char** argv) {
 
     // 7: the application object
     CorvaneApp app(argc, argv, cli);
+    app.setServices(std::make_shared<ProgramServices>());
     CorvaneApp::set_instance(&app);
     quit_on_termination_signals(app);
     connect_platform_seams();

@@ -14,6 +14,7 @@
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
+#include "client/core/qml_singletons.h"
 #include "client/log/log.h"
 #include "client/program/startup_standins.h"
 
@@ -23,13 +24,6 @@ namespace {
 
 const char* yes_no(bool value) {
     return value ? "yes" : "no";
-}
-
-// Singletons the engine must not delete: they outlive it.
-template <typename T>
-QObject* keep(T* object) {
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return object;
 }
 
 void store_window_handle(QObject* root, const char* name, WId& handle, const char* missing) {
@@ -70,12 +64,10 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     engine->rootContext()->setContextProperty(QStringLiteral("NetworkMapController"),
                                               objects.network_map_controller);
 
-    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/corvane/content/LayersManager.qml")), "LayersManager",
-                             1, 0, "LayersManager");
-    qmlRegisterSingletonType<BlurInterface>("BlurInterface", 1, 0, "BlurInterface",
-                                            [](QQmlEngine*, QJSEngine*) { return keep(BlurInterface::instance()); });
-    qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
-                                        [](QQmlEngine*, QJSEngine*) { return keep(BuildInfo::instance()); });
+    // The module's C++ singletons answer these instances (its types register
+    // themselves when the module is imported).
+    QmlSingletons::provide(BlurInterface::instance());
+    QmlSingletons::provide(BuildInfo::instance());
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

@@ -1,7 +1,8 @@
 #pragma once
 // The QML engine of the program: its network-access factory, image
-// providers, root-context objects and type registrations, the load of the
-// module's root component and what happens when it fails.
+// providers, root-context objects and the instances behind the module's C++
+// singletons, the load of the module's root component and what happens when
+// it fails.
 
 #include <QObject>
 #include <QUrl>

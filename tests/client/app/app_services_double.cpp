@@ -98,12 +98,19 @@ private:
     QNetworkAccessManager manager_;
 };
 
+// Asked, never answers.
+class SilentGetter : public WebServiceGetter {
+public:
+    using WebServiceGetter::WebServiceGetter;
+    void get(const QNetworkRequest&, const QString&) override {}
+};
+
 }  // namespace
 
 WebServiceGetter* TestServices::createWebServiceGetter(const QString& name, QObject* parent) {
     getters_made.push_back(name);
     if (stats_base_url.isEmpty()) {
-        return nullptr;
+        return new SilentGetter(parent);
     }
     return new DirectGetter(stats_base_url, parent);
 }

@@ -411,7 +411,7 @@ public:
     FakeAnalytics* analytics = nullptr;
     FakeUserMessages* user_messages = nullptr;
     std::vector<QString> getters_made;
-    // Where the statistics request goes; empty: no getter is made.
+    // Where the statistics request goes; empty: a getter that never answers.
     QString stats_base_url;
     FakeIconCache* icon_cache = nullptr;
     FakeRemoteConfig* remote_config = nullptr;

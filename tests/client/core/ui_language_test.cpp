@@ -60,7 +60,7 @@ TEST(StaticDefaults, TablesHoldTheirFixedContents) {
     EXPECT_EQ(traffic_shaper_exception_keys, (std::vector<QString>{"name", "type", "path"}));
     EXPECT_EQ(power_plan_name.size(), 30u);
     // One process name per line.
-    const QStringList kept = ram_cleanup_whitelist.split('\n', Qt::SkipEmptyParts);
+    const QStringList kept = QString::fromUtf8(ram_cleanup_whitelist()).split('\n', Qt::SkipEmptyParts);
     EXPECT_GT(kept.size(), 1);
     for (const auto& name : kept) EXPECT_FALSE(name.contains("\\n")) << name.toStdString();
 }

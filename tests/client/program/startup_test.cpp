@@ -258,7 +258,7 @@ private slots:
 
         // A one-argument displayBlur reaches QML with an empty progress text.
         QQmlComponent probe(engine);
-        probe.setData("import QtQml\nimport BlurInterface\nQtObject { property string got: \"unset\"\n"
+        probe.setData("import QtQml\nimport corvane\nQtObject { property string got: \"unset\"\n"
                       "  property var c: Connections { target: BlurInterface\n"
                       "    function onDisplayBlur(text, progress) { got = text + '|' + progress } } }",
                       QUrl::fromLocalFile(QDir::temp().filePath("probe.qml")));

@@ -4,6 +4,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/read_until.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
@@ -38,12 +39,19 @@ std::string trim(const std::string& text) {
 const char* reason_of(unsigned status) {
     switch (status) {
     case 200: return "OK";
+    case 204: return "No Content";
+    case 302: return "Found";
+    case 429: return "Too Many Requests";
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
     default: return "Status";
     }
+}
+
+std::string path_without_query(const std::string& target) {
+    return target.substr(0, target.find('?'));
 }
 
 }  // namespace
@@ -118,15 +126,22 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
         }
 
         void on_request() {
-            unsigned status = 200;
-            std::string body;
+            PathReply answer;
             bool stalled = false;
             {
                 std::lock_guard lock(impl->mutex);
                 impl->requests.push_back(request);
-                status = impl->status;
-                body = impl->body;
+                answer.status = impl->status;
+                answer.body = impl->body;
                 stalled = impl->stalled;
+                auto it = impl->path_replies.find(path_without_query(request.target));
+                if (it != impl->path_replies.end() && !it->second.empty()) {
+                    std::size_t& next = impl->path_reply_next[it->first];
+                    answer = it->second[std::min(next, it->second.size() - 1)];
+                    ++next;
+                    stalled = answer.stall;
+                }
+                impl->max_concurrent = std::max(impl->max_concurrent, ++impl->concurrent);
             }
             impl->arrived.notify_all();
             if (stalled) {
@@ -134,12 +149,40 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
                 read_head();
                 return;
             }
-            reply = "HTTP/1.1 " + std::to_string(status) + " " + reason_of(status) +
-                    "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                    "\r\n\r\n" + body;
+            const bool closes = answer.truncate_after || answer.no_length;
+            reply = "HTTP/1.1 " + std::to_string(answer.status) + " " + reason_of(answer.status) +
+                    "\r\nContent-Type: application/json\r\n";
+            for (const auto& [name, value] : answer.headers) reply += name + ": " + value + "\r\n";
+            if (closes) reply += "Connection: close\r\n";
+            if (!answer.no_length) reply += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+            reply += "\r\n";
+            reply += answer.truncate_after ? answer.body.substr(0, std::min(*answer.truncate_after, answer.body.size()))
+                                           : answer.body;
+            if (answer.latency.count() > 0) {
+                timer = std::make_unique<asio::steady_timer>(stream.get_executor(), answer.latency);
+                timer->async_wait([self = shared_from_this(), closes](const boost::system::error_code&) {
+                    self->write_reply(closes);
+                });
+                return;
+            }
+            write_reply(closes);
+        }
+
+        void write_reply(bool closes) {
             asio::async_write(stream, asio::buffer(reply),
-                              [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
-                                  if (!error) self->read_head();
+                              [self = shared_from_this(), closes](const boost::system::error_code& error, std::size_t) {
+                                  {
+                                      std::lock_guard lock(self->impl->mutex);
+                                      --self->impl->concurrent;
+                                  }
+                                  if (error) return;
+                                  if (closes) {
+                                      boost::system::error_code ignored;
+                                      self->stream.lowest_layer().shutdown(tcp::socket::shutdown_both, ignored);
+                                      self->stream.lowest_layer().close(ignored);
+                                      return;
+                                  }
+                                  self->read_head();
                               });
         }
 
@@ -148,6 +191,7 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
         asio::streambuf buffer;
         EventRequest request;
         std::string reply;
+        std::unique_ptr<asio::steady_timer> timer;
     };
 
     void accept() {
@@ -170,6 +214,10 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
     unsigned status = 200;
     std::string body = "{}";
     bool stalled = false;
+    std::map<std::string, std::vector<PathReply>> path_replies;
+    std::map<std::string, std::size_t> path_reply_next;
+    std::size_t concurrent = 0;
+    std::size_t max_concurrent = 0;
 };
 
 EventServiceStandin::EventServiceStandin(const TestCa& ca) : EventServiceStandin(ca.issue_localhost()) {}
@@ -183,6 +231,10 @@ EventServiceStandin::EventServiceStandin(const IssuedCertificate& certificate)
 EventServiceStandin::~EventServiceStandin() {
     impl_->io.stop();
     impl_->thread.join();
+    // Handlers left in the stopped context keep Impl alive: stop listening
+    // now, so the port is really dead.
+    boost::system::error_code ignored;
+    impl_->acceptor.close(ignored);
 }
 
 std::uint16_t EventServiceStandin::port() const {
@@ -202,6 +254,32 @@ void EventServiceStandin::set_reply(unsigned status, const std::string& body) {
 void EventServiceStandin::set_stalled(bool stalled) {
     std::lock_guard lock(impl_->mutex);
     impl_->stalled = stalled;
+}
+
+void EventServiceStandin::set_path_replies(const std::string& path, std::vector<PathReply> replies) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->path_replies[path] = std::move(replies);
+    impl_->path_reply_next[path] = 0;
+}
+
+void EventServiceStandin::clear_path_replies() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->path_replies.clear();
+    impl_->path_reply_next.clear();
+}
+
+std::size_t EventServiceStandin::max_concurrent_requests() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->max_concurrent;
+}
+
+std::vector<EventRequest> EventServiceStandin::requests_to(const std::string& path) const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<EventRequest> out;
+    for (const auto& r : impl_->requests) {
+        if (path_without_query(r.target) == path) out.push_back(r);
+    }
+    return out;
 }
 
 std::vector<EventRequest> EventServiceStandin::requests() const {

@@ -6,6 +6,7 @@
 // thread; every method may be called from any thread.
 
 #include <chrono>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +28,22 @@ struct EventRequest {
     std::optional<std::string> header(const std::string& name) const;
 };
 
+// A reply for one path, for the stand-in's use as a plain content host.
+struct PathReply {
+    unsigned status = 200;
+    std::string body;
+    // Extra header lines, such as a redirect's Location.
+    std::vector<std::pair<std::string, std::string>> headers;
+    // Announces the whole body, sends only this many bytes and closes.
+    std::optional<std::size_t> truncate_after;
+    // No length: the body ends when the connection closes.
+    bool no_length = false;
+    // Never answered.
+    bool stall = false;
+    // Waited before the reply is written.
+    std::chrono::milliseconds latency{0};
+};
+
 class EventServiceStandin {
 public:
     explicit EventServiceStandin(const TestCa& ca);
@@ -44,7 +61,17 @@ public:
     // Requests are read and recorded but never answered.
     void set_stalled(bool stalled);
 
+    // Requests to `path` (query excluded) get these replies in turn, the
+    // last one again once the list is used up; other paths get set_reply's.
+    void set_path_replies(const std::string& path, std::vector<PathReply> replies);
+    void set_path_reply(const std::string& path, const PathReply& reply) { set_path_replies(path, {reply}); }
+    void clear_path_replies();
+    // The most requests that were waiting for their replies at one time.
+    std::size_t max_concurrent_requests() const;
+
     std::vector<EventRequest> requests() const;
+    // Those to `path`, query excluded.
+    std::vector<EventRequest> requests_to(const std::string& path) const;
     // True once at least `count` requests arrived within `timeout`.
     bool wait_for_requests(std::size_t count, std::chrono::milliseconds timeout) const;
     // TLS handshakes that failed (a client that did not trust the server).

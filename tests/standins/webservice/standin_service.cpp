@@ -40,8 +40,12 @@ std::string percent_decode(const std::string& text) {
     return out;
 }
 
-StandinReply text_reply(unsigned status, std::string text) {
-    return {status, std::move(text), false};
+StandinReply text_reply(unsigned status, std::string text, bool chunked = false) {
+    StandinReply reply;
+    reply.status = status;
+    reply.body = std::move(text);
+    reply.chunked = chunked;
+    return reply;
 }
 
 }  // namespace
@@ -157,9 +161,15 @@ void StandinService::set_status_override(const std::string& path, unsigned statu
     overrides_[path] = {status, body};
 }
 
+void StandinService::set_content(const std::string& path, const StandinReply& reply) {
+    std::lock_guard lock(mutex_);
+    contents_[path] = reply;
+}
+
 void StandinService::clear_status_overrides() {
     std::lock_guard lock(mutex_);
     overrides_.clear();
+    contents_.clear();
 }
 
 std::vector<StandinRequest> StandinService::requests() const {
@@ -203,6 +213,9 @@ StandinReply StandinService::handle(const StandinRequest& request) {
     if (auto it = overrides_.find(path); it != overrides_.end()) {
         return text_reply(it->second.first, it->second.second);
     }
+    if (auto it = contents_.find(path); it != contents_.end()) {
+        return it->second;
+    }
     if (path == path_of(protocol_.ping_path) && request.method == "GET") {
         return text_reply(200, protocol_.pong_token);
     }
@@ -226,7 +239,7 @@ StandinReply StandinService::handle(const StandinRequest& request) {
         return server_events(request);
     }
     if (path == path_of(protocol_.remote_pings_path) && request.method == "GET") {
-        return {200, compress(remote_pings_), false};
+        return text_reply(200, compress(remote_pings_));
     }
     if (path == protocol_.update_path && request.method == "GET") {
         return update(request);
@@ -350,20 +363,20 @@ StandinReply StandinService::login(const StandinRequest& request) {
     if (login_editor_) {
         login_editor_(response);
     }
-    return {200, response.SerializeAsString(), false};
+    return text_reply(200, response.SerializeAsString());
 }
 
 StandinReply StandinService::initial_data() {
     const std::string gzip = compress(initial_data_);
     switch (initial_data_form_) {
     case InitialDataForm::kGzip:
-        return {200, gzip, false};
+        return text_reply(200, gzip);
     case InitialDataForm::kGzipChunked:
-        return {200, gzip, true};
+        return text_reply(200, gzip, true);
     case InitialDataForm::kTruncatedGzip:
-        return {200, gzip.substr(0, gzip.size() / 2), false};
+        return text_reply(200, gzip.substr(0, gzip.size() / 2));
     case InitialDataForm::kZlib:
-        return {200, compress(initial_data_, Compression::kZlib), false};
+        return text_reply(200, compress(initial_data_, Compression::kZlib));
     }
     return text_reply(500, "Unknown form");
 }
@@ -378,7 +391,7 @@ StandinReply StandinService::server_events(const StandinRequest& request) {
         violation("server events with an unknown token");
         return text_reply(401, "Unknown token");
     }
-    return {200, server_event_reply_.SerializeAsString(), false};
+    return text_reply(200, server_event_reply_.SerializeAsString());
 }
 
 StandinReply StandinService::update(const StandinRequest& request) {
@@ -396,7 +409,7 @@ StandinReply StandinService::update(const StandinRequest& request) {
     proto::UpdateResponse response;
     response.set_version(update_version_);
     response.set_url(update_url_);
-    return {200, response.SerializeAsString(), false};
+    return text_reply(200, response.SerializeAsString());
 }
 
 }  // namespace corvane::standins

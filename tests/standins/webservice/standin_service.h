@@ -54,6 +54,12 @@ struct StandinReply {
     std::string body;
     // Sent with Transfer-Encoding: chunked instead of Content-Length.
     bool chunked = false;
+    // Extra header lines, such as a redirect's Location.
+    std::vector<std::pair<std::string, std::string>> headers;
+    // Announces the whole body but sends only this many bytes, then closes.
+    std::optional<std::size_t> truncate_after;
+    // No length at all: the body ends when the connection closes.
+    bool no_length = false;
 };
 
 // How the initial data goes out.
@@ -96,6 +102,9 @@ public:
     // Answers every request whose path (query excluded) is `path` with this status and body.
     void set_status_override(const std::string& path, unsigned status, const std::string& body);
     void clear_status_overrides();
+    // Content of any kind at a path (query excluded), e.g. a package or a
+    // redirect; cleared with the status overrides.
+    void set_content(const std::string& path, const StandinReply& reply);
 
     // What happened so far.
     std::vector<StandinRequest> requests() const;
@@ -143,6 +152,7 @@ private:
     std::string update_version_;
     std::string update_url_;
     std::map<std::string, std::pair<unsigned, std::string>> overrides_;
+    std::map<std::string, StandinReply> contents_;
     std::vector<StandinRequest> requests_;
     std::vector<std::string> violations_;
     std::vector<std::string> issued_;

@@ -38,6 +38,7 @@ constexpr std::size_t kChunkSize = 4000;
 const char* reason(unsigned status) {
     switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 404: return "Not Found";
@@ -66,7 +67,18 @@ bool starts_with_any(const std::string& path, const std::set<std::string>& prefi
 std::string serialize(const StandinReply& reply, const EndpointFaults& faults) {
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
     out += "Content-Type: application/octet-stream\r\n";
-    out += faults.close_after_reply ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+    const bool closes = faults.close_after_reply || reply.truncate_after || reply.no_length;
+    out += closes ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+    for (const auto& [name, value] : reply.headers) {
+        out += name + ": " + value + "\r\n";
+    }
+    if (reply.no_length) {
+        return out + "\r\n" + reply.body;
+    }
+    if (reply.truncate_after) {
+        out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
+        return out + reply.body.substr(0, std::min(*reply.truncate_after, reply.body.size()));
+    }
     if (faults.oversized_header) {
         out += "X-Padding: " + std::string(70000, 'p') + "\r\n";
     }
@@ -213,13 +225,14 @@ struct WebServiceStandin::Impl {
                 service->handle(request);  // recorded like any other request
                 switch (f.pong) {
                 case PongFault::kExtraByte:
-                    reply = {200, service->protocol().pong_token + "x", false};
+                    reply.body = service->protocol().pong_token + "x";
                     break;
                 case PongFault::kOtherBody:
-                    reply = {200, "pong", false};
+                    reply.body = "pong";
                     break;
                 default:
-                    reply = {404, "Not found", false};
+                    reply.status = 404;
+                    reply.body = "Not found";
                     break;
                 }
             } else {
@@ -235,7 +248,7 @@ struct WebServiceStandin::Impl {
             if (ec) {
                 co_return;
             }
-            if (f.close_after_reply || f.oversized_body) {
+            if (f.close_after_reply || f.oversized_body || reply.truncate_after || reply.no_length) {
                 beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(5));
                 co_await stream.async_shutdown(asio::redirect_error(asio::use_awaitable, ec));
                 co_return;

@@ -1,0 +1,14 @@
+#pragma once
+// The program's factory of the application object's neighbours: the one
+// place that knows which subsystems this build has. What a subsystem has
+// not built yet comes from NotBuiltServices (a do-nothing object that says
+// so once in the log); a subsystem that lands overrides its create... here
+// and makes the real object.
+
+#include "client/app/not_built_services.h"
+
+namespace corvane {
+
+class ProgramServices final : public NotBuiltServices {};
+
+}  // namespace corvane

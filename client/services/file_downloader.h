@@ -1,0 +1,56 @@
+#pragma once
+// Fetches one URL into one local file, writing the body as it arrives, and
+// reports progress and the outcome. Goes through the application object's
+// shared network access manager unless it is given one. One object serves
+// one download; callers own it through the parent tree.
+//
+// Threads: GUI thread (the access manager lives there).
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace corvane {
+
+class FileDownloader : public QObject {
+    Q_OBJECT
+public:
+    // Whether a redirect to this address may be followed.
+    using RedirectCheck = std::function<bool(const QUrl& from, const QUrl& to)>;
+
+    explicit FileDownloader(QObject* parent, QNetworkAccessManager* manager = nullptr);
+
+    // Starts the download. When the target cannot be opened, `completed`
+    // comes before this returns: connect both signals first.
+    void download(const QString& url, const QString& file_path);
+
+    // By default a redirect is followed unless it leaves https.
+    void set_redirect_check(RedirectCheck check) { redirect_check_ = std::move(check); }
+    QString file_path() const { return file_path_; }
+
+signals:
+    void progress_changed(qint64 bytes_received, qint64 bytes_total);
+    // Empty on success, else the reason.
+    void completed(const QString& error = QString());
+
+private:
+    void on_ready_read();
+    void on_finished();
+
+    QNetworkAccessManager* manager_;
+    RedirectCheck redirect_check_;
+    QFile* file_ = nullptr;
+    QNetworkReply* reply_ = nullptr;
+    QString file_path_;
+    qint64 written_ = 0;
+    bool write_failed_ = false;
+    bool redirect_refused_ = false;
+};
+
+}  // namespace corvane

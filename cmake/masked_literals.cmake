@@ -1,0 +1,90 @@
+# Writes a header of masked literals: each value's bytes (and its zero
+# terminator) XOR-ed with the masking key, and one accessor per literal.
+#
+#   corvane_masked_literals(TARGET <target> HEADER <include path> KEY <16 hex digits>
+#                           [SHARED <name>...] LITERALS <name> <value> [<name> <value>...])
+#
+# The header lands in the target's build folder under <include path>; only
+# masked bytes reach the program image. Names listed under SHARED get the
+# process-wide holder instead of per-thread ones.
+
+function(_corvane_mask_value value key_bytes out_var)
+  string(HEX "${value}" hex)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR count "${hex_length} / 2")
+  set(bytes "")
+  set(i 0)
+  # The zero terminator is masked too.
+  while(i LESS_EQUAL count)
+    if(i LESS count)
+      math(EXPR at "${i} * 2")
+      string(SUBSTRING "${hex}" ${at} 2 pair)
+      math(EXPR plain "0x${pair}")
+    else()
+      set(plain 0)
+    endif()
+    math(EXPR k "${i} % 8")
+    list(GET key_bytes ${k} key_byte)
+    math(EXPR masked "${plain} ^ ${key_byte}" OUTPUT_FORMAT HEXADECIMAL)
+    list(APPEND bytes "${masked}")
+    math(EXPR i "${i} + 1")
+  endwhile()
+  list(JOIN bytes "," joined)
+  set(${out_var} "${joined}" PARENT_SCOPE)
+endfunction()
+
+function(corvane_masked_literals)
+  # PARSE_ARGV keeps empty values; a value must not hold ";".
+  cmake_parse_arguments(PARSE_ARGV 0 M "" "TARGET;HEADER;KEY" "SHARED;LITERALS")
+  if(NOT M_KEY MATCHES "^(0x)?[0-9A-Fa-f]+$")
+    message(FATAL_ERROR "corvane_masked_literals: the key must be hexadecimal, got '${M_KEY}'")
+  endif()
+  string(REGEX REPLACE "^0x" "" key_hex "${M_KEY}")
+  string(LENGTH "${key_hex}" key_length)
+  if(NOT key_length EQUAL 16)
+    message(FATAL_ERROR "corvane_masked_literals: the key needs 16 hex digits")
+  endif()
+  # Key byte k is bits 8k..8k+7: the last two digits are byte 0.
+  set(key_bytes "")
+  foreach(k RANGE 0 7)
+    math(EXPR at "14 - 2 * ${k}")
+    string(SUBSTRING "${key_hex}" ${at} 2 pair)
+    math(EXPR byte "0x${pair}")
+    list(APPEND key_bytes ${byte})
+  endforeach()
+
+  set(images "")
+  set(accessors "")
+  list(LENGTH M_LITERALS n)
+  math(EXPR odd "${n} % 2")
+  if(odd)
+    message(FATAL_ERROR "corvane_masked_literals: LITERALS takes name and value pairs")
+  endif()
+  set(i 0)
+  while(i LESS n)
+    list(GET M_LITERALS ${i} name)
+    math(EXPR j "${i} + 1")
+    list(GET M_LITERALS ${j} value)
+    _corvane_mask_value("${value}" "${key_bytes}" masked)
+    string(APPEND images "inline constexpr unsigned char ${name}[] = {${masked}};\n")
+    if(name IN_LIST M_SHARED)
+      set(holder SharedMaskedLiteral)
+    else()
+      set(holder ThreadMaskedLiteral)
+    endif()
+    string(APPEND accessors
+      "inline const char* ${name}() noexcept { return ${holder}<image::${name}, kMaskKey>::get(); }\n")
+    math(EXPR i "${i} + 2")
+  endwhile()
+
+  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/masked")
+  set(content "// Written by the build from its settings; do not edit.\n#pragma once\n\n")
+  string(APPEND content "#include <cstdint>\n\n#include \"client/core/masked_literal.h\"\n\n")
+  string(APPEND content "namespace corvane::masked {\n\ninline constexpr std::uint64_t kMaskKey = 0x${key_hex}ULL;\n\n")
+  string(APPEND content "namespace image {\n${images}}  // namespace image\n\n${accessors}\n}  // namespace corvane::masked\n")
+  # Rewritten only when it changes, so that a configure run rebuilds nothing.
+  file(WRITE "${out_dir}/${M_HEADER}.new" "${content}")
+  configure_file("${out_dir}/${M_HEADER}.new" "${out_dir}/${M_HEADER}" COPYONLY)
+  file(REMOVE "${out_dir}/${M_HEADER}.new")
+  target_include_directories(${M_TARGET} PUBLIC "${out_dir}")
+endfunction()

@@ -1,0 +1,17 @@
+# Joins metatypes files (JSON arrays of moc's class records) into one array.
+#   cmake -DOUTPUT=<file> -DINPUTS=<file;file;...> -P merge_metatypes.cmake
+set(body "")
+foreach(input IN LISTS INPUTS)
+  file(READ "${input}" text)
+  string(STRIP "${text}" text)
+  string(REGEX REPLACE "^\\[" "" text "${text}")
+  string(REGEX REPLACE "\\]$" "" text "${text}")
+  string(STRIP "${text}" text)
+  if(NOT text STREQUAL "")
+    if(NOT body STREQUAL "")
+      string(APPEND body ",\n")
+    endif()
+    string(APPEND body "${text}")
+  endif()
+endforeach()
+file(WRITE "${OUTPUT}" "[\n${body}\n]\n")
