@@ -25,7 +25,6 @@
 #include "client/network/ip_info.h"
 #include "libcorvane/routing/network_interface.h"
 
-Q_DECLARE_METATYPE(std::shared_ptr<corvane::NetworkInterface>)
 
 namespace corvane {
 
