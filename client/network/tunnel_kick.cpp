@@ -41,7 +41,7 @@ bool is_denial(std::uint32_t error) {
 
 }  // namespace
 
-TunnelKick::TunnelKick(QObject* parent) : QObject(parent) {}
+TunnelKick::TunnelKick(QObject* parent) : TunnelKickService(parent) {}
 
 TunnelKick::~TunnelKick() {
     stop_listening();

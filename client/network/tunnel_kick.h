@@ -10,12 +10,14 @@
 
 #include <memory>
 
+#include "client/app/app_services.h"
+
 namespace corvane {
 
 class HotKey;
 class HotKeyEventFilter;
 
-class TunnelKick : public QObject {
+class TunnelKick : public TunnelKickService {
     Q_OBJECT
 public:
     explicit TunnelKick(QObject* parent = nullptr);
@@ -23,8 +25,8 @@ public:
 
     // key_code: a Qt key code (it may carry modifier flags in its high
     // bits); modifiers: Qt keyboard-modifier flags.
-    void set_key_sequence(int key_code, int modifiers);
-    void set_enabled(bool enable);
+    void set_key_sequence(int key_code, int modifiers) override;
+    void set_enabled(bool enable) override;
 
     // Closes the foreground program's IPv4 TCP connections.
     void kick();

@@ -9,6 +9,12 @@
 
 namespace corvane {
 
-class ProgramServices final : public NotBuiltServices {};
+class ProgramServices final : public NotBuiltServices {
+public:
+    // The network toolbox.
+    NetworkInterfacesService* createNetworkInterfacesModel(QObject* parent) override;
+    QObject* createGamePageNetworkInterfacesModel(NetworkInterfacesService* source, QObject* parent) override;
+    TunnelKickService* createTunnelKick(QObject* parent) override;
+};
 
 }  // namespace corvane
