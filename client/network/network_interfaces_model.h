@@ -62,6 +62,8 @@ public:
     QStringList enabledInterfaceNames() const;
     QString enabledHardwareAddresses() const;
     const std::vector<std::shared_ptr<NetworkInterface>>& interfaces() const { return list_; }
+    // Tests of the list's users only: the list as a run would leave it.
+    void setInterfacesForTesting(std::vector<std::shared_ptr<NetworkInterface>> list) { list_ = std::move(list); }
 
     // The texts of the machine's temporary (privacy) IPv6 addresses.
     static QSet<QString> collect_random_ipv6_addresses();
