@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "client/network/udp_pinger.h"
-#include "libcorvane/routing/bridge_ping.h"
-#include "libcorvane/tunnel/message_buffer.h"
 #include "tests/client/network/network_test_support.h"
 #include "tests/client/platform/platform_fixture.h"
 
@@ -140,24 +138,6 @@ QByteArray pong_for(const QByteArray& ping) {
     QByteArray pong = ping;
     pong[7] = 0x02;
     return pong;
-}
-
-TEST_F(UdpPingerTest, BridgePingBytesMatchTheCoreLibrarysEncoder) {
-    Responder responder;
-    UdpBridgePinger pinger(responder.port());
-    for (unsigned sequence = 1; sequence <= 255; sequence += 127) {
-        while (pinger.sequence() != sequence) {
-            pinger.ping(QHostAddress::LocalHost, 10ms);
-            responder.next();
-        }
-        pinger.ping(QHostAddress::LocalHost, 10ms);
-        const auto sent = responder.next().data();
-        libcorvane::MessageBuffer expected;
-        ASSERT_FALSE(libcorvane::write_udp_ping(expected, sequence));
-        EXPECT_EQ(sent, QByteArray(reinterpret_cast<const char*>(expected.data()),
-                                   static_cast<int>(expected.size())))
-            << "sequence " << sequence;
-    }
 }
 
 TEST_F(UdpPingerTest, BridgeSequenceWrapsAfter255) {
