@@ -33,13 +33,11 @@ QString address_text(const boost::asio::ip::address& address) {
 
 }  // namespace
 
-MultiInternetController::MultiInternetController()
-    : MultiInternetController(CorvaneApp::instance(),
-                              CorvaneApp::instance() != nullptr
-                                  ? qobject_cast<NetworkInterfacesModel*>(CorvaneApp::instance()->networkInterfacesModel())
-                                  : nullptr,
-                              CorvaneApp::instance() != nullptr ? CorvaneApp::instance()->gamePageNetworkInterfacesModel()
-                                                                : nullptr) {}
+MultiInternetController* MultiInternetController::forApplication(CorvaneApp* app) {
+    return new MultiInternetController(
+        app, app != nullptr ? qobject_cast<NetworkInterfacesModel*>(app->networkInterfacesModel()) : nullptr,
+        app != nullptr ? app->gamePageNetworkInterfacesModel() : nullptr);
+}
 
 MultiInternetController::MultiInternetController(CorvaneApp* app, NetworkInterfacesModel* model, QObject* gamePageModel,
                                                  std::shared_ptr<CommandRunner> runner)

@@ -41,8 +41,9 @@ public:
     // The renewal's two "ipconfig" runs may take this long each.
     static constexpr std::chrono::milliseconds kRenewTimeLimit{60000};
 
-    // Takes the application object's models.
-    MultiInternetController();
+    // Over the application object's models (the program's instance). Not
+    // default-constructible: QML reaches the provided instance through create().
+    static MultiInternetController* forApplication(CorvaneApp* app);
     // The parts given; `app` may be null (the switch then reads false).
     MultiInternetController(CorvaneApp* app, NetworkInterfacesModel* model, QObject* gamePageModel,
                             std::shared_ptr<CommandRunner> runner = nullptr);

@@ -70,7 +70,7 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     QmlSingletons::provide(BlurInterface::instance());
     QmlSingletons::provide(BuildInfo::instance());
     // Made now that the application object's interface models exist; it goes with the engine.
-    auto* multiInternet = new MultiInternetController();
+    auto* multiInternet = MultiInternetController::forApplication(app);
     multiInternet->setParent(engine);
     QmlSingletons::provide(multiInternet);
 
