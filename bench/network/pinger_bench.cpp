@@ -21,6 +21,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <string>
@@ -132,20 +133,29 @@ std::vector<double> tcp_sequential(quint16 port, int count) {
     return us;
 }
 
-std::vector<double> blocking_connects(quint16 port, int count) {
+// The kernel's limit: connect() to a listener of our own, each connection
+// accepted and closed before the next (outside the timed part).
+std::vector<double> blocking_connects(int count) {
     std::vector<double> us;
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in to{};
     to.sin_family = AF_INET;
-    to.sin_port = htons(port);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof to;
+    ::bind(listener, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    ::listen(listener, SOMAXCONN);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&to), &size);
     for (int i = 0; i < count; ++i) {
         const auto started = Clock::now();
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
             us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - started).count());
         }
+        const int accepted = ::accept(listener, nullptr, nullptr);
+        ::close(accepted);
         ::close(fd);
     }
+    ::close(listener);
     return us;
 }
 
@@ -153,17 +163,21 @@ std::vector<double> blocking_connects(quint16 port, int count) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (::geteuid() != 0) {
         std::puts("pinger_bench: needs root for raw ICMP sockets; nothing measured");
         return 0;
     }
-    constexpr int kCount = 1000;
+    const int kCount = argc > 1 ? std::atoi(argv[1]) : 1000;
 
     const auto ours = icmp_sequential(kCount);
     report("IcmpPinger ping() -> success", ours);
     if (have("fping")) {
         const auto text = run_capture("fping -C " + std::to_string(kCount) + " -p 1 -q 127.0.0.1");
-        const auto theirs = figures(text, std::regex(R"(([0-9]+\.[0-9]+))"));
+        // "127.0.0.1 : 0.03 0.02 ...": the figures after the colon.
+        const auto colon = text.find(" : ");
+        const auto theirs = figures(colon == std::string::npos ? std::string() : text.substr(colon + 3),
+                                    std::regex(R"(([0-9]+\.[0-9]+))"));
         report("fping -C", theirs);
         std::printf("  p50 difference %+.1f us, p99 difference %+.1f us\n",
                     percentile(ours, 0.5) - percentile(theirs, 0.5), percentile(ours, 0.99) - percentile(theirs, 0.99));
@@ -195,14 +209,13 @@ int main(int argc, char** argv) {
     const auto tcp = tcp_sequential(server.serverPort(), kCount);
     report("TcpPinger ping() -> success", tcp);
     server.close();
-    QTcpServer blocking;
-    blocking.listen(QHostAddress::LocalHost, 0);
-    blocking.setMaxPendingConnections(100000);
-    const auto kernel = blocking_connects(blocking.serverPort(), kCount);
+    const auto kernel = blocking_connects(kCount);
     report("blocking connect() loop", kernel);
     std::printf("  p50 difference %+.1f us\n", percentile(tcp, 0.5) - percentile(kernel, 0.5));
     if (have("hping3")) {
-        const auto text = run_capture("hping3 -S -c 200 -i u2000 -p " + std::to_string(blocking.serverPort()) +
+        QTcpServer target;
+        target.listen(QHostAddress::LocalHost, 0);
+        const auto text = run_capture("hping3 -S -c 200 -i u2000 -p " + std::to_string(target.serverPort()) +
                                       " 127.0.0.1");
         report("hping3 -S (200 probes)", figures(text, std::regex(R"(rtt=([0-9.]+) ms)")));
     }
