@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "client/app/corvane_app.h"
+#include "client/network/game_page_network_interfaces_model.h"
+#include "client/network/network_interfaces_model.h"
+#include "client/network/tunnel_kick.h"
 #include "client/proxy/divert_driver_probes.h"
 #include "client/proxy/zombie_conn_closer.h"
 #include "client/routes/network_map.h"
@@ -38,6 +41,18 @@ std::shared_ptr<ClientNetworkMap> ProgramServices::createNetworkMap() {
 
 RttSamplesService* ProgramServices::createRttSamples(QObject* parent, int warmupSeconds, bool aggregate) {
     return new RTT_SamplesGenerator(parent, warmupSeconds, aggregate);
+}
+
+NetworkInterfacesService* ProgramServices::createNetworkInterfacesModel(QObject* parent) {
+    return new NetworkInterfacesModel(parent);
+}
+
+QObject* ProgramServices::createGamePageNetworkInterfacesModel(NetworkInterfacesService* source, QObject* parent) {
+    return new GamePageNetworkInterfacesModel(qobject_cast<NetworkInterfacesModel*>(source), parent);
+}
+
+TunnelKickService* ProgramServices::createTunnelKick(QObject* parent) {
+    return new TunnelKick(parent);
 }
 
 }  // namespace corvane

@@ -39,6 +39,11 @@ public:
     AlertCallback alertCallback() override { return &AlertsReceiver::on_alert_received; }
     UserMessagesService* createUserMessages(QObject* parent) override { return new UserMessagesReceiver(parent); }
     IconCacheService* createIconCache(QObject* parent) override { return new IconCache(parent); }
+
+    // The network toolbox.
+    NetworkInterfacesService* createNetworkInterfacesModel(QObject* parent) override;
+    QObject* createGamePageNetworkInterfacesModel(NetworkInterfacesService* source, QObject* parent) override;
+    TunnelKickService* createTunnelKick(QObject* parent) override;
 };
 
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "client/app/corvane_app.h"
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
+#include "client/controllers/multi_internet_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -75,6 +76,10 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // themselves when the module is imported).
     QmlSingletons::provide(BlurInterface::instance());
     QmlSingletons::provide(BuildInfo::instance());
+    // Made now that the application object's interface models exist; it goes with the engine.
+    auto* multiInternet = MultiInternetController::forApplication(app);
+    multiInternet->setParent(engine);
+    QmlSingletons::provide(multiInternet);
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

@@ -12,22 +12,9 @@
 #include <span>
 
 #include "libcorvane/api/records.h"
+#include "libcorvane/icmp/icmp_echo.h"
 
 namespace libcorvane {
-
-// Outcome of one echo, in the status vocabulary the pinger maps to codes.
-enum class IcmpStatus : std::uint32_t {
-    kSuccess = 0,
-    kDestinationNetUnreachable = 11002,
-    kDestinationHostUnreachable = 11003,
-    kDestinationProtocolUnreachable = 11004,
-    kDestinationPortUnreachable = 11005,
-    kTimedOut = 11010,
-    kTtlExpiredInTransit = 11013,
-    kTtlExpiredInReassembly = 11014,
-    kParameterProblem = 11015,
-    kGeneralFailure = 11050,
-};
 
 struct IcmpEchoReply {
     IcmpStatus status = IcmpStatus::kSuccess;

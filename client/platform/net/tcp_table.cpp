@@ -1,6 +1,7 @@
 #include "client/platform/net/tcp_table.h"
 
 #include "client/platform/base/last_error.h"
+#include "client/platform/net/netlink_dump.h"
 
 #include <dirent.h>
 #include <linux/inet_diag.h>
@@ -115,58 +116,26 @@ bool read_udp_table(int family, std::vector<TcpTableRow>* rows) {
 
 bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows) {
     rows->clear();
-    NetlinkSocket socket;
-    if (socket.fd() < 0) {
-        return false;
-    }
-    DiagRequest message = diag_request(family, protocol, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP);
-    if (!send_request(socket.fd(), message)) {
-        return false;
-    }
-
+    const DiagRequest message = diag_request(family, protocol, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP);
     std::vector<std::pair<TcpTableRow, unsigned long>> found;
-    // Dump messages reach 32 KiB; a larger buffer never truncates one.
-    std::vector<std::uint64_t> storage(65536 / sizeof(std::uint64_t));
-    auto* buffer = reinterpret_cast<char*>(storage.data());
-    bool done = false;
-    while (!done) {
-        const auto received = ::recv(socket.fd(), buffer, storage.size() * sizeof(std::uint64_t), 0);
-        if (received < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+    const bool dumped = netlink_dump(NETLINK_SOCK_DIAG, &message, sizeof message, [&](const nlmsghdr& header) {
+        if (header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+            return;
         }
-        if (received == 0) {
-            break;
-        }
-        auto length = static_cast<unsigned int>(received);
-        for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(header, length);
-             header = NLMSG_NEXT(header, length)) {
-            if (header->nlmsg_type == NLMSG_DONE) {
-                done = true;
-                break;
-            }
-            if (header->nlmsg_type == NLMSG_ERROR) {
-                const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
-                set_last_error(static_cast<std::uint32_t>(error->error < 0 ? -error->error : EIO));
-                return false;
-            }
-            if (header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
-                continue;
-            }
-            const auto* diag = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-            TcpTableRow row;
-            row.family = diag->idiag_family;
-            row.state = diag->idiag_state;
-            const std::size_t address_size = diag->idiag_family == AF_INET ? 4 : 16;
-            std::memcpy(row.local_address.data(), diag->id.idiag_src, address_size);
-            std::memcpy(row.remote_address.data(), diag->id.idiag_dst, address_size);
-            row.local_port = diag->id.idiag_sport;
-            row.remote_port = diag->id.idiag_dport;
-            row.scope_id = diag->id.idiag_if;
-            found.emplace_back(row, diag->idiag_inode);
-        }
+        const auto* diag = static_cast<const inet_diag_msg*>(NLMSG_DATA(&header));
+        TcpTableRow row;
+        row.family = diag->idiag_family;
+        row.state = diag->idiag_state;
+        const std::size_t address_size = diag->idiag_family == AF_INET ? 4 : 16;
+        std::memcpy(row.local_address.data(), diag->id.idiag_src, address_size);
+        std::memcpy(row.remote_address.data(), diag->id.idiag_dst, address_size);
+        row.local_port = diag->id.idiag_sport;
+        row.remote_port = diag->id.idiag_dport;
+        row.scope_id = diag->id.idiag_if;
+        found.emplace_back(row, diag->idiag_inode);
+    });
+    if (!dumped) {
+        return false;
     }
 
     const auto owners = socket_owners();

@@ -10,7 +10,7 @@
 #include "libcorvane/api/errors.h"
 #include "libcorvane/routing/icmp_pinger.h"
 #include "libcorvane/routing/socket_icmp_transport.h"
-#include "tests/libcorvane/routing/scoped_netns.h"
+#include "tests/netns/scoped_netns.h"
 
 namespace libcorvane {
 namespace {

@@ -1,0 +1,30 @@
+#pragma once
+// Round-trip time as the time a TCP connection takes to come up; nothing is
+// sent. Port 0 races 80, 443 and 853 and keeps the first that accepts. The
+// first event of a probe decides it: a connection, any attempt's error, or
+// the timeout. Owning thread only.
+
+#include <cstdint>
+
+#include "client/core/pinger.h"
+
+namespace corvane {
+
+class TcpPinger : public Pinger {
+    Q_OBJECT
+public:
+    TcpPinger(std::uint16_t port, QObject* parent = nullptr);
+
+    void setPort(std::uint16_t port) { port_ = port; }
+    std::uint16_t port() const { return port_; }
+
+    void ping(const QHostAddress& address, std::chrono::milliseconds timeout) override;
+
+signals:
+    void openPortFound(std::uint16_t port);
+
+private:
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace corvane

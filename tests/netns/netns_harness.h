@@ -1,0 +1,164 @@
+#pragma once
+// Named network namespaces for tests that need more than loopback: a
+// client namespace "cli" with two veth uplinks to a router namespace, and a
+// far host behind the router, all made with `ip` and removed again. Code
+// under test runs in a namespace by moving the calling thread into it
+// (NetnsEnter): sockets made there keep that namespace.
+//
+// Needs root and the `ip` tool; usable() says whether both are there.
+
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/netns/scoped_netns.h"
+
+extern char** environ;
+
+namespace corvane_test {
+
+// Runs a program with its arguments (no shell), output discarded; its exit code.
+inline int run(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        return -1;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline bool have_tool(const char* name) {
+    return run({"sh", "-c", std::string("command -v ") + name}) == 0;
+}
+
+inline bool netns_usable() { return ::geteuid() == 0 && have_tool("ip"); }
+
+// Runs `ip netns exec <ns> ...`.
+inline int in_ns(const std::string& ns, std::vector<std::string> argv) {
+    argv.insert(argv.begin(), {"ip", "netns", "exec", ns});
+    return run(argv);
+}
+
+// Moves the calling thread into a named namespace and back.
+class NetnsEnter {
+public:
+    explicit NetnsEnter(const std::string& name) {
+        saved_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+        const int target = ::open(("/run/netns/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+        entered_ = saved_ >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
+        if (target >= 0) {
+            ::close(target);
+        }
+    }
+    ~NetnsEnter() {
+        if (entered_) {
+            ::setns(saved_, CLONE_NEWNET);
+        }
+        if (saved_ >= 0) {
+            ::close(saved_);
+        }
+    }
+    NetnsEnter(const NetnsEnter&) = delete;
+    NetnsEnter& operator=(const NetnsEnter&) = delete;
+    bool entered() const { return entered_; }
+
+private:
+    int saved_ = -1;
+    bool entered_ = false;
+};
+
+// cli (uplinks up1 10.71.1.2/fd71:1::2 and up2 10.71.2.2/fd71:2::2, default
+// route through up1, a source rule sending 10.71.2.2 through up2) — rtr
+// (10.71.1.1, 10.71.2.1, forwarding) — far (10.71.3.2/fd71:3::2 behind rtr
+// 10.71.3.1). Namespace names carry the process id.
+class UplinkTopology {
+public:
+    UplinkTopology() : tag_(std::to_string(::getpid())) {
+        cli = "cli" + tag_;
+        rtr = "rtr" + tag_;
+        far = "far" + tag_;
+        ok_ = build();
+    }
+    ~UplinkTopology() {
+        for (const auto& ns : {cli, rtr, far}) {
+            run({"ip", "netns", "del", ns});
+        }
+    }
+    UplinkTopology(const UplinkTopology&) = delete;
+    UplinkTopology& operator=(const UplinkTopology&) = delete;
+
+    bool ok() const { return ok_; }
+
+    // Silences a host: iptables DROP of everything arriving in its namespace.
+    bool drop_input(const std::string& ns) const {
+        return in_ns(ns, {"iptables", "-A", "INPUT", "-j", "DROP"}) == 0 &&
+               in_ns(ns, {"ip6tables", "-A", "INPUT", "-j", "DROP"}) == 0;
+    }
+
+    std::string cli, rtr, far;
+
+private:
+    bool link(const std::string& a, const std::string& a_if, const std::string& b,
+              const std::string& b_if) {
+        const std::string tmp_a = "t" + a_if + tag_, tmp_b = "t" + b_if + tag_;
+        return run({"ip", "link", "add", tmp_a, "type", "veth", "peer", "name", tmp_b}) == 0 &&
+               run({"ip", "link", "set", tmp_a, "netns", a, "name", a_if}) == 0 &&
+               run({"ip", "link", "set", tmp_b, "netns", b, "name", b_if}) == 0 &&
+               in_ns(a, {"ip", "link", "set", a_if, "up"}) == 0 &&
+               in_ns(b, {"ip", "link", "set", b_if, "up"}) == 0;
+    }
+    bool addr(const std::string& ns, const std::string& dev, const std::string& a) {
+        std::vector<std::string> argv{"ip", "addr", "add", a, "dev", dev};
+        if (a.find(':') != std::string::npos) {
+            argv.push_back("nodad");
+        }
+        return in_ns(ns, argv) == 0;
+    }
+    bool build() {
+        for (const auto& ns : {cli, rtr, far}) {
+            if (run({"ip", "netns", "add", ns}) != 0 ||
+                in_ns(ns, {"ip", "link", "set", "lo", "up"}) != 0) {
+                return false;
+            }
+        }
+        return link(cli, "up1", rtr, "r1") && link(cli, "up2", rtr, "r2") && link(rtr, "r3", far, "f0") &&
+               addr(cli, "up1", "10.71.1.2/24") && addr(cli, "up1", "fd71:1::2/64") &&
+               addr(cli, "up2", "10.71.2.2/24") && addr(cli, "up2", "fd71:2::2/64") &&
+               addr(rtr, "r1", "10.71.1.1/24") && addr(rtr, "r1", "fd71:1::1/64") &&
+               addr(rtr, "r2", "10.71.2.1/24") && addr(rtr, "r2", "fd71:2::1/64") &&
+               addr(rtr, "r3", "10.71.3.1/24") && addr(rtr, "r3", "fd71:3::1/64") &&
+               addr(far, "f0", "10.71.3.2/24") && addr(far, "f0", "fd71:3::2/64") &&
+               in_ns(rtr, {"sysctl", "-qw", "net.ipv4.ip_forward=1"}) == 0 &&
+               in_ns(rtr, {"sysctl", "-qw", "net.ipv6.conf.all.forwarding=1"}) == 0 &&
+               in_ns(cli, {"ip", "route", "add", "default", "via", "10.71.1.1", "dev", "up1"}) == 0 &&
+               in_ns(cli, {"ip", "-6", "route", "add", "default", "via", "fd71:1::1", "dev", "up1"}) == 0 &&
+               in_ns(cli, {"ip", "route", "add", "default", "via", "10.71.2.1", "dev", "up2", "table", "102"}) == 0 &&
+               in_ns(cli, {"ip", "-6", "route", "add", "default", "via", "fd71:2::1", "dev", "up2", "table", "102"}) == 0 &&
+               in_ns(cli, {"ip", "rule", "add", "from", "10.71.2.2", "table", "102"}) == 0 &&
+               in_ns(cli, {"ip", "-6", "rule", "add", "from", "fd71:2::2", "table", "102"}) == 0 &&
+               in_ns(far, {"ip", "route", "add", "default", "via", "10.71.3.1"}) == 0 &&
+               in_ns(far, {"ip", "-6", "route", "add", "default", "via", "fd71:3::1"}) == 0;
+    }
+
+    std::string tag_;
+    bool ok_ = false;
+};
+
+}  // namespace corvane_test
