@@ -9,6 +9,13 @@
 
 namespace corvane {
 
-class ProgramServices final : public NotBuiltServices {};
+class ProgramServices final : public NotBuiltServices {
+public:
+    // Packet diversion's DNS helpers.
+    std::shared_ptr<DomainNameServerService> createDomainNameServer() override;
+    void flushDnsCache() override;
+    std::shared_ptr<CdnRedirector> createGameRedirector(const std::string& appName, const std::string& source,
+                                                        const std::string& destination) override;
+};
 
 }  // namespace corvane

@@ -1,0 +1,22 @@
+#include "client/program/program_services.h"
+
+#include "client/divert/domain_name_server.h"
+#include "client/divert/game_redirector.h"
+
+namespace corvane {
+
+std::shared_ptr<DomainNameServerService> ProgramServices::createDomainNameServer() {
+    return std::make_shared<DomainNameServer>();
+}
+
+void ProgramServices::flushDnsCache() {
+    flush_windows_dns_cache();
+}
+
+std::shared_ptr<CdnRedirector> ProgramServices::createGameRedirector(const std::string& appName,
+                                                                     const std::string& source,
+                                                                     const std::string& destination) {
+    return std::make_shared<GameRedirector>(appName, source, destination);
+}
+
+}  // namespace corvane
