@@ -39,7 +39,7 @@ class DiskStorage;
 class EventService;
 class InitialData;
 struct AppSessionData;
-struct Connection;
+class Connection;
 
 using EventProperties = std::vector<std::pair<std::string, std::string>>;
 // How the core library hands over an alert, on the core I/O thread.
@@ -139,6 +139,9 @@ class TrafficShaperService {
 public:
     virtual ~TrafficShaperService() = default;
     virtual void enable_temporarily() = 0;
+    // Read by the local server on the core I/O thread (atomics in a shaper).
+    virtual bool is_enabled() const { return false; }
+    virtual bool is_only_on_slow_proxy() const { return false; }
 };
 
 // ---- Made for one login ----

@@ -1,42 +1,188 @@
 #pragma once
-// One redirected connection as the application object sees it. The local
-// server makes it (std::make_shared) on the core I/O thread and shares it
-// with the application object's list and with the posts between them.
+// One proxied flow: a game's TCP connection or UDP flow that the local
+// server turned into a tunnel connection of the core library. The local
+// server makes it (std::make_shared) once the library accepted the
+// connection, keeps it under its descriptor until the library reports it
+// closed, and feeds its counters and ping figures; the application object,
+// the models, the ping monitor and the zombie closer read it.
 //
-// Threads: the closed flag is written on the core I/O thread; the other
-// fields the application object writes are GUI-thread only.
+// Threads: made and fed on the core I/O thread. The byte counters and the
+// closed flag are atomic; the ping figures sit behind stats_mutex; the rate
+// meters are read off-thread without a lock (display only). app_side is the
+// local server's own and is touched only on the core I/O thread.
+// start_report_sent and end_time belong to the GUI thread.
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/circular_buffer.hpp>
+#include <boost/smart_ptr/local_shared_ptr.hpp>
+
+#include <QString>
+
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <variant>
+#include <vector>
 
-#include "client/apps/countable.h"
-#include "libcorvane/catalog/catalog_ids.h"
+#include "client/platform/net/proxy_conn.h"
+#include "client/app/proxy_conn_owner.h"
+#include "libcorvane/api/connection_exports.h"
+
 
 namespace corvane {
 
 class App;
+class ClientBase;
 
-// The process (and app) that owns a flow.
-struct ProxyConnOwner {
-    std::uint32_t process_id = 0;
+// Bytes per second over the last five whole seconds (never the current one).
+class ByteRateMeter {
+public:
+    using Now = std::int64_t (*)();  // steady-clock seconds
+
+    explicit ByteRateMeter(Now now = &steady_seconds) : now_(now) {}
+    void add(std::int32_t bytes);
+    std::uint32_t rate() const;
+
+    static std::int64_t steady_seconds();
+
+private:
+    struct Bucket {
+        std::atomic<std::int64_t> second{0};
+        std::atomic<std::int32_t> bytes{0};
+    };
+    Now now_;
+    std::array<Bucket, 5> buckets_;
+    std::atomic<std::uint64_t> current_{0};
 };
 
-struct Connection : Countable<Connection> {
-    App* app = nullptr;  // always set by the local server
-    std::uint64_t id = 0;
-    std::shared_ptr<ProxyConnOwner> owner;
-    std::uint32_t final_server_id = 0;
-    std::uint32_t community_server_id = 0;  // 0: none
-    // How long it must live before its start is reported; from the app's rules.
-    std::optional<std::uint64_t> report_lifetime_seconds;
+struct PingStats {
+    std::int32_t min = 2147483647;
+    std::int32_t max = -2147483647 - 1;
+    std::uint64_t count = 0;
+    std::int64_t sum = 0;
+};
+
+struct JitterStats {
+    std::uint64_t count = 0;
+    std::int64_t sum = 0;
+};
+
+struct PingSummary {
+    std::int32_t min = 0;
+    std::int32_t avg = 0;
+    std::int32_t max = 0;
+    std::int32_t jitter = 0;
+    std::int32_t last = 0;
+    bool operator==(const PingSummary&) const = default;
+};
+
+// Tells a round trip well above the recent ones: more than three standard
+// deviations and 3 ms above the mean of up to ten stored samples, once at
+// least three are stored. The very first sample is not stored.
+class RttSpikeDetector {
+public:
+    bool isSpike(std::int32_t rtt);
+
+private:
+    bool first_seen_ = false;
+    boost::circular_buffer<std::int32_t> samples_{10};
+};
+
+// Buffers of the local server: single-thread reference counts.
+using SharedBuffer = boost::local_shared_ptr<std::vector<char>>;
+using SharedTcpSocket = boost::local_shared_ptr<boost::asio::ip::tcp::socket>;
+
+// The local server's end of a TCP connection.
+struct TcpAppSide {
+    SharedTcpSocket app_socket;
+    std::uint8_t ds_sent_fin = 0;
+    std::uint8_t app_sent_fin = 0;
+    std::deque<SharedBuffer> downstream_queue;
+    bool reading_enabled = true;
+    std::array<SharedBuffer, 2> read_buffers;
+    std::uint32_t reads_in_flight = 0;
+};
+
+// The local server's end of a UDP flow.
+struct UdpAppSide {
+    boost::asio::ip::udp::endpoint app_endpoint;   // packet filter: where replies go
+    std::shared_ptr<unsigned char[]> udp_options;  // NetFilter: the flow's options record
+    std::uint64_t endpoint_id = 0;                 // NetFilter: the game socket
+    std::array<unsigned char, 28> remote_address{};  // NetFilter: the destination socket address
+};
+
+class Connection {
+public:
+    Connection(const libcorvane::CreateConnectionArgs& args, const libcorvane::BridgePoolStartupInfo& info, App* app,
+               const std::shared_ptr<ProxyConnOwner>& owner, bool is_ipv6, bool launcher,
+               std::optional<std::int64_t> report_lifetime, bool uses_multi_internet = false);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Copies the flow's addresses and ports.
+    void set_flow(const ProxyConn& conn);
+
+    void addPingSample(std::int32_t rtt);
+    std::optional<std::int32_t> lastPing() const;
+    bool pingStats(std::int32_t& min, std::int32_t& max, std::int32_t& avg) const;
+    PingSummary pingSummary() const;
+    // "<country code> <location>", empty when the address is unknown or the
+    // client base stops. Blocks until the core I/O thread answered.
+    QString destinationLocation(ClientBase* client) const;
+
+    static std::int64_t live_count() noexcept { return live_.load(); }
+    // 2 TCP, 4 UDP.
+    static constexpr std::uint32_t kTcp = 2;
+    static constexpr std::uint32_t kUdp = 4;
+
+    App* const app;
+    const libcorvane::BridgePoolDescriptor descriptor;
+    const QString id;
+    const std::uint32_t protocol;
+    const std::shared_ptr<ProxyConnOwner> owner;
+    const std::chrono::steady_clock::time_point start_time;
+    const bool is_ipv6;
+    const bool launcher;
+    const std::optional<std::int64_t> report_lifetime;
     std::atomic<bool> closed{false};
+    const std::uint32_t fs_id;
+    const std::uint32_t community_server_id;
+    // 1 static, 2 automatic, 3 by continent, 4 by region.
+    const std::uint32_t fs_selection_mode;
+    boost::asio::ip::address src_addr = boost::asio::ip::address_v4();
+    boost::asio::ip::address dst_addr = boost::asio::ip::address_v4();
+    boost::asio::ip::address dst_addr_v4 = boost::asio::ip::address_v4();
+    std::uint16_t src_port = 0;
+    std::uint16_t dst_port = 0;
+    std::atomic<std::uint64_t> upstream_bytes{0};
+    std::atomic<std::uint64_t> downstream_bytes{0};
+    ByteRateMeter upstream_rate;
+    ByteRateMeter downstream_rate;
     bool start_report_sent = false;
     std::optional<std::chrono::steady_clock::time_point> end_time;
+    std::variant<TcpAppSide, UdpAppSide> app_side;
+    std::optional<RttSpikeDetector> rtt_spike_detector;
+    bool created_hook_called = false;
+    const bool uses_multi_internet;
 
-    std::uint32_t process_id() const { return owner ? owner->process_id : 0; }
+    std::uint32_t process_id() const { return owner ? owner->pid : 0; }
+    TcpAppSide* tcp() { return std::get_if<TcpAppSide>(&app_side); }
+    UdpAppSide* udp() { return std::get_if<UdpAppSide>(&app_side); }
+
+private:
+    mutable std::mutex stats_mutex_;
+    std::optional<std::int32_t> last_ping_;
+    PingStats ping_stats_;
+    JitterStats jitter_stats_;
+
+    static inline std::atomic<std::int64_t> live_{0};
 };
 
 }  // namespace corvane

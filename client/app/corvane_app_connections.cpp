@@ -107,9 +107,9 @@ void CorvaneApp::onConnectionCreated(const std::shared_ptr<Connection>& connecti
     }
     connection->app->on_connection_opened(libcorvane::CommunityServerID{connection->community_server_id});
 
-    const std::uint64_t lifetime = connection->report_lifetime_seconds.value_or(60);
+    const std::uint64_t lifetime = static_cast<std::uint64_t>(connection->report_lifetime.value_or(60));
     if (Log::enabled()) {
-        Log::debug(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % connection->id %
+        Log::debug(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % connection->descriptor %
                    lifetime);
     }
     QTimer::singleShot(timings_.reportSecond * static_cast<std::int64_t>(lifetime), this,
@@ -129,7 +129,7 @@ void CorvaneApp::onConnectionCreated(const std::shared_ptr<Connection>& connecti
 void CorvaneApp::onFirstAppConnection(const std::shared_ptr<Connection>& connection) {
     if (Log::enabled()) {
         Log::debug(boost::format("Created the first bridge for process %1% (%2%) at FS #%3%") %
-                   connection->process_id() % connection->app->name.toStdString() % connection->final_server_id);
+                   connection->process_id() % connection->app->name.toStdString() % connection->fs_id);
     }
     emit first_app_connection_created(connection);
     if (storage_ != nullptr && storage_->display_notifications.value().toBool()) {
@@ -168,9 +168,9 @@ void CorvaneApp::onConnectionCloseInitiated(const std::shared_ptr<Connection>& c
 void CorvaneApp::onConnectionClosed(const std::shared_ptr<Connection>& connection) {
     connection->end_time = std::chrono::steady_clock::now();
     const auto found = std::find_if(connections_.begin(), connections_.end(),
-                                    [&](const auto& listed) { return listed->id == connection->id; });
+                                    [&](const auto& listed) { return listed->descriptor == connection->descriptor; });
     if (found == connections_.end()) {
-        Log::warning(boost::format("[Connections] Closed connection %1% not found") % connection->id);
+        Log::warning(boost::format("[Connections] Closed connection %1% not found") % connection->descriptor);
         return;
     }
     connections_.erase(found);
@@ -204,7 +204,7 @@ void CorvaneApp::onConnectionRejected(const std::shared_ptr<Connection>&, const 
 std::shared_ptr<Connection> CorvaneApp::findConnection(std::int32_t id) const {
     const auto wanted = static_cast<std::uint64_t>(static_cast<std::int64_t>(id));
     for (const auto& connection : connections_) {
-        if (connection->id == wanted) {
+        if (connection->descriptor == wanted) {
             return connection;
         }
     }

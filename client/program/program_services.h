@@ -11,7 +11,10 @@ namespace corvane {
 
 class ProgramServices final : public NotBuiltServices {
 public:
-    // Packet diversion's DNS helpers.
+    // Proxy control (client/proxy).
+    DivertDriverProbe& divertDrivers() override;
+    ZombieCloserService* createZombieCloser(QObject* parent) override;
+    // Packet diversion's DNS helpers (client/divert).
     std::shared_ptr<DomainNameServerService> createDomainNameServer() override;
     void flushDnsCache() override;
     std::shared_ptr<CdnRedirector> createGameRedirector(const std::string& appName, const std::string& source,

@@ -126,6 +126,26 @@ std::uint32_t ServiceModel::start(const std::string& name) {
     return win::kErrorSuccess;
 }
 
+std::optional<ServiceStatus> ServiceModel::query_status(const std::string& name) const {
+    if (!exists(name)) {
+        return std::nullopt;
+    }
+    ServiceStatus status;
+    std::lock_guard lock(mutex_);
+    status.current_state = running_.count(key(name)) != 0 ? 4 : 1;
+    if (const auto it = exit_codes_.find(key(name)); it != exit_codes_.end()) {
+        status.win32_exit_code = it->second.first;
+        status.service_specific_exit_code = it->second.second;
+    }
+    return status;
+}
+
+void ServiceModel::set_exit_codes(const std::string& name, std::uint32_t win32_exit_code,
+                                  std::uint32_t service_specific_exit_code) {
+    std::lock_guard lock(mutex_);
+    exit_codes_[key(name)] = {win32_exit_code, service_specific_exit_code};
+}
+
 std::uint32_t ServiceModel::stop(const std::string& name) {
     if (!exists(name)) {
         return win::kErrorServiceDoesNotExist;

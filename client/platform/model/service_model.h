@@ -28,6 +28,14 @@ enum class ServiceStartType : std::uint32_t {
     Disabled = 4,
 };
 
+// What the service manager answers about one service: its state (1
+// stopped, 4 running) and its exit codes.
+struct ServiceStatus {
+    std::uint32_t current_state = 1;
+    std::uint32_t service_specific_exit_code = 0;
+    std::uint32_t win32_exit_code = 0;
+};
+
 class ServiceModel {
 public:
     // Makes sure the services the model knows from a fresh Windows exist.
@@ -40,6 +48,12 @@ public:
     bool is_running(const std::string& name) const;
     std::uint32_t start(const std::string& name);
     std::uint32_t stop(const std::string& name);
+
+    // Empty when the service does not exist.
+    std::optional<ServiceStatus> query_status(const std::string& name) const;
+    // The exit codes of the service's last stop, as a driver that failed leaves them.
+    void set_exit_codes(const std::string& name, std::uint32_t win32_exit_code,
+                        std::uint32_t service_specific_exit_code = 0);
 
     // Called after the service has been started (outside the model's lock).
     void on_start(const std::string& name, std::function<void()> hook);
@@ -54,6 +68,7 @@ private:
     ModelJournal& journal_;
     mutable std::mutex mutex_;
     std::set<std::string> running_;  // lower-case names
+    std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> exit_codes_;  // win32, specific
     std::map<std::string, std::function<void()>> start_hooks_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // One flow as every part of the client names it: protocol, the local side
 // (source) and the remote side (destination). A plain value. Packet
-// diversion builds it from captured packets; here it names the rows of the
-// system's TCP table.
+// diversion builds it from captured packets and the NetFilter driver's
+// records; it also names the rows of the system's TCP table.
 
 #include <boost/asio/ip/address.hpp>
 
@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <string>
+
+#include "client/platform/net/packet_headers.h"
+#include "compat/netfilter/nfapi.h"
 
 namespace corvane {
 
@@ -28,6 +31,24 @@ struct ProxyConn {
     // Ports in host order; both addresses are kept whole, scope ids included.
     ProxyConn(std::uint8_t protocol, std::uint16_t src_port, std::uint16_t dst_port,
               const boost::asio::ip::address& src_addr, const boost::asio::ip::address& dst_addr);
+    // From socket addresses: family 2 reads both as IPv4, any other as IPv6
+    // (scope id 0); ports from byte 2 in network order.
+    ProxyConn(std::uint16_t family, std::uint8_t protocol, const void* src_sockaddr, const void* dst_sockaddr);
+    // A NetFilter TCP connect request: local -> remote.
+    explicit ProxyConn(const nfapi::NF_TCP_CONN_INFO& info);
+    // A NetFilter UDP socket: local -> the unspecified address, port 0.
+    explicit ProxyConn(const nfapi::NF_UDP_CONN_INFO& info);
+    // From a captured packet; direction 1 is outbound, any other inbound
+    // (the packet's destination is then the local side).
+    ProxyConn(int direction, const IpHeaderView& ip, const TcpHeader* tcp);
+    ProxyConn(int direction, const IpHeaderView& ip, const UdpHeader* udp);
+
+private:
+    // Network-order ports, as the packet constructors read them.
+    ProxyConn(std::uint8_t protocol, const boost::asio::ip::address& src_addr,
+              const boost::asio::ip::address& dst_addr, std::uint16_t src_port_net, std::uint16_t dst_port_net);
+
+public:
 
     // "[TCP] 10.0.0.2:5000 -> 1.2.3.4:443"
     std::string to_string() const;

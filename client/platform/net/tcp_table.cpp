@@ -42,15 +42,15 @@ private:
     int fd_;
 };
 
-// A request about the family's TCP sockets in every state.
-DiagRequest tcp_request(int family, std::uint16_t type, std::uint16_t flags) {
+// A request about the family's sockets of a protocol in every state.
+DiagRequest diag_request(int family, int protocol, std::uint16_t type, std::uint16_t flags) {
     DiagRequest message{};
     message.header.nlmsg_len = sizeof message;
     message.header.nlmsg_type = type;
     message.header.nlmsg_flags = flags;
     message.header.nlmsg_seq = 1;
     message.request.sdiag_family = static_cast<std::uint8_t>(family);
-    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.sdiag_protocol = static_cast<std::uint8_t>(protocol);
     message.request.idiag_states = ~0u;
     return message;
 }
@@ -106,12 +106,20 @@ std::unordered_map<unsigned long, std::uint32_t> socket_owners() {
 }  // namespace
 
 bool read_tcp_table(int family, std::vector<TcpTableRow>* rows) {
+    return read_socket_table(family, IPPROTO_TCP, rows);
+}
+
+bool read_udp_table(int family, std::vector<TcpTableRow>* rows) {
+    return read_socket_table(family, IPPROTO_UDP, rows);
+}
+
+bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows) {
     rows->clear();
     NetlinkSocket socket;
     if (socket.fd() < 0) {
         return false;
     }
-    DiagRequest message = tcp_request(family, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP);
+    DiagRequest message = diag_request(family, protocol, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP);
     if (!send_request(socket.fd(), message)) {
         return false;
     }
@@ -178,7 +186,7 @@ std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_addre
     if (socket.fd() < 0) {
         return last_error();
     }
-    DiagRequest message = tcp_request(family, SOCK_DESTROY, NLM_F_REQUEST | NLM_F_ACK);
+    DiagRequest message = diag_request(family, IPPROTO_TCP, SOCK_DESTROY, NLM_F_REQUEST | NLM_F_ACK);
     const std::size_t address_size = family == AF_INET ? 4 : 16;
     std::memcpy(message.request.id.idiag_src, local_address, address_size);
     std::memcpy(message.request.id.idiag_dst, remote_address, address_size);

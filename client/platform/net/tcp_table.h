@@ -1,5 +1,5 @@
 #pragma once
-// The host's TCP connection table over NETLINK_SOCK_DIAG, with each socket's
+// The host's TCP and UDP socket tables over NETLINK_SOCK_DIAG, with each socket's
 // owning process found through /proc/*/fd, and forced closing of one
 // connection with SOCK_DESTROY (which needs CAP_NET_ADMIN).
 
@@ -25,6 +25,10 @@ struct TcpTableRow {
 // All TCP sockets of one family in every state; false, with the last error
 // set, when the table cannot be read.
 bool read_tcp_table(int family, std::vector<TcpTableRow>* rows);
+// The same for UDP sockets (state 7, as the kernel keeps them).
+bool read_udp_table(int family, std::vector<TcpTableRow>* rows);
+// Any protocol the kernel's socket diagnostics know (IPPROTO_TCP, IPPROTO_UDP).
+bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows);
 
 // Aborts the connection with these endpoints; its owner sees ECONNABORTED
 // and the peer a reset. Returns 0 or the error code.

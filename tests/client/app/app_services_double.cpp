@@ -69,12 +69,23 @@ AppInfo game_app_info(std::uint32_t id, const QString& name) {
     return info;
 }
 
+std::shared_ptr<Connection> make_test_connection(App* app, std::uint64_t descriptor, std::uint32_t pid,
+                                                 std::optional<std::int64_t> lifetime) {
+    libcorvane::CreateConnectionArgs args;
+    args.protocol = Connection::kTcp;
+    libcorvane::BridgePoolStartupInfo info;
+    info.descriptor = descriptor;
+    info.final_server_id = libcorvane::FinalServerID{10};
+    auto owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{pid, {}, {}});
+    return std::make_shared<Connection>(args, info, app, owner, false, false, lifetime);
+}
+
 std::size_t CallLog::count(const std::string& call) const {
     return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
 }
 
 void FakeConnectionReport::create_and_send(Connection* connection) {
-    log_.sent.emplace_back(end_flag_, connection->id);
+    log_.sent.emplace_back(end_flag_, connection->descriptor);
     emit finished();
 }
 

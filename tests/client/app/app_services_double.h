@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "client/app/app_services.h"
+#include "client/app/connection.h"
 #include "client/core/app_info.h"
 #include "client/core/command_line_interface.h"
 #include "client/core/disk_storage.h"
@@ -53,6 +54,11 @@ struct TempStorage {
 
 // Parses `args` (without the program name) as the process's command line.
 std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*> args);
+
+// A connection as the local server would make it for the app's flow.
+std::shared_ptr<Connection> make_test_connection(App* app = nullptr, std::uint64_t descriptor = 1,
+                                                 std::uint32_t pid = 0,
+                                                 std::optional<std::int64_t> lifetime = std::nullopt);
 
 // A game of the catalogue that uses TCP and UDP.
 AppInfo game_app_info(std::uint32_t id, const QString& name);

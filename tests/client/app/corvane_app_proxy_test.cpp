@@ -48,14 +48,8 @@ void on_other_thread(Work work) {
 }
 
 std::shared_ptr<Connection> make_connection(App* app, std::uint64_t id, std::uint32_t pid,
-                                            std::optional<std::uint64_t> lifetime = std::nullopt) {
-    auto connection = std::make_shared<Connection>();
-    connection->app = app;
-    connection->id = id;
-    connection->owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{pid});
-    connection->final_server_id = 10;
-    connection->report_lifetime_seconds = lifetime;
-    return connection;
+                                            std::optional<std::int64_t> lifetime = std::nullopt) {
+    return make_test_connection(app, id, pid, lifetime);
 }
 
 QJsonObject body_of(const corvane::standins::EventRequest& request) {
@@ -181,7 +175,7 @@ private slots:
 
         // Proxied connections alive: ask first; nothing until the answer.
         {
-            auto live = std::make_shared<Connection>();
+            auto live = make_test_connection();
             app()->stopProxy(true);
             QCOMPARE(services_->questions.size(), 1u);
             QCOMPARE(services_->proxy->calls.size(), 1u);

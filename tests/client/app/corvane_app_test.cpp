@@ -390,7 +390,7 @@ private slots:
     void quitAsksWhileConnectionsLiveAndWaitsForAnalytics() {
         app()->setAccount(std::make_shared<Account>(Account{42, QStringLiteral("t"), "desk", {}}));
         app()->afterLogin(QStringLiteral("session-3"));
-        auto live = std::make_shared<Connection>();
+        auto live = make_test_connection();
         app()->requestQuit(false);
         QCOMPARE(services_->questions.size(), 1u);
         FakeQuestion* question = services_->questions.back();

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,17 +75,32 @@ proto::InitialData2 catalogue(const std::vector<Bridge>& bridges) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || (argc - 4) % 4 != 0) {
+    // Bridges come as four arguments each, or as one "id:ipv4:tcp:udp" each.
+    std::vector<std::string> args(argv + std::min(argc, 4), argv + argc);
+    std::vector<std::string> flat;
+    for (const auto& arg : args) {
+        if (arg.find(':') != std::string::npos && arg.find('.') != std::string::npos) {
+            std::istringstream in(arg);
+            for (std::string part; std::getline(in, part, ':');) {
+                flat.push_back(part);
+            }
+        } else {
+            flat.push_back(arg);
+        }
+    }
+    if (argc < 4 || flat.size() % 4 != 0) {
         std::fprintf(stderr,
-                     "usage: %s <pong token> <e-mail> <password> [<bridge id> <ipv4> <tcp port> <udp port>]...\n",
+                     "usage: %s <pong token> <e-mail> <password> [<bridge id> <ipv4> <tcp port> <udp port>]...\n"
+                     "       (or each bridge as <id>:<ipv4>:<tcp port>:<udp port>)\n",
                      argv[0]);
         return 2;
     }
     std::vector<Bridge> bridges;
-    for (int i = 4; i + 3 < argc; i += 4) {
-        bridges.push_back({std::atoi(argv[i]), argv[i + 1], std::atoi(argv[i + 2]), std::atoi(argv[i + 3])});
+    for (std::size_t i = 0; i + 3 < flat.size(); i += 4) {
+        bridges.push_back({std::atoi(flat[i].c_str()), flat[i + 1], std::atoi(flat[i + 2].c_str()),
+                           std::atoi(flat[i + 3].c_str())});
         if (bridges.back().id <= 0 || bridges.back().tcp_port <= 0 || bridges.back().udp_port <= 0) {
-            std::fprintf(stderr, "bad bridge %s\n", argv[i]);
+            std::fprintf(stderr, "bad bridge %s\n", flat[i].c_str());
             return 2;
         }
     }

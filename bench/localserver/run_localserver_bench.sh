@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The local server's loopback benchmark in one run: starts the relay
+# stand-in with its echo servers and the landed tunnel forwarder in front
+# of the same relay, then corvane-localserver-bench against all three paths.
+#
+#   bench/localserver/run_localserver_bench.sh [build-dir]   (MIB=64 DATAGRAMS=20000)
+set -euo pipefail
+
+build=${1:-build}
+bench=$build/bench/localserver/corvane-localserver-bench
+forwarder=$build/bench/tunnel/corvane-tunnel-bench
+relay=$build/tests/standins/relay/corvane-relay-standin
+for tool in "$bench" "$forwarder" "$relay"; do
+  [[ -x $tool ]] || { echo "missing: $tool (build it first)" >&2; exit 2; }
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+wait_for() {  # file pattern
+  for _ in $(seq 200); do
+    grep -q "$2" "$1" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  echo "timed out waiting for '$2' in $1:" >&2; cat "$1" >&2; exit 1
+}
+field() {  # line key
+  sed -n "s/.*\b$2=\([^ ]*\).*/\1/p" <<<"$1"
+}
+
+"$relay" --bridges 1 --echo >"$tmp/relay" 2>&1 &
+pids+=($!)
+wait_for "$tmp/relay" '^ready'
+bridge=$(grep '^bridge ' "$tmp/relay" | head -1)
+echo_line=$(grep '^echo ' "$tmp/relay")
+tcp=$(field "$bridge" tcp); udp=$(field "$bridge" udp); ipv4=$(field "$bridge" ipv4); id=$(field "$bridge" id)
+echo_tcp=$(field "$echo_line" tcp4); echo_udp=$(field "$echo_line" udp4)
+
+free_port() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+listen_tcp=$(free_port); listen_udp=$(free_port)
+"$forwarder" forward --bridges "$tcp:$udp" --sockets 1 --dest-tcp "$echo_tcp" --dest-udp "$echo_udp" \
+  --listen-tcp "$listen_tcp" --listen-udp "$listen_udp" >"$tmp/forward" 2>&1 &
+pids+=($!)
+wait_for "$tmp/forward" "^forward tcp="
+
+"$bench" --bridge "$id:$ipv4:$tcp:$udp" --echo-tcp "$echo_tcp" --echo-udp "$echo_udp" \
+  --forward-tcp "$listen_tcp" --forward-udp "$listen_udp" --mib "${MIB:-64}" --datagrams "${DATAGRAMS:-20000}"

@@ -1,0 +1,233 @@
+// TCP on the local server: accepting a redirected connection, creating its
+// core-library connection, and the upstream read loop.
+
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/format.hpp>
+#include <boost/smart_ptr/make_local_shared.hpp>
+
+#include <mutex>
+#include <shared_mutex>
+
+#include "client/log/log.h"
+#include "client/apps/app.h"
+#include "client/apps/proxy_rule.h"
+#include "client/proxy/connection_close_guard.h"
+#include "client/proxy/local_server.h"
+
+namespace corvane {
+
+namespace {
+
+boost::asio::ip::address unmapped(const boost::asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
+    }
+    return address;
+}
+
+}  // namespace
+
+void LocalServer::start_accept(boost::asio::ip::tcp::acceptor& acceptor) {
+    auto socket = boost::make_local_shared<boost::asio::ip::tcp::socket>(io_context_);
+    auto self = shared_from_this();
+    acceptor.async_accept(*socket, [self, socket](const boost::system::error_code& error) {
+        self->on_tcp_accepted(socket, error);
+    });
+}
+
+void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::system::error_code& error) {
+    if (error) {
+        if (!stopped_ && Log::enabled()) {
+            Log::error("[Proxy] Cannot accept LS TCP-connection: " + error.message());
+        }
+        return;
+    }
+    const auto local = socket->local_endpoint();
+    if (!stopped_) {
+        start_accept(local.address().is_v4() ? *tcp_acceptor_v4_ : *tcp_acceptor_v6_);
+    }
+    socket->set_option(boost::asio::ip::tcp::no_delay(true));
+    const auto remote = socket->remote_endpoint();
+    const auto remote_address = unmapped(remote.address());
+    const TcpControlBlockKey key{static_cast<std::uint8_t>(remote_address.is_v4() ? 1 : 0), remote.port()};
+
+    App* app = nullptr;
+    ProxyConn conn;
+    std::shared_ptr<ProxyConnOwner> owner;
+    std::shared_ptr<ProxyRule> rule;
+    {
+        std::unique_lock lock(pcbs_->tcp_lock);
+        if (const auto it = pcbs_->tcp_blocks.find(key); it != pcbs_->tcp_blocks.end()) {
+            app = it->second.app;
+            conn = it->second.conn;
+            owner = it->second.owner;
+            rule = it->second.rule;
+        }
+    }
+    // On the packet filter the rewritten SYN comes from the flow's
+    // destination; another peer on the game's port is not that flow.
+    const bool peer_matches = divert_driver_ != DivertDriver::winpkf || remote_address == conn.effective_destination();
+    if (app == nullptr || !rule || !owner || !peer_matches) {
+        if (Log::enabled()) {
+            Log::error(boost::format("[Proxy] No app, rule, or owner found for local port %1% and remote address %2%") %
+                       remote.port() % remote_address.to_string());
+        }
+        return;
+    }
+    const auto destination = to_host_address(conn.effective_destination());
+    if (!destination) {
+        if (Log::enabled()) {
+            Log::error("[Proxy] Cannot convert DS IP-address");
+        }
+        return;
+    }
+    auto args = make_create_connection_args(app, rule.get(), true, *destination, conn.dst_port, owner);
+    if (!args) {
+        return;
+    }
+    libcorvane::BridgePoolStartupInfo info{};
+    const libcorvane::Error created = environment_.core.create_connection(io_context_, *args, &info);
+    if (created) {
+        if (Log::enabled()) {
+            Log::error(std::string("[Proxy] Cannot create TCP-connection: ") + created.message());
+        }
+        return;
+    }
+    ConnectionCloseGuard guard(environment_.core, info.descriptor);
+    const auto duration = find_log_conn_duration(app, conn, owner->name);
+    const bool multi_internet = environment_.multi_internet_enabled && environment_.multi_internet_enabled();
+    auto connection = std::make_shared<Connection>(*args, info, app, owner, conn.dst_addr.is_v6(), bool(rule->launcher),
+                                                   duration, multi_internet);
+    connection->app_side = TcpAppSide{};
+    connection->tcp()->app_socket = socket;
+    connection->set_flow(conn);
+    connections_[info.descriptor] = connection;
+
+    const int code = environment_.core.start_connection(nullptr, info.descriptor, nullptr, 0);
+    if (code != 0) {
+        Log::error(std::string("[Proxy] Cannot start TCP-connection: ") + environment_.core.error_string(code));
+        return;
+    }
+    auto* tcp = connection->tcp();
+    for (auto& buffer : tcp->read_buffers) {
+        buffer = boost::make_local_shared<std::vector<char>>(kFirstReadSize);
+    }
+    start_app_socket_read(connection);
+    connection_created_hook(connection);
+    connection->created_hook_called = true;
+    guard.disarm();
+}
+
+void LocalServer::start_app_socket_read(const std::shared_ptr<Connection>& connection) {
+    if (stopped_) {
+        return;
+    }
+    auto* tcp = connection->tcp();
+    if (tcp == nullptr || !tcp->app_socket) {
+        return;
+    }
+    unsigned index = 0;
+    if ((tcp->reads_in_flight & 1U) == 0) {
+        index = 0;
+    } else if ((tcp->reads_in_flight & 2U) == 0) {
+        index = 1;
+    } else {
+        return;
+    }
+    SharedBuffer buffer = tcp->read_buffers[index];
+    auto self = shared_from_this();
+    tcp->app_socket->async_read_some(
+        boost::asio::buffer(*buffer),
+        [self, connection, buffer, index](const boost::system::error_code& error, std::size_t n) {
+            self->read_from_app_socket(connection, index, error, n);
+        });
+    tcp->reads_in_flight |= 1U << index;
+}
+
+void LocalServer::read_from_app_socket(const std::shared_ptr<Connection>& connection, unsigned index,
+                                       const boost::system::error_code& error, std::size_t n) {
+    if (stopped_ || connection->closed) {
+        return;
+    }
+    auto* tcp = connection->tcp();
+    const auto& core = environment_.core;
+    if (error) {
+        if (error == boost::asio::error::eof) {
+            if (tcp->app_sent_fin != 0) {
+                return;  // the other buffer's read saw the same end
+            }
+            if (Log::enabled()) {
+                Log::debug("[Proxy] Proxified app sent TCP FIN");
+            }
+            tcp->app_sent_fin = 1;
+            core.send_tcp_fin(nullptr, connection->descriptor);
+        } else if (error == boost::asio::error::operation_aborted) {
+            core.close_connection(nullptr, connection->descriptor, "Reading payload from app socket was cancelled");
+        } else if (error == boost::asio::error::connection_reset) {
+            core.send_tcp_rst(nullptr, connection->descriptor);
+        } else {
+            if (Log::enabled()) {
+                Log::error(boost::format("[BridgePool #%1%] Cannot receive payload from app socket: %2%") %
+                           connection->descriptor % error.message());
+            }
+            core.close_connection(nullptr, connection->descriptor, "Cannot receive payload from app socket");
+        }
+        return;
+    }
+    if (tcp->reading_enabled) {
+        start_app_socket_read(connection);
+    }
+    SharedBuffer buffer = tcp->read_buffers[index];
+    if (n > 0) {
+        const int code = core.send_payload(nullptr, connection->descriptor, buffer->data(), n);
+        if (code == 0) {
+            connection->upstream_bytes += n;
+            connection->upstream_rate.add(static_cast<std::int32_t>(n));
+        } else if (Log::enabled()) {
+            Log::error(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection->descriptor %
+                       core.error_string(code));
+        }
+    }
+    if (n == buffer->size() && buffer->size() < kGrownReadSize) {
+        buffer->resize(kGrownReadSize);
+    }
+    tcp->reads_in_flight &= ~(1U << index);
+}
+
+void LocalServer::write_downstream(const std::shared_ptr<Connection>& connection) {
+    auto* tcp = connection->tcp();
+    if (tcp == nullptr || tcp->downstream_queue.empty() || !tcp->app_socket) {
+        return;
+    }
+    SharedBuffer front = tcp->downstream_queue.front();
+    SharedTcpSocket socket = tcp->app_socket;
+    auto self = shared_from_this();
+    boost::asio::async_write(*socket, boost::asio::buffer(*front),
+                             [self, connection, socket, front](const boost::system::error_code& error, std::size_t) {
+                                 self->on_app_socket_written(connection, socket, error);
+                             });
+}
+
+void LocalServer::on_app_socket_written(const std::shared_ptr<Connection>& connection, const SharedTcpSocket& socket,
+                                        const boost::system::error_code& error) {
+    if (connection->closed) {
+        return;
+    }
+    // The game's FIN ends only its sending side: what the destination still
+    // sends is written on.
+    auto* tcp = connection->tcp();
+    if (error) {
+        if (Log::enabled()) {
+            Log::error(boost::format("[BridgePool #%1%] Cannot write payload to app socket: %2%") %
+                       connection->descriptor % error.message());
+        }
+        boost::system::error_code ignored;
+        socket->close(ignored);
+        return;
+    }
+    tcp->downstream_queue.pop_front();
+    write_downstream(connection);
+}
+
+}  // namespace corvane

@@ -1,0 +1,145 @@
+#pragma once
+// What the packet diversion recorded for each flow it turned around to the
+// local server: the flow as the game sent it, its app, rule and owner. The
+// diversion side writes it, the local server reads it back when the flow
+// arrives, and erases it when the flow's tunnel connection closes. On the
+// NetFilter back-end it also carries the queue of upstream UDP datagrams
+// from the driver's threads to the local server.
+//
+// One per proxy run, shared by the diversion object and the local server.
+//
+// Threads: every map has its own lock and every user holds it for each
+// access; nobody holds two of tcp_lock, udp_mutex and upstream_mutex at
+// once. The only nesting is a UDP block's creation mutex: the diversion side
+// try-locks it under udp_mutex and lets go at once; the local server takes
+// udp_mutex while it holds it (see UdpControlBlock).
+
+#include <boost/asio/ip/address.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <unordered_map>
+
+#include "client/platform/net/proxy_conn.h"
+#include "client/app/proxy_conn_owner.h"
+
+
+namespace corvane {
+
+class App;
+struct ProxyRule;
+
+class Connection;
+
+// Diversion-side tracking of a redirected TCP handshake and teardown.
+enum TcpFlowState : std::int32_t {
+    Closed = 0,
+    SynSeen = 1,
+    SynAckSeen = 2,
+    Established = 3,
+    FinSeen = 4,
+    BothFinsSeen = 5,
+};
+
+struct TcpControlBlockKey {
+    std::uint8_t is_ipv4 = 0;
+    std::uint16_t port = 0;  // the game's local port, host order
+    bool operator==(const TcpControlBlockKey&) const = default;
+};
+
+struct TcpControlBlock {
+    App* app = nullptr;  // null until a SYN or connect request filled it
+    ProxyConn conn;
+    std::int32_t state = TcpFlowState::Closed;
+    std::shared_ptr<ProxyConnOwner> owner;
+    std::shared_ptr<ProxyRule> rule;
+    std::uint64_t endpoint_id = 0;  // NetFilter only
+};
+
+struct UdpControlBlockKey {
+    std::uint16_t port = 0;  // the game's local port, host order
+    boost::asio::ip::address address;  // the destination server's address
+    bool operator==(const UdpControlBlockKey&) const = default;
+};
+
+struct UdpControlBlock {
+    UdpControlBlock();
+
+    App* app = nullptr;  // null until a diverted datagram filled it
+    ProxyConn conn;
+    std::shared_ptr<ProxyConnOwner> owner;
+    std::shared_ptr<ProxyRule> rule;
+    std::weak_ptr<Connection> connection;
+    // Held by the local server while it creates the flow's connection.
+    std::shared_ptr<std::mutex> is_connection_being_created;
+    std::optional<std::chrono::steady_clock::time_point> first_packet_time;
+    std::shared_ptr<unsigned char[]> udp_options;  // NetFilter: the flow's options record
+    std::uint64_t endpoint_id = 0;                 // NetFilter: the game socket's endpoint id
+};
+
+// A datagram the NetFilter side queued for the local server: one block from
+// the C allocator, this header followed by the payload.
+struct QueuedDatagram {
+    std::uint16_t family = 0;    // 4 or 6
+    std::uint16_t app_port = 0;  // host order
+    unsigned char remote[28] = {};
+    char* data = nullptr;
+    std::int32_t size = 0;
+
+    // Null when the allocation fails.
+    static QueuedDatagram* make(std::uint16_t family, std::uint16_t app_port, const unsigned char* remote,
+                                std::size_t remote_size, const char* payload, std::int32_t size);
+};
+
+struct FreeDeleter {
+    void operator()(QueuedDatagram* d) const noexcept { std::free(d); }
+};
+using QueuedDatagramPtr = std::unique_ptr<QueuedDatagram, FreeDeleter>;
+
+struct ControlBlockKeyHash {
+    std::size_t operator()(const TcpControlBlockKey& key) const noexcept;
+    std::size_t operator()(const UdpControlBlockKey& key) const noexcept;
+};
+
+class ProtocolControlBlocks {
+public:
+    static constexpr std::size_t kMaxQueuedDatagrams = 1024;
+    static constexpr std::int32_t kMaxQueuedDatagramSize = 16384;
+
+    ProtocolControlBlocks();
+    ProtocolControlBlocks(const ProtocolControlBlocks&) = delete;
+    ProtocolControlBlocks& operator=(const ProtocolControlBlocks&) = delete;
+
+    std::shared_mutex tcp_lock;
+    std::unordered_map<TcpControlBlockKey, TcpControlBlock, ControlBlockKeyHash> tcp_blocks;
+    std::mutex udp_mutex;
+    std::unordered_map<UdpControlBlockKey, UdpControlBlock, ControlBlockKeyHash> udp_blocks;
+    std::mutex upstream_mutex;
+    std::deque<QueuedDatagramPtr> upstream_queue;
+    // Set by the local server on the NetFilter back-end; run (posted by the
+    // producer) when a datagram lands in an empty queue.
+    std::function<void()> on_upstream_queued;
+
+    // The producer's side of the upstream queue: false (datagram dropped)
+    // while the queue is full or the datagram is too large. `post` runs
+    // on_upstream_queued on the local server's thread when the queue was empty.
+    bool queue_upstream(QueuedDatagramPtr datagram, const std::function<void(std::function<void()>)>& post);
+
+    // The diversion side's refill of a UDP block for an outbound datagram
+    // (NetFilter adds the endpoint id and options through `fill`). The
+    // block is left alone while its connection lives, and the datagram is
+    // to be dropped while the local server creates one.
+    enum class UdpRefill { recorded, connection_alive, creation_under_way };
+    UdpRefill refill_udp_block(const UdpControlBlockKey& key, App* app, const ProxyConn& conn,
+                               std::shared_ptr<ProxyConnOwner> owner, std::shared_ptr<ProxyRule> rule,
+                               const std::function<void(UdpControlBlock&)>& fill = {});
+};
+
+}  // namespace corvane

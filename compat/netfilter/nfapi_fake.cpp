@@ -1,0 +1,289 @@
+#include "compat/netfilter/nfapi_fake.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <utility>
+
+namespace nfapi {
+namespace {
+
+struct Model {
+    std::mutex mutex;
+    std::condition_variable changed;
+    NF_EventHandler* handler = nullptr;
+    NF_IPEventHandler* ip_handler = nullptr;
+    std::vector<NF_RULE_EX> rules;
+    std::vector<fake::PostedDatagram> receives;
+    std::vector<fake::PostedDatagram> sends;
+    std::map<FLOWCTL_HANDLE, NF_FLOWCTL_DATA> flow_controls;
+    std::map<ENDPOINT_ID, FLOWCTL_HANDLE> tcp_flow;
+    std::map<ENDPOINT_ID, FLOWCTL_HANDLE> udp_flow;
+    std::vector<ENDPOINT_ID> disabled;
+    std::map<std::string, NF_STATUS> statuses;
+    std::map<std::uint32_t, std::u16string> names;
+    FLOWCTL_HANDLE next_handle = 1;
+    int extensions_version = 1;
+
+    NF_STATUS status(const std::string& operation) const {
+        const auto it = statuses.find(operation);
+        return it == statuses.end() ? NF_STATUS_SUCCESS : it->second;
+    }
+};
+
+Model& model() {
+    static Model m;
+    return m;
+}
+
+fake::PostedDatagram datagram(ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
+                              const NF_UDP_OPTIONS* options) {
+    fake::PostedDatagram d;
+    d.id = id;
+    if (remote != nullptr) {
+        std::memcpy(d.remote.data(), remote, d.remote.size());
+    }
+    if (buf != nullptr && len > 0) {
+        d.data.assign(buf, static_cast<std::size_t>(len));
+    }
+    if (options != nullptr && options->optionsLength >= 0) {
+        d.options.assign(reinterpret_cast<const char*>(options),
+                         NF_UDP_OPTIONS_FIXED_SIZE + static_cast<std::size_t>(options->optionsLength));
+    }
+    return d;
+}
+
+}  // namespace
+
+NF_STATUS nf_init(const char*, NF_EventHandler* handler) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    const NF_STATUS s = m.status("init");
+    if (s == NF_STATUS_SUCCESS) {
+        m.handler = handler;
+    }
+    return s;
+}
+
+void nf_free() {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    m.handler = nullptr;
+    m.ip_handler = nullptr;
+}
+
+int nf_getExtensionsVersion() {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    return m.extensions_version;
+}
+
+NF_STATUS nf_setIPEventHandler(NF_IPEventHandler* handler) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    m.ip_handler = handler;
+    return NF_STATUS_SUCCESS;
+}
+
+NF_STATUS nf_setRulesEx(const NF_RULE_EX* rules, int count) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    const NF_STATUS s = m.status("set rules");
+    if (s == NF_STATUS_SUCCESS) {
+        m.rules.assign(rules, rules + std::max(count, 0));
+    }
+    return s;
+}
+
+NF_STATUS nf_udpPostSend(ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
+                         const NF_UDP_OPTIONS* options) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    m.sends.push_back(datagram(id, remote, buf, len, options));
+    m.changed.notify_all();
+    return m.status("post send");
+}
+
+NF_STATUS nf_udpPostReceive(ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
+                            const NF_UDP_OPTIONS* options) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    const NF_STATUS s = m.status("post receive");
+    if (s == NF_STATUS_SUCCESS) {
+        m.receives.push_back(datagram(id, remote, buf, len, options));
+        m.changed.notify_all();
+    }
+    return s;
+}
+
+NF_STATUS nf_udpDisableFiltering(ENDPOINT_ID id) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    m.disabled.push_back(id);
+    return NF_STATUS_SUCCESS;
+}
+
+NF_STATUS nf_udpEnableFiltering(ENDPOINT_ID id) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    m.disabled.erase(std::remove(m.disabled.begin(), m.disabled.end(), id), m.disabled.end());
+    return NF_STATUS_SUCCESS;
+}
+
+int nf_getProcessNameFromKernel(std::uint32_t pid, char16_t* buf, std::uint32_t size) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    const auto it = m.names.find(pid);
+    if (it == m.names.end() || size == 0) {
+        return 0;
+    }
+    const std::size_t n = std::min<std::size_t>(it->second.size(), size - 1);
+    std::copy_n(it->second.data(), n, buf);
+    buf[n] = u'\0';
+    return 1;
+}
+
+NF_STATUS nf_addFlowCtl(const NF_FLOWCTL_DATA* data, FLOWCTL_HANDLE* handle) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    const NF_STATUS s = m.status("add flow control");
+    if (s == NF_STATUS_SUCCESS) {
+        *handle = m.next_handle++;
+        m.flow_controls[*handle] = *data;
+    }
+    return s;
+}
+
+NF_STATUS nf_modifyFlowCtl(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA* data) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    const auto it = m.flow_controls.find(handle);
+    if (it == m.flow_controls.end()) {
+        return NF_STATUS_FAIL;
+    }
+    it->second = *data;
+    return m.status("modify flow control");
+}
+
+NF_STATUS nf_deleteFlowCtl(FLOWCTL_HANDLE handle) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    return m.flow_controls.erase(handle) == 1 ? NF_STATUS_SUCCESS : NF_STATUS_FAIL;
+}
+
+NF_STATUS nf_setTCPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    if (handle == 0) {
+        m.tcp_flow.erase(id);
+    } else {
+        m.tcp_flow[id] = handle;
+    }
+    return m.status("set TCP flow control");
+}
+
+NF_STATUS nf_setUDPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    if (handle == 0) {
+        m.udp_flow.erase(id);
+    } else {
+        m.udp_flow[id] = handle;
+    }
+    return m.status("set UDP flow control");
+}
+
+namespace fake {
+
+void reset() {
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    m.handler = nullptr;
+    m.ip_handler = nullptr;
+    m.rules.clear();
+    m.receives.clear();
+    m.sends.clear();
+    m.flow_controls.clear();
+    m.tcp_flow.clear();
+    m.udp_flow.clear();
+    m.disabled.clear();
+    m.statuses.clear();
+    m.names.clear();
+    m.next_handle = 1;
+    m.extensions_version = 1;
+}
+
+NF_EventHandler* handler() {
+    std::lock_guard lock(model().mutex);
+    return model().handler;
+}
+
+NF_IPEventHandler* ip_handler() {
+    std::lock_guard lock(model().mutex);
+    return model().ip_handler;
+}
+
+std::vector<NF_RULE_EX> rules() {
+    std::lock_guard lock(model().mutex);
+    return model().rules;
+}
+
+std::vector<PostedDatagram> posted_receives() {
+    std::lock_guard lock(model().mutex);
+    return model().receives;
+}
+
+std::vector<PostedDatagram> take_posted_receives() {
+    std::lock_guard lock(model().mutex);
+    return std::exchange(model().receives, {});
+}
+
+std::vector<PostedDatagram> posted_sends() {
+    std::lock_guard lock(model().mutex);
+    return model().sends;
+}
+
+bool wait_for_posted_receives(std::size_t count, std::chrono::milliseconds timeout) {
+    auto& m = model();
+    std::unique_lock lock(m.mutex);
+    return m.changed.wait_for(lock, timeout, [&] { return m.receives.size() >= count; });
+}
+
+std::map<FLOWCTL_HANDLE, NF_FLOWCTL_DATA> flow_controls() {
+    std::lock_guard lock(model().mutex);
+    return model().flow_controls;
+}
+
+std::map<ENDPOINT_ID, FLOWCTL_HANDLE> tcp_flow_controls() {
+    std::lock_guard lock(model().mutex);
+    return model().tcp_flow;
+}
+
+std::map<ENDPOINT_ID, FLOWCTL_HANDLE> udp_flow_controls() {
+    std::lock_guard lock(model().mutex);
+    return model().udp_flow;
+}
+
+std::vector<ENDPOINT_ID> filtering_disabled() {
+    std::lock_guard lock(model().mutex);
+    return model().disabled;
+}
+
+void set_status(const std::string& operation, NF_STATUS status) {
+    std::lock_guard lock(model().mutex);
+    model().statuses[operation] = status;
+}
+
+void set_extensions_version(int version) {
+    std::lock_guard lock(model().mutex);
+    model().extensions_version = version;
+}
+
+void set_process_name(std::uint32_t pid, const std::u16string& path) {
+    std::lock_guard lock(model().mutex);
+    model().names[pid] = path;
+}
+
+}  // namespace fake
+}  // namespace nfapi

@@ -1,0 +1,51 @@
+#pragma once
+// The in-process NetFilter driver model behind nfapi.h. Tests read what the
+// client handed to the driver and script the driver's answers; they feed
+// traffic by calling the registered handler's callbacks themselves.
+//
+// Threads: every member locks; waiters block on the model's condition.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "compat/netfilter/nfapi.h"
+
+namespace nfapi::fake {
+
+// One datagram the client posted towards the game (receive) or the network (send).
+struct PostedDatagram {
+    ENDPOINT_ID id = 0;
+    std::array<unsigned char, NF_MAX_ADDRESS_LENGTH> remote{};
+    std::string data;
+    std::string options;  // the whole options record, fixed part included
+};
+
+// Forgets everything and answers success again.
+void reset();
+
+NF_EventHandler* handler();
+NF_IPEventHandler* ip_handler();
+std::vector<NF_RULE_EX> rules();
+std::vector<PostedDatagram> posted_receives();
+// Hands over the datagrams posted to games since the last call.
+std::vector<PostedDatagram> take_posted_receives();
+std::vector<PostedDatagram> posted_sends();
+// Blocks until at least `count` datagrams were posted to games; false at the timeout.
+bool wait_for_posted_receives(std::size_t count, std::chrono::milliseconds timeout);
+std::map<FLOWCTL_HANDLE, NF_FLOWCTL_DATA> flow_controls();
+// Endpoint id -> flow-control handle, per protocol.
+std::map<ENDPOINT_ID, FLOWCTL_HANDLE> tcp_flow_controls();
+std::map<ENDPOINT_ID, FLOWCTL_HANDLE> udp_flow_controls();
+std::vector<ENDPOINT_ID> filtering_disabled();
+
+// The status the next calls of one operation ("init", "set rules",
+// "post receive", "post send", "add flow control", ...) answer.
+void set_status(const std::string& operation, NF_STATUS status);
+void set_extensions_version(int version);
+void set_process_name(std::uint32_t pid, const std::u16string& path);
+
+}  // namespace nfapi::fake

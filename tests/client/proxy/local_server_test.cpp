@@ -1,0 +1,390 @@
+// The local server over the scripted core: start and stop, TCP and UDP
+// flows as the diversion side hands them over, the refusals, the
+// callbacks' downstream delivery, flow control and the close sequence.
+
+#include <boost/asio/write.hpp>
+
+#include <cstring>
+#include <shared_mutex>
+
+#include "compat/netfilter/nfapi_fake.h"
+#include "tests/client/proxy/local_server_fixture.h"
+
+namespace proxy_test {
+namespace {
+
+using corvane::LocalServer;
+
+class LocalServerTest : public LocalServerFixture {};
+
+// The game's flow to 127.0.0.5:27015, connected and accepted.
+struct TcpFlow {
+    ip::tcp::socket game;
+    std::uint16_t port;
+};
+
+TEST_F(LocalServerTest, StartOpensListenersByBackEnd) {
+    start(DivertDriver::nfsdk);
+    EXPECT_EQ(std::get<2>(ports), 0);
+    // NetFilter: loopback only.
+    ip::tcp::socket other(game_io);
+    boost::system::error_code error;
+    other.connect({ip::make_address("127.0.0.2"), std::get<0>(ports)}, error);
+    EXPECT_TRUE(error);
+    ip::tcp::socket v6(game_io);
+    v6.connect({ip::make_address("::1"), std::get<1>(ports)}, error);
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_TRUE(logged("4:TCP4 proxy listening on port " + std::to_string(std::get<0>(ports))));
+    EXPECT_EQ(LocalServer::current(), server);
+}
+
+TEST_F(LocalServerTest, PacketFilterBindsTheUnspecifiedAddresses) {
+    start(DivertDriver::winpkf);
+    EXPECT_NE(std::get<2>(ports), 0);
+    ip::tcp::socket other(game_io);
+    boost::system::error_code error;
+    other.connect({ip::make_address("127.0.0.2"), std::get<0>(ports)}, error);
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_TRUE(logged("4:[Proxy] UDP LS started at port " + std::to_string(std::get<2>(ports))));
+}
+
+TEST_F(LocalServerTest, StartWithoutSharedOwnerThrowsAndPublishesNothing) {
+    corvane::LocalServerEnvironment environment;
+    environment.client_base = base;
+    LocalServer stray(DivertDriver::nfsdk, pcbs, environment);
+    const auto before = LocalServer::current();
+    EXPECT_THROW(stray.start(), std::bad_weak_ptr);
+    EXPECT_EQ(LocalServer::current(), before);
+    environment.client_base.reset();
+    try {
+        LocalServer none(DivertDriver::nfsdk, pcbs, environment);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "[Proxy] Client base is not available");
+    }
+}
+
+TEST_F(LocalServerTest, TcpFlowGoesUpAndDownAndClosesOnce) {
+    start(DivertDriver::winpkf);
+    // The rewritten SYN arrives from the destination's address and the game's port.
+    auto game = connect_game(ip::make_address("127.0.0.5"));
+    const auto game_port = game.local_endpoint().port();
+    record_tcp(game_port, ip::make_address("127.0.0.5"), 27015);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto connection = only_connection();
+    auto& core = ScriptedCore::instance();
+    ASSERT_EQ(core.created.size(), 1u);
+    const auto& args = core.created[0];
+    EXPECT_EQ(args.protocol, 2u);
+    EXPECT_EQ(args.fs_mode, libcorvane::kFinalServerStatic);
+    EXPECT_EQ(args.fs_value, 10u);
+    EXPECT_EQ(args.destination.family, 4);
+    EXPECT_EQ(args.destination.ipv4, 0x7F000005u);
+    EXPECT_EQ(args.port, 27015);
+    EXPECT_EQ(args.tcp_routes, 1);
+    EXPECT_EQ(args.process->process_id, 4242u);
+    EXPECT_EQ(args.process->name, "game.exe");
+    EXPECT_EQ(core.initial_data.at(connection->descriptor), "");  // a TCP connection starts without data
+    EXPECT_EQ(connection->id, QString("gid-%1").arg(connection->descriptor));
+    EXPECT_EQ(connection->src_port, game_port);
+    EXPECT_EQ(connection->fs_selection_mode, 1u);
+
+    boost::asio::write(game, boost::asio::buffer(std::string("hello")));
+    ASSERT_TRUE(run_until([&] { return core.upstream[connection->descriptor] == "hello"; }));
+    EXPECT_EQ(connection->upstream_bytes, 5u);
+
+    LocalServer::on_connection_payload_received(connection->descriptor, "world", 5);
+    EXPECT_EQ(read_game(game, 5), "world");
+    EXPECT_EQ(connection->downstream_bytes, 5u);
+
+    core_close(connection->descriptor);
+    EXPECT_TRUE(connection->closed);
+    EXPECT_EQ(server->connection_count(), 0u);
+    EXPECT_EQ(read_game(game, 1), "");  // the game's socket is closed
+    {
+        std::shared_lock lock(pcbs->tcp_lock);
+        EXPECT_TRUE(pcbs->tcp_blocks.empty());
+    }
+    LocalServer::on_connection_closed(connection->descriptor);  // a second report finds nothing
+    const std::string d = std::to_string(connection->descriptor);
+    EXPECT_EQ(hook_events(), (std::vector<std::string>{"created #" + d, "close initiated #" + d, "closed #" + d}));
+}
+
+// Game FIN: forwarded once, reading ends, and what the destination still
+// sends reaches the game. Destination FIN: the game's socket is shut for sending.
+TEST_F(LocalServerTest, HalfClosesInBothDirections) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    const auto d = only_connection()->descriptor;
+    auto& core = ScriptedCore::instance();
+
+    game.shutdown(ip::tcp::socket::shutdown_send);
+    ASSERT_TRUE(run_until([&] { return !core.fins.empty(); }));
+    run_for(20ms);
+    EXPECT_EQ(core.fins, (std::vector<libcorvane::BridgePoolDescriptor>{d}));
+    EXPECT_TRUE(logged("4:[Proxy] Proxified app sent TCP FIN"));
+    for (const char* part : {"late ", "bytes ", "arrive"}) {
+        LocalServer::on_connection_payload_received(d, part, std::strlen(part));
+    }
+    EXPECT_EQ(read_game(game, 17), "late bytes arrive");
+
+    LocalServer::on_connection_tcp_fin_received(d);
+    EXPECT_EQ(read_game(game, 1), "");
+    boost::system::error_code error;
+    char byte = 0;
+    game.read_some(boost::asio::buffer(&byte, 1), error);
+    EXPECT_EQ(error, boost::asio::error::eof);
+    EXPECT_FALSE(only_connection()->closed);  // a FIN does not close the connection
+}
+
+TEST_F(LocalServerTest, PayloadsArrivingDuringAWriteSuspendDownstreamByQueueLength) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    const auto d = only_connection()->descriptor;
+    // A payload the socket takes at once needs no buffer and no pause.
+    LocalServer::on_connection_payload_received(d, "zero,", 5);
+    EXPECT_EQ(server->buffer_pool_size(), 0u);
+    // One larger than the socket takes: its rest is written asynchronously,
+    // and the payloads of the same batch queue behind it.
+    const std::string big(16 << 20, 'b');
+    LocalServer::on_connection_payload_received(d, big.data(), big.size());
+    LocalServer::on_connection_payload_received(d, "two,", 4);
+    LocalServer::on_connection_payload_received(d, "three", 5);
+    const auto& suspensions = ScriptedCore::instance().suspensions;
+    EXPECT_EQ(suspensions, (std::vector<std::pair<libcorvane::BridgePoolDescriptor, int>>{{d, 2}, {d, 3}}));
+    EXPECT_TRUE(logged("4:[Connection #" + std::to_string(d) +
+                       "] Downstream queue is not empty (2 packets), suspend downstream..."));
+    EXPECT_TRUE(read_game(game, 5 + big.size() + 9) == "zero," + big + "two,three");
+    // The written buffers went back to the pool: a later queued payload reuses one.
+    const auto pool = server->buffer_pool_size();
+    LocalServer::on_connection_payload_received(d, big.data(), big.size());
+    LocalServer::on_connection_payload_received(d, "four", 4);
+    EXPECT_TRUE(read_game(game, big.size() + 4) == big + "four");
+    EXPECT_EQ(server->buffer_pool_size(), pool);
+}
+
+// A slow game reader: the server keeps everything queued and asks for
+// pauses instead of dropping.
+TEST_F(LocalServerTest, ASlowGameReaderLosesNothing) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    const auto d = only_connection()->descriptor;
+    std::string expected;
+    for (int i = 0; i < 400; ++i) {
+        std::string chunk(40000, static_cast<char>('a' + i % 26));
+        expected += chunk;
+        LocalServer::on_connection_payload_received(d, chunk.data(), chunk.size());
+        io.restart();
+        io.poll();
+    }
+    EXPECT_GT(ScriptedCore::instance().suspensions.size(), 10u);
+    EXPECT_TRUE(read_game(game, expected.size()) == expected);
+}
+
+TEST_F(LocalServerTest, UpstreamFlowControlStopsAndResumesReading) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto connection = only_connection();
+    auto& upstream = ScriptedCore::instance().upstream[connection->descriptor];
+
+    LocalServer::on_connection_upstream_buffer_state_changed(connection->descriptor, false);
+    // The reads already armed may still complete; none is armed after them.
+    for (int i = 0; i < 4; ++i) {
+        boost::asio::write(game, boost::asio::buffer(std::string(100, 'x')));
+        run_for(10ms);
+    }
+    EXPECT_LT(upstream.size(), 400u);
+    EXPECT_FALSE(connection->tcp()->reading_enabled);
+    LocalServer::on_connection_upstream_buffer_state_changed(connection->descriptor, true);
+    EXPECT_TRUE(run_until([&] { return upstream.size() == 400; }));
+    EXPECT_EQ(upstream, std::string(400, 'x'));
+}
+
+TEST_F(LocalServerTest, AFullReadGrowsItsBufferOnce) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto connection = only_connection();
+    const std::string data(100000, 'y');
+    boost::asio::write(game, boost::asio::buffer(data));
+    ASSERT_TRUE(run_until([&] { return ScriptedCore::instance().upstream[connection->descriptor].size() == data.size(); }));
+    const auto& buffers = connection->tcp()->read_buffers;
+    EXPECT_TRUE(buffers[0]->size() == LocalServer::kGrownReadSize || buffers[1]->size() == LocalServer::kGrownReadSize);
+}
+
+// Every way a flow is refused, with its log line; nothing is created, or
+// the created pool is closed again.
+TEST_F(LocalServerTest, RefusalsAreLoggedAndLeaveNothingBehind) {
+    struct Case {
+        const char* name;
+        std::function<void(LocalServerTest&)> arrange;
+        bool record = true;
+        bool owner = true;
+        std::string line;
+        bool pool_closed = false;
+    };
+    const std::vector<Case> cases = {
+        {"no block", [](auto&) {}, false, true,
+         "0:[Proxy] No app, rule, or owner found for local port %PORT% and remote address 127.0.0.1"},
+        {"no owner", [](auto&) {}, true, false,
+         "0:[Proxy] No app, rule, or owner found for local port %PORT% and remote address 127.0.0.1"},
+        {"static FS missing", [](LocalServerTest& t) { t.app->clear_route_selection(); }, true, true,
+         "0:[Proxy] Static FS ID is undefined for app #7"},
+        {"bad route counts",
+         [](auto&) {
+             ScriptedCore::instance().create_error = "Invalid number of routes to use (negative or greater than allowed)";
+         },
+         true, true,
+         "0:[Proxy] Cannot create TCP-connection: Invalid number of routes to use (negative or greater than allowed)"},
+        {"start failure", [](auto&) { ScriptedCore::instance().start_code = 3; }, true, true,
+         "0:[Proxy] Cannot start TCP-connection: Scripted failure", true},
+    };
+    start(DivertDriver::nfsdk);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedCore::reset();
+        app->set_static_fs(10);
+        log->clear();
+        hooks.clear();
+        created.clear();
+        c.arrange(*this);
+        auto game = connect_game();
+        const auto port = game.local_endpoint().port();
+        if (c.record) {
+            record_tcp(port, ip::make_address("127.0.0.1"), 80, c.owner);
+        }
+        game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+        std::string line = c.line;
+        if (const auto at = line.find("%PORT%"); at != std::string::npos) {
+            line.replace(at, 6, std::to_string(port));
+        }
+        EXPECT_TRUE(run_until([&] { return logged(line); })) << line;
+        EXPECT_EQ(read_game(game, 1), "");  // the game's connection is dropped
+        EXPECT_EQ(server->connection_count(), 0u);
+        if (c.pool_closed) {
+            const auto& closes = ScriptedCore::instance().closes;
+            ASSERT_EQ(closes.size(), 1u);
+            EXPECT_EQ(closes[0].second, "Exception on high-level connection constructing");
+            // Close initiated runs, created and closed do not.
+            EXPECT_EQ(hook_events(), (std::vector<std::string>{"close initiated #" + std::to_string(closes[0].first)}));
+        } else {
+            EXPECT_TRUE(hook_events().empty());
+        }
+        std::unique_lock lock(pcbs->tcp_lock);
+        pcbs->tcp_blocks.clear();
+    }
+    // The listener still accepts.
+    ScriptedCore::reset();
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    EXPECT_TRUE(run_until([&] { return created.size() == 1; }));
+}
+
+// On the packet filter only the recorded destination is the flow; another
+// peer that reaches the listener from the game's port is not served.
+TEST_F(LocalServerTest, PacketFilterServesOnlyTheRecordedPeer) {
+    start(DivertDriver::winpkf);
+    auto game = connect_game(ip::make_address("127.0.0.9"));
+    const auto port = game.local_endpoint().port();
+    record_tcp(port, ip::make_address("127.0.0.5"), 27015);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    EXPECT_TRUE(run_until([&] {
+        return logged("0:[Proxy] No app, rule, or owner found for local port " + std::to_string(port) +
+                      " and remote address 127.0.0.9");
+    }));
+    EXPECT_TRUE(ScriptedCore::instance().created.empty());
+}
+
+// A fixed-port game's next flow takes the block over before the first
+// connection's close arrives: the close leaves the new flow's block alone.
+TEST_F(LocalServerTest, AClosingConnectionErasesOnlyItsOwnBlock) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    const auto port = game.local_endpoint().port();
+    record_tcp(port, ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    record_tcp(port, ip::make_address("127.0.0.1"), 8080);
+    core_close(only_connection()->descriptor);
+    std::unique_lock lock(pcbs->tcp_lock);
+    ASSERT_EQ(pcbs->tcp_blocks.size(), 1u);
+    EXPECT_EQ(pcbs->tcp_blocks.begin()->second.conn.dst_port, 8080);
+}
+
+TEST_F(LocalServerTest, StopClosesEveryConnectionOnce) {
+    start(DivertDriver::nfsdk);
+    auto first = connect_game();
+    record_tcp(first.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    first.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    auto second = connect_game();
+    record_tcp(second.local_endpoint().port(), ip::make_address("127.0.0.1"), 81);
+    second.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 2; }));
+    // A connection the library already reported closed but the server still
+    // lists is only its socket's business.
+    created[1]->closed = true;
+    server->stop();
+    server->stop();
+    run_for(20ms);
+    const auto& closes = ScriptedCore::instance().closes;
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(closes[0], std::make_pair(created[0]->descriptor, std::string("Stop event")));
+    EXPECT_EQ(read_game(second, 1), "");
+    // Late callbacks of a listed connection are still handled.
+    EXPECT_EQ(server->connection_count(), 1u);
+    LocalServer::on_connection_closed(created[1]->descriptor);
+    EXPECT_EQ(server->connection_count(), 0u);
+    ip::tcp::socket late(game_io);
+    boost::system::error_code error;
+    late.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)}, error);
+    EXPECT_TRUE(error);
+}
+
+TEST_F(LocalServerTest, TakeBufferReusesFreeBuffersAndGrowsThePoolWhenAllAreHeld) {
+    start(DivertDriver::nfsdk);
+    auto held = server->take_buffer(10);
+    EXPECT_EQ(server->buffer_pool_size(), 1u);
+    auto other = server->take_buffer(10);
+    EXPECT_EQ(server->buffer_pool_size(), 2u);
+    other.reset();
+    auto again = server->take_buffer(5000);
+    EXPECT_EQ(server->buffer_pool_size(), 2u);
+    EXPECT_GE(again->capacity(), 5000u);
+}
+
+// The ping handler: statistics always; spikes only while a shaper watches.
+TEST_F(LocalServerTest, PingsFeedStatisticsAndSpikesOnlyWhileTheShaperWatches) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto connection = only_connection();
+    for (int rtt : {50, 50, 50, 50, 500}) LocalServer::on_connection_ping_measured(connection->descriptor, rtt);
+    EXPECT_EQ(high_rtt, 0);
+    EXPECT_FALSE(connection->rtt_spike_detector);
+    EXPECT_EQ(connection->lastPing(), 500);
+    shaper_watches = true;
+    for (int rtt : {50, 50, 50, 50, 54}) LocalServer::on_connection_ping_measured(connection->descriptor, rtt);
+    EXPECT_EQ(high_rtt, 1);
+    EXPECT_TRUE(logged("1:[BridgePool #" + std::to_string(connection->descriptor) + "] Detected high RTT: 54 ms."));
+}
+
+}  // namespace
+}  // namespace proxy_test

@@ -1,0 +1,136 @@
+#include "tests/client/proxy/tunnel_environment.h"
+
+#include <cstdlib>
+#include <future>
+
+#include "libcorvane/api/ping_protocols.h"
+#include "libcorvane/api/start.h"
+#include "libcorvane/routing/ping_routes.h"
+
+namespace proxy_test {
+
+namespace {
+
+constexpr const char* kEmail = "player@example.test";
+constexpr const char* kPassword = "correct horse battery staple";
+
+}  // namespace
+
+TunnelEnvironment::TunnelEnvironment() {
+    relay_standin::RelayConfig config;
+    config.bridges = relay_standin::make_bridges(2);
+    config.expected_email = kEmail;
+    relay = std::make_unique<relay_standin::RelayStandin>(std::move(config));
+    echo = std::make_unique<relay_standin::EchoStandin>();
+    QStringList bridges;
+    for (const auto& bridge : relay->bridges()) {
+        bridges << QStringLiteral("%1:%2:%3:%4")
+                       .arg(bridge.id)
+                       .arg(QString::fromStdString(bridge.ipv4.to_string()))
+                       .arg(bridge.tcp_port)
+                       .arg(bridge.udp_port);
+    }
+    sign_in_through(bridges);
+}
+
+TunnelEnvironment::TunnelEnvironment(const QStringList& bridges) { sign_in_through(bridges); }
+
+void TunnelEnvironment::sign_in_through(const QStringList& bridges) {
+    // As the client's core start does with the user's choice: the relay
+    // stand-in answers TCP and UDP pings.
+    libcorvane::UpperPingProtocols::m_user_protocols = libcorvane::UpperPingProtocols::kTcpAndUdp;
+    libcorvane::LowerPingProtocols::m_user_protocols = libcorvane::LowerPingProtocols::kIpv4;
+    if (!start_web_service(bridges)) {
+        return;
+    }
+    base = std::make_shared<ClientBase>();
+    if (!base->init("localhost:" + port_)) {
+        failure_ = "the core library did not initialize";
+        return;
+    }
+    if (sign_in()) {
+        ping_routes();
+    }
+}
+
+TunnelEnvironment::~TunnelEnvironment() {
+    if (base) {
+        base->join();
+    }
+    web_service_.closeWriteChannel();
+    web_service_.waitForFinished(10000);
+}
+
+bool TunnelEnvironment::start_web_service(const QStringList& bridges) {
+    const QStringList args = QStringList{QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword} + bridges;
+    web_service_.start(QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), args);
+    QString port, ca;
+    while ((port.isEmpty() || ca.isEmpty()) && web_service_.waitForReadyRead(10000)) {
+        while (web_service_.canReadLine()) {
+            const QString line = QString::fromUtf8(web_service_.readLine()).trimmed();
+            if (line.startsWith("port ")) port = line.mid(5);
+            if (line.startsWith("ca ")) ca = line.mid(3);
+        }
+    }
+    if (port.isEmpty() || ca.isEmpty()) {
+        failure_ = "the web-service stand-in did not start";
+        return false;
+    }
+    // The library checks the stand-in's certificate against this CA only.
+    ::setenv("SSL_CERT_FILE", ca.toLocal8Bit().constData(), 1);
+    port_ = port.toStdString();
+    return true;
+}
+
+bool TunnelEnvironment::sign_in() {
+    auto completed = std::make_shared<std::promise<std::string>>();
+    auto options = std::make_shared<libcorvane::StartupOptions>(base->io_context());
+    options->email = kEmail;
+    options->credential.emplace<libcorvane::kPlainPassword>(kPassword);
+    options->language = "en_US";
+    options->client_version = "5.16.0";
+    options->os_version = "Debian 12";
+    options->user_data.pointer = completed.get();
+    options->on_completed = [](const libcorvane::Error& e, CORVANE_USER_DATA u) {
+        static_cast<std::promise<std::string>*>(u.pointer)->set_value(e ? std::string(e.message()) : std::string());
+    };
+    libcorvane::Error immediate;
+    base->post_and_wait([&] { immediate = corvane_start(options); });
+    if (immediate) {
+        failure_ = std::string("the start was refused: ") + immediate.message();
+        return false;
+    }
+    auto result = completed->get_future();
+    if (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        failure_ = "the sign-in did not end";
+        return false;
+    }
+    if (const std::string error = result.get(); !error.empty()) {
+        failure_ = "the sign-in failed: " + error;
+        return false;
+    }
+    return true;
+}
+
+bool TunnelEnvironment::ping_routes() {
+    static std::promise<int> done;
+    done = std::promise<int>();
+    libcorvane::PingRoutesOptions options;
+    options.on_done = [](int status, const CORVANE_PING_RATE_LIMIT_DETECTOR_STATISTIC*, CORVANE_USER_DATA) {
+        done.set_value(status);
+    };
+    libcorvane::Error immediate;
+    base->post_and_wait([&] { immediate = libcorvane::corvane_ping_routes(&options); });
+    if (immediate) {
+        failure_ = std::string("route pinging was refused: ") + immediate.message();
+        return false;
+    }
+    auto result = done.get_future();
+    if (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready || result.get() != 0) {
+        failure_ = "route pinging did not succeed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace proxy_test

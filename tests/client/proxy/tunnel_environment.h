@@ -1,0 +1,50 @@
+#pragma once
+// The real path of a game flow on loopback: the relay stand-in's bridges
+// and echo servers, the web-service stand-in (a process of its own, since
+// this executable links the program's shared core library) whose initial
+// data lists those bridges, and a ClientBase signed in to it whose network
+// map has pinged the bridges, so that the core library routes connections.
+
+#include <QProcess>
+
+#include <memory>
+#include <string>
+
+#include "client/app/client_base.h"
+#include "tests/standins/relay/echo_servers.h"
+#include "tests/standins/relay/relay_standin.h"
+
+namespace proxy_test {
+
+using namespace corvane;
+
+class TunnelEnvironment {
+public:
+    static constexpr std::uint32_t kApp = 1;
+    static constexpr std::uint32_t kFinalServer = 10;
+
+    // With its own relay stand-in and echo servers.
+    TunnelEnvironment();
+    // Against bridges already running elsewhere, given as id:ipv4:tcp:udp.
+    explicit TunnelEnvironment(const QStringList& bridges);
+    ~TunnelEnvironment();
+
+    // Empty when everything is up.
+    const std::string& failure() const { return failure_; }
+
+    std::unique_ptr<relay_standin::RelayStandin> relay;
+    std::unique_ptr<relay_standin::EchoStandin> echo;
+    std::shared_ptr<ClientBase> base;
+
+private:
+    void sign_in_through(const QStringList& bridges);
+    bool start_web_service(const QStringList& bridges);
+    bool sign_in();
+    bool ping_routes();
+
+    QProcess web_service_;
+    std::string port_;
+    std::string failure_;
+};
+
+}  // namespace proxy_test

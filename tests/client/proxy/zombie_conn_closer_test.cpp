@@ -1,0 +1,161 @@
+// The zombie closer against the real TCP table: a child process plays the
+// game; its socket's end closes the tunnel connection at the next scan of
+// that family only, and rows of this process keep nothing alive.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/asio/ip/tcp.hpp>
+
+#include "client/app/client_base.h"
+#include "client/proxy/zombie_conn_closer.h"
+#include "tests/client/apps/apps_test_support.h"
+#include "tests/client/proxy/scripted_core.h"
+
+namespace proxy_test {
+namespace {
+
+using namespace corvane;
+namespace ip = boost::asio::ip;
+
+// A child connected to `port` on 127.0.0.1; it holds the connection until
+// it is killed.
+struct GameChild {
+    explicit GameChild(std::uint16_t port) {
+        int report[2];
+        EXPECT_EQ(pipe(report), 0);
+        pid = fork();
+        if (pid == 0) {
+            const int s = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_port = htons(port);
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (connect(s, reinterpret_cast<sockaddr*>(&to), sizeof(to)) != 0) _exit(1);
+            sockaddr_in self{};
+            socklen_t length = sizeof(self);
+            getsockname(s, reinterpret_cast<sockaddr*>(&self), &length);
+            const std::uint16_t local = ntohs(self.sin_port);
+            if (write(report[1], &local, sizeof(local)) != sizeof(local)) _exit(1);
+            for (;;) pause();
+        }
+        close(report[1]);
+        EXPECT_EQ(read(report[0], &local_port, sizeof(local_port)), static_cast<ssize_t>(sizeof(local_port)));
+        close(report[0]);
+    }
+    ~GameChild() { kill_it(); }
+    void kill_it() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+    }
+    pid_t pid = -1;
+    std::uint16_t local_port = 0;
+};
+
+class ZombieCloserTest : public ::testing::Test {
+public:
+    std::shared_ptr<Connection> tracked(std::uint32_t pid, std::uint16_t game_port, bool ipv6 = false,
+                                        std::uint32_t protocol = Connection::kTcp) {
+        libcorvane::CreateConnectionArgs args;
+        args.protocol = protocol;
+        libcorvane::BridgePoolStartupInfo info;
+        info.descriptor = next_descriptor++;
+        auto owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{pid, L"game", {}});
+        auto c = std::make_shared<Connection>(args, info, nullptr, owner, ipv6, false, std::nullopt);
+        c->set_flow(ProxyConn(6, game_port, 80, ip::make_address(ipv6 ? "::1" : "127.0.0.1"),
+                              ip::make_address(ipv6 ? "::1" : "127.0.0.1")));
+        closer.add_connection(c);
+        return c;
+    }
+    std::vector<std::string> closes() {
+        base->io_context().restart();
+        base->io_context().poll();
+        std::vector<std::string> out;
+        for (const auto& [d, reason] : ScriptedCore::instance().closes) out.push_back(std::to_string(d) + " " + reason);
+        return out;
+    }
+
+    std::shared_ptr<apps_test::LogCapture> log = apps_test::LogCapture::install();
+    std::shared_ptr<ClientBase> base = std::make_shared<ClientBase>();
+    ZombieConnCloser closer{base, nullptr, std::chrono::milliseconds(5000), &read_tcp_table, ScriptedCore::calls()};
+    boost::asio::io_context io;
+    ip::tcp::acceptor listener{io, ip::tcp::endpoint(ip::make_address("127.0.0.1"), 0)};
+    std::uint64_t next_descriptor = 1;
+};
+
+TEST_F(ZombieCloserTest, AGoneGameSocketIsClosedAtTheNextScanOfItsFamilyOnly) {
+    ScriptedCore::reset();
+    closer.start();
+    GameChild child(listener.local_endpoint().port());
+    ip::tcp::socket accepted(io);
+    listener.accept(accepted);
+    auto connection = tracked(static_cast<std::uint32_t>(child.pid), child.local_port);
+    closer.scan(0);
+    EXPECT_TRUE(closes().empty());
+
+    child.kill_it();
+    closer.scan(1);  // the IPv6 scan leaves IPv4 connections alone
+    EXPECT_TRUE(closes().empty());
+    closer.scan(0);
+    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) +
+                                                  " Original connection does not exist"}));
+    EXPECT_TRUE(log->contains("4:Closing zombie connection: 127.0.0.1:" + std::to_string(child.local_port) +
+                              " -> 127.0.0.1:80"));
+    closer.scan(0);  // emptied: not tried again
+    EXPECT_EQ(closes().size(), 1u);
+}
+
+TEST_F(ZombieCloserTest, OwnRowsKeepNothingAliveAndUdpIsNotTracked) {
+    ScriptedCore::reset();
+    closer.start();
+    // This process's own socket on the game port.
+    ip::tcp::socket own(io);
+    own.connect(listener.local_endpoint());
+    ip::tcp::socket accepted(io);
+    listener.accept(accepted);
+    auto connection = tracked(getpid(), own.local_endpoint().port());
+    tracked(getpid(), own.local_endpoint().port(), false, Connection::kUdp);
+    EXPECT_EQ(closer.tracked_count(), 1u);
+    closer.scan(0);
+    EXPECT_EQ(closes().size(), 1u);
+}
+
+// A port kept open by another watched process counts as alive; a table
+// that cannot be read closes nothing, after a bounded number of tries.
+TEST_F(ZombieCloserTest, AnyWatchedOwnerKeepsAPortAliveAndUnreadableTablesCloseNothing) {
+    ScriptedCore::reset();
+    GameChild child(listener.local_endpoint().port());
+    ip::tcp::socket accepted(io);
+    listener.accept(accepted);
+    // An entry of the child whose connection has gone: the child's rows still count.
+    tracked(static_cast<std::uint32_t>(child.pid), 1);
+    auto other = tracked(999999, child.local_port);
+    closer.start();
+    closer.scan(0);
+    EXPECT_TRUE(closes().empty());
+
+    int reads = 0;
+    ZombieConnCloser failing(base, nullptr, std::chrono::milliseconds(5000),
+                             [&](int, std::vector<TcpTableRow>*) {
+                                 ++reads;
+                                 return false;
+                             },
+                             ScriptedCore::calls());
+    failing.add_connection(other);
+    failing.start();
+    failing.scan(0);
+    EXPECT_EQ(reads, ZombieConnCloser::kTableReadAttempts);
+    EXPECT_TRUE(closes().empty());
+}
+
+}  // namespace
+}  // namespace proxy_test
