@@ -14,7 +14,8 @@ public:
     // Proxy control (client/proxy).
     DivertDriverProbe& divertDrivers() override;
     ZombieCloserService* createZombieCloser(QObject* parent) override;
-    // Packet diversion's DNS helpers (client/divert).
+    // Packet diversion (client/divert).
+    std::shared_ptr<TrafficShaperService> createTrafficShaper(QObject* parent) override;
     std::shared_ptr<DomainNameServerService> createDomainNameServer() override;
     void flushDnsCache() override;
     std::shared_ptr<CdnRedirector> createGameRedirector(const std::string& appName, const std::string& source,
