@@ -6,6 +6,10 @@
 #include "client/network/game_page_network_interfaces_model.h"
 #include "client/network/network_interfaces_model.h"
 #include "client/network/tunnel_kick.h"
+#include "client/divert/domain_name_server.h"
+#include "client/divert/game_redirector.h"
+#include "client/divert/traffic_shaper.h"
+#include "client/app/client_base.h"
 #include "client/proxy/divert_driver_probes.h"
 #include "client/proxy/zombie_conn_closer.h"
 #include "client/routes/network_map.h"
@@ -53,6 +57,29 @@ QObject* ProgramServices::createGamePageNetworkInterfacesModel(NetworkInterfaces
 
 TunnelKickService* ProgramServices::createTunnelKick(QObject* parent) {
     return new TunnelKick(parent);
+}
+
+// Owned by the shared pointers alone (the application object's and the
+// diversion's), so it takes no Qt parent.
+std::shared_ptr<TrafficShaperService> ProgramServices::createTrafficShaper(QObject*) {
+    auto* app = CorvaneApp::instance();
+    auto client_base = app->clientBase();
+    return std::make_shared<TrafficShaper>(client_base->io_context(), *app->storage(),
+                                           [app] { return app->divertDriver(); }, client_base);
+}
+
+std::shared_ptr<DomainNameServerService> ProgramServices::createDomainNameServer() {
+    return std::make_shared<DomainNameServer>();
+}
+
+void ProgramServices::flushDnsCache() {
+    flush_windows_dns_cache();
+}
+
+std::shared_ptr<CdnRedirector> ProgramServices::createGameRedirector(const std::string& appName,
+                                                                     const std::string& source,
+                                                                     const std::string& destination) {
+    return std::make_shared<GameRedirector>(appName, source, destination);
 }
 
 }  // namespace corvane

@@ -44,6 +44,12 @@ public:
     NetworkInterfacesService* createNetworkInterfacesModel(QObject* parent) override;
     QObject* createGamePageNetworkInterfacesModel(NetworkInterfacesService* source, QObject* parent) override;
     TunnelKickService* createTunnelKick(QObject* parent) override;
+    // Packet diversion (client/divert).
+    std::shared_ptr<TrafficShaperService> createTrafficShaper(QObject* parent) override;
+    std::shared_ptr<DomainNameServerService> createDomainNameServer() override;
+    void flushDnsCache() override;
+    std::shared_ptr<CdnRedirector> createGameRedirector(const std::string& appName, const std::string& source,
+                                                        const std::string& destination) override;
 };
 
 }  // namespace corvane

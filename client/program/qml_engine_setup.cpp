@@ -16,6 +16,8 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
 #include "client/core/qml_singletons.h"
+#include "client/controllers/traffic_shaper_controller.h"
+#include "client/divert/traffic_shaper.h"
 #include "client/log/log.h"
 #include "client/program/startup_standins.h"
 #include "client/services/cached_image_provider.h"
@@ -80,6 +82,12 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     auto* multiInternet = MultiInternetController::forApplication(app);
     multiInternet->setParent(engine);
     QmlSingletons::provide(multiInternet);
+
+    auto* shaper_controller = new TrafficShaperController(
+        [app] { return std::dynamic_pointer_cast<TrafficShaper>(app->trafficShaper()); }, app->storage(), app);
+    QObject::connect(app, &CorvaneApp::trafficShaperLoaded, shaper_controller,
+                     &TrafficShaperController::apply_exceptions);
+    QmlSingletons::provide(shaper_controller);
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

@@ -21,6 +21,8 @@ struct MacAddress {
     static bool isSet(const MacAddress& mac);
     // "0A:1B:2C:3D:4E:5F".
     static std::string toString(const MacAddress& mac);
+
+    friend bool operator==(const MacAddress&, const MacAddress&) = default;
 };
 
 std::ostream& formatMacAddress(std::ostream& out, const MacAddress& mac);

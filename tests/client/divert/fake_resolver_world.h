@@ -1,0 +1,109 @@
+#pragma once
+// A scripted world for the DNS resolver thread: lookups answer from a
+// table, the system clock is set by the test, the three-second pause only
+// records its length.
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/divert/domain_name_server.h"
+
+namespace corvane::divert_test {
+
+class FakeResolverWorld {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    ResolverEnvironment environment() {
+        ResolverEnvironment env;
+        env.lookup = [this](const std::string& name) -> std::optional<std::uint32_t> {
+            std::unique_lock lock(mutex_);
+            lookups_.push_back(name);
+            changed_.notify_all();
+            changed_.wait(lock, [&] { return !gated_.count(name); });
+            const auto it = answers_.find(name);
+            return it != answers_.end() ? it->second : std::nullopt;
+        };
+        env.now = [this] { return now(); };
+        env.wait_until = [this](Event& event, TimePoint deadline) {
+            std::unique_lock lock(event.mutex);
+            while (!event.signalled && now() < deadline) {
+                event.condition.wait_for(lock, std::chrono::milliseconds(2));
+            }
+        };
+        env.pause = [this](std::chrono::steady_clock::duration d) {
+            {
+                std::lock_guard lock(mutex_);
+                pauses_.push_back(d);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        return env;
+    }
+
+    TimePoint now() {
+        std::lock_guard lock(mutex_);
+        return now_;
+    }
+    void advance(std::chrono::system_clock::duration d) {
+        std::lock_guard lock(mutex_);
+        now_ += d;
+    }
+    // Host byte order; empty: the name does not resolve.
+    void answer(const std::string& name, std::optional<std::uint32_t> address) {
+        std::lock_guard lock(mutex_);
+        answers_[name] = address;
+    }
+    // A gated name's lookup blocks until opened.
+    void gate(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        gated_[name] = true;
+    }
+    void open(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        gated_.erase(name);
+        changed_.notify_all();
+    }
+    std::vector<std::string> lookups() {
+        std::lock_guard lock(mutex_);
+        return lookups_;
+    }
+    std::vector<std::chrono::steady_clock::duration> pauses() {
+        std::lock_guard lock(mutex_);
+        return pauses_;
+    }
+    // Waits up to five seconds for at least `count` lookups.
+    bool wait_for_lookups(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return lookups_.size() >= count; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    TimePoint now_ = TimePoint(std::chrono::hours(24 * 365 * 50));
+    std::map<std::string, std::optional<std::uint32_t>> answers_;
+    std::map<std::string, bool> gated_;
+    std::vector<std::string> lookups_;
+    std::vector<std::chrono::steady_clock::duration> pauses_;
+};
+
+// Polls a condition for up to five seconds.
+inline bool eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 2500; ++i) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
+}
+
+}  // namespace corvane::divert_test

@@ -1,0 +1,62 @@
+#pragma once
+// A DNS server on a UDP socket (loopback, or port 53 inside a test's own
+// network namespace) that answers from a per-name table. A name without an
+// entry gets NXDOMAIN with an SOA in the authority section. Knobs per entry:
+// response code, answer and authority records (any odd record the encoder
+// can write), a cut after N bytes with the TC bit set, and silence.
+// Names compare case-insensitively, as DNS servers do.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/standins/dns/dns_message.h"
+
+namespace dns_standin {
+
+struct Entry {
+    std::uint8_t rcode = kNoError;
+    std::vector<Record> answers;    // owner names default to the question
+    std::vector<Record> authority;
+    std::optional<std::size_t> truncate_to;  // bytes; sets TC
+    bool silent = false;
+};
+
+class DnsServer {
+public:
+    // address "127.0.0.1" or "::1"; port 0 picks a free one.
+    explicit DnsServer(const std::string& address = "127.0.0.1", std::uint16_t port = 0);
+    ~DnsServer();
+    DnsServer(const DnsServer&) = delete;
+    DnsServer& operator=(const DnsServer&) = delete;
+
+    std::uint16_t port() const { return port_; }
+
+    // The entry for a name and query type; type 0 matches every type.
+    void set(const std::string& name, std::uint16_t type, Entry entry);
+    // The response the server would send for a query (also used directly).
+    std::vector<std::uint8_t> answer(const std::vector<std::uint8_t>& query_bytes);
+    // Queries received, decoded, oldest first.
+    std::vector<Question> queries() const;
+
+private:
+    void run();
+
+    int socket_ = -1;
+    int wake_[2] = {-1, -1};
+    std::uint16_t port_ = 0;
+    mutable std::mutex mutex_;
+    std::map<std::pair<std::string, std::uint16_t>, Entry> entries_;
+    std::vector<Question> queries_;
+    std::thread thread_;
+};
+
+// Sends one query over UDP to 127.0.0.1:port and returns the raw answer
+// (empty after the timeout).
+std::vector<std::uint8_t> ask(std::uint16_t port, const std::vector<std::uint8_t>& query_bytes, int timeout_ms = 2000);
+
+}  // namespace dns_standin
