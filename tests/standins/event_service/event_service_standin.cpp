@@ -57,7 +57,10 @@ std::optional<std::string> EventRequest::header(const std::string& name) const {
     return std::nullopt;
 }
 
-struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
+// Sessions and the accept loop refer to the Impl plainly: it owns the
+// io_context, whose destruction frees every handler still pending, so a
+// shared reference from a handler back to it would keep both alive forever.
+struct EventServiceStandin::Impl {
     explicit Impl(const IssuedCertificate& certificate)
         : ssl(asio::ssl::context::tls_server), acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0)) {
         ssl.use_certificate_chain(asio::buffer(certificate.certificate_pem));
@@ -65,15 +68,14 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
     }
 
     struct Session : std::enable_shared_from_this<Session> {
-        Session(std::shared_ptr<Impl> owner, tcp::socket socket)
-            : impl(std::move(owner)), stream(std::move(socket), impl->ssl) {}
+        Session(Impl& owner, tcp::socket socket) : impl(owner), stream(std::move(socket), owner.ssl) {}
 
         void start() {
             stream.async_handshake(asio::ssl::stream_base::server,
                                    [self = shared_from_this()](const boost::system::error_code& error) {
                                        if (error) {
-                                           std::lock_guard lock(self->impl->mutex);
-                                           ++self->impl->failed_handshakes;
+                                           std::lock_guard lock(self->impl.mutex);
+                                           ++self->impl.failed_handshakes;
                                            return;
                                        }
                                        self->read_head();
@@ -122,13 +124,13 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
             std::string body;
             bool stalled = false;
             {
-                std::lock_guard lock(impl->mutex);
-                impl->requests.push_back(request);
-                status = impl->status;
-                body = impl->body;
-                stalled = impl->stalled;
+                std::lock_guard lock(impl.mutex);
+                impl.requests.push_back(request);
+                status = impl.status;
+                body = impl.body;
+                stalled = impl.stalled;
             }
-            impl->arrived.notify_all();
+            impl.arrived.notify_all();
             if (stalled) {
                 // Keep reading, never answer.
                 read_head();
@@ -143,7 +145,7 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
                               });
         }
 
-        std::shared_ptr<Impl> impl;
+        Impl& impl;
         asio::ssl::stream<tcp::socket> stream;
         asio::streambuf buffer;
         EventRequest request;
@@ -151,10 +153,10 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
     };
 
     void accept() {
-        acceptor.async_accept([self = shared_from_this()](const boost::system::error_code& error, tcp::socket socket) {
+        acceptor.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
             if (error) return;
-            std::make_shared<Session>(self, std::move(socket))->start();
-            self->accept();
+            std::make_shared<Session>(*this, std::move(socket))->start();
+            accept();
         });
     }
 
