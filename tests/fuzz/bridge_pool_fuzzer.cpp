@@ -231,8 +231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     flush();
-    // A last message asks for a confirmation of number 0: once it comes back,
-    // the pool has read everything before it.
+    // A last message asks for a confirmation of number 0: once it comes back
+    // (or the socket is gone), the pool has read everything before it.
     emit(relay_standin::data_packet(gid, 0, {}, true));
     flush();
     const auto done = [&] {
@@ -245,11 +245,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& socket = pool->sockets().empty() ? nullptr : pool->sockets()[0];
         return !socket || socket->broken() || socket->closed() || pool->closing();
     };
-    if (!pump(w.io, done, std::chrono::milliseconds(over_udp ? 200 : 10)) && !over_udp) {
-        // A header announced more than came: the stream ends here.
-        w.bridge.close_tcp();
-        pump(w.io, done, std::chrono::milliseconds(2000));
+    if (!over_udp) {
+        // The pool reads to the end of the stream, then finds it closed.
+        w.bridge.shutdown_tcp_send();
     }
+    pump(w.io, done, std::chrono::milliseconds(over_udp ? 200 : 2000));
 
     // In-order delivery: packets 1..n, whole, nothing skipped.
     collect_stream(sent, stream);
@@ -273,8 +273,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // Everything this input made is freed before the next one, or libFuzzer
+    // would look for a leak after every run.
     pool->close("input over");
+    w.bridge.close_tcp();
+    pump(w.io, [&] { return pool.use_count() == 1; }, std::chrono::seconds(2));
+    pool.reset();
     w.io.restart();
     w.io.poll();
+    w.host.connections.erase(descriptor);
+    w.host.sockets_created.clear();
+    w.host.sockets_created.shrink_to_fit();
+    w.host.sockets_closed.clear();
+    w.host.sockets_closed.shrink_to_fit();
+    w.bridge.received.clear();
+    w.bridge.received.shrink_to_fit();
     return 0;
 }
