@@ -12,6 +12,8 @@
 
 #include <string>
 
+using namespace corvane;
+
 namespace {
 
 std::u16string make_text(std::size_t size) {

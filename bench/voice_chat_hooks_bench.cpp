@@ -8,13 +8,15 @@
 
 #include "bench/alloc_counter.h"
 #include "client/apps/overwatch.h"
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 #include "tests/client/apps/test_datacenters.h"
 
 #include <benchmark/benchmark.h>
 
 #include <span>
 #include <string>
+
+using namespace corvane;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace corvane;
+
 namespace {
 
 const std::vector<std::u16string>& process_names() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace corvane {
+
 struct Account {
     std::uint32_t user_id = 0;  // 0 while unknown
     QString authentication_token;
@@ -15,3 +17,5 @@ struct Account {
     std::string identifier;
     QString country_name;
 };
+
+}  // namespace corvane

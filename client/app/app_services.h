@@ -29,12 +29,15 @@
 #include "client/apps/final_server_directory.h"
 #include "libcorvane/catalog/catalog_ids.h"
 
+class QNetworkReply;
+
+namespace corvane {
+
 class App;
 class AppsRegistry;
 class DiskStorage;
 class EventService;
 class InitialData;
-class QNetworkReply;
 struct AppSessionData;
 struct Connection;
 
@@ -404,3 +407,5 @@ public:
     virtual ConnectionReportService* createConnectionReport(EventService* events, int endFlag, QObject* parent) = 0;
     virtual RttSamplesService* createRttSamples(QObject* parent, int warmupSeconds, bool aggregate) = 0;
 };
+
+}  // namespace corvane

@@ -1,5 +1,7 @@
 #include "client/app/app_services_standin.h"
 
+namespace corvane {
+
 namespace {
 
 class DivertDriverProbeStandin final : public DivertDriverProbe {
@@ -29,3 +31,5 @@ WindowsSettingsProbe& AppServicesStandin::windowsSettings() {
     static WindowsSettingsProbeStandin probe;
     return probe;
 }
+
+}  // namespace corvane

@@ -8,6 +8,8 @@
 
 #include "client/app/app_services.h"
 
+namespace corvane {
+
 class AppServicesStandin final : public AppServices {
 public:
     AppsModelService* createAppsModel(QObject*) override { return nullptr; }
@@ -49,3 +51,5 @@ public:
     ConnectionReportService* createConnectionReport(EventService*, int, QObject*) override { return nullptr; }
     RttSamplesService* createRttSamples(QObject*, int, bool) override { return nullptr; }
 };
+
+}  // namespace corvane

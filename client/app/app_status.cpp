@@ -1,5 +1,7 @@
 #include "client/app/app_status.h"
 
+namespace corvane {
+
 const char* app_status_name(AppStatus status) {
     switch (status) {
     case AppStatus::initialized: return "initialized";
@@ -15,3 +17,5 @@ const char* app_status_name(AppStatus status) {
     }
     return "unknown";
 }
+
+}  // namespace corvane

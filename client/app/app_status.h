@@ -4,6 +4,8 @@
 
 #include <QMetaType>
 
+namespace corvane {
+
 enum class AppStatus : int {
     initialized = 0,
     started = 1,
@@ -20,4 +22,6 @@ enum class AppStatus : int {
 // The status's name; "unknown" for any other value.
 const char* app_status_name(AppStatus status);
 
-Q_DECLARE_METATYPE(AppStatus)
+}  // namespace corvane
+
+Q_DECLARE_METATYPE(corvane::AppStatus)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+namespace corvane {
+
 class BlurInterface : public QObject {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ signals:
 private:
     BlurInterface() = default;
 };
+
+}  // namespace corvane

@@ -12,6 +12,8 @@
 #include "libcorvane/webservice/server_events.h"
 #include "libcorvane/webservice/webservice_endpoints.h"
 
+namespace corvane {
+
 namespace {
 
 // The time-critical priority of the Windows build: on Linux the strongest
@@ -170,3 +172,5 @@ void ClientBase::refuse_on_io_thread() {
     Log::error(text);
     throw std::logic_error(text);
 }
+
+}  // namespace corvane

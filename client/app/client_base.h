@@ -30,10 +30,12 @@
 #include <thread>
 #include <typeinfo>
 
-#include "client/app/command_line_interface.h"
-#include "client/app/log.h"
 #include "client/app/stop_event.h"
+#include "client/core/command_line_interface.h"
+#include "client/log/log.h"
 #include "libcorvane/api/export.h"
+
+namespace corvane {
 
 class ClientBase : public std::enable_shared_from_this<ClientBase> {
 public:
@@ -142,3 +144,5 @@ void ClientBase::post_and_wait(Task task) {
         result.get();
     }
 }
+
+}  // namespace corvane

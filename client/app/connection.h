@@ -15,6 +15,8 @@
 #include "client/apps/countable.h"
 #include "libcorvane/catalog/catalog_ids.h"
 
+namespace corvane {
+
 class App;
 
 // The process (and app) that owns a flow.
@@ -36,3 +38,5 @@ struct Connection : Countable<Connection> {
 
     std::uint32_t process_id() const { return owner ? owner->process_id : 0; }
 };
+
+}  // namespace corvane

@@ -10,14 +10,16 @@
 
 #include "client/app/account.h"
 #include "client/app/app_services_standin.h"
-#include "client/app/build_literals.h"
 #include "client/app/client_base.h"
-#include "client/app/command_line_interface.h"
 #include "client/app/diagnostics.h"
-#include "client/app/library_version.h"
-#include "client/app/log.h"
-#include "client/app/reboot_marker.h"
 #include "client/apps/apps_host.h"
+#include "client/core/build_literals.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/library_version.h"
+#include "client/core/reboot_marker.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 namespace {
 
@@ -169,3 +171,5 @@ bool CorvaneApp::startMinimized() const {
 bool CorvaneApp::debugBannersEnabled() const {
     return CommandLineInterface::is_set("debug-banners");
 }
+
+}  // namespace corvane

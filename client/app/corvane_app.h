@@ -30,11 +30,21 @@
 #include <utility>
 #include <vector>
 
-#include "client/app/app_info.h"
 #include "client/app/app_services.h"
 #include "client/app/app_status.h"
+#include "client/core/app_info.h"
 #include "libcorvane/catalog/catalog_ids.h"
 #include "libcorvane/catalog/ping.h"
+
+class QNetworkAccessManager;
+class QNetworkInformation;
+class QTimer;
+namespace libcorvane {
+class BridgePoolSocket;
+struct BridgePoolSocketStartupInfo;
+}  // namespace libcorvane
+
+namespace corvane {
 
 class AppsHost;
 class ClientBase;
@@ -42,16 +52,8 @@ class CommandLineInterface;
 class DialogCallback;
 class DiskStorage;
 class EventService;
-class QNetworkAccessManager;
-class QNetworkInformation;
-class QTimer;
 struct Account;
 struct Socket;
-
-namespace libcorvane {
-class BridgePoolSocket;
-struct BridgePoolSocketStartupInfo;
-}  // namespace libcorvane
 
 using ProcessID = std::uint32_t;
 
@@ -369,3 +371,5 @@ private:
     bool webServiceIsBuiltIn_ = false;
     bool multiInternetEnabled_ = false;
 };
+
+}  // namespace corvane

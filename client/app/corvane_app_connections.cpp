@@ -15,12 +15,14 @@
 
 #include "client/app/connection.h"
 #include "client/app/corvane_app.h"
-#include "client/app/disk_storage.h"
 #include "client/app/event_service.h"
-#include "client/app/log.h"
 #include "client/app/socket_record.h"
 #include "client/apps/app.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
 #include "libcorvane/api/connection_exports.h"
+
+namespace corvane {
 
 namespace {
 
@@ -340,3 +342,5 @@ void CorvaneApp::onSocketClosed(const libcorvane::BridgePoolSocket* key) {
     }
     sockets_.erase(found);
 }
+
+}  // namespace corvane

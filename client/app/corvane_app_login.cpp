@@ -15,16 +15,18 @@
 
 #include "client/app/account.h"
 #include "client/app/blur_interface.h"
-#include "client/app/build_info.h"
-#include "client/app/build_literals.h"
 #include "client/app/client_base.h"
-#include "client/app/command_line_interface.h"
 #include "client/app/corvane_app.h"
-#include "client/app/disk_storage.h"
 #include "client/app/error_interface.h"
 #include "client/app/event_service.h"
-#include "client/app/log.h"
-#include "client/platform/system_info.h"
+#include "client/core/build_info.h"
+#include "client/core/build_literals.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
+#include "client/platform/system/system_info.h"
+
+namespace corvane {
 
 namespace {
 
@@ -316,3 +318,5 @@ void CorvaneApp::onAboutToQuit() {
     quitting_ = true;
     logout(true);
 }
+
+}  // namespace corvane

@@ -6,7 +6,9 @@
 
 #include "client/app/corvane_app.h"
 #include "client/app/error_interface.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 DialogCallback* CorvaneApp::showError(const QString& title, const QString& text) {
     if (Log::enabled()) {
@@ -35,3 +37,5 @@ void CorvaneApp::showNotification(const QString& title, const QString& text, int
     }
     emit ErrorInterface::instance()->displayNotification(title, text, severity_name);
 }
+
+}  // namespace corvane

@@ -10,14 +10,16 @@
 #include <boost/format.hpp>
 
 #include "client/app/corvane_app.h"
-#include "client/app/command_line_interface.h"
-#include "client/app/disk_storage.h"
-#include "client/app/initial_data.h"
-#include "client/app/log.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_host.h"
 #include "client/apps/apps_registry.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/disk_storage.h"
+#include "client/core/initial_data.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 // What apps and the registry ask of the application object.
 class CorvaneApp::Host final : public AppsHost {
@@ -299,3 +301,5 @@ void CorvaneApp::onDivertDriverChanged(DivertDriver driver) {
     Log::info("Disabling multi-internet, as the driver changed");
     setMultiInternetEnabled(false);
 }
+
+}  // namespace corvane

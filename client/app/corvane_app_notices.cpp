@@ -10,10 +10,12 @@
 
 #include "client/app/corvane_app.h"
 #include "client/app/diagnostics.h"
-#include "client/app/disk_storage.h"
 #include "client/app/error_interface.h"
-#include "client/app/log.h"
 #include "client/apps/app.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 void CorvaneApp::onAppsRegistryError(const QString& text) {
     showError(QStringLiteral("Apps registry error"), text);
@@ -65,3 +67,5 @@ void CorvaneApp::checkDeliveryOptimization() {
         Log::error(std::string("Cannot disable Windows Update Delivery Optimization: ") + e.what());
     }
 }
+
+}  // namespace corvane

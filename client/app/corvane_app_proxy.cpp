@@ -8,13 +8,15 @@
 
 #include "client/app/blur_interface.h"
 #include "client/app/corvane_app.h"
-#include "client/app/disk_storage.h"
 #include "client/app/error_interface.h"
 #include "client/app/event_service.h"
-#include "client/app/log.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
-#include "client/platform/privileges.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
+#include "client/platform/process/privileges.h"
+
+namespace corvane {
 
 namespace {
 
@@ -257,3 +259,5 @@ void CorvaneApp::onProxyGenericError(const QString& text) {
         proxy_->stop();
     }
 }
+
+}  // namespace corvane

@@ -11,17 +11,19 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "client/app/build_literals.h"
 #include "client/app/client_base.h"
-#include "client/app/command_line_interface.h"
 #include "client/app/corvane_app.h"
 #include "client/app/diagnostics.h"
-#include "client/app/disk_storage.h"
-#include "client/app/log.h"
-#include "client/app/memory_usage.h"
+#include "client/core/build_literals.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/disk_storage.h"
+#include "client/core/memory_usage.h"
+#include "client/log/log.h"
 #include "libcorvane/api/library_settings.h"
 #include "libcorvane/api/lifecycle.h"
 #include "libcorvane/api/ping_protocols.h"
+
+namespace corvane {
 
 void CorvaneApp::init(DiskStorage* storage) {
     if (initialized_) {
@@ -201,3 +203,5 @@ void CorvaneApp::requestStats() {
     }
     getter->get(request, build_literals::stats_path());
 }
+
+}  // namespace corvane

@@ -4,13 +4,15 @@
 
 #include <memory>
 
-#include "client/app/build_info.h"
 #include "client/app/corvane_app.h"
-#include "client/app/disk_storage.h"
-#include "client/app/library_version.h"
-#include "client/app/static_defaults.h"
+#include "client/core/build_info.h"
+#include "client/core/disk_storage.h"
+#include "client/core/library_version.h"
+#include "client/core/static_defaults.h"
 #include "compat/crashreport/crash_report_client.h"
 #include "compat/crashreport/crash_report_database.h"
+
+namespace corvane {
 
 #ifndef CORVANE_CRASH_UPLOAD_URL
 #error "CORVANE_CRASH_UPLOAD_URL must be defined by the build"
@@ -90,3 +92,5 @@ bool setup_crash_handler(const QDir& data_dir, DiskStorage* storage, const Crash
     }
     return g_client->wait_for_handler_start(settings.start_timeout);
 }
+
+}  // namespace corvane

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+namespace corvane {
+
 class DiskStorage;
 
 struct CrashReporterSettings {
@@ -29,3 +31,5 @@ bool setup_crash_handler(const QDir& data_dir, DiskStorage* storage, const Crash
 // The annotations of every report: five, and the account's e-mail address
 // as a sixth when a store is given and holds one.
 std::map<std::string, std::string> crash_annotations(DiskStorage* storage);
+
+}  // namespace corvane

@@ -15,6 +15,8 @@
 #include <atomic>
 #include <chrono>
 
+namespace corvane {
+
 #ifndef CORVANE_DIAGNOSTICS_PROTOCOL_WORD
 #error "CORVANE_DIAGNOSTICS_PROTOCOL_WORD must be defined by the build"
 #endif
@@ -311,3 +313,5 @@ void Diagnostics::send(const char* type, const QJsonArray& payload) {
         link->enqueue(type, QJsonDocument(payload).toJson(QJsonDocument::Compact).toStdString());
     }
 }
+
+}  // namespace corvane

@@ -21,7 +21,9 @@
 #include <thread>
 #include <utility>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 class Diagnostics final : public Log::Writer {
 public:
@@ -90,3 +92,5 @@ private:
     std::unique_ptr<Socket> link_;
     std::unique_ptr<std::thread> sender_;
 };
+
+}  // namespace corvane

@@ -4,6 +4,8 @@
 #include "client/app/corvane_app.h"
 #include "client/app/diagnostics.h"
 
+namespace corvane {
+
 namespace {
 
 class MessageBoxUi final : public Diagnostics::Ui {
@@ -39,3 +41,5 @@ public:
 std::unique_ptr<Diagnostics::Ui> Diagnostics::message_box_ui() {
     return std::make_unique<MessageBoxUi>();
 }
+
+}  // namespace corvane

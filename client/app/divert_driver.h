@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace corvane {
+
 enum class DivertDriver : int {
     winpkf = 0,  // the packet-filter driver, "NDIS" to the user
     nfsdk = 1,   // the NetFilter driver, "WFP" to the user
@@ -23,5 +25,7 @@ enum class ProxyErrorCode : int {
     bad_driver_version = 2,
 };
 
-Q_DECLARE_METATYPE(DivertDriver)
-Q_DECLARE_METATYPE(ProxyErrorCode)
+}  // namespace corvane
+
+Q_DECLARE_METATYPE(corvane::DivertDriver)
+Q_DECLARE_METATYPE(corvane::ProxyErrorCode)

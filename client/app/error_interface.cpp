@@ -7,7 +7,9 @@
 #include <boost/format.hpp>
 
 #include "client/app/corvane_app.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 DialogCallback::DialogCallback(QObject* parent) : QObject(parent) {
     connect(this, &DialogCallback::dismissed, this, &QObject::deleteLater, Qt::DirectConnection);
@@ -86,3 +88,5 @@ void ErrorInterface::dontShowUserMessageAnymore(qint64 msg_id) {
         receiver->mark_seen(msg_id);
     }
 }
+
+}  // namespace corvane

@@ -9,6 +9,8 @@
 
 #include <deque>
 
+namespace corvane {
+
 // What the requester of one dialog hears back. It deletes itself on the
 // event-loop pass after it reported `dismissed`.
 class DialogCallback : public QObject {
@@ -74,3 +76,5 @@ private:
     DialogCallback* current_ = nullptr;
     std::deque<DialogRequest> queue_;
 };
+
+}  // namespace corvane

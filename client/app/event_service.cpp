@@ -9,10 +9,12 @@
 #include <boost/format.hpp>
 
 #include "client/app/account.h"
-#include "client/app/build_literals.h"
-#include "client/app/command_line_interface.h"
 #include "client/app/corvane_app.h"
-#include "client/app/log.h"
+#include "client/core/build_literals.h"
+#include "client/core/command_line_interface.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 EventService::EventService(const Account* account, const QString& sessionId, QObject* parent)
     : QObject(parent), host_(build_literals::event_service_host()) {
@@ -66,3 +68,5 @@ void EventService::sendError(const QString& message) {
     postJson(QStringLiteral("/event.v1.EventService/Error"),
              QJsonObject{{QStringLiteral("message"), message}, {QStringLiteral("session"), session_}});
 }
+
+}  // namespace corvane

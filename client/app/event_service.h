@@ -13,6 +13,8 @@
 
 #include <chrono>
 
+namespace corvane {
+
 struct Account;
 
 class EventService : public QObject {
@@ -37,3 +39,5 @@ private:
     QString host_;
     std::chrono::milliseconds transferTimeout_{30000};
 };
+
+}  // namespace corvane

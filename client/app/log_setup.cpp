@@ -11,15 +11,17 @@
 #include <mutex>
 #include <thread>
 
-#include "client/app/build_info.h"
-#include "client/app/command_line_interface.h"
-#include "client/app/console_log.h"
 #include "client/app/corvane_app.h"
 #include "client/app/diagnostics.h"
-#include "client/app/file_log.h"
-#include "client/app/log.h"
-#include "client/app/qml_console_log.h"
+#include "client/core/build_info.h"
+#include "client/core/command_line_interface.h"
+#include "client/log/console_log.h"
+#include "client/log/file_log.h"
+#include "client/log/log.h"
+#include "client/log/qml_console_log.h"
 #include "libcorvane/api/log.h"
+
+namespace corvane {
 
 namespace {
 
@@ -184,3 +186,5 @@ void reset_log_setup_for_tests() {
     g_qml_load_warnings.clear();
     g_qml_load_finished.store(false);
 }
+
+}  // namespace corvane

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace corvane {
+
 class CommandLineInterface;
 class Log;
 
@@ -55,3 +57,5 @@ void log_graphics_backend();
 
 // Tests only.
 void reset_log_setup_for_tests();
+
+}  // namespace corvane

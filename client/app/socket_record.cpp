@@ -2,6 +2,8 @@
 
 #include "libcorvane/tunnel/bridge_pool_socket.h"
 
+namespace corvane {
+
 Socket::Socket(const libcorvane::BridgePoolSocketStartupInfo& info)
     : key(info.socket.get()),
       connection_id(info.descriptor),
@@ -9,3 +11,5 @@ Socket::Socket(const libcorvane::BridgePoolSocketStartupInfo& info)
       created_at(info.created_at),
       protocol(info.protocol),
       ip_version(info.ip_version) {}
+
+}  // namespace corvane

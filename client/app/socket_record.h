@@ -12,12 +12,14 @@
 
 #include "libcorvane/routing/initial_route.h"
 
-class RttSamplesService;
-
 namespace libcorvane {
 class BridgePoolSocket;
 struct BridgePoolSocketStartupInfo;
 }  // namespace libcorvane
+
+namespace corvane {
+
+class RttSamplesService;
 
 struct Socket {
     explicit Socket(const libcorvane::BridgePoolSocketStartupInfo& info);
@@ -37,3 +39,5 @@ struct Socket {
     std::int32_t rtt_sum = 0;
     RttSamplesService* samples = nullptr;
 };
+
+}  // namespace corvane

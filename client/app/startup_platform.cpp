@@ -4,13 +4,15 @@
 
 #include "client/app/corvane_app.h"
 #include "client/app/diagnostics.h"
-#include "client/platform/diagnostics_sink.h"
-#include "client/platform/named_mutex.h"
-#include "client/platform/process_handle.h"
-#include "client/platform/processes.h"
-#include "client/platform/prompt.h"
-#include "client/platform/system_info.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/diagnostics_sink.h"
+#include "client/platform/base/prompt.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/process/named_mutex.h"
+#include "client/platform/process/process_handle.h"
+#include "client/platform/process/processes.h"
+#include "client/platform/system/system_info.h"
+
+namespace corvane {
 
 namespace {
 
@@ -91,3 +93,5 @@ void connect_platform_seams() {
     Prompt::install(std::make_shared<MessageBoxPrompt>());
     DiagnosticsSink::install([](const char* type, const std::string& payload) { Diagnostics::send(type, payload); });
 }
+
+}  // namespace corvane

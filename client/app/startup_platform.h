@@ -10,6 +10,8 @@
 
 #include "client/app/log_setup.h"
 
+namespace corvane {
+
 class SingleInstanceGuard {
 public:
     virtual ~SingleInstanceGuard() = default;
@@ -29,3 +31,5 @@ std::vector<NetworkAdapterInfo> physical_network_adapters();
 // Points the platform's message boxes at Qt's and its error dialog at the
 // application object, and its diagnostics messages at the link.
 void connect_platform_seams();
+
+}  // namespace corvane

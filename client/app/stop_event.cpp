@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace corvane {
+
 StopEvent::~StopEvent() {
     close_owned();
 }
@@ -42,3 +44,5 @@ void StopEvent::close_owned() {
     fd_ = -1;
     owned_ = false;
 }
+
+}  // namespace corvane

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace corvane {
+
 // The event that asks the core I/O thread to stop: an eventfd, waited on
 // through the I/O context. Signalled from any thread; its one waiter resets
 // it (auto-reset, like the Windows event it stands for).
@@ -30,3 +33,5 @@ private:
     int fd_ = -1;
     bool owned_ = false;
 };
+
+}  // namespace corvane

@@ -4,13 +4,15 @@
 
 #include <unordered_set>
 
-#include "client/app/datacenter.h"
-#include "client/app/log.h"
 #include "client/apps/apps_host.h"
 #include "client/apps/apps_registry.h"
-#include "client/apps/datacenter_catalog.h"
 #include "client/apps/final_server_directory.h"
+#include "client/core/datacenter.h"
+#include "client/core/datacenter_catalog.h"
+#include "client/log/log.h"
 #include "libcorvane/catalog/app.h"
+
+namespace corvane {
 
 namespace {
 
@@ -462,3 +464,5 @@ void App::reset() {
     clear_route_selection();
     emit reset_done();
 }
+
+}  // namespace corvane

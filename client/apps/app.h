@@ -36,10 +36,12 @@
 #include <utility>
 #include <vector>
 
-#include "client/app/app_info.h"
 #include "client/apps/app_types.h"
 #include "client/apps/community_server.h"
 #include "client/apps/udp_packet_filter.h"
+#include "client/core/app_info.h"
+
+namespace corvane {
 
 class CdnRedirector;
 class Datacenters;
@@ -50,7 +52,7 @@ struct SniffedRecord;
 
 class App : public QObject, public UdpPacketFilter {
     Q_OBJECT
-    Q_INTERFACES(UdpPacketFilter)
+    Q_INTERFACES(corvane::UdpPacketFilter)
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -249,3 +251,5 @@ private:
     std::optional<AppSessionData> session_data_;
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
 };
+
+}  // namespace corvane

@@ -3,9 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "client/app/log.h"
 #include "client/apps/app.h"
 #include "client/apps/overwatch.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 App* AppFactory::create(const AppInfo& info, const std::shared_ptr<Datacenters>& datacenters,
                         QObject* parent) const {
@@ -21,3 +23,5 @@ App* AppFactory::create(const AppInfo& info, const std::shared_ptr<Datacenters>&
         return nullptr;
     }
 }
+
+}  // namespace corvane

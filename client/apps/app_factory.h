@@ -9,7 +9,9 @@
 
 #include <memory>
 
-#include "client/app/app_info.h"
+#include "client/core/app_info.h"
+
+namespace corvane {
 
 class App;
 class Datacenters;
@@ -20,3 +22,5 @@ public:
     // construction threw a std::exception.
     App* create(const AppInfo& info, const std::shared_ptr<Datacenters>& datacenters, QObject* parent) const;
 };
+
+}  // namespace corvane

@@ -11,15 +11,17 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "client/app/command_line_interface.h"
-#include "client/app/datacenter.h"
-#include "client/app/log.h"
 #include "client/apps/apps_host.h"
 #include "client/apps/cdn_redirector.h"
-#include "client/apps/datacenter_catalog.h"
 #include "client/apps/domain_name_service.h"
 #include "client/apps/final_server_directory.h"
 #include "client/apps/proxy_rules.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/datacenter.h"
+#include "client/core/datacenter_catalog.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 namespace {
 
@@ -294,3 +296,5 @@ std::vector<CORVANE_CONTINENT> App::final_server_continents(CORVANE_CONTINENT fi
     }
     return continents;
 }
+
+}  // namespace corvane

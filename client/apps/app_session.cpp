@@ -8,8 +8,10 @@
 
 #include <algorithm>
 
-#include "client/app/log.h"
 #include "client/apps/apps_host.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 void App::on_connection_opened(libcorvane::CommunityServerID cs_id) {
     if (active_connections == 0) {
@@ -115,3 +117,5 @@ std::int64_t App::session_duration() const {
     }
     return seconds;
 }
+
+}  // namespace corvane

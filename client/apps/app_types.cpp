@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+namespace corvane {
+
 void register_app_meta_types() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -14,3 +16,5 @@ void register_app_meta_types() {
         qRegisterMetaType<std::chrono::steady_clock::time_point>("std::chrono::steady_clock::time_point");
     });
 }
+
+}  // namespace corvane

@@ -19,6 +19,8 @@
 #include "libcorvane/api/records.h"
 #include "libcorvane/catalog/catalog_ids.h"
 
+namespace corvane {
+
 struct Datacenter;
 
 using FS_ID = std::uint32_t;
@@ -94,8 +96,10 @@ struct AppSessionData {
 // signals, so that queued connections can carry them. Idempotent.
 void register_app_meta_types();
 
-Q_DECLARE_METATYPE(Region)
-Q_DECLARE_METATYPE(RouteSelectionMethod)
+}  // namespace corvane
+
+Q_DECLARE_METATYPE(corvane::Region)
+Q_DECLARE_METATYPE(corvane::RouteSelectionMethod)
 Q_DECLARE_METATYPE(libcorvane::CommunityServerID)
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(std::chrono::steady_clock::time_point)

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace corvane {
+
 namespace {
 
 std::atomic<AppsHost*> g_host{nullptr};
@@ -15,3 +17,5 @@ AppsHost* AppsHost::instance() noexcept {
 void AppsHost::set_instance(AppsHost* host) noexcept {
     g_host.store(host);
 }
+
+}  // namespace corvane

@@ -17,6 +17,8 @@
 
 #include "libcorvane/catalog/catalog_ids.h"
 
+namespace corvane {
+
 class AppsRegistry;
 class CdnRedirector;
 class DiskStorage;
@@ -60,3 +62,5 @@ public:
     // The "proxify-tools" option's value; empty when not given.
     virtual std::string proxify_tools() = 0;
 };
+
+}  // namespace corvane

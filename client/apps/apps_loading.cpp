@@ -14,15 +14,17 @@
 #include <exception>
 #include <mutex>
 
-#include "client/app/datacenter.h"
-#include "client/app/disk_storage.h"
-#include "client/app/initial_data.h"
-#include "client/app/log.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_host.h"
 #include "client/apps/community_server.h"
 #include "client/apps/final_server_directory.h"
+#include "client/core/datacenter.h"
+#include "client/core/disk_storage.h"
+#include "client/core/initial_data.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 #ifndef CORVANE_TOOL_APP_RULES_PREFIX
 #define CORVANE_TOOL_APP_RULES_PREFIX "proxify { file: "
@@ -454,3 +456,5 @@ void AppsRegistry::migrate_asia_to_oceania() {
     }
     asia_apps.clear();
 }
+
+}  // namespace corvane

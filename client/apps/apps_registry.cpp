@@ -7,12 +7,14 @@
 #include <mutex>
 #include <utility>
 
-#include "client/app/disk_storage.h"
-#include "client/app/log.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_host.h"
 #include "client/apps/community_server.h"
 #include "client/apps/final_server_directory.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 namespace {
 
@@ -168,3 +170,5 @@ void AppsRegistry::connect_app(App* app) {
             [app_id](bool enabled) { save_property(app_id, "overlay", enabled); });
     connect(app, &App::reset_done, this, [app_id] { reset_app(app_id); });
 }
+
+}  // namespace corvane

@@ -23,6 +23,8 @@
 #include "libcorvane/api/records.h"
 #include "libcorvane/catalog/catalog_ids.h"
 
+namespace corvane {
+
 class App;
 class AppFactory;
 class FinalServerDirectory;
@@ -85,3 +87,5 @@ private:
 std::string continent_to_alias(CORVANE_CONTINENT continent);
 // The bit of exactly one of those aliases (byte for byte); 0 for any other.
 CORVANE_CONTINENT continent_from_alias(const std::string& alias);
+
+}  // namespace corvane

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace corvane {
+
 class DomainNameService;
 
 class CdnRedirector {
@@ -18,3 +20,5 @@ public:
     virtual void start(const std::shared_ptr<DomainNameService>& dns) = 0;
     virtual void stop() = 0;
 };
+
+}  // namespace corvane

@@ -9,6 +9,8 @@
 #include "client/apps/app_types.h"
 #include "libcorvane/catalog/community_server.h"
 
+namespace corvane {
+
 class App;
 
 struct CommunityServer {
@@ -19,3 +21,5 @@ struct CommunityServer {
     // Set when the app takes the server; the app outlives it in the registry.
     App* app = nullptr;
 };
+
+}  // namespace corvane

@@ -14,7 +14,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "client/app/log.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 template <typename T, typename Counter = std::uint64_t>
 class Countable {
@@ -46,3 +48,5 @@ private:
     static inline std::atomic<Counter> next_instance{0};
     static inline std::atomic<Counter> live{0};
 };
+
+}  // namespace corvane

@@ -18,6 +18,8 @@
 #include <string>
 #include <unordered_set>
 
+namespace corvane {
+
 namespace domain_name_server {
 
 // Every address that DNS answers gave for the names one template covers.
@@ -66,3 +68,5 @@ public:
     // A new record for the name, resolved soon and kept fresh.
     virtual std::shared_ptr<domain_name_server::SimpleRecord> resolve_domain(const std::string& name) = 0;
 };
+
+}  // namespace corvane

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "client/app/final_server.h"
+#include "client/core/final_server.h"
+
+namespace corvane {
 
 class FinalServerDirectory {
 public:
@@ -24,3 +26,5 @@ public:
     // Every final server, in the map's order.
     virtual std::vector<std::shared_ptr<const FinalServer>> final_servers() const = 0;
 };
+
+}  // namespace corvane

@@ -7,10 +7,12 @@
 #include <exception>
 #include <limits>
 
-#include "client/app/log.h"
 #include "client/apps/sdp.h"
 #include "client/apps/sip_message.h"
-#include "client/platform/proxy_conn.h"
+#include "client/log/log.h"
+#include "client/platform/net/proxy_conn.h"
+
+namespace corvane {
 
 namespace {
 
@@ -362,3 +364,5 @@ void Overwatch::register_rtp_session(VoiceChatSession& call, std::string_view sd
                    *call.media_port);
     }
 }
+
+}  // namespace corvane

@@ -24,7 +24,9 @@
 
 #include "client/apps/app.h"
 #include "client/apps/countable.h"
-#include "client/divert/ip_prefix_set.h"
+#include "client/core/ip_prefix_set.h"
+
+namespace corvane {
 
 class SipMessage;
 
@@ -92,3 +94,5 @@ class Overwatch2 : public Overwatch {
 public:
     Overwatch2(AppInfo info, std::shared_ptr<Datacenters> datacenters, QObject* parent);
 };
+
+}  // namespace corvane

@@ -1,5 +1,7 @@
 #include "client/apps/proxy_rule.h"
 
+namespace corvane {
+
 const char* ProxyRule::type_name(RuleType type) noexcept {
     switch (type) {
     case RuleType::Default: return "default";
@@ -23,3 +25,5 @@ unsigned ProxyRule::total_bridges(const ProxyRule& rule) noexcept {
     if (rule.bridge_protocols & IcmpBridge) total += rule.icmp_bridge_count;
     return total;
 }
+
+}  // namespace corvane

@@ -6,7 +6,7 @@
 // not write a field leave that value.
 
 #include "client/apps/wildcard_mask.h"
-#include "client/divert/ip_prefix_set.h"
+#include "client/core/ip_prefix_set.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace corvane {
 
 struct Datacenter;
 
@@ -98,3 +100,5 @@ struct ProxyRule {
 };
 
 using ProxyRules = std::vector<std::shared_ptr<ProxyRule>>;
+
+}  // namespace corvane

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace corvane {
+
 namespace kv_list {
 
 std::shared_ptr<ProxyRules> parse(std::u16string_view text, std::shared_ptr<Datacenters> datacenters) {
@@ -26,3 +28,5 @@ std::shared_ptr<ProxyRules> parse(std::u16string_view text, std::shared_ptr<Data
 }
 
 }  // namespace kv_list
+
+}  // namespace corvane

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string_view>
 
+namespace corvane {
+
 class Datacenters;
 
 namespace kv_list {
@@ -22,3 +24,5 @@ namespace kv_list {
 std::shared_ptr<ProxyRules> parse(std::u16string_view text, std::shared_ptr<Datacenters> datacenters);
 
 }  // namespace kv_list
+
+}  // namespace corvane

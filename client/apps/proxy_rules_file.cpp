@@ -1,8 +1,8 @@
 #include "client/apps/proxy_rules_file.h"
 
-#include "client/apps/datacenter_catalog.h"
 #include "client/apps/proxy_rules.h"
 #include "client/apps/rules_text.h"
+#include "client/core/datacenter_catalog.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <exception>
 #include <optional>
+
+namespace corvane {
 
 namespace {
 
@@ -93,3 +95,5 @@ std::string verify_proxy_rules_file(const std::string& path) {
     }
     return errors.empty() ? "Success" : "Error:\r\n" + errors;
 }
+
+}  // namespace corvane

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace corvane {
+
 // "Success", "Exception opening/reading file", or "Error:" CR LF followed by
 // one CR LF-terminated line per finding (a syntax error gives its text).
 std::string verify_proxy_rules_file(const std::string& path);
+
+}  // namespace corvane

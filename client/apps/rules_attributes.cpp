@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace corvane {
+
 ParseResult Attribute::parse(TokenKind kind, std::u16string_view text) {
     if (auto result = pass_to_open_child(kind, text)) {
         return *result;
@@ -78,3 +80,5 @@ void Launcher::export_to(ProxyRule& rule) const {
 }
 
 }  // namespace attribute
+
+}  // namespace corvane

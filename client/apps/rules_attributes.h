@@ -4,6 +4,8 @@
 
 #include "client/apps/rules_expression.h"
 
+namespace corvane {
+
 class Attribute final : public Expression {
 public:
     using Expression::Expression;
@@ -48,3 +50,5 @@ private:
 };
 
 }  // namespace attribute
+
+}  // namespace corvane

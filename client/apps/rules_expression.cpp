@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace corvane {
+
 const std::vector<std::u16string>& ParseContext::expand(std::u16string_view token) {
     const auto found = variables.find(std::u16string(token));
     if (found == variables.end()) {
@@ -57,3 +59,5 @@ std::optional<ParseResult> Expression::pass_to_open_child(TokenKind kind, std::u
     }
     return std::nullopt;
 }
+
+}  // namespace corvane

@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace corvane {
+
 class Datacenters;
 struct ProxyRule;
 
@@ -82,3 +84,5 @@ protected:
     std::vector<std::unique_ptr<Expression>> children_;
     ParseContext* context_;
 };
+
+}  // namespace corvane

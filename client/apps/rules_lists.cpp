@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace corvane {
+
 namespace kv_list {
 
 namespace {
@@ -141,3 +143,5 @@ void UserItem::commit() {
 }
 
 }  // namespace kv_list
+
+}  // namespace corvane

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace corvane {
+
 namespace kv_list {
 
 template <class Item>
@@ -77,3 +79,5 @@ private:
 };
 
 }  // namespace kv_list
+
+}  // namespace corvane

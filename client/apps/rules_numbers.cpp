@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace corvane {
+
 namespace kv_list {
 
 std::uint16_t to_port(std::u16string_view text) {
@@ -31,3 +33,5 @@ std::uint32_t to_uint32(std::u16string_view text) {
 }
 
 }  // namespace kv_list
+
+}  // namespace corvane

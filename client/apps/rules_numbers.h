@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace corvane {
+
 namespace kv_list {
 
 // Throws std::invalid_argument "Cannot convert port to 16-bit unsigned".
@@ -15,3 +17,5 @@ std::uint8_t to_uint8(std::u16string_view text);
 std::uint32_t to_uint32(std::u16string_view text);
 
 }  // namespace kv_list
+
+}  // namespace corvane

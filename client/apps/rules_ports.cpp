@@ -2,6 +2,8 @@
 
 #include "client/apps/rules_numbers.h"
 
+namespace corvane {
+
 namespace kv_list {
 
 Ports::Ports(ParseContext* context, PortKind kind) : Expression(context), kind_(kind) {
@@ -134,3 +136,5 @@ void PortRange::export_to(ProxyRule& rule) const {
 }
 
 }  // namespace kv_list
+
+}  // namespace corvane

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace corvane {
+
 namespace kv_list {
 
 enum class PortKind { Remote, Local };
@@ -35,3 +37,5 @@ private:
 };
 
 }  // namespace kv_list
+
+}  // namespace corvane

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
+namespace corvane {
+
 namespace {
 
 bool is(std::u16string_view text, std::u16string_view word) noexcept {
@@ -336,3 +338,5 @@ void UnknownExpr::export_to(ProxyRule& rule) const {
     rule.messages->push_back("Unknown rule: " + keyword_);
     // Its attributes are not exported: the statement is not understood.
 }
+
+}  // namespace corvane

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace corvane {
+
 class Root final : public Expression {
 public:
     using Expression::Expression;
@@ -160,3 +162,5 @@ public:
 private:
     std::string keyword_;
 };
+
+}  // namespace corvane

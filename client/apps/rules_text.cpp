@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+namespace corvane {
+
 namespace rules_text {
 
 std::u16string lower_case(std::u16string_view text) {
@@ -78,3 +80,5 @@ bool parse_decimal(std::u16string_view text, std::uint64_t max, std::uint64_t& v
 }
 
 }  // namespace rules_text
+
+}  // namespace corvane

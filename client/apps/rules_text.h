@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace corvane {
+
 namespace rules_text {
 
 // Unicode simple lower case of every code unit.
@@ -23,3 +25,5 @@ std::u16string from_utf8(std::string_view text);
 bool parse_decimal(std::u16string_view text, std::uint64_t max, std::uint64_t& value) noexcept;
 
 }  // namespace rules_text
+
+}  // namespace corvane

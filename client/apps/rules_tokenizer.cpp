@@ -1,5 +1,7 @@
 #include "client/apps/rules_tokenizer.h"
 
+namespace corvane {
+
 namespace {
 
 // Only ASCII letters and digits count; lower-casing ran before.
@@ -82,3 +84,5 @@ bool RulesTokenizer::next(Token& token) noexcept {
     token.text = text_.substr(start, pos_ - start);
     return true;
 }
+
+}  // namespace corvane

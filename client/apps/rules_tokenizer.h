@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace corvane {
+
 enum class TokenKind : std::uint8_t {
     Comma = 1,
     Colon = 2,
@@ -50,3 +52,5 @@ private:
     std::u16string_view text_;
     std::size_t pos_ = 0;
 };
+
+}  // namespace corvane

@@ -1,11 +1,13 @@
 #include "client/apps/rules_values.h"
 
-#include "client/app/log.h"
-#include "client/apps/datacenter_catalog.h"
 #include "client/apps/rules_numbers.h"
 #include "client/apps/rules_text.h"
+#include "client/core/datacenter_catalog.h"
+#include "client/log/log.h"
 
 #include <stdexcept>
+
+namespace corvane {
 
 namespace kv_list {
 
@@ -358,3 +360,5 @@ void Unknown::export_to(ProxyRule& rule) const {
 }
 
 }  // namespace kv_list
+
+}  // namespace corvane

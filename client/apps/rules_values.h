@@ -4,13 +4,15 @@
 
 #include "client/apps/proxy_rule.h"
 #include "client/apps/rules_expression.h"
-#include "client/divert/ip_prefix_set.h"
+#include "client/core/ip_prefix_set.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace corvane {
 
 namespace kv_list {
 
@@ -149,3 +151,5 @@ private:
 };
 
 }  // namespace kv_list
+
+}  // namespace corvane

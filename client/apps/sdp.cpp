@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace corvane {
+
 namespace {
 
 constexpr std::string_view kBreaks = " \r\n";
@@ -66,3 +68,5 @@ std::string_view parse_sdp_media(std::string_view value) {
     }
     return token_at(value, first + 1);
 }
+
+}  // namespace corvane

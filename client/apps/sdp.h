@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace corvane {
+
 struct SdpConnection {
     std::string_view net_type;      // "IN"
     std::string_view address_type;  // "IP4", "IP6"
@@ -24,3 +26,5 @@ SdpConnection parse_sdp_connection(std::string_view value);
 // The port token of "<media> <port> ...". Throws std::runtime_error "No media
 // description found" or "No port found".
 std::string_view parse_sdp_media(std::string_view value);
+
+}  // namespace corvane

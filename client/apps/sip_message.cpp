@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace corvane {
+
 namespace {
 
 constexpr std::array<std::pair<std::string_view, SipMethod>, 14> kMethods{{
@@ -122,3 +124,5 @@ std::string_view SipMessage::body() const noexcept {
     const auto end = payload.find("\r\n\r\n");
     return end == std::string_view::npos ? std::string_view() : payload.substr(end + 4);
 }
+
+}  // namespace corvane

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace corvane {
+
 enum class SipMethod : std::uint8_t {
     INVITE,
     ACK,
@@ -46,3 +48,5 @@ public:
     std::string_view method_token;
     std::optional<std::uint16_t> status;
 };
+
+}  // namespace corvane

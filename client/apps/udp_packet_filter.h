@@ -13,6 +13,8 @@
 #include <optional>
 #include <span>
 
+namespace corvane {
+
 struct ProxyConn;
 
 enum class UdpPacketVerdict : std::int32_t {
@@ -38,4 +40,6 @@ public:
     }
 };
 
-Q_DECLARE_INTERFACE(UdpPacketFilter, "UdpPacketFilter")
+}  // namespace corvane
+
+Q_DECLARE_INTERFACE(corvane::UdpPacketFilter, "UdpPacketFilter")

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace corvane {
+
 namespace {
 
 constexpr char16_t kAsterisk = u'*';
@@ -70,3 +72,5 @@ void WildcardMask::set_views() noexcept {
 bool WildcardMask::matches(std::u16string_view text) const noexcept {
     return text.starts_with(prefix_) && text.ends_with(suffix_);
 }
+
+}  // namespace corvane

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace corvane {
+
 class WildcardMask {
 public:
     // Throws std::logic_error when the text holds more than one '*'.
@@ -36,3 +38,5 @@ private:
     std::u16string_view prefix_;
     std::u16string_view suffix_;
 };
+
+}  // namespace corvane

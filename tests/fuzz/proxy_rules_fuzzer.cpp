@@ -15,6 +15,8 @@
 #include <exception>
 #include <string_view>
 
+using namespace corvane;
+
 namespace {
 
 void touch(const ProxyRules& rules) {

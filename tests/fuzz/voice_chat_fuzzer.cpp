@@ -15,10 +15,12 @@
 #include <memory>
 #include <span>
 
-#include "client/app/log.h"
 #include "client/apps/overwatch.h"
-#include "client/platform/proxy_conn.h"
+#include "client/log/log.h"
+#include "client/platform/net/proxy_conn.h"
 #include "tests/client/apps/test_datacenters.h"
+
+using namespace corvane;
 
 namespace {
 

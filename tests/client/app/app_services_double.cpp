@@ -9,6 +9,8 @@
 #include "client/app/connection.h"
 #include "libcorvane/catalog/app.h"
 
+namespace corvane {
+
 namespace app_test {
 
 std::shared_ptr<LogRecorder> LogRecorder::install() {
@@ -115,3 +117,5 @@ std::shared_ptr<ProxyService> TestServices::createProxy(QObject*) {
 }
 
 }  // namespace app_test
+
+}  // namespace corvane

@@ -19,11 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "client/app/app_info.h"
 #include "client/app/app_services.h"
-#include "client/app/command_line_interface.h"
-#include "client/app/disk_storage.h"
-#include "client/app/log.h"
+#include "client/core/app_info.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
+
+namespace corvane {
 
 namespace app_test {
 
@@ -425,3 +427,5 @@ public:
 };
 
 }  // namespace app_test
+
+}  // namespace corvane

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "client/app/client_base.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "libcorvane/api/errors.h"
 #include "libcorvane/api/lifecycle.h"
 #include "libcorvane/api/start.h"
@@ -27,6 +27,8 @@
 #include "tests/libcorvane/api/start_environment.h"
 #include "tests/libcorvane/routing/routing_test_support.h"
 #include "tests/standins/relay/relay_standin.h"
+
+using namespace corvane;
 
 namespace {
 

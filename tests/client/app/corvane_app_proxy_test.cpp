@@ -21,17 +21,19 @@
 #include "client/app/blur_interface.h"
 #include "client/app/connection.h"
 #include "client/app/corvane_app.h"
-#include "client/app/datacenter.h"
 #include "client/app/error_interface.h"
-#include "client/app/initial_data.h"
-#include "client/app/reboot_marker.h"
 #include "client/app/socket_record.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
-#include "client/platform/system_model.h"
+#include "client/core/datacenter.h"
+#include "client/core/initial_data.h"
+#include "client/core/reboot_marker.h"
+#include "client/platform/model/system_model.h"
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
+
+using namespace corvane;
 
 using namespace app_test;
 using corvane::standins::EventServiceStandin;

@@ -20,15 +20,17 @@
 #include "client/app/diagnostics.h"
 #include "client/app/error_interface.h"
 #include "client/app/event_service.h"
-#include "client/app/initial_data.h"
-#include "client/app/reboot_marker.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
-#include "client/platform/system_model.h"
+#include "client/core/initial_data.h"
+#include "client/core/reboot_marker.h"
+#include "client/platform/model/system_model.h"
 #include "libcorvane/api/ping_protocols.h"
 #include "libcorvane/webservice/server_events.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/diagnostics_server.h"
+
+using namespace corvane;
 
 using namespace app_test;
 

@@ -1,5 +1,5 @@
 #include "client/app/crash_reporter.h"
-#include "client/app/disk_storage.h"
+#include "client/core/disk_storage.h"
 #include "compat/crashreport/crash_report_database.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,8 @@
 
 #include <chrono>
 #include <thread>
+
+using namespace corvane;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "client/app/diagnostics.h"
-#include "client/app/log.h"
+#include "client/log/log.h"
 #include "tests/standins/diagnostics_server.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+
+using namespace corvane;
 
 namespace {
 

@@ -12,11 +12,13 @@
 #include <memory>
 
 #include "client/app/account.h"
-#include "client/app/build_literals.h"
 #include "client/app/corvane_app.h"
 #include "client/app/event_service.h"
+#include "client/core/build_literals.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
+
+using namespace corvane;
 
 using namespace app_test;
 using corvane::standins::EventRequest;

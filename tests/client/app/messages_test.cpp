@@ -12,8 +12,10 @@
 #include "client/app/app_status.h"
 #include "client/app/corvane_app.h"
 #include "client/app/error_interface.h"
-#include "client/app/memory_usage.h"
+#include "client/core/memory_usage.h"
 #include "tests/client/app/app_services_double.h"
+
+using namespace corvane;
 
 using namespace app_test;
 

@@ -16,13 +16,15 @@
 #include "client/app/account.h"
 #include "client/app/client_base.h"
 #include "client/app/corvane_app.h"
-#include "client/app/initial_data.h"
 #include "client/app/log_setup.h"
 #include "client/apps/apps_registry.h"
-#include "client/platform/system_model.h"
+#include "client/core/initial_data.h"
+#include "client/platform/model/system_model.h"
 #include "libcorvane/api/start.h"
 #include "libcorvane/catalog/app.h"
 #include "tests/client/app/app_services_double.h"
+
+using namespace corvane;
 
 using namespace app_test;
 

@@ -7,12 +7,14 @@
 
 #include <stdexcept>
 
-#include "client/app/command_line_interface.h"
 #include "client/apps/app.h"
+#include "client/core/command_line_interface.h"
 #include "libcorvane/catalog/datacenter.h"
 #include "libcorvane/catalog/final_server.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/apps/test_datacenters.h"
+
+using namespace corvane;
 
 using namespace apps_test;
 

@@ -9,6 +9,8 @@
 #include "client/apps/app.h"
 #include "tests/client/apps/apps_test_support.h"
 
+using namespace corvane;
+
 using namespace apps_test;
 using Events = std::vector<std::string>;
 using namespace std::chrono_literals;

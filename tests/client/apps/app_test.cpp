@@ -8,9 +8,11 @@
 #include <functional>
 
 #include "client/apps/app.h"
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/apps/test_datacenters.h"
+
+using namespace corvane;
 
 using namespace apps_test;
 using Events = std::vector<std::string>;

@@ -11,15 +11,17 @@
 #include <functional>
 #include <mutex>
 
-#include "client/app/disk_storage.h"
-#include "client/app/initial_data.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_registry.h"
 #include "client/apps/overwatch.h"
+#include "client/core/disk_storage.h"
+#include "client/core/initial_data.h"
 #include "libcorvane/catalog/final_server.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/apps/test_datacenters.h"
+
+using namespace corvane;
 
 using namespace apps_test;
 using Rows = std::vector<std::string>;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace corvane {
+
 namespace apps_test {
 
 std::shared_ptr<LogCapture> LogCapture::install() {
@@ -215,3 +217,5 @@ AppBuilder& AppBuilder::flags(bool is_game, bool tcp, bool udp) {
 }
 
 }  // namespace apps_test
+
+}  // namespace corvane

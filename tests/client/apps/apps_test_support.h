@@ -15,16 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "client/app/app_info.h"
-#include "client/app/final_server.h"
-#include "client/app/log.h"
 #include "client/apps/app.h"
 #include "client/apps/app_types.h"
 #include "client/apps/apps_host.h"
 #include "client/apps/cdn_redirector.h"
 #include "client/apps/domain_name_service.h"
 #include "client/apps/final_server_directory.h"
+#include "client/core/app_info.h"
+#include "client/core/final_server.h"
+#include "client/log/log.h"
 #include "libcorvane/catalog/app.h"
+
+namespace corvane {
 
 namespace apps_test {
 
@@ -146,3 +148,5 @@ struct AppBuilder {
 };
 
 }  // namespace apps_test
+
+}  // namespace corvane

@@ -12,9 +12,11 @@
 #include "client/apps/overwatch.h"
 #include "client/apps/sdp.h"
 #include "client/apps/sip_message.h"
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/apps/test_datacenters.h"
+
+using namespace corvane;
 
 using namespace apps_test;
 

@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "client/apps/overwatch.h"
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 #include "tests/client/apps/apps_test_support.h"
+
+using namespace corvane;
 
 using namespace apps_test;
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+using namespace corvane;
+
 namespace {
 
 class VerifyProxyRulesFile : public ::testing::Test {

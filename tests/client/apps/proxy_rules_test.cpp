@@ -1,6 +1,6 @@
-#include "client/app/log.h"
 #include "client/apps/proxy_rules.h"
 #include "client/apps/rules_text.h"
+#include "client/log/log.h"
 #include "tests/client/apps/test_datacenters.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+using namespace corvane;
 
 namespace {
 

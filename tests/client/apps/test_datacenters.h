@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "client/app/datacenter.h"
+#include "client/core/datacenter.h"
+
+namespace corvane {
 
 inline std::shared_ptr<Datacenter> make_datacenter(std::uint32_t id) {
     auto datacenter = std::make_shared<Datacenter>();
@@ -21,3 +23,5 @@ inline std::shared_ptr<Datacenters> make_datacenters(std::initializer_list<std::
     }
     return catalog;
 }
+
+}  // namespace corvane

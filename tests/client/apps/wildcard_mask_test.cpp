@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace corvane;
+
 namespace {
 
 TEST(WildcardMask, Matching) {

@@ -1,9 +1,11 @@
 #include "child_process.h"
-#include "client/platform/file_version.h"
-#include "client/platform/version_resource.h"
+#include "client/platform/system/file_version.h"
+#include "client/platform/system/version_resource.h"
 #include "platform_fixture.h"
 
 #include <fstream>
+
+using namespace corvane;
 
 namespace {
 

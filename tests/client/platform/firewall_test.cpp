@@ -1,7 +1,9 @@
-#include "client/platform/firewall.h"
-#include "client/platform/firewall_model.h"
-#include "client/platform/system_model.h"
+#include "client/platform/model/firewall_model.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/net/firewall.h"
 #include "platform_fixture.h"
+
+using namespace corvane;
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "client/platform/hot_key.h"
-#include "client/platform/system_model.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/system/hot_key.h"
 #include "platform_fixture.h"
+
+using namespace corvane;
 
 namespace {
 

@@ -1,13 +1,15 @@
 #include "child_process.h"
-#include "client/platform/last_error.h"
-#include "client/platform/named_mutex.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/process/named_mutex.h"
 #include "platform_fixture.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+using namespace corvane;
 
 namespace {
 

@@ -1,14 +1,16 @@
 #include "platform_fixture.h"
 
-#include "client/platform/diagnostics_sink.h"
-#include "client/platform/model_command_runner.h"
-#include "client/platform/system_api.h"
-#include "client/platform/system_model.h"
+#include "client/platform/base/diagnostics_sink.h"
+#include "client/platform/base/system_api.h"
+#include "client/platform/model/model_command_runner.h"
+#include "client/platform/model/system_model.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+
+namespace corvane {
 
 void LogRecorder::write(int level, const std::string& message) {
     std::lock_guard lock(mutex_);
@@ -178,3 +180,5 @@ int run_in_child(const std::function<int()>& fn) {
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+}  // namespace corvane

@@ -3,9 +3,9 @@
 // its own model folder and a captured log, a scripted prompt, and a command
 // runner that records what it is asked to start.
 
-#include "client/app/log.h"
-#include "client/platform/command_runner.h"
-#include "client/platform/prompt.h"
+#include "client/log/log.h"
+#include "client/platform/base/prompt.h"
+#include "client/platform/model/command_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+namespace corvane {
 
 struct CapturedLine {
     int level;
@@ -107,3 +109,5 @@ private:
 // Runs fn in a forked child and returns its result (the child's exit code),
 // so a test may change what only a process can own (capabilities, limits).
 int run_in_child(const std::function<int()>& fn);
+
+}  // namespace corvane

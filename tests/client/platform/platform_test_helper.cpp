@@ -4,8 +4,8 @@
 //   hold-mutex <name>    take the named mutex, print "acquired=0|1", wait
 //   tcp <n>              open n loopback connections; print "ports <client ports...>";
 //                        on "check" print per connection "<port> <errno of a read or 0>"
-#include "client/platform/named_mutex.h"
-#include "client/platform/wide_text.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/process/named_mutex.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace corvane;
 
 namespace {
 

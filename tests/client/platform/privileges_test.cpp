@@ -1,11 +1,13 @@
-#include "client/platform/model_journal.h"
-#include "client/platform/privileges.h"
-#include "client/platform/system_model.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/process/privileges.h"
 #include "platform_fixture.h"
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+using namespace corvane;
 
 namespace {
 

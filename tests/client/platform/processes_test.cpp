@@ -1,10 +1,10 @@
 #include "child_process.h"
-#include "client/platform/process_handle.h"
-#include "client/platform/processes.h"
-#include "client/platform/system_api.h"
-#include "client/platform/system_model.h"
-#include "client/platform/win_api_error.h"
-#include "client/platform/win_constants.h"
+#include "client/platform/base/system_api.h"
+#include "client/platform/base/win_api_error.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/process/process_handle.h"
+#include "client/platform/process/processes.h"
 #include "platform_fixture.h"
 
 #include <linux/capability.h>
@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+using namespace corvane;
 
 namespace {
 

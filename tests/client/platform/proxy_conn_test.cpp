@@ -1,8 +1,10 @@
-#include "client/platform/proxy_conn.h"
+#include "client/platform/net/proxy_conn.h"
 
 #include <arpa/inet.h>
 
 #include <gtest/gtest.h>
+
+using namespace corvane;
 
 namespace {
 

@@ -1,8 +1,10 @@
-#include "client/platform/registry_key.h"
-#include "client/platform/system_model.h"
+#include "client/platform/model/registry_key.h"
+#include "client/platform/model/system_model.h"
 #include "platform_fixture.h"
 
 #include <fstream>
+
+using namespace corvane;
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+namespace corvane {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,3 +40,5 @@ void SysFixture::set_dmi(const std::string& vendor, const std::string& product) 
     write(root() / "class" / "dmi" / "id" / "sys_vendor", vendor);
     write(root() / "class" / "dmi" / "id" / "product_name", product);
 }
+
+}  // namespace corvane

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace corvane {
+
 class SysFixture {
 public:
     SysFixture();
@@ -19,3 +21,5 @@ public:
 private:
     TempFolder folder_;
 };
+
+}  // namespace corvane

@@ -1,9 +1,11 @@
-#include "client/platform/model_journal.h"
-#include "client/platform/system_info.h"
-#include "client/platform/system_model.h"
-#include "client/platform/wmi_repository.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/system/system_info.h"
+#include "client/platform/wmi/wmi_repository.h"
 #include "platform_fixture.h"
 #include "sys_fixture.h"
+
+using namespace corvane;
 
 namespace {
 

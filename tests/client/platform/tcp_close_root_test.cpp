@@ -1,9 +1,9 @@
 // Closing real connections needs CAP_NET_ADMIN (ctest label "root"). Only
 // connections this test made are ever closed.
 #include "child_process.h"
-#include "client/platform/processes.h"
-#include "client/platform/system_api.h"
-#include "client/platform/tcp_connections.h"
+#include "client/platform/base/system_api.h"
+#include "client/platform/net/tcp_connections.h"
+#include "client/platform/process/processes.h"
 #include "loopback_pair.h"
 #include "platform_fixture.h"
 
@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+
+using namespace corvane;
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "client/platform/processes.h"
-#include "client/platform/tcp_connections.h"
+#include "client/platform/net/tcp_connections.h"
+#include "client/platform/process/processes.h"
 #include "loopback_pair.h"
 #include "platform_fixture.h"
 
@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+
+using namespace corvane;
 
 namespace {
 

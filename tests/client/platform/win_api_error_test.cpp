@@ -1,7 +1,9 @@
-#include "client/platform/last_error.h"
-#include "client/platform/win_api_error.h"
+#include "client/platform/base/last_error.h"
+#include "client/platform/base/win_api_error.h"
 
 #include <gtest/gtest.h>
+
+using namespace corvane;
 
 namespace {
 

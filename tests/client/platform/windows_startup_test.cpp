@@ -1,11 +1,13 @@
-#include "client/platform/privileges.h"
-#include "client/platform/wide_text.h"
-#include "client/platform/windows_startup.h"
+#include "client/platform/base/wide_text.h"
+#include "client/platform/process/privileges.h"
+#include "client/platform/system/windows_startup.h"
 #include "platform_fixture.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+using namespace corvane;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "client/platform/com.h"
-#include "client/platform/model_journal.h"
-#include "client/platform/system_model.h"
-#include "client/platform/win_constants.h"
-#include "client/platform/wmi_client.h"
-#include "client/platform/wmi_model.h"
+#include "client/platform/base/com.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/wmi/wmi_client.h"
+#include "client/platform/wmi/wmi_model.h"
 #include "platform_fixture.h"
 #include "sys_fixture.h"
 
 #include <thread>
+
+using namespace corvane;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "client/platform/autorecover_mofs.h"
-#include "client/platform/diagnostics_sink.h"
-#include "client/platform/model_journal.h"
-#include "client/platform/registry_hive.h"
-#include "client/platform/service_model.h"
-#include "client/platform/system_model.h"
-#include "client/platform/win_constants.h"
-#include "client/platform/wmi_recovery.h"
-#include "client/platform/wmi_repository.h"
+#include "client/platform/base/diagnostics_sink.h"
+#include "client/platform/base/win_constants.h"
+#include "client/platform/model/model_journal.h"
+#include "client/platform/model/registry_hive.h"
+#include "client/platform/model/service_model.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/wmi/autorecover_mofs.h"
+#include "client/platform/wmi/wmi_recovery.h"
+#include "client/platform/wmi/wmi_repository.h"
 #include "platform_fixture.h"
 
 #include <linux/capability.h>
@@ -18,6 +18,8 @@
 
 #include <fstream>
 #include <set>
+
+using namespace corvane;
 
 namespace {
 

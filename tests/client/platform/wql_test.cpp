@@ -1,6 +1,8 @@
-#include "client/platform/wql.h"
+#include "client/platform/wmi/wql.h"
 
 #include <gtest/gtest.h>
+
+using namespace corvane;
 
 namespace {
 

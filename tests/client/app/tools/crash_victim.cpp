@@ -14,6 +14,8 @@
 
 #include "client/app/crash_reporter.h"
 
+using namespace corvane;
+
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: crash_victim <data dir> <handler> <mode>\n");

@@ -1,0 +1,114 @@
+#include "client/core/command_line_interface.h"
+
+#include <boost/program_options/parsers.hpp>
+#include <boost/program_options/value_semantic.hpp>
+#include <boost/program_options/variables_map.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+#include "client/core/build_info.h"
+
+namespace corvane {
+
+namespace po = boost::program_options;
+
+namespace {
+
+po::variables_map& variables() {
+    static po::variables_map map;
+    return map;
+}
+
+}  // namespace
+
+CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
+    : description_("Allowed options", 80, 40) {
+    try {
+        description_.add_options()
+            ("help", "Produce help message and exit")
+            ("version", "Print version and exit")
+            ("logging", "Enable logging")
+            ("print-memory-usage", "Print process memory usage into log (when log is enabled)")
+            ("minimized", "Minimize to system tray on startup")
+            ("skip-update", "Skip checking for update")
+            ("bs-to-use", po::value(&bs_to_use),
+             "Use only bridge servers with specified IDs: ID_1[,ID_2[,ID_3[...]]]]")
+            ("use-server-git-branch", po::value(&use_server_git_branch),
+             "Use only proxy server(s) of the specified branch(es), e.g. \"feature-a,fix-b\"")
+            ("add-server-git-branch", po::value(&add_server_git_branch),
+             "Use all untagged servers (i.e. production) and the proxy server(s) of the specified "
+             "branch(es), e.g. \"feature-a,fix-b\"")
+            ("dont-ignore-19216800",
+             "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option "
+             "instructs the filter to pass data with this address to userspace. Useful for "
+             "profiling in local network.")
+            ("dev", "Enable developer mode")
+            ("ws", po::value(&ws),
+             "Override default addresses of WebService to specified IP or hostname with port 443")
+            ("eventservice", po::value(&eventservice),
+             "Override default address of EventService: IPv4[:port]")
+            ("portalapi", po::value(&portalapi),
+             "Override default address of the portal API with the specified IP/host[:port]")
+            ("verify-proxy-rule", po::value(&verify_proxy_rule), "Verify proxy rule file.")
+            ("verify-proxy-rules-from-ws", "Verify proxy rules received from WS.")
+            ("log-to-console", "Log all messages to console.")
+            ("proxify-tools", po::value(&proxify_tools),
+             "Enable additional applications to proxify. Specify the final server name to use")
+            ("diagnostics", po::value(&diagnostics)->implicit_value(""),
+             "Enable diagnostics sending, with optional server address")
+            ("enable-ping-monitoring", "Enable ping monitoring.")
+            ("debug-banners", "Enable banners debug.");
+
+        // "--diagnostics" followed by a word keeps its empty value: the word is
+        // a stray word, not its address (only "--diagnostics=<address>" gives
+        // one). The parser would take the word, so a lone "--diagnostics" is
+        // set here instead.
+        std::vector<std::string> args;
+        int lone_diagnostics = 0;
+        for (int i = 1; i < argc; ++i) {
+            const std::string token = argv[i];
+            if (token.size() > 2 && token.compare(0, 2, "--") == 0 && token.find('=') == std::string::npos) {
+                const auto* option = description_.find_nothrow(token.substr(2), true);
+                if (option != nullptr && option->long_name() == "diagnostics") {
+                    ++lone_diagnostics;
+                    continue;
+                }
+            }
+            args.push_back(token);
+        }
+        const auto parsed = po::command_line_parser(args)
+                                .options(description_)
+                                .allow_unregistered()
+                                .run();
+        po::store(parsed, variables());
+        if (lone_diagnostics > 0) {
+            if (lone_diagnostics > 1 || variables().count("diagnostics") != 0) {
+                throw po::multiple_occurrences();
+            }
+            variables().insert({"diagnostics", po::variable_value(boost::any(std::string()), false)});
+        }
+        po::notify(variables());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Failed to parse command-line arguments: ") + e.what());
+    }
+
+    if (is_set("version")) {
+        std::cout << "Corvane v" << client_version() << ' ' << build_type() << '\n'
+                  << "Build date: " << build_date() << std::endl;
+        std::exit(0);
+    }
+}
+
+bool CommandLineInterface::is_set(const char* option) {
+    return variables().count(option) != 0;
+}
+
+void CommandLineInterface::reset_for_tests() {
+    variables().clear();
+}
+
+}  // namespace corvane

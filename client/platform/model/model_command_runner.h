@@ -1,0 +1,32 @@
+#pragma once
+// The command runner of the Linux build: each Windows tool is a handler that
+// acts on the system model; nothing is started on the host. A handler runs
+// to completion when the command is started. Later subsystems register
+// their own tools (ipconfig, fsutil, pnputil) here.
+
+#include "client/platform/model/command_runner.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+struct ToolResult {
+    int exit_code = 0;
+    std::string output;
+};
+
+using ToolHandler = std::function<ToolResult(const std::vector<std::string>& arguments)>;
+
+class ModelCommandRunner final : public CommandRunner {
+public:
+    // Unknown programs cannot be started (null, last error kErrorFileNotFound).
+    std::unique_ptr<RunningCommand> start(const CommandLine& command) override;
+
+    // Adds or replaces the handler of a tool, named without folder or ".exe"
+    // and matched without regard to case.
+    static void register_tool(const std::string& name, ToolHandler handler);
+};
+
+}  // namespace corvane

@@ -1,0 +1,211 @@
+#include "client/platform/net/tcp_table.h"
+
+#include "client/platform/base/last_error.h"
+
+#include <dirent.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace corvane {
+
+namespace {
+
+struct DiagRequest {
+    nlmsghdr header;
+    inet_diag_req_v2 request;
+};
+
+class NetlinkSocket {
+public:
+    NetlinkSocket() : fd_(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
+    ~NetlinkSocket() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    NetlinkSocket(const NetlinkSocket&) = delete;
+    NetlinkSocket& operator=(const NetlinkSocket&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// A request about the family's TCP sockets in every state.
+DiagRequest tcp_request(int family, std::uint16_t type, std::uint16_t flags) {
+    DiagRequest message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = type;
+    message.header.nlmsg_flags = flags;
+    message.header.nlmsg_seq = 1;
+    message.request.sdiag_family = static_cast<std::uint8_t>(family);
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = ~0u;
+    return message;
+}
+
+bool send_request(int fd, DiagRequest& message) {
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    const auto sent = ::sendto(fd, &message, sizeof message, 0, reinterpret_cast<sockaddr*>(&kernel),
+                               sizeof kernel);
+    return sent == static_cast<ssize_t>(sizeof message);
+}
+
+// Socket inode -> owning process, from the descriptors every process holds.
+std::unordered_map<unsigned long, std::uint32_t> socket_owners() {
+    std::unordered_map<unsigned long, std::uint32_t> owners;
+    DIR* proc = ::opendir("/proc");
+    if (proc == nullptr) {
+        return owners;
+    }
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const auto pid = std::strtoul(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0') {
+            continue;
+        }
+        const std::string fd_folder = std::string("/proc/") + entry->d_name + "/fd";
+        DIR* fds = ::opendir(fd_folder.c_str());
+        if (fds == nullptr) {
+            continue;
+        }
+        while (const dirent* fd_entry = ::readdir(fds)) {
+            if (fd_entry->d_name[0] == '.') {
+                continue;
+            }
+            char target[64];
+            const auto path = fd_folder + "/" + fd_entry->d_name;
+            const auto length = ::readlink(path.c_str(), target, sizeof target - 1);
+            if (length <= 0) {
+                continue;
+            }
+            target[length] = '\0';
+            unsigned long inode = 0;
+            if (std::sscanf(target, "socket:[%lu]", &inode) == 1) {
+                owners.emplace(inode, static_cast<std::uint32_t>(pid));
+            }
+        }
+        ::closedir(fds);
+    }
+    ::closedir(proc);
+    return owners;
+}
+
+}  // namespace
+
+bool read_tcp_table(int family, std::vector<TcpTableRow>* rows) {
+    rows->clear();
+    NetlinkSocket socket;
+    if (socket.fd() < 0) {
+        return false;
+    }
+    DiagRequest message = tcp_request(family, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP);
+    if (!send_request(socket.fd(), message)) {
+        return false;
+    }
+
+    std::vector<std::pair<TcpTableRow, unsigned long>> found;
+    // Dump messages reach 32 KiB; a larger buffer never truncates one.
+    std::vector<std::uint64_t> storage(65536 / sizeof(std::uint64_t));
+    auto* buffer = reinterpret_cast<char*>(storage.data());
+    bool done = false;
+    while (!done) {
+        const auto received = ::recv(socket.fd(), buffer, storage.size() * sizeof(std::uint64_t), 0);
+        if (received < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (received == 0) {
+            break;
+        }
+        auto length = static_cast<unsigned int>(received);
+        for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(header, length);
+             header = NLMSG_NEXT(header, length)) {
+            if (header->nlmsg_type == NLMSG_DONE) {
+                done = true;
+                break;
+            }
+            if (header->nlmsg_type == NLMSG_ERROR) {
+                const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
+                set_last_error(static_cast<std::uint32_t>(error->error < 0 ? -error->error : EIO));
+                return false;
+            }
+            if (header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+                continue;
+            }
+            const auto* diag = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+            TcpTableRow row;
+            row.family = diag->idiag_family;
+            row.state = diag->idiag_state;
+            const std::size_t address_size = diag->idiag_family == AF_INET ? 4 : 16;
+            std::memcpy(row.local_address.data(), diag->id.idiag_src, address_size);
+            std::memcpy(row.remote_address.data(), diag->id.idiag_dst, address_size);
+            row.local_port = diag->id.idiag_sport;
+            row.remote_port = diag->id.idiag_dport;
+            row.scope_id = diag->id.idiag_if;
+            found.emplace_back(row, diag->idiag_inode);
+        }
+    }
+
+    const auto owners = socket_owners();
+    rows->reserve(found.size());
+    for (auto& [row, inode] : found) {
+        const auto owner = owners.find(inode);
+        row.owning_pid = inode != 0 && owner != owners.end() ? owner->second : 0;
+        rows->push_back(row);
+    }
+    return true;
+}
+
+std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_address,
+                                     std::uint16_t local_port, const std::uint8_t* remote_address,
+                                     std::uint16_t remote_port, std::uint32_t scope_id) {
+    NetlinkSocket socket;
+    if (socket.fd() < 0) {
+        return last_error();
+    }
+    DiagRequest message = tcp_request(family, SOCK_DESTROY, NLM_F_REQUEST | NLM_F_ACK);
+    const std::size_t address_size = family == AF_INET ? 4 : 16;
+    std::memcpy(message.request.id.idiag_src, local_address, address_size);
+    std::memcpy(message.request.id.idiag_dst, remote_address, address_size);
+    message.request.id.idiag_sport = local_port;
+    message.request.id.idiag_dport = remote_port;
+    message.request.id.idiag_if = scope_id;
+    message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    if (!send_request(socket.fd(), message)) {
+        return last_error();
+    }
+    alignas(nlmsghdr) char buffer[1024];
+    while (true) {
+        const auto received = ::recv(socket.fd(), buffer, sizeof buffer, 0);
+        if (received < 0 && errno == EINTR) {
+            continue;
+        }
+        if (received < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(nlmsgerr)))) {
+            return received < 0 ? last_error() : EIO;
+        }
+        const auto* header = reinterpret_cast<const nlmsghdr*>(buffer);
+        if (header->nlmsg_type != NLMSG_ERROR) {
+            return EIO;
+        }
+        const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
+        return static_cast<std::uint32_t>(error->error < 0 ? -error->error : error->error);
+    }
+}
+
+}  // namespace corvane

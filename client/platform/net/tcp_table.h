@@ -1,0 +1,35 @@
+#pragma once
+// The host's TCP connection table over NETLINK_SOCK_DIAG, with each socket's
+// owning process found through /proc/*/fd, and forced closing of one
+// connection with SOCK_DESTROY (which needs CAP_NET_ADMIN).
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace corvane {
+
+struct TcpTableRow {
+    int family = 0;          // AF_INET or AF_INET6
+    std::uint8_t state = 0;  // the kernel's TCP state
+    // Network byte order; an IPv4 address fills the first four bytes.
+    std::array<std::uint8_t, 16> local_address{};
+    std::array<std::uint8_t, 16> remote_address{};
+    // Network byte order, as the table stores them.
+    std::uint16_t local_port = 0;
+    std::uint16_t remote_port = 0;
+    std::uint32_t scope_id = 0;  // the interface the socket is bound to, 0 for none
+    std::uint32_t owning_pid = 0;
+};
+
+// All TCP sockets of one family in every state; false, with the last error
+// set, when the table cannot be read.
+bool read_tcp_table(int family, std::vector<TcpTableRow>* rows);
+
+// Aborts the connection with these endpoints; its owner sees ECONNABORTED
+// and the peer a reset. Returns 0 or the error code.
+std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_address,
+                                     std::uint16_t local_port, const std::uint8_t* remote_address,
+                                     std::uint16_t remote_port, std::uint32_t scope_id);
+
+}  // namespace corvane

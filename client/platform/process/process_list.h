@@ -1,0 +1,32 @@
+#pragma once
+// The host's processes as /proc shows them. A process's image name is the
+// file name of its executable, or the kernel's command name where the
+// executable cannot be read (kernel threads, other users' processes without
+// the right to look).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+struct ProcessEntry {
+    std::uint32_t pid = 0;
+    std::uint32_t parent_pid = 0;
+    std::uint32_t thread_count = 0;
+    std::wstring exe_file;
+};
+
+// Every process now running, in /proc order; nullopt (last error set) when
+// /proc cannot be read.
+std::optional<std::vector<ProcessEntry>> take_process_snapshot();
+
+// The full path of a process's executable; nullopt when the process does not
+// exist or the path cannot be read (last error set). The buffer for the link
+// starts at buffer_chars characters and doubles while the path does not fit;
+// on_grow hears each new size in bytes.
+std::optional<std::wstring> read_process_image_path(std::uint32_t pid, std::size_t buffer_chars,
+                                                     void (*on_grow)(std::uint32_t pid, std::size_t bytes));
+
+}  // namespace corvane

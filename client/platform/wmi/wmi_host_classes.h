@@ -1,0 +1,20 @@
+#pragma once
+
+namespace corvane {
+
+// The WMI classes the model fills from the host:
+//   ROOT\CIMV2
+//     Win32_NetworkAdapter (from <sys>/class/net; an adapter backed by a bus
+//       device is physical; DeviceID and InterfaceIndex are the ifindex; its
+//       Disable and Enable methods act on the model and are recorded),
+//     Win32_ComputerSystem (DMI names from <sys>/class/dmi/id, /proc),
+//     Win32_LogicalDiskRootDirectory (the model's C: drive),
+//     Win32_QuickFixEngineering (no hotfixes on Linux);
+//   ROOT\SecurityCenter2
+//     AntiVirusProduct, FirewallProduct (no security-centre products).
+
+class WmiModel;
+
+void register_host_classes(WmiModel& model);
+
+}  // namespace corvane

@@ -1,0 +1,193 @@
+// The client's entry point: builds everything the client needs before the
+// event loop (command line, data directory, single instance, priority,
+// application object, log, settings store, crash reporter, QML engine),
+// runs the loop, and tears the same objects down in reverse order.
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QSocketNotifier>
+#include <QSysInfo>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <memory>
+
+#include "client/app/corvane_app.h"
+#include "client/app/crash_reporter.h"
+#include "client/app/error_interface.h"
+#include "client/app/log_setup.h"
+#include "client/app/startup_platform.h"
+#include "client/apps/proxy_rules_file.h"
+#include "client/core/build_info.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/custom_network_access_manager_factory.h"
+#include "client/core/disk_storage.h"
+#include "client/core/static_defaults.h"
+#include "client/log/log.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/wmi/wmi_recovery.h"
+#include "client/program/qml_engine_setup.h"
+#include "client/program/startup_standins.h"
+
+Q_IMPORT_QML_PLUGIN(corvanePlugin)
+
+namespace corvane {
+namespace {
+
+int g_quit_pipe[2] = {-1, -1};
+
+void on_quit_signal(int) {
+    const char byte = 'q';
+    [[maybe_unused]] const auto ignored = ::write(g_quit_pipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT end the event loop like closing the window does, so the
+// store, the log and the crash reporter are shut down in order.
+void quit_on_termination_signals(QCoreApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_quit_pipe) != 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(g_quit_pipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char bytes[16];
+        [[maybe_unused]] const auto ignored = ::read(g_quit_pipe[0], bytes, sizeof bytes);
+        // exit(), unlike quit(), also ends a modal box's loop.
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = &on_quit_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+int run(int argc, char** argv) {
+    // 1, 2: version text and command line
+    const std::string version = client_version();
+    CommandLineInterface cli(argc, argv);
+
+    // 3: data directory
+    QDir data_dir = CorvaneApp::dataDir();
+    data_dir.mkpath(QStringLiteral("."));
+
+    // The platform layer's model of the Windows-only state lives here too.
+    SystemModel::set_root(data_dir.filePath(QStringLiteral("system")).toStdString());
+
+    // 4: one instance only
+    auto instance_guard = acquire_single_instance();
+    if (!instance_guard) {
+        qDebug("Allowed only one running instance of the application");
+        return 1;
+    }
+
+    // 5, 6
+    const std::string priority_note = raise_process_priority();
+    std::srand(unsigned(std::time(nullptr)));
+
+    // 7: the application object
+    CorvaneApp app(argc, argv, cli);
+    CorvaneApp::set_instance(&app);
+    quit_on_termination_signals(app);
+    connect_platform_seams();
+
+    // 8, 9, 10: the log
+    const QString os_description =
+        QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
+    std::shared_ptr<Log> log;
+    if (!install_log_writers(cli, os_description, data_dir.filePath(QStringLiteral("client.log")),
+                             &physical_network_adapters, log)) {
+        CorvaneApp::set_instance(nullptr);
+        return 1;
+    }
+    if (log) {
+        install_library_log_hooks();
+        write_startup_header(os_description, argc, argv);
+    }
+    if (!priority_note.empty()) {
+        Log::warning(priority_note);
+    }
+
+    // 11
+    ensure_wmi_available();
+
+    // 12, 13, 14: settings store and crash reporter
+    auto* storage = new DiskStorage(&app);
+    QString storage_error;
+    if (!storage->open(data_dir, storage_error)) {
+        delete storage;
+        storage = nullptr;
+    }
+    if (!setup_crash_handler(data_dir, storage)) {
+        const QString handler = default_crash_reporter_settings().handler;
+        if (!QFileInfo::exists(handler)) {
+            Log::error("Could not set up crash handler: Missing " + handler.toStdString());
+        } else {
+            Log::error("Could not set up crash handler");
+        }
+    }
+    if (storage == nullptr) {
+        throw std::runtime_error("Cannot open disk storage: " + storage_error.toStdString());
+    }
+
+    // 15, 16, 17, 18, 19
+    app.init(storage);
+    QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+    QCoreApplication::setApplicationName(QStringLiteral("corvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/corvane/content/assets/images/icons/logo.svg")));
+    install_qt_message_handler();
+    Log::info("libcorvane version: " + app.libraryVersion());
+    qputenv("QML_DISABLE_DISK_CACHE", "0");
+    qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
+
+    // 20, 21, 22: QML
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    CustomNetworkAccessManagerFactory factory;
+    QQmlApplicationEngine* engine = create_qml_engine(&app);
+    if (CommandLineInterface::is_set("verify-proxy-rule")) {
+        const QString result = QString::fromStdString(verify_proxy_rules_file(cli.verify_proxy_rule));
+        Log::info(result.toStdString());
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"), result, QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        delete engine;
+        CorvaneApp::set_instance(nullptr);
+        return 0;
+    }
+    const QmlContextObjects objects = load_qml_root(engine, &app, &factory, &MixpanelClientStandin::send_direct);
+    log_graphics_backend();
+
+    // 23
+    const int result = QApplication::exec();
+
+    Log::debug("QApplication::exec returned");
+    QCoreApplication::processEvents();
+    delete engine;
+    delete objects.connections_model;
+    delete objects.network_map_controller;
+    CorvaneApp::set_instance(nullptr);
+    return result;
+}
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+    try {
+        return corvane::run(argc, argv);
+    } catch (const std::exception& e) {
+        // A fatal start-up error: say why and leave in order.
+        corvane::Log::error(std::string("Fatal: ") + e.what(), true);
+        std::fprintf(stderr, "Corvane: %s\n", e.what());
+        return 2;
+    }
+}

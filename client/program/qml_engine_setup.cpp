@@ -1,0 +1,130 @@
+#include "client/program/qml_engine_setup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QWindow>
+#include <QtQml>
+
+#include "client/app/blur_interface.h"
+#include "client/app/corvane_app.h"
+#include "client/app/error_interface.h"
+#include "client/app/log_setup.h"
+#include "client/core/build_info.h"
+#include "client/core/custom_network_access_manager_factory.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
+#include "client/program/startup_standins.h"
+
+namespace corvane {
+
+namespace {
+
+const char* yes_no(bool value) {
+    return value ? "yes" : "no";
+}
+
+// Singletons the engine must not delete: they outlive it.
+template <typename T>
+QObject* keep(T* object) {
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+void store_window_handle(QObject* root, const char* name, WId& handle, const char* missing) {
+    auto* window = root->findChild<QWindow*>(QString::fromLatin1(name));
+    if (window != nullptr) {
+        handle = window->winId();
+    } else {
+        Log::error(missing);
+    }
+}
+
+}  // namespace
+
+QQmlApplicationEngine* create_qml_engine(CorvaneApp* app) {
+    auto* engine = new QQmlApplicationEngine;
+    QObject::connect(engine, &QQmlApplicationEngine::objectCreationFailed, app, [] { QCoreApplication::exit(-1); },
+                     Qt::QueuedConnection);
+    return engine;
+}
+
+QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
+                                CustomNetworkAccessManagerFactory* factory, DirectEventSender send_direct,
+                                const QUrl& root) {
+    engine->setNetworkAccessManagerFactory(factory);
+    // The module is linked in statically; without its resource root on the
+    // import path Qt 6.4 would register its C++ types a second time.
+    engine->addImportPath(QStringLiteral("qrc:/"));
+
+    for (const char* provider : {"appicon", "processicon", "cache", "icon"}) {
+        engine->addImageProvider(QString::fromLatin1(provider), new ImageProviderStandin);
+    }
+
+    QmlContextObjects objects;
+    objects.connections_model = new ConnectionsModelStandin(app);
+    objects.network_map_controller = new NetworkMapControllerStandin;
+    engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), objects.connections_model);
+    engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
+    engine->rootContext()->setContextProperty(QStringLiteral("NetworkMapController"),
+                                              objects.network_map_controller);
+
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/corvane/content/LayersManager.qml")), "LayersManager",
+                             1, 0, "LayersManager");
+    qmlRegisterSingletonType<BlurInterface>("BlurInterface", 1, 0, "BlurInterface",
+                                            [](QQmlEngine*, QJSEngine*) { return keep(BlurInterface::instance()); });
+    qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
+                                        [](QQmlEngine*, QJSEngine*) { return keep(BuildInfo::instance()); });
+
+    QObject::connect(
+        engine, &QQmlApplicationEngine::objectCreated, app,
+        [engine, app, send_direct = std::move(send_direct)](QObject* object, const QUrl& url) {
+            on_qml_object_created(engine, app, object, url, send_direct);
+        },
+        Qt::DirectConnection);
+
+    engine->load(root);
+    set_qml_load_finished();
+    return objects;
+}
+
+void on_qml_object_created(QQmlApplicationEngine* engine, CorvaneApp* app, QObject* object, const QUrl& url,
+                           const DirectEventSender& send_direct) {
+    if (object != nullptr) {
+        store_window_handle(object, "main", app->mainWindow, "Could not determine app window");
+        store_window_handle(object, "hud", app->hudWindow, "Could not determine hud window");
+        return;
+    }
+
+    Log::error("Loading of module " + url.toString().toStdString() + " failed", true);
+    const QStringList warnings = qml_load_warnings();
+    if (warnings.isEmpty() || !send_direct) {
+        return;  // the creation-failure handler ends the program with -1
+    }
+    const QDir app_dir(QCoreApplication::applicationDirPath());
+    EventProperties props = {
+        {"client_version", client_version()},
+        {"module", url.toString().toStdString()},
+        {"error", warnings.join(QLatin1Char('\n')).toStdString()},
+        {"library_paths", QCoreApplication::libraryPaths().join(QLatin1Char(';')).toStdString()},
+        {"import_paths", engine->importPathList().join(QLatin1Char(';')).toStdString()},
+        {"has_qt_conf", yes_no(app_dir.exists(QStringLiteral("qt6.conf")) || app_dir.exists(QStringLiteral("qt.conf")))},
+        {"has_qt_dir", yes_no(QDir(QStringLiteral("C:/Qt")).exists())},
+        {"has_qml_dir", yes_no(app_dir.exists(QStringLiteral("qml")))},
+        {"QT_PLUGIN_PATH", qEnvironmentVariable("QT_PLUGIN_PATH").toStdString()},
+    };
+    if (auto* storage = app->storage()) {
+        try {
+            const std::string email = storage->email.value().toString().toStdString();
+            if (!email.empty()) {
+                props.emplace_back("email", email);
+            }
+        } catch (const std::exception&) {
+            // a store that cannot be read adds no e-mail
+        }
+    }
+    send_direct("qml_module_load_failed", props);
+}
+
+}  // namespace corvane

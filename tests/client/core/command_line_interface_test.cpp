@@ -1,0 +1,117 @@
+#include "client/core/command_line_interface.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+using namespace corvane;
+
+namespace {
+
+const char* const kAllOptions[] = {
+    "help", "version", "logging", "print-memory-usage", "minimized", "skip-update", "bs-to-use",
+    "use-server-git-branch", "add-server-git-branch", "dont-ignore-19216800", "dev", "ws", "eventservice",
+    "portalapi", "verify-proxy-rule", "verify-proxy-rules-from-ws", "log-to-console", "proxify-tools",
+    "diagnostics", "enable-ping-monitoring", "debug-banners"};
+
+struct Parsed {
+    std::vector<std::string> set;
+    std::map<std::string, std::string> values;
+    std::optional<std::string> error;
+};
+
+Parsed parse(std::vector<std::string> args) {
+    CommandLineInterface::reset_for_tests();
+    std::vector<const char*> argv{"Corvane"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    Parsed result;
+    try {
+        CommandLineInterface cli(int(argv.size()), argv.data());
+        for (const char* option : kAllOptions) {
+            if (CommandLineInterface::is_set(option)) result.set.push_back(option);
+        }
+        const std::pair<const char*, const std::string*> texts[] = {
+            {"bs-to-use", &cli.bs_to_use}, {"ws", &cli.ws},
+            {"eventservice", &cli.eventservice}, {"portalapi", &cli.portalapi},
+            {"verify-proxy-rule", &cli.verify_proxy_rule}, {"proxify-tools", &cli.proxify_tools},
+            {"diagnostics", &cli.diagnostics}, {"use-server-git-branch", &cli.use_server_git_branch},
+            {"add-server-git-branch", &cli.add_server_git_branch}};
+        for (const auto& [name, value] : texts) {
+            if (!value->empty()) result.values[name] = *value;
+        }
+    } catch (const std::runtime_error& e) {
+        result.error = e.what();
+    }
+    return result;
+}
+
+using Strings = std::vector<std::string>;
+using Values = std::map<std::string, std::string>;
+
+TEST(CommandLineInterface, ParsesAsTheOptionTableSays) {
+    struct Case {
+        Strings args;
+        Strings set;
+        Values values;
+    } cases[] = {
+        {{}, {}, {}},
+        {{"--diagnostics"}, {"diagnostics"}, {}},
+        {{"--diagnostics=::1:10451"}, {"diagnostics"}, {{"diagnostics", "::1:10451"}}},
+        // A separate word after an implicit-value option is a stray word.
+        {{"--diagnostics", "myhost:1"}, {"diagnostics"}, {}},
+        {{"--diag", "myhost:1", "--logging"}, {"logging", "diagnostics"}, {}},
+        {{"--skip"}, {"skip-update"}, {}},
+        {{"--foo", "--logging", "stray"}, {"logging"}, {}},
+        {{"--help"}, {"help"}, {}},
+        {{"--logging", "--log-to-console", "--debug-banners"}, {"logging", "log-to-console", "debug-banners"}, {}},
+        {{"--ws", "10.0.0.1", "--bs-to-use=1,2,,3", "--portalapi", "portal:8443"},
+         {"bs-to-use", "ws", "portalapi"},
+         {{"ws", "10.0.0.1"}, {"bs-to-use", "1,2,,3"}, {"portalapi", "portal:8443"}}},
+        {{"--verify-proxy-rule", "/tmp/rules.txt", "--proxify-tools", "fs-1", "--eventservice=1.2.3.4:80",
+          "--use-server-git-branch", "a,b", "--add-server-git-branch", "c"},
+         {"use-server-git-branch", "add-server-git-branch", "eventservice", "verify-proxy-rule", "proxify-tools"},
+         {{"verify-proxy-rule", "/tmp/rules.txt"}, {"proxify-tools", "fs-1"}, {"eventservice", "1.2.3.4:80"},
+          {"use-server-git-branch", "a,b"}, {"add-server-git-branch", "c"}}},
+        {{"--minimized", "--print-memory-usage", "--dont-ignore-19216800", "--dev", "--verify-proxy-rules-from-ws",
+          "--enable-ping-monitoring"},
+         {"print-memory-usage", "minimized", "dont-ignore-19216800", "dev", "verify-proxy-rules-from-ws",
+          "enable-ping-monitoring"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const auto result = parse(c.args);
+        const std::string label = c.args.empty() ? "<none>" : c.args.front();
+        ASSERT_FALSE(result.error) << label << ": " << *result.error;
+        EXPECT_EQ(result.set, c.set) << label;
+        EXPECT_EQ(result.values, c.values) << label;
+    }
+}
+
+TEST(CommandLineInterface, ParseFailuresCarryThePrefix) {
+    const Strings failing[] = {
+        {"--ws"},         // value missing at the end
+        {"--logging=1"},  // value given to a flag
+        {"--log"},        // ambiguous prefix
+        {"--logging", "--logging"},
+    };
+    for (const auto& args : failing) {
+        const auto result = parse(args);
+        ASSERT_TRUE(result.error) << args[0];
+        EXPECT_EQ(result.error->rfind("Failed to parse command-line arguments: ", 0), 0u) << *result.error;
+    }
+}
+
+TEST(CommandLineInterface, IsSetNeedsTheFullName) {
+    parse({"--skip"});
+    EXPECT_TRUE(CommandLineInterface::is_set("skip-update"));
+    EXPECT_FALSE(CommandLineInterface::is_set("skip"));
+    EXPECT_FALSE(CommandLineInterface::logging_enabled());
+}
+
+TEST(CommandLineInterfaceDeath, VersionPrintsAndExitsWithZero) {
+    EXPECT_EXIT(parse({"--logging", "--version"}), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include "client/core/disk_storage.h"
+#include "client/core/secret_box.h"
+#include "client/log/log.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/client/qt_core_environment.h"
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+using namespace corvane;
+
+namespace {
+
+const char* const kTables[] = {
+    "user_text", "user_blob", "general__integer", "routes__text", "routes__integer", "tunnel_kick_integer",
+    "fps_boost__integer", "packet_redirection__text", "state__text", "skip_diagnostics_onboarding__integer",
+    "state__integer", "traffic_shaper__integer", "traffic_shaper__text", "ram_optimizer__text",
+    "replication__integer", "replication__text", "sys_monitor__integer", "internet_diagnostic__text",
+    "isp_contract__text", "community_servers__text"};
+
+struct Recorder : Log::Writer {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    void write(int level, const std::string& message) override {
+        std::lock_guard lock(mutex);
+        lines.push_back(std::to_string(level) + " " + message);
+    }
+};
+
+class DiskStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        store = std::make_unique<DiskStorage>();
+        QString error;
+        ASSERT_TRUE(store->open(QDir(dir.path()), error)) << error.toStdString();
+    }
+    void TearDown() override { Log::reset_for_tests(); }
+
+    // Runs SQL on a separate connection, as the sqlite3 tool would.
+    QList<QVariantList> raw(const QString& sql) {
+        QList<QVariantList> rows;
+        {
+            auto db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            db.setDatabaseName(dir.filePath("storage.db"));
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+            while (query.next()) {
+                QVariantList row;
+                for (int i = 0; i < query.record().count(); ++i) row << query.value(i);
+                rows << row;
+            }
+        }
+        QSqlDatabase::removeDatabase("raw");
+        return rows;
+    }
+
+    std::shared_ptr<Recorder> record_log() {
+        auto recorder = std::make_shared<Recorder>();
+        Log::create()->add_writer(recorder);
+        return recorder;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<DiskStorage> store;
+};
+
+TEST_F(DiskStorageTest, FreshFileGetsEveryTableInOrderAndReopeningKeepsRows) {
+    QStringList expected;
+    for (const char* table : kTables) expected << table;
+    QStringList tables;
+    for (const auto& row : raw("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")) {
+        tables << row[0].toString();
+    }
+    EXPECT_EQ(tables, expected);
+    EXPECT_EQ(raw("SELECT sql FROM sqlite_master WHERE name='tunnel_kick_integer'")[0][0].toString(),
+              "CREATE TABLE tunnel_kick_integer (name TEXT, value INTEGER)");
+
+    store->email.set_value("a@b.c");
+    store = std::make_unique<DiskStorage>();
+    QString error;
+    ASSERT_TRUE(store->open(QDir(dir.path()), error));
+    EXPECT_EQ(store->email.value().toString(), "a@b.c");
+}
+
+TEST_F(DiskStorageTest, UnwrittenSettingsGiveTheirDefaults) {
+    EXPECT_EQ(store->window_size.value(), QVariant(-1));
+    EXPECT_EQ(store->optimization_accuracy.value().toInt(), 100);
+    EXPECT_TRUE(store->smart_optimization2.value().toBool());
+    EXPECT_FALSE(store->quick_keys.value().toBool());
+    EXPECT_EQ(store->tunnel_kick_key_code.value().toInt(), 0x06000051);
+    EXPECT_EQ(store->packet_redirection_method2.value().toString(), "auto");
+    EXPECT_EQ(store->remote_banners.value(), QVariant(QString("")));
+    // No default: an empty value every time, and the file is asked every time.
+    EXPECT_FALSE(store->email.value().isValid());
+    raw("INSERT INTO user_text (name, value) VALUES ('email', 'later@x.y')");
+    EXPECT_EQ(store->email.value().toString(), "later@x.y");
+}
+
+TEST_F(DiskStorageTest, SetTwiceLeavesOneRowAndEraseRestoresTheDefault) {
+    store->window_size.set_value(2);
+    store->window_size.set_value(3);
+    const auto rows = raw("SELECT value FROM general__integer WHERE name='window_size'");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][0].toInt(), 3);
+    EXPECT_EQ(store->window_size.value().toInt(), 3);
+
+    store->window_size.erase();
+    EXPECT_TRUE(raw("SELECT value FROM general__integer WHERE name='window_size'").isEmpty());
+    EXPECT_EQ(store->window_size.value().toInt(), -1);
+}
+
+TEST_F(DiskStorageTest, FlagInTextTableIsStoredAsZeroText) {
+    store->dont_show_csat.set_value(false);
+    EXPECT_EQ(raw("SELECT typeof(value), value FROM state__text WHERE name='dont_show_csat'")[0],
+              (QVariantList{"text", "0"}));
+    store->dont_show_csat.set_cached(false);
+    EXPECT_FALSE(store->dont_show_csat.value().toBool());
+    store->dont_show_csat.set_value(true);
+    EXPECT_TRUE(store->dont_show_csat.value().toBool());
+}
+
+TEST_F(DiskStorageTest, FailedWriteIsLoggedAndTheCopyKeepsTheNewValue) {
+    auto log = record_log();
+    raw("CREATE TRIGGER no_insert BEFORE INSERT ON general__integer BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    store->minimize_on_close.set_value(true);
+    EXPECT_TRUE(store->minimize_on_close.value().toBool());
+    ASSERT_EQ(log->lines.size(), 1u);
+    EXPECT_EQ(log->lines[0].rfind("0 Cannot write `general__integer::minimize_on_close`: ", 0), 0u) << log->lines[0];
+    EXPECT_TRUE(raw("SELECT value FROM general__integer WHERE name='minimize_on_close'").isEmpty());
+}
+
+TEST_F(DiskStorageTest, FailedCountWritesNothingAndKeepsTheCopy) {
+    auto log = record_log();
+    raw("DROP TABLE routes__integer");
+    store->high_qos.set_value(false);
+    EXPECT_TRUE(store->high_qos.value().toBool());  // the default; nothing was cached
+    ASSERT_EQ(log->lines.size(), 1u);
+    EXPECT_EQ(log->lines[0].rfind("0 Cannot get quantity of `routes__integer::high_qos`: ", 0), 0u);
+}
+
+TEST_F(DiskStorageTest, PacketRedirectionMethod) {
+    struct Case {
+        QVariant stored;
+        QString remote;
+        int expected;
+    } cases[] = {
+        {QVariant(), "", 1},             // "auto" before any remote configuration
+        {"auto", "winpkf", 0},
+        {"auto", "nfsdk", 1},
+        {"auto", "other", 1},
+        {"winpkf", "nfsdk", 0},
+        {"nfsdk", "winpkf", 1},
+        {"AUTO", "winpkf", 1},           // case matters: names no driver
+    };
+    for (const auto& c : cases) {
+        if (c.stored.isValid()) store->packet_redirection_method2.set_value(c.stored);
+        store->set_remote_default_method([remote = c.remote] { return remote; });
+        EXPECT_EQ(store->packet_redirection_method(), c.expected) << c.stored.toString().toStdString() << "/"
+                                                                  << c.remote.toStdString();
+    }
+}
+
+TEST_F(DiskStorageTest, LanguageFollowsTheStoredCode) {
+    store->language_code.set_value("ko_KR");
+    EXPECT_EQ(store->language().client_language, "ko");
+}
+
+TEST_F(DiskStorageTest, SessionTokenIsStoredSealedAndReadBackPlain) {
+    const QString token = "eyJhbGciOiJIUzI1NiJ9.secret-payload.sig";
+    store->jwt_token.set_value(token);
+    const QString stored = raw("SELECT value FROM user_text WHERE name='jwt_token'")[0][0].toString();
+    EXPECT_TRUE(stored.startsWith("sealed:v1:"));
+    EXPECT_FALSE(stored.contains("secret-payload"));
+
+    store->jwt_token.set_cached(false);
+    EXPECT_EQ(store->jwt_token.value().toString(), token);
+
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("user.key")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(DiskStorageTest, LegacyPlainTokenIsReadOnceThenSealed) {
+    raw("INSERT INTO user_text (name, value) VALUES ('jwt_token', 'plain-token')");
+    store->jwt_token.set_cached(false);
+    EXPECT_EQ(store->jwt_token.value().toString(), "plain-token");
+    const QString stored = raw("SELECT value FROM user_text WHERE name='jwt_token'")[0][0].toString();
+    EXPECT_TRUE(stored.startsWith("sealed:v1:"));
+    EXPECT_EQ(store->jwt_token.value().toString(), "plain-token");
+}
+
+TEST_F(DiskStorageTest, TokenSealedUnderAnotherKeyReadsAsEmpty) {
+    store->jwt_token.set_value("t1");
+    store.reset();
+    ASSERT_TRUE(QFile::remove(dir.filePath("user.key")));
+    auto log = record_log();
+    store = std::make_unique<DiskStorage>();
+    QString error;
+    ASSERT_TRUE(store->open(QDir(dir.path()), error));
+    EXPECT_FALSE(store->jwt_token.value().isValid());
+    ASSERT_EQ(log->lines.size(), 1u);
+    EXPECT_EQ(log->lines[0], "0 Cannot unseal `user_text::jwt_token`");
+}
+
+TEST_F(DiskStorageTest, ManyThreadsReadAndWriteTheirOwnSettingsConsistently) {
+    Setting* settings[] = {&store->window_size, &store->start_count, &store->general_onboarding_state,
+                           &store->traffic_shaper_upstream_limit};
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            Setting& own = *settings[t % 4];
+            for (int i = 0; i < 100; ++i) {
+                if (t < 4) {
+                    own.set_value(t * 1000 + i);
+                    if (own.value().toInt() != t * 1000 + i) ++mismatches;
+                } else {
+                    // Readers of other threads' settings, some uncached.
+                    own.value();
+                    store->email.value();
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(settings[t]->value().toInt(), t * 1000 + 99);
+        settings[t]->set_cached(false);
+        EXPECT_EQ(settings[t]->value().toInt(), t * 1000 + 99);
+    }
+}
+
+TEST(DiskStorageOpen, UncreatableFileGivesItsPathInBackquotes) {
+    DiskStorage store;
+    QString error;
+    EXPECT_FALSE(store.open(QDir("/nonexistent-corvane-dir"), error));
+    EXPECT_TRUE(error.startsWith("Cannot open `/nonexistent-corvane-dir/storage.db`: ")) << error.toStdString();
+}
+
+TEST(DiskStorageOpen, TableThatCannotBeMadeStopsTheAttaching) {
+    QTemporaryDir dir;
+    {
+        auto db = QSqlDatabase::addDatabase("QSQLITE", "prepare");
+        db.setDatabaseName(dir.filePath("storage.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("CREATE TABLE other (x)");
+        QSqlQuery(db).exec("CREATE INDEX user_blob ON other (x)");  // takes the table's name
+    }
+    QSqlDatabase::removeDatabase("prepare");
+    DiskStorage store;
+    QString error;
+    EXPECT_FALSE(store.open(QDir(dir.path()), error));
+    EXPECT_TRUE(error.startsWith("Cannot init setting `user_blob::auth_token_enc2`: ")) << error.toStdString();
+    store.email.set_value("kept@x.y");  // attached before the failure
+    EXPECT_EQ(store.email.value().toString(), "kept@x.y");
+    EXPECT_THROW(store.window_size.value(), std::logic_error);
+}
+
+TEST(DiskStorageOpen, UnattachedSettingThrows) {
+    DiskStorage store;
+    for (auto op : {+[](Setting& s) { s.value(); }, +[](Setting& s) { s.set_value(1); },
+                    +[](Setting& s) { s.erase(); }}) {
+        try {
+            op(store.window_size);
+            ADD_FAILURE() << "expected std::logic_error";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), "The setting has not been attached to a storage");
+        }
+    }
+}
+
+TEST(SecretBox, SealedValueIsBoundToItsSettingAndMachine) {
+    QTemporaryDir dir;
+    const QString key = dir.filePath("k");
+    SecretBox box(key, QByteArray("machine-a"));
+    const QString sealed = box.seal("tok", "`user_text::jwt_token`");
+    EXPECT_EQ(box.open(sealed, "`user_text::jwt_token`"), QByteArray("tok"));
+    EXPECT_FALSE(box.open(sealed, "`user_text::email`"));
+    EXPECT_FALSE(SecretBox(key, QByteArray("machine-b")).open(sealed, "`user_text::jwt_token`"));
+    EXPECT_FALSE(box.open("sealed:v1:AAAA", "`user_text::jwt_token`"));
+}
+
+TEST(SecretBox, RefusesAKeyFileOthersCanRead) {
+    QTemporaryDir dir;
+    const QString key = dir.filePath("k");
+    SecretBox first(key, QByteArray("m"));
+    ASSERT_EQ(::chmod(QFile::encodeName(key).constData(), 0644), 0);
+    EXPECT_THROW(SecretBox(key, QByteArray("m")), std::runtime_error);
+    ASSERT_TRUE(QFile::link(key, dir.filePath("link")));
+    ASSERT_EQ(::chmod(QFile::encodeName(key).constData(), 0600), 0);
+    EXPECT_THROW(SecretBox(dir.filePath("link"), QByteArray("m")), std::runtime_error);
+}
+
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);
+
+}  // namespace

@@ -1,0 +1,404 @@
+// Start-up pieces that need the application object: the cross-thread post,
+// the dialog bridge, the QML singletons, the log set-up with its Qt message
+// handler, and the QML engine set-up with the real module.
+
+#include <QAbstractSocket>
+#include <QFile>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <thread>
+#include <type_traits>
+
+#include "client/app/blur_interface.h"
+#include "client/app/corvane_app.h"
+#include "client/app/error_interface.h"
+#include "client/app/log_setup.h"
+#include "client/core/build_info.h"
+#include "client/core/command_line_interface.h"
+#include "client/core/custom_network_access_manager_factory.h"
+#include "client/core/make_shared_qobject.h"
+#include "client/core/network_interface.h"
+#include "client/core/pinger.h"
+#include "client/log/file_log.h"
+#include "client/log/log.h"
+#include "client/program/qml_engine_setup.h"
+#include "libcorvane/api/library_settings.h"
+
+using namespace corvane;
+
+Q_IMPORT_QML_PLUGIN(corvanePlugin)
+
+namespace {
+
+struct Recorder : Log::Writer {
+    QStringList lines;
+    std::vector<bool> flushed;
+    void write(int level, const std::string& message) override {
+        lines << QString::number(level) + " " + QString::fromStdString(message);
+        flushed.push_back(false);
+    }
+    void flush() override {
+        if (!flushed.empty()) flushed.back() = true;
+    }
+};
+
+std::shared_ptr<Recorder> record_log() {
+    auto recorder = std::make_shared<Recorder>();
+    Log::create()->add_writer(recorder);
+    return recorder;
+}
+
+std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*> args) {
+    CommandLineInterface::reset_for_tests();
+    args.insert(args.begin(), "test");
+    return std::make_unique<CommandLineInterface>(int(args.size()), args.data());
+}
+
+class Probe final : public Pinger {
+public:
+    using Pinger::Pinger;
+    void ping(const QHostAddress&, std::chrono::milliseconds) override { emit failed(QAbstractSocket::SocketTimeoutError); }
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Log::reset_for_tests();
+        reset_log_setup_for_tests();
+        app()->mainWindow = 0;
+        app()->hudWindow = 0;
+    }
+
+    void postToMainThreadRunsLaterOnTheGuiThreadWhileTheContextLives() {
+        QObject alive;
+        auto* doomed = new QObject;
+        std::thread::id ran_on;
+        bool doomed_ran = false;
+        std::thread([&] {
+            QVERIFY(CorvaneApp::postToMainThread(&alive, [&] { ran_on = std::this_thread::get_id(); }));
+            QVERIFY(CorvaneApp::postToMainThread(doomed, [&] { doomed_ran = true; }));
+        }).join();
+        delete doomed;
+        QCOMPARE(ran_on, std::thread::id());
+        QTRY_COMPARE(ran_on, std::this_thread::get_id());
+        QCoreApplication::processEvents();
+        QVERIFY(!doomed_ran);
+    }
+
+    void showErrorLogsAndShowsAnErrorDialog() {
+        auto log = record_log();
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        app()->showError("Proxy", "Driver missing");
+        QCOMPARE(log->lines, QStringList{"0 Error: Proxy - Driver missing"});
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0], (QVariantList{"Proxy", "Driver missing", "error", "", "", false}));
+        ErrorInterface::instance()->dismissed();
+    }
+
+    void dialogsQueueUpToFiveAndDropTheRest() {
+        auto log = record_log();
+        auto* errors = ErrorInterface::instance();
+        QSignalSpy dialogs(errors, &ErrorInterface::displayDialog);
+        std::vector<DialogCallback*> callbacks;
+        for (int i = 0; i < 7; ++i) callbacks.push_back(errors->showDialog(QString("t%1").arg(i), "m", i % 4));
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(log->lines, QStringList{"0 Max number of queued dialogs reached, discarding t6 - m"});
+        QSignalSpy dropped(callbacks[6], &DialogCallback::dismissed);
+        QTRY_COMPARE(dropped.size(), 1);
+
+        QSignalSpy left(callbacks[0], &DialogCallback::leftButtonClicked);
+        errors->leftButtonClicked();
+        QCOMPARE(left.size(), 1);
+        for (int i = 0; i < 6; ++i) errors->dismissed();
+        QCOMPARE(dialogs.size(), 6);
+        QCOMPARE(dialogs[1][0].toString(), QString("t1"));
+        QCOMPARE(dialogs[1][2].toString(), QString("info"));
+        QCOMPARE(ErrorInterface::severityName(9), QString());
+    }
+
+    void singletonsAreProcessWide() {
+        QCOMPARE(ErrorInterface::instance(), ErrorInterface::instance());
+        QCOMPARE(BlurInterface::instance(), BlurInterface::instance());
+        QCOMPARE(BuildInfo::instance()->getCorvaneVersion(), QString("5.16.0"));
+        QSignalSpy blur(BlurInterface::instance(), &BlurInterface::displayBlur);
+        emit BlurInterface::instance()->displayBlur(QString("Starting"));
+        QCOMPARE(blur.size(), 1);
+        QCOMPARE(blur[0], (QVariantList{"Starting", ""}));
+    }
+
+    void initTwiceIsAnError() {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, app()->init(nullptr));  // main already called it
+    }
+
+    void consoleComesBeforeTheFileAndConsoleAloneInstallsNothing() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("client.log");
+        std::shared_ptr<Log> log;
+        auto cli = parse_command_line({"--log-to-console"});
+        QVERIFY(install_log_writers(*cli, "os", file, {}, log));
+        QVERIFY(!log && !Log::enabled());
+
+        cli = parse_command_line({"--logging", "--log-to-console"});
+        QVERIFY(install_log_writers(*cli, "os", file, {}, log));
+        QVERIFY(log && Log::enabled());
+        // When the console line comes out, the file must still be empty.
+        static qint64 file_size_at_console = -1;
+        static QString path;
+        path = file;
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text == "order probe") file_size_at_console = QFileInfo(path).size();
+        });
+        Log::warning("order probe");
+        qInstallMessageHandler(previous);
+        QCOMPARE(file_size_at_console, 0);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().endsWith(" [Warning] order probe\n"));
+    }
+
+    void debugBannersFeedTheInAppConsoleThroughTheApplication() {
+        auto cli = parse_command_line({"--debug-banners"});
+        std::shared_ptr<Log> log;
+        QVERIFY(install_log_writers(*cli, "os", "unused", {}, log));
+        QSignalSpy lines(app(), &CorvaneApp::newLogLine);
+        Log::info("[RemoteConfig] Configuration received");
+        Log::info("Start proxy");
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0][0].toString(), QString("<font color=''>[Info ] [RemoteConfig] Configuration received</font>"));
+    }
+
+    void headerLinesAndLibraryHooks() {
+        auto log = record_log();
+        const char* no_args[] = {"Corvane"};
+        write_startup_header("Debian (x86_64)", 1, no_args);
+        const char* args[] = {"Corvane", "--logging", "--skip-update"};
+        write_startup_header("Debian (x86_64)", 3, args);
+        QCOMPARE(log->lines.size(), 10);
+        QVERIFY(log->lines[0].startsWith("3 Started: "));
+        QCOMPARE(log->lines[1], QString("3 Version: 5.16.0"));
+        QCOMPARE(log->lines[2], QString("3 Debian (x86_64)"));
+        QVERIFY(log->lines[3].startsWith("3 Hardware concurrency: "));
+        QCOMPARE(log->lines[4], QString("3 Arguments: "));
+        QCOMPARE(log->lines[9], QString("3 Arguments: --logging --skip-update "));
+
+        install_library_log_hooks();
+        on_library_warning_log("Bridge #7 silent");
+        on_library_debug_log("tick");
+        on_library_error_log("boom");
+        QCOMPARE(log->lines.mid(10), (QStringList{"1 [libcorvane] Bridge #7 silent", "4 [libcorvane] tick",
+                                                  "0 [libcorvane] boom"}));
+
+        // A line of the core library itself, through the installed hooks.
+        corvane_use_high_udp_ports(true);
+        QCOMPARE(log->lines.last(), QString("4 [libcorvane] High UDP ports is enabled"));
+    }
+
+    void qtMessagesReachTheLogAndWarningsAreCollectedDuringTheLoad() {
+        auto log = record_log();
+        install_qt_message_handler();
+        QMessageLogger("Root.qml", 12, "load").warning("Type Foo unavailable");
+        QMessageLogger("x.cpp", 3, "f").warning("QQmlApplicationEngine failed to load component");
+        QMessageLogger("x.cpp", 4, "g").debug("debug only");
+        QMessageLogger("x.cpp", 5, "h").critical("bad");
+        set_qml_load_finished();
+        QMessageLogger("x.cpp", 6, "i").warning("after the load");
+        qInstallMessageHandler(nullptr);
+
+        QCOMPARE(log->lines, (QStringList{"1 Root.qml:12 load: Type Foo unavailable",
+                                          "1 x.cpp:3 f: QQmlApplicationEngine failed to load component",
+                                          "0 x.cpp:5 h: bad", "1 x.cpp:6 i: after the load"}));
+        QCOMPARE(qml_load_warnings(), QStringList{"load: Type Foo unavailable"});
+    }
+
+    void consoleLinesDoNotComeBackThroughTheMessageHandler() {
+        QTemporaryDir dir;
+        auto cli = parse_command_line({"--logging", "--log-to-console"});
+        std::shared_ptr<Log> log;
+        QVERIFY(install_log_writers(*cli, "os", dir.filePath("c.log"), {}, log));
+        install_qt_message_handler();
+        Log::warning("once");
+        qInstallMessageHandler(nullptr);
+        QFile written(dir.filePath("c.log"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().count("once"), 1);
+    }
+
+    void rootLoadsAndItsWindowsAreFound() {
+        auto log = record_log();
+        CustomNetworkAccessManagerFactory factory;
+        auto* engine = create_qml_engine(app());
+        int events = 0;
+        const auto objects = load_qml_root(engine, app(), &factory, [&](auto&&...) { ++events; });
+        QCOMPARE(engine->rootObjects().size(), 1);
+        QVERIFY(app()->mainWindow != 0);
+        QVERIFY(app()->hudWindow != 0);
+        QCOMPARE(engine->rootContext()->contextProperty("ErrorInterface").value<QObject*>(),
+                 static_cast<QObject*>(ErrorInterface::instance()));
+        QVERIFY(engine->rootContext()->contextProperty("connectionsModel").value<QObject*>() != nullptr);
+        for (const char* provider : {"appicon", "processicon", "cache", "icon"}) {
+            QVERIFY(engine->imageProvider(provider) != nullptr);
+        }
+        log_graphics_backend();
+        QCOMPARE(log->lines, QStringList{"3 RHI backend: Software"});
+        QCOMPARE(events, 0);
+
+        // A one-argument displayBlur reaches QML with an empty progress text.
+        QQmlComponent probe(engine);
+        probe.setData("import QtQml\nimport BlurInterface\nQtObject { property string got: \"unset\"\n"
+                      "  property var c: Connections { target: BlurInterface\n"
+                      "    function onDisplayBlur(text, progress) { got = text + '|' + progress } } }",
+                      QUrl::fromLocalFile(QDir::temp().filePath("probe.qml")));
+        QTRY_VERIFY(probe.status() != QQmlComponent::Loading);
+        std::unique_ptr<QObject> object(probe.create());
+        QVERIFY2(object, qPrintable(probe.errorString()));
+        emit BlurInterface::instance()->displayBlur(QString("Working"));
+        QCOMPARE(object->property("got").toString(), QString("Working|"));
+
+        delete engine;
+        delete objects.connections_model;
+        delete objects.network_map_controller;
+    }
+
+    void rootWithoutHudLogsOnlyThat() {
+        QTemporaryDir dir;
+        QFile qml(dir.filePath("NoHud.qml"));
+        QVERIFY(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick\nimport QtQuick.Window\nQtObject { property Window w: Window { objectName: \"main\" } }\n");
+        qml.close();
+        auto log = record_log();
+        CustomNetworkAccessManagerFactory factory;
+        auto* engine = create_qml_engine(app());
+        const auto objects = load_qml_root(engine, app(), &factory, {}, QUrl::fromLocalFile(qml.fileName()));
+        QVERIFY(app()->mainWindow != 0);
+        QCOMPARE(app()->hudWindow, WId(0));
+        QCOMPARE(log->lines, QStringList{"0 Could not determine hud window"});
+        delete engine;
+        delete objects.connections_model;
+        delete objects.network_map_controller;
+    }
+
+    void brokenRootReportsTheWarningsAndEndsTheLoopWithMinusOne() {
+        QTemporaryDir dir;
+        QFile qml(dir.filePath("Broken.qml"));
+        QVERIFY(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick\nNoSuchType { }\n");
+        qml.close();
+        auto log = record_log();
+        install_qt_message_handler();
+        std::string event;
+        EventProperties props;
+        CustomNetworkAccessManagerFactory factory;
+        auto* engine = create_qml_engine(app());
+        const auto objects = load_qml_root(engine, app(), &factory, [&](const std::string& e, const EventProperties& p) {
+            event = e;
+            props = p;
+        }, QUrl::fromLocalFile(qml.fileName()));
+        qInstallMessageHandler(nullptr);
+        const int result = QCoreApplication::exec();
+        QCOMPARE(result, -1);
+
+        const QString url = QUrl::fromLocalFile(qml.fileName()).toString();
+        const int at = log->lines.indexOf("0 Loading of module " + url + " failed");
+        QVERIFY(at >= 0);
+        QVERIFY(log->flushed[std::size_t(at)]);
+        QCOMPARE(event, std::string("qml_module_load_failed"));
+        QStringList keys;
+        for (const auto& [key, value] : props) keys << QString::fromStdString(key);
+        QCOMPARE(keys, (QStringList{"client_version", "module", "error", "library_paths", "import_paths",
+                                    "has_qt_conf", "has_qt_dir", "has_qml_dir", "QT_PLUGIN_PATH"}));
+        QCOMPARE(props[1].second, url.toStdString());
+        const QString error = QString::fromStdString(props[2].second);
+        QVERIFY2(error.contains("NoSuchType"), qPrintable(error));
+        QVERIFY(!error.contains("failed to load component"));
+        delete engine;
+        delete objects.connections_model;
+        delete objects.network_map_controller;
+    }
+
+    void failureWithoutWarningsSendsNoEvent() {
+        auto log = record_log();
+        QQmlApplicationEngine engine;
+        int events = 0;
+        on_qml_object_created(&engine, app(), nullptr, QUrl("qrc:/x.qml"), [&](auto&&...) { ++events; });
+        QCOMPARE(log->lines, QStringList{"0 Loading of module qrc:/x.qml failed"});
+        QCOMPARE(events, 0);
+    }
+
+    void engineRequestsGoOutWithoutHttp2() {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        CustomNetworkAccessManagerFactory factory;
+        std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
+        QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1/img.png").arg(server.serverPort())));
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
+        std::unique_ptr<QNetworkReply> reply(manager->get(request));
+        QCOMPARE(reply->request().attribute(QNetworkRequest::Http2AllowedAttribute).toBool(), false);
+        reply->abort();
+    }
+
+    void networkInterfaceRecord() {
+        auto record = make_shared_qobject<NetworkInterface>();
+        QCOMPARE(record->id, 0);
+        QCOMPARE(record->index, 0);
+        QVERIFY(record->name.isEmpty() && record->macAddress.isEmpty() && record->addresses.empty());
+        QVERIFY(!record->routesPinged && !record->useInMultiInternet);
+
+        QSignalSpy changed(record.get(), &NetworkInterface::useInMultiInternetChanged);
+        record->setUseInMultiInternet(false);
+        record->setUseInMultiInternet(true);
+        record->setUseInMultiInternet(true);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toBool(), true);
+
+        // The last owner only schedules the deletion.
+        QPointer<NetworkInterface> watch(record.get());
+        record.reset();
+        QVERIFY(!watch.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watch.isNull());
+    }
+
+    void pingerFailureTravelsQueued() {
+        static_assert(std::is_abstract_v<Pinger>);
+        Probe probe;
+        QSignalSpy failures(&probe, &Pinger::failed);
+        QAbstractSocket::SocketError received = QAbstractSocket::UnknownSocketError;
+        connect(&probe, &Pinger::failed, this, [&](QAbstractSocket::SocketError ec) { received = ec; },
+                Qt::QueuedConnection);
+        probe.ping(QHostAddress::LocalHost, std::chrono::milliseconds(10));
+        QCOMPARE(failures.size(), 1);
+        QTRY_COMPARE(received, QAbstractSocket::SocketTimeoutError);
+    }
+
+private:
+    static CorvaneApp* app() { return CorvaneApp::instance(); }
+};
+
+int main(int argc, char** argv) {
+    const char* cli_args[] = {"test"};
+    CommandLineInterface cli(1, cli_args);
+    QQuickStyle::setStyle("Basic");
+    CorvaneApp app(argc, argv, cli);
+    CorvaneApp::set_instance(&app);
+    app.init(nullptr);
+    StartupTest test;
+    const int result = QTest::qExec(&test, argc, argv);
+    CorvaneApp::set_instance(nullptr);
+    return result;
+}
+
+#include "startup_test.moc"
