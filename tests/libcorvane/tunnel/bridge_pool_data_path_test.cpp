@@ -3,38 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-
 #include "libcorvane/api/library_settings.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
+#include "tests/resident_memory.h"
 
 namespace libcorvane::test {
 namespace {
 
-// Resident memory of this process, in bytes.
-std::size_t resident_bytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stoull(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kFreedMemoryStaysResident = true;  // AddressSanitizer's quarantine
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kFreedMemoryStaysResident = true;
-#else
-constexpr bool kFreedMemoryStaysResident = false;
-#endif
-#else
-constexpr bool kFreedMemoryStaysResident = false;
-#endif
+using corvane_tests::kFreedMemoryStaysResident;
+using corvane_tests::resident_bytes;
 
 class DataPathTest : public PoolFixture {
 protected:
