@@ -169,14 +169,20 @@ TEST_F(ClientBaseTest, PostAndWaitRethrowsWaitsInSlicesAndRefusesTheIoThread) {
 
     EXPECT_THROW(base->post_and_wait([] { throw std::invalid_argument("bad task"); }), std::invalid_argument);
 
+    // The task ends only once the caller has waited three slices, however
+    // slow the machine (a sanitizer, a loaded CI host) makes either side.
     base->set_wait_slice(std::chrono::milliseconds(20));
     struct SlowTask {
-        void operator()() const { std::this_thread::sleep_for(std::chrono::milliseconds(110)); }
+        Recorder* log;
+        void operator()() const {
+            while (log->count("SlowTask` ...") < 3) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
     };
-    base->post_and_wait(SlowTask{});
+    base->post_and_wait(SlowTask{log.get()});
     const std::size_t waits = log->count("[ClientBase] Waiting for `(anonymous namespace)::");
     EXPECT_GE(waits, 3u);
-    EXPECT_LE(waits, 6u);
     EXPECT_EQ(log->count("SlowTask` ..."), waits);
 
     // Waiting on the core I/O thread for a task of that same thread would
