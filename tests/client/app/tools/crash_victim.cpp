@@ -32,13 +32,8 @@ extern "C" __attribute__((visibility("default"), used)) const char* __tsan_defau
     return CORVANE_VICTIM_SIGNALS;
 }
 
-// The fault is the point: UBSan may not turn it into its own report.
-__attribute__((noinline, no_sanitize("undefined"))) void store_to_null() {
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;
-}
-
-int main(int argc, char** argv) {
+// The fault below is the point: UBSan may not turn it into its own report.
+__attribute__((no_sanitize("undefined"))) int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: crash_victim <data dir> <handler> <mode>\n");
         return 2;
@@ -68,7 +63,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const char* mode = argv[3];
     if (std::strcmp(mode, "segv") == 0) {
-        store_to_null();
+        volatile int* nowhere = nullptr;
+        *nowhere = 1;
     } else if (std::strcmp(mode, "abort") == 0) {
         std::abort();
     } else if (std::strcmp(mode, "sleep") == 0) {
