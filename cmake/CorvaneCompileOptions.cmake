@@ -10,9 +10,12 @@ target_compile_definitions(corvane_options INTERFACE
   BOOST_BIND_GLOBAL_PLACEHOLDERS)
 target_include_directories(corvane_options INTERFACE "${PROJECT_SOURCE_DIR}")
 
+# CORVANE_SANITIZE is a list, written with commas as -fsanitize= takes it
+# (address,undefined) or as a CMake list (address;undefined).
 if(CORVANE_SANITIZE)
-  target_compile_options(corvane_options INTERFACE -fsanitize=${CORVANE_SANITIZE} -fno-omit-frame-pointer)
-  target_link_options(corvane_options INTERFACE -fsanitize=${CORVANE_SANITIZE})
+  string(REPLACE ";" "," corvane_sanitizers "${CORVANE_SANITIZE}")
+  target_compile_options(corvane_options INTERFACE -fsanitize=${corvane_sanitizers} -fno-omit-frame-pointer)
+  target_link_options(corvane_options INTERFACE -fsanitize=${corvane_sanitizers})
 endif()
 
 # Adds the ELF version note to a binary target.

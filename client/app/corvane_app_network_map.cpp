@@ -137,7 +137,8 @@ void CorvaneApp::runAppsLoading(QSharedPointer<InitialData> initialData) {
         recentApps_->load(appsRegistry_);
         lastSessionData_->load();
         loadConnectionStartedEvents();
-        for (const auto& [id, app] : appsRegistry_->apps) {
+        for (const auto& entry : appsRegistry_->apps) {
+            auto* const app = entry.second;  // a plain variable: lambdas may capture it
             app->create_redirectors(login_->domainNameServer);
             connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
             connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });

@@ -44,7 +44,13 @@ void EventService::post(const QString& path, const QByteArray& body) {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             Log::error("[EventService] Cannot send request: " + reply->errorString().toStdString());
-            Log::debug("[EventService] HTTP content: " + QString::fromUtf8(reply->readAll()).toStdString());
+            // The start of the body only: a peer decides how long it is.
+            const qint64 size = reply->bytesAvailable();
+            std::string content = QString::fromUtf8(reply->read(64)).toStdString();
+            if (size > 64) {
+                content += "... (" + std::to_string(size) + " bytes)";
+            }
+            Log::debug("[EventService] HTTP content: " + content);
             return;
         }
         if (Log::enabled()) {

@@ -21,7 +21,7 @@ std::shared_ptr<ProxyRules> parse(std::u16string_view text, std::shared_ptr<Data
     while (tokenizer.next(token)) {
         const ParseResult result = root.parse(token.kind, token.text);
         if (!result.handled || !result.accepted) {
-            throw std::invalid_argument("Cannot parse token: " + rules_text::to_utf8(token.text));
+            throw std::invalid_argument("Cannot parse token: " + rules_text::excerpt(token.text));
         }
     }
     return root.export_rules();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <exception>
 #include <optional>
 
@@ -16,11 +17,38 @@ namespace corvane {
 
 namespace {
 
-// The whole file as text, each CR LF read as LF; nothing on failure.
-std::optional<std::string> read_text_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+struct FileText {
+    std::optional<std::string> text;  // each CR LF read as LF
+    std::string error;                // when there is no text: the line to report, or empty
+};
+
+// The file as text, if it is a regular file of at most `limit` bytes. What
+// kind of file it is and its size are checked before a byte is read (a FIFO
+// is not even waited for), and no more than `limit` bytes are ever read.
+FileText read_text_file(const std::string& path, std::size_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        return std::nullopt;
+        return {};
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return {};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return {};  // as a failed read, which it always was
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {std::nullopt, "The rules file is not a regular file"};
+    }
+    const auto too_large = [&] {
+        return FileText{std::nullopt, "The rules file is larger than " + std::to_string(limit) + " bytes"};
+    };
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        ::close(fd);
+        return too_large();
     }
     std::string bytes;
     char buffer[65536];
@@ -31,17 +59,21 @@ std::optional<std::string> read_text_file(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            failed = true;  // a directory ends up here too
+            failed = true;
             break;
         }
         if (got == 0) {
             break;
         }
+        if (static_cast<std::size_t>(got) > limit - bytes.size()) {
+            ::close(fd);  // it grew while being read
+            return too_large();
+        }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
     if (failed) {
-        return std::nullopt;
+        return {};
     }
 
     std::string text;
@@ -52,16 +84,20 @@ std::optional<std::string> read_text_file(const std::string& path) {
         }
         text.push_back(bytes[i]);
     }
-    return text;
+    return {std::move(text), {}};
 }
 
 }  // namespace
 
-std::string verify_proxy_rules_file(const std::string& path) {
-    const auto text = read_text_file(path);
-    if (!text) {
+std::string verify_proxy_rules_file(const std::string& path, std::size_t limit) {
+    const FileText file = read_text_file(path, limit);
+    if (!file.error.empty()) {
+        return "Error:\r\n" + file.error + "\r\n";
+    }
+    if (!file.text) {
         return "Exception opening/reading file";
     }
+    const std::string* const text = &*file.text;
 
     std::shared_ptr<ProxyRules> rules;
     try {

@@ -9,7 +9,7 @@ namespace corvane {
 const std::vector<std::u16string>& ParseContext::expand(std::u16string_view token) {
     const auto found = variables.find(std::u16string(token));
     if (found == variables.end()) {
-        throw std::runtime_error("Variable `" + rules_text::to_utf8(token) + "` is undefined");
+        throw std::runtime_error("Variable `" + rules_text::excerpt(token) + "` is undefined");
     }
     for (const auto& value : found->second) {
         charge(value.size());

@@ -215,7 +215,7 @@ ParseResult Proxify::parse(TokenKind kind, std::u16string_view text) {
                 bridge_protocols_ |= ProxyRule::IcmpBridge;
                 icmp_bridges_ = pending_count_;
             } else {
-                throw std::invalid_argument("Unknown bridge protocol: " + rules_text::to_utf8(text));
+                throw std::invalid_argument("Unknown bridge protocol: " + rules_text::excerpt(text));
             }
             header_state_ = 0;
             return kAccepted;
@@ -321,7 +321,7 @@ void Redirect::export_to(ProxyRule& rule) const {
 // --- unknown statements ---
 
 UnknownExpr::UnknownExpr(ParseContext* context, std::u16string_view keyword)
-    : Statement(context), keyword_(rules_text::to_utf8(keyword)) {}
+    : Statement(context), keyword_(rules_text::excerpt(keyword)) {}
 
 ParseResult UnknownExpr::parse(TokenKind kind, std::u16string_view) {
     if (kind == TokenKind::CloseBrace) {

@@ -57,6 +57,17 @@ std::string to_utf8(std::u16string_view text) {
     return out;
 }
 
+std::string excerpt(std::u16string_view token) {
+    if (token.size() <= kExcerptLength) {
+        return to_utf8(token);
+    }
+    std::size_t cut = kExcerptLength;
+    if (token[cut - 1] >= 0xD800 && token[cut - 1] <= 0xDBFF) {
+        --cut;  // keep a surrogate pair whole
+    }
+    return to_utf8(token.substr(0, cut)) + "... (" + std::to_string(token.size()) + " characters)";
+}
+
 std::u16string from_utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdU16String();
 }

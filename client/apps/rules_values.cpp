@@ -120,7 +120,7 @@ void RemoteDatacenters::add(std::u16string_view text) {
     }
     std::uint64_t id = 0;
     if (!rules_text::parse_decimal(text, 0xFFFFFFFF, id)) {
-        throw std::invalid_argument("Bad datacenter ID: " + rules_text::to_utf8(text));
+        throw std::invalid_argument("Bad datacenter ID: " + rules_text::excerpt(text));
     }
     if (!context_->datacenters) {
         throw std::logic_error("Datacenterts is undefined");
@@ -182,7 +182,7 @@ void RemoteIpRanges::add(std::u16string_view text) {
     }
     const std::string prefix = rules_text::to_utf8(text);
     if (prefixes_.add(prefix, 0, false) == IpPrefixSet::Invalid) {
-        throw std::invalid_argument("Bad IP-range: " + prefix);
+        throw std::invalid_argument("Bad IP-range: " + rules_text::excerpt(text));
     }
 }
 
@@ -310,7 +310,7 @@ ParseResult Boolean::parse(TokenKind kind, std::u16string_view text) {
     } else if (text == u"false") {
         value_ = false;
     } else {
-        throw std::invalid_argument("Invalid boolean value: " + rules_text::to_utf8(text));
+        throw std::invalid_argument("Invalid boolean value: " + rules_text::excerpt(text));
     }
     return kAccepted;
 }
@@ -346,7 +346,7 @@ void Duration::export_to(ProxyRule& rule) const {
 // --- unknown keys ---
 
 Unknown::Unknown(ParseContext* context, std::u16string_view key)
-    : Expression(context), key_(rules_text::to_utf8(key)) {}
+    : Expression(context), key_(rules_text::excerpt(key)) {}
 
 ParseResult Unknown::parse(TokenKind kind, std::u16string_view) {
     if (kind == TokenKind::Semicolon) {

@@ -1,5 +1,10 @@
 #include "client/core/disk_storage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QSqlError>
 
 #include <atomic>
@@ -93,6 +98,14 @@ bool DiskStorage::open(const QDir& data_dir, QString& error) {
         {
             std::lock_guard lock(database_mutex_);
             path_ = data_dir.filePath(QStringLiteral("storage.db"));
+            // The store holds the user's e-mail and tokens: made the user's
+            // alone before SQLite opens it, an older, wider file included.
+            // SQLite gives its journal the same mode.
+            const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd >= 0) {
+                ::fchmod(fd, 0600);
+                ::close(fd);
+            }
             auto db = connection();
             if (!db.isOpen() && !db.open()) {
                 error = QStringLiteral("Cannot open `%1`: %2").arg(path_, db.lastError().text());

@@ -5,6 +5,7 @@
 
 #include <boost/format.hpp>
 
+#include <atomic>
 #include <stdexcept>
 
 #include "client/core/disk_storage.h"
@@ -57,15 +58,42 @@ void Setting::refresh_cache(const QVariant& value, std::uint64_t generation_at_s
     }
 }
 
+namespace {
+std::atomic<std::int64_t> g_max_value_size{Setting::kDefaultMaxValueSize};
+}  // namespace
+
+std::int64_t Setting::max_value_size() {
+    return g_max_value_size.load(std::memory_order_relaxed);
+}
+
+void Setting::set_max_value_size(std::int64_t size) {
+    g_max_value_size.store(size, std::memory_order_relaxed);
+}
+
 QVariant Setting::read_row() {
     std::lock_guard db_lock(storage_->database_mutex());
     QSqlQuery query(storage_->connection());
-    query.prepare(QStringLiteral("SELECT value FROM %1 WHERE name=:name LIMIT 1").arg(table_));
+    // The size is asked for first, so that an oversized value never reaches
+    // this process's memory: SQLite measures it, we only get the number.
+    query.prepare(QStringLiteral("SELECT CASE WHEN length(value) > :max THEN NULL ELSE value END, length(value) "
+                                 "FROM %1 WHERE name=:name LIMIT 1")
+                      .arg(table_));
+    query.bindValue(QStringLiteral(":max"), QVariant::fromValue<qint64>(max_value_size()));
     query.bindValue(QStringLiteral(":name"), key_);
-    if (query.exec() && query.next()) {
-        return query.value(0);
+    if (!query.exec() || !query.next()) {
+        return {};
     }
-    return {};
+    const qint64 length = query.value(1).toLongLong();
+    if (length > max_value_size()) {
+        // The row stays as it is: a later client, or the user, may still want it.
+        if (Log::enabled()) {
+            Log::warning((boost::format("Ignore the stored value of %1%: its length %2% is above the limit of %3%") %
+                          full_name() % length % max_value_size())
+                             .str());
+        }
+        return {};
+    }
+    return query.value(0);
 }
 
 QVariant Setting::value() {

@@ -48,6 +48,13 @@ public:
     // "`table::key`", for log lines.
     std::string full_name() const;
 
+    // A stored value longer than this (bytes; characters for text) is not
+    // loaded: the setting reads as its default and a warning is logged, while
+    // the row is kept. Far above any value the client writes itself.
+    static constexpr std::int64_t kDefaultMaxValueSize = std::int64_t{1} << 20;
+    static std::int64_t max_value_size();
+    static void set_max_value_size(std::int64_t size);
+
 protected:
     // The value as the file holds it and as callers see it; the identity
     // unless a subclass transforms stored values.

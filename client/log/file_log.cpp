@@ -1,6 +1,7 @@
 #include "client/log/file_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +25,8 @@ FileLog::FileLog(const std::filesystem::path& path, int mode, Clock clock)
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (mode == 0 ? O_TRUNC : O_APPEND);
     const int fd = ::open(path.c_str(), flags, 0600);
     if (fd >= 0) {
+        ::fchmod(fd, 0600);  // a log an older client left wider
+
         stream_ = ::fdopen(fd, mode == 0 ? "w" : "a");
         if (stream_ == nullptr) {
             ::close(fd);

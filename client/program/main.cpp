@@ -3,6 +3,7 @@
 // application object, log, settings store, crash reporter, QML engine),
 // runs the loop, and tears the same objects down in reverse order.
 
+#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
@@ -13,13 +14,18 @@
 
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "client/app/corvane_app.h"
 #include "client/app/crash_reporter.h"
@@ -72,14 +78,41 @@ void quit_on_termination_signals(QCoreApplication& app) {
     ::sigaction(SIGINT, &action, nullptr);
 }
 
+// Makes the data directory when needed, the user's alone (it holds the
+// e-mail, tokens and crash reports), and throws the start-up's storage
+// failure when it cannot be used: a file in its place, no rights to it.
+void prepare_data_dir(const QDir& data_dir) {
+    const QByteArray path = QFile::encodeName(data_dir.absolutePath());
+    std::error_code error;
+    std::filesystem::create_directories(path.constData(), error);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) {
+        throw std::runtime_error("Cannot open disk storage: Cannot create the data folder `" + path.toStdString() +
+                                 "`: " + (error ? error.message() : std::strerror(errno)));
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        throw std::runtime_error("Cannot open disk storage: The data folder `" + path.toStdString() +
+                                 "` is not a folder");
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
+        throw std::runtime_error("Cannot open disk storage: Cannot make the data folder `" + path.toStdString() +
+                                 "` private: " + std::strerror(errno));
+    }
+    if (::access(path.constData(), R_OK | W_OK | X_OK) != 0) {
+        throw std::runtime_error("Cannot open disk storage: Cannot use the data folder `" + path.toStdString() +
+                                 "`: " + std::strerror(errno));
+    }
+}
+
 int run(int argc, char** argv) {
     // The version text and the parsed command line.
     const std::string version = client_version();
     CommandLineInterface cli(argc, argv);
 
-    // The data directory, made when missing.
+    // The data directory, checked before anything lives in it (the system
+    // model, the log, the store), so that a bad one is the first thing said.
     QDir data_dir = CorvaneApp::dataDir();
-    data_dir.mkpath(QStringLiteral("."));
+    prepare_data_dir(data_dir);
 
     // The platform layer's model of the Windows-only state lives here too.
     SystemModel::set_root(data_dir.filePath(QStringLiteral("system")).toStdString());

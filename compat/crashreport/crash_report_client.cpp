@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -19,6 +20,17 @@ namespace {
 volatile sig_atomic_t g_socket = -1;
 
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+bool write_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
 
 void send_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -135,11 +147,33 @@ bool CrashReportClient::start_handler(const std::filesystem::path& handler, cons
         return false;
     }
 
+    // The annotations travel in an anonymous memory file the handler
+    // inherits as fd 4, never on its command line: every local user can read
+    // a command line (ps, /proc/<pid>/cmdline), and one argument may not
+    // exceed 128 KiB. Each is "key" NUL "value" NUL.
+    const int annotations_fd = ::memfd_create("corvane-crash-annotations", MFD_CLOEXEC);
+    if (annotations_fd < 0) {
+        ::close(pair[0]);
+        ::close(pair[1]);
+        return false;
+    }
+    std::string annotation_bytes;
+    for (const auto& [key, value] : annotations) {
+        annotation_bytes.append(key).push_back('\0');
+        annotation_bytes.append(value).push_back('\0');
+    }
+    if (!write_all(annotations_fd, annotation_bytes.data(), annotation_bytes.size())) {
+        ::close(annotations_fd);
+        ::close(pair[0]);
+        ::close(pair[1]);
+        return false;
+    }
+
     // Everything the child needs is built before fork.
     std::vector<std::string> args = {handler.string(), "--database=" + database.string(),
                                      "--metrics-dir=" + metrics.string(), "--url=" + url,
-                                     "--client-pid=" + std::to_string(::getpid()), "--client-fd=3"};
-    for (const auto& [key, value] : annotations) args.push_back("--annotation=" + key + "=" + value);
+                                     "--client-pid=" + std::to_string(::getpid()), "--client-fd=3",
+                                     "--annotations-fd=4"};
     for (const auto& attachment : attachments) args.push_back("--attachment=" + attachment.string());
     for (const auto& argument : arguments) args.push_back(argument);
     std::vector<char*> argv;
@@ -148,6 +182,7 @@ bool CrashReportClient::start_handler(const std::filesystem::path& handler, cons
 
     const pid_t child = ::fork();
     if (child < 0) {
+        ::close(annotations_fd);
         ::close(pair[0]);
         ::close(pair[1]);
         return false;
@@ -163,12 +198,17 @@ bool CrashReportClient::start_handler(const std::filesystem::path& handler, cons
             ::dup2(null, 1);
             ::dup2(null, 2);
         }
-        ::dup2(pair[1], 3);
-        ::close_range(4, ~0U, 0);
+        // Moved out of the way first: either may already sit on 3 or 4.
+        const int socket_copy = ::fcntl(pair[1], F_DUPFD, 10);
+        const int annotations_copy = ::fcntl(annotations_fd, F_DUPFD, 10);
+        ::dup2(socket_copy, 3);
+        ::dup2(annotations_copy, 4);
+        ::close_range(5, ~0U, 0);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(pair[1]);
+    ::close(annotations_fd);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

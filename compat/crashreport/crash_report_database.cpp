@@ -9,13 +9,17 @@ CrashReportDatabase::CrashReportDatabase(std::filesystem::path folder)
     : folder_(std::move(folder)), settings_(folder_ / "settings") {}
 
 std::unique_ptr<CrashReportDatabase> CrashReportDatabase::initialize(const std::filesystem::path& folder) {
+    // Reports carry the user's annotations (the e-mail among them): the
+    // folders are the user's alone, an older, wider folder included.
     std::error_code error;
     for (const char* sub : {"pending", "completed"}) {
         std::filesystem::create_directories(folder / sub, error);
         if (error) {
             return nullptr;
         }
+        std::filesystem::permissions(folder / sub, std::filesystem::perms::owner_all, error);
     }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     return std::unique_ptr<CrashReportDatabase>(new CrashReportDatabase(folder));
 }
 
@@ -36,6 +40,8 @@ bool CrashReportDatabase::Settings::set_uploads_enabled(bool enabled) {
         if (!out.flush()) return false;
     }
     std::error_code error;
+    std::filesystem::permissions(temporary,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
     std::filesystem::rename(temporary, file_, error);
     return !error;
 }

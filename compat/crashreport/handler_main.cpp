@@ -19,6 +19,7 @@
 
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +44,28 @@ struct Options {
     bool rate_limit = true;
 };
 
+// The annotations the client wrote into a file it handed us: "key" NUL
+// "value" NUL, each pair once. Read from the start whatever the offset.
+void read_annotations(int fd, std::map<std::string, std::string>& out) {
+    std::string data;
+    char buffer[8192];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        data.append(buffer, std::size_t(n));
+        at += n;
+    }
+    ::close(fd);
+    for (std::size_t at = 0; at < data.size();) {
+        const std::size_t key_end = data.find('\0', at);
+        const std::size_t value_end = key_end == std::string::npos ? key_end : data.find('\0', key_end + 1);
+        if (value_end == std::string::npos) break;
+        out[data.substr(at, key_end - at)] = data.substr(key_end + 1, value_end - key_end - 1);
+        at = value_end + 1;
+    }
+}
+
 Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -55,6 +78,7 @@ Options parse(int argc, char** argv) {
         else if (const char* v = value_of("--url=")) options.url = v;
         else if (const char* v = value_of("--client-pid=")) options.client_pid = v;
         else if (const char* v = value_of("--client-fd=")) options.client_fd = std::atoi(v);
+        else if (const char* v = value_of("--annotations-fd=")) read_annotations(std::atoi(v), options.annotations);
         else if (const char* v = value_of("--annotation=")) {
             const std::string pair = v;
             const auto eq = pair.find('=');
@@ -177,6 +201,8 @@ bool upload_allowed(const Options& options, const CrashReportDatabase& database)
 
 int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
+    // Every report, marker and folder this program makes is the user's alone.
+    ::umask(077);
     QCoreApplication app(argc, argv);
     const Options options = parse(argc, argv);
     auto database = CrashReportDatabase::initialize(options.database);

@@ -12,6 +12,7 @@ std::atomic<bool> g_background_routes_updating{false};
 std::atomic<bool> g_qualitative_socket_qos{false};
 // Readers on other threads only need a torn-free byte, not ordering.
 std::atomic<std::uint8_t> g_option_flags{0};
+std::atomic<std::size_t> g_pending_downstream_byte_limit{kDefaultPendingDownstreamByteLimit};
 
 }  // namespace
 
@@ -37,6 +38,14 @@ std::uint8_t option_flags() noexcept {
 
 bool use_high_udp_ports() noexcept {
     return (option_flags() & kOptionUseHighUdpPorts) != 0;
+}
+
+std::size_t pending_downstream_byte_limit() noexcept {
+    return g_pending_downstream_byte_limit.load(std::memory_order_relaxed);
+}
+
+void set_pending_downstream_byte_limit(std::size_t bytes) noexcept {
+    g_pending_downstream_byte_limit.store(bytes, std::memory_order_relaxed);
 }
 
 }  // namespace libcorvane

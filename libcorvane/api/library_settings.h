@@ -3,6 +3,7 @@
 // them. All start at zero when the library loads; the lifecycle exports never
 // reset them.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "libcorvane/api/export.h"
@@ -28,5 +29,11 @@ bool exchange_background_routes_updating(bool enable) noexcept;
 std::uint8_t option_flags() noexcept;
 // True when a UDP socket or ping to a bridge should use its high UDP port.
 bool use_high_udp_ports() noexcept;
+
+// Payload bytes a TCP connection may hold downstream ahead of a gap; past it
+// further out-of-order packets are dropped unconfirmed and resent later.
+inline constexpr std::size_t kDefaultPendingDownstreamByteLimit = std::size_t{4} << 20;
+std::size_t pending_downstream_byte_limit() noexcept;
+void set_pending_downstream_byte_limit(std::size_t bytes) noexcept;
 
 }  // namespace libcorvane

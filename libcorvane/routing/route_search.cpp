@@ -389,8 +389,9 @@ int NetworkMap::find_spare_bridge(const App& app, FinalServerID fs, const Bridge
             if (!expensive_allowed) {
                 continue;
             }
+            const auto tier = bridge->tier;
             const auto entry = std::find_if(app.excluded_tiers.begin(), app.excluded_tiers.end(),
-                                            [&](const App::ExcludedTier& t) { return t.tier == bridge->tier; });
+                                            [tier](const App::ExcludedTier& t) { return t.tier == tier; });
             if (entry != app.excluded_tiers.end() && entry->rule == App::kExcludeCompletely) {
                 continue;
             }

@@ -83,6 +83,8 @@ public:
     // How far ahead of the expected number a downstream packet may be. Beyond
     // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
     // UDP packet is delivered with only the latest missing numbers recorded.
+    // The bytes held ahead of a TCP gap are bounded as well, by
+    // pending_downstream_byte_limit().
     static constexpr std::uint64_t kMaxDownstreamGap = 16384;
     static constexpr std::size_t kMaxMissingUdpNumbers = 4096;
 
@@ -177,6 +179,7 @@ public:
     std::uint64_t last_upstream_number() const noexcept { return last_upstream_number_; }
     const std::vector<std::uint32_t>& spare_exclusions() const noexcept { return spare_exclusions_; }
     std::size_t pending_downstream() const noexcept { return pending_downstream_.size(); }
+    std::size_t pending_downstream_bytes() const noexcept { return pending_downstream_bytes_; }
     std::size_t missing_downstream() const noexcept { return missing_downstream_.size(); }
     std::size_t requested_retransmissions() const noexcept { return requested_retransmissions_.size(); }
     std::int64_t last_received_at() const noexcept { return last_received_at_; }
@@ -243,6 +246,7 @@ private:
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;
     std::map<std::uint64_t, std::vector<std::uint8_t>> pending_downstream_;        // TCP, out of order
+    std::size_t pending_downstream_bytes_ = 0;  // payload held in pending_downstream_
     std::map<std::uint64_t, std::int64_t> missing_downstream_;                     // UDP, found missing at
     // Numbers asked for again, with the sockets whose gaps asked for them.
     std::map<std::uint64_t, boost::container::small_vector<const BridgePoolSocket*, 4>> requested_retransmissions_;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "libcorvane/api/connection_exports.h"
+#include "libcorvane/api/library_settings.h"
 #include "libcorvane/api/log.h"
 #include "libcorvane/tunnel/bridge_pool.h"
 #include "libcorvane/tunnel/field_reader.h"
@@ -191,6 +192,7 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                 while (!closing() && !pending_downstream_.empty() &&
                        pending_downstream_.begin()->first == next_downstream_number_) {
                     auto node = pending_downstream_.extract(pending_downstream_.begin());
+                    pending_downstream_bytes_ -= node.mapped().size();
                     log_debug("[BridgePool #%zu] Restore pending downstream packet %llu (left: %zu packets)",
                               descriptor_, static_cast<unsigned long long>(node.key()), pending_downstream_.size());
                     deliver_payload(node.mapped().data(), node.mapped().size(), now);
@@ -203,6 +205,15 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                 if (pending_downstream_.count(number) != 0) {
                     log_debug("[BridgePool #%zu] Received out-of-order duplicate packet %llu from BS via socket %p",
                               descriptor_, static_cast<unsigned long long>(number), s);
+                } else if (const std::size_t limit = pending_downstream_byte_limit();
+                           pending_downstream_bytes_ > limit || payload.size > limit - pending_downstream_bytes_) {
+                    // Same as a number too far ahead: unconfirmed, so a bridge
+                    // sends it again once the gap has closed.
+                    log_warning("[BridgePool #%zu] Drop packet %llu from socket %p: %zu bytes already wait for "
+                                "expected packet %llu",
+                                descriptor_, static_cast<unsigned long long>(number), s, pending_downstream_bytes_,
+                                static_cast<unsigned long long>(next_downstream_number_));
+                    return kSuccess;
                 } else {
                     log_debug("[BridgePool #%zu] Store packet %llu from socket %p because expected packet %llu "
                               "(pending: %zu packets)",
@@ -211,6 +222,7 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                     try {
                         pending_downstream_.emplace(number,
                                                     std::vector<std::uint8_t>(payload.data, payload.data + payload.size));
+                        pending_downstream_bytes_ += payload.size;
                     } catch (const std::bad_alloc&) {
                         log_error("[BridgePool #%zu] %s", descriptor_, "Cannot save out-of-order TCP-packet payload");
                         return kNoMemory;

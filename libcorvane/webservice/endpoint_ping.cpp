@@ -1,19 +1,19 @@
-// The exported ranking: every endpoint pinged at once by coroutines on a
-// private I/O context that runs on the caller's thread. The only Beast code
-// of the library's client side.
+// The exported ranking: every endpoint pinged at once, one session per
+// endpoint on a private I/O context that runs on the caller's thread. The
+// only Beast code of the library's client side. Written as completion
+// handlers, one per step, so that every compiler we build with (clang 14
+// with libstdc++ included, where Asio offers no co_await) takes it as is.
 
 #include <algorithm>
 #include <chrono>
 #include <exception>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
-#include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -39,87 +39,143 @@ std::int32_t whole_ms(clock::duration d) {
         std::clamp<std::int64_t>(ms, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
-asio::awaitable<void> ping_webservice_endpoint(std::shared_ptr<WebServiceEndpoint> endpoint,
-                                               const WebServiceSettings& settings) {
-    const auto started = clock::now();
-    const std::string& host = endpoint->host;
-    const std::string port = std::to_string(endpoint->port);
-    auto executor = co_await asio::this_coro::executor;
-    beast::error_code ec;
+// One endpoint: resolve, connect, TLS handshake, GET, read; the round trip
+// of the GET is the endpoint's ping. Every step has its own timeout. A
+// failure logs and ends the session; an exception from a step is logged with
+// the endpoint's name.
+class EndpointPing : public std::enable_shared_from_this<EndpointPing> {
+public:
+    EndpointPing(asio::io_context& io, std::shared_ptr<WebServiceEndpoint> endpoint,
+                 const WebServiceSettings& settings)
+        : endpoint_(std::move(endpoint)),
+          settings_(settings),
+          host_(endpoint_->host),
+          port_(std::to_string(endpoint_->port)),
+          io_(io),
+          resolver_(io),
+          context_(asio::ssl::context::tls_client) {}
 
-    asio::ip::tcp::resolver resolver(executor);
-    const auto addresses =
-        co_await resolver.async_resolve(host, port, asio::redirect_error(asio::use_awaitable, ec));
-    if (ec) {
-        log_error_format("Cannot resolve {}:{}: {}", host, port, ec.message());
-        co_return;
-    }
-
-    asio::ssl::context context(asio::ssl::context::tls_client);
-    context.set_options(asio::ssl::context::no_compression);
-    if (!require_trusted_peer(context.native_handle())) {
-        log_error_format("Cannot load trusted root certificates for {}", host);
-        co_return;
-    }
-    beast::ssl_stream<beast::tcp_stream> stream(executor, context);
-    const auto step = settings.ranking_step_timeout;
-
-    beast::get_lowest_layer(stream).expires_after(step);
-    co_await beast::get_lowest_layer(stream).async_connect(
-        addresses, asio::redirect_error(asio::use_awaitable, ec));
-    if (ec) {
-        log_error_format("Cannot connect to {}:{}: {}", host, port, ec.message());
-        co_return;
-    }
-    if (SSL_set_tlsext_host_name(stream.native_handle(), host.c_str()) != 1 ||
-        !require_peer_name(stream.native_handle(), host.c_str())) {
-        log_error_format("Cannot set hostname {} in SSL-context: {}", host,
-                               "SSL_set_tlsext_host_name failed");
-        co_return;
-    }
-    beast::get_lowest_layer(stream).expires_after(step);
-    co_await stream.async_handshake(asio::ssl::stream_base::client,
-                                    asio::redirect_error(asio::use_awaitable, ec));
-    if (ec) {
-        log_error_format("Cannot perform SSL-handshake with {} : {}", host, ec.message());
-        co_return;
+    void start() {
+        started_ = clock::now();
+        resolver_.async_resolve(host_, port_, [self = shared_from_this()](const beast::error_code& ec,
+                                                                           asio::ip::tcp::resolver::results_type r) {
+            self->guarded([&] { self->on_resolve(ec, std::move(r)); });
+        });
     }
 
-    http::request<http::empty_body> request(http::verb::get, settings.ping_path, 11);
-    request.set(http::field::host, host);
-    request.set(http::field::user_agent, "Boost.Beast/356");
-    beast::get_lowest_layer(stream).expires_after(step);
-    co_await http::async_write(stream, request, asio::redirect_error(asio::use_awaitable, ec));
-    if (ec) {
-        log_error_format("Cannot send HTTP-request to {} : {}", host, ec.message());
-        co_return;
+private:
+    template <typename Step>
+    void guarded(Step&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            log_error_string(Error::format("Cannot ping {} due to exception: {}", host_, e.what()).message());
+        } catch (...) {
+            log_error_string(Error::format("Cannot ping {} due to exception: unknown", host_).message());
+        }
     }
 
-    const auto sent = clock::now();
-    beast::flat_buffer buffer;
-    http::response<http::string_body> response;
-    beast::get_lowest_layer(stream).expires_after(step);
-    co_await http::async_read(stream, buffer, response, asio::redirect_error(asio::use_awaitable, ec));
-    if (ec) {
-        log_error_format("Cannot receive HTTP-response from {} : {}", host, ec.message());
-        co_return;
+    beast::tcp_stream& tcp() { return beast::get_lowest_layer(*stream_); }
+
+    void on_resolve(const beast::error_code& ec, const asio::ip::tcp::resolver::results_type& addresses) {
+        if (ec) {
+            log_error_format("Cannot resolve {}:{}: {}", host_, port_, ec.message());
+            return;
+        }
+        context_.set_options(asio::ssl::context::no_compression);
+        if (!require_trusted_peer(context_.native_handle())) {
+            log_error_format("Cannot load trusted root certificates for {}", host_);
+            return;
+        }
+        // Made only now: a TLS handle copies the context's checks when it is made.
+        stream_.emplace(io_, context_);
+        tcp().expires_after(settings_.ranking_step_timeout);
+        tcp().async_connect(addresses, [self = shared_from_this()](const beast::error_code& e,
+                                                                   const asio::ip::tcp::endpoint&) {
+            self->guarded([&] { self->on_connect(e); });
+        });
     }
-    const auto received = clock::now();
-    if (response.result_int() != 200) {
-        log_error_format("{} replied with code HTTP {}", host, response.result_int());
-        co_return;
+
+    void on_connect(const beast::error_code& ec) {
+        if (ec) {
+            log_error_format("Cannot connect to {}:{}: {}", host_, port_, ec.message());
+            return;
+        }
+        if (SSL_set_tlsext_host_name(stream_->native_handle(), host_.c_str()) != 1 ||
+            !require_peer_name(stream_->native_handle(), host_.c_str())) {
+            log_error_format("Cannot set hostname {} in SSL-context: {}", host_, "SSL_set_tlsext_host_name failed");
+            return;
+        }
+        tcp().expires_after(settings_.ranking_step_timeout);
+        stream_->async_handshake(asio::ssl::stream_base::client,
+                                [self = shared_from_this()](const beast::error_code& e) {
+                                    self->guarded([&] { self->on_handshake(e); });
+                                });
     }
-    if (response.body() != settings.pong_token) {
-        log_error_format("Respose from {} is not a pong", host);
-        co_return;
+
+    void on_handshake(const beast::error_code& ec) {
+        if (ec) {
+            log_error_format("Cannot perform SSL-handshake with {} : {}", host_, ec.message());
+            return;
+        }
+        request_ = {http::verb::get, settings_.ping_path, 11};
+        request_.set(http::field::host, host_);
+        request_.set(http::field::user_agent, "Boost.Beast/356");
+        tcp().expires_after(settings_.ranking_step_timeout);
+        http::async_write(*stream_, request_, [self = shared_from_this()](const beast::error_code& e, std::size_t) {
+            self->guarded([&] { self->on_write(e); });
+        });
     }
-    endpoint->ping = whole_ms(received - sent);
-    if (logging_enabled()) {
-        log_debug_string(Error::format("Ping to {} is {} (payload) and {} (total) ms.", host,
-                                       *endpoint->ping, whole_ms(received - started))
-                             .message());
+
+    void on_write(const beast::error_code& ec) {
+        if (ec) {
+            log_error_format("Cannot send HTTP-request to {} : {}", host_, ec.message());
+            return;
+        }
+        sent_ = clock::now();
+        tcp().expires_after(settings_.ranking_step_timeout);
+        http::async_read(*stream_, buffer_, response_,
+                         [self = shared_from_this()](const beast::error_code& e, std::size_t) {
+                             self->guarded([&] { self->on_read(e); });
+                         });
     }
-}
+
+    void on_read(const beast::error_code& ec) {
+        if (ec) {
+            log_error_format("Cannot receive HTTP-response from {} : {}", host_, ec.message());
+            return;
+        }
+        const auto received = clock::now();
+        if (response_.result_int() != 200) {
+            log_error_format("{} replied with code HTTP {}", host_, response_.result_int());
+            return;
+        }
+        if (response_.body() != settings_.pong_token) {
+            log_error_format("Respose from {} is not a pong", host_);
+            return;
+        }
+        endpoint_->ping = whole_ms(received - sent_);
+        if (logging_enabled()) {
+            log_debug_string(Error::format("Ping to {} is {} (payload) and {} (total) ms.", host_, *endpoint_->ping,
+                                           whole_ms(received - started_))
+                                 .message());
+        }
+    }
+
+    std::shared_ptr<WebServiceEndpoint> endpoint_;
+    const WebServiceSettings& settings_;
+    const std::string host_;
+    const std::string port_;
+    asio::io_context& io_;
+    asio::ip::tcp::resolver resolver_;
+    asio::ssl::context context_;
+    std::optional<beast::ssl_stream<beast::tcp_stream>> stream_;
+    http::request<http::empty_body> request_;
+    beast::flat_buffer buffer_;
+    http::response<http::string_body> response_;
+    clock::time_point started_;
+    clock::time_point sent_;
+};
 
 }  // namespace
 
@@ -128,21 +184,7 @@ WebServiceEndpoints ping_webservices_and_sort_by_ping__threadsafe() {
     const WebServiceSettings settings = webservice_settings();
     asio::io_context io;
     for (const auto& endpoint : endpoints) {
-        const std::string prefix =
-            Error::format("Cannot ping {} due to exception: ", endpoint->host).message();
-        asio::co_spawn(io, ping_webservice_endpoint(endpoint, settings),
-                       [prefix](std::exception_ptr failure) {
-                           if (!failure) {
-                               return;
-                           }
-                           try {
-                               std::rethrow_exception(failure);
-                           } catch (const std::exception& e) {
-                               log_error_string(prefix + e.what());
-                           } catch (...) {
-                               log_error_string(prefix + "unknown");
-                           }
-                       });
+        std::make_shared<EndpointPing>(io, endpoint, settings)->start();
     }
     io.run();
     std::stable_sort(endpoints.begin(), endpoints.end(), [](const auto& a, const auto& b) {

@@ -5,6 +5,7 @@
 //   <program> <corpus-dir> <dictionary-file> <iterations>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -53,8 +56,30 @@ std::vector<std::string> read_dictionary(const std::filesystem::path& path) {
     return words;
 }
 
+const std::string* g_current = nullptr;
+
+// On a crash, the input that caused it goes to stderr in hex, so that a
+// failed ctest run can be replayed (write it to a file, run the libFuzzer
+// build on it).
+extern "C" void print_input(int signal_number) {
+    static const char kHex[] = "0123456789abcdef";
+    static const char kHead[] = "\nfuzz smoke: crashing input (hex):\n";
+    (void)!::write(2, kHead, sizeof kHead - 1);
+    if (g_current != nullptr) {
+        for (const char c : *g_current) {
+            const char pair[2] = {kHex[(c >> 4) & 0xF], kHex[c & 0xF]};
+            (void)!::write(2, pair, 2);
+        }
+    }
+    (void)!::write(2, "\n", 1);
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
 void run(const std::string& input) {
+    g_current = &input;
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+    g_current = nullptr;
 }
 
 }  // namespace
@@ -74,6 +99,9 @@ int main(int argc, char** argv) {
     if (seeds.empty()) {
         std::fprintf(stderr, "no seeds in %s\n", argv[1]);
         return 2;
+    }
+    for (const int signal_number : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
+        std::signal(signal_number, print_input);
     }
     const auto words = read_dictionary(argv[2]);
     const long iterations = std::strtol(argv[3], nullptr, 10);

@@ -383,8 +383,8 @@ public:
         return has_controller ? &controller : nullptr;
     }
     QuestionDialog* question(const QString& title, const QString& text, const QString& detail) override {
-        questions.push_back(new FakeQuestion(title, text, detail));
-        return questions.back();
+        questions.push_back(std::make_unique<FakeQuestion>(title, text, detail));
+        return questions.back().get();
     }
 
     std::shared_ptr<ProxyService> createProxy(QObject* parent) override;
@@ -425,7 +425,7 @@ public:
     FakeRemoteConfig* remote_config = nullptr;
     bool has_controller = true;
     FakeNetworkMapController controller;
-    std::vector<FakeQuestion*> questions;
+    std::vector<std::unique_ptr<FakeQuestion>> questions;  // the double owns what it hands out
     std::shared_ptr<FakeProxy> proxy;
     bool proxy_start_result = true;
     bool proxy_runs_after_failed_start = false;

@@ -393,7 +393,7 @@ private slots:
         auto live = make_test_connection();
         app()->requestQuit(false);
         QCOMPARE(services_->questions.size(), 1u);
-        FakeQuestion* question = services_->questions.back();
+        FakeQuestion* question = services_->questions.back().get();
         QCOMPARE(question->title, QString("Warning"));
         QCOMPARE(question->text, QString("Network connections of proxied applications will be closed."));
         QCOMPARE(question->detail, QString("Continue?"));

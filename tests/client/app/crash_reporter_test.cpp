@@ -19,12 +19,21 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 using namespace corvane;
+
+// The victims crash on purpose and our handler must see their signals. Under
+// a sanitizer (scripts/sanitize) this holds because crash_victim leaves
+// SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT to the program (its
+// __asan_default_options); an ASAN_OPTIONS that sets handle_segv=1 or
+// handle_abort=1 again makes these tests fail: run them without such flags.
 
 namespace {
 
@@ -55,9 +64,15 @@ QJsonObject wait_for_report(const QString& data_dir, const char* sub, std::chron
 struct Victim {
     QProcess process;
     Victim(const QString& data_dir, const QString& mode, const QString& handler = kHandler,
-           const QString& url = QString()) {
+           const QString& url = QString(), const QString& email = QString()) {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("CORVANE_CRASH_UPLOAD_URL", url.isEmpty() ? "http://127.0.0.1:1/unused" : url);
+        if (!email.isNull()) {
+            QFile file(data_dir + "/test-email");
+            file.open(QIODevice::WriteOnly);
+            file.write(email.toUtf8());
+            env.insert("CORVANE_TEST_EMAIL_FILE", file.fileName());
+        }
         process.setProcessEnvironment(env);
         process.start(kVictim, {data_dir, handler, mode});
         process.waitForStarted();
@@ -187,6 +202,57 @@ TEST(CrashReporter, ReportIsUploadedWithItsAnnotationsToTheSettingsAddress) {
     EXPECT_NE(request.find("\"signal\": 11"), std::string::npos);
     EXPECT_FALSE(wait_for_report(dir.path(), "completed").isEmpty());
     EXPECT_TRUE(reports(dir.path(), "pending").isEmpty());
+}
+
+// The command line of the handler that serves `client`, as every local user
+// can read it (ps, /proc/<pid>/cmdline); empty when there is none.
+std::string handler_command_line(qint64 client) {
+    const std::string marker = "--client-pid=" + std::to_string(client);
+    for (const auto& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file("/proc/" + entry + "/cmdline");
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        std::string line = file.readAll().toStdString();
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line.find(marker) != std::string::npos) return line;
+    }
+    return {};
+}
+
+int mode_of(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The e-mail reaches the handler through a file only the user can read, never
+// its command line; so an e-mail longer than one argument may be (128 KiB)
+// no longer keeps the handler from starting. Reports are the user's alone.
+TEST(CrashReporter, AnnotationsStayOffTheHandlersCommandLine) {
+    for (const QString& email : {QStringLiteral("gamer@example.org"),
+                                 QString(140 * 1024, QLatin1Char('g')) + QStringLiteral("@example.org")}) {
+        SCOPED_TRACE(email.size());
+        QTemporaryDir dir;
+        Victim victim(dir.path(), "sleep", kHandler, QString(), email);
+        ASSERT_EQ(victim.readiness(), "ready");
+        const std::string command_line = handler_command_line(victim.process.processId());
+        ASSERT_FALSE(command_line.empty());
+        EXPECT_EQ(command_line.find("example.org"), std::string::npos) << command_line.substr(0, 300);
+        EXPECT_EQ(command_line.find("--annotation"), command_line.find("--annotations-fd=4"));
+
+        ::kill(pid_t(victim.process.processId()), SIGKILL);
+        victim.process.waitForFinished(10000);
+        const QJsonObject report = wait_for_report(dir.path(), "pending");
+        EXPECT_EQ(report["annotations"].toObject()["email"].toString(), email);
+        EXPECT_EQ(report["annotations"].toObject()["version"].toString(), "5.16.0");
+        const QString crashpad = dir.filePath("crashpad");
+        EXPECT_EQ(mode_of(crashpad), 0700);
+        EXPECT_EQ(mode_of(crashpad + "/pending"), 0700);
+        EXPECT_EQ(mode_of(crashpad + "/completed"), 0700);
+        EXPECT_EQ(mode_of(crashpad + "/settings"), 0600);
+        for (const auto& name : reports(dir.path(), "pending")) {
+            EXPECT_EQ(mode_of(crashpad + "/pending/" + name), 0600) << name.toStdString();
+        }
+        EXPECT_EQ(mode_of(dir.filePath("storage.db")), 0600);
+    }
 }
 
 TEST(CrashReporter, MissingHandlerIsNotStarted) {

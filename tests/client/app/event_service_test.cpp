@@ -81,6 +81,16 @@ private slots:
         QCOMPARE(log_->count("Received HTTP"), 0u);
     }
 
+    // A peer decides how long its reply is: the log quotes only its start.
+    void aLongErrorBodyIsQuotedOnlyInPart() {
+        events_.set_reply(500, std::string(4 << 20, 'x'));
+        EventService service(nullptr, QString(), app());
+        service.sendError(QStringLiteral("Bad driver version"));
+        QTRY_VERIFY(log_->count("0 [EventService] Cannot send request: ") == 1);
+        QVERIFY(log_->contains("4 [EventService] HTTP content: " + std::string(64, 'x') + "... (4194304 bytes)"));
+        QCOMPARE(log_->count(std::string(65, 'x')), 0u);
+    }
+
     void aPeerOutsideTheTrustedCaIsRefused() {
         TestCa stranger("Another CA");
         EventServiceStandin impostor(stranger);

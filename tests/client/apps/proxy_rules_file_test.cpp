@@ -1,6 +1,7 @@
 #include "client/apps/proxy_rules_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,6 +62,40 @@ TEST_F(VerifyProxyRulesFile, Findings) {
     for (const auto& c : cases) {
         EXPECT_EQ(verify_proxy_rules_file(write(c.bytes)), c.result) << c.bytes;
     }
+}
+
+// Devices, FIFOs and files above the limit are refused before anything is
+// read: /dev/zero would otherwise be read until memory runs out, and a FIFO
+// would block the check for good.
+TEST_F(VerifyProxyRulesFile, OnlyRegularFilesUpToTheLimitAreRead) {
+    const auto fifo = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto device_link = dir_ / "zero-link";
+    std::filesystem::create_symlink("/dev/zero", device_link);
+    const std::string fits = std::string(1020, ' ') + "x {}";
+    ASSERT_EQ(fits.size(), 1024u);
+    const std::string over = write(fits + " ");
+    const auto fitting = dir_ / "fits.txt";
+    std::ofstream(fitting, std::ios::binary) << fits;
+
+    const std::string not_regular = "Error:\r\nThe rules file is not a regular file\r\n";
+    struct Case {
+        std::string path;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"/dev/zero", not_regular},
+        {"/dev/null", not_regular},
+        {device_link.string(), not_regular},
+        {fifo.string(), not_regular},
+        {over, "Error:\r\nThe rules file is larger than 1024 bytes\r\n"},
+        {fitting.string(), "Error:\r\nRule was not parsed or parsed incompletely: Unknown rule: x\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(verify_proxy_rules_file(c.path, 1024), c.result) << c.path;
+    }
+    EXPECT_EQ(verify_proxy_rules_file("/dev/zero"), not_regular);
+    EXPECT_EQ(kDefaultRulesFileLimit, std::size_t{16} << 20);
 }
 
 TEST_F(VerifyProxyRulesFile, UnreadableFiles) {

@@ -383,6 +383,45 @@ TEST(ProxyRules, NonAsciiTokensReachErrorsAsUtf8) {
     EXPECT_EQ(outcome("pass { semi_auto_fs: true; } é", nullptr), "invalid_argument: Cannot parse token: é");
 }
 
+// Error texts quote at most the first 64 characters of a token, then mark the
+// cut with the token's length; a 5-million-character token gives a short
+// message, where it used to be copied whole into the message, the log and the
+// message box.
+TEST(ProxyRules, LongTokensAreCutInErrorTexts) {
+    const std::string a100(100, 'a');
+    const std::string cut = std::string(64, 'a') + "... (100 characters)";
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"[" + a100 + "] pass {}", "invalid_argument: Cannot parse token: " + cut},
+        {a100 + " {}", "T9 messages=[Unknown rule: " + cut + "]"},
+        {"pass { " + a100 + ": 1; }", "T4 messages=[Unknown key: " + cut + "]"},
+        {"proxify { file: $" + a100 + "; }",
+         "runtime_error: Variable `$" + std::string(63, 'a') + "... (101 characters)` is undefined"},
+        {"proxify via 2 " + a100 + " {}", "invalid_argument: Unknown bridge protocol: " + cut},
+        {"pass { remote_dc: " + a100 + "; }", "invalid_argument: Bad datacenter ID: " + cut},
+        {"pass { remote_ip: 10.0.0.0/" + a100 + "; }",
+         "invalid_argument: Bad IP-range: 10.0.0.0/" + std::string(55, 'a') + "... (109 characters)"},
+        {"default { semi_auto_fs: " + a100 + "; }", "invalid_argument: Invalid boolean value: " + cut},
+        // Up to the limit a token is quoted whole, as before.
+        {"[" + std::string(64, 'b') + "] pass {}", "invalid_argument: Cannot parse token: " + std::string(64, 'b')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(outcome(c.text, make_datacenters({7, 8})), c.expected) << c.text.substr(0, 40);
+    }
+
+    // A surrogate pair at the cut goes whole.
+    EXPECT_EQ(rules_text::excerpt(std::u16string(63, u'c') + u"\U0001F600c"),
+              std::string(63, 'c') + "... (66 characters)");
+    EXPECT_EQ(rules_text::excerpt(std::u16string(62, u'c') + u"\U0001F600c"),
+              std::string(62, 'c') + "\xF0\x9F\x98\x80... (65 characters)");
+
+    const std::string huge(5'000'000, 'a');
+    const std::string message = outcome(huge + " {}", nullptr);
+    EXPECT_EQ(message, "T9 messages=[Unknown rule: " + std::string(64, 'a') + "... (5000000 characters)]");
+}
+
 // A text that multiplies itself through variables must end with an error,
 // not exhaust memory: each "x: $x;" doubles x.
 TEST(ProxyRules, SelfMultiplyingVariablesHitTheBudget) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/client/qt_core_environment.h"
+#include "tests/resident_memory.h"
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -130,6 +131,39 @@ TEST_F(DiskStorageTest, FlagInTextTableIsStoredAsZeroText) {
     EXPECT_FALSE(store->dont_show_csat.value().toBool());
     store->dont_show_csat.set_value(true);
     EXPECT_TRUE(store->dont_show_csat.value().toBool());
+}
+
+// A value far larger than any the client writes (a damaged or tampered file)
+// is not loaded at all: the setting reads as its default, a warning names it,
+// and the row stays in the file untouched.
+TEST_F(DiskStorageTest, OversizedValuesAreIgnoredWithALogLineAndTheirRowsKept) {
+    const std::int64_t limit = Setting::max_value_size();
+    ASSERT_EQ(limit, 1 << 20);
+    // Text is measured in characters, binary values in bytes; just at the
+    // limit a value still loads.
+    raw(QStringLiteral("INSERT INTO user_text (name, value) VALUES ('email', substr(hex(zeroblob(%1)), 1, %2))")
+            .arg(limit).arg(limit + 1));
+    raw(QStringLiteral("INSERT INTO user_text (name, value) VALUES ('language', substr(hex(zeroblob(%1)), 1, %1))")
+            .arg(limit));
+    raw(QStringLiteral("INSERT INTO user_blob (name, value) VALUES ('auth_token_enc2', zeroblob(%1))").arg(24 << 20));
+    const auto log = record_log();
+
+    const std::size_t before = corvane_tests::resident_bytes();
+    EXPECT_FALSE(store->auth_token_enc2.value().isValid());
+    const std::size_t after = corvane_tests::resident_bytes();
+    if (!corvane_tests::kFreedMemoryStaysResident) {
+        EXPECT_LT(after - std::min(before, after), std::size_t{4} << 20);
+    }
+    EXPECT_FALSE(store->email.value().isValid());
+    EXPECT_EQ(store->language_code.value().toString().size(), limit);
+
+    EXPECT_EQ(log->lines,
+              (std::vector<std::string>{"1 Ignore the stored value of `user_blob::auth_token_enc2`: its length 25165824 "
+                                        "is above the limit of 1048576",
+                                        "1 Ignore the stored value of `user_text::email`: its length 1048577 is above "
+                                        "the limit of 1048576"}));
+    EXPECT_EQ(raw("SELECT length(value) FROM user_blob WHERE name='auth_token_enc2'")[0][0].toLongLong(), 24 << 20);
+    EXPECT_EQ(raw("SELECT length(value) FROM user_text WHERE name='email'")[0][0].toLongLong(), limit + 1);
 }
 
 TEST_F(DiskStorageTest, FailedWriteIsLoggedAndTheCopyKeepsTheNewValue) {

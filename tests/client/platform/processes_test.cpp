@@ -185,7 +185,12 @@ TEST_F(ProcessesTest, PriorityClassRoundTripsOnEveryThreadOfAChild) {
     ASSERT_EQ(child.read_line(), "ready");
     ProcessHandle handle(static_cast<std::uint32_t>(child.pid()),
                          win::kProcessSetInformation | win::kProcessQueryInformation);
-    EXPECT_EQ(handle.priority_class(), win::kNormalPriorityClass);
+    // The child starts at the suite's own nice value: 0 normally, more when
+    // the tests run under nice (then another class).
+    const int start = thread_nice_values(child.pid()).front();
+    if (start == 0) {
+        EXPECT_EQ(handle.priority_class(), win::kNormalPriorityClass);
+    }
 
     struct Step {
         std::uint32_t priority_class;
@@ -197,7 +202,7 @@ TEST_F(ProcessesTest, PriorityClassRoundTripsOnEveryThreadOfAChild) {
     };
     // Raising a priority takes CAP_SYS_NICE, as it takes a privilege on Windows.
     const bool may_raise = capability_effective(CAP_SYS_NICE);
-    int current = 0;
+    int current = start;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.priority_class);
         if (step.nice < current && !may_raise) {
@@ -208,7 +213,9 @@ TEST_F(ProcessesTest, PriorityClassRoundTripsOnEveryThreadOfAChild) {
         ASSERT_TRUE(handle.set_priority_class(step.priority_class));
         EXPECT_EQ(handle.priority_class(), step.priority_class);
         const auto values = thread_nice_values(child.pid());
-        EXPECT_EQ(values.size(), 3u);
+        // The helper's two threads and its main thread; a sanitizer may add
+        // a thread of its own, which must follow all the same.
+        EXPECT_GE(values.size(), 3u);
         for (const int value : values) {
             EXPECT_EQ(value, step.nice);
         }

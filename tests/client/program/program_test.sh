@@ -98,6 +98,42 @@ storage_fails)
     fail "no fatal storage message: $(cat "$work/out")"
   ;;
 
+data_dir_is_file)
+  # A file where the data folder should be: that is the first and only word.
+  mkdir -p "$XDG_CONFIG_HOME"
+  echo "not a folder" >"$data"
+  rc=0
+  timeout 60 "$CORVANE" >"$work/out" 2>&1 || rc=$?
+  [[ $rc == 2 ]] || fail "exit code $rc: $(cat "$work/out")"
+  first=$(head -n 1 "$work/out")
+  [[ $first == "Corvane: Cannot open disk storage: The data folder \`$data\` is not a folder" ]] ||
+    fail "first message: $(cat "$work/out")"
+  ! grep -q WMI "$work/out" || fail "a WMI message came first: $(cat "$work/out")"
+  ;;
+
+private_files)
+  # What an older client left: a folder and a store others could read.
+  mkdir -p "$data"
+  chmod 755 "$data"
+  install -m 644 /dev/null "$data/storage.db"
+  start --logging
+  wait_started "$started"
+  quit "$started" "did not quit cleanly"
+  email=gamer.$$@example.org
+  sqlite3 "$data/storage.db" "INSERT INTO user_text (name, value) VALUES ('email', '$email')"
+  start --logging
+  wait_started "$started"
+  handler=$(pgrep -f -- "--client-pid=$started" || true)
+  [[ -n $handler ]] || fail "no crash handler for $started"
+  ! ps -o args= -p "$handler" | grep -qF "$email" || fail "ps shows the e-mail: $(ps -o args= -p "$handler")"
+  ! tr '\0' ' ' <"/proc/$handler/cmdline" | grep -qF "$email" || fail "the handler's command line holds the e-mail"
+  quit "$started" "did not quit cleanly"
+  for entry in ".:700" "storage.db:600" "client.log:600" "crashpad:700" "crashpad/pending:700" "crashpad/settings:600"; do
+    mode=$(stat -c %a "$data/${entry%%:*}")
+    [[ $mode == "${entry##*:}" ]] || fail "${entry%%:*} has mode $mode"
+  done
+  ;;
+
 crash)
   for signal in SEGV KILL; do
     rm -rf "$data"

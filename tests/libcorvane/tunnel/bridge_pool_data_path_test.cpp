@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "libcorvane/api/library_settings.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
+#include "tests/resident_memory.h"
 
 namespace libcorvane::test {
 namespace {
+
+using corvane_tests::kFreedMemoryStaysResident;
+using corvane_tests::resident_bytes;
 
 class DataPathTest : public PoolFixture {
 protected:
@@ -261,6 +266,50 @@ TEST_F(DataPathTest, OldPacketsArePurged) {
     ManualClock::advance(std::chrono::seconds(2));
     EXPECT_EQ(tcp->purge_outbound_packets(ManualClock::now()), 1u);  // never an unconfirmed TCP packet
     EXPECT_EQ(tcp->unconfirmed().size(), 1u);
+}
+
+}  // namespace
+}  // namespace libcorvane::test
+
+namespace libcorvane::test {
+namespace {
+
+TEST_F(DataPathTest, BytesHeldAheadOfATcpGapAreBounded) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    const auto socket = pool->sockets()[0];
+    ASSERT_TRUE(socket);
+    const std::size_t limit = pending_downstream_byte_limit();
+    const std::vector<std::uint8_t> payload(512 << 10, 0x5A);
+    const auto packet = [&](std::uint64_t number) {
+        return relay_standin::data_packet(bridges[0]->gid(), number, {payload.data(), payload.size()}, true);
+    };
+
+    // Packet 1 is late: 200 packets of 512 KiB each come before it.
+    const std::size_t before = resident_bytes();
+    for (std::uint64_t n = 2; n <= 201; ++n) {
+        pool->dispatch_message(socket, packet(n), ManualClock::now());
+    }
+    const std::size_t grown = resident_bytes() - std::min(before, resident_bytes());
+    EXPECT_LE(pool->pending_downstream_bytes(), limit);
+    EXPECT_EQ(pool->pending_downstream(), limit / payload.size());
+    if (!kFreedMemoryStaysResident) {
+        EXPECT_LT(grown, limit + (24u << 20)) << "held " << pool->pending_downstream() << " packets";
+    }
+    settle();
+    EXPECT_EQ(bridges[0]->count(wire::kConfirmation), pool->pending_downstream());
+
+    // The dropped packets were not confirmed, so the bridge sends them again;
+    // once the gap closes everything arrives in order.
+    pool->dispatch_message(socket, packet(1), ManualClock::now());
+    EXPECT_EQ(pool->pending_downstream(), 0u);
+    EXPECT_EQ(pool->pending_downstream_bytes(), 0u);
+    const std::uint64_t next = pool->next_downstream_number();
+    EXPECT_EQ(next, 2 + limit / payload.size());
+    for (std::uint64_t n = next; n < next + 3; ++n) {
+        pool->dispatch_message(socket, packet(n), ManualClock::now());
+    }
+    EXPECT_EQ(pool->next_downstream_number(), next + 3);
+    EXPECT_EQ(host_of(pool).received.size(), (next + 2) * payload.size());
 }
 
 }  // namespace

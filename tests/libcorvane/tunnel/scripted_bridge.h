@@ -81,6 +81,14 @@ public:
             send_udp(message);
         }
     }
+    // Ends the stream towards the pool (it reads EOF after what was sent) and
+    // keeps reading what the pool sends back.
+    void shutdown_tcp_send() {
+        if (tcp_) {
+            boost::system::error_code ignored;
+            tcp_->socket.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+        }
+    }
     void close_tcp() {
         if (tcp_) {
             boost::system::error_code ignored;

@@ -65,7 +65,10 @@ std::optional<std::string> EventRequest::header(const std::string& name) const {
     return std::nullopt;
 }
 
-struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
+// Sessions and the accept loop refer to the Impl plainly: it owns the
+// io_context, whose destruction frees every handler still pending, so a
+// shared reference from a handler back to it would keep both alive forever.
+struct EventServiceStandin::Impl {
     explicit Impl(const IssuedCertificate& certificate)
         : ssl(asio::ssl::context::tls_server), acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0)) {
         ssl.use_certificate_chain(asio::buffer(certificate.certificate_pem));
@@ -73,15 +76,14 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
     }
 
     struct Session : std::enable_shared_from_this<Session> {
-        Session(std::shared_ptr<Impl> owner, tcp::socket socket)
-            : impl(std::move(owner)), stream(std::move(socket), impl->ssl) {}
+        Session(Impl& owner, tcp::socket socket) : impl(owner), stream(std::move(socket), owner.ssl) {}
 
         void start() {
             stream.async_handshake(asio::ssl::stream_base::server,
                                    [self = shared_from_this()](const boost::system::error_code& error) {
                                        if (error) {
-                                           std::lock_guard lock(self->impl->mutex);
-                                           ++self->impl->failed_handshakes;
+                                           std::lock_guard lock(self->impl.mutex);
+                                           ++self->impl.failed_handshakes;
                                            return;
                                        }
                                        self->read_head();
@@ -129,21 +131,21 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
             PathReply answer;
             bool stalled = false;
             {
-                std::lock_guard lock(impl->mutex);
-                impl->requests.push_back(request);
-                answer.status = impl->status;
-                answer.body = impl->body;
-                stalled = impl->stalled;
-                auto it = impl->path_replies.find(path_without_query(request.target));
-                if (it != impl->path_replies.end() && !it->second.empty()) {
-                    std::size_t& next = impl->path_reply_next[it->first];
+                std::lock_guard lock(impl.mutex);
+                impl.requests.push_back(request);
+                answer.status = impl.status;
+                answer.body = impl.body;
+                stalled = impl.stalled;
+                auto it = impl.path_replies.find(path_without_query(request.target));
+                if (it != impl.path_replies.end() && !it->second.empty()) {
+                    std::size_t& next = impl.path_reply_next[it->first];
                     answer = it->second[std::min(next, it->second.size() - 1)];
                     ++next;
                     stalled = answer.stall;
                 }
-                impl->max_concurrent = std::max(impl->max_concurrent, ++impl->concurrent);
+                impl.max_concurrent = std::max(impl.max_concurrent, ++impl.concurrent);
             }
-            impl->arrived.notify_all();
+            impl.arrived.notify_all();
             if (stalled) {
                 // Keep reading, never answer.
                 read_head();
@@ -172,8 +174,8 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
             asio::async_write(stream, asio::buffer(reply),
                               [self = shared_from_this(), closes](const boost::system::error_code& error, std::size_t) {
                                   {
-                                      std::lock_guard lock(self->impl->mutex);
-                                      --self->impl->concurrent;
+                                      std::lock_guard lock(self->impl.mutex);
+                                      --self->impl.concurrent;
                                   }
                                   if (error) return;
                                   if (closes) {
@@ -186,7 +188,7 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
                               });
         }
 
-        std::shared_ptr<Impl> impl;
+        Impl& impl;
         asio::ssl::stream<tcp::socket> stream;
         asio::streambuf buffer;
         EventRequest request;
@@ -195,10 +197,10 @@ struct EventServiceStandin::Impl : std::enable_shared_from_this<Impl> {
     };
 
     void accept() {
-        acceptor.async_accept([self = shared_from_this()](const boost::system::error_code& error, tcp::socket socket) {
+        acceptor.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
             if (error) return;
-            std::make_shared<Session>(self, std::move(socket))->start();
-            self->accept();
+            std::make_shared<Session>(*this, std::move(socket))->start();
+            accept();
         });
     }
 
