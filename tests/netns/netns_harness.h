@@ -133,8 +133,13 @@ private:
     }
     bool build() {
         for (const auto& ns : {cli, rtr, far}) {
+            // Links made afterwards get usable link-local addresses at once
+            // (no duplicate-address wait), so the first IPv6 packets of a
+            // test are neither held nor answered late.
             if (run({"ip", "netns", "add", ns}) != 0 ||
-                in_ns(ns, {"ip", "link", "set", "lo", "up"}) != 0) {
+                in_ns(ns, {"ip", "link", "set", "lo", "up"}) != 0 ||
+                in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.all.accept_dad=0"}) != 0 ||
+                in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.default.accept_dad=0"}) != 0) {
                 return false;
             }
         }
@@ -147,6 +152,10 @@ private:
                addr(far, "f0", "10.71.3.2/24") && addr(far, "f0", "fd71:3::2/64") &&
                in_ns(rtr, {"sysctl", "-qw", "net.ipv4.ip_forward=1"}) == 0 &&
                in_ns(rtr, {"sysctl", "-qw", "net.ipv6.conf.all.forwarding=1"}) == 0 &&
+               // The router answers every expired or unroutable probe; the
+               // kernel's error rate limits would drop some of a test's.
+               in_ns(rtr, {"sysctl", "-qw", "net.ipv4.icmp_ratelimit=0"}) == 0 &&
+               in_ns(rtr, {"sysctl", "-qw", "net.ipv6.icmp.ratelimit=0"}) == 0 &&
                in_ns(cli, {"ip", "route", "add", "default", "via", "10.71.1.1", "dev", "up1"}) == 0 &&
                in_ns(cli, {"ip", "-6", "route", "add", "default", "via", "fd71:1::1", "dev", "up1"}) == 0 &&
                in_ns(cli, {"ip", "route", "add", "default", "via", "10.71.2.1", "dev", "up2", "table", "102"}) == 0 &&
