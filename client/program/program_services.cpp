@@ -12,6 +12,7 @@
 #include "client/app/client_base.h"
 #include "client/proxy/divert_driver_probes.h"
 #include "client/proxy/zombie_conn_closer.h"
+#include "client/program/route_neighbours.h"
 #include "client/routes/network_map.h"
 #include "client/routes/ping_protocols.h"
 #include "client/routes/rtt_samples.h"
@@ -45,6 +46,10 @@ std::shared_ptr<ClientNetworkMap> ProgramServices::createNetworkMap() {
 
 RttSamplesService* ProgramServices::createRttSamples(QObject* parent, int warmupSeconds, bool aggregate) {
     return new RTT_SamplesGenerator(parent, warmupSeconds, aggregate);
+}
+
+PingMonitorService* ProgramServices::createPingMonitor(QObject* parent) {
+    return new PingMonitor(parent, pingMonitorEnvironment());
 }
 
 NetworkInterfacesService* ProgramServices::createNetworkInterfacesModel(QObject* parent) {

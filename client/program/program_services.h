@@ -22,11 +22,11 @@ public:
     DivertDriverProbe& divertDrivers() override;
     ZombieCloserService* createZombieCloser(QObject* parent) override;
 
-    // Route monitoring. The ping monitor stays NotBuiltServices' until the
-    // network utilities bring its pingers and gateway finder.
+    // Route monitoring.
     std::pair<int, int> userPingProtocols(DiskStorage* storage) override;
     std::shared_ptr<ClientNetworkMap> createNetworkMap() override;
     RttSamplesService* createRttSamples(QObject* parent, int warmupSeconds, bool aggregate) override;
+    PingMonitorService* createPingMonitor(QObject* parent) override;
 
     // Service content (client/services).
     AppUpdaterService* createAppUpdater(QObject* parent) override { return new AppUpdater(parent); }

@@ -91,7 +91,7 @@ public:
         QByteArray token_prefix;
 
         // The build's settings and real HTTP access; no pinger, gateway
-        // finder or connection view yet.
+        // finder or connection view (the program adds them).
         static Environment defaults();
     };
 

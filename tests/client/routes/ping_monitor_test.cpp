@@ -7,7 +7,9 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTcpServer>
 #include <QTimer>
+#include <QUdpSocket>
 #include <QUrlQuery>
 
 #include <deque>
@@ -18,6 +20,13 @@
 #include "client/app/connection.h"
 #include "client/app/corvane_app.h"
 #include "client/core/pinger.h"
+#include "client/network/icmp_pinger.h"
+#include "client/network/tcp_pinger.h"
+#include "client/network/udp_pinger.h"
+#include "client/platform/net/proxy_conn.h"
+#include "client/program/network_gateway_finder.h"
+#include "client/program/program_services.h"
+#include "client/program/route_neighbours.h"
 #include "client/routes/ping_figures.h"
 #include "client/routes/ping_monitor.h"
 #include "tests/client/app/app_services_double.h"
@@ -480,6 +489,95 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(s.network->lookups.size(), 1u);
         QCOMPARE(log_->count("Ipfix reply received"), 0u);
+    }
+
+    // ---- The program's monitor ----
+
+    // Each protocol gets the network tools' pinger, and it probes the port
+    // it was made for: a loopback listener on that port sees the probe.
+    void theProgramsPingersAreTheNetworkOnes() {
+        const PingMonitor::Environment e = pingMonitorEnvironment();
+        QObject owner;
+        QVERIFY(qobject_cast<IcmpPinger*>(e.pinger(1, 0, &owner)) != nullptr);
+        QVERIFY(e.pinger(2, 80, &owner) == nullptr);
+
+        QTcpServer tcp;
+        QVERIFY(tcp.listen(QHostAddress::LocalHost));
+        auto* tcp_pinger = qobject_cast<TcpPinger*>(e.pinger(6, tcp.serverPort(), &owner));
+        QVERIFY(tcp_pinger != nullptr);
+        QCOMPARE(tcp_pinger->parent(), &owner);
+        QSignalSpy connected(tcp_pinger, &Pinger::success);
+        tcp_pinger->ping(QHostAddress::LocalHost, std::chrono::seconds(5));
+        QTRY_COMPARE(connected.size(), 1);
+
+        QUdpSocket udp;
+        QVERIFY(udp.bind(QHostAddress::LocalHost, 0));
+        auto* bridge = qobject_cast<UdpBridgePinger*>(e.pinger(17, udp.localPort(), &owner));
+        QVERIFY(bridge != nullptr);
+        bridge->ping(QHostAddress::LocalHost, std::chrono::seconds(5));
+        QTRY_VERIFY(udp.hasPendingDatagrams());
+        QCOMPARE(udp.receiveDatagram().data().size(), 12);
+    }
+
+    void theProgramsViewOfAConnection() {
+        const PingMonitor::Environment e = pingMonitorEnvironment();
+        struct Case {
+            const char* destination;
+            QHostAddress expected;
+        };
+        const Case cases[] = {
+            {"198.51.100.7", QHostAddress("198.51.100.7")},
+            {"::ffff:198.51.100.8", QHostAddress("198.51.100.8")},  // pinged as IPv4
+            {"2001:db8::5", QHostAddress("2001:db8::5")},
+        };
+        for (const auto& c : cases) {
+            auto conn = connection(400);
+            const auto destination = boost::asio::ip::make_address(c.destination);
+            const auto source = destination.is_v4() ? boost::asio::ip::make_address("10.0.0.2")
+                                                    : boost::asio::ip::make_address("2001:db8::2");
+            conn->set_flow(ProxyConn(17, 5000, 3478, source, destination));
+            QVERIFY2(e.destination(*conn) == c.expected, c.destination);
+            QCOMPARE(e.destination(*conn).protocol(), c.expected.protocol());
+        }
+        auto conn = connection(401);
+        QCOMPARE(e.last_ping(*conn), std::nullopt);
+        conn->addPingSample(42);
+        conn->addPingSample(37);
+        QCOMPARE(e.last_ping(*conn), std::optional<std::int32_t>(37));
+    }
+
+    void theProgramsGatewayFinderPassesOnAFailure() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const std::uint16_t port = closed.serverPort();
+        closed.close();
+        NetworkGatewayFinder finder;
+        QSignalSpy failed(&finder, &GatewayFinderService::failed);
+        QSignalSpy found(&finder, &GatewayFinderService::found);
+        finder.find_default(QStringLiteral("127.0.0.1"), port, false);
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(!failed[0][0].toString().isEmpty());
+        QCOMPARE(found.size(), 0);
+    }
+
+    // The factory's monitor pings a monitored connection's target with a
+    // real TCP pinger at once, and stops when the connection closes.
+    void theFactorysMonitorPingsAConnection() {
+        QTcpServer target;
+        QVERIFY(target.listen(QHostAddress::LocalHost));
+        ProgramServices services;
+        QObject owner;
+        auto* monitor = qobject_cast<PingMonitor*>(services.createPingMonitor(&owner));
+        QVERIFY(monitor != nullptr);
+        auto conn = connection(500);
+        QVERIFY(monitor->startMonitoring(conn, PingTarget{QHostAddress::LocalHost, 6, target.serverPort()}));
+        QVERIFY(monitor->monitors(500));
+        const auto pingers = monitor->findChildren<TcpPinger*>();
+        QCOMPARE(pingers.size(), 1);
+        QCOMPARE(pingers[0]->port(), target.serverPort());
+        QTRY_VERIFY(target.hasPendingConnections());
+        monitor->onConnectionClosed(conn);
+        QVERIFY(!monitor->monitors(500));
     }
 
 private:

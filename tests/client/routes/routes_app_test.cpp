@@ -27,6 +27,8 @@
 #include "client/app/event_service.h"
 #include "client/apps/app.h"
 #include "client/program/program_services.h"
+#include "client/program/route_neighbours.h"
+#include "client/program/ws_web_service_poster.h"
 #include "client/routes/network_map.h"
 #include "client/routes/rtt_samples.h"
 #include "client/routes/ping_protocols.h"
@@ -522,6 +524,51 @@ private slots:
     }
 
     // ---- The program's factory ----
+
+    // The program's poster carries the rule request to the web endpoints
+    // (the stand-in, trusted through the test CA) and its answer back.
+    void theProgramsPosterFetchesTheRule() {
+        const auto saved_endpoints = app()->webServiceEndpoints();
+        const auto saved_upper = Upper::m_remote_protocols.load();
+        const auto saved_lower = Lower::m_remote_protocols.load();
+        app()->setWebServiceEndpoints({{"127.0.0.1", events_.port()}});
+        standins::PathReply rule;
+        rule.body = R"({"pingRule":{"useUdp":true,"useIpv4":true,"rateLimit":20,"threadsMin":1,"threadsMax":3}})";
+        events_.set_path_reply("/v1/ping-rule", rule);
+        PingRuleMonitor::Neighbours n = pingRuleNeighbours();
+        n.network = [this](QObject* parent) { return network_ = new ScriptedNetwork(parent); };
+        auto* m = new PingRuleMonitor(std::nullopt, app(), n);
+        const std::size_t before = events_.requests_to("/v1/ping-rule").size();
+        network_->change(QNetworkInformation::Reachability::Online);
+        QTRY_COMPARE(m->rateLimit(), std::optional<std::int32_t>(20));
+        QCOMPARE(m->threadsMax(), std::optional<std::int32_t>(3));
+        QVERIFY(Upper::m_remote_protocols == 3);
+        const auto requests = events_.requests_to("/v1/ping-rule");
+        QCOMPARE(requests.size(), before + 1);
+        QCOMPARE(requests.back().method, std::string("POST"));
+        QCOMPARE(requests.back().header("Content-Type"), std::optional<std::string>("application/json"));
+        QCOMPARE(requests.back().body,
+                 std::string(R"({"authentication_token":"token-42","is_mobile_isp":false,"os":1})"));
+
+        // With no endpoint known the request still ends, as a failure.
+        app()->setWebServiceEndpoints({});
+        log_->clear();
+        QVERIFY(m->requestPingRule());
+        QTRY_VERIFY(log_->contains("0 Cannot get ping rule: WS Endpoints not defined"));
+        QCOMPARE(m->rateLimit(), std::optional<std::int32_t>(20));
+        QCOMPARE(events_.requests_to("/v1/ping-rule").size(), before + 1);
+
+        delete m;
+        events_.clear_path_replies();
+        std::vector<std::pair<std::string, std::uint16_t>> endpoints;
+        for (const QString& url : saved_endpoints) {
+            const QUrl u(url);
+            endpoints.emplace_back(u.host().toStdString(), static_cast<std::uint16_t>(u.port()));
+        }
+        app()->setWebServiceEndpoints(endpoints);
+        Upper::m_remote_protocols = saved_upper;
+        Lower::m_remote_protocols = saved_lower;
+    }
 
     void theProgramMakesTheRouteObjects() {
         ProgramServices services;
