@@ -46,15 +46,7 @@ void default_hand_over(NetworkInterfacesModel::CoreInterfaces interfaces) {
         Log::error("Multi-internet: cannot copy interfaces, client base undefined");
         return;
     }
-    base->post_and_wait([interfaces = std::move(interfaces)]() mutable {
-        if (Log::enabled()) {
-            Log::debug(boost::format("Use %1% interfaces for multi-internet") % interfaces.size());
-        }
-        const libcorvane::Error error = libcorvane::set_multi_internet_interfaces(std::move(interfaces));
-        if (error && Log::enabled()) {
-            Log::error(std::string("Cannot set Multi-Internet interfaces: ") + error.message());
-        }
-    });
+    NetworkInterfacesModel::hand_over_to(*base, std::move(interfaces));
 }
 
 }  // namespace
@@ -96,12 +88,26 @@ NetworkInterfacesModel::NetworkInterfacesModel(QObject* parent, Environment envi
         };
     }
     if (!env_.adapter_name) {
-        env_.adapter_name = [](int index) {
-            WmiClient wmi(L"ROOT\\CIMV2");
-            return QString::fromStdWString(wmi.query_string(
-                "SELECT Name FROM Win32_NetworkAdapter WHERE InterfaceIndex=" + std::to_string(index), L"Name"));
-        };
+        env_.adapter_name = &NetworkInterfacesModel::wmi_adapter_name;
     }
+}
+
+void NetworkInterfacesModel::hand_over_to(ClientBase& base, CoreInterfaces interfaces) {
+    base.post_and_wait([interfaces = std::move(interfaces)]() mutable {
+        if (Log::enabled()) {
+            Log::debug(boost::format("Use %1% interfaces for multi-internet") % interfaces.size());
+        }
+        const libcorvane::Error error = libcorvane::set_multi_internet_interfaces(std::move(interfaces));
+        if (error && Log::enabled()) {
+            Log::error(std::string("Cannot set Multi-Internet interfaces: ") + error.message());
+        }
+    });
+}
+
+QString NetworkInterfacesModel::wmi_adapter_name(int index) {
+    WmiClient wmi(L"ROOT\\CIMV2");
+    return QString::fromStdWString(wmi.query_string(
+        "SELECT Name FROM Win32_NetworkAdapter WHERE InterfaceIndex=" + std::to_string(index), L"Name"));
 }
 
 QSet<QString> NetworkInterfacesModel::collect_random_ipv6_addresses() {

@@ -28,6 +28,8 @@
 
 namespace corvane {
 
+class ClientBase;
+
 class NetworkInterfacesModel : public NetworkInterfacesService {
     Q_OBJECT
 public:
@@ -67,6 +69,12 @@ public:
 
     // The texts of the machine's temporary (privacy) IPv6 addresses.
     static QSet<QString> collect_random_ipv6_addresses();
+    // The adapter's name as WMI reports it (the default `adapter_name`);
+    // throws on failure.
+    static QString wmi_adapter_name(int index);
+    // Hands the interfaces to the core library on the base's I/O thread and
+    // waits for it (the default `hand_over`, with the program's base).
+    static void hand_over_to(ClientBase& base, CoreInterfaces interfaces);
 
 signals:
     void interfaceFound(std::shared_ptr<NetworkInterface> iface);

@@ -7,12 +7,15 @@
 //
 // Needs root and the `ip` tool; usable() says whether both are there.
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,46 @@ inline int run(const std::vector<std::string>& argv) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs a program with its arguments (no shell); its standard output, or
+// nothing when it cannot start. Its exit code goes to `exit_code`.
+inline std::string run_output(const std::vector<std::string>& argv, int* exit_code = nullptr) {
+    std::vector<char*> args;
+    for (const auto& a : argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+    int pipe_fds[2];
+    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; rc == 0 && (n = ::read(pipe_fds[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0) {
+            out.append(buffer, static_cast<std::size_t>(n));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    ::close(pipe_fds[0]);
+    int status = 0;
+    if (rc == 0) {
+        ::waitpid(pid, &status, 0);
+    }
+    if (exit_code != nullptr) {
+        *exit_code = rc == 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return out;
 }
 
 inline bool have_tool(const char* name) {
@@ -99,6 +142,8 @@ public:
     ~UplinkTopology() {
         for (const auto& ns : {cli, rtr, far}) {
             run({"ip", "netns", "del", ns});
+            std::error_code ec;
+            std::filesystem::remove_all(etc_folder(ns), ec);
         }
     }
     UplinkTopology(const UplinkTopology&) = delete;
@@ -112,9 +157,21 @@ public:
                in_ns(ns, {"ip6tables", "-A", "INPUT", "-j", "DROP"}) == 0;
     }
 
+    // The hosts file that `ip netns exec <ns>` shows its programs in place
+    // of /etc/hosts; removed with the topology.
+    bool set_hosts(const std::string& ns, const std::string& text) const {
+        std::error_code ec;
+        std::filesystem::create_directories(etc_folder(ns), ec);
+        std::ofstream file(etc_folder(ns) / "hosts", std::ios::trunc);
+        file << text;
+        return !ec && static_cast<bool>(file.flush());
+    }
+
     std::string cli, rtr, far;
 
 private:
+    static std::filesystem::path etc_folder(const std::string& ns) { return std::filesystem::path("/etc/netns") / ns; }
+
     bool link(const std::string& a, const std::string& a_if, const std::string& b,
               const std::string& b_if) {
         const std::string tmp_a = "t" + a_if + tag_, tmp_b = "t" + b_if + tag_;
@@ -142,6 +199,10 @@ private:
                 in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.default.accept_dad=0"}) != 0) {
                 return false;
             }
+            // Links arrive with usable link-local addresses: no duplicate
+            // address detection holding back neighbour discovery.
+            in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.default.accept_dad=0"});
+            in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.all.accept_dad=0"});
         }
         return link(cli, "up1", rtr, "r1") && link(cli, "up2", rtr, "r2") && link(rtr, "r3", far, "f0") &&
                addr(cli, "up1", "10.71.1.2/24") && addr(cli, "up1", "fd71:1::2/64") &&

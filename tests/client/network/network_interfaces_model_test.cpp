@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "client/network/network_interfaces_model.h"
+#include "tests/client/network/lookup_standin.h"
 #include "tests/client/network/network_test_support.h"
 #include "tests/client/platform/platform_fixture.h"
 #include "tests/netns/netns_harness.h"
@@ -30,51 +31,6 @@ using corvane::standins::TestCa;
 namespace {
 
 const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);
-
-// Answers every lookup with the address it sees and the ISP of its subnet.
-class LookupStandin : public QTcpServer {
-public:
-    explicit LookupStandin(const TestCa& ca) {
-        const auto issued = ca.issue({}, {"10.71.3.2", "fd71:3::2"});
-        certificate_ = QSslCertificate(QByteArray::fromStdString(issued.certificate_pem));
-        key_ = QSslKey(QByteArray::fromStdString(issued.private_key_pem), QSsl::Rsa);
-        if (key_.isNull()) {
-            key_ = QSslKey(QByteArray::fromStdString(issued.private_key_pem), QSsl::Ec);
-        }
-        listen(QHostAddress::Any, 443);
-    }
-
-protected:
-    void incomingConnection(qintptr descriptor) override {
-        auto* socket = new QSslSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        socket->setLocalCertificate(certificate_);
-        socket->setPrivateKey(key_);
-        auto request = std::make_shared<QByteArray>();
-        connect(socket, &QSslSocket::readyRead, socket, [socket, request] {
-            *request += socket->readAll();
-            if (!request->contains("\r\n\r\n")) {
-                return;
-            }
-            QHostAddress peer = socket->peerAddress();
-            bool mapped = false;
-            const QHostAddress v4(peer.toIPv4Address(&mapped));
-            if (mapped) {
-                peer = v4;
-            }
-            const QString text = peer.toString();
-            const QString isp = text.startsWith("10.71.1.") || text.startsWith("fd71:1:") ? "ISP One" : "ISP Two";
-            const QByteArray body = QStringLiteral(R"({"ip":"%1","isp":"%2"})").arg(text, isp).toUtf8();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-            socket->disconnectFromHost();
-        });
-        socket->startServerEncryption();
-    }
-
-private:
-    QSslCertificate certificate_;
-    QSslKey key_;
-};
 
 struct Recorder : NetworkMapControllerService {
     void schedule_ping_for_explicit_optimization(int reason, const std::vector<std::uint8_t>& continents,
@@ -116,7 +72,7 @@ protected:
         {
             corvane_test::NetnsEnter far(topology_->far);
             ASSERT_TRUE(far.entered());
-            standin_ = std::make_unique<LookupStandin>(ca_);
+            standin_ = std::make_unique<corvane_test::LookupStandin>(ca_);
             ASSERT_TRUE(standin_->isListening());
         }
         enter_ = std::make_unique<corvane_test::NetnsEnter>(cli);
@@ -160,7 +116,7 @@ protected:
 
     TestCa ca_;
     std::unique_ptr<corvane_test::UplinkTopology> topology_;
-    std::unique_ptr<LookupStandin> standin_;
+    std::unique_ptr<corvane_test::LookupStandin> standin_;
     std::unique_ptr<corvane_test::NetnsEnter> enter_;
     std::optional<DivertDriver> driver = DivertDriver::nfsdk;
     QString stored;

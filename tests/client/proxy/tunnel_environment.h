@@ -31,6 +31,9 @@ public:
 
     // Empty when everything is up.
     const std::string& failure() const { return failure_; }
+    // Pings the bridges again from every interface the core library knows;
+    // false (with a failure) when the run does not succeed.
+    bool ping_routes();
 
     std::unique_ptr<relay_standin::RelayStandin> relay;
     std::unique_ptr<relay_standin::EchoStandin> echo;
@@ -40,7 +43,6 @@ private:
     void sign_in_through(const QStringList& bridges);
     bool start_web_service(const QStringList& bridges);
     bool sign_in();
-    bool ping_routes();
 
     QProcess web_service_;
     std::string port_;

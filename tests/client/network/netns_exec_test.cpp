@@ -1,0 +1,103 @@
+// The client's network code as a process of the client namespace sees the
+// machine: run under `ip netns exec`, which shows it the namespace's own
+// /sys (adapter names in the WMI model) and /etc/hosts (a host name with
+// both an IPv4 and an IPv6 address). Root.
+
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+
+#include <net/if.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/client/network/network_test_support.h"
+#include "tests/client/platform/platform_fixture.h"
+#include "tests/netns/netns_harness.h"
+
+using namespace corvane;
+
+namespace {
+
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);
+
+class NetnsExecTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        if (!corvane_test::netns_usable()) {
+            GTEST_SKIP() << "needs root and ip";
+        }
+        PlatformTest::SetUp();
+        topology_ = std::make_unique<corvane_test::UplinkTopology>();
+        ASSERT_TRUE(topology_->ok());
+    }
+    void TearDown() override {
+        servers_.clear();
+        topology_.reset();
+        PlatformTest::TearDown();
+    }
+
+    // The probe's first output line, run in the client namespace.
+    std::string probe(std::vector<std::string> argv) {
+        argv.insert(argv.begin(), {"ip", "netns", "exec", topology_->cli, CORVANE_NETNS_PROBE, root().string()});
+        int code = -1;
+        std::string out = corvane_test::run_output(argv, &code);
+        EXPECT_EQ(code, 0);
+        if (const auto end = out.find('\n'); end != std::string::npos) {
+            out.resize(end);
+        }
+        return out;
+    }
+
+    void listen_in_far(const QHostAddress& address, quint16 port) {
+        corvane_test::NetnsEnter far(topology_->far);
+        ASSERT_TRUE(far.entered());
+        auto server = std::make_unique<QTcpServer>();
+        ASSERT_TRUE(server->listen(address, port)) << port;
+        servers_.push_back(std::move(server));
+    }
+
+    std::unique_ptr<corvane_test::UplinkTopology> topology_;
+    std::vector<std::unique_ptr<QTcpServer>> servers_;
+};
+
+TEST_F(NetnsExecTest, AdapterNamesComeFromTheNamespacesOwnLinks) {
+    for (const char* name : {"up1", "up2"}) {
+        SCOPED_TRACE(name);
+        unsigned index = 0;
+        {
+            corvane_test::NetnsEnter cli(topology_->cli);
+            ASSERT_TRUE(cli.entered());
+            index = ::if_nametoindex(name);
+        }
+        ASSERT_NE(index, 0u);
+        EXPECT_EQ(probe({"adapter", name}), std::to_string(index) + " " + name);
+    }
+}
+
+TEST_F(NetnsExecTest, ADualStackHostIsProbedOverIpv4UnlessIpv6IsAllowed) {
+    ASSERT_TRUE(topology_->set_hosts(topology_->cli, "10.71.3.2 far.test\nfd71:3::2 far.test\n"));
+    listen_in_far(QHostAddress::Any, 443);                      // both families
+    listen_in_far(QHostAddress(QStringLiteral("fd71:3::2")), 8443);  // IPv6 only
+    listen_in_far(QHostAddress(QStringLiteral("10.71.3.2")), 9443);  // IPv4 only
+    struct Case {
+        const char* port;
+        const char* allow;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"443", "no", "found 10.71.1.1"},
+        // IPv6 is never tried: the IPv4 refusal is the answer.
+        {"8443", "no", "failed Connection refused"},
+        {"8443", "yes", "found fd71:1::1"},
+        {"9443", "yes", "found 10.71.1.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.port) + " allow_ipv6=" + c.allow);
+        EXPECT_EQ(probe({"gateway", "far.test", c.port, c.allow}), c.outcome);
+    }
+}
+
+}  // namespace
