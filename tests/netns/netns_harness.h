@@ -199,10 +199,6 @@ private:
                 in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.default.accept_dad=0"}) != 0) {
                 return false;
             }
-            // Links arrive with usable link-local addresses: no duplicate
-            // address detection holding back neighbour discovery.
-            in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.default.accept_dad=0"});
-            in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.all.accept_dad=0"});
         }
         return link(cli, "up1", rtr, "r1") && link(cli, "up2", rtr, "r2") && link(rtr, "r3", far, "f0") &&
                addr(cli, "up1", "10.71.1.2/24") && addr(cli, "up1", "fd71:1::2/64") &&
