@@ -23,6 +23,7 @@
 #include "libcorvane/api/start.h"
 #include "libcorvane/catalog/app.h"
 #include "tests/client/app/app_services_double.h"
+#include "tests/standins/webservice/standin_server_process.h"
 
 using namespace corvane;
 
@@ -152,22 +153,16 @@ int main(int argc, char** argv) {
     install_library_log_hooks();
     // The service, in a process of its own.
     QProcess server;
-    server.start(QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER),
-                 {QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword});
-    QString port, ca;
-    while ((port.isEmpty() || ca.isEmpty()) && server.waitForReadyRead(10000)) {
-        while (server.canReadLine()) {
-            const QString line = QString::fromUtf8(server.readLine()).trimmed();
-            if (line.startsWith("port ")) port = line.mid(5);
-            if (line.startsWith("ca ")) ca = line.mid(3);
-        }
-    }
-    if (port.isEmpty() || ca.isEmpty()) {
+    const auto started = corvane::standins::start_standin_server(
+        server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER),
+        {QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword});
+    if (!started) {
         std::fprintf(stderr, "the web-service stand-in did not start\n");
         return 1;
     }
+    const QString port = started->port;
     // The library checks the stand-in's certificate against this CA only.
-    ::setenv("SSL_CERT_FILE", ca.toLocal8Bit().constData(), 1);
+    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
 
     QTemporaryDir model;
     SystemModel::set_root(model.path().toStdString());

@@ -6,6 +6,7 @@
 #include "libcorvane/api/ping_protocols.h"
 #include "libcorvane/api/start.h"
 #include "libcorvane/routing/ping_routes.h"
+#include "tests/standins/webservice/standin_server_process.h"
 
 namespace proxy_test {
 
@@ -63,22 +64,15 @@ TunnelEnvironment::~TunnelEnvironment() {
 
 bool TunnelEnvironment::start_web_service(const QStringList& bridges) {
     const QStringList args = QStringList{QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword} + bridges;
-    web_service_.start(QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), args);
-    QString port, ca;
-    while ((port.isEmpty() || ca.isEmpty()) && web_service_.waitForReadyRead(10000)) {
-        while (web_service_.canReadLine()) {
-            const QString line = QString::fromUtf8(web_service_.readLine()).trimmed();
-            if (line.startsWith("port ")) port = line.mid(5);
-            if (line.startsWith("ca ")) ca = line.mid(3);
-        }
-    }
-    if (port.isEmpty() || ca.isEmpty()) {
+    const auto started =
+        corvane::standins::start_standin_server(web_service_, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), args);
+    if (!started) {
         failure_ = "the web-service stand-in did not start";
         return false;
     }
     // The library checks the stand-in's certificate against this CA only.
-    ::setenv("SSL_CERT_FILE", ca.toLocal8Bit().constData(), 1);
-    port_ = port.toStdString();
+    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
+    port_ = started->port.toStdString();
     return true;
 }
 

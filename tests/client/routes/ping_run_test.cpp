@@ -32,6 +32,7 @@
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
 #include "tests/standins/relay/relay_standin.h"
+#include "tests/standins/webservice/standin_server_process.h"
 
 using namespace corvane;
 using namespace corvane::app_test;
@@ -230,20 +231,14 @@ int main(int argc, char** argv) {
                          .arg(b.udp_port);
     }
     QProcess server;
-    server.start(QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
-    QString port, ca_file;
-    while ((port.isEmpty() || ca_file.isEmpty()) && server.waitForReadyRead(10000)) {
-        while (server.canReadLine()) {
-            const QString line = QString::fromUtf8(server.readLine()).trimmed();
-            if (line.startsWith("port ")) port = line.mid(5);
-            if (line.startsWith("ca ")) ca_file = line.mid(3);
-        }
-    }
-    if (port.isEmpty() || ca_file.isEmpty()) {
+    const auto started =
+        corvane::standins::start_standin_server(server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
+    if (!started) {
         std::fprintf(stderr, "the web-service stand-in did not start\n");
         return 1;
     }
-    ::setenv("SSL_CERT_FILE", ca_file.toLocal8Bit().constData(), 1);
+    const QString port = started->port;
+    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
 
     TestCa ca;
     EventServiceStandin events(ca);
