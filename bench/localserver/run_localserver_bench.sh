@@ -14,22 +14,8 @@ for tool in "$bench" "$forwarder" "$relay"; do
   [[ -x $tool ]] || { echo "missing: $tool (build it first)" >&2; exit 2; }
 done
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../bench_common.sh"
 
-wait_for() {  # file pattern
-  for _ in $(seq 200); do
-    grep -q "$2" "$1" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  echo "timed out waiting for '$2' in $1:" >&2; cat "$1" >&2; exit 1
-}
 field() {  # line key
   sed -n "s/.*\b$2=\([^ ]*\).*/\1/p" <<<"$1"
 }
@@ -42,9 +28,6 @@ echo_line=$(grep '^echo ' "$tmp/relay")
 tcp=$(field "$bridge" tcp); udp=$(field "$bridge" udp); ipv4=$(field "$bridge" ipv4); id=$(field "$bridge" id)
 echo_tcp=$(field "$echo_line" tcp4); echo_udp=$(field "$echo_line" udp4)
 
-free_port() {
-  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
-}
 listen_tcp=$(free_port); listen_udp=$(free_port)
 "$forwarder" forward --bridges "$tcp:$udp" --sockets 1 --dest-tcp "$echo_tcp" --dest-udp "$echo_udp" \
   --listen-tcp "$listen_tcp" --listen-udp "$listen_udp" >"$tmp/forward" 2>&1 &

@@ -81,8 +81,9 @@ void spin(Done done) {
     }
 }
 
-std::vector<double> icmp_sequential(int count) {
-    IcmpPinger pinger;
+// One probe at a time, each timed from ping() to its signal; the pinger's
+// sockets are let go between probes (outside the timed part).
+std::vector<double> sequential(Pinger& pinger, const QHostAddress& target, int count) {
     std::vector<double> us;
     bool answered = false;
     Clock::time_point started;
@@ -94,8 +95,9 @@ std::vector<double> icmp_sequential(int count) {
     for (int i = 0; i < count; ++i) {
         answered = false;
         started = Clock::now();
-        pinger.ping(QHostAddress(QStringLiteral("127.0.0.1")), std::chrono::milliseconds(1000));
+        pinger.ping(target, std::chrono::milliseconds(1000));
         spin([&] { return answered; });
+        QCoreApplication::processEvents();
     }
     return us;
 }
@@ -111,26 +113,6 @@ double icmp_fanout_ms(int targets) {
     }
     spin([&] { return outcomes == targets; });
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-}
-
-std::vector<double> tcp_sequential(quint16 port, int count) {
-    TcpPinger pinger(port);
-    std::vector<double> us;
-    bool answered = false;
-    Clock::time_point started;
-    QObject::connect(&pinger, &Pinger::success, [&](int) {
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - started).count());
-        answered = true;
-    });
-    QObject::connect(&pinger, &Pinger::failed, [&](QAbstractSocket::SocketError) { answered = true; });
-    for (int i = 0; i < count; ++i) {
-        answered = false;
-        started = Clock::now();
-        pinger.ping(QHostAddress::LocalHost, std::chrono::milliseconds(1000));
-        spin([&] { return answered; });
-        QCoreApplication::processEvents();  // the probe's sockets go
-    }
-    return us;
 }
 
 // The kernel's limit: connect() to a listener of our own, each connection
@@ -170,7 +152,8 @@ int main(int argc, char** argv) {
     }
     const int kCount = argc > 1 ? std::atoi(argv[1]) : 1000;
 
-    const auto ours = icmp_sequential(kCount);
+    IcmpPinger icmp;
+    const auto ours = sequential(icmp, QHostAddress(QStringLiteral("127.0.0.1")), kCount);
     report("IcmpPinger ping() -> success", ours);
     if (have("fping")) {
         const auto text = run_capture("fping -C " + std::to_string(kCount) + " -p 1 -q 127.0.0.1");
@@ -206,7 +189,8 @@ int main(int argc, char** argv) {
             s->deleteLater();
         }
     });
-    const auto tcp = tcp_sequential(server.serverPort(), kCount);
+    TcpPinger tcp_pinger(server.serverPort());
+    const auto tcp = sequential(tcp_pinger, QHostAddress::LocalHost, kCount);
     report("TcpPinger ping() -> success", tcp);
     server.close();
     const auto kernel = blocking_connects(kCount);

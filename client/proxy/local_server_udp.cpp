@@ -15,20 +15,10 @@
 #include "client/apps/app.h"
 #include "client/apps/proxy_rule.h"
 #include "client/proxy/connection_close_guard.h"
+#include "client/platform/net/packet_headers.h"
 #include "client/proxy/local_server.h"
 
 namespace corvane {
-
-namespace {
-
-boost::asio::ip::address unmapped(const boost::asio::ip::address& address) {
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
-    }
-    return address;
-}
-
-}  // namespace
 
 void LocalServer::start_udp_receive(unsigned slot) {
     auto& s = udp_slots_[slot];

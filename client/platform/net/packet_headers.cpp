@@ -23,6 +23,13 @@ unsigned ihl_bytes(const std::uint8_t* ipv4) { return (ipv4[0] & 0x0Fu) * 4u; }
 
 }  // namespace
 
+boost::asio::ip::address unmapped(const boost::asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
+    }
+    return address;
+}
+
 boost::asio::ip::address packet_ip_address(const IpHeaderView& view, int which) {
     if (view.ipv4 != nullptr) {
         boost::asio::ip::address_v4::bytes_type bytes;

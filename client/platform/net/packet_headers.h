@@ -32,6 +32,10 @@ struct UdpHeader {
 // neither header is set.
 boost::asio::ip::address packet_ip_address(const IpHeaderView& view, int which);
 
+// The IPv4 address inside an IPv4-mapped IPv6 address; any other address as
+// it is (what a dual-stack socket reports for an IPv4 peer).
+boost::asio::ip::address unmapped(const boost::asio::ip::address& address);
+
 std::uint16_t ipv4_payload_length(const std::uint8_t* ipv4);
 std::uint16_t ipv4_identification(const std::uint8_t* ipv4);
 std::uint32_t ipv4_fragment_offset(const std::uint8_t* ipv4);  // in bytes
