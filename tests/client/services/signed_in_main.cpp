@@ -14,6 +14,7 @@
 #include "client/app/corvane_app.h"
 #include "client/platform/model/system_model.h"
 #include "client/services/alerts_receiver.h"
+#include "client/services/icon_cache.h"
 #include "tests/client/services/services_fixture.h"
 #include "tests/standins/webservice/standin_server_process.h"
 
@@ -22,17 +23,23 @@ using corvane::app_test::LogRecorder;
 
 int run_connection_report_tests(std::shared_ptr<LogRecorder> log, services_test::EventServiceStandin& events,
                                 int argc, char** argv);
+int run_signed_in_tests(std::shared_ptr<LogRecorder> log, services_test::TestCa& ca, int argc, char** argv);
 
 namespace {
 
 constexpr const char* kEmail = "player@example.test";
 constexpr const char* kPassword = "correct horse battery staple";
 
-// The doubles, but the sign-in's alert receiver is the real one.
+// The doubles, but the sign-in's alert receiver and icon cache are the real
+// ones (the icons in a folder of the test's own).
 class ServicesForTests : public app_test::TestServices {
 public:
     QObject* createAlertsReceiver(QObject* parent) override { return new AlertsReceiver(parent); }
     AlertCallback alertCallback() override { return &AlertsReceiver::on_alert_received; }
+    IconCacheService* createIconCache(QObject* parent) override {
+        return new IconCache(parent, nullptr, icons.filePath(QStringLiteral("icons")));
+    }
+    QTemporaryDir icons;
 };
 
 }  // namespace
@@ -76,7 +83,11 @@ int main(int argc, char** argv) {
         app.afterLogin(QStringLiteral("session-7"));
 
         result += run_connection_report_tests(log, events, argc, argv) != 0 ? 1 : 0;
-        (void)icmp_only;
+        // The root-labelled run names the ICMP test alone.
+        if (!icmp_only) {
+            // Last: its quit ends the sign-in and stops the core library.
+            result += run_signed_in_tests(log, ca, argc, argv) != 0 ? 1 : 0;
+        }
         CorvaneApp::set_instance(nullptr);
     }
     server.closeWriteChannel();
