@@ -23,6 +23,8 @@ using corvane::app_test::LogRecorder;
 
 int run_connection_report_tests(std::shared_ptr<LogRecorder> log, services_test::EventServiceStandin& events,
                                 int argc, char** argv);
+int run_alert_read_time_tests(std::shared_ptr<LogRecorder> log, QProcess& standin, const std::string& email,
+                              const std::string& password, int argc, char** argv);
 int run_signed_in_tests(std::shared_ptr<LogRecorder> log, services_test::TestCa& ca, int argc, char** argv);
 
 namespace {
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
         result += run_connection_report_tests(log, events, argc, argv) != 0 ? 1 : 0;
         // The root-labelled run names the ICMP test alone.
         if (!icmp_only) {
+            result += run_alert_read_time_tests(log, server, kEmail, kPassword, argc, argv) != 0 ? 1 : 0;
             // Last: its quit ends the sign-in and stops the core library.
             result += run_signed_in_tests(log, ca, argc, argv) != 0 ? 1 : 0;
         }
