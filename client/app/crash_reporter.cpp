@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "client/app/app_literals.h"
 #include "client/app/corvane_app.h"
 #include "client/core/build_info.h"
 #include "client/core/disk_storage.h"
@@ -13,10 +14,6 @@
 #include "compat/crashreport/crash_report_database.h"
 
 namespace corvane {
-
-#ifndef CORVANE_CRASH_UPLOAD_URL
-#error "CORVANE_CRASH_UPLOAD_URL must be defined by the build"
-#endif
 
 namespace {
 
@@ -40,17 +37,17 @@ CrashReporterSettings default_crash_reporter_settings() {
     // The build's address, unless the environment names another (tests
     // point it at loopback).
     const QByteArray override_url = qgetenv("CORVANE_CRASH_UPLOAD_URL");
-    settings.upload_url = override_url.isEmpty() ? std::string(CORVANE_CRASH_UPLOAD_URL) : override_url.toStdString();
+    settings.upload_url = override_url.isEmpty() ? std::string(masked::crash_upload_url()) : override_url.toStdString();
     return settings;
 }
 
 std::map<std::string, std::string> crash_annotations(DiskStorage* storage) {
     std::map<std::string, std::string> annotations = {
-        {"product", "Corvane"},
-        {"product_name", "Corvane desktop client"},
-        {"version", client_version()},
-        {"core_version", core_version()},
-        {"platform", "linux"},
+        {masked::crash_key_product(), masked::crash_product()},
+        {masked::crash_key_product_name(), masked::crash_product_name()},
+        {masked::crash_key_version(), client_version()},
+        {masked::crash_key_core_version(), core_version()},
+        {masked::crash_key_platform(), masked::crash_platform()},
     };
     if (storage != nullptr) {
         std::string email;
@@ -60,7 +57,7 @@ std::map<std::string, std::string> crash_annotations(DiskStorage* storage) {
             // an unreadable address is left out
         }
         if (!email.empty()) {
-            annotations.emplace("email", email);
+            annotations.emplace(masked::crash_key_email(), email);
         }
     }
     return annotations;

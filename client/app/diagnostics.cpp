@@ -15,11 +15,9 @@
 #include <atomic>
 #include <chrono>
 
-namespace corvane {
+#include "client/app/app_literals.h"
 
-#ifndef CORVANE_DIAGNOSTICS_PROTOCOL_WORD
-#error "CORVANE_DIAGNOSTICS_PROTOCOL_WORD must be defined by the build"
-#endif
+namespace corvane {
 
 namespace {
 
@@ -96,9 +94,8 @@ void Diagnostics::set_instance_for_tests(std::shared_ptr<Diagnostics> link) {
     std::atomic_store(&g_instance, std::move(link));
 }
 
-const std::string& Diagnostics::protocol_word() {
-    static const std::string word = CORVANE_DIAGNOSTICS_PROTOCOL_WORD;
-    return word;
+std::string Diagnostics::protocol_word() {
+    return masked::diagnostics_protocol_word();
 }
 
 std::pair<std::string, std::string> Diagnostics::split_address(const std::string& address) {
@@ -178,7 +175,7 @@ void Diagnostics::connect_task(const std::shared_ptr<Attempt>& attempt) {
         boost::asio::read_until(*socket, boost::asio::dynamic_buffer(greeting, kMaxGreeting), '\n');
         qDebug().noquote() << "Diagnostics handshake: " + QString::fromStdString(greeting);
 
-        const auto& word = protocol_word();
+        const std::string word = protocol_word();
         const bool accepted = greeting.compare(0, word.size(), word) == 0 && greeting.size() >= word.size() + 3 &&
                               greeting.compare(word.size() + 1, 2, "v1") == 0;
         if (!accepted) {

@@ -69,7 +69,7 @@ public:
 
     static std::pair<std::string, std::string> split_address(const std::string& address);
     // The word the server's greeting must begin with (a build setting).
-    static const std::string& protocol_word();
+    static std::string protocol_word();
 
     // Tests only: replaces the process-wide link (null drops it).
     static void set_instance_for_tests(std::shared_ptr<Diagnostics> link);

@@ -1,5 +1,6 @@
 #include "client/app/socket_record.h"
 
+#include "libcorvane/routing/network_interface.h"
 #include "libcorvane/tunnel/bridge_pool_socket.h"
 
 namespace corvane {
@@ -7,6 +8,8 @@ namespace corvane {
 Socket::Socket(const libcorvane::BridgePoolSocketStartupInfo& info)
     : key(info.socket.get()),
       connection_id(info.descriptor),
+      interface_id(info.socket && info.socket->network_interface() ? info.socket->network_interface()->id
+                                                                   : libcorvane::NetworkInterfaceID{}),
       route(info.route),
       created_at(info.created_at),
       protocol(info.protocol),

@@ -26,6 +26,8 @@ struct Socket {
 
     const libcorvane::BridgePoolSocket* key = nullptr;
     std::uint64_t connection_id = 0;
+    // The network interface the socket runs on (0 when the library gave none).
+    libcorvane::NetworkInterfaceID interface_id{};
     libcorvane::InitialRoute route;
     std::int64_t created_at = 0;  // steady clock, nanoseconds
     std::uint32_t protocol = 0;   // 2 TCP, 4 UDP

@@ -17,6 +17,7 @@
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_host.h"
+#include "client/apps/apps_literals.h"
 #include "client/apps/community_server.h"
 #include "client/apps/final_server_directory.h"
 #include "client/core/datacenter.h"
@@ -25,10 +26,6 @@
 #include "client/log/log.h"
 
 namespace corvane {
-
-#ifndef CORVANE_TOOL_APP_RULES_PREFIX
-#define CORVANE_TOOL_APP_RULES_PREFIX "proxify { file: "
-#endif
 
 namespace {
 
@@ -176,7 +173,7 @@ void AppsRegistry::add_tool_app(const AppFactory& factory, const QString& execut
     record.id = chrome_app->id;
     record.name = display_name;
     record.allowed_fs_ids = {fs_id};
-    record.proxy_rules = QStringLiteral(CORVANE_TOOL_APP_RULES_PREFIX) + executable + QStringLiteral("; }");
+    record.proxy_rules = QString::fromUtf8(masked::tool_app_rules_prefix()) + executable + QStringLiteral("; }");
     App* app = factory.create(record, std::make_shared<Datacenters>(), this);
     if (app == nullptr) {
         return;

@@ -8,6 +8,7 @@
 #include "client/app/not_built_services.h"
 #include "client/services/alerts_receiver.h"
 #include "client/services/app_updater.h"
+#include "client/services/connection_report.h"
 #include "client/services/icon_cache.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
@@ -39,6 +40,9 @@ public:
     AlertCallback alertCallback() override { return &AlertsReceiver::on_alert_received; }
     UserMessagesService* createUserMessages(QObject* parent) override { return new UserMessagesReceiver(parent); }
     IconCacheService* createIconCache(QObject* parent) override { return new IconCache(parent); }
+    ConnectionReportService* createConnectionReport(EventService* events, int endFlag, QObject* parent) override {
+        return new ConnectionReport(events, endFlag, parent);
+    }
 
     // The network toolbox.
     NetworkInterfacesService* createNetworkInterfacesModel(QObject* parent) override;

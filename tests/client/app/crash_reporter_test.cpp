@@ -154,7 +154,7 @@ TEST(CrashReporter, SegmentationFaultLeavesAReportWithTheCrashDetails) {
     EXPECT_FALSE(report["frames"].toArray().isEmpty());
     EXPECT_TRUE(report["maps"].toString().contains("crash_victim"));
     const QJsonObject annotations = report["annotations"].toObject();
-    EXPECT_EQ(annotations["version"].toString(), "5.16.0");
+    EXPECT_EQ(annotations[QStringLiteral(CORVANE_CRASH_KEY_VERSION)].toString(), "5.16.0");
     EXPECT_EQ(annotations.size(), 5);
 }
 
@@ -197,7 +197,7 @@ TEST(CrashReporter, ReportIsUploadedWithItsAnnotationsToTheSettingsAddress) {
     }
     const std::string request = sink.request();
     EXPECT_EQ(request.rfind("POST /submit HTTP/1.1", 0), 0u);
-    EXPECT_NE(request.find("name=\"version\"\r\n\r\n5.16.0"), std::string::npos);
+    EXPECT_NE(request.find("name=\"" CORVANE_CRASH_KEY_VERSION "\"\r\n\r\n5.16.0"), std::string::npos);
     EXPECT_NE(request.find("name=\"report\"; filename="), std::string::npos);
     EXPECT_NE(request.find("\"signal\": 11"), std::string::npos);
     EXPECT_FALSE(wait_for_report(dir.path(), "completed").isEmpty());
@@ -241,8 +241,8 @@ TEST(CrashReporter, AnnotationsStayOffTheHandlersCommandLine) {
         ::kill(pid_t(victim.process.processId()), SIGKILL);
         victim.process.waitForFinished(10000);
         const QJsonObject report = wait_for_report(dir.path(), "pending");
-        EXPECT_EQ(report["annotations"].toObject()["email"].toString(), email);
-        EXPECT_EQ(report["annotations"].toObject()["version"].toString(), "5.16.0");
+        EXPECT_EQ(report["annotations"].toObject()[QStringLiteral(CORVANE_CRASH_KEY_EMAIL)].toString(), email);
+        EXPECT_EQ(report["annotations"].toObject()[QStringLiteral(CORVANE_CRASH_KEY_VERSION)].toString(), "5.16.0");
         const QString crashpad = dir.filePath("crashpad");
         EXPECT_EQ(mode_of(crashpad), 0700);
         EXPECT_EQ(mode_of(crashpad + "/pending"), 0700);
@@ -290,7 +290,7 @@ TEST(CrashReporter, EmailIsTheSixthAnnotationOnlyWhenStored) {
     store.email.set_value("gamer@example.org");
     const auto annotations = crash_annotations(&store);
     ASSERT_EQ(annotations.size(), 6u);
-    EXPECT_EQ(annotations.at("email"), "gamer@example.org");
+    EXPECT_EQ(annotations.at(CORVANE_CRASH_KEY_EMAIL), "gamer@example.org");
 }
 
 const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);

@@ -72,7 +72,7 @@ private slots:
         eps.list[0]->set_path_reply(config_path(), content(200, json_text(QJsonObject{{"data", data}}).toStdString()));
         app()->setWebServiceEndpoints({{"localhost", static_cast<std::uint16_t>(eps.port(0))}});
 
-        DiagnosticsServer diagnostics({std::string(CORVANE_DIAGNOSTICS_PROTOCOL_WORD) + " v1\n"});
+        DiagnosticsServer diagnostics({Diagnostics::protocol_word() + " v1\n"});
         QVERIFY(Diagnostics::instance()->connect(diagnostics.address()));
 
         RemoteConfig config(nullptr);

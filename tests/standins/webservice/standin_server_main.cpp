@@ -2,7 +2,8 @@
 // that link the shared core library (which must not meet a second copy of
 // it in one process). It serves one account and a small catalogue on
 // loopback, prints "port <n>" and "ca <PEM file>" and runs until its
-// standard input closes.
+// standard input closes. The input line "read-times" asks for the alert
+// read times the server-events requests carried so far.
 //
 //   webservice_standin_server <pong token> <e-mail> <password>
 //                             [bridge=<id>,<ipv4>,<tcp port>,<udp port>[,<ipv6>] ...]
@@ -128,7 +129,16 @@ int main(int argc, char** argv) {
     WebServiceStandin endpoint(service, ca);
     std::cout << "port " << endpoint.port() << "\nca " << ca.certificate_file() << std::endl;
     std::string line;
+    // "read-times" prints the alert read time of every server-events request
+    // so far ("-" for a request without one) on one line.
     while (std::getline(std::cin, line)) {
+        if (line == "read-times") {
+            std::cout << "read-times";
+            for (const auto& time : service->alert_read_times()) {
+                std::cout << ' ' << (time ? std::to_string(*time) : std::string("-"));
+            }
+            std::cout << std::endl;
+        }
     }
     return service->violations().empty() ? 0 : 1;
 }

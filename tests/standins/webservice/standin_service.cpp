@@ -187,6 +187,20 @@ std::vector<StandinRequest> StandinService::requests_to(const std::string& path)
     return out;
 }
 
+std::vector<std::optional<std::int64_t>> StandinService::alert_read_times() const {
+    std::vector<std::optional<std::int64_t>> out;
+    for (const StandinRequest& r : requests_to(protocol_.server_events_path)) {
+        proto::ServerEventRequest events;
+        if (!events.ParseFromString(r.body)) {
+            continue;
+        }
+        out.push_back(events.has_last_received_alert_timestamp()
+                          ? std::optional<std::int64_t>(events.last_received_alert_timestamp())
+                          : std::nullopt);
+    }
+    return out;
+}
+
 std::vector<std::string> StandinService::violations() const {
     std::lock_guard lock(mutex_);
     return violations_;

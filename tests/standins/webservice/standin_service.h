@@ -114,6 +114,10 @@ public:
     std::vector<std::string> violations() const;
     // Tokens issued by successful logins, in order.
     std::vector<std::string> issued_tokens() const;
+    // The read time of the last alert (`last_received_alert_timestamp`)
+    // that each server-events request carried, in order; none when the
+    // request carried no time.
+    std::vector<std::optional<std::int64_t>> alert_read_times() const;
 
     const std::string& public_key_pem() const;
 
