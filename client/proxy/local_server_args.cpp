@@ -51,10 +51,25 @@ bool log_rule_matches(const ProxyRule& rule, const ProxyConn& flow, const std::u
 
 std::optional<std::int64_t> find_log_conn_duration(const App* app, const ProxyConn& flow,
                                                    const std::wstring& process_name) {
-    if (app == nullptr || !app->has_log_connection_rules || !app->rules) {
+    if (app == nullptr) {
         return std::nullopt;
     }
-    const std::shared_ptr<ProxyRules> rules = app->rules;
+    // A chosen community server's rules stand in for the app's own.
+    std::shared_ptr<ProxyRules> rules;
+    if (const auto server = app->community_server()) {
+        if (!server->rules || !server->rules->has_log_connection) {
+            return std::nullopt;
+        }
+        rules = server->rules->rules;
+    } else {
+        if (!app->has_log_connection_rules) {
+            return std::nullopt;
+        }
+        rules = app->rules;
+    }
+    if (!rules) {
+        return std::nullopt;
+    }
     const std::u16string process = QString::fromStdWString(process_name).toStdU16String();
     for (const auto& rule : *rules) {
         if (rule && log_rule_matches(*rule, flow, process)) {

@@ -289,6 +289,49 @@ TEST_F(LocalServerTest, CreationArgsFollowTheAppsChoices) {
     }
 }
 
+// How long a connection lives before its start is reported: the first
+// matching log_conn rule of the app, or of its chosen community server.
+TEST_F(LocalServerTest, ReportLifetimeComesFromTheChosenRuleList) {
+    struct Case {
+        const char* name;
+        QString app_rules;
+        std::optional<QString> server_rules;  // chosen community server's rules
+        std::uint8_t protocol;
+        std::uint16_t dst_port;
+        std::wstring process;
+        std::optional<std::int64_t> lifetime;
+    };
+    const std::vector<Case> cases = {
+        {"no log_conn rule", "proxify { file: g.exe; }", {}, 6, 443, L"g.exe", {}},
+        {"first match wins", "logconnection { duration: 90s; }\nlogconnection { duration: 5m; }", {}, 6, 443,
+         L"g.exe", 90},
+        {"remote port", "logconnection { remote_port: 80; duration: 90s; }\nlogconnection { duration: 5m; }", {}, 6,
+         443, L"g.exe", 300},
+        {"protocol", "logconnection udp { duration: 90s; }", {}, 6, 443, L"g.exe", {}},
+        {"file mask", "logconnection { file: other.exe; duration: 90s; }\nlogconnection { file: g*.exe; duration: 5m; }",
+         {}, 6, 443, L"g.exe", 300},
+        {"community server's rules", "logconnection { duration: 90s; }", "logconnection { duration: 5m; }", 6, 443,
+         L"g.exe", 300},
+        {"community server without log_conn", "logconnection { duration: 90s; }", "proxify { file: g.exe; }", 6, 443,
+         L"g.exe", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App subject(apps_test::AppBuilder(7).fs({10}).rules(c.app_rules).build(), nullptr, nullptr);
+        if (c.server_rules) {
+            libcorvane::CommunityServer record;
+            record.id = libcorvane::CommunityServerID{5};
+            auto server = std::make_shared<CommunityServer>(record);
+            auto digest = App::parse_proxy_rules(subject, *c.server_rules, nullptr);
+            subject.add_community_server(server, digest, nullptr);
+            server->rules = std::make_shared<ParsedRules>(std::move(digest));
+            ASSERT_TRUE(subject.set_community_server(record.id));
+        }
+        const ProxyConn flow(c.protocol, 50000, c.dst_port, ip::make_address("10.0.0.2"), ip::make_address("10.0.0.1"));
+        EXPECT_EQ(corvane::find_log_conn_duration(&subject, flow, c.process), c.lifetime);
+    }
+}
+
 // Every way a flow is refused, with its log line; nothing is created, or
 // the created pool is closed again.
 TEST_F(LocalServerTest, RefusalsAreLoggedAndLeaveNothingBehind) {

@@ -36,6 +36,40 @@ namespace ip = boost::asio::ip;
 
 TunnelEnvironment* g_env = nullptr;
 
+// The library's flow-control calls as the local server makes and receives
+// them, counted on their way through.
+struct FlowControlCounts {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int suspensions = 0, pauses = 0, resumes = 0;
+
+    void count(int& counter) {
+        std::lock_guard lock(mutex);
+        ++counter;
+        changed.notify_all();
+    }
+    bool wait_for(const int& counter) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), [&] { return counter > 0; });
+    }
+    void reset() {
+        std::lock_guard lock(mutex);
+        suspensions = pauses = resumes = 0;
+    }
+};
+FlowControlCounts g_flow;
+void (*g_buffer_state)(libcorvane::BridgePoolDescriptor, bool) = nullptr;
+
+int counted_suspend(CORVANE_CLIENT_BASE* base, libcorvane::BridgePoolDescriptor descriptor, int ms) {
+    g_flow.count(g_flow.suspensions);
+    return corvane_suspend_downstream(base, descriptor, ms);
+}
+
+void counted_buffer_state(libcorvane::BridgePoolDescriptor descriptor, bool ready) {
+    g_flow.count(ready ? g_flow.resumes : g_flow.pauses);
+    g_buffer_state(descriptor, ready);
+}
+
 // What the hooks saw, from the core I/O thread.
 struct HookLog {
     std::mutex mutex;
@@ -79,6 +113,7 @@ public:
         rule = app->rules->front();
         corvane::LocalServerEnvironment environment;
         environment.client_base = g_env->base;
+        environment.core.suspend_downstream = &counted_suspend;
         server = std::make_shared<LocalServer>(GetParam(), pcbs, environment);
         server->connection_created_hook = [this](const auto& c) { hooks.add("created", c); };
         server->connection_close_initiated_hook = [this](const auto& c) { hooks.add("close initiated", c); };
@@ -86,6 +121,11 @@ public:
         server->connection_rejected_hook = [this](const auto& c, const char* reason) { hooks.add(std::string("rejected ") + reason, c); };
         server->high_rtt_hook = [] {};
         ports = server->start();
+        g_flow.reset();
+        g_env->base->post_and_wait([] {
+            g_buffer_state = corvane_callback_connection_upstream_buffer_state_changed;
+            corvane_callback_connection_upstream_buffer_state_changed = &counted_buffer_state;
+        });
     }
 
     void TearDown() override {
@@ -249,6 +289,47 @@ TEST_P(LocalServerTunnelTest, TenThousandDatagramsComeBack) {
     }
     ASSERT_EQ(hooks.created.size(), 1u);
     EXPECT_EQ(hooks.created[0]->protocol, corvane::Connection::kUdp);
+}
+
+// Both kinds of flow control through the real library: confirmations the
+// relay holds back leave more than 100 packets unconfirmed, which pauses
+// reading from the game until they arrive; a game that does not read makes
+// the server queue downstream and suspend it by the queue's length. Every
+// byte still comes back in order.
+TEST_P(LocalServerTunnelTest, FlowControlPausesAndSuspendsWithoutLoss) {
+    relay_standin::FaultKnobs slow;
+    slow.delay = std::chrono::milliseconds(150);
+    g_env->relay->set_all_faults(slow);
+    struct Restore {
+        ~Restore() { g_env->relay->set_all_faults({}); }
+    } restore;
+
+    ip::tcp::socket game(game_io);
+    game.open(ip::tcp::v4());
+    // A small receive window fills at once while the game does not read.
+    game.set_option(boost::asio::socket_base::receive_buffer_size(4096));
+    game.bind({ip::make_address("127.0.0.1"), 0});
+    record_tcp(game.local_endpoint().port(), g_env->echo->tcp_port());
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+
+    const std::string data = pattern(8 * 1024 * 1024, 11);
+    std::thread writer([&] { boost::asio::write(game, boost::asio::buffer(data)); });
+    EXPECT_TRUE(g_flow.wait_for(g_flow.pauses)) << "reading was never paused";
+    EXPECT_TRUE(g_flow.wait_for(g_flow.suspensions)) << "downstream was never suspended";
+
+    std::string back(data.size(), '\0');
+    boost::system::error_code error;
+    boost::asio::read(game, boost::asio::buffer(back), error);
+    writer.join();
+    ASSERT_FALSE(error) << error.message();
+    EXPECT_TRUE(back == data) << "the bytes differ";
+    {
+        std::lock_guard lock(g_flow.mutex);
+        EXPECT_EQ(g_flow.resumes, g_flow.pauses) << "a pause was never lifted";
+    }
+    ASSERT_EQ(hooks.created.size(), 1u);
+    EXPECT_EQ(hooks.created[0]->upstream_bytes, data.size());
+    EXPECT_EQ(hooks.created[0]->downstream_bytes, data.size());
 }
 
 // What the relay's session shows of the args each app state builds.
