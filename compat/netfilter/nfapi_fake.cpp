@@ -23,6 +23,7 @@ struct Model {
     std::vector<ENDPOINT_ID> disabled;
     std::map<std::string, NF_STATUS> statuses;
     std::map<std::uint32_t, std::u16string> names;
+    fake::FlowControlBackend* flow_backend = nullptr;
     FLOWCTL_HANDLE next_handle = 1;
     int extensions_version = 1;
 
@@ -147,9 +148,13 @@ int nf_getProcessNameFromKernel(std::uint32_t pid, char16_t* buf, std::uint32_t 
 NF_STATUS nf_addFlowCtl(const NF_FLOWCTL_DATA* data, FLOWCTL_HANDLE* handle) {
     auto& m = model();
     std::lock_guard lock(m.mutex);
-    const NF_STATUS s = m.status("add flow control");
-    if (s == NF_STATUS_SUCCESS) {
+    NF_STATUS s = m.status("add flow control");
+    if (s == NF_STATUS_SUCCESS && m.flow_backend != nullptr) {
+        s = m.flow_backend->add(*data, *handle);
+    } else if (s == NF_STATUS_SUCCESS) {
         *handle = m.next_handle++;
+    }
+    if (s == NF_STATUS_SUCCESS) {
         m.flow_controls[*handle] = *data;
     }
     return s;
@@ -162,14 +167,21 @@ NF_STATUS nf_modifyFlowCtl(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA* data) {
     if (it == m.flow_controls.end()) {
         return NF_STATUS_FAIL;
     }
+    const NF_STATUS s = m.status("modify flow control");
+    if (s != NF_STATUS_SUCCESS) {
+        return s;
+    }
     it->second = *data;
-    return m.status("modify flow control");
+    return m.flow_backend != nullptr ? m.flow_backend->modify(handle, *data) : s;
 }
 
 NF_STATUS nf_deleteFlowCtl(FLOWCTL_HANDLE handle) {
     auto& m = model();
     std::lock_guard lock(m.mutex);
-    return m.flow_controls.erase(handle) == 1 ? NF_STATUS_SUCCESS : NF_STATUS_FAIL;
+    if (m.flow_controls.erase(handle) != 1) {
+        return NF_STATUS_FAIL;
+    }
+    return m.flow_backend != nullptr ? m.flow_backend->remove(handle) : NF_STATUS_SUCCESS;
 }
 
 NF_STATUS nf_setTCPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
@@ -210,8 +222,14 @@ void reset() {
     m.disabled.clear();
     m.statuses.clear();
     m.names.clear();
+    m.flow_backend = nullptr;
     m.next_handle = 1;
     m.extensions_version = 1;
+}
+
+void set_flow_control_backend(FlowControlBackend* backend) {
+    std::lock_guard lock(model().mutex);
+    model().flow_backend = backend;
 }
 
 NF_EventHandler* handler() {

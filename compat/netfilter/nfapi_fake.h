@@ -16,6 +16,19 @@
 
 namespace nfapi::fake {
 
+// Where flow-control contexts take effect besides the model's own record
+// (the NFQUEUE pacer in namespace tests). The backend hands out the handles
+// while it is set.
+class FlowControlBackend {
+public:
+    virtual NF_STATUS add(const NF_FLOWCTL_DATA& data, FLOWCTL_HANDLE& handle) = 0;
+    virtual NF_STATUS modify(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA& data) = 0;
+    virtual NF_STATUS remove(FLOWCTL_HANDLE handle) = 0;
+
+protected:
+    ~FlowControlBackend() = default;
+};
+
 // One datagram the client posted towards the game (receive) or the network (send).
 struct PostedDatagram {
     ENDPOINT_ID id = 0;
@@ -24,8 +37,10 @@ struct PostedDatagram {
     std::string options;  // the whole options record, fixed part included
 };
 
-// Forgets everything and answers success again.
+// Forgets everything (the flow-control backend too) and answers success again.
 void reset();
+// None by default; the caller keeps the backend alive while it is set.
+void set_flow_control_backend(FlowControlBackend* backend);
 
 NF_EventHandler* handler();
 NF_IPEventHandler* ip_handler();

@@ -1,0 +1,392 @@
+#include "compat/flowpacer/flow_pacer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <libmnl/libmnl.h>
+#include <linux/netfilter.h>
+#include <linux/netfilter/nfnetlink_queue.h>
+#include <libnetfilter_queue/libnetfilter_queue.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include "compat/flowpacer/pacer_rules.h"
+
+namespace corvane::flowpacer {
+namespace {
+
+using Clock = PaceQueue::Clock;
+
+// Enough of each packet for its headers; the length comes from the queue's
+// capture-length attribute.
+constexpr int kCopyRange = 128;
+constexpr std::uint32_t kQueueMaxLength = 16384;
+constexpr int kReceiveBuffer = 8 << 20;
+
+}  // namespace
+
+// The queue's netlink socket and the verdicts waiting to be sent.
+struct FlowPacer::Socket {
+    mnl_socket* nl = nullptr;
+    unsigned port_id = 0;
+    std::uint16_t queue = 0;
+    std::uint32_t seq = 1;
+    std::vector<char> out;
+    std::size_t out_used = 0;
+
+    explicit Socket(std::uint16_t queue_number) : queue(queue_number), out(64 * 1024) {}
+    ~Socket() {
+        if (nl != nullptr) {
+            mnl_socket_close(nl);
+        }
+    }
+    int fd() const { return mnl_socket_get_fd(nl); }
+
+    // Sends one configuration message and waits for the kernel's answer.
+    bool configure(nlmsghdr* nlh, std::string& error, const char* what) {
+        nlh->nlmsg_flags |= NLM_F_ACK;
+        nlh->nlmsg_seq = seq++;
+        if (mnl_socket_sendto(nl, nlh, nlh->nlmsg_len) < 0) {
+            error = std::string(what) + ": " + std::strerror(errno);
+            return false;
+        }
+        char buffer[MNL_SOCKET_BUFFER_SIZE];
+        const ssize_t n = mnl_socket_recvfrom(nl, buffer, sizeof buffer);
+        if (n < 0 || mnl_cb_run(buffer, static_cast<std::size_t>(n), nlh->nlmsg_seq, port_id, nullptr, nullptr) < 0) {
+            error = std::string(what) + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+
+    bool open(std::string& error) {
+        nl = mnl_socket_open(NETLINK_NETFILTER);
+        if (nl == nullptr || mnl_socket_bind(nl, 0, MNL_SOCKET_AUTOPID) < 0) {
+            error = std::string("netlink socket: ") + std::strerror(errno);
+            return false;
+        }
+        port_id = mnl_socket_get_portid(nl);
+        const int size = kReceiveBuffer;
+        if (::setsockopt(fd(), SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size) != 0) {
+            ::setsockopt(fd(), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        }
+        int on = 1;
+        mnl_socket_setsockopt(nl, NETLINK_NO_ENOBUFS, &on, sizeof on);
+
+        char buffer[MNL_SOCKET_BUFFER_SIZE];
+        nlmsghdr* nlh = nfq_nlmsg_put(buffer, NFQNL_MSG_CONFIG, queue);
+        nfq_nlmsg_cfg_put_cmd(nlh, AF_INET, NFQNL_CFG_CMD_BIND);
+        if (!configure(nlh, error, ("bind queue " + std::to_string(queue)).c_str())) {
+            return false;
+        }
+        nlh = nfq_nlmsg_put(buffer, NFQNL_MSG_CONFIG, queue);
+        nfq_nlmsg_cfg_put_params(nlh, NFQNL_COPY_PACKET, kCopyRange);
+        nfq_nlmsg_cfg_put_qmaxlen(nlh, kQueueMaxLength);
+        if (!configure(nlh, error, "queue parameters")) {
+            return false;
+        }
+        ::fcntl(fd(), F_SETFL, ::fcntl(fd(), F_GETFL) | O_NONBLOCK);
+        return true;
+    }
+
+    void verdict(std::uint32_t id, int verdict) {
+        constexpr std::size_t kRoom = 64;
+        if (out.size() - out_used < kRoom) {
+            flush();
+        }
+        nlmsghdr* nlh = nfq_nlmsg_put(out.data() + out_used, NFQNL_MSG_VERDICT, queue);
+        nfq_nlmsg_verdict_put(nlh, static_cast<int>(id), verdict);
+        out_used += NLMSG_ALIGN(nlh->nlmsg_len);
+    }
+
+    // Many verdicts travel in one datagram; the kernel reads them in order.
+    void flush() {
+        if (out_used != 0) {
+            mnl_socket_sendto(nl, out.data(), out_used);
+            out_used = 0;
+        }
+    }
+};
+
+namespace {
+
+struct QueuedPacket {
+    std::uint32_t id = 0;
+    std::uint32_t length = 0;
+    std::uint32_t mark = 0;
+    bool outbound = false;
+};
+
+int parse_packet(const nlmsghdr* nlh, void* data) {
+    nlattr* attr[NFQA_MAX + 1] = {};
+    if (nfq_nlmsg_parse(nlh, attr) < 0 || attr[NFQA_PACKET_HDR] == nullptr) {
+        return MNL_CB_OK;
+    }
+    auto* packets = static_cast<std::vector<QueuedPacket>*>(data);
+    const auto* header = static_cast<const nfqnl_msg_packet_hdr*>(mnl_attr_get_payload(attr[NFQA_PACKET_HDR]));
+    QueuedPacket p;
+    p.id = ntohl(header->packet_id);
+    p.outbound = header->hook == NF_INET_LOCAL_OUT || header->hook == NF_INET_POST_ROUTING;
+    if (attr[NFQA_MARK] != nullptr) {
+        p.mark = ntohl(mnl_attr_get_u32(attr[NFQA_MARK]));
+    }
+    if (attr[NFQA_CAP_LEN] != nullptr) {
+        p.length = ntohl(mnl_attr_get_u32(attr[NFQA_CAP_LEN]));
+    } else if (attr[NFQA_PAYLOAD] != nullptr) {
+        p.length = mnl_attr_get_payload_len(attr[NFQA_PAYLOAD]);
+    }
+    packets->push_back(p);
+    return MNL_CB_OK;
+}
+
+}  // namespace
+
+FlowPacer::FlowPacer(PacerOptions options) : options_(std::move(options)) {
+    shift_ = options_.mark_mask == 0 ? 0 : static_cast<unsigned>(std::countr_zero(options_.mark_mask));
+}
+
+FlowPacer::~FlowPacer() { stop(); }
+
+FlowPacer::Handle FlowPacer::capacity() const {
+    return options_.mark_mask == 0 ? 0 : options_.mark_mask >> shift_;
+}
+
+std::uint32_t FlowPacer::mark(Handle handle) const { return (handle << shift_) & options_.mark_mask; }
+
+std::string FlowPacer::error() const {
+    std::lock_guard lock(mutex_);
+    return error_;
+}
+
+void FlowPacer::set_error(std::string text) {
+    std::lock_guard lock(mutex_);
+    error_ = std::move(text);
+}
+
+std::optional<FlowPacer::Handle> FlowPacer::add(std::uint64_t in_limit, std::uint64_t out_limit) {
+    std::lock_guard lock(mutex_);
+    for (Handle h = 1; h <= capacity(); ++h) {
+        if (contexts_.find(h) == contexts_.end()) {
+            auto& c = contexts_.try_emplace(h, Context{PaceQueue(options_.burst, options_.backlog),
+                                                       PaceQueue(options_.burst, options_.backlog)})
+                          .first->second;
+            const auto now = Clock::now();
+            c.in.set_rate(in_limit, now, released_);
+            c.out.set_rate(out_limit, now, released_);
+            return h;
+        }
+    }
+    return std::nullopt;
+}
+
+bool FlowPacer::modify(Handle handle, std::uint64_t in_limit, std::uint64_t out_limit) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = contexts_.find(handle);
+        if (it == contexts_.end()) {
+            return false;
+        }
+        const auto now = Clock::now();
+        it->second.in.set_rate(in_limit, now, released_);
+        it->second.out.set_rate(out_limit, now, released_);
+    }
+    wake();
+    return true;
+}
+
+bool FlowPacer::remove(Handle handle) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = contexts_.find(handle);
+        if (it == contexts_.end()) {
+            return false;
+        }
+        it->second.in.flush(released_);
+        it->second.out.flush(released_);
+        contexts_.erase(it);
+    }
+    wake();
+    return true;
+}
+
+std::optional<ContextCounters> FlowPacer::counters(Handle handle) const {
+    std::lock_guard lock(mutex_);
+    const auto it = contexts_.find(handle);
+    if (it == contexts_.end()) {
+        return std::nullopt;
+    }
+    return ContextCounters{it->second.in.counters(), it->second.out.counters()};
+}
+
+void FlowPacer::wake() {
+    if (wake_fd_ >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto n = ::write(wake_fd_, &one, sizeof one);
+    }
+}
+
+bool FlowPacer::start() {
+    if (running()) {
+        return true;
+    }
+    if (capacity() == 0) {
+        set_error("empty mark mask");
+        return false;
+    }
+    netns_fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    auto socket = std::make_unique<Socket>(options_.queue_number);
+    std::string error;
+    bool ok = netns_fd_ >= 0 && wake_fd_ >= 0;
+    if (!ok) {
+        error = std::string("namespace or event: ") + std::strerror(errno);
+    }
+    ok = ok && socket->open(error) && install_rules(netns_fd_, options_, error);
+    if (!ok) {
+        set_error(error);
+        socket.reset();
+        for (int* fd : {&netns_fd_, &wake_fd_}) {
+            if (*fd >= 0) {
+                ::close(*fd);
+                *fd = -1;
+            }
+        }
+        return false;
+    }
+    socket_ = std::move(socket);
+    stopping_ = false;
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void FlowPacer::stop() {
+    if (!running()) {
+        return;
+    }
+    // No new packets reach the queue once the chains are out; the thread
+    // then lets go of everything it holds or finds still queued.
+    remove_rules(netns_fd_, options_);
+    stopping_ = true;
+    wake();
+    thread_.join();
+    socket_.reset();
+    ::close(netns_fd_);
+    ::close(wake_fd_);
+    netns_fd_ = wake_fd_ = -1;
+}
+
+void FlowPacer::run() {
+    std::vector<char> buffer(256 * 1024);
+    std::vector<QueuedPacket> packets;
+    std::vector<std::uint32_t> accept, drop;
+    constexpr auto kNever = Clock::time_point::max();
+    Clock::time_point due = kNever;  // when the next held packet may go
+
+    const auto read_queue = [&] {
+        for (;;) {
+            const ssize_t n = ::recv(socket_->fd(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (n <= 0) {
+                if (n < 0 && errno == EINTR) {
+                    continue;
+                }
+                return;
+            }
+            mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, socket_->port_id, parse_packet, &packets);
+        }
+    };
+
+    while (!stopping_) {
+        pollfd fds[2] = {{socket_->fd(), POLLIN, 0}, {wake_fd_, POLLIN, 0}};
+        timespec timeout{};
+        timespec* wait = nullptr;
+        if (due != kNever) {
+            const auto left = std::max(Clock::duration::zero(), due - Clock::now());
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+            timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+            timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+            wait = &timeout;
+        }
+        if (::ppoll(fds, 2, wait, nullptr) < 0 && errno != EINTR) {
+            set_error(std::string("poll: ") + std::strerror(errno));
+            break;
+        }
+        if ((fds[1].revents & POLLIN) != 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const auto n = ::read(wake_fd_, &count, sizeof count);
+        }
+        packets.clear();
+        if ((fds[0].revents & POLLIN) != 0) {
+            read_queue();
+        }
+        {
+            std::lock_guard lock(mutex_);
+            const auto now = Clock::now();
+            for (const QueuedPacket& p : packets) {
+                const auto it = contexts_.find((p.mark & options_.mark_mask) >> shift_);
+                if (it == contexts_.end()) {
+                    accept.push_back(p.id);
+                    continue;
+                }
+                PaceQueue& q = p.outbound ? it->second.out : it->second.in;
+                switch (q.admit(p.id, p.length, now)) {
+                case PaceQueue::Admit::pass:
+                    accept.push_back(p.id);
+                    break;
+                case PaceQueue::Admit::drop:
+                    drop.push_back(p.id);
+                    break;
+                case PaceQueue::Admit::hold:
+                    break;
+                }
+            }
+            due = kNever;
+            for (auto& [handle, c] : contexts_) {
+                for (PaceQueue* q : {&c.in, &c.out}) {
+                    const auto next = q->release(now, accept);
+                    if (next && *next < due) {
+                        due = *next;
+                    }
+                }
+            }
+            accept.insert(accept.end(), released_.begin(), released_.end());
+            released_.clear();
+        }
+        for (const auto id : accept) {
+            socket_->verdict(id, NF_ACCEPT);
+        }
+        for (const auto id : drop) {
+            socket_->verdict(id, NF_DROP);
+        }
+        socket_->flush();
+        accept.clear();
+        drop.clear();
+    }
+
+    // Let everything go: what the contexts hold, then what is still queued.
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& [handle, c] : contexts_) {
+            c.in.flush(released_);
+            c.out.flush(released_);
+        }
+        accept.swap(released_);
+        released_.clear();
+    }
+    packets.clear();
+    read_queue();
+    for (const QueuedPacket& p : packets) {
+        accept.push_back(p.id);
+    }
+    for (const auto id : accept) {
+        socket_->verdict(id, NF_ACCEPT);
+    }
+    socket_->flush();
+}
+
+}  // namespace corvane::flowpacer

@@ -1,0 +1,296 @@
+// The traffic shaper's limits on real traffic: iperf3 across a veth link,
+// the NetFilter model's flow control carried out by the NFQUEUE pacer in
+// the client's namespace, and the iperf3 connection attached to the
+// shaper's context by a CONNMARK rule (the driver model's part, here the
+// test's). Needs root, iptables and iperf3; skips without them.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <boost/asio/executor_work_guard.hpp>
+
+#include <thread>
+
+#include "client/core/disk_storage.h"
+#include "client/divert/traffic_shaper.h"
+#include "compat/flowpacer/flow_pacer.h"
+#include "compat/netfilter/nfapi_pacer.h"
+#include "tests/netns/iperf3.h"
+#include "tests/netns/veth_pair.h"
+
+using namespace corvane;
+using namespace std::chrono_literals;
+using corvane_test::Iperf3Result;
+using corvane_test::Iperf3Run;
+using corvane_test::VethPair;
+
+namespace {
+
+constexpr int kPort = 5201;
+constexpr std::uint32_t MB = 1 << 20;
+constexpr std::int32_t kDown = 0, kUp = 1;
+
+class TrafficShaperNetnsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!corvane_test::iperf3_usable()) {
+            return;
+        }
+        pair_ = new VethPair("shp");
+        if (pair_->ok()) {
+            server_ = new corvane_test::Iperf3Server(pair_->b, VethPair::b_address, kPort);
+        }
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        delete pair_;
+        server_ = nullptr;
+        pair_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (pair_ == nullptr) {
+            GTEST_SKIP() << "needs root, ip, iptables and iperf3";
+        }
+        ASSERT_TRUE(pair_->ok());
+        ASSERT_TRUE(server_->wait_listening());
+        {
+            corvane_test::NetnsEnter enter(pair_->a);
+            ASSERT_TRUE(enter.entered());
+            ASSERT_TRUE(pacer_.start()) << pacer_.error();
+        }
+        nfapi::fake::reset();
+        nfapi::fake::set_flow_control_backend(&backend_);
+        QString error;
+        ASSERT_TRUE(storage_.open(QDir(dir_.path()), error)) << error.toStdString();
+        io_thread_ = std::thread([this] { io_.run(); });
+        shaper_ = std::make_shared<TrafficShaper>(io_, storage_, [] { return DivertDriver::nfsdk; });
+        ASSERT_TRUE(shaper_->init_flow_control());
+        handle_ = nfapi::fake::flow_controls().begin()->first;
+        // The iperf3 connections (control and data) join the context.
+        ASSERT_EQ(mark_rule("-I"), 0);
+    }
+    void TearDown() override {
+        if (pair_ == nullptr) {
+            return;
+        }
+        mark_rule("-D");
+        if (shaper_) {
+            shaper_->reset_flow_control();
+            shaper_.reset();
+        }
+        work_.reset();
+        if (io_thread_.joinable()) {
+            io_thread_.join();
+        }
+        pacer_.stop();
+        nfapi::fake::reset();
+    }
+
+    int mark_rule(const char* op) {
+        char mark[32];
+        std::snprintf(mark, sizeof mark, "0x%x/0x%x", pacer_.mark(handle_), pacer_.mark_mask());
+        return corvane_test::in_ns(pair_->a, {"iptables", "-w", "-t", "mangle", op, "OUTPUT", "-p", "tcp", "-d",
+                                              VethPair::b_address, "--dport", std::to_string(kPort), "-j",
+                                              "CONNMARK", "--set-xmark", mark});
+    }
+
+    Iperf3Result iperf3(int seconds, int omit, bool download, double interval = 1, std::string bitrate = {}) {
+        Iperf3Run run;
+        run.ns = pair_->a;
+        run.server = VethPair::b_address;
+        run.port = kPort;
+        run.seconds = seconds;
+        run.omit = omit;
+        run.reverse = download;
+        run.interval = interval;
+        run.bitrate = std::move(bitrate);
+        return corvane_test::run_iperf3(run);
+    }
+
+    std::uint64_t queued_packets() {
+        const auto c = pacer_.counters(handle_);
+        return c ? c->in.passed_packets + c->out.passed_packets : 0;
+    }
+
+    // Starts a download on its own thread; returns once its packets flow
+    // through the pacer, so that the time of the call is the transfer's
+    // start. The sender keeps to 40 MB/s while nothing limits it: at full
+    // speed the kernel's queue overflows, and the receiver, still filling
+    // those holes after a limit sets in, would hand iperf3 more than the
+    // limit for a while.
+    std::thread start_download(Iperf3Result& result, int seconds, double interval) {
+        const auto before = queued_packets();
+        std::thread t([&result, this, seconds, interval] {
+            result = iperf3(seconds, 0, true, interval, "320M");
+        });
+        for (int i = 0; i < 500 && queued_packets() < before + 20; ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return t;
+    }
+
+    static VethPair* pair_;
+    static corvane_test::Iperf3Server* server_;
+
+    flowpacer::FlowPacer pacer_;
+    nfapi::PacerFlowControl backend_{pacer_};
+    QTemporaryDir dir_;
+    DiskStorage storage_;
+    boost::asio::io_context io_;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_{
+        boost::asio::make_work_guard(io_)};
+    std::thread io_thread_;
+    std::shared_ptr<TrafficShaper> shaper_;
+    nfapi::FLOWCTL_HANDLE handle_ = 0;
+};
+
+VethPair* TrafficShaperNetnsTest::pair_ = nullptr;
+corvane_test::Iperf3Server* TrafficShaperNetnsTest::server_ = nullptr;
+
+TEST_F(TrafficShaperNetnsTest, LimitsHoldEachWay) {
+    ASSERT_TRUE(shaper_->set_enabled(true));
+    for (const bool download : {false, true}) {
+        for (const std::uint32_t mb : {1u, 4u, 16u}) {
+            SCOPED_TRACE(std::string(download ? "download " : "upload ") + std::to_string(mb) + " MB/s");
+            shaper_->set_speed_limit(download ? kDown : kUp, mb * MB);
+            shaper_->set_speed_limit(download ? kUp : kDown, 0);
+            const Iperf3Result result = iperf3(3, 1, download);
+            ASSERT_TRUE(result.ok) << result.error;
+            EXPECT_NEAR(result.wire_rate / (mb * MB), 1.0, 0.05) << result.wire_rate;
+        }
+    }
+    const auto counters = pacer_.counters(handle_);
+    ASSERT_TRUE(counters);
+    EXPECT_GT(counters->in.dropped_packets + counters->out.dropped_packets, 0u);
+}
+
+TEST_F(TrafficShaperNetnsTest, AttachedConnectionRunsUnlimitedWhileShapingIsInactive) {
+    struct Case {
+        const char* what;
+        bool enabled, only_on_slow_proxy;
+        std::uint32_t limit;
+    };
+    const Case cases[] = {
+        {"switched off", false, false, 1 * MB},
+        {"limits 0", true, false, 0},
+        {"only on slow proxy outside a period", true, true, 1 * MB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shaper_->set_enabled(c.enabled);
+        shaper_->set_only_on_slow_proxy(c.only_on_slow_proxy);
+        shaper_->set_speed_limit(kUp, c.limit);
+        shaper_->set_speed_limit(kDown, c.limit);
+        const auto before = queued_packets();
+        for (const bool download : {false, true}) {
+            const Iperf3Result result = iperf3(2, 0, download);
+            ASSERT_TRUE(result.ok) << result.error;
+            // Far above the 1 MB/s the context would hold when active.
+            EXPECT_GT(result.wire_rate, 8.0 * MB) << result.wire_rate;
+        }
+        // The packets did go through the pacer.
+        EXPECT_GT(queued_packets(), before + 1000);
+    }
+}
+
+TEST_F(TrafficShaperNetnsTest, RaisingALimitSlowsARunningTransferAtOnce) {
+    ASSERT_TRUE(shaper_->set_enabled(true));
+    Iperf3Result result;
+    std::thread transfer = start_download(result, 6, 1);
+    const auto started = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(1500ms);
+    const double changed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    shaper_->set_speed_limit(kDown, 2 * MB);
+
+    // On the wire the limit holds from the first 100 ms on.
+    std::this_thread::sleep_for(100ms);
+    const auto from = std::chrono::steady_clock::now();
+    const auto bytes_from = pacer_.counters(handle_)->in.passed_bytes;
+    std::this_thread::sleep_for(1s);
+    const double wire = double(pacer_.counters(handle_)->in.passed_bytes - bytes_from) /
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    EXPECT_NEAR(wire / (2 * MB), 1.0, 0.05) << wire;
+    transfer.join();
+    ASSERT_TRUE(result.ok) << result.error;
+
+    // iperf3 sees the same from its first interval on, give or take what
+    // the receiver still held out of order when the limit set in and hands
+    // over as the holes fill: that shifts bytes between intervals, so the
+    // later ones hold the limit on average.
+    int before = 0, first = 0;
+    std::vector<double> settled;
+    for (const auto& i : result.intervals) {
+        SCOPED_TRACE(i.start);
+        if (i.end <= changed - 0.3) {
+            ++before;
+            EXPECT_GT(i.wire_rate, 8.0 * MB);
+        } else if (i.start >= changed + 1.0) {
+            settled.push_back(i.wire_rate / (2 * MB));
+            EXPECT_LT(settled.back(), 1.25);
+        } else if (i.start >= changed + 0.2) {
+            ++first;
+            EXPECT_LT(i.wire_rate / (2 * MB), 1.5);
+        }
+    }
+    EXPECT_GE(before, 1);
+    EXPECT_GE(first, 1);
+    ASSERT_GE(settled.size(), 3u);
+    double mean = 0;
+    for (const double r : settled) {
+        mean += r / static_cast<double>(settled.size());
+    }
+    EXPECT_NEAR(mean, 1.0, 0.05);
+}
+
+TEST_F(TrafficShaperNetnsTest, TemporaryPeriodShapesForTenSecondsAndASecondCallRearmsIt) {
+    ASSERT_TRUE(shaper_->set_enabled(true));
+    shaper_->set_only_on_slow_proxy(true);
+    shaper_->set_speed_limit(kDown, 2 * MB);
+    Iperf3Result result;
+    std::thread transfer = start_download(result, 15, 1);
+    const auto started = std::chrono::steady_clock::now();
+    const auto at = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    std::this_thread::sleep_for(1500ms);
+    const double first = at();
+    shaper_->enable_temporarily();
+    std::this_thread::sleep_for(2s);
+    const double second = at();
+    shaper_->enable_temporarily();
+    transfer.join();
+    ASSERT_TRUE(result.ok) << result.error;
+
+    // Shaped from the first call to ten seconds after the second; the first
+    // call alone would have ended its period before the last shaped seconds.
+    const double end = second + 10;
+    ASSERT_LT(first + 10, end - 1.5);
+    int unshaped_before = 0, shaped = 0, shaped_after_first_period = 0, unshaped_after = 0, shaped_settled = 0;
+    double shaped_mean = 0;
+    for (const auto& i : result.intervals) {
+        SCOPED_TRACE(i.start);
+        if (i.end <= first - 0.3) {
+            ++unshaped_before;
+            EXPECT_GT(i.wire_rate, 8.0 * MB);
+        } else if (i.start >= first + 0.2 && i.end <= end - 0.2) {
+            // As in the test above: the first shaped second may carry bytes
+            // the receiver held out of order; the period holds the limit.
+            ++shaped;
+            shaped_after_first_period += i.start >= first + 10 ? 1 : 0;
+            const double ratio = i.wire_rate / (2 * MB);
+            EXPECT_LT(ratio, i.start < first + 1 ? 1.5 : 1.25);
+            shaped_mean += i.start < first + 1 ? 0 : ratio;
+            shaped_settled += i.start < first + 1 ? 0 : 1;
+        } else if (i.start >= end + 0.3) {
+            ++unshaped_after;
+            EXPECT_GT(i.wire_rate, 8.0 * MB);
+        }
+    }
+    EXPECT_GE(unshaped_before, 1);
+    EXPECT_GE(shaped, 10);
+    EXPECT_NEAR(shaped_mean / std::max(shaped_settled, 1), 1.0, 0.05);
+    EXPECT_GE(shaped_after_first_period, 1);
+    EXPECT_GE(unshaped_after, 1);
+}
+
+}  // namespace

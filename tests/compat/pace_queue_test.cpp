@@ -1,0 +1,138 @@
+#include "compat/flowpacer/pace_queue.h"
+
+#include <gtest/gtest.h>
+
+using corvane::flowpacer::PaceQueue;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = PaceQueue::Clock;
+
+// Offers `offered` bytes per second in packets of `size` to a queue limited
+// to `rate` for `duration`, releasing every 100 us; bytes that passed after
+// `warm_up`, the largest backlog seen and the drops.
+struct Offered {
+    double passed_rate = 0;
+    std::uint64_t max_waiting = 0;
+    std::uint64_t dropped = 0;
+};
+
+Offered offer(PaceQueue& q, Clock::time_point& now, double offered, std::uint32_t size, Clock::duration duration,
+          Clock::duration warm_up = 0s) {
+    std::vector<std::uint32_t> released;
+    std::uint32_t id = 0;
+    double credit = 0;
+    std::uint64_t bytes_at_warm_up = 0;
+    Offered run;
+    const auto start = now;
+    const auto dropped_before = q.counters().dropped_packets;
+    bool warm = warm_up == 0s;
+    if (warm) {
+        bytes_at_warm_up = q.counters().passed_bytes;
+    }
+    for (; now - start < duration; now += 100us) {
+        if (!warm && now - start >= warm_up) {
+            warm = true;
+            bytes_at_warm_up = q.counters().passed_bytes;
+        }
+        credit += offered * 100e-6;
+        for (; credit >= size; credit -= size) {
+            q.admit(++id, size, now);
+        }
+        q.release(now, released);
+        run.max_waiting = std::max(run.max_waiting, q.waiting_bytes());
+    }
+    run.passed_rate = static_cast<double>(q.counters().passed_bytes - bytes_at_warm_up) /
+                      std::chrono::duration<double>(duration - warm_up).count();
+    run.dropped = q.counters().dropped_packets - dropped_before;
+    return run;
+}
+
+TEST(PaceQueueTest, HoldsTheRateAndTheBacklogWhenOfferedMore) {
+    struct Case {
+        std::uint64_t rate;
+        double offered;
+        std::uint32_t size;
+        std::chrono::seconds duration = 4s;
+        double tolerance = 0.01;
+    };
+    const Case cases[] = {
+        {1 << 20, 10.0 * (1 << 20), 1500},
+        {4 << 20, 5.0 * (4 << 20), 1500},
+        {16 << 20, 2.0 * (16 << 20), 1500},
+        {1 << 20, 3.0 * (1 << 20), 90},  // small datagrams
+        // Packets larger than the burst still pass, one per 0.65 s.
+        {100000, 1e6, 65535, 40s, 0.03},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        PaceQueue q;
+        std::vector<std::uint32_t> released;
+        Clock::time_point now{};
+        q.set_rate(c.rate, now, released);
+        const Offered run = offer(q, now, c.offered, c.size, c.duration, 1s);
+        EXPECT_NEAR(run.passed_rate / static_cast<double>(c.rate), 1.0, c.tolerance);
+        EXPECT_GT(run.dropped, 0u);
+        // About 100 ms of backlog at the rate, never much more.
+        EXPECT_LE(run.max_waiting, std::max<std::uint64_t>(c.rate / 10, 2 * 1514) + c.size);
+    }
+}
+
+TEST(PaceQueueTest, PassesEverythingBelowTheRateAndWithoutALimit) {
+    for (const std::uint64_t rate : {std::uint64_t{0}, std::uint64_t{4 << 20}}) {
+        SCOPED_TRACE(rate);
+        PaceQueue q;
+        std::vector<std::uint32_t> released;
+        Clock::time_point now{};
+        q.set_rate(rate, now, released);
+        const Offered run = offer(q, now, 2 << 20, 1500, 2s);
+        EXPECT_NEAR(run.passed_rate / double(2 << 20), 1.0, 0.01);
+        EXPECT_EQ(run.dropped, 0u);
+    }
+}
+
+TEST(PaceQueueTest, RateChangesApplyAtOnce) {
+    PaceQueue q;
+    std::vector<std::uint32_t> released;
+    Clock::time_point now{};
+    q.set_rate(4 << 20, now, released);
+    offer(q, now, 40 << 20, 1500, 1s);
+    ASSERT_GT(q.waiting(), 0u);
+
+    // Lowered: the next 100 ms already run at the new rate (the backlog
+    // built at the old one drains first, within the window it was sized for).
+    q.set_rate(1 << 20, now, released);
+    EXPECT_NEAR(offer(q, now, 40 << 20, 1500, 2s, 500ms).passed_rate / double(1 << 20), 1.0, 0.02);
+
+    // Raised from none: limited from the first packet.
+    q.set_rate(0, now, released);
+    EXPECT_EQ(q.waiting(), 0u);
+    EXPECT_GT(released.size(), 0u);
+    offer(q, now, 40 << 20, 1500, 100ms);
+    q.set_rate(2 << 20, now, released);
+    EXPECT_NEAR(offer(q, now, 40 << 20, 1500, 1s).passed_rate / double(2 << 20), 1.0, 0.05);
+}
+
+TEST(PaceQueueTest, ReleaseGivesTheNextDueTimeAndFlushLetsAllGo) {
+    PaceQueue q(0us, 100ms);
+    std::vector<std::uint32_t> released;
+    Clock::time_point now{};
+    q.set_rate(1000, now, released);
+    EXPECT_EQ(q.admit(1, 1000, now), PaceQueue::Admit::pass);  // full bucket of no depth, then 1 s of debt
+    EXPECT_EQ(q.admit(2, 500, now), PaceQueue::Admit::hold);
+    EXPECT_EQ(q.admit(3, 500, now), PaceQueue::Admit::hold);
+    const auto due = q.release(now, released);
+    ASSERT_TRUE(due);
+    EXPECT_NEAR(std::chrono::duration<double>(*due - now).count(), 1.0, 1e-6);
+    EXPECT_TRUE(released.empty());
+    EXPECT_TRUE(q.release(*due, released));
+    EXPECT_EQ(released, (std::vector<std::uint32_t>{2}));
+    q.flush(released);
+    EXPECT_EQ(released, (std::vector<std::uint32_t>{2, 3}));
+    EXPECT_EQ(q.waiting(), 0u);
+    EXPECT_FALSE(q.release(*due, released));
+    EXPECT_EQ(q.counters().passed_packets, 3u);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#pragma once
+// iperf3 in named namespaces: a server that lives as long as the object,
+// and client runs whose JSON report gives the receiver's rate overall and
+// per interval. Rates are "wire" rates: the TCP payload iperf3 counts plus
+// the IPv4 and TCP headers of each full segment (timestamps on), which is
+// what a limit on IP packets sees.
+//
+// Needs iperf3 (have_tool("iperf3")) besides the namespace harness.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/netns/netns_harness.h"
+
+namespace corvane_test {
+
+inline bool iperf3_usable() { return netns_usable() && have_tool("iperf3") && have_tool("iptables"); }
+
+class Iperf3Server {
+public:
+    Iperf3Server(const std::string& ns, const std::string& address, int port) {
+        int pipe_fds[2];
+        if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
+            return;
+        }
+        const std::vector<std::string> argv{"ip", "netns", "exec", ns, "iperf3", "-s", "-B", address,
+                                            "-p", std::to_string(port), "--forceflush"};
+        std::vector<char*> args;
+        for (const auto& a : argv) {
+            args.push_back(const_cast<char*>(a.c_str()));
+        }
+        args.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (::posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe_fds[1]);
+        // Reads the server's output for its whole life, so that it never
+        // blocks on a full pipe; its first "listening" line is the signal.
+        reader_ = std::thread([this, fd = pipe_fds[0]] {
+            std::string text;
+            char buffer[1024];
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+                if (n < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (n < 0) {
+                    break;
+                }
+                std::lock_guard lock(mutex_);
+                if (!listening_) {
+                    text.append(buffer, static_cast<std::size_t>(n));
+                    listening_ = text.find("listening") != std::string::npos;
+                    changed_.notify_all();
+                }
+            }
+            ::close(fd);
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+            changed_.notify_all();
+        });
+    }
+    ~Iperf3Server() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (reader_.joinable()) {
+            reader_.join();
+        }
+    }
+    Iperf3Server(const Iperf3Server&) = delete;
+    Iperf3Server& operator=(const Iperf3Server&) = delete;
+
+    bool wait_listening(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, timeout, [this] { return listening_ || ended_; });
+        return listening_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool listening_ = false;
+    bool ended_ = false;
+};
+
+struct Iperf3Interval {
+    double start = 0, end = 0;
+    double wire_rate = 0;  // bytes per second
+};
+
+struct Iperf3Result {
+    bool ok = false;
+    std::string error;
+    double wire_rate = 0;  // bytes per second at the receiver, omitted seconds left out
+    std::vector<Iperf3Interval> intervals;
+};
+
+struct Iperf3Run {
+    std::string ns, server;
+    int port = 5201;
+    int seconds = 3;
+    int omit = 1;
+    double interval = 1;
+    bool reverse = false;  // the server sends
+    std::string bitrate;   // iperf3's -b (bits per second, "320M"); empty: as fast as it goes
+};
+
+inline Iperf3Result run_iperf3(const Iperf3Run& r) {
+    std::vector<std::string> argv{"ip", "netns", "exec", r.ns, "iperf3", "-c", r.server, "-p",
+                                  std::to_string(r.port), "-t", std::to_string(r.seconds), "-O",
+                                  std::to_string(r.omit), "-i", std::to_string(r.interval), "-J"};
+    if (r.reverse) {
+        argv.push_back("-R");
+    }
+    if (!r.bitrate.empty()) {
+        argv.insert(argv.end(), {"-b", r.bitrate});
+    }
+    int code = -1;
+    const std::string out = run_output(argv, &code);
+    Iperf3Result result;
+    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+    if (code != 0 || report.isEmpty()) {
+        result.error = "iperf3 exit " + std::to_string(code) + ": " + report.value("error").toString().toStdString();
+        return result;
+    }
+    const int mss = report.value("start").toObject().value("tcp_mss_default").toInt(1448);
+    const double wire = (mss + 52.0) / mss / 8.0;  // bits of payload -> bytes on the wire
+    result.wire_rate =
+        report.value("end").toObject().value("sum_received").toObject().value("bits_per_second").toDouble() * wire;
+    for (const auto& value : report.value("intervals").toArray()) {
+        const QJsonObject sum = value.toObject().value("sum").toObject();
+        if (sum.value("omitted").toBool()) {
+            continue;
+        }
+        result.intervals.push_back({sum.value("start").toDouble(), sum.value("end").toDouble(),
+                                    sum.value("bits_per_second").toDouble() * wire});
+    }
+    result.ok = result.wire_rate > 0;
+    if (!result.ok) {
+        result.error = "no bytes received";
+    }
+    return result;
+}
+
+}  // namespace corvane_test
