@@ -156,6 +156,7 @@ bool WinpkFilterThread::start() {
         return false;
     }
     running.exchange(true);
+    ever_ran_ = true;
     if (driver == DivertDriver::nfsdk) {
         // The NetFilter back-end attaches to its own driver; this build has
         // only the packet-filter one.
@@ -170,7 +171,16 @@ bool WinpkFilterThread::start() {
 }
 
 void WinpkFilterThread::stop(bool synchronous) {
-    if (!running.exchange(false)) return;
+    if (!running.exchange(false)) {
+        // A start refused before anything ran still ends with `stopped`, once,
+        // so that the proxy that asked is released; queued, since the caller
+        // may be the proxy's own start.
+        if (!ever_ran_ && !stop_reported_.exchange(true)) {
+            QMetaObject::invokeMethod(
+                this, [keep = shared_from_this()] { emit keep->stopped(); }, Qt::QueuedConnection);
+        }
+        return;
+    }
     stop_requested = true;
     Log::debug("[Proxy] Stopping thread...");
     if (synchronous) {

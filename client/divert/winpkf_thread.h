@@ -181,6 +181,8 @@ private:
     std::condition_variable terminated_cv;
     bool terminated = false;
     bool thread_started = false;
+    bool ever_ran_ = false;
+    std::atomic<bool> stop_reported_{false};
     std::weak_ptr<ndisapi::CNdisApi> ndis_api;
     std::shared_ptr<ndisapi::Event> stop_event, adapter_list_event;
     IpPrefixSet ignored_destinations;
