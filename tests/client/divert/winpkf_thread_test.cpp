@@ -17,11 +17,13 @@
 #include "client/app/connection.h"
 #include "client/apps/proxy_rule.h"
 #include "client/divert/fragment_assembler.h"
+#include "client/divert/game_redirector.h"
 #include "client/divert/winpkf_trace.h"
 #include "client/log/log.h"
 #include "tests/client/divert/divert_test_support.h"
 #include "tests/client/divert/frames.h"
 #include "tests/client/divert/winpkf_test_support.h"
+#include "tests/standins/dns/dns_message.h"
 
 namespace corvane {
 namespace {
@@ -577,6 +579,89 @@ TEST(WinpkfFragments, AssemblerPlacesByOffsetAndFindsGaps) {
     EXPECT_EQ(group.payload.size(), 108u);
     EXPECT_EQ(group.frames.front().offset, 0u);
     EXPECT_EQ(group.frames.back().offset, 80u);
+}
+
+// --- DNS answers and CDN redirection -------------------------------------------
+
+TEST(WinpkfDns, AnswerOfARedirectedNameIsRewrittenInPlaceWithAFreshChecksum) {
+    Rig rig;
+    rig.apps.push_back(make_app(1, "[dns] redirect a.example to 192.0.2.1;\nproxify tcp { file: game.exe; }"));
+    rig.owners[40000] = owner(100, L"game.exe");
+    rig.make();
+    Spec answer;
+    answer.protocol = 17;
+    answer.src = "192.168.77.2";
+    answer.dst = "192.168.77.1";
+    answer.sport = 53;
+    answer.dport = 40000;
+    answer.payload = dns_standin::encode(
+        dns_standin::response_to(dns_standin::query(7, "a.example"), {dns_standin::a("a.example", "192.168.77.9")}));
+    auto frame = frames::build(answer);
+    ASSERT_TRUE(rig.inbound(frame));
+    const auto sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].to_stack);
+    EXPECT_TRUE(View(sent[0].frame).checksums_ok());
+    const auto message = dns_standin::decode(std::span<const std::uint8_t>(sent[0].frame).subspan(42));
+    ASSERT_TRUE(message);
+    ASSERT_EQ(message->answers.size(), 1u);
+    EXPECT_EQ(message->answers[0].rdata, (std::vector<std::uint8_t>{192, 0, 2, 1}));
+
+    // Other names pass unchanged.
+    answer.payload = dns_standin::encode(
+        dns_standin::response_to(dns_standin::query(8, "b.example"), {dns_standin::a("b.example", "192.168.77.9")}));
+    auto other = frames::build(answer);
+    EXPECT_FALSE(rig.inbound(other));
+}
+
+class CdnDns : public DomainNameService {
+public:
+    std::shared_ptr<domain_name_server::SniffedRecord> watch_domain(const std::string&) override { return sniffed; }
+    std::shared_ptr<domain_name_server::SimpleRecord> resolve_domain(const std::string&) override { return target; }
+    std::shared_ptr<domain_name_server::SniffedRecord> sniffed = std::make_shared<domain_name_server::SniffedRecord>();
+    std::shared_ptr<domain_name_server::SimpleRecord> target = std::make_shared<domain_name_server::SimpleRecord>();
+};
+
+TEST(WinpkfCdn, ConnectionGoesToTheTargetAndRepliesAreRestored) {
+    Rig rig;
+    rig.apps.push_back(make_app(1, "proxify tcp { file: game.exe; remote_port: 7000; }"));
+    auto redirector = std::make_shared<GameRedirector>("Game 1", "cdn.example", "mirror.example");
+    auto dns = std::make_shared<CdnDns>();
+    dns->sniffed->ipv4_addresses.insert(boost::asio::ip::make_address_v4("192.168.77.5"));
+    std::uint32_t target = 0;
+    const auto bytes = boost::asio::ip::make_address_v4("192.168.77.2").to_bytes();
+    std::memcpy(&target, bytes.data(), 4);
+    dns->target->resolved = domain_name_server::SimpleRecord::Resolution{
+        target, std::chrono::system_clock::now() + std::chrono::hours(1)};
+    redirector->start(dns);
+    rig.apps[0]->cdn_redirectors.push_back(redirector);
+    rig.make();
+
+    Spec syn;
+    syn.dst = "192.168.77.5";
+    syn.dport = 443;
+    auto frame = frames::build(syn);
+    ASSERT_TRUE(rig.outbound(frame));
+    auto sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(sent[0].to_stack);  // out to the network, to the target
+    EXPECT_EQ(View(sent[0].frame).dst(), "192.168.77.2");
+    EXPECT_TRUE(View(sent[0].frame).checksums_ok());
+
+    Spec reply;
+    reply.src = "192.168.77.2";
+    reply.dst = "192.168.77.1";
+    reply.sport = 443;
+    reply.dport = 40000;
+    reply.flags = kSyn | kAck;
+    auto back = frames::build(reply);
+    ASSERT_TRUE(rig.inbound(back));
+    sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[1].to_stack);
+    EXPECT_EQ(View(sent[1].frame).src(), "192.168.77.5");  // the address the game asked for
+    EXPECT_TRUE(View(sent[1].frame).checksums_ok());
+    redirector->stop();
 }
 
 // --- the packet loop over the driver model ---------------------------------------
