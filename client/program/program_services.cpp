@@ -9,8 +9,10 @@
 #include "client/divert/domain_name_server.h"
 #include "client/divert/game_redirector.h"
 #include "client/divert/traffic_shaper.h"
+#include "client/divert/winpkf_thread.h"
 #include "client/app/client_base.h"
 #include "client/proxy/divert_driver_probes.h"
+#include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
 #include "client/program/route_neighbours.h"
 #include "client/routes/network_map.h"
@@ -22,6 +24,14 @@ namespace corvane {
 DivertDriverProbe& ProgramServices::divertDrivers() {
     static DivertDriverProbes probes;
     return probes;
+}
+
+// Held by shared pointers only (see Proxy); a Qt parent would delete it twice.
+std::shared_ptr<ProxyService> ProgramServices::createProxy(QObject*) {
+    return std::make_shared<Proxy>(
+        [](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
+            return std::make_shared<WinpkFilterThread>(driver, std::move(pcbs));
+        });
 }
 
 ZombieCloserService* ProgramServices::createZombieCloser(QObject* parent) {

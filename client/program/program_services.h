@@ -21,6 +21,8 @@ class ProgramServices final : public NotBuiltServices {
 public:
     // Proxy control (client/proxy).
     DivertDriverProbe& divertDrivers() override;
+    // The proxy with the packet-filter diversion of client/divert.
+    std::shared_ptr<ProxyService> createProxy(QObject* parent) override;
     ZombieCloserService* createZombieCloser(QObject* parent) override;
 
     // Route monitoring.

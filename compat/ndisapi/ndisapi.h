@@ -28,18 +28,27 @@ inline constexpr std::uint32_t MSTCP_FLAG_RECV_TUNNEL = 2;  // ... and what it r
 inline constexpr std::uint32_t PACKET_FLAG_ON_SEND = 1;     // the host sent the packet
 inline constexpr std::uint32_t PACKET_FLAG_ON_RECEIVE = 2;  // the host received it
 
-// A manual-reset event: set while packets wait, until reset.
+// A manual-reset event over an eventfd: set while packets wait, until
+// reset. Its descriptor is readable exactly while it is set, so a waiter
+// can poll several events at once.
 class Event {
 public:
+    Event();
+    ~Event();
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     void set();
     void reset();
     bool is_set() const;
     // True when set before the timeout.
     bool wait(std::chrono::milliseconds timeout) const;
+    // -1 when the system refused an eventfd.
+    int fd() const { return fd_; }
 
 private:
     mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
+    int fd_ = -1;
     bool set_ = false;
 };
 
@@ -76,15 +85,45 @@ struct ETH_M_REQUEST {
     INTERMEDIATE_BUFFER* EthPacket[10] = {};
 };
 
-// The static filter table as the diversion builds it: opaque to the driver
-// model, which keeps the last one installed.
+inline constexpr std::uint32_t FILTER_PACKET_PASS = 1;
+inline constexpr std::uint32_t FILTER_PACKET_DROP = 2;
+inline constexpr std::uint32_t FILTER_PACKET_REDIRECT = 3;
+inline constexpr std::uint32_t FILTER_PACKET_DROP_RDR = 5;  // captured for the application only
+inline constexpr std::uint32_t NETWORK_LAYER_VALID = 2;
+inline constexpr std::uint32_t IPV4 = 1;
+inline constexpr std::uint32_t IPV6 = 2;
+inline constexpr std::uint32_t IP_V4_FILTER_DEST_ADDRESS = 2;  // also IP_V6_...
+inline constexpr std::uint32_t IP_V4_FILTER_PROTOCOL = 4;
+
+// One row of the static filter table: which frames it matches (direction,
+// network layer, destination subnet or protocol) and what happens to them.
+// Addresses and masks in network byte order; IPv4 uses the first 4 bytes.
+struct STATIC_FILTER {
+    std::uint64_t m_Adapter = 0;  // 0: every adapter
+    std::uint32_t m_dwDirectionFlags = 0;
+    std::uint32_t m_FilterAction = 0;
+    std::uint32_t m_ValidFields = 0;
+    std::uint32_t m_NetworkFilterSelector = 0;  // IPV4 or IPV6
+    std::uint32_t m_NetworkValidFields = 0;
+    unsigned char m_DestAddress[16] = {};
+    unsigned char m_DestMask[16] = {};
+    std::uint8_t m_Protocol = 0;
+};
+
+// Rows in match order; the first matching row decides.
 struct STATIC_FILTER_TABLE {
-    std::vector<std::uint8_t> bytes;
+    std::uint32_t m_TableSize = 0;
+    std::vector<STATIC_FILTER> m_StaticFilters;
 };
 
 class CNdisApi {
 public:
     explicit CNdisApi(const char* driver_name = "NDCORVAN");
+    // Closing the driver's last handle undoes every adapter's capture mode
+    // and packet event, and drops what was queued.
+    ~CNdisApi();
+    CNdisApi(const CNdisApi&) = delete;
+    CNdisApi& operator=(const CNdisApi&) = delete;
 
     bool IsDriverLoaded() const;
     std::uint32_t GetVersion() const;

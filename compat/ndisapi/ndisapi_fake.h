@@ -4,7 +4,9 @@
 // event is set while any wait), and read back what the client sent to the
 // network or up to the protocol stack, the modes and the filter table.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,10 +35,25 @@ HANDLE add_adapter(const Adapter& adapter);
 // A frame the adapter captured, with its direction flags.
 void capture(HANDLE adapter, std::uint32_t flags, const std::vector<std::uint8_t>& frame);
 std::vector<SentFrame> sent();
+// Waits until at least `count` frames were sent; false on timeout.
+bool wait_sent(std::size_t count, std::chrono::milliseconds timeout);
+// The driver refuses the next filter tables while set.
+void refuse_filter_table(bool refuse);
 std::uint32_t mode(HANDLE adapter);
 std::vector<STATIC_FILTER_TABLE> filter_tables();
 std::size_t queued(HANDLE adapter);
 // Signals the adapter-list change event.
 void change_adapter_list();
+
+// --- for a capture back-end (the TAP bridge) ------------------------------
+// Where the driver's sends of an adapter go instead of the sent() record.
+using Sink = std::function<void(bool to_stack, const std::uint8_t* frame, std::size_t size)>;
+void set_sink(HANDLE adapter, Sink sink);
+// What the driver does with a frame the adapter saw, by the adapter's mode
+// and the static filter table: queue it for ReadPackets (true, the event is
+// set), or let it go on (false). A frame matched by a drop row is queued
+// nowhere and counts as handled (true).
+bool offer(HANDLE adapter, std::uint32_t flags, const std::uint8_t* frame, std::size_t size);
+void remove_adapter(HANDLE adapter);
 
 }  // namespace ndisapi::fake

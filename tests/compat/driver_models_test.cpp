@@ -61,9 +61,9 @@ TEST(PacketFilterModel, AdaptersModesEventsReadsAndSends) {
 
     ASSERT_TRUE(api.FlushAdapterPacketQueue(adapter));
     EXPECT_EQ(fake::queued(adapter), 0u);
-    STATIC_FILTER_TABLE table{{1, 2, 3}};
+    STATIC_FILTER_TABLE table{1, {STATIC_FILTER{0, 3, FILTER_PACKET_PASS}}};
     EXPECT_TRUE(api.SetPacketFilterTable(&table));
-    EXPECT_EQ(fake::filter_tables().back().bytes, table.bytes);
+    EXPECT_EQ(fake::filter_tables().back().m_StaticFilters.at(0).m_FilterAction, FILTER_PACKET_PASS);
     EXPECT_FALSE(api.SetPacketEvent(reinterpret_cast<HANDLE>(0x1), event));
 }
 

@@ -227,4 +227,59 @@ private:
     bool ok_ = false;
 };
 
+// The packet-filter model's TAP pair: "cli" (the machine: tapc
+// 192.168.77.1/24, 3fff:77::1/64) and "net" (the network: tapn
+// 192.168.77.2/24, 3fff:77::2/64, plus the secondary addresses given), each
+// device made persistent in its namespace for the bridge to open. Names
+// carry the process id; removed again even after a failure.
+class TapPairTopology {
+public:
+    explicit TapPairTopology(const std::vector<std::string>& net_extra = {}) : tag_(std::to_string(::getpid())) {
+        cli = "cli" + tag_;
+        net = "net" + tag_;
+        ok_ = build(net_extra);
+    }
+    ~TapPairTopology() {
+        for (const auto& ns : {cli, net}) {
+            run({"ip", "netns", "del", ns});
+        }
+    }
+    TapPairTopology(const TapPairTopology&) = delete;
+    TapPairTopology& operator=(const TapPairTopology&) = delete;
+
+    bool ok() const { return ok_; }
+    static bool usable() { return netns_usable() && ::access("/dev/net/tun", R_OK | W_OK) == 0; }
+    std::string path(const std::string& ns) const { return "/run/netns/" + ns; }
+
+    std::string cli, net;
+
+private:
+    bool build(const std::vector<std::string>& net_extra) {
+        for (const auto& ns : {cli, net}) {
+            if (run({"ip", "netns", "add", ns}) != 0 || in_ns(ns, {"ip", "link", "set", "lo", "up"}) != 0 ||
+                in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.all.accept_dad=0"}) != 0 ||
+                in_ns(ns, {"sysctl", "-qw", "net.ipv6.conf.default.accept_dad=0"}) != 0) {
+                return false;
+            }
+        }
+        bool ok = in_ns(cli, {"ip", "tuntap", "add", "dev", "tapc", "mode", "tap"}) == 0 &&
+                  in_ns(net, {"ip", "tuntap", "add", "dev", "tapn", "mode", "tap"}) == 0 &&
+                  in_ns(cli, {"ip", "addr", "add", "192.168.77.1/24", "dev", "tapc"}) == 0 &&
+                  in_ns(cli, {"ip", "addr", "add", "3fff:77::1/64", "dev", "tapc", "nodad"}) == 0 &&
+                  in_ns(net, {"ip", "addr", "add", "192.168.77.2/24", "dev", "tapn"}) == 0 &&
+                  in_ns(net, {"ip", "addr", "add", "3fff:77::2/64", "dev", "tapn", "nodad"}) == 0 &&
+                  in_ns(cli, {"ip", "link", "set", "tapc", "up"}) == 0 &&
+                  in_ns(net, {"ip", "link", "set", "tapn", "up"}) == 0;
+        for (const auto& extra : net_extra) {
+            std::vector<std::string> argv{"ip", "addr", "add", extra, "dev", "tapn"};
+            if (extra.find(':') != std::string::npos) argv.push_back("nodad");
+            ok = ok && in_ns(net, argv) == 0;
+        }
+        return ok;
+    }
+
+    std::string tag_;
+    bool ok_ = false;
+};
+
 }  // namespace corvane_test

@@ -17,9 +17,10 @@ constexpr const char* kPassword = "correct horse battery staple";
 
 }  // namespace
 
-TunnelEnvironment::TunnelEnvironment() {
+TunnelEnvironment::TunnelEnvironment(std::function<bool(const boost::asio::ip::address&)> allow_destination) {
     relay_standin::RelayConfig config;
     config.bridges = relay_standin::make_bridges(2);
+    if (allow_destination) config.allow_destination = std::move(allow_destination);
     config.expected_email = kEmail;
     relay = std::make_unique<relay_standin::RelayStandin>(std::move(config));
     echo = std::make_unique<relay_standin::EchoStandin>();

@@ -7,6 +7,7 @@
 
 #include <QProcess>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,9 @@ public:
     static constexpr std::uint32_t kApp = 1;
     static constexpr std::uint32_t kFinalServer = 10;
 
-    // With its own relay stand-in and echo servers.
-    TunnelEnvironment();
+    // With its own relay stand-in and echo servers; the relay's final-server
+    // side reaches loopback only unless `allow_destination` says more.
+    explicit TunnelEnvironment(std::function<bool(const boost::asio::ip::address&)> allow_destination = {});
     // Against bridges already running elsewhere, given as id:ipv4:tcp:udp.
     explicit TunnelEnvironment(const QStringList& bridges);
     ~TunnelEnvironment();

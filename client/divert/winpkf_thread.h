@@ -1,0 +1,202 @@
+#pragma once
+// The packet-diversion engine on the packet-filter driver: for one proxy
+// run it captures every TCP and UDP frame of the machine (but the special
+// ranges of the static filter table), decides by owner process, app and
+// rule, and turns proxified flows around inside the machine to the local
+// server; the local server's replies are turned back into frames from the
+// destination server. Frames nobody consumes are re-injected unchanged.
+//
+// Threads: made, started and stopped on the GUI thread; the packet loop
+// runs on a detached thread of its own, which alone touches the read
+// request, the queues, the adapters, the fragment tables and the owner
+// cache. The control blocks are shared with the local server under their
+// locks. Signals from the packet thread reach GUI receivers queued.
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "client/apps/countable.h"
+#include "client/apps/udp_packet_filter.h"
+#include "client/apps/wildcard_mask.h"
+#include "client/core/ip_prefix_set.h"
+#include "client/divert/fragment_assembler.h"
+#include "client/divert/winpk_filter.h"
+#include "client/divert/winpkf_frame.h"
+#include "client/platform/net/packet_headers.h"
+#include "client/platform/net/proxy_conn.h"
+#include "client/proxy/divert_thread.h"
+#include "client/proxy/proxy_conn_owner_cache.h"
+#include "compat/ndisapi/ndisapi.h"
+
+namespace corvane {
+
+class App;
+class ClientBase;
+class DnsRedirector;
+class GameRedirector;
+class ProtocolControlBlocks;
+class TrafficShaperService;
+struct ProxyRule;
+
+// Frames waiting to be re-injected after one read: up the stack (mode 1)
+// or out to the network (mode 0).
+class ReinjectQueue {
+public:
+    static constexpr std::size_t kCapacity = 10;
+    explicit ReinjectQueue(int mode) : mode(mode) {}
+
+    // Throws std::runtime_error when full.
+    void push(ndisapi::INTERMEDIATE_BUFFER* packet);
+    std::size_t size() const { return request.dwPacketsNumber; }
+    // Sends what is queued (nothing when empty) and empties the queue.
+    void flush(ndisapi::CNdisApi& api, ndisapi::HANDLE adapter);
+
+    const int mode;
+    ndisapi::ETH_M_REQUEST request{};
+};
+
+class WinpkFilterThread final : public DivertThread,
+                                public Countable<WinpkFilterThread>,
+                                public std::enable_shared_from_this<WinpkFilterThread> {
+    Q_OBJECT
+public:
+    // What the diversion takes from the application object at construction.
+    struct Environment {
+        std::shared_ptr<ClientBase> client_base;
+        std::shared_ptr<TrafficShaperService> traffic_shaper;
+        std::vector<std::shared_ptr<UdpPacketFilter>> udp_packet_filters;  // the domain name server
+        bool has_apps_registry = false;
+        std::vector<App*> apps;  // the registry's order
+        std::vector<int> ipv6_final_servers;  // ids of final servers that carry IPv6
+        // The owner of a flow; empty: the system's socket tables.
+        std::function<std::shared_ptr<ProxyConnOwner>(const ProxyConn&)> owner_of;
+        std::function<void(const QString& title, const QString& text)> show_error;
+        // Runs a task on the GUI thread while the context lives.
+        std::function<void(QObject* context, std::function<void()> task)> post_to_main;
+        std::function<std::chrono::steady_clock::time_point()> now = [] { return std::chrono::steady_clock::now(); };
+        // Told once per run, on the packet thread, when the first adapter
+        // list is ready (the firewall check starts from it).
+        std::function<void(const Adapters&)> on_adapters;
+        std::uint32_t own_pid = 0;
+        bool dont_ignore_192168 = false;  // the "dont-ignore-19216800" flag
+    };
+    static Environment application_environment();
+
+    WinpkFilterThread(DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs,
+                      Environment environment = application_environment());
+    ~WinpkFilterThread() override;
+
+    // --- lifecycle (GUI thread) -------------------------------------------
+    void set_local_tcp_server_ports(std::uint16_t ipv4, std::uint16_t ipv6) override;
+    void set_local_udp_server_port(std::uint16_t port) override;
+    bool start() override;
+    void stop(bool synchronous) override;
+    void on_app_status_changed(App* app) override;
+    void set_packet_notifications_enabled(bool enabled);
+    bool is_running() const { return running.load(); }
+
+    // --- decisions -----------------------------------------------------------
+    bool can_fs_proxify_ipv6(const App* app) const;
+    bool find_apps_by_file_name(const std::wstring& module, std::vector<App*>& out) const;
+    // The decision code (2 proxify, 3 drop, 4 pass) of a flow of the owner.
+    int decide_connection(const ProxyConn& flow, const ProxyConnOwner& owner, App** app,
+                          std::shared_ptr<ProxyRule>* rule, bool* ignored) const;
+    const IpPrefixSet& ignored() const { return ignored_destinations; }
+    // The static filter table the packet thread loads into the driver.
+    ndisapi::STATIC_FILTER_TABLE packet_filter_table() const;
+
+    // --- frame handlers (packet thread) ---------------------------------------
+    // true: consumed (re-injected rewritten, or dropped); false: the loop
+    // re-injects the frame unchanged in its own direction.
+    bool process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::ETH_REQUEST& request, const IpHeaderView& ip,
+                                std::optional<std::chrono::steady_clock::time_point> batch_time,
+                                ReinjectQueue& mstcp);
+    bool process_inbound_frame(ndisapi::CNdisApi& api, ndisapi::ETH_REQUEST& request, const IpHeaderView& ip);
+
+    std::uint64_t dropped_upstream_datagrams = 0;
+
+signals:
+    void outbound_packet_intercepted(ProxyConn conn, std::shared_ptr<ProxyConnOwner> conn_owner, int payload_size);
+    void inbound_packet_intercepted(ProxyConn conn, std::shared_ptr<ProxyConnOwner> conn_owner, int payload_size);
+
+private:
+    struct PatternRow {
+        std::u16string text;
+        WildcardMask mask;
+        std::shared_ptr<std::vector<App*>> apps;
+    };
+
+    void shutdown();
+    void run_winpktfilter();
+    void packet_loop(WinpkFilter& filter);
+    bool set_packet_filter_table();
+    void fill_ignored_destinations();
+    void recache_app_file_names();
+    void index_app_file_name(App* app, const std::u16string& name);
+    std::shared_ptr<ProxyConnOwner> owner_of(const ProxyConn& flow);
+
+    bool redirect_outbound_tcp(App* app, const ProxyConn& flow, std::shared_ptr<ProxyConnOwner> owner,
+                               std::shared_ptr<ProxyRule> rule, ndisapi::ETH_REQUEST& request, const IpHeaderView& ip,
+                               std::uint8_t* tcp, ReinjectQueue& mstcp);
+    bool return_ls_tcp_reply(ndisapi::ETH_REQUEST& request, const IpHeaderView& ip, std::uint8_t* tcp,
+                             ReinjectQueue& mstcp);
+    bool redirect_outbound_udp(App* app, const ProxyConn& flow, std::shared_ptr<ProxyConnOwner> owner,
+                               std::shared_ptr<ProxyRule> rule, ndisapi::CNdisApi& api, ndisapi::ETH_REQUEST& request,
+                               const IpHeaderView& ip, const FrameTransport& t,
+                               std::optional<std::chrono::steady_clock::time_point> batch_time);
+    void return_ls_udp_reply(ndisapi::CNdisApi& api, ndisapi::ETH_REQUEST& request, const IpHeaderView& ip,
+                             const FrameTransport& t);
+    std::optional<UdpPacketVerdict> process_inbound_udp(const IpHeaderView& ip, const FrameTransport& t);
+    // Sends a reassembled datagram's frames up the stack; false when one failed.
+    bool inject_datagram(ndisapi::CNdisApi& api, ndisapi::HANDLE adapter, FragmentAssembler::Group& datagram,
+                         std::uint16_t src_port_net, std::uint16_t dst_port_net);
+    void fatal_send_failure(const char* log_text, const char* user_text);
+
+    const Environment env_;
+    std::atomic<bool> running{false};
+    std::atomic<bool> stop_requested{false};
+    const DivertDriver driver;
+    std::shared_ptr<WinpkFilterThread> self;
+    std::shared_ptr<ClientBase> client_base;
+    std::shared_ptr<ProtocolControlBlocks> pcbs;
+    std::vector<std::shared_ptr<GameRedirector>> game_redirectors;
+    std::vector<std::shared_ptr<UdpPacketFilter>> udp_packet_filters;
+    std::shared_ptr<TrafficShaperService> traffic_shaper;
+    std::unique_ptr<DnsRedirector> dns_redirector;
+    std::atomic<bool> packet_notifications{false};
+    std::atomic<std::uint16_t> tcp_ls_port_v4{0}, tcp_ls_port_v6{0}, udp_ls_port{0};  // network order
+    std::mutex terminated_mutex;
+    std::condition_variable terminated_cv;
+    bool terminated = false;
+    bool thread_started = false;
+    bool ever_ran_ = false;
+    std::atomic<bool> stop_reported_{false};
+    std::weak_ptr<ndisapi::CNdisApi> ndis_api;
+    std::shared_ptr<ndisapi::Event> stop_event, adapter_list_event;
+    IpPrefixSet ignored_destinations;
+    std::unordered_map<std::u16string, std::shared_ptr<std::vector<App*>>> exe_names;
+    std::vector<PatternRow> exe_patterns;
+    std::vector<App*> matched_apps;
+    FragmentAssembler fragment_groups{false};  // flows of outbound UDP fragments
+    FragmentAssembler outbound_fragments;      // proxified datagrams towards the local server
+    FragmentAssembler reply_fragments;     // from the local server
+    std::unique_ptr<ProxyConnOwnerCache> owner_cache;
+    std::vector<int> ipv6_final_servers;
+    std::uint64_t frame_number = 0;
+    // Set by the firewall check while it waits for the local server's reply.
+    std::atomic<std::atomic<bool>*> firewall_replied_{nullptr};
+};
+
+}  // namespace corvane

@@ -1,0 +1,229 @@
+// Game flows captured by the packet-filter diversion on the TAP pair model
+// and carried through the local server, the real core library and the relay
+// stand-in to echo servers in the network namespace, and back. The test
+// process is the machine: it enters "cli" in main before any thread starts;
+// the game stand-in runs there as a process of its own, and the echo
+// servers listen on the network namespace's addresses.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <boost/asio/io_context.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "client/app/connection.h"
+#include "client/apps/app.h"
+#include "client/divert/winpkf_thread.h"
+#include "client/log/log.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/proxy.h"
+#include "compat/ndisapi/tap_bridge.h"
+#include "tests/client/apps/apps_test_support.h"
+#include "tests/client/proxy/tunnel_environment.h"
+#include "tests/netns/netns_harness.h"
+#include "tests/standins/relay/echo_servers.h"
+
+namespace corvane {
+namespace {
+
+namespace ip = boost::asio::ip;
+using proxy_test::TunnelEnvironment;
+
+struct World {
+    std::unique_ptr<corvane_test::TapPairTopology> topology;
+    std::unique_ptr<corvane_test::NetnsEnter> inside;
+    std::string skip;
+    std::string failure;
+    boost::asio::io_context echo_io;
+    std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6;
+    std::unique_ptr<relay_standin::UdpEchoServer> udp4, udp6;
+    std::thread echo_thread;
+    std::unique_ptr<TunnelEnvironment> tunnel;
+};
+World* g_world = nullptr;
+
+bool in_test_ranges(const ip::address& a) {
+    if (a.is_loopback()) return true;
+    if (a.is_v4()) return (a.to_v4().to_uint() & 0xFFFFFF00u) == 0xC0A84D00u;  // 192.168.77.0/24
+    const auto b = a.to_v6().to_bytes();
+    return b[0] == 0x3F && b[1] == 0xFF && b[2] == 0x00 && b[3] == 0x77;  // 3fff:77::/32
+}
+
+// Before any thread: namespaces, the bridge, the echo servers, the tunnel.
+void set_up_world(World& w) {
+    if (!corvane_test::TapPairTopology::usable()) {
+        w.skip = "needs root, ip and /dev/net/tun";
+        return;
+    }
+    w.topology = std::make_unique<corvane_test::TapPairTopology>();
+    if (!w.topology->ok()) {
+        w.failure = "the namespaces were not made";
+        return;
+    }
+    {
+        corvane_test::NetnsEnter net(w.topology->net);
+        w.tcp4 = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"));
+        w.tcp6 = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
+        w.udp4 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"));
+        w.udp6 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
+    }
+    w.inside = std::make_unique<corvane_test::NetnsEnter>(w.topology->cli);
+    std::string error;
+    ndisapi::tap::Config config;
+    config.network_netns = w.topology->path(w.topology->net);
+    if (!w.inside->entered() || !ndisapi::tap::start(config, &error)) {
+        w.failure = "the TAP bridge did not start: " + error;
+        return;
+    }
+    w.echo_thread = std::thread([&w] { w.echo_io.run(); });
+    w.tunnel = std::make_unique<TunnelEnvironment>(&in_test_ranges);
+    if (!w.tunnel->failure().empty()) w.failure = w.tunnel->failure();
+}
+
+void tear_down_world(World& w) {
+    w.tunnel.reset();
+    ndisapi::tap::stop();
+    w.echo_io.stop();
+    if (w.echo_thread.joinable()) w.echo_thread.join();
+    w.tcp4.reset();
+    w.tcp6.reset();
+    w.udp4.reset();
+    w.udp6.reset();
+    w.inside.reset();
+    w.topology.reset();
+}
+
+std::string game_binary() {
+    return CORVANE_GAME_STANDIN;
+}
+
+class DivertNetns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_world->skip.empty()) GTEST_SKIP() << g_world->skip;
+        ASSERT_EQ(g_world->failure, "");
+        app = std::make_unique<App>(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
+                                        .fs({TunnelEnvironment::kFinalServer})
+                                        .rules("proxify { file: gamestandin; }")
+                                        .build(),
+                                    nullptr, nullptr);
+        app->set_static_fs(TunnelEnvironment::kFinalServer);
+        app->set_tcp_connection_routes(1, 0);
+        app->set_udp_connection_routes(0, 1);
+        app->enable();
+        struct Shaper : TrafficShaperService {
+            void enable_temporarily() override {}
+        };
+        WinpkFilterThread::Environment env;
+        env.traffic_shaper = std::make_shared<Shaper>();
+        env.has_apps_registry = true;
+        env.apps = {app.get()};
+        env.ipv6_final_servers = {static_cast<int>(TunnelEnvironment::kFinalServer)};
+        env.own_pid = static_cast<std::uint32_t>(::getpid());
+        env.dont_ignore_192168 = true;
+        proxy = std::make_shared<Proxy>(
+            [env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
+                return std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
+            },
+            [] {
+                LocalServerEnvironment environment;
+                environment.client_base = g_world->tunnel->base;
+                return environment;
+            });
+        QObject::connect(proxy.get(), &ProxyService::local_server_is_about_to_start,
+                         [this](std::shared_ptr<LocalServerHooks> hooks) {
+                             auto server = std::static_pointer_cast<LocalServer>(hooks);
+                             server->connection_created_hook = [this](const auto&) { ++created; };
+                             server->connection_close_initiated_hook = [](const auto&) {};
+                             server->connection_closed_hook = [](const auto&) {};
+                             server->connection_rejected_hook = [](const auto&, const char*) {};
+                             server->high_rtt_hook = [] {};
+                         });
+        ASSERT_TRUE(proxy->start(DivertDriver::winpkf));
+    }
+    void TearDown() override {
+        if (proxy) proxy->stop_for_destruct();
+        proxy.reset();
+    }
+
+    std::string game(const std::vector<std::string>& args, const std::string& binary = game_binary()) {
+        std::vector<std::string> argv{binary};
+        argv.insert(argv.end(), args.begin(), args.end());
+        int code = -1;
+        std::string out = corvane_test::run_output(argv, &code);
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    }
+    // Sessions the relay has accepted so far, over all bridges.
+    std::uint64_t relay_sessions() {
+        std::uint64_t n = 0;
+        for (const auto& bridge : g_world->tunnel->relay->snapshot().bridges) n += bridge.accepted;
+        return n;
+    }
+
+    std::unique_ptr<App> app;
+    std::shared_ptr<Proxy> proxy;
+    std::atomic<int> created{0};
+};
+
+TEST_F(DivertNetns, GameTcpAndUdpFlowsCrossTheTunnelAndComeBackIntact) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string peer;
+    };
+    const Case cases[] = {
+        {"TCP IPv4", {"tcp", "192.168.77.2", std::to_string(g_world->tcp4->port()), "20000"}, "192.168.77.2"},
+        {"TCP IPv6", {"tcp", "3fff:77::2", std::to_string(g_world->tcp6->port()), "20000"}, "3fff:77::2"},
+        {"UDP IPv4", {"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "5"}, "192.168.77.2"},
+        {"UDP IPv6", {"udp", "3fff:77::2", std::to_string(g_world->udp6->port()), "1000", "5"}, "3fff:77::2"},
+        {"UDP above the MTU", {"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "3000", "2"}, "192.168.77.2"},
+    };
+    for (const auto& c : cases) {
+        const int before = created.load();
+        const auto sessions = relay_sessions();
+        const std::string out = game(c.args);
+        EXPECT_EQ(out.substr(0, 3 + c.peer.size()), "ok " + c.peer) << c.name << ": " << out;
+        EXPECT_GT(created.load(), before) << c.name << ": the flow did not reach the local server";
+        EXPECT_GT(relay_sessions(), sessions) << c.name << ": the relay saw no session";
+    }
+}
+
+TEST_F(DivertNetns, OtherProcessesAndIcmpPassUntouched) {
+    const auto other = std::filesystem::temp_directory_path() / ("othergame" + std::to_string(::getpid()));
+    std::filesystem::copy_file(game_binary(), other, std::filesystem::copy_options::overwrite_existing);
+    const int before = created.load();
+    const auto sessions = relay_sessions();
+    EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(g_world->tcp4->port()), "5000"}, other.string())
+                  .substr(0, 15),
+              "ok 192.168.77.2");
+    EXPECT_EQ(game({"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "3000", "1"}, other.string())
+                  .substr(0, 15),
+              "ok 192.168.77.2");
+    EXPECT_EQ(created.load(), before);
+    EXPECT_EQ(relay_sessions(), sessions);
+    std::filesystem::remove(other);
+    if (corvane_test::have_tool("ping")) {
+        EXPECT_EQ(corvane_test::run({"ping", "-c", "1", "-W", "5", "192.168.77.2"}), 0);
+        EXPECT_EQ(corvane_test::run({"ping", "-6", "-c", "1", "-W", "5", "3fff:77::2"}), 0);
+    }
+}
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+    corvane::World world;
+    corvane::g_world = &world;
+    corvane::set_up_world(world);  // before any thread of this process
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    corvane::tear_down_world(world);
+    return result;
+}

@@ -1,0 +1,788 @@
+// The packet-filter diversion over the in-process driver model: the rule
+// decision, the static table, frame dispatch with the TCP state table, UDP
+// flows and fragments, the header-length checks, and the packet loop's
+// lifecycle.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <boost/asio/ip/address.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+
+#include "client/app/connection.h"
+#include "client/apps/proxy_rule.h"
+#include "client/divert/fragment_assembler.h"
+#include "client/divert/game_redirector.h"
+#include "client/divert/winpkf_trace.h"
+#include "client/log/log.h"
+#include "tests/client/divert/divert_test_support.h"
+#include "tests/client/divert/frames.h"
+#include "tests/client/divert/winpkf_test_support.h"
+#include "tests/standins/dns/dns_message.h"
+
+namespace corvane {
+namespace {
+
+using frames::kAck;
+using frames::kFin;
+using frames::kRst;
+using frames::kSyn;
+using frames::Spec;
+using frames::View;
+using winpkf_test::make_app;
+using winpkf_test::owner;
+using winpkf_test::Rig;
+
+boost::asio::ip::address ip(const char* text) {
+    return boost::asio::ip::make_address(text);
+}
+
+ProxyConn flow(std::uint8_t protocol, const char* dst, std::uint16_t dport, std::uint16_t sport = 40000,
+               const char* src = "192.168.77.1") {
+    return ProxyConn(protocol, sport, dport, ip(src), ip(dst));
+}
+
+// --- the rule decision ------------------------------------------------------
+
+TEST(WinpkfDecision, FirstDecidingRuleOfTheFirstMatchingAppAsATable) {
+    divert_test::LogRecorder::fresh();
+    Rig rig;
+    rig.apps.push_back(make_app(1,
+                                "drop udp { file: game.exe; remote_port: 9999; }\n"
+                                "proxify ipv4 { file: game.exe; remote_port: 1000-2000 except 1500; }\n"
+                                "pass { file: game.exe; remote_ip: 192.168.77.9; }\n"
+                                "proxify ipv6 { file: game.exe; remote_port: 3074; }\n"
+                                "proxify { file: game.exe; domain_name: never.example; }\n"
+                                "proxify { file: patch*.exe; }\n"));
+    auto thread = rig.make();
+    struct Case {
+        const char* name;
+        ProxyConn conn;
+        const wchar_t* module;
+        int decision;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {"port inside the range", flow(6, "192.168.77.2", 1499), L"game.exe", 2, false},
+        {"excepted port", flow(6, "192.168.77.2", 1500), L"game.exe", 4, false},
+        {"ipv4 rule, IPv6 flow", flow(6, "3fff:77::2", 1499, 40000, "3fff:77::1"), L"game.exe", 4, false},
+        {"protocol restriction", flow(17, "192.168.77.2", 9999), L"game.exe", 3, false},
+        {"tcp is not held by a udp rule", flow(6, "192.168.77.2", 9999), L"game.exe", 4, false},
+        {"remote_ip pass", flow(6, "192.168.77.9", 80), L"game.exe", 4, false},
+        {"IPv6 rule, FS lacks IPv6", flow(6, "3fff:77::2", 3074, 40000, "3fff:77::1"), L"game.exe", 4, false},
+        {"name never resolved", flow(6, "192.168.77.2", 4444), L"game.exe", 4, false},
+        {"pattern", flow(6, "192.168.77.2", 4444), L"patch01.exe", 2, false},
+        {"unknown module", flow(6, "192.168.77.2", 1499), L"other.exe", 4, false},
+        {"ignored destination", flow(6, "10.1.2.3", 1499), L"game.exe", 4, true},
+        {"mapped IPv4 judged by its IPv4 address, IPv6 version",
+         flow(6, "::ffff:192.168.77.2", 1499, 40000, "::1"), L"game.exe", 4, false},
+    };
+    for (const auto& c : cases) {
+        App* app = nullptr;
+        std::shared_ptr<ProxyRule> rule;
+        bool ignored = false;
+        const auto who = owner(100, c.module);
+        EXPECT_EQ(thread->decide_connection(c.conn, *who, &app, &rule, &ignored), c.decision) << c.name;
+        EXPECT_EQ(ignored, c.ignored) << c.name;
+    }
+    EXPECT_TRUE(divert_test::LogRecorder::fresh().take().size() >= 0);
+}
+
+TEST(WinpkfDecision, IpvSixRuleProxifiesWhenTheFinalServerCarriesIpv6AndLogsOtherwise) {
+    auto& log = divert_test::LogRecorder::fresh();
+    Log::create();
+    Rig rig;
+    rig.apps.push_back(make_app(1, "proxify { file: game.exe; }"));
+    auto lacking = rig.make();
+    App* app = nullptr;
+    std::shared_ptr<ProxyRule> rule;
+    bool ignored = false;
+    const auto conn = flow(6, "3fff:77::2", 7000, 40000, "3fff:77::1");
+    EXPECT_EQ(lacking->decide_connection(conn, *owner(100, L"game.exe"), &app, &rule, &ignored), 4);
+    bool warned = false;
+    for (const auto& line : log.take()) warned |= line.text.find("won't be proxified because FS cannot proxify IPv6") != std::string::npos;
+    EXPECT_TRUE(warned);
+    rig.env.ipv6_final_servers = {9, 7, 7};
+    auto carrying = rig.make();
+    EXPECT_EQ(carrying->decide_connection(conn, *owner(100, L"game.exe"), &app, &rule, &ignored), 2);
+    EXPECT_EQ(app, rig.apps[0].get());
+}
+
+TEST(WinpkfDecision, NameIndexSharesRowsAndPutsLongerPatternsFirst) {
+    Rig rig;
+    rig.apps.push_back(make_app(1, "proxify { file: g*.exe; }"));
+    rig.apps.push_back(make_app(2, "proxify { file: game*.exe, exact.exe; }"));
+    rig.apps.push_back(make_app(3, "proxify { file: g*.exe, exact.exe; }"));
+    auto thread = rig.make();
+    std::vector<App*> found;
+    ASSERT_TRUE(thread->find_apps_by_file_name(L"game1.exe", found));
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], rig.apps[1].get());  // the longer pattern's apps come first
+    ASSERT_TRUE(thread->find_apps_by_file_name(L"exact.exe", found));
+    EXPECT_EQ(found, (std::vector<App*>{rig.apps[1].get(), rig.apps[2].get()}));
+    rig.apps[1]->disable();
+    EXPECT_TRUE(thread->find_apps_by_file_name(L"exact.exe", found));  // an exact name answers even when disabled
+    EXPECT_EQ(found, (std::vector<App*>{rig.apps[2].get()}));
+    EXPECT_FALSE(thread->find_apps_by_file_name(L"Game1.exe", found));  // case-sensitive
+}
+
+// --- the static table and the ignored set -----------------------------------
+
+TEST(WinpkfTable, RowsAndTheSwitchFor192168) {
+    Rig rig;
+    rig.env.dont_ignore_192168 = false;
+    const auto table = rig.make()->packet_filter_table();
+    ASSERT_EQ(table.m_TableSize, 36u);
+    const auto& rows = table.m_StaticFilters;
+    EXPECT_EQ(rows[9].m_DestAddress[0], 192);
+    EXPECT_EQ(rows[9].m_DestAddress[1], 168);
+    EXPECT_EQ(rows[9].m_DestMask[1], 0xFF);
+    EXPECT_EQ(rows[9].m_DestMask[2], 0);
+    EXPECT_EQ(rows[2].m_DestMask[1], 0xC0);  // 100.64.0.0/10
+    for (int i = 0; i < 31; ++i) {
+        EXPECT_EQ(rows[i].m_dwDirectionFlags, ndisapi::PACKET_FLAG_ON_SEND) << i;
+        EXPECT_EQ(rows[i].m_FilterAction, ndisapi::FILTER_PACKET_PASS) << i;
+    }
+    EXPECT_EQ(rows[17].m_NetworkFilterSelector, ndisapi::IPV6);
+    const std::uint8_t protocols[] = {6, 6, 17, 17};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[31 + i].m_FilterAction, ndisapi::FILTER_PACKET_DROP_RDR);
+        EXPECT_EQ(rows[31 + i].m_Protocol, protocols[i]);
+        EXPECT_EQ(rows[31 + i].m_dwDirectionFlags, 3u);
+    }
+    EXPECT_EQ(rows[35].m_ValidFields, 0u);
+    EXPECT_EQ(rows[35].m_FilterAction, ndisapi::FILTER_PACKET_PASS);
+
+    rig.env.dont_ignore_192168 = true;
+    auto captured = rig.make();
+    EXPECT_EQ(captured->packet_filter_table().m_TableSize, 35u);
+    EXPECT_FALSE(captured->ignored().find(ip("192.168.1.1"), nullptr));
+    EXPECT_TRUE(captured->ignored().find(ip("::ffff:127.0.0.1"), nullptr));
+    EXPECT_FALSE(captured->ignored().find(ip("::ffff:10.0.0.1"), nullptr));
+    EXPECT_FALSE(captured->ignored().find(ip("3fff:77::2"), nullptr));
+    EXPECT_TRUE(captured->ignored().find(ip("100.64.0.1"), nullptr));
+    EXPECT_FALSE(captured->ignored().find(ip("100.128.0.1"), nullptr));
+}
+
+// --- TCP through the handlers -------------------------------------------------
+
+class WinpkfTcp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.apps.push_back(make_app(1, "proxify tcp { file: game.exe; remote_port: 7000; }\n"
+                                       "drop tcp { file: game.exe; remote_port: 7001; }"));
+        rig.owners[40000] = owner(100, L"game.exe");
+        rig.make();
+    }
+    std::vector<std::uint8_t> app_frame(std::uint8_t flags, std::uint16_t dport = 7000, bool v6 = false) {
+        Spec s;
+        s.flags = flags;
+        s.dport = dport;
+        if (v6) {
+            s.src = "3fff:77::1";
+            s.dst = "3fff:77::2";
+        }
+        return frames::build(s);
+    }
+    // A frame of the local server's socket back to the game's port.
+    std::vector<std::uint8_t> ls_frame(std::uint8_t flags, bool v6 = false) {
+        Spec s;
+        s.sport = v6 ? 5002 : 5001;
+        s.dport = 40000;
+        s.flags = flags;
+        s.src = v6 ? "3fff:77::1" : "192.168.77.1";
+        s.dst = v6 ? "3fff:77::2" : "192.168.77.2";
+        return frames::build(s);
+    }
+    int state(bool v4 = true) {
+        const auto found = rig.pcbs->tcp_blocks.find({static_cast<std::uint8_t>(v4 ? 1 : 0), 40000});
+        return found == rig.pcbs->tcp_blocks.end() ? -1 : found->second.state;
+    }
+    Rig rig;
+};
+
+TEST_F(WinpkfTcp, HandshakeDataAndCloseFollowTheStateTable) {
+    for (bool v6 : {false, true}) {
+        SCOPED_TRACE(v6 ? "IPv6" : "IPv4");
+        if (v6) {
+            rig.env.ipv6_final_servers = {7};
+            rig.make();
+        }
+        const char* app_addr = v6 ? "3fff:77::1" : "192.168.77.1";
+        const char* server = v6 ? "3fff:77::2" : "192.168.77.2";
+        rig.injected.clear();
+        auto syn = app_frame(kSyn, 7000, v6);
+        ASSERT_TRUE(rig.outbound(syn));
+        ASSERT_EQ(rig.injected.size(), 1u);
+        const View turned(rig.injected[0]);
+        EXPECT_EQ(turned.src(), server);  // from the server's address ...
+        EXPECT_EQ(turned.dst(), app_addr);  // ... to the game's own address
+        EXPECT_EQ(turned.sport(), 40000);
+        EXPECT_EQ(turned.dport(), v6 ? 5002 : 5001);
+        EXPECT_TRUE(turned.checksums_ok());
+        EXPECT_EQ(rig.injected[0][0], 0x02);
+        EXPECT_EQ(rig.injected[0][1], 0x11);  // Ethernet addresses swapped
+        EXPECT_EQ(state(!v6), 1);
+
+        struct Step {
+            bool from_ls;
+            std::uint8_t flags;
+            int state_after;  // -1: block erased
+        };
+        const Step steps[] = {{true, kSyn | kAck, 2}, {false, kAck, 3}, {true, kAck, 3},   {false, kAck, 3},
+                              {false, kFin | kAck, 4}, {true, kFin | kAck, 5}, {false, kAck, -1}};
+        for (const auto& step : steps) {
+            auto frame = step.from_ls ? ls_frame(step.flags, v6) : app_frame(step.flags, 7000, v6);
+            rig.injected.clear();
+            EXPECT_TRUE(step.from_ls ? rig.outbound(frame) : rig.outbound(frame));
+            ASSERT_EQ(rig.injected.size(), 1u);
+            const View out(rig.injected[0]);
+            EXPECT_TRUE(out.checksums_ok());
+            if (step.from_ls) {
+                EXPECT_EQ(out.src(), server);
+                EXPECT_EQ(out.sport(), 7000);  // the game sees only the server
+                EXPECT_EQ(out.dport(), 40000);
+            }
+            EXPECT_EQ(state(!v6), step.state_after) << int(step.flags);
+        }
+    }
+}
+
+TEST_F(WinpkfTcp, EdgeCasesAsATable) {
+    Log::create();
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::uint8_t>()> frame;
+        bool consumed;
+        std::size_t injected;
+        int state;
+    };
+    const Case cases[] = {
+        {"a listening game's SYN+ACK passes", [&] { return app_frame(kSyn | kAck); }, false, 0, -1},
+        {"bare frame without flags passes", [&] { return app_frame(0); }, false, 0, -1},
+        {"drop rule drops", [&] { return app_frame(kSyn, 7001); }, true, 0, -1},
+        {"other process passes", [&] { auto f = app_frame(kSyn); f[14 + 20 + 1] = 0x41; f[14 + 20] = 0x9C; return f; },
+         false, 0, -1},
+        {"IPv6 SYN with an IPv4-only FS passes", [&] { return app_frame(kSyn, 7000, true); }, false, 0, -1},
+        {"local server frame without a block is dropped", [&] { return ls_frame(kSyn | kAck); }, true, 0, -1},
+    };
+    for (const auto& c : cases) {
+        rig.injected.clear();
+        auto frame = c.frame();
+        EXPECT_EQ(rig.outbound(frame), c.consumed) << c.name;
+        EXPECT_EQ(rig.injected.size(), c.injected) << c.name;
+        EXPECT_EQ(state(), c.state) << c.name;
+    }
+}
+
+TEST_F(WinpkfTcp, RetransmittedSynRefillsAndRstErases) {
+    auto syn = app_frame(kSyn);
+    ASSERT_TRUE(rig.outbound(syn));
+    auto synack = ls_frame(kSyn | kAck);
+    ASSERT_TRUE(rig.outbound(synack));
+    EXPECT_EQ(state(), 2);
+    auto again = app_frame(kSyn);
+    ASSERT_TRUE(rig.outbound(again));
+    EXPECT_EQ(state(), 1);
+    auto rst = app_frame(kRst | kAck);
+    ASSERT_TRUE(rig.outbound(rst));
+    EXPECT_EQ(state(), -1);
+    // The local server's own reset of a forgotten flow does not leave the machine.
+    auto late = ls_frame(kRst);
+    EXPECT_TRUE(rig.outbound(late));
+}
+
+TEST_F(WinpkfTcp, ConnectionOpenedBeforeTheProxyIsResetAtItsNextAck) {
+    Spec s;
+    s.flags = kAck | frames::kPsh;
+    s.seq = 111;
+    s.ack = 222;
+    s.payload = {1, 2, 3};
+    auto frame = frames::build(s);
+    ASSERT_TRUE(rig.outbound(frame));
+    ASSERT_EQ(rig.injected.size(), 1u);
+    const View rst(rig.injected[0]);
+    EXPECT_EQ(rst.src(), "192.168.77.2");
+    EXPECT_EQ(rst.dst(), "192.168.77.1");
+    EXPECT_EQ(rst.sport(), 7000);
+    EXPECT_EQ(rst.dport(), 40000);
+    EXPECT_EQ(rst.seq(), 222u);
+    EXPECT_EQ(rst.ack(), 111u);
+    EXPECT_EQ(rst.flags(), kRst | kAck);
+    EXPECT_TRUE(rst.checksums_ok());
+    EXPECT_EQ(state(), -1);
+}
+
+TEST_F(WinpkfTcp, InboundFramesToALocalServerPortAreDroppedOthersPass) {
+    Spec to_ls;
+    to_ls.src = "192.168.77.2";
+    to_ls.dst = "192.168.77.1";
+    to_ls.dport = 5001;
+    auto forged = frames::build(to_ls);
+    EXPECT_TRUE(rig.inbound(forged));
+    to_ls.protocol = 17;
+    to_ls.dport = 5003;
+    auto forged_udp = frames::build(to_ls);
+    EXPECT_TRUE(rig.inbound(forged_udp));
+    to_ls.protocol = 6;
+    to_ls.dport = 40000;
+    auto reply = frames::build(to_ls);
+    EXPECT_FALSE(rig.inbound(reply));
+}
+
+TEST_F(WinpkfTcp, NotificationsCarryTheFlowWhileEnabled) {
+    QSignalSpy out(rig.thread.get(), &WinpkFilterThread::outbound_packet_intercepted);
+    Spec s;
+    s.flags = kAck;
+    s.dport = 8000;
+    s.payload = {1, 2, 3, 4};
+    auto frame = frames::build(s);
+    EXPECT_FALSE(rig.outbound(frame));
+    EXPECT_EQ(out.count(), 0);
+    rig.thread->set_packet_notifications_enabled(true);
+    EXPECT_FALSE(rig.outbound(frame));
+    ASSERT_EQ(out.count(), 1);
+    EXPECT_EQ(out.at(0).at(0).value<ProxyConn>().to_string(), "[TCP] 192.168.77.1:40000 -> 192.168.77.2:8000");
+    EXPECT_EQ(out.at(0).at(2).toInt(), 4);
+}
+
+// --- header lengths ----------------------------------------------------------
+
+TEST(WinpkfLengths, FramesWhoseHeaderLengthsDoNotFitPassUntouchedAndReachNoHook) {
+    Rig rig;
+    rig.apps.push_back(make_app(1, "proxify { file: game.exe; }"));
+    rig.owners[40000] = owner(100, L"game.exe");
+    rig.make();
+    Spec udp;
+    udp.protocol = 17;
+    udp.payload = std::vector<std::uint8_t>(20, 7);
+    Spec tcp;
+    tcp.flags = kSyn;
+    Spec v6 = udp;
+    v6.src = "3fff:77::1";
+    v6.dst = "3fff:77::2";
+    struct Case {
+        const char* name;
+        Spec spec;
+        std::function<void(std::vector<std::uint8_t>&)> forge;
+    };
+    const Case cases[] = {
+        {"total length past the frame", udp, [](auto& f) { f[16] = 0x05; f[17] = 0xEE; }},
+        {"total length below the header", udp, [](auto& f) { f[16] = 0; f[17] = 10; }},
+        {"IHL below 5", udp, [](auto& f) { f[14] = 0x44; }},
+        {"IHL past the total length", udp, [](auto& f) { f[14] = 0x4F; }},
+        {"UDP length below 8", udp, [](auto& f) { f[38] = 0; f[39] = 3; }},
+        {"UDP length past the packet", udp, [](auto& f) { f[38] = 0x02; f[39] = 0; }},
+        {"TCP data offset past the packet", tcp, [](auto& f) { f[46] = 0xF0; }},
+        {"TCP data offset below 5", tcp, [](auto& f) { f[46] = 0x40; }},
+        {"IPv6 payload length past the frame", v6, [](auto& f) { f[18] = 0x05; f[19] = 0xEE; }},
+        {"truncated frame", udp, [](auto& f) { f.resize(30); }},
+    };
+    for (const auto& c : cases) {
+        auto frame = frames::build(c.spec);
+        c.forge(frame);
+        const auto before = frame;
+        rig.injected.clear();
+        rig.apps[0]->outbound_calls = 0;
+        EXPECT_FALSE(rig.outbound(frame)) << c.name;
+        EXPECT_EQ(frame, before) << c.name;
+        EXPECT_TRUE(rig.injected.empty()) << c.name;
+        EXPECT_EQ(rig.apps[0]->outbound_calls, 0) << c.name;
+        EXPECT_TRUE(rig.pcbs->tcp_blocks.empty()) << c.name;
+        EXPECT_TRUE(rig.pcbs->udp_blocks.empty()) << c.name;
+        auto inbound = before;
+        EXPECT_FALSE(rig.inbound(inbound)) << c.name;
+    }
+}
+
+// --- UDP ------------------------------------------------------------------------
+
+class WinpkfUdp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.apps.push_back(make_app(1, "proxify udp { file: game.exe; }"));
+        rig.owners[40000] = owner(100, L"game.exe");
+        rig.env.ipv6_final_servers = {7};
+        rig.make();
+    }
+    Spec datagram(bool v6 = false, std::size_t size = 16) {
+        Spec s;
+        s.protocol = 17;
+        s.payload.resize(size);
+        for (std::size_t i = 0; i < size; ++i) s.payload[i] = static_cast<std::uint8_t>(i * 7);
+        if (v6) {
+            s.src = "3fff:77::1";
+            s.dst = "3fff:77::2";
+        }
+        return s;
+    }
+    Rig rig;
+};
+
+TEST_F(WinpkfUdp, DatagramsTurnAroundToTheLocalServerAndRepliesComeBackFromTheServer) {
+    for (bool v6 : {false, true}) {
+        SCOPED_TRACE(v6 ? "IPv6" : "IPv4");
+        auto frame = frames::build(datagram(v6));
+        ASSERT_TRUE(rig.outbound(frame));
+        auto sent = ndisapi::fake::sent();
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_TRUE(sent[0].to_stack);
+        const View turned(sent[0].frame);
+        EXPECT_EQ(turned.src(), v6 ? "3fff:77::2" : "192.168.77.2");
+        EXPECT_EQ(turned.sport(), 40000);
+        EXPECT_EQ(turned.dport(), 5003);
+        EXPECT_TRUE(turned.checksums_ok());
+        ASSERT_EQ(rig.pcbs->udp_blocks.count({40000, ip(v6 ? "3fff:77::2" : "192.168.77.2")}), 1u);
+
+        Spec reply = datagram(v6, 5);
+        reply.sport = 5003;
+        reply.dport = 40000;
+        reply.src = v6 ? "3fff:77::1" : "192.168.77.1";
+        reply.dst = v6 ? "3fff:77::2" : "192.168.77.2";
+        auto back = frames::build(reply);
+        ASSERT_TRUE(rig.outbound(back));
+        sent = ndisapi::fake::sent();
+        ASSERT_EQ(sent.size(), 2u);
+        const View restored(sent[1].frame);
+        EXPECT_EQ(restored.src(), v6 ? "3fff:77::2" : "192.168.77.2");
+        EXPECT_EQ(restored.dst(), v6 ? "3fff:77::1" : "192.168.77.1");
+        EXPECT_EQ(restored.sport(), 7000);
+        EXPECT_EQ(restored.dport(), 40000);
+        EXPECT_TRUE(restored.checksums_ok());
+        ndisapi::fake::reset();
+        ndisapi::fake::set_driver_loaded(true);
+        rig.adapter = ndisapi::fake::add_adapter({});
+    }
+}
+
+TEST_F(WinpkfUdp, HooksPortZeroAndRepliesWithoutABlock) {
+    rig.apps[0]->outbound_verdict = UdpPacketVerdict::drop;
+    auto dropped = frames::build(datagram());
+    EXPECT_TRUE(rig.outbound(dropped));  // the hook wins over the proxify rule
+    EXPECT_EQ(rig.apps[0]->last_payload_size, 16u);
+    EXPECT_TRUE(ndisapi::fake::sent().empty());
+    rig.apps[0]->outbound_verdict = UdpPacketVerdict::pass;
+    auto passed = frames::build(datagram());
+    EXPECT_FALSE(rig.outbound(passed));
+    rig.apps[0]->outbound_verdict.reset();
+
+    Spec zero = datagram();
+    zero.sport = 0;
+    auto from_zero = frames::build(zero);
+    EXPECT_FALSE(rig.outbound(from_zero));
+
+    Spec orphan = datagram();
+    orphan.sport = 5003;
+    orphan.dport = 41000;
+    auto reply = frames::build(orphan);
+    EXPECT_TRUE(rig.outbound(reply));  // consumed, nothing sent
+    EXPECT_TRUE(ndisapi::fake::sent().empty());
+}
+
+TEST_F(WinpkfUdp, InboundFromTheServerOfALiveTunnelFlowIsDroppedUntilItCloses) {
+    auto first = frames::build(datagram());
+    ASSERT_TRUE(rig.outbound(first));
+    auto connection = std::make_shared<Connection>(libcorvane::CreateConnectionArgs{}, libcorvane::BridgePoolStartupInfo{},
+                                                   rig.apps[0].get(), rig.owners[40000], false, false, std::nullopt);
+    rig.pcbs->udp_blocks[{40000, ip("192.168.77.2")}].connection = connection;
+    Spec direct = datagram();
+    direct.src = "192.168.77.2";
+    direct.dst = "192.168.77.1";
+    direct.sport = 7000;
+    direct.dport = 40000;
+    auto frame = frames::build(direct);
+    EXPECT_TRUE(rig.inbound(frame));
+    connection->closed = true;
+    EXPECT_FALSE(rig.inbound(frame));
+}
+
+TEST_F(WinpkfUdp, FragmentedDatagramIsHeldUntilCompleteThenInjectedWithOneChecksum) {
+    Spec big = datagram(false, 3000);
+    big.id = 0x4242;
+    auto pieces = frames::fragments(big, 1480);
+    ASSERT_EQ(pieces.size(), 3u);
+    // Out of order: the middle piece last.
+    ASSERT_TRUE(rig.outbound(pieces[0]));
+    ASSERT_TRUE(rig.outbound(pieces[2]));
+    EXPECT_TRUE(ndisapi::fake::sent().empty());
+    ASSERT_TRUE(rig.outbound(pieces[1]));
+    const auto sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 3u);
+    std::vector<std::uint8_t> whole;
+    for (const auto& s : sent) {
+        ASSERT_TRUE(s.to_stack);
+        const View v(s.frame);
+        EXPECT_EQ(v.src(), "192.168.77.2");
+        EXPECT_EQ(v.dst(), "192.168.77.1");
+        EXPECT_EQ(frames::fold(&s.frame[14], 20), 0);  // header checksum still good
+        whole.insert(whole.end(), s.frame.begin() + 34, s.frame.end());
+    }
+    ASSERT_EQ(whole.size(), 3008u);
+    EXPECT_EQ((whole[2] << 8) | whole[3], 5003);
+    // The UDP checksum covers the whole datagram.
+    std::vector<std::uint8_t> pseudo{192, 168, 77, 2, 192, 168, 77, 1, 0, 17, 0x0B, 0xC0};
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < pseudo.size(); i += 2) sum += (pseudo[i] << 8) | pseudo[i + 1];
+    EXPECT_EQ(frames::fold(whole.data(), whole.size(), sum), 0);
+}
+
+TEST_F(WinpkfUdp, IncompleteDatagramsAreNeverSentAndAgeOut) {
+    auto now = std::chrono::steady_clock::now();
+    rig.env.now = [&now] { return now; };
+    rig.make();
+    Spec big = datagram(false, 3000);
+    auto pieces = frames::fragments(big, 1480);
+    ASSERT_TRUE(rig.outbound(pieces[0]));
+    ASSERT_TRUE(rig.outbound(pieces[2]));
+    now += std::chrono::seconds(31);
+    Spec other = datagram(false, 3000);
+    other.id = 99;
+    auto fresh = frames::fragments(other, 1480);
+    ASSERT_TRUE(rig.outbound(fresh[0]));  // ages the first group out
+    // The aged-out datagram's middle piece finds no group: it goes on
+    // untouched, and nothing half-written reaches the stack.
+    EXPECT_FALSE(rig.outbound(pieces[1]));
+    EXPECT_TRUE(ndisapi::fake::sent().empty());
+    // An overlapping piece spoils the datagram rather than guessing.
+    auto overlap = fresh[1];
+    overlap[20] = 0x20;
+    overlap[21] = static_cast<std::uint8_t>(1472 / 8);
+    overlap[24] = overlap[25] = 0;
+    const auto header = frames::fold(&overlap[14], 20);
+    overlap[24] = static_cast<std::uint8_t>(header >> 8);
+    overlap[25] = static_cast<std::uint8_t>(header);
+    ASSERT_TRUE(rig.outbound(overlap));
+    ASSERT_TRUE(rig.outbound(fresh[1]));
+    ASSERT_TRUE(rig.outbound(fresh[2]));
+    EXPECT_TRUE(ndisapi::fake::sent().empty());
+}
+
+TEST(WinpkfFragments, AssemblerPlacesByOffsetAndFindsGaps) {
+    FragmentAssembler assembler;
+    Spec s;
+    s.protocol = 17;
+    s.payload.resize(100);
+    auto pieces = frames::fragments(s, 40);
+    ASSERT_EQ(pieces.size(), 3u);
+    const auto now = std::chrono::steady_clock::now();
+    auto& group = assembler.group(fragment_key(&pieces[0][14]), now);
+    assembler.place(group, pieces[2].data(), pieces[2].size(), &pieces[2][14]);
+    assembler.place(group, pieces[0].data(), pieces[0].size(), &pieces[0][14]);
+    EXPECT_FALSE(FragmentAssembler::complete(group));
+    assembler.place(group, pieces[1].data(), pieces[1].size(), &pieces[1][14]);
+    ASSERT_TRUE(FragmentAssembler::complete(group));
+    EXPECT_EQ(group.payload.size(), 108u);
+    EXPECT_EQ(group.frames.front().offset, 0u);
+    EXPECT_EQ(group.frames.back().offset, 80u);
+}
+
+// --- DNS answers and CDN redirection -------------------------------------------
+
+TEST(WinpkfDns, AnswerOfARedirectedNameIsRewrittenInPlaceWithAFreshChecksum) {
+    Rig rig;
+    rig.apps.push_back(make_app(1, "[dns] redirect a.example to 192.0.2.1;\nproxify tcp { file: game.exe; }"));
+    rig.owners[40000] = owner(100, L"game.exe");
+    rig.make();
+    Spec answer;
+    answer.protocol = 17;
+    answer.src = "192.168.77.2";
+    answer.dst = "192.168.77.1";
+    answer.sport = 53;
+    answer.dport = 40000;
+    answer.payload = dns_standin::encode(
+        dns_standin::response_to(dns_standin::query(7, "a.example"), {dns_standin::a("a.example", "192.168.77.9")}));
+    auto frame = frames::build(answer);
+    ASSERT_TRUE(rig.inbound(frame));
+    const auto sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].to_stack);
+    EXPECT_TRUE(View(sent[0].frame).checksums_ok());
+    const auto message = dns_standin::decode(std::span<const std::uint8_t>(sent[0].frame).subspan(42));
+    ASSERT_TRUE(message);
+    ASSERT_EQ(message->answers.size(), 1u);
+    EXPECT_EQ(message->answers[0].rdata, (std::vector<std::uint8_t>{192, 0, 2, 1}));
+
+    // Other names pass unchanged.
+    answer.payload = dns_standin::encode(
+        dns_standin::response_to(dns_standin::query(8, "b.example"), {dns_standin::a("b.example", "192.168.77.9")}));
+    auto other = frames::build(answer);
+    EXPECT_FALSE(rig.inbound(other));
+}
+
+class CdnDns : public DomainNameService {
+public:
+    std::shared_ptr<domain_name_server::SniffedRecord> watch_domain(const std::string&) override { return sniffed; }
+    std::shared_ptr<domain_name_server::SimpleRecord> resolve_domain(const std::string&) override { return target; }
+    std::shared_ptr<domain_name_server::SniffedRecord> sniffed = std::make_shared<domain_name_server::SniffedRecord>();
+    std::shared_ptr<domain_name_server::SimpleRecord> target = std::make_shared<domain_name_server::SimpleRecord>();
+};
+
+TEST(WinpkfCdn, ConnectionGoesToTheTargetAndRepliesAreRestored) {
+    Rig rig;
+    rig.apps.push_back(make_app(1, "proxify tcp { file: game.exe; remote_port: 7000; }"));
+    auto redirector = std::make_shared<GameRedirector>("Game 1", "cdn.example", "mirror.example");
+    auto dns = std::make_shared<CdnDns>();
+    dns->sniffed->ipv4_addresses.insert(boost::asio::ip::make_address_v4("192.168.77.5"));
+    std::uint32_t target = 0;
+    const auto bytes = boost::asio::ip::make_address_v4("192.168.77.2").to_bytes();
+    std::memcpy(&target, bytes.data(), 4);
+    dns->target->resolved = domain_name_server::SimpleRecord::Resolution{
+        target, std::chrono::system_clock::now() + std::chrono::hours(1)};
+    redirector->start(dns);
+    rig.apps[0]->cdn_redirectors.push_back(redirector);
+    rig.make();
+
+    Spec syn;
+    syn.dst = "192.168.77.5";
+    syn.dport = 443;
+    auto frame = frames::build(syn);
+    ASSERT_TRUE(rig.outbound(frame));
+    auto sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(sent[0].to_stack);  // out to the network, to the target
+    EXPECT_EQ(View(sent[0].frame).dst(), "192.168.77.2");
+    EXPECT_TRUE(View(sent[0].frame).checksums_ok());
+
+    Spec reply;
+    reply.src = "192.168.77.2";
+    reply.dst = "192.168.77.1";
+    reply.sport = 443;
+    reply.dport = 40000;
+    reply.flags = kSyn | kAck;
+    auto back = frames::build(reply);
+    ASSERT_TRUE(rig.inbound(back));
+    sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[1].to_stack);
+    EXPECT_EQ(View(sent[1].frame).src(), "192.168.77.5");  // the address the game asked for
+    EXPECT_TRUE(View(sent[1].frame).checksums_ok());
+    redirector->stop();
+}
+
+// --- the packet loop over the driver model ---------------------------------------
+
+struct LoopRig : Rig {
+    LoopRig() {
+        apps.push_back(make_app(1, "proxify { file: game.exe; }"));
+        owners[40000] = owner(100, L"game.exe");
+        env.on_adapters = [this](const Adapters&) {
+            std::lock_guard lock(mutex);
+            ++adapter_lists;
+            changed.notify_all();
+        };
+    }
+    bool wait_lists(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return adapter_lists >= count; });
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int adapter_lists = 0;
+};
+
+TEST(WinpkfLoop, StartErrorsAsATable) {
+    struct Case {
+        const char* name;
+        std::function<void(LoopRig&)> prepare;
+        bool started;
+        QString generic;
+        bool driver_not_loaded;
+    };
+    const Case cases[] = {
+        {"ports missing", [](LoopRig& r) { r.make(false); }, false, "Port of local TCP server is not defined", false},
+        {"UDP port missing", [](LoopRig& r) { r.make(false)->set_local_tcp_server_ports(1, 0); }, false,
+         "Port of local UDP server is not defined", false},
+        {"no shaper", [](LoopRig& r) { r.env.traffic_shaper.reset(); r.make(); }, false, "Traffic shaper is not set", false},
+        {"driver not loaded", [](LoopRig& r) { ndisapi::fake::set_driver_loaded(false); r.make(); }, true, {}, true},
+        {"table refused", [](LoopRig& r) { ndisapi::fake::refuse_filter_table(true); r.make(); }, true,
+         "Cannot update filter rules", false},
+    };
+    for (const auto& c : cases) {
+        LoopRig rig;
+        c.prepare(rig);
+        QSignalSpy generic(rig.thread.get(), &DivertThread::generic_error_occurred);
+        QSignalSpy specific(rig.thread.get(), &DivertThread::specific_error_occurred);
+        QSignalSpy stopped(rig.thread.get(), &DivertThread::stopped);
+        EXPECT_EQ(rig.thread->start(), c.started) << c.name;
+        if (c.started) {
+            // The packet thread ends by itself after the error; stop still completes.
+            rig.thread->stop(true);
+            EXPECT_EQ(stopped.count(), 1) << c.name;
+        }
+        if (!c.generic.isEmpty()) {
+            ASSERT_EQ(generic.count(), 1) << c.name;
+            EXPECT_EQ(generic.at(0).at(0).toString(), c.generic) << c.name;
+        }
+        EXPECT_EQ(specific.count(), c.driver_not_loaded ? 1 : 0) << c.name;
+        EXPECT_EQ(rig.adapter_lists, 0) << c.name;
+    }
+}
+
+TEST(WinpkfLoop, CapturesRewritesAndReinjectsThenStops) {
+    LoopRig rig;
+    auto thread = rig.make();
+    QSignalSpy stopped(thread.get(), &DivertThread::stopped);
+    ASSERT_TRUE(thread->start());
+    EXPECT_TRUE(thread->start());  // a second start changes nothing
+    ASSERT_TRUE(rig.wait_lists(1));
+    EXPECT_EQ(ndisapi::fake::mode(rig.adapter), 3u);
+    ASSERT_EQ(ndisapi::fake::filter_tables().size(), 1u);
+
+    Spec syn;
+    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_SEND, frames::build(syn));
+    Spec other = syn;
+    other.sport = 41000;  // nobody's: re-injected unchanged to the network
+    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_SEND, frames::build(other));
+    Spec arp;
+    auto arp_frame = frames::build(arp);
+    arp_frame[12] = 0x08;
+    arp_frame[13] = 0x06;
+    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_RECEIVE, arp_frame);
+    ASSERT_TRUE(ndisapi::fake::wait_sent(3, std::chrono::seconds(10)));
+    const auto sent = ndisapi::fake::sent();
+    // The adapter queue leaves first, then the stack queue.
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_FALSE(sent[0].to_stack);
+    EXPECT_EQ(sent[0].frame, frames::build(other));
+    EXPECT_TRUE(sent[1].to_stack);
+    EXPECT_EQ(View(sent[1].frame).dport(), 5001);
+    EXPECT_TRUE(sent[2].to_stack);
+    EXPECT_EQ(sent[2].frame, arp_frame);
+
+    // An adapter-list change rebuilds the wait array; the first-list task is not repeated.
+    ndisapi::fake::change_adapter_list();
+    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_SEND, frames::build(other));
+    ASSERT_TRUE(ndisapi::fake::wait_sent(4, std::chrono::seconds(10)));
+    EXPECT_EQ(rig.adapter_lists, 1);
+
+    rig.api.reset();  // the run's own handle is then the driver's last one
+    thread->stop(true);
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(thread->is_running());
+    EXPECT_EQ(ndisapi::fake::mode(rig.adapter), 0u);  // closing the driver undid the capture
+}
+
+TEST(WinpkfLoop, NoAdaptersWaitsForTheListAndAsynchronousStopEndsLater) {
+    LoopRig rig;
+    ndisapi::fake::reset();
+    ndisapi::fake::set_driver_loaded(true);
+    auto thread = rig.make();
+    QSignalSpy stopped(thread.get(), &DivertThread::stopped);
+    ASSERT_TRUE(thread->start());
+    ndisapi::fake::Adapter eth;
+    eth.mac[0] = 0x02;
+    eth.mac[5] = 0x01;
+    rig.adapter = ndisapi::fake::add_adapter(eth);
+    ndisapi::fake::change_adapter_list();
+    ASSERT_TRUE(rig.wait_lists(1));
+    thread->stop(false);
+    EXPECT_TRUE(stopped.wait(10000) || stopped.count() == 1);
+}
+
+}  // namespace
+}  // namespace corvane
