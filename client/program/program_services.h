@@ -22,6 +22,13 @@ public:
     DivertDriverProbe& divertDrivers() override;
     ZombieCloserService* createZombieCloser(QObject* parent) override;
 
+    // The models (client/models).
+    AppsModelService* createAppsModel(QObject* parent) override;
+    RecentAppsService* createRecentApps(QObject* parent) override;
+    LastSessionService* createLastSessionData(QObject* parent) override;
+    CommunityServersModelService* createCommunityServersModel(QObject* parent) override;
+    QuestionDialog* question(const QString& title, const QString& text, const QString& detail) override;
+
     // Route monitoring.
     std::pair<int, int> userPingProtocols(DiskStorage* storage) override;
     std::shared_ptr<ClientNetworkMap> createNetworkMap() override;
