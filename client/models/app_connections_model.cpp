@@ -2,6 +2,8 @@
 
 #include <boost/format.hpp>
 
+#include <utility>
+
 #include "client/log/log.h"
 #include "client/models/connections_model.h"
 
@@ -9,12 +11,13 @@ namespace corvane {
 
 AppConnectionsModel::AppConnectionsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-int AppConnectionsModel::rowCount(const QModelIndex&) const {
-    return rowCount_;
+// A flat table: cells have no children.
+int AppConnectionsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCount_;
 }
 
-int AppConnectionsModel::columnCount(const QModelIndex&) const {
-    return source_ != nullptr ? source_->columnCount() : 0;
+int AppConnectionsModel::columnCount(const QModelIndex& parent) const {
+    return source_ != nullptr && !parent.isValid() ? source_->columnCount() : 0;
 }
 
 QHash<int, QByteArray> AppConnectionsModel::roleNames() const {
@@ -131,28 +134,39 @@ void AppConnectionsModel::onSourceRowsInserted(const QModelIndex& parent, int fi
     }
 }
 
+// Removals are announced while the source still holds the rows, so that
+// views read the rows that go, not the ones that moved up.
 void AppConnectionsModel::onSourceRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
-    // The app's own group is going: its rows go with it, before the
-    // persistent index turns invalid.
-    if (!parent.isValid() && appIndex_.isValid() && appIndex_.row() >= first && appIndex_.row() <= last) {
-        groupGoing_ = true;
-        beginResetModel();
-        rowCount_ = 0;
+    if (appId_ < 0 || !appIndex_.isValid()) {
+        return;
+    }
+    if (!parent.isValid()) {
+        // The app's own group is going: its rows go with it, and the group
+        // index must not outlive it.
+        if (appIndex_.row() >= first && appIndex_.row() <= last) {
+            pending_ = Pending::group;
+            beginResetModel();
+        }
+        return;
+    }
+    if (parent == appIndex_) {
+        pending_ = Pending::rows;
+        beginRemoveRows({}, first, last);
     }
 }
 
-void AppConnectionsModel::onSourceRowsRemoved(const QModelIndex& parent, int first, int last) {
-    if (groupGoing_) {
-        groupGoing_ = false;
+void AppConnectionsModel::onSourceRowsRemoved(const QModelIndex&, int first, int last) {
+    const Pending pending = std::exchange(pending_, Pending::none);
+    if (pending == Pending::group) {
+        rowCount_ = 0;
         appIndex_ = QPersistentModelIndex();
         endResetModel();
         return;
     }
-    if (appId_ < 0 || !appIndex_.isValid() || parent != appIndex_) {
+    if (pending != Pending::rows) {
         return;
     }
     const int n = last - first + 1;
-    beginRemoveRows({}, first, last);
     if (n < rowCount_) {
         rowCount_ -= n;
     } else {

@@ -58,8 +58,9 @@ private:
     int appId_ = -1;
     int rowCount_ = 0;
     QPersistentModelIndex appIndex_;
-    // Set while the source removes the app's own group.
-    bool groupGoing_ = false;
+    // What the source is removing, between its two removal signals.
+    enum class Pending { none, rows, group };
+    Pending pending_ = Pending::none;
 };
 
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "client/app/connection.h"
+#include "client/models/app_connections_model.h"
 #include "client/models/connections_model.h"
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/models/models_fixture.h"
@@ -260,7 +261,104 @@ private slots:
         QCOMPARE(model->connectionForApp(42), nullptr);
     }
 
+    void appConnectionsFollowTheGroup() {
+        App* arena = fixture->app(1);
+        App* chat = fixture->app(2);
+        auto chatFirst = connection(chat, 21);
+        model->addConnection(chatFirst);  // an earlier group
+        auto a = connection(arena, 11);
+        auto b = connection(arena, 12);
+        auto c = connection(arena, 13);
+
+        AppConnectionsModel table;
+        QAbstractItemModelTester tableTester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QCOMPARE(table.columnCount(), 0);
+        table.setAppId(1);  // before the source: found once it is set
+        model->addConnection(a);
+        table.setConnectionsModel(model.get());
+        QCOMPARE(table.columnCount(), 9);
+        QCOMPARE(table.rowCount(), 0);
+        table.setConnectionsModel(model.get());  // a second source is refused
+        QVERIFY(log()->contains("0:App connections: changing model not supported"));
+
+        model->addConnection(b);
+        QCOMPARE(table.rowCount(), 1);
+        QCOMPARE(table.index(0, 0).data().toString(), QString("Arena"));
+        QCOMPARE(table.index(0, 0).data(ConnectionsModel::Id).toULongLong(), 12ULL);
+        model->addConnection(c);
+        QCOMPARE(table.rowCount(), 2);
+
+        // A re-pick: one removal, then one append.
+        QStringList events;
+        connect(&table, &QAbstractItemModel::rowsRemoved, [&events](const QModelIndex&, int f, int l) {
+            events << QStringLiteral("removed %1-%2").arg(f).arg(l);
+        });
+        connect(&table, &QAbstractItemModel::rowsInserted, [&events](const QModelIndex&, int f, int l) {
+            events << QStringLiteral("inserted %1-%2").arg(f).arg(l);
+        });
+        rates[13] = 300;
+        model->refreshStats();
+        QCOMPARE(events, (QStringList{"removed 1-1", "inserted 1-1"}));
+        QCOMPARE(tableIds(table), (QList<quint64>{12, 11}));
+
+        // A child goes.
+        model->removeConnection(b);
+        QCOMPARE(tableIds(table), QList<quint64>{11});
+
+        // An earlier group goes: the table still follows Arena's group.
+        model->removeConnection(chatFirst);
+        QCOMPARE(tableIds(table), QList<quint64>{11});
+        model->addConnection(connection(arena, 14));
+        QCOMPARE(tableIds(table), (QList<quint64>{11, 14}));
+
+        // Arena's whole group goes: no rows, and no stale group left behind.
+        model->clear();
+        QCOMPARE(table.rowCount(), 0);
+        model->addConnection(connection(chat, 22));
+        model->addConnection(connection(chat, 23));
+        QCOMPARE(table.rowCount(), 0);
+        QVERIFY(!table.index(0, 0).data().isValid());
+
+        QSignalSpy appIds(&table, &AppConnectionsModel::appIdChanged);
+        table.resetAppId();
+        QCOMPARE(appIds.count(), 1);
+        QCOMPARE(table.appId(), -1);
+        table.resetAppId();
+        QCOMPARE(appIds.count(), 1);
+    }
+
+    void theAppsGroupRemovedByItsLastConnection() {
+        App* arena = fixture->app(1);
+        auto a = connection(arena, 11);
+        auto b = connection(arena, 12);
+        model->addConnection(connection(fixture->app(2), 21));
+        model->addConnection(a);
+        model->addConnection(b);
+        AppConnectionsModel table;
+        QAbstractItemModelTester tableTester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        table.setConnectionsModel(model.get());
+        table.setAppId(1);
+        QCOMPARE(table.rowCount(), 1);
+        model->removeConnection(b);
+        QCOMPARE(table.rowCount(), 0);
+        model->removeConnection(a);  // the group goes
+        QCOMPARE(table.rowCount(), 0);
+        // The chat group now sits where Arena's was; it must not show here.
+        model->addConnection(connection(fixture->app(2), 22));
+        QCOMPARE(table.rowCount(), 0);
+        QVERIFY(!table.index(0, 0).data().isValid());
+    }
+
 private:
+    static QList<quint64> tableIds(const QAbstractItemModel& table) {
+        QList<quint64> ids;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            ids << table.index(row, 0).data(ConnectionsModel::Id).toULongLong();
+        }
+        return ids;
+    }
+    apps_test::LogCapture* log() const { return fixture->log.get(); }
+
     QList<quint64> children() const {
         QList<quint64> ids;
         const QModelIndex group = model->index(0, 0);
