@@ -82,6 +82,7 @@ void BM_SetApps_Baseline(benchmark::State& state) {
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
     proxy.setSortRole(AppsModel::Name);
+    proxy.setSortLocaleAware(true);
     proxy.sort(0);
     for (auto _ : state) {
         fill_standard(model);
@@ -111,6 +112,7 @@ void BM_Keystrokes_Baseline(benchmark::State& state) {
     proxy.setSortRole(AppsModel::Name);
     proxy.setFilterRole(AppsModel::Name);
     proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setSortLocaleAware(true);
     proxy.sort(0);
     for (auto _ : state) {
         for (const char* text : kKeystrokes) {

@@ -37,15 +37,22 @@ void AppsFilterModel::setSortAscending(bool value) {
 void AppsFilterModel::setFilter(const QString& value) {
     filter_ = value;
     invalidateFilter();
+    const auto before = filterState();
     emit filterChanged(filter_);
-    invalidateFilter();
+    // Handlers of the signal may change the filters again.
+    if (filterState() != before) {
+        invalidateFilter();
+    }
 }
 
 void AppsFilterModel::setCategory(const QString& value) {
     category_ = value;
     invalidateFilter();
+    const auto before = filterState();
     emit categoryChanged(category_);
-    invalidateFilter();
+    if (filterState() != before) {
+        invalidateFilter();
+    }
 }
 
 void AppsFilterModel::setGamePingOnly(bool val) {

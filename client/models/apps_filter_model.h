@@ -13,6 +13,8 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <tuple>
+
 namespace corvane {
 
 class AppsFilterModel : public QSortFilterProxyModel {
@@ -62,6 +64,10 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    std::tuple<QString, QString, bool, bool> filterState() const {
+        return {filter_, category_, filterSearchTags_, gamePingOnly_};
+    }
+
     QPointer<QObject> connectionContext_;
     QString filter_;
     QString category_;

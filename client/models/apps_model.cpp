@@ -71,6 +71,9 @@ void AppsModel::appendApp(App* app) {
     if (roleNames_.isEmpty()) {
         roleNames_ = {{Id, "id"},           {Name, "name"},       {Category, "category"}, {Tags, "tags"},
                       {Icon, "icon"},       {CreatedAt, "createdAt"}, {Enabled, "enabled"}, {GamePing, "gamePing"}};
+        for (auto it = roleNames_.cbegin(); it != roleNames_.cend(); ++it) {
+            roleKeys_.insert(it.key(), QString::fromUtf8(it.value()));
+        }
     }
     if (app->is_enabled()) {
         enabledIds_.append(id);
@@ -117,10 +120,13 @@ QVariant AppsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) {
         return {};
     }
-    const QByteArray name = roleNames_.value(role);
+    const auto key = roleKeys_.constFind(role);
+    if (key == roleKeys_.constEnd()) {
+        return {};
+    }
     const QJsonObject& row = rows_[index.row()];
-    const auto value = row.constFind(QString::fromUtf8(name));
-    if (name.isEmpty() || value == row.constEnd()) {
+    const auto value = row.constFind(*key);
+    if (value == row.constEnd()) {
         return {};
     }
     return value->toVariant();

@@ -64,6 +64,8 @@ private:
 
     QList<QJsonObject> rows_;
     QHash<int, QByteArray> roleNames_;
+    // The role names as the rows' keys, made once with the table.
+    QHash<int, QString> roleKeys_;
     QHash<int, int> idIndex_;
     QList<int> enabledIds_;
     bool hasEnabledApps_ = false;
