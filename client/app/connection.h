@@ -171,6 +171,9 @@ public:
     std::optional<RttSpikeDetector> rtt_spike_detector;
     bool created_hook_called = false;
     const bool uses_multi_internet;
+    // Set while the connection is the one its app's row in the connections
+    // model shows; the in-game overlay reads it. GUI thread writes.
+    std::atomic<bool> featured{false};
 
     std::uint32_t process_id() const { return owner ? owner->pid : 0; }
     TcpAppSide* tcp() { return std::get_if<TcpAppSide>(&app_side); }

@@ -14,6 +14,11 @@
 #include "client/proxy/divert_driver_probes.h"
 #include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
+#include "client/models/apps_model.h"
+#include "client/models/community_servers_model.h"
+#include "client/models/last_session_data.h"
+#include "client/models/message_dialog.h"
+#include "client/models/recent_apps.h"
 #include "client/program/route_neighbours.h"
 #include "client/routes/network_map.h"
 #include "client/routes/ping_protocols.h"
@@ -36,6 +41,26 @@ std::shared_ptr<ProxyService> ProgramServices::createProxy(QObject*) {
 
 ZombieCloserService* ProgramServices::createZombieCloser(QObject* parent) {
     return new ZombieConnCloser(CorvaneApp::instance()->clientBase(), parent);
+}
+
+AppsModelService* ProgramServices::createAppsModel(QObject* parent) {
+    return new AppsModelHolder(parent);
+}
+
+RecentAppsService* ProgramServices::createRecentApps(QObject* parent) {
+    return new RecentApps(parent);
+}
+
+LastSessionService* ProgramServices::createLastSessionData(QObject* parent) {
+    return new LastSessionData(parent);
+}
+
+CommunityServersModelService* ProgramServices::createCommunityServersModel(QObject* parent) {
+    return new CommunityServersModelHolder(parent);
+}
+
+QuestionDialog* ProgramServices::question(const QString& title, const QString& text, const QString& detail) {
+    return MessageDialog::question(title, text, detail);
 }
 
 std::pair<int, int> ProgramServices::userPingProtocols(DiskStorage* storage) {

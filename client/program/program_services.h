@@ -25,6 +25,13 @@ public:
     std::shared_ptr<ProxyService> createProxy(QObject* parent) override;
     ZombieCloserService* createZombieCloser(QObject* parent) override;
 
+    // The models (client/models).
+    AppsModelService* createAppsModel(QObject* parent) override;
+    RecentAppsService* createRecentApps(QObject* parent) override;
+    LastSessionService* createLastSessionData(QObject* parent) override;
+    CommunityServersModelService* createCommunityServersModel(QObject* parent) override;
+    QuestionDialog* question(const QString& title, const QString& text, const QString& detail) override;
+
     // Route monitoring.
     std::pair<int, int> userPingProtocols(DiskStorage* storage) override;
     std::shared_ptr<ClientNetworkMap> createNetworkMap() override;

@@ -19,6 +19,9 @@
 #include "client/controllers/traffic_shaper_controller.h"
 #include "client/divert/traffic_shaper.h"
 #include "client/log/log.h"
+#include "client/models/connections_model.h"
+#include "client/models/image_providers.h"
+#include "client/models/model_types.h"
 #include "client/program/startup_standins.h"
 #include "client/services/cached_image_provider.h"
 #include "client/services/icon_cache.h"
@@ -60,14 +63,14 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // import the module find its QML types and script libraries through it.
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
 
-    for (const char* provider : {"processicon", "icon"}) {
-        engine->addImageProvider(QString::fromLatin1(provider), new ImageProviderStandin);
-    }
+    engine->addImageProvider(QStringLiteral("processicon"), new ProcessIconImageProvider);
+    engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
     engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
 
     QmlContextObjects objects;
-    objects.connections_model = new ConnectionsModelStandin(app);
+    register_model_qml_types();
+    objects.connections_model = new ConnectionsModel(app);
     objects.network_map_controller = new NetworkMapControllerStandin;
     engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), objects.connections_model);
     engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());

@@ -1,0 +1,147 @@
+#include "client/models/apps_filter_model.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "client/models/apps_model.h"
+
+namespace corvane {
+
+AppsFilterModel::AppsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSourceModel(AppsModel::instance());
+    setSortRole(AppsModel::Name);
+    sort(0, Qt::AscendingOrder);
+}
+
+void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
+    if (connectionContext_ != nullptr) {
+        connectionContext_->deleteLater();
+    }
+    connectionContext_ = new QObject(this);
+    QSortFilterProxyModel::setSourceModel(model);
+    if (model != nullptr) {
+        const auto refilter = [this] { invalidateFilter(); };
+        connect(model, &QAbstractItemModel::rowsInserted, connectionContext_, refilter);
+        connect(model, &QAbstractItemModel::rowsRemoved, connectionContext_, refilter);
+        connect(model, &QAbstractItemModel::modelReset, connectionContext_, refilter);
+    }
+    invalidateFilter();
+}
+
+void AppsFilterModel::setSortAscending(bool value) {
+    sort(0, value ? Qt::AscendingOrder : Qt::DescendingOrder);
+    emit sortAscendingChanged(value);
+}
+
+void AppsFilterModel::setFilter(const QString& value) {
+    filter_ = value;
+    invalidateFilter();
+    const auto before = filterState();
+    emit filterChanged(filter_);
+    // Handlers of the signal may change the filters again.
+    if (filterState() != before) {
+        invalidateFilter();
+    }
+}
+
+void AppsFilterModel::setCategory(const QString& value) {
+    category_ = value;
+    invalidateFilter();
+    const auto before = filterState();
+    emit categoryChanged(category_);
+    if (filterState() != before) {
+        invalidateFilter();
+    }
+}
+
+void AppsFilterModel::setGamePingOnly(bool val) {
+    gamePingOnly_ = val;
+    invalidateFilter();
+    emit gamePingOnlyChanged(val);
+}
+
+void AppsFilterModel::resetGamePingOnly() {
+    if (gamePingOnly_) {
+        setProperty("gamePingOnly", false);
+    }
+}
+
+void AppsFilterModel::setFilterSearchTags(bool val) {
+    filterSearchTags_ = val;
+    invalidateFilter();
+    emit filterSearchTagsChanged(val);
+}
+
+void AppsFilterModel::resetFilterSearchTags() {
+    if (!filterSearchTags_) {
+        setProperty("filterSearchTags", true);
+    }
+}
+
+void AppsFilterModel::loadMockedData() {
+    if (auto* model = AppsModel::instance()) {
+        model->loadMockedData();
+    }
+}
+
+bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    const bool textActive = !filter_.isEmpty();
+    const bool categoryActive = !category_.isEmpty();
+    if (!textActive && !categoryActive && !gamePingOnly_) {
+        return true;
+    }
+    const QAbstractItemModel* source = sourceModel();
+    if (source == nullptr) {
+        return false;
+    }
+    const QModelIndex row = source->index(sourceRow, 0, sourceParent);
+    bool textPasses = true;
+    if (textActive) {
+        textPasses = row.data(AppsModel::Name).toString().contains(filter_, Qt::CaseInsensitive) ||
+                     (filterSearchTags_ && row.data(AppsModel::Tags).toString().contains(filter_, Qt::CaseInsensitive));
+    }
+    const bool categoryPasses =
+        !categoryActive || row.data(AppsModel::Category).toString().contains(category_, Qt::CaseInsensitive);
+    const bool pingPasses = !gamePingOnly_ || row.data(AppsModel::GamePing).toBool();
+    return textPasses && categoryPasses && pingPasses;
+}
+
+bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    int role = sortRole();
+    if (role == AppsModel::Enabled) {
+        const bool l = left.data(role).toBool();
+        const bool r = right.data(role).toBool();
+        if (l != r) {
+            return l;
+        }
+        role = AppsModel::Name;
+    }
+    return QString::localeAwareCompare(left.data(role).toString(), right.data(role).toString()) < 0;
+}
+
+void AppsFilterModel::updateAlphabeticalIndexes() {
+    alphabeticalIndex_.clear();
+    const QAbstractItemModel* source = sourceModel();
+    if (source == nullptr) {
+        return;
+    }
+    QStringList names;
+    for (int row = 0; row < source->rowCount(); ++row) {
+        if (filterAcceptsRow(row, {})) {
+            names.append(source->index(row, 0).data(AppsModel::Name).toString());
+        }
+    }
+    std::sort(names.begin(), names.end());  // by UTF-16 code units
+    for (int j = 0; j < names.size(); ++j) {
+        if (names[j].isEmpty()) {
+            continue;
+        }
+        const QChar first = names[j].front().toUpper();
+        if (!alphabeticalIndex_.contains(first)) {
+            alphabeticalIndex_.insert(first, j);
+        }
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,14 @@
+#pragma once
+// The text of an optimization session's length, as the last-session card and
+// the game page show it: "mm:ss" under an hour, "hh:mm:ss" under a day, and
+// "1 day+" from 24 hours on.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace corvane {
+
+QString formatSessionDuration(std::int64_t seconds);
+
+}  // namespace corvane

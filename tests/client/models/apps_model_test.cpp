@@ -1,0 +1,283 @@
+// The apps model and its filter proxy over the real apps registry: the role
+// table, enabling through setData, the hasEnabledApps edges, the registry
+// going at sign-out, and one table of filters, sorts and first-letter
+// indexes. A fatal QAbstractItemModelTester watches every model.
+
+#include <QAbstractItemModelTester>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "client/models/apps_filter_model.h"
+#include "client/models/apps_model.h"
+#include "tests/client/models/models_fixture.h"
+
+using namespace corvane;
+using namespace corvane::models_test;
+
+namespace {
+
+QStringList names(const QAbstractItemModel& model) {
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        out << model.index(row, 0).data(AppsModel::Name).toString();
+    }
+    return out;
+}
+
+int rowOf(const AppsModel& model, int id) {
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, 0).data(AppsModel::Id).toInt() == id) return row;
+    }
+    return -1;
+}
+
+}  // namespace
+
+class AppsModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture = std::make_unique<Fixture>();
+        model = std::make_unique<AppsModel>();
+        tester = std::make_unique<QAbstractItemModelTester>(model.get(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+    void cleanup() {
+        tester.reset();
+        model.reset();
+        fixture.reset();
+    }
+
+    void freshModelIsEmpty() {
+        QCOMPARE(model->rowCount(), 0);
+        QVERIFY(model->roleNames().isEmpty());
+        QCOMPARE(model->hasEnabledApps(), false);
+        QCOMPARE(AppsModel::instance(), model.get());
+    }
+
+    void rowsCarryTheRoleTable() {
+        fixture->load({{42, "Arena", "Games", "shooter fps", true, true, true, true, true, 1700000000},
+                       {43, "Chat", "voice", "", false, true, true, false},
+                       {44, "Flagged", "Game", "", false, true, false, true}});
+        connectApps();
+        model->setApps(fixture->registry.get());
+        QCOMPARE(model->rowCount(), 3);
+        const QHash<int, QByteArray> expected{{257, "id"},        {258, "name"},     {259, "category"},
+                                              {260, "tags"},      {261, "icon"},     {262, "createdAt"},
+                                              {263, "enabled"},   {264, "gamePing"}};
+        QCOMPARE(model->roleNames(), expected);
+        const QModelIndex arena = model->index(rowOf(*model, 42), 0);
+        QCOMPARE(arena.data(AppsModel::Id).toInt(), 42);
+        QCOMPARE(arena.data(AppsModel::Name).toString(), QString("Arena"));
+        QCOMPARE(arena.data(AppsModel::Category).toString(), QString("Games"));
+        QCOMPARE(arena.data(AppsModel::Tags).toString(), QString("shooter fps"));
+        QCOMPARE(arena.data(AppsModel::Icon).toString(), QString("image://appicon/42"));
+        QCOMPARE(arena.data(AppsModel::CreatedAt).toLongLong(), 1700000000LL);
+        QCOMPARE(arena.data(AppsModel::Enabled).toBool(), true);
+        QCOMPARE(arena.data(AppsModel::GamePing).toBool(), true);
+        // Data centres without the flag, the flag without data centres.
+        QCOMPARE(model->index(rowOf(*model, 43), 0).data(AppsModel::GamePing).toBool(), false);
+        QCOMPARE(model->index(rowOf(*model, 44), 0).data(AppsModel::GamePing).toBool(), false);
+        for (int role : {0, 256, 265}) {
+            QVERIFY(!arena.data(role).isValid());
+        }
+        QVERIFY(!model->index(5, 0).data(AppsModel::Id).isValid());
+        QCOMPARE(model->hasEnabledApps(), true);
+    }
+
+    void setDataSwitchesTheAppItself() {
+        fixture->load({{1, "With FS"}, {2, "No FS", "Game", "", false, false}});
+        connectApps();
+        model->setApps(fixture->registry.get());
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy edges(model.get(), &AppsModel::hasEnabledAppsChanged);
+
+        const QModelIndex withFs = model->index(rowOf(*model, 1), 0);
+        QVERIFY(model->setData(withFs, true, AppsModel::Enabled));
+        QVERIFY(fixture->app(1)->is_enabled());
+        QCOMPARE(withFs.data(AppsModel::Enabled).toBool(), true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{AppsModel::Enabled});
+        QCOMPARE(edges.count(), 1);
+
+        // The app refuses without a final server: true, and the row stays.
+        const QModelIndex noFs = model->index(rowOf(*model, 2), 0);
+        QVERIFY(model->setData(noFs, true, AppsModel::Enabled));
+        QCOMPARE(noFs.data(AppsModel::Enabled).toBool(), false);
+        QCOMPARE(changed.count(), 1);
+
+        QVERIFY(!model->setData(withFs, QStringLiteral("x"), AppsModel::Name));
+        QVERIFY(!model->setData(model->index(9, 0), true, AppsModel::Enabled));
+        fixture->host.registry = nullptr;  // signed out
+        QVERIFY(!model->setData(withFs, false, AppsModel::Enabled));
+        QVERIFY(fixture->app(1)->is_enabled());
+    }
+
+    void hasEnabledAppsChangesOncePerEdge() {
+        fixture->load({{1, "A", "Game", "", true}, {2, "B", "Game", "", true}});
+        connectApps();
+        QSignalSpy edges(model.get(), &AppsModel::hasEnabledAppsChanged);
+        model->setApps(fixture->registry.get());
+        QCOMPARE(edges.count(), 1);
+        QCOMPARE(edges.takeFirst().at(0).toBool(), true);
+
+        fixture->app(1)->disable();
+        QCOMPARE(edges.count(), 0);
+        fixture->app(2)->disable();
+        QCOMPARE(edges.count(), 1);
+        QCOMPARE(edges.takeFirst().at(0).toBool(), false);
+
+        // A row that already shows the state: no dataChanged, the list still follows.
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        model->onAppEnabledChanged(fixture->app(2));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(model->hasEnabledApps(), false);
+    }
+
+    void theRegistryGoingLetsGoOfEveryApp() {
+        fixture->load({{1, "A", "Game", "", true}});
+        connectApps();
+        model->setApps(fixture->registry.get());
+        QSignalSpy edges(model.get(), &AppsModel::hasEnabledAppsChanged);
+        model->setApps(nullptr);
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(edges.count(), 1);
+        QCOMPARE(model->hasEnabledApps(), false);
+
+        // A new login without app 1: its enabled entry went with the old rows.
+        fixture->load({{3, "C"}, {4, "D"}});
+        connectApps();
+        model->setApps(fixture->registry.get());
+        QCOMPARE(model->hasEnabledApps(), false);
+        fixture->app(4)->enable();
+        QCOMPARE(model->hasEnabledApps(), true);
+        QCOMPARE(model->index(rowOf(*model, 4), 0).data(AppsModel::Enabled).toBool(), true);
+        fixture->app(4)->disable();
+        QCOMPARE(model->hasEnabledApps(), false);
+    }
+
+    void filterSortAndIndexTable_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("searchTags");
+        QTest::addColumn<bool>("pingOnly");
+        QTest::addColumn<int>("sortRole");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("expected");
+
+        const int name = AppsModel::Name;
+        const int enabled = AppsModel::Enabled;
+        QTest::newRow("everything by name") << "" << "" << true << false << name << true
+                                            << QStringList{"2Fast", "apex", "Forza", "Minigolf", "Zed"};
+        QTest::newRow("tag search") << "racing" << "" << true << false << name << true
+                                    << QStringList{"2Fast", "Forza"};
+        QTest::newRow("tags off") << "racing" << "" << false << false << name << true << QStringList{};
+        QTest::newRow("upper-case search") << "FOR" << "" << true << false << name << true << QStringList{"Forza"};
+        QTest::newRow("category substring") << "" << "game" << true << false << name << true
+                                            << QStringList{"apex", "Forza", "Minigolf"};
+        QTest::newRow("ping only") << "" << "" << true << true << name << true << QStringList{"apex", "Zed"};
+        QTest::newRow("enabled first") << "" << "" << true << false << enabled << true
+                                       << QStringList{"apex", "Zed", "2Fast", "Forza", "Minigolf"};
+        QTest::newRow("enabled first descending") << "" << "" << true << false << enabled << false
+                                                  << QStringList{"Minigolf", "Forza", "2Fast", "Zed", "apex"};
+    }
+
+    void filterSortAndIndexTable() {
+        QFETCH(QString, filter);
+        QFETCH(QString, category);
+        QFETCH(bool, searchTags);
+        QFETCH(bool, pingOnly);
+        QFETCH(int, sortRole);
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, expected);
+
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        loadLibrary();
+        AppsFilterModel proxy;
+        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        proxy.setFilterSearchTags(searchTags);
+        proxy.setGamePingOnly(pingOnly);
+        proxy.setCategory(category);
+        proxy.setFilter(filter);
+        proxy.setSortRole(sortRole);
+        proxy.setSortAscending(ascending);
+        QCOMPARE(names(proxy), expected);
+        QCOMPARE(proxy.sortAscending(), ascending);
+    }
+
+    void freshProxyAndItsSignals() {
+        loadLibrary();
+        AppsFilterModel proxy;
+        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QCOMPARE(proxy.sortAscending(), true);
+        QCOMPARE(proxy.filterSearchTags(), true);
+        QCOMPARE(proxy.gamePingOnly(), false);
+        QVERIFY(proxy.filter().isEmpty() && proxy.category().isEmpty());
+
+        QSignalSpy filterSpy(&proxy, &AppsFilterModel::filterChanged);
+        proxy.setFilter("x");
+        proxy.setFilter("x");
+        QCOMPARE(filterSpy.count(), 2);
+
+        QSignalSpy tagsSpy(&proxy, &AppsFilterModel::filterSearchTagsChanged);
+        proxy.resetFilterSearchTags();  // already true: nothing
+        QCOMPARE(tagsSpy.count(), 0);
+        proxy.setFilterSearchTags(false);
+        proxy.resetFilterSearchTags();
+        QCOMPARE(tagsSpy.count(), 2);
+        QCOMPARE(proxy.filterSearchTags(), true);
+
+        // Rows follow the source: a new login's reset refilters.
+        proxy.setFilter("");
+        fixture->load({{1, "Solo"}});
+        model->setApps(fixture->registry.get());
+        QCOMPARE(names(proxy), QStringList{"Solo"});
+    }
+
+    void alphabeticalIndex() {
+        fixture->load({{1, "apex"}, {2, "Zed"}, {3, ""}});
+        model->setApps(fixture->registry.get());
+        AppsFilterModel proxy;
+        proxy.updateAlphabeticalIndexes();
+        // Sorted by code units: "", "Zed", "apex".
+        QCOMPARE(proxy.getAlphabeticalIndex('Z'), 1);
+        QCOMPARE(proxy.getAlphabeticalIndex('A'), 2);
+        QCOMPARE(proxy.getAlphabeticalIndex('a'), 0);
+        QCOMPARE(proxy.getAlphabeticalIndex('#'), 0);
+
+        // A stale index until the next update.
+        proxy.setFilter("apex");
+        QCOMPARE(proxy.getAlphabeticalIndex('Z'), 1);
+        proxy.updateAlphabeticalIndexes();
+        QCOMPARE(proxy.getAlphabeticalIndex('Z'), 0);
+        QCOMPARE(proxy.getAlphabeticalIndex('A'), 0);
+    }
+
+private:
+    void connectApps() {
+        for (const auto& entry : fixture->registry->apps) {
+            App* app = entry.second;
+            connect(app, &App::enabled, model.get(), [this, app] { model->onAppEnabledChanged(app); });
+            connect(app, &App::disabled, model.get(), [this, app] { model->onAppEnabledChanged(app); });
+        }
+    }
+
+    void loadLibrary() {
+        fixture->load({{1, "Forza", "Racing games", "racing cars"},
+                       {2, "apex", "Game", "shooter", true, true, true, true},
+                       {3, "Zed", "Browser", "", true, true, true, true},
+                       {4, "2Fast", "Emulator", "Racing"},
+                       {5, "Minigolf", "Minigames", ""}});
+        connectApps();
+        model->setApps(fixture->registry.get());
+    }
+
+    std::unique_ptr<Fixture> fixture;
+    std::unique_ptr<AppsModel> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+QTEST_GUILESS_MAIN(AppsModelTest)
+#include "apps_model_test.moc"
