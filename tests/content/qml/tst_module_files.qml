@@ -42,7 +42,7 @@ HarnessTestCase {
         "Corvane_Page", "EmptyStateComponent", "LoadComponent", "OpacityMaskComponent", "OptimizeButtonComponent",
         "PaginationComponent", "CorvaneToolTip", "Triangle", "WindowButtons", "MenuSeparatorCustom",
         // The dialogs and feedback components.
-        "ModalComponent"]
+        "ModalComponent", "ToggleSwitch"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
