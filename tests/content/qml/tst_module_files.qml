@@ -40,7 +40,9 @@ HarnessTestCase {
         "AsyncChangeHandler", "BlurComponent", "CardComponent", "CheckBoxComponent", "ChipComponent",
         "ComboBoxComponent", "ComboBoxDDI", "ComboBoxFilterServers", "ComboBoxLocale", "ComboBoxWindowSize",
         "Corvane_Page", "EmptyStateComponent", "LoadComponent", "OpacityMaskComponent", "OptimizeButtonComponent",
-        "PaginationComponent", "CorvaneToolTip", "Triangle", "WindowButtons", "MenuSeparatorCustom"]
+        "PaginationComponent", "CorvaneToolTip", "Triangle", "WindowButtons", "MenuSeparatorCustom",
+        // The dialogs and feedback components.
+        "ModalComponent", "ToggleSwitch"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
