@@ -42,7 +42,8 @@ HarnessTestCase {
         "Corvane_Page", "EmptyStateComponent", "LoadComponent", "OpacityMaskComponent", "OptimizeButtonComponent",
         "PaginationComponent", "CorvaneToolTip", "Triangle", "WindowButtons", "MenuSeparatorCustom",
         // The dialogs and feedback components.
-        "ModalComponent", "ToggleSwitch"]
+        "ModalComponent", "ToggleSwitch", "GeneralModalComponent", "ModalComponentSetRoutesConfirmation",
+        "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
