@@ -168,6 +168,14 @@ HarnessTestCase {
         compare(child("headlineNextLevel").visible, row.nextLevel)
     }
 
+    // The display fonts resolve to the module's fonts, also the one named
+    // by its file's name.
+    function test_displayFonts() {
+        compare(child("headlineOptimized").fontInfo.family, "Organetto Regular Ext")
+        compare(child("headlineYour").fontInfo.family, "Organetto Light Ext")
+        compare(child("headlineGameplay").fontInfo.family, "Organetto Bold Ext")
+    }
+
     function test_smallWindow() {
         main.resizeAspectRatio = 0.75
         compare(child("buttonRow").height, 49.5)
