@@ -223,19 +223,29 @@ HarnessTestCase {
 
     // --- Auto-hiding toast ----------------------------------------------------
 
+    // The bar advances 0.18 per 20 ms tick up to 9 × the time-out: full
+    // after 50 ticks (a second); later ticks change nothing. The countdown
+    // clears the window's flag, fades the toast out and hides it, without a
+    // signal.
     function test_autoHideCountdown() {
-        let ticks = 0
         const toast = createTemporaryObject(autoHideComponent, area)
         const timer = part(toast, "timerProgressbar")
         const bar = part(toast, "progressBar")
-        const counter = function () { if (bar.value < bar.to) ++ticks }
-        timer.triggered.connect(counter)
+        let ticks = 0
+        let last = bar.value
+        timer.triggered.connect(function () {
+            if (bar.value !== last)
+                ++ticks
+            last = bar.value
+        })
         verify(bar.visible)
         compare(bar.to, 9)
         verify(timer.running)
+        compare(timer.interval, 20)
         compare(part(toast, "timerToast").interval, 1000)
+        tryVerify(() => Math.abs(bar.value - 9) < 1e-9, 3000, "the bar fills")
         tryCompare(main, "isToastAutoHideVisible", false, 3000)
-        verify(bar.value >= 9 - 1e-9, "the bar is full when the fade starts")
+        wait(60)
         compare(ticks, 50)
         compare(events, [], "no signal at the end of the countdown")
         tryCompare(toast, "visible", false, 3000)
