@@ -12,7 +12,16 @@ void refuse(const char* what, const QString& address) {
 
 }  // namespace
 
-LinkGateway::LinkGateway(QObject* parent) : QObject(parent), allowedHosts_(defaultAllowedHosts()) {}
+LinkGateway::LinkGateway(QObject* parent)
+    : QObject(parent), allowedHosts_(defaultAllowedHosts()), webSiteUrl_(QStringLiteral(CORVANE_WEBSITE_URL)) {}
+
+void LinkGateway::setWebSiteUrl(const QString& url) {
+    if (url == webSiteUrl_) {
+        return;
+    }
+    webSiteUrl_ = url;
+    emit webSiteUrlChanged();
+}
 
 QStringList LinkGateway::defaultAllowedHosts() {
     return QString::fromUtf8(CORVANE_LINK_ALLOWED_HOSTS).split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -19,6 +19,9 @@ class LinkGateway : public QObject {
     // Hosts links may open on: "example.org" allows that host only,
     // "*.example.org" its subdomains as well. A setting of the build.
     Q_PROPERTY(QStringList allowedHosts READ allowedHosts WRITE setAllowedHosts NOTIFY allowedHostsChanged)
+    // Base address ("https://host") of the product's web site, where the
+    // sign-up page lives. A setting of the build.
+    Q_PROPERTY(QString webSiteUrl READ webSiteUrl WRITE setWebSiteUrl NOTIFY webSiteUrlChanged)
 
 public:
     explicit LinkGateway(QObject* parent = nullptr);
@@ -27,6 +30,9 @@ public:
 
     QStringList allowedHosts() const { return allowedHosts_; }
     void setAllowedHosts(const QStringList& hosts);
+
+    QString webSiteUrl() const { return webSiteUrl_; }
+    void setWebSiteUrl(const QString& url);
 
     // True for an https address on an allowed host; logs a refusal.
     Q_INVOKABLE bool isAllowedUrl(const QString& url) const;
@@ -37,11 +43,13 @@ public:
 
 signals:
     void allowedHostsChanged();
+    void webSiteUrlChanged();
 
 private:
     bool hostAllowed(const QString& host) const;
 
     QStringList allowedHosts_;
+    QString webSiteUrl_;
 };
 
 }  // namespace corvane

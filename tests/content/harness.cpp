@@ -4,11 +4,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
 
+#include "tests/standins/pictures/picture_standin.h"
 #include "tests/standins/portal/portal_standin.h"
 #include "tests/standins/test_ca.h"
 
@@ -29,6 +33,42 @@ QObject* Harness::portal() {
                                                             QByteArray::fromStdString(issued.private_key_pem));
     }
     return portal_.get();
+}
+
+QObject* Harness::pictures() {
+    if (!pictures_) {
+        const auto issued = testCa().issue_localhost();
+        pictures_ = std::make_unique<standins::PictureStandin>(QByteArray::fromStdString(issued.certificate_pem),
+                                                               QByteArray::fromStdString(issued.private_key_pem));
+    }
+    return pictures_.get();
+}
+
+QObject* Harness::createInContext(QQmlComponent* component, QQuickItem* parent, const QVariantMap& properties,
+                                  const QVariantMap& contextObjects) const {
+    if (component == nullptr) {
+        return nullptr;
+    }
+    QQmlContext* outer = component->creationContext();
+    auto* context = new QQmlContext(outer != nullptr ? outer : qmlContext(this));
+    for (auto it = contextObjects.begin(); it != contextObjects.end(); ++it) {
+        context->setContextProperty(it.key(), it.value());
+    }
+    QObject* object = component->beginCreate(context);
+    if (object == nullptr) {
+        delete context;
+        return nullptr;
+    }
+    context->setParent(object);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        item->setParentItem(parent);
+    }
+    object->setParent(parent);
+    // The test owns it like one made by createObject().
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+    component->setInitialProperties(object, properties);
+    component->completeCreate();
+    return object;
 }
 
 bool Harness::resourceExists(const QString& path) const {

@@ -5,11 +5,15 @@
 #include <QObject>
 #include <QString>
 
+#include <QVariantMap>
+
 #include <memory>
 
+class QQmlComponent;
 class QQuickItem;
 
 namespace corvane::standins {
+class PictureStandin;
 class PortalStandin;
 class TestCa;
 }  // namespace corvane::standins
@@ -21,6 +25,9 @@ class Harness : public QObject {
     // The loopback portal, made on first use with a certificate of the
     // harness's test CA (which the run's TLS configuration trusts).
     Q_PROPERTY(QObject* portal READ portal CONSTANT)
+    // The loopback host of message pictures, made on first use like the
+    // portal.
+    Q_PROPERTY(QObject* pictures READ pictures CONSTANT)
     // The platform plugin in use ("offscreen" or "xcb" under Xvfb).
     Q_PROPERTY(QString platform READ platform CONSTANT)
 
@@ -29,6 +36,7 @@ public:
     ~Harness() override;
 
     QObject* portal();
+    QObject* pictures();
     QString platform() const;
 
     // Writes the window of `item` to build/screenshots/<name>.png; false
@@ -43,6 +51,14 @@ public:
     // The text of a resource, or "" when it cannot be read.
     Q_INVOKABLE QString readResource(const QString& path) const;
 
+    // Creates `component` as a child of `parent` with the initial
+    // `properties`, in a context of its own (below the component's) in
+    // which each name of `contextObjects` resolves to its value: a test
+    // puts a recorder in front of a root-context object this way. The
+    // test owns the object (destroy() it).
+    Q_INVOKABLE QObject* createInContext(QQmlComponent* component, QQuickItem* parent,
+                                         const QVariantMap& properties, const QVariantMap& contextObjects) const;
+
     // Makes every warning from now to the end of the running test function
     // (or data row) a failure, unless declared with ignoreWarning().
     Q_INVOKABLE void failOnUndeclaredWarnings() const;
@@ -52,6 +68,7 @@ public:
 
 private:
     std::unique_ptr<standins::PortalStandin> portal_;
+    std::unique_ptr<standins::PictureStandin> pictures_;
 };
 
 }  // namespace corvane::harness

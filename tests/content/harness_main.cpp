@@ -23,6 +23,7 @@
 #include "client/app/error_interface.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
+#include "fakes/error_interface_recorder.h"
 #include "fakes/game_controller_fakes.h"
 #include "fakes/login_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
@@ -37,6 +38,7 @@ namespace {
 void register_types() {
     qmlRegisterSingletonType<Harness>("Harness", 1, 0, "Harness",
                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
+    qmlRegisterType<ErrorInterfaceRecorder>("Harness", 1, 0, "ErrorInterfaceRecorder");
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an

@@ -24,6 +24,9 @@ class AppControllerFake : public CallRecorder {
     Q_PROPERTY(bool proxyRunning MEMBER proxyRunning_ NOTIFY proxyRunningChanged)
     Q_PROPERTY(bool dontShowCsat MEMBER dontShowCsat_ NOTIFY dontShowCsatChanged)
     Q_PROPERTY(int generalOnboardingState MEMBER generalOnboardingState_ NOTIFY generalOnboardingStateChanged)
+    Q_PROPERTY(QString generalOnboardingSurvey MEMBER generalOnboardingSurvey_ NOTIFY generalOnboardingSurveyChanged)
+    Q_PROPERTY(bool generalOnboardingCreateAccountClicked MEMBER generalOnboardingCreateAccountClicked_ NOTIFY
+                   generalOnboardingCreateAccountClickedChanged)
     // Test knobs.
     Q_PROPERTY(bool debugBannersOption MEMBER debugBanners_)
     Q_PROPERTY(QString portalApiUrl MEMBER portalApiUrl_)
@@ -63,6 +66,8 @@ signals:
     void proxyRunningChanged();
     void dontShowCsatChanged();
     void generalOnboardingStateChanged();
+    void generalOnboardingSurveyChanged();
+    void generalOnboardingCreateAccountClickedChanged();
     void newLogLine(const QString& line);
 
 private:
@@ -73,6 +78,8 @@ private:
     bool proxyRunning_ = false;
     bool dontShowCsat_ = false;
     int generalOnboardingState_ = 0;
+    QString generalOnboardingSurvey_;
+    bool generalOnboardingCreateAccountClicked_ = false;
     bool debugBanners_ = false;
     QString portalApiUrl_;
     QPoint cursorPos_;

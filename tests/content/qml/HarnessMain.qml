@@ -109,6 +109,8 @@ ApplicationWindow {
     // out (the test's window stays where it is).
     function showMinimized() { recordCall("showMinimized", []) }
     function close() { recordCall("close", []) }
+    // Xvfb has no window manager to move the window.
+    function startSystemMove() { recordCall("startSystemMove", []); return true }
 
     flags: Qt.Window | Qt.FramelessWindowHint
     color: "transparent"

@@ -41,8 +41,10 @@ HarnessTestCase {
         "ComboBoxComponent", "ComboBoxDDI", "ComboBoxFilterServers", "ComboBoxLocale", "ComboBoxWindowSize",
         "Corvane_Page", "EmptyStateComponent", "LoadComponent", "OpacityMaskComponent", "OptimizeButtonComponent",
         "PaginationComponent", "CorvaneToolTip", "Triangle", "WindowButtons", "MenuSeparatorCustom",
-        // The dialogs and feedback components.
-        "ModalComponent", "ToggleSwitch"]
+        // Their states are in tst_modal_feedback_files.qml.
+        "ModalComponent", "ToggleSwitch", "GeneralModalComponent", "ModalComponentSetRoutesConfirmation",
+        "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent", "NotificationsComponent",
+        "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
