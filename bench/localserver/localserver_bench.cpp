@@ -9,10 +9,16 @@
 // It prints TCP MB/s (round trip: bytes sent and read back), UDP round trips
 // per second, the ratios of (c) to (a) and (b), and the allocations of the
 // local server's downstream handler per payload once the flow is past its
-// start. run_localserver_bench.sh starts the relay and the forwarder.
+// start. To tell the carrier's own cost from the machine's load it also
+// prints, per 100 MB of TCP round trip, the CPU time of the forwarder
+// process, of the core I/O thread that runs the local server and of the
+// relay stand-in, and the local server's upstream hand-overs, the library's
+// pauses of reading and the downstream suspensions asked for.
+// run_localserver_bench.sh starts the relay and the forwarder.
 //
 //   corvane-localserver-bench --bridge ID:IPV4:TCP:UDP --echo-tcp P --echo-udp P
 //                             --forward-tcp P --forward-udp P [--mib N] [--datagrams N]
+//                             [--relay-pid PID --forwarder-pid PID]   (CPU per byte)
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
@@ -21,11 +27,13 @@
 #include <QCoreApplication>
 
 #include <arpa/inet.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -135,15 +143,70 @@ void counted_downstream(libcorvane::BridgePoolDescriptor d, const char* data, st
 }
 
 std::atomic<std::uint64_t> g_suspensions{0};
+std::atomic<std::uint64_t> g_suspended_ms{0};
 int counted_suspend(CORVANE_CLIENT_BASE* base, libcorvane::BridgePoolDescriptor d, int ms) {
     g_suspensions.fetch_add(1, std::memory_order_relaxed);
+    g_suspended_ms.fetch_add(static_cast<std::uint64_t>(ms), std::memory_order_relaxed);
     return corvane_suspend_downstream(base, d, ms);
+}
+
+// Upstream hand-overs and the library's pauses of reading, per run.
+std::atomic<std::uint64_t> g_upstream_payloads{0};
+std::atomic<std::uint64_t> g_upstream_bytes{0};
+std::atomic<std::uint64_t> g_pauses{0};
+int counted_send(CORVANE_CLIENT_BASE* base, libcorvane::BridgePoolDescriptor d, const void* data, std::size_t size) {
+    g_upstream_payloads.fetch_add(1, std::memory_order_relaxed);
+    g_upstream_bytes.fetch_add(size, std::memory_order_relaxed);
+    return corvane_send_payload(base, d, data, size);
+}
+void (*g_buffer_state)(libcorvane::BridgePoolDescriptor, bool) = nullptr;
+void counted_buffer_state(libcorvane::BridgePoolDescriptor d, bool ready) {
+    if (!ready) g_pauses.fetch_add(1, std::memory_order_relaxed);
+    g_buffer_state(d, ready);
 }
 
 struct Figures {
     double tcp = 0;
     double udp = 0;
+    double carrier_cpu = 0;  // ms of CPU per 100 MB of the TCP round trip: forwarder process or core I/O thread
+    double relay_cpu = 0;    // ... of the relay stand-in (with its echo servers)
 };
+
+// Nanoseconds a thread (a /proc/.../task/<tid> folder) or all threads of a
+// process (a /proc/<pid>/task folder) have run, from their schedstat; 0 when
+// unknown. On a loaded machine throughput is mostly a matter of scheduling,
+// while CPU per byte is what each party itself costs.
+std::uint64_t cpu_ns(const std::string& folder) {
+    if (folder.empty()) return 0;
+    std::vector<std::string> files;
+    std::error_code error;
+    if (std::filesystem::exists(folder + "/schedstat", error)) {
+        files.push_back(folder + "/schedstat");
+    } else {
+        for (const auto& task : std::filesystem::directory_iterator(folder, error)) {
+            files.push_back(task.path().string() + "/schedstat");
+        }
+    }
+    std::uint64_t total = 0;
+    for (const auto& file : files) {
+        if (std::FILE* f = std::fopen(file.c_str(), "r")) {
+            unsigned long long ns = 0;
+            if (std::fscanf(f, "%llu", &ns) == 1) total += ns;
+            std::fclose(f);
+        }
+    }
+    return total;
+}
+
+// The TCP round trip with the CPU the carrier and the relay spend on it.
+void measure_tcp(Figures& f, std::size_t mib, const std::string& carrier, const std::string& relay,
+                 const std::function<double()>& run) {
+    const auto carrier0 = cpu_ns(carrier), relay0 = cpu_ns(relay);
+    f.tcp = run();
+    const double per_100mb = 100.0 / (2.0 * static_cast<double>(mib << 20) / 1e6) / 1e6;
+    f.carrier_cpu = static_cast<double>(cpu_ns(carrier) - carrier0) * per_100mb;
+    f.relay_cpu = static_cast<double>(cpu_ns(relay) - relay0) * per_100mb;
+}
 
 }  // namespace
 
@@ -153,7 +216,7 @@ int main(int argc, char** argv) {
     if (!g_args.count("bridge") || !g_args.count("echo-tcp") || !g_args.count("forward-tcp")) {
         std::fprintf(stderr,
                      "usage: corvane-localserver-bench --bridge ID:IPV4:TCP:UDP --echo-tcp P --echo-udp P "
-                     "--forward-tcp P --forward-udp P [--mib N] [--datagrams N]\n");
+                     "--forward-tcp P --forward-udp P [--mib N] [--datagrams N] [--relay-pid PID --forwarder-pid PID]\n");
         return 2;
     }
     const std::size_t mib = g_args.count("mib") ? std::stoul(g_args["mib"]) : 64;
@@ -184,6 +247,7 @@ int main(int argc, char** argv) {
         LocalServerEnvironment environment;
         environment.client_base = env.base;
         environment.core.suspend_downstream = &counted_suspend;
+        environment.core.send_payload = &counted_send;
         auto server = std::make_shared<LocalServer>(driver, pcbs, environment);
         server->connection_created_hook = [](auto) {};
         server->connection_close_initiated_hook = [](auto) {};
@@ -193,6 +257,8 @@ int main(int argc, char** argv) {
         const auto ports = server->start();
         g_downstream = corvane_callback_connection_payload_received;
         corvane_callback_connection_payload_received = &counted_downstream;
+        g_buffer_state = corvane_callback_connection_upstream_buffer_state_changed;
+        corvane_callback_connection_upstream_buffer_state_changed = &counted_buffer_state;
         const Figures f = body(*server, *pcbs, ports);
         server->stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -213,10 +279,18 @@ int main(int argc, char** argv) {
                               owner, rule, [endpoint](UdpControlBlock& b) { b.endpoint_id = endpoint; });
     };
 
+    const std::string relay_stat = g_args.count("relay-pid") ? "/proc/" + g_args["relay-pid"] + "/task" : "";
+    const std::string forwarder_stat = g_args.count("forwarder-pid") ? "/proc/" + g_args["forwarder-pid"] + "/task" : "";
+    std::string io_thread_stat;
+    env.base->post_and_wait([&] { io_thread_stat = "/proc/self/task/" + std::to_string(::gettid()); });
+
     tcp_round_trip(echo_tcp, 8);  // warm-up
-    const Figures direct{tcp_round_trip(echo_tcp, mib), udp_socket_round_trips(echo_udp, datagrams)};
-    const Figures forwarder{tcp_round_trip(port_arg("forward-tcp"), mib),
-                            udp_socket_round_trips(port_arg("forward-udp"), datagrams)};
+    Figures direct;
+    measure_tcp(direct, mib, "", relay_stat, [&] { return tcp_round_trip(echo_tcp, mib); });
+    direct.udp = udp_socket_round_trips(echo_udp, datagrams);
+    Figures forwarder;
+    measure_tcp(forwarder, mib, forwarder_stat, relay_stat, [&] { return tcp_round_trip(port_arg("forward-tcp"), mib); });
+    forwarder.udp = udp_socket_round_trips(port_arg("forward-udp"), datagrams);
 
     // NetFilter form: TCP connects to the loopback listener, UDP through the queue.
     const Figures netfilter = run_server(DivertDriver::nfsdk, [&](LocalServer&, ProtocolControlBlocks& pcbs, auto ports) {
@@ -226,8 +300,15 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             g_counting = true;
         });
-        f.tcp = tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+        const auto payloads = g_upstream_payloads.load(), bytes = g_upstream_bytes.load(), pauses = g_pauses.load();
+        measure_tcp(f, mib, io_thread_stat, relay_stat, [&] {
+            return tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+        });
         g_counting = false;
+        std::printf("TCP upstream: %llu payloads of %.0f bytes on average, %llu pauses of reading\n",
+                    static_cast<unsigned long long>(g_upstream_payloads - payloads),
+                    double(g_upstream_bytes - bytes) / double(std::max<std::uint64_t>(1, g_upstream_payloads - payloads)),
+                    static_cast<unsigned long long>(g_pauses - pauses));
         counter.join();
         const std::uint16_t game_port = 50999;
         record_udp(pcbs, game_port, 7);
@@ -256,7 +337,9 @@ int main(int argc, char** argv) {
     });
     const Figures packet_filter = run_server(DivertDriver::winpkf, [&](LocalServer&, ProtocolControlBlocks& pcbs, auto ports) {
         Figures f;
-        f.tcp = tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+        measure_tcp(f, mib, io_thread_stat, relay_stat, [&] {
+            return tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+        });
         f.udp = udp_socket_round_trips(std::get<2>(ports), datagrams, [&](std::uint16_t p) { record_udp(pcbs, p, 0); });
         return f;
     });
@@ -270,10 +353,20 @@ int main(int argc, char** argv) {
     line("(b) tunnel forwarder", forwarder);
     line("(c) local server, NetFilter", netfilter);
     line("(c) local server, packet filter", packet_filter);
+    auto cpu_line = [](const char* name, const Figures& f) {
+        std::printf("%-32s TCP CPU per 100 MB round trip: carrier %6.1f ms, relay %6.1f ms\n", name, f.carrier_cpu,
+                    f.relay_cpu);
+    };
+    cpu_line("(a) direct echo", direct);
+    cpu_line("(b) forwarder process", forwarder);
+    cpu_line("(c) NetFilter, core I/O thread", netfilter);
+    cpu_line("(c) packet filter, core I/O thread", packet_filter);
     const double target_tcp = 0.9 * forwarder.tcp / direct.tcp;
     std::printf("target: (c)/(a) >= 0.9 x (b)/(a) = %.2f for TCP, %.2f for UDP\n", target_tcp,
                 0.9 * forwarder.udp / direct.udp);
-    std::printf("downstream suspensions: %llu\n", static_cast<unsigned long long>(g_suspensions.load()));
+    std::printf("downstream suspensions: %llu, %llu ms asked for in all\n",
+                static_cast<unsigned long long>(g_suspensions.load()),
+                static_cast<unsigned long long>(g_suspended_ms.load()));
     std::printf("downstream payloads counted: %llu, local-server allocations per payload: %.3f\n",
                 static_cast<unsigned long long>(g_payloads.load()),
                 g_payloads ? static_cast<double>(g_payload_allocations) / static_cast<double>(g_payloads) : 0.0);

@@ -22,6 +22,7 @@ field() {  # line key
 
 "$relay" --bridges 1 --echo >"$tmp/relay" 2>&1 &
 pids+=($!)
+relay_pid=$!
 wait_for "$tmp/relay" '^ready'
 bridge=$(grep '^bridge ' "$tmp/relay" | head -1)
 echo_line=$(grep '^echo ' "$tmp/relay")
@@ -32,7 +33,8 @@ listen_tcp=$(free_port); listen_udp=$(free_port)
 "$forwarder" forward --bridges "$tcp:$udp" --sockets 1 --dest-tcp "$echo_tcp" --dest-udp "$echo_udp" \
   --listen-tcp "$listen_tcp" --listen-udp "$listen_udp" >"$tmp/forward" 2>&1 &
 pids+=($!)
+forwarder_pid=$!
 wait_for "$tmp/forward" "^forward tcp="
 
 "$bench" --bridge "bridge=$id,$ipv4,$tcp,$udp" --echo-tcp "$echo_tcp" --echo-udp "$echo_udp" \
-  --forward-tcp "$listen_tcp" --forward-udp "$listen_udp" --mib "${MIB:-64}" --datagrams "${DATAGRAMS:-20000}"
+  --forward-tcp "$listen_tcp" --forward-udp "$listen_udp" --relay-pid "$relay_pid" --forwarder-pid "$forwarder_pid" --mib "${MIB:-64}" --datagrams "${DATAGRAMS:-20000}"

@@ -54,7 +54,10 @@ void LocalServer::payload_received(const std::shared_ptr<Connection>& connection
         // no buffer, no queue and no pause of the downstream for it.
         if (tcp->downstream_queue.empty() && tcp->app_socket && tcp->app_socket->is_open()) {
             boost::system::error_code error;
-            tcp->app_socket->non_blocking(true, error);
+            // Switched once per socket: the switch is a system call of its own.
+            if (!tcp->app_socket->non_blocking()) {
+                tcp->app_socket->non_blocking(true, error);
+            }
             const std::size_t written = error ? 0 : tcp->app_socket->write_some(boost::asio::buffer(data, size), error);
             if (!error && written == size) {
                 return;
