@@ -3,17 +3,20 @@
 // (MB = 2^20 bytes), plus the unshaped link. The pacer runs in "a" and
 // limits the iperf3 connection that a CONNMARK rule puts in its context; HTB
 // sits on the sending side's egress (va for uploads, vb for downloads).
-// Rates are IP bytes per second (iperf3's payload plus IPv4 and TCP
-// headers); HTB counts the Ethernet header as well, as it sees frames.
+// Rates are IP bytes per second counted by the receiver's filter table over
+// the steady part of each transfer; HTB counts the Ethernet header as well,
+// as it sees frames.
 //
 // Needs root, ip, tc, iptables and iperf3. Usage: shaper_bench [seconds per
 // case, 6 by default]. Exit code 0 when every pacer case is within 5 % and
 // no further off than HTB, 3 when one is not.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "compat/flowpacer/flow_pacer.h"
 #include "tests/netns/iperf3.h"
@@ -27,26 +30,45 @@ namespace {
 constexpr int kPort = 5201;
 constexpr double MB = 1 << 20;
 
+// The receiver's rate over the steady part of a transfer (after its first
+// second, to one second before its end), counted in its filter table: IP
+// bytes, as the limits count them. iperf3's own figure would add its start
+// and end, where a 100 ms queue shows as a few per cent at 1 MB/s.
 double measure(const VethPair& pair, bool download, int seconds) {
+    const std::string& receiver = download ? pair.a : pair.b;
+    const char* sender = download ? VethPair::b_address : VethPair::a_address;
+    corvane_test::count_input(receiver, sender, true);
     corvane_test::Iperf3Run run;
     run.ns = pair.a;
     run.server = VethPair::b_address;
     run.port = kPort;
     run.seconds = seconds;
-    run.omit = 1;
+    run.omit = 0;
     run.reverse = download;
-    const auto result = corvane_test::run_iperf3(run);
+    corvane_test::Iperf3Result result;
+    std::thread transfer([&] { result = corvane_test::run_iperf3(run); });
+    // Waits for the transfer to start: the count grows.
+    const auto idle = corvane_test::input_count(receiver).bytes;
+    for (int i = 0; i < 500 && corvane_test::input_count(receiver).bytes < idle + 100000; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto from = corvane_test::input_count(receiver);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds - 2));
+    const auto to = corvane_test::input_count(receiver);
+    transfer.join();
+    corvane_test::count_input(receiver, sender, false);
     if (!result.ok) {
         std::fprintf(stderr, "iperf3: %s\n", result.error.c_str());
         return 0;
     }
-    return result.wire_rate;
+    return corvane_test::rate_between(from, to);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 6;
+    const int seconds = std::max(argc > 1 ? std::atoi(argv[1]) : 6, 3);
     if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("tc")) {
         std::fprintf(stderr, "shaper_bench needs root, ip, tc, iptables and iperf3\n");
         return 2;
@@ -62,7 +84,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("iperf3 %d s per case (1 s omitted), rates in MB/s of IP bytes\n\n", seconds);
+    std::printf("iperf3 %d s per case, rates in MB/s of IP bytes received from its second 1 to %d\n\n", seconds,
+                seconds - 1);
     std::printf("%-9s %-14s %10s\n", "direction", "case", "measured");
     for (const bool download : {false, true}) {
         std::printf("%-9s %-14s %10.2f\n", download ? "down" : "up", "unshaped", measure(pair, download, seconds) / MB);
