@@ -149,9 +149,17 @@ int parse_packet(const nlmsghdr* nlh, void* data) {
 
 FlowPacer::FlowPacer(PacerOptions options) : options_(std::move(options)) {
     shift_ = options_.mark_mask == 0 ? 0 : static_cast<unsigned>(std::countr_zero(options_.mark_mask));
+    // Lives as long as the object, so that modify() and remove() may wake
+    // the thread while another thread stops it.
+    wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
-FlowPacer::~FlowPacer() { stop(); }
+FlowPacer::~FlowPacer() {
+    stop();
+    if (wake_fd_ >= 0) {
+        ::close(wake_fd_);
+    }
+}
 
 FlowPacer::Handle FlowPacer::capacity() const {
     return options_.mark_mask == 0 ? 0 : options_.mark_mask >> shift_;
@@ -240,7 +248,6 @@ bool FlowPacer::start() {
         return false;
     }
     netns_fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-    wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     auto socket = std::make_unique<Socket>(options_.queue_number);
     std::string error;
     bool ok = netns_fd_ >= 0 && wake_fd_ >= 0;
@@ -251,11 +258,9 @@ bool FlowPacer::start() {
     if (!ok) {
         set_error(error);
         socket.reset();
-        for (int* fd : {&netns_fd_, &wake_fd_}) {
-            if (*fd >= 0) {
-                ::close(*fd);
-                *fd = -1;
-            }
+        if (netns_fd_ >= 0) {
+            ::close(netns_fd_);
+            netns_fd_ = -1;
         }
         return false;
     }
@@ -277,8 +282,7 @@ void FlowPacer::stop() {
     thread_.join();
     socket_.reset();
     ::close(netns_fd_);
-    ::close(wake_fd_);
-    netns_fd_ = wake_fd_ = -1;
+    netns_fd_ = -1;
 }
 
 void FlowPacer::run() {

@@ -13,9 +13,10 @@
 // what leaves, 0 = no limit. stop() takes the chains out again and lets
 // every held packet go. Packets of a mark with no context pass at once.
 //
-// Threads: one thread of its own reads the queue and gives the verdicts;
-// every public call may come from any thread. The iptables commands always
-// run in the namespace start() was called in, whichever thread stops.
+// Threads: one thread of its own reads the queue and gives the verdicts.
+// Contexts may be added, changed and removed from any thread at any time;
+// start() and stop() come from one thread at a time (any thread: the
+// iptables commands always run in the namespace start() was called in).
 
 #include <atomic>
 #include <chrono>

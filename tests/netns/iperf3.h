@@ -18,6 +18,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,6 +161,46 @@ inline Iperf3Result run_iperf3(const Iperf3Run& r) {
         result.error = "no bytes received";
     }
     return result;
+}
+
+// A rule at the head of a namespace's filter INPUT chain that counts the IP
+// bytes of TCP from `source` (add, or take out again); input_count() reads
+// it. In the receiver's filter table it sees what a limit in the mangle
+// table let through, headers included.
+inline bool count_input(const std::string& ns, const std::string& source, bool add) {
+    return in_ns(ns, {"iptables", "-w", add ? "-I" : "-D", "INPUT", "-p", "tcp", "-s", source}) == 0;
+}
+
+struct ByteCount {
+    double bytes = -1;  // -1: could not be read
+    std::chrono::steady_clock::time_point at;
+};
+
+inline ByteCount input_count(const std::string& ns) {
+    const auto before = std::chrono::steady_clock::now();
+    const std::string listing = run_output({"ip", "netns", "exec", ns, "iptables", "-w", "-nvxL", "INPUT"});
+    const auto after = std::chrono::steady_clock::now();
+    ByteCount count;
+    count.at = before + (after - before) / 2;
+    // "Chain INPUT ...", the column heads, then the first rule: packets, bytes, ...
+    std::istringstream lines(listing);
+    std::string line;
+    for (int i = 0; i < 3 && std::getline(lines, line); ++i) {
+    }
+    std::istringstream fields(line);
+    double packets = 0;
+    if (!(fields >> packets >> count.bytes)) {
+        count.bytes = -1;
+    }
+    return count;
+}
+
+// Bytes per second between two counts; -1 when either is missing.
+inline double rate_between(const ByteCount& from, const ByteCount& to) {
+    if (from.bytes < 0 || to.bytes < 0 || to.at <= from.at) {
+        return -1;
+    }
+    return (to.bytes - from.bytes) / std::chrono::duration<double>(to.at - from.at).count();
 }
 
 }  // namespace corvane_test

@@ -114,21 +114,46 @@ protected:
         return c ? c->in.passed_packets + c->out.passed_packets : 0;
     }
 
-    // Starts a download on its own thread; returns once its packets flow
+    // Starts a transfer on its own thread; returns once its packets flow
     // through the pacer, so that the time of the call is the transfer's
-    // start. The sender keeps to 40 MB/s while nothing limits it: at full
-    // speed the kernel's queue overflows, and the receiver, still filling
-    // those holes after a limit sets in, would hand iperf3 more than the
-    // limit for a while.
-    std::thread start_download(Iperf3Result& result, int seconds, double interval) {
+    // start.
+    std::thread start_transfer(Iperf3Result& result, int seconds, bool download, double interval,
+                               std::string bitrate = {}) {
         const auto before = queued_packets();
-        std::thread t([&result, this, seconds, interval] {
-            result = iperf3(seconds, 0, true, interval, "320M");
+        std::thread t([&result, this, seconds, download, interval, bitrate] {
+            result = iperf3(seconds, 0, download, interval, bitrate);
         });
         for (int i = 0; i < 500 && queued_packets() < before + 20; ++i) {
             std::this_thread::sleep_for(10ms);
         }
         return t;
+    }
+    // A download whose sender keeps to 40 MB/s while nothing limits it: at
+    // full speed the kernel's queue overflows, and the receiver, still
+    // filling those holes after a limit sets in, would hand iperf3 more than
+    // the limit for a while.
+    std::thread start_download(Iperf3Result& result, int seconds, double interval) {
+        return start_transfer(result, seconds, true, interval, "320M");
+    }
+
+    // The receiver's rate over two seconds of a running transfer, after one
+    // second of getting there; iperf3's own figures add its start and end.
+    double steady_rate(bool download) {
+        const std::string& receiver = download ? pair_->a : pair_->b;
+        const char* sender = download ? VethPair::b_address : VethPair::a_address;
+        if (!corvane_test::count_input(receiver, sender, true)) {
+            return -1;
+        }
+        Iperf3Result result;
+        std::thread transfer = start_transfer(result, 4, download, 1);
+        std::this_thread::sleep_for(1s);
+        const auto from = corvane_test::input_count(receiver);
+        std::this_thread::sleep_for(2s);
+        const auto to = corvane_test::input_count(receiver);
+        transfer.join();
+        corvane_test::count_input(receiver, sender, false);
+        EXPECT_TRUE(result.ok) << result.error;
+        return corvane_test::rate_between(from, to);
     }
 
     static VethPair* pair_;
@@ -156,9 +181,8 @@ TEST_F(TrafficShaperNetnsTest, LimitsHoldEachWay) {
             SCOPED_TRACE(std::string(download ? "download " : "upload ") + std::to_string(mb) + " MB/s");
             shaper_->set_speed_limit(download ? kDown : kUp, mb * MB);
             shaper_->set_speed_limit(download ? kUp : kDown, 0);
-            const Iperf3Result result = iperf3(3, 1, download);
-            ASSERT_TRUE(result.ok) << result.error;
-            EXPECT_NEAR(result.wire_rate / (mb * MB), 1.0, 0.05) << result.wire_rate;
+            const double rate = steady_rate(download);
+            EXPECT_NEAR(rate / (mb * MB), 1.0, 0.05) << rate;
         }
     }
     const auto counters = pacer_.counters(handle_);
