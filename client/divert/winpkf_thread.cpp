@@ -1,6 +1,7 @@
 #include "client/divert/winpkf_thread.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/format.hpp>
@@ -102,7 +103,35 @@ WinpkFilterThread::WinpkFilterThread(DivertDriver driver, std::shared_ptr<Protoc
     if (!env_.owner_of) owner_cache = std::make_unique<ProxyConnOwnerCache>();
 }
 
-WinpkFilterThread::~WinpkFilterThread() = default;
+WinpkFilterThread::~WinpkFilterThread() {
+    // The detector lives on the GUI thread; it is deleted there.
+    if (FirewallDetector* detector = firewall_detector.exchange(nullptr)) {
+        QPointer<FirewallDetector> guarded(detector);
+        if (env_.post_to_main) {
+            env_.post_to_main(nullptr, [guarded] {
+                if (guarded) guarded->deleteLater();
+            });
+        }
+    }
+}
+
+void WinpkFilterThread::post_firewall_detector(const Adapters& adapters) {
+    if (!env_.post_to_main) return;
+    std::vector<DetectorAdapter> copies;
+    for (const auto* adapter : adapters) copies.push_back({adapter->mac, adapter->handle});
+    auto api = ndis_api.lock();
+    auto keep = shared_from_this();
+    env_.post_to_main(this, [keep, api, copies = std::move(copies)] {
+        const std::uint16_t port = static_cast<std::uint16_t>((keep->tcp_ls_port_v4 >> 8) | (keep->tcp_ls_port_v4 << 8));
+        auto* detector = new FirewallDetector(port, nullptr, keep->env_.firewall_reply_wait);
+        keep->firewall_replied_ = &detector->local_server_replied;
+        keep->firewall_detector = detector;
+        WinpkFilterThread* thread = keep.get();
+        connect(detector, &FirewallDetector::firewall_detected, thread,
+                [thread] { emit thread->specific_error_occurred(ProxyErrorCode::firewall_blocks); });
+        detector->start(api, keep->env_.firewall_test_host, 443, copies);
+    });
+}
 
 std::shared_ptr<ProxyConnOwner> WinpkFilterThread::owner_of(const ProxyConn& flow) {
     return env_.owner_of ? env_.owner_of(flow) : owner_cache->get_owner(flow);
@@ -285,6 +314,7 @@ void WinpkFilterThread::packet_loop(WinpkFilter& filter) {
         if (first_pass) {
             first_pass = false;
             if (env_.on_adapters) env_.on_adapters(adapters);
+            post_firewall_detector(adapters);
         }
         ndisapi::ETH_M_REQUEST read{};
         ReinjectQueue mstcp(1);

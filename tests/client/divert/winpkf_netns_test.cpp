@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <boost/asio/io_context.hpp>
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -126,6 +129,17 @@ protected:
         env.ipv6_final_servers = {static_cast<int>(TunnelEnvironment::kFinalServer)};
         env.own_pid = static_cast<std::uint32_t>(::getpid());
         env.dont_ignore_192168 = true;
+        // The firewall check asks the game server's address, with a short wait.
+        env.firewall_test_host = QStringLiteral("192.168.77.2");
+        env.firewall_reply_wait = std::chrono::milliseconds(1000);
+        env.post_to_main = [](QObject* context, std::function<void()> task) {
+            QMetaObject::invokeMethod(context != nullptr ? context : qApp, std::move(task), Qt::QueuedConnection);
+        };
+        // The capture is on once the packet thread has its first adapter list.
+        auto listed = std::make_shared<std::promise<void>>();
+        auto capturing = listed->get_future();
+        env.on_adapters = [listed](const Adapters&) { listed->set_value(); };
+        before_start();
         proxy = std::make_shared<Proxy>(
             [env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
                 return std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
@@ -145,11 +159,14 @@ protected:
                              server->high_rtt_hook = [] {};
                          });
         ASSERT_TRUE(proxy->start(DivertDriver::winpkf));
+        ASSERT_EQ(capturing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     }
     void TearDown() override {
         if (proxy) proxy->stop_for_destruct();
         proxy.reset();
+        QCoreApplication::processEvents();  // the detector is deleted on this thread
     }
+    virtual void before_start() {}
 
     std::string game(const std::vector<std::string>& args, const std::string& binary = game_binary()) {
         std::vector<std::string> argv{binary};
@@ -212,6 +229,42 @@ TEST_F(DivertNetns, OtherProcessesAndIcmpPassUntouched) {
         EXPECT_EQ(corvane_test::run({"ping", "-c", "1", "-W", "5", "192.168.77.2"}), 0);
         EXPECT_EQ(corvane_test::run({"ping", "-6", "-c", "1", "-W", "5", "3fff:77::2"}), 0);
     }
+}
+
+TEST_F(DivertNetns, FirewallCheckSeesTheLocalServerAnswer) {
+    auto log = apps_test::LogCapture::install();
+    QSignalSpy errors(proxy.get(), &ProxyService::specific_error_occurred);
+    const auto line = std::string("[FirewallDetector] Received reply from LS (firewall is not blocking us)");
+    auto seen = [&] {
+        const auto lines = log->lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    };
+    // The verdict comes from a GUI-thread timer: run this thread's events meanwhile.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!seen() && std::chrono::steady_clock::now() < deadline) QTest::qWait(50);
+    EXPECT_TRUE(seen());
+    EXPECT_EQ(errors.count(), 0);
+}
+
+class DivertNetnsBlocked : public DivertNetns {
+protected:
+    // The forged SYN of the check (from the test host's port 443) never reaches the local server.
+    void before_start() override {
+        ASSERT_EQ(corvane_test::run(block_rule("-I")), 0);
+    }
+    void TearDown() override {
+        corvane_test::run(block_rule("-D"));
+        DivertNetns::TearDown();
+    }
+    static std::vector<std::string> block_rule(const char* action) {
+        return {"iptables", action, "INPUT", "-p", "tcp", "-s", "192.168.77.2", "--sport", "443", "-j", "DROP"};
+    }
+};
+
+TEST_F(DivertNetnsBlocked, FirewallCheckReportsABlockedLocalServer) {
+    QSignalSpy errors(proxy.get(), &ProxyService::specific_error_occurred);
+    ASSERT_TRUE(errors.wait(10000));
+    EXPECT_EQ(errors.at(0).at(0).value<ProxyErrorCode>(), ProxyErrorCode::firewall_blocks);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "client/app/connection.h"
 #include "client/apps/proxy_rule.h"
+#include "client/divert/firewall_detector.h"
 #include "client/divert/fragment_assembler.h"
 #include "client/divert/game_redirector.h"
 #include "client/divert/winpkf_trace.h"
@@ -662,6 +663,30 @@ TEST(WinpkfCdn, ConnectionGoesToTheTargetAndRepliesAreRestored) {
     EXPECT_EQ(View(sent[1].frame).src(), "192.168.77.5");  // the address the game asked for
     EXPECT_TRUE(View(sent[1].frame).checksums_ok());
     redirector->stop();
+}
+
+TEST(WinpkfFirewall, UniqueMacAvoidsEveryAdapterAddress) {
+    auto adapter = [](std::initializer_list<std::uint8_t> bytes) {
+        DetectorAdapter made;
+        std::copy(bytes.begin(), bytes.end(), made.mac.bytes.begin());
+        return made;
+    };
+    struct Case {
+        const char* name;
+        std::vector<DetectorAdapter> adapters;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"two neighbours", {adapter({0, 0x11, 0x22, 0x33, 0x44, 0x55}), adapter({0, 0x11, 0x22, 0x33, 0x44, 0x56})},
+         "00:11:22:33:44:57"},
+        {"last byte FF wraps to 01", {adapter({2, 0, 0, 0, 0, 0xFF})}, "02:00:00:00:00:01"},
+        {"no adapters", {}, "AC:22:0B:4F:57:89"},
+    };
+    for (const auto& c : cases) {
+        const auto mac = FirewallDetector::generate_unique_mac(c.adapters);
+        ASSERT_TRUE(mac) << c.name;
+        EXPECT_EQ(MacAddress::toString(*mac), c.expected) << c.name;
+    }
 }
 
 // --- the packet loop over the driver model ---------------------------------------
