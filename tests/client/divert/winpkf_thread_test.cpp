@@ -461,6 +461,25 @@ TEST_F(WinpkfUdp, DatagramsTurnAroundToTheLocalServerAndRepliesComeBackFromTheSe
     }
 }
 
+TEST_F(WinpkfUdp, AnIpv6ChecksumThatComputesToZeroGoesOutAsAllOnes) {
+    // A payload word chosen so that the turned-around datagram sums to zero.
+    Spec turned = datagram(true, 2);
+    turned.payload = {0, 0};
+    turned.src = "3fff:77::2";
+    turned.dst = "3fff:77::1";
+    turned.dport = 5003;
+    const auto probe = frames::build(turned);
+    Spec game = datagram(true, 2);
+    game.payload = {probe[60], probe[61]};
+    auto frame = frames::build(game);
+    ASSERT_TRUE(rig.outbound(frame));
+    const auto sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 1u);
+    const View v(sent[0].frame);
+    EXPECT_EQ(v.u16(60), 0xFFFF);
+    EXPECT_TRUE(v.checksums_ok());
+}
+
 TEST_F(WinpkfUdp, HooksPortZeroAndRepliesWithoutABlock) {
     rig.apps[0]->outbound_verdict = UdpPacketVerdict::drop;
     auto dropped = frames::build(datagram());
