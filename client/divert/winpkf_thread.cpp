@@ -238,18 +238,27 @@ void WinpkFilterThread::shutdown() {
 }
 
 void WinpkFilterThread::run_winpktfilter() {
-    auto filter = std::make_unique<WinpkFilter>();
+    std::unique_ptr<WinpkFilter> filter;
+    // Whatever way the run ends, the driver is let go before the end is told,
+    // so that a stop that returns leaves nothing of this run behind.
     struct ExitGuard {
         WinpkFilterThread* thread;
+        std::unique_ptr<WinpkFilter>& filter;
         ~ExitGuard() {
+            if (auto api = thread->ndis_api.lock()) api->SetAdapterListChangeEvent(nullptr);
+            if (filter) {
+                filter->release_api();
+                filter.reset();
+            }
             std::lock_guard lock(thread->terminated_mutex);
             thread->adapter_list_event.reset();
             thread->stop_event.reset();
             thread->terminated = true;
             thread->terminated_cv.notify_all();
         }
-    } guard{this};
+    } guard{this, filter};
     try {
+        filter = std::make_unique<WinpkFilter>();
         auto api = filter->api();
         if (!api) {
             emit generic_error_occurred(QStringLiteral("WinpkFilter API is not available"));
@@ -286,11 +295,6 @@ void WinpkFilterThread::run_winpktfilter() {
     } catch (const std::exception& e) {
         Log::error(std::string("[Proxy] WinpkFilter thread interrupted: ") + e.what());
     }
-    if (auto api = ndis_api.lock()) {
-        api->SetAdapterListChangeEvent(nullptr);
-    }
-    filter->release_api();
-    filter.reset();
 }
 
 void WinpkFilterThread::packet_loop(WinpkFilter& filter) {

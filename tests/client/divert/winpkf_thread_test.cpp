@@ -778,15 +778,16 @@ TEST(WinpkfLoop, CapturesRewritesAndReinjectsThenStops) {
     ASSERT_EQ(ndisapi::fake::filter_tables().size(), 1u);
 
     Spec syn;
-    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_SEND, frames::build(syn));
     Spec other = syn;
     other.sport = 41000;  // nobody's: re-injected unchanged to the network
-    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_SEND, frames::build(other));
     Spec arp;
     auto arp_frame = frames::build(arp);
     arp_frame[12] = 0x08;
     arp_frame[13] = 0x06;
-    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_RECEIVE, arp_frame);
+    // One batch: the game's SYN, a stranger's frame, an ARP frame received.
+    ndisapi::fake::capture_all(rig.adapter, {{ndisapi::PACKET_FLAG_ON_SEND, frames::build(syn)},
+                                             {ndisapi::PACKET_FLAG_ON_SEND, frames::build(other)},
+                                             {ndisapi::PACKET_FLAG_ON_RECEIVE, arp_frame}});
     ASSERT_TRUE(ndisapi::fake::wait_sent(3, std::chrono::seconds(10)));
     const auto sent = ndisapi::fake::sent();
     // The adapter queue leaves first, then the stack queue.
