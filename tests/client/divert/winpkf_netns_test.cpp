@@ -45,6 +45,9 @@ struct World {
     boost::asio::io_context echo_io;
     std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6;
     std::unique_ptr<relay_standin::UdpEchoServer> udp4, udp6;
+    // Behind the rules "drop" and "pass" of the test app.
+    std::unique_ptr<relay_standin::UdpEchoServer> udp_dropped;
+    std::unique_ptr<relay_standin::TcpEchoServer> tcp_passed;
     std::thread echo_thread;
     std::unique_ptr<TunnelEnvironment> tunnel;
 };
@@ -74,6 +77,8 @@ void set_up_world(World& w) {
         w.tcp6 = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
         w.udp4 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"));
         w.udp6 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
+        w.udp_dropped = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7009);
+        w.tcp_passed = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7019);
     }
     w.inside = std::make_unique<corvane_test::NetnsEnter>(w.topology->cli);
     std::string error;
@@ -97,6 +102,8 @@ void tear_down_world(World& w) {
     w.tcp6.reset();
     w.udp4.reset();
     w.udp6.reset();
+    w.udp_dropped.reset();
+    w.tcp_passed.reset();
     w.inside.reset();
     w.topology.reset();
 }
@@ -112,7 +119,9 @@ protected:
         ASSERT_EQ(g_world->failure, "");
         app = std::make_unique<App>(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
                                         .fs({TunnelEnvironment::kFinalServer})
-                                        .rules("proxify { file: gamestandin; }")
+                                        .rules("drop udp { file: gamestandin; remote_port: 7009; }\n"
+                                               "pass tcp { file: gamestandin; remote_port: 7019; }\n"
+                                               "proxify { file: gamestandin; }")
                                         .build(),
                                     nullptr, nullptr);
         app->set_static_fs(TunnelEnvironment::kFinalServer);
@@ -229,6 +238,13 @@ TEST_F(DivertNetns, OtherProcessesAndIcmpPassUntouched) {
         EXPECT_EQ(corvane_test::run({"ping", "-c", "1", "-W", "5", "192.168.77.2"}), 0);
         EXPECT_EQ(corvane_test::run({"ping", "-6", "-c", "1", "-W", "5", "3fff:77::2"}), 0);
     }
+}
+
+TEST_F(DivertNetns, RuleDropDropsAndRulePassPasses) {
+    const int before = created.load();
+    EXPECT_EQ(game({"udp", "192.168.77.2", "7009", "100", "1", "1"}), "fail no echo of datagram 0");
+    EXPECT_EQ(game({"tcp", "192.168.77.2", "7019", "5000"}), "ok 192.168.77.2 5000");
+    EXPECT_EQ(created.load(), before);  // neither reached the local server
 }
 
 TEST_F(DivertNetns, FirewallCheckSeesTheLocalServerAnswer) {
