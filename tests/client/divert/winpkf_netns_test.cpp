@@ -29,6 +29,7 @@
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
+#include "tests/standins/dns/dns_server.h"
 #include "tests/standins/relay/echo_servers.h"
 
 namespace corvane {
@@ -48,6 +49,7 @@ struct World {
     // Behind the rules "drop" and "pass" of the test app.
     std::unique_ptr<relay_standin::UdpEchoServer> udp_dropped;
     std::unique_ptr<relay_standin::TcpEchoServer> tcp_passed;
+    std::unique_ptr<dns_standin::DnsServer> dns;  // 192.168.77.2:53
     std::thread echo_thread;
     std::unique_ptr<TunnelEnvironment> tunnel;
 };
@@ -79,6 +81,12 @@ void set_up_world(World& w) {
         w.udp6 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
         w.udp_dropped = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7009);
         w.tcp_passed = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7019);
+        // Its thread serves only its own socket in this namespace.
+        w.dns = std::make_unique<dns_standin::DnsServer>("192.168.77.2", 53);
+        dns_standin::Entry entry;
+        entry.answers = {dns_standin::a("", "192.168.77.9")};
+        w.dns->set("a.example", dns_standin::kA, entry);
+        w.dns->set("b.example", dns_standin::kA, entry);
     }
     w.inside = std::make_unique<corvane_test::NetnsEnter>(w.topology->cli);
     std::string error;
@@ -104,6 +112,7 @@ void tear_down_world(World& w) {
     w.udp6.reset();
     w.udp_dropped.reset();
     w.tcp_passed.reset();
+    w.dns.reset();
     w.inside.reset();
     w.topology.reset();
 }
@@ -119,9 +128,12 @@ protected:
         ASSERT_EQ(g_world->failure, "");
         app = std::make_unique<App>(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
                                         .fs({TunnelEnvironment::kFinalServer})
-                                        .rules("drop udp { file: gamestandin; remote_port: 7009; }\n"
+                                        .rules("pass udp { file: gamestandin; remote_port: 53; }\n"
+                                               "drop udp { file: gamestandin; remote_port: 7009; }\n"
                                                "pass tcp { file: gamestandin; remote_port: 7019; }\n"
-                                               "proxify { file: gamestandin; }")
+                                               "proxify { file: gamestandin; }\n"
+                                               // Last: a matching rule that does not decide ends the search.
+                                               "[dns] redirect a.example to 192.0.2.1;")
                                         .build(),
                                     nullptr, nullptr);
         app->set_static_fs(TunnelEnvironment::kFinalServer);
@@ -245,6 +257,11 @@ TEST_F(DivertNetns, RuleDropDropsAndRulePassPasses) {
     EXPECT_EQ(game({"udp", "192.168.77.2", "7009", "100", "1", "1"}), "fail no echo of datagram 0");
     EXPECT_EQ(game({"tcp", "192.168.77.2", "7019", "5000"}), "ok 192.168.77.2 5000");
     EXPECT_EQ(created.load(), before);  // neither reached the local server
+}
+
+TEST_F(DivertNetns, AnswerForTheRedirectedNameIsRewritten) {
+    EXPECT_EQ(game({"resolve", "192.168.77.2", "a.example"}), "ok 192.0.2.1");
+    EXPECT_EQ(game({"resolve", "192.168.77.2", "b.example"}), "ok 192.168.77.9");
 }
 
 TEST_F(DivertNetns, FirewallCheckSeesTheLocalServerAnswer) {
