@@ -55,13 +55,14 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
     Environment environment;
     environment.own_pid = static_cast<std::uint32_t>(::getpid());
     environment.dont_ignore_192168 = CommandLineInterface::is_set("dont-ignore-19216800");
+    // A task without a context of its own lives as long as the application.
     environment.show_error = [](const QString& title, const QString& text) {
-        CorvaneApp::postToMainThread(nullptr, [title, text] {
+        CorvaneApp::postToMainThread(QCoreApplication::instance(), [title, text] {
             if (auto* app = CorvaneApp::instance()) app->showError(title, text);
         });
     };
     environment.post_to_main = [](QObject* context, std::function<void()> task) {
-        CorvaneApp::postToMainThread(context, std::move(task));
+        CorvaneApp::postToMainThread(context != nullptr ? context : QCoreApplication::instance(), std::move(task));
     };
     CorvaneApp* app = CorvaneApp::instance();
     if (app == nullptr) return environment;
