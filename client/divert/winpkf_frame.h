@@ -25,5 +25,7 @@ struct FrameTransport {
 
 FrameTransport parse_transport(const ndisapi::INTERMEDIATE_BUFFER& buffer, const IpHeaderView& ip);
 void swap_ethernet_addresses(std::uint8_t* frame);
+// ipv6_udp_checksum, with a computed 0 sent as 0xFFFF.
+void ipv6_udp_checksum_nonzero(std::uint8_t* ipv6, std::uint8_t* udp);
 
 }  // namespace corvane

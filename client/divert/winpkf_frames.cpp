@@ -436,7 +436,7 @@ bool WinpkFilterThread::process_inbound_frame(ndisapi::CNdisApi& api, ndisapi::E
     const auto verdict = process_inbound_udp(ip, t);
     if (verdict == UdpPacketVerdict::modified) {
         if (ip.ipv4 != nullptr) ipv4_udp_checksum(ip.ipv4, t.header);
-        else ipv6_udp_checksum(ip.ipv6, t.header);
+        else ipv6_udp_checksum_nonzero(ip.ipv6, t.header);
         if (!api.SendPacketToMstcp(&request)) {
             Log::error("[Proxy] Cannot inject modified inbound packet to MSTCP");
             return false;

@@ -1,6 +1,7 @@
 #include "client/divert/winpkf_thread.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/format.hpp>
@@ -54,13 +55,14 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
     Environment environment;
     environment.own_pid = static_cast<std::uint32_t>(::getpid());
     environment.dont_ignore_192168 = CommandLineInterface::is_set("dont-ignore-19216800");
+    // A task without a context of its own lives as long as the application.
     environment.show_error = [](const QString& title, const QString& text) {
-        CorvaneApp::postToMainThread(nullptr, [title, text] {
+        CorvaneApp::postToMainThread(QCoreApplication::instance(), [title, text] {
             if (auto* app = CorvaneApp::instance()) app->showError(title, text);
         });
     };
     environment.post_to_main = [](QObject* context, std::function<void()> task) {
-        CorvaneApp::postToMainThread(context, std::move(task));
+        CorvaneApp::postToMainThread(context != nullptr ? context : QCoreApplication::instance(), std::move(task));
     };
     CorvaneApp* app = CorvaneApp::instance();
     if (app == nullptr) return environment;
@@ -102,7 +104,35 @@ WinpkFilterThread::WinpkFilterThread(DivertDriver driver, std::shared_ptr<Protoc
     if (!env_.owner_of) owner_cache = std::make_unique<ProxyConnOwnerCache>();
 }
 
-WinpkFilterThread::~WinpkFilterThread() = default;
+WinpkFilterThread::~WinpkFilterThread() {
+    // The detector lives on the GUI thread; it is deleted there.
+    if (FirewallDetector* detector = firewall_detector.exchange(nullptr)) {
+        QPointer<FirewallDetector> guarded(detector);
+        if (env_.post_to_main) {
+            env_.post_to_main(nullptr, [guarded] {
+                if (guarded) guarded->deleteLater();
+            });
+        }
+    }
+}
+
+void WinpkFilterThread::post_firewall_detector(const Adapters& adapters) {
+    if (!env_.post_to_main) return;
+    std::vector<DetectorAdapter> copies;
+    for (const auto* adapter : adapters) copies.push_back({adapter->mac, adapter->handle});
+    auto api = ndis_api.lock();
+    auto keep = shared_from_this();
+    env_.post_to_main(this, [keep, api, copies = std::move(copies)] {
+        const std::uint16_t port = static_cast<std::uint16_t>((keep->tcp_ls_port_v4 >> 8) | (keep->tcp_ls_port_v4 << 8));
+        auto* detector = new FirewallDetector(port, nullptr, keep->env_.firewall_reply_wait);
+        keep->firewall_replied_ = &detector->local_server_replied;
+        keep->firewall_detector = detector;
+        WinpkFilterThread* thread = keep.get();
+        connect(detector, &FirewallDetector::firewall_detected, thread,
+                [thread] { emit thread->specific_error_occurred(ProxyErrorCode::firewall_blocks); });
+        detector->start(api, keep->env_.firewall_test_host, 443, copies);
+    });
+}
 
 std::shared_ptr<ProxyConnOwner> WinpkFilterThread::owner_of(const ProxyConn& flow) {
     return env_.owner_of ? env_.owner_of(flow) : owner_cache->get_owner(flow);
@@ -209,18 +239,27 @@ void WinpkFilterThread::shutdown() {
 }
 
 void WinpkFilterThread::run_winpktfilter() {
-    auto filter = std::make_unique<WinpkFilter>();
+    std::unique_ptr<WinpkFilter> filter;
+    // Whatever way the run ends, the driver is let go before the end is told,
+    // so that a stop that returns leaves nothing of this run behind.
     struct ExitGuard {
         WinpkFilterThread* thread;
+        std::unique_ptr<WinpkFilter>& filter;
         ~ExitGuard() {
+            if (auto api = thread->ndis_api.lock()) api->SetAdapterListChangeEvent(nullptr);
+            if (filter) {
+                filter->release_api();
+                filter.reset();
+            }
             std::lock_guard lock(thread->terminated_mutex);
             thread->adapter_list_event.reset();
             thread->stop_event.reset();
             thread->terminated = true;
             thread->terminated_cv.notify_all();
         }
-    } guard{this};
+    } guard{this, filter};
     try {
+        filter = std::make_unique<WinpkFilter>();
         auto api = filter->api();
         if (!api) {
             emit generic_error_occurred(QStringLiteral("WinpkFilter API is not available"));
@@ -257,11 +296,6 @@ void WinpkFilterThread::run_winpktfilter() {
     } catch (const std::exception& e) {
         Log::error(std::string("[Proxy] WinpkFilter thread interrupted: ") + e.what());
     }
-    if (auto api = ndis_api.lock()) {
-        api->SetAdapterListChangeEvent(nullptr);
-    }
-    filter->release_api();
-    filter.reset();
 }
 
 void WinpkFilterThread::packet_loop(WinpkFilter& filter) {
@@ -285,6 +319,7 @@ void WinpkFilterThread::packet_loop(WinpkFilter& filter) {
         if (first_pass) {
             first_pass = false;
             if (env_.on_adapters) env_.on_adapters(adapters);
+            post_firewall_detector(adapters);
         }
         ndisapi::ETH_M_REQUEST read{};
         ReinjectQueue mstcp(1);

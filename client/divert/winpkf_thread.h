@@ -31,6 +31,7 @@
 #include "client/apps/udp_packet_filter.h"
 #include "client/apps/wildcard_mask.h"
 #include "client/core/ip_prefix_set.h"
+#include "client/divert/firewall_detector.h"
 #include "client/divert/fragment_assembler.h"
 #include "client/divert/winpk_filter.h"
 #include "client/divert/winpkf_frame.h"
@@ -89,6 +90,10 @@ public:
         // Told once per run, on the packet thread, when the first adapter
         // list is ready (the firewall check starts from it).
         std::function<void(const Adapters&)> on_adapters;
+        // The firewall check's public host (its port is 443) and how long it
+        // waits for the local server's answer.
+        QString firewall_test_host = QStringLiteral("connectivity-check.example");
+        std::chrono::milliseconds firewall_reply_wait = FirewallDetector::kReplyWait;
         std::uint32_t own_pid = 0;
         bool dont_ignore_192168 = false;  // the "dont-ignore-19216800" flag
     };
@@ -163,6 +168,9 @@ private:
     bool inject_datagram(ndisapi::CNdisApi& api, ndisapi::HANDLE adapter, FragmentAssembler::Group& datagram,
                          std::uint16_t src_port_net, std::uint16_t dst_port_net);
     void fatal_send_failure(const char* log_text, const char* user_text);
+    // Packet thread: hands the first adapter list to a GUI-thread task that
+    // makes and starts the firewall detector.
+    void post_firewall_detector(const Adapters& adapters);
 
     const Environment env_;
     std::atomic<bool> running{false};
@@ -197,6 +205,7 @@ private:
     std::uint64_t frame_number = 0;
     // Set by the firewall check while it waits for the local server's reply.
     std::atomic<std::atomic<bool>*> firewall_replied_{nullptr};
+    std::atomic<FirewallDetector*> firewall_detector{nullptr};  // GUI thread makes and deletes it
 };
 
 }  // namespace corvane

@@ -30,12 +30,23 @@ std::uint16_t port_host(std::uint16_t net) {
     return static_cast<std::uint16_t>((net >> 8) | (net << 8));
 }
 
+}  // namespace
+
+// Over IPv6 a UDP checksum of 0 means "none", which receivers drop: a
+// computed 0 goes out as its equal 0xFFFF.
+void ipv6_udp_checksum_nonzero(std::uint8_t* ipv6, std::uint8_t* udp) {
+    ipv6_udp_checksum(ipv6, udp);
+    if (udp[6] == 0 && udp[7] == 0) udp[6] = udp[7] = 0xFF;
+}
+
+namespace {
+
 void update_udp_checksums(const IpHeaderView& ip, std::uint8_t* udp) {
     if (ip.ipv4 != nullptr) {
         ipv4_udp_checksum(ip.ipv4, udp);
         ipv4_header_checksum(ip.ipv4);
     } else {
-        ipv6_udp_checksum(ip.ipv6, udp);
+        ipv6_udp_checksum_nonzero(ip.ipv6, udp);
     }
 }
 

@@ -284,6 +284,16 @@ void capture(HANDLE adapter, std::uint32_t flags, const std::vector<std::uint8_t
     }
 }
 
+void capture_all(HANDLE adapter, const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>& frames) {
+    std::lock_guard lock(model().mutex);
+    auto* a = model().find(adapter);
+    if (a == nullptr) return;
+    for (const auto& [flags, frame] : frames) {
+        if ((a->mode & flags) != 0) a->queue.emplace_back(flags, frame);
+    }
+    if (a->event && !a->queue.empty()) a->event->set();
+}
+
 std::vector<SentFrame> sent() {
     std::lock_guard lock(model().mutex);
     return model().sent;

@@ -34,6 +34,8 @@ void set_driver_loaded(bool loaded, std::uint32_t version = 0x03040000);
 HANDLE add_adapter(const Adapter& adapter);
 // A frame the adapter captured, with its direction flags.
 void capture(HANDLE adapter, std::uint32_t flags, const std::vector<std::uint8_t>& frame);
+// Frames captured at once: a reader finds them all in one batch.
+void capture_all(HANDLE adapter, const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>& frames);
 std::vector<SentFrame> sent();
 // Waits until at least `count` frames were sent; false on timeout.
 bool wait_sent(std::size_t count, std::chrono::milliseconds timeout);

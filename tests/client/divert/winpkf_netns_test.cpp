@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <boost/asio/io_context.hpp>
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -26,6 +29,7 @@
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
+#include "tests/standins/dns/dns_server.h"
 #include "tests/standins/relay/echo_servers.h"
 
 namespace corvane {
@@ -42,6 +46,10 @@ struct World {
     boost::asio::io_context echo_io;
     std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6;
     std::unique_ptr<relay_standin::UdpEchoServer> udp4, udp6;
+    // Behind the rules "drop" and "pass" of the test app.
+    std::unique_ptr<relay_standin::UdpEchoServer> udp_dropped;
+    std::unique_ptr<relay_standin::TcpEchoServer> tcp_passed;
+    std::unique_ptr<dns_standin::DnsServer> dns;  // 192.168.77.2:53
     std::thread echo_thread;
     std::unique_ptr<TunnelEnvironment> tunnel;
 };
@@ -71,6 +79,14 @@ void set_up_world(World& w) {
         w.tcp6 = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
         w.udp4 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"));
         w.udp6 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
+        w.udp_dropped = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7009);
+        w.tcp_passed = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7019);
+        // Its thread serves only its own socket in this namespace.
+        w.dns = std::make_unique<dns_standin::DnsServer>("192.168.77.2", 53);
+        dns_standin::Entry entry;
+        entry.answers = {dns_standin::a("", "192.168.77.9")};
+        w.dns->set("a.example", dns_standin::kA, entry);
+        w.dns->set("b.example", dns_standin::kA, entry);
     }
     w.inside = std::make_unique<corvane_test::NetnsEnter>(w.topology->cli);
     std::string error;
@@ -94,6 +110,9 @@ void tear_down_world(World& w) {
     w.tcp6.reset();
     w.udp4.reset();
     w.udp6.reset();
+    w.udp_dropped.reset();
+    w.tcp_passed.reset();
+    w.dns.reset();
     w.inside.reset();
     w.topology.reset();
 }
@@ -109,7 +128,12 @@ protected:
         ASSERT_EQ(g_world->failure, "");
         app = std::make_unique<App>(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
                                         .fs({TunnelEnvironment::kFinalServer})
-                                        .rules("proxify { file: gamestandin; }")
+                                        .rules("pass udp { file: gamestandin; remote_port: 53; }\n"
+                                               "drop udp { file: gamestandin; remote_port: 7009; }\n"
+                                               "pass tcp { file: gamestandin; remote_port: 7019; }\n"
+                                               "proxify { file: gamestandin; }\n"
+                                               // Last: a matching rule that does not decide ends the search.
+                                               "[dns] redirect a.example to 192.0.2.1;")
                                         .build(),
                                     nullptr, nullptr);
         app->set_static_fs(TunnelEnvironment::kFinalServer);
@@ -126,6 +150,17 @@ protected:
         env.ipv6_final_servers = {static_cast<int>(TunnelEnvironment::kFinalServer)};
         env.own_pid = static_cast<std::uint32_t>(::getpid());
         env.dont_ignore_192168 = true;
+        // The firewall check asks the game server's address, with a short wait.
+        env.firewall_test_host = QStringLiteral("192.168.77.2");
+        env.firewall_reply_wait = std::chrono::milliseconds(1000);
+        env.post_to_main = [](QObject* context, std::function<void()> task) {
+            QMetaObject::invokeMethod(context != nullptr ? context : qApp, std::move(task), Qt::QueuedConnection);
+        };
+        // The capture is on once the packet thread has its first adapter list.
+        auto listed = std::make_shared<std::promise<void>>();
+        auto capturing = listed->get_future();
+        env.on_adapters = [listed](const Adapters&) { listed->set_value(); };
+        before_start();
         proxy = std::make_shared<Proxy>(
             [env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
                 return std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
@@ -145,11 +180,14 @@ protected:
                              server->high_rtt_hook = [] {};
                          });
         ASSERT_TRUE(proxy->start(DivertDriver::winpkf));
+        ASSERT_EQ(capturing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     }
     void TearDown() override {
         if (proxy) proxy->stop_for_destruct();
         proxy.reset();
+        QCoreApplication::processEvents();  // the detector is deleted on this thread
     }
+    virtual void before_start() {}
 
     std::string game(const std::vector<std::string>& args, const std::string& binary = game_binary()) {
         std::vector<std::string> argv{binary};
@@ -212,6 +250,54 @@ TEST_F(DivertNetns, OtherProcessesAndIcmpPassUntouched) {
         EXPECT_EQ(corvane_test::run({"ping", "-c", "1", "-W", "5", "192.168.77.2"}), 0);
         EXPECT_EQ(corvane_test::run({"ping", "-6", "-c", "1", "-W", "5", "3fff:77::2"}), 0);
     }
+}
+
+TEST_F(DivertNetns, RuleDropDropsAndRulePassPasses) {
+    const int before = created.load();
+    EXPECT_EQ(game({"udp", "192.168.77.2", "7009", "100", "1", "1"}), "fail no echo of datagram 0");
+    EXPECT_EQ(game({"tcp", "192.168.77.2", "7019", "5000"}), "ok 192.168.77.2 5000");
+    EXPECT_EQ(created.load(), before);  // neither reached the local server
+}
+
+TEST_F(DivertNetns, AnswerForTheRedirectedNameIsRewritten) {
+    EXPECT_EQ(game({"resolve", "192.168.77.2", "a.example"}), "ok 192.0.2.1");
+    EXPECT_EQ(game({"resolve", "192.168.77.2", "b.example"}), "ok 192.168.77.9");
+}
+
+TEST_F(DivertNetns, FirewallCheckSeesTheLocalServerAnswer) {
+    auto log = apps_test::LogCapture::install();
+    QSignalSpy errors(proxy.get(), &ProxyService::specific_error_occurred);
+    const auto line = std::string("[FirewallDetector] Received reply from LS (firewall is not blocking us)");
+    auto seen = [&] {
+        const auto lines = log->lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    };
+    // The verdict comes from a GUI-thread timer: run this thread's events meanwhile.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!seen() && std::chrono::steady_clock::now() < deadline) QTest::qWait(50);
+    EXPECT_TRUE(seen());
+    EXPECT_EQ(errors.count(), 0);
+}
+
+class DivertNetnsBlocked : public DivertNetns {
+protected:
+    // The forged SYN of the check (from the test host's port 443) never reaches the local server.
+    void before_start() override {
+        ASSERT_EQ(corvane_test::run(block_rule("-I")), 0);
+    }
+    void TearDown() override {
+        corvane_test::run(block_rule("-D"));
+        DivertNetns::TearDown();
+    }
+    static std::vector<std::string> block_rule(const char* action) {
+        return {"iptables", action, "INPUT", "-p", "tcp", "-s", "192.168.77.2", "--sport", "443", "-j", "DROP"};
+    }
+};
+
+TEST_F(DivertNetnsBlocked, FirewallCheckReportsABlockedLocalServer) {
+    QSignalSpy errors(proxy.get(), &ProxyService::specific_error_occurred);
+    ASSERT_TRUE(errors.wait(10000));
+    EXPECT_EQ(errors.at(0).at(0).value<ProxyErrorCode>(), ProxyErrorCode::firewall_blocks);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "client/app/connection.h"
 #include "client/apps/proxy_rule.h"
+#include "client/divert/firewall_detector.h"
 #include "client/divert/fragment_assembler.h"
 #include "client/divert/game_redirector.h"
 #include "client/divert/winpkf_trace.h"
@@ -460,6 +461,25 @@ TEST_F(WinpkfUdp, DatagramsTurnAroundToTheLocalServerAndRepliesComeBackFromTheSe
     }
 }
 
+TEST_F(WinpkfUdp, AnIpv6ChecksumThatComputesToZeroGoesOutAsAllOnes) {
+    // A payload word chosen so that the turned-around datagram sums to zero.
+    Spec turned = datagram(true, 2);
+    turned.payload = {0, 0};
+    turned.src = "3fff:77::2";
+    turned.dst = "3fff:77::1";
+    turned.dport = 5003;
+    const auto probe = frames::build(turned);
+    Spec game = datagram(true, 2);
+    game.payload = {probe[60], probe[61]};
+    auto frame = frames::build(game);
+    ASSERT_TRUE(rig.outbound(frame));
+    const auto sent = ndisapi::fake::sent();
+    ASSERT_EQ(sent.size(), 1u);
+    const View v(sent[0].frame);
+    EXPECT_EQ(v.u16(60), 0xFFFF);
+    EXPECT_TRUE(v.checksums_ok());
+}
+
 TEST_F(WinpkfUdp, HooksPortZeroAndRepliesWithoutABlock) {
     rig.apps[0]->outbound_verdict = UdpPacketVerdict::drop;
     auto dropped = frames::build(datagram());
@@ -664,6 +684,30 @@ TEST(WinpkfCdn, ConnectionGoesToTheTargetAndRepliesAreRestored) {
     redirector->stop();
 }
 
+TEST(WinpkfFirewall, UniqueMacAvoidsEveryAdapterAddress) {
+    auto adapter = [](std::initializer_list<std::uint8_t> bytes) {
+        DetectorAdapter made;
+        std::copy(bytes.begin(), bytes.end(), made.mac.bytes.begin());
+        return made;
+    };
+    struct Case {
+        const char* name;
+        std::vector<DetectorAdapter> adapters;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"two neighbours", {adapter({0, 0x11, 0x22, 0x33, 0x44, 0x55}), adapter({0, 0x11, 0x22, 0x33, 0x44, 0x56})},
+         "00:11:22:33:44:57"},
+        {"last byte FF wraps to 01", {adapter({2, 0, 0, 0, 0, 0xFF})}, "02:00:00:00:00:01"},
+        {"no adapters", {}, "AC:22:0B:4F:57:89"},
+    };
+    for (const auto& c : cases) {
+        const auto mac = FirewallDetector::generate_unique_mac(c.adapters);
+        ASSERT_TRUE(mac) << c.name;
+        EXPECT_EQ(MacAddress::toString(*mac), c.expected) << c.name;
+    }
+}
+
 // --- the packet loop over the driver model ---------------------------------------
 
 struct LoopRig : Rig {
@@ -734,15 +778,16 @@ TEST(WinpkfLoop, CapturesRewritesAndReinjectsThenStops) {
     ASSERT_EQ(ndisapi::fake::filter_tables().size(), 1u);
 
     Spec syn;
-    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_SEND, frames::build(syn));
     Spec other = syn;
     other.sport = 41000;  // nobody's: re-injected unchanged to the network
-    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_SEND, frames::build(other));
     Spec arp;
     auto arp_frame = frames::build(arp);
     arp_frame[12] = 0x08;
     arp_frame[13] = 0x06;
-    ndisapi::fake::capture(rig.adapter, ndisapi::PACKET_FLAG_ON_RECEIVE, arp_frame);
+    // One batch: the game's SYN, a stranger's frame, an ARP frame received.
+    ndisapi::fake::capture_all(rig.adapter, {{ndisapi::PACKET_FLAG_ON_SEND, frames::build(syn)},
+                                             {ndisapi::PACKET_FLAG_ON_SEND, frames::build(other)},
+                                             {ndisapi::PACKET_FLAG_ON_RECEIVE, arp_frame}});
     ASSERT_TRUE(ndisapi::fake::wait_sent(3, std::chrono::seconds(10)));
     const auto sent = ndisapi::fake::sent();
     // The adapter queue leaves first, then the stack queue.

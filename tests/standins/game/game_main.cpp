@@ -3,7 +3,7 @@
 // test app's file name, so the diversion takes its flows for the game's.
 //
 //   gamestandin tcp <address> <port> <bytes>
-//   gamestandin udp <address> <port> <bytes> [<datagrams>]
+//   gamestandin udp <address> <port> <bytes> [<datagrams> [<tries per datagram>]]
 //   gamestandin resolve <dns-server> <name>
 //
 // Prints "ok <peer> <bytes>" (the address the socket saw as its peer) or
@@ -98,7 +98,7 @@ int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes) {
     return 0;
 }
 
-int run_udp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, int count) {
+int run_udp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, int count, int tries) {
     const int fd = ::socket(server.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
         return fail(std::string("connect: ") + std::strerror(errno));
@@ -109,7 +109,7 @@ int run_udp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, i
         const auto data = pattern(bytes, static_cast<unsigned>(i));
         std::vector<char> echo(bytes + 1);
         bool answered = false;
-        for (int attempt = 0; attempt < 5 && !answered; ++attempt) {
+        for (int attempt = 0; attempt < tries && !answered; ++attempt) {
             if (::send(fd, data.data(), data.size(), 0) != static_cast<ssize_t>(data.size())) {
                 return fail(std::string("send: ") + std::strerror(errno));
             }
@@ -171,6 +171,8 @@ int main(int argc, char** argv) {
     if (argc < 5 || !make_address(argv[2], std::atoi(argv[3]), server, size)) return fail("bad arguments");
     const std::size_t bytes = static_cast<std::size_t>(std::strtoul(argv[4], nullptr, 10));
     if (mode == "tcp") return run_tcp(server, size, bytes);
-    if (mode == "udp") return run_udp(server, size, bytes, argc > 5 ? std::atoi(argv[5]) : 1);
+    if (mode == "udp") {
+        return run_udp(server, size, bytes, argc > 5 ? std::atoi(argv[5]) : 1, argc > 6 ? std::atoi(argv[6]) : 5);
+    }
     return fail("unknown mode");
 }

@@ -1,0 +1,222 @@
+// The packet-filter diversion's cost, with iperf3 TCP and UDP in one run:
+// (a) a veth pair between two namespaces, the physical limit; (b) the TAP
+// pair bridged by the driver model with capture off; (c) capture on, the
+// diversion running, traffic of a process that is no game (every frame read
+// and passed by the packet loop); (d) the same traffic as a game's,
+// proxified through the local server, the core library and the relay
+// stand-in. Prints each rate and the ratios to (a) and (b); the target is
+// (c) >= 0.8 x (b). Needs root, iperf3 and /dev/net/tun; run as
+//   build/bench/divert/corvane-divert-bench [seconds]
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "client/apps/app.h"
+#include "client/divert/winpkf_thread.h"
+#include "client/log/log.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/proxy.h"
+#include "compat/ndisapi/tap_bridge.h"
+#include "tests/client/apps/apps_test_support.h"
+#include "tests/client/proxy/tunnel_environment.h"
+#include "tests/netns/netns_harness.h"
+
+using namespace corvane;
+using corvane_test::in_ns;
+using corvane_test::run;
+using corvane_test::run_output;
+
+namespace {
+
+int g_seconds = 3;
+
+struct Rates {
+    double tcp = 0;  // Mbit/s received
+    double udp = 0;
+};
+
+double received_mbits(const std::string& json, bool udp) {
+    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    const auto end = doc.value("end").toObject();
+    if (!udp) return end.value("sum_received").toObject().value("bits_per_second").toDouble() / 1e6;
+    const auto sum = end.value("sum").toObject();
+    return sum.value("bits_per_second").toDouble() * (1.0 - sum.value("lost_percent").toDouble() / 100.0) / 1e6;
+}
+
+// iperf3 from `client_ns` to a one-shot server in `server_ns`, both directions of the table's row.
+Rates measure(const std::string& client_ns, const std::string& server_ns, const std::string& address,
+              const std::string& iperf = "iperf3") {
+    Rates rates;
+    for (bool udp : {false, true}) {
+        const std::string pidfile = "/tmp/divert-bench-iperf-" + std::to_string(::getpid());
+        in_ns(server_ns, {"iperf3", "-s", "-1", "-D", "-p", "5299", "-I", pidfile});
+        for (int i = 0; i < 100 && !std::filesystem::exists(pidfile); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // iperf3 -D tells readiness only by its file
+        }
+        std::vector<std::string> argv{"ip", "netns", "exec", client_ns, iperf, "-c", address, "-p", "5299", "-J",
+                                      "-t", std::to_string(g_seconds)};
+        if (udp) argv.insert(argv.end(), {"-u", "-b", "1500M", "-l", "1400"});
+        const std::string out = run_output(argv);
+        (udp ? rates.udp : rates.tcp) = received_mbits(out, udp);
+        std::filesystem::remove(pidfile);
+    }
+    return rates;
+}
+
+struct Shaper : TrafficShaperService {
+    void enable_temporarily() override {}
+};
+
+std::unique_ptr<App> make_app(const QString& file) {
+    auto app = std::make_unique<App>(apps_test::AppBuilder(proxy_test::TunnelEnvironment::kApp, "Game 1")
+                                         .fs({proxy_test::TunnelEnvironment::kFinalServer})
+                                         .rules(QStringLiteral("proxify { file: %1; }").arg(file))
+                                         .build(),
+                                     nullptr, nullptr);
+    app->set_static_fs(proxy_test::TunnelEnvironment::kFinalServer);
+    app->set_tcp_connection_routes(1, 0);
+    app->set_udp_connection_routes(0, 1);
+    app->enable();
+    return app;
+}
+
+WinpkFilterThread::Environment environment(App* app, std::shared_ptr<std::promise<void>> listed) {
+    WinpkFilterThread::Environment env;
+    env.traffic_shaper = std::make_shared<Shaper>();
+    env.has_apps_registry = true;
+    env.apps = {app};
+    env.own_pid = static_cast<std::uint32_t>(::getpid());
+    env.dont_ignore_192168 = true;
+    env.on_adapters = [listed](const Adapters&) { listed->set_value(); };
+    return env;
+}
+
+void print(const char* name, const Rates& r, const Rates& a, const Rates& b) {
+    std::printf("%-34s tcp %9.1f Mbit/s (%.2f of a, %.2f of b)   udp %9.1f Mbit/s (%.2f of a, %.2f of b)\n", name,
+                r.tcp, a.tcp > 0 ? r.tcp / a.tcp : 0, b.tcp > 0 ? r.tcp / b.tcp : 0, r.udp,
+                a.udp > 0 ? r.udp / a.udp : 0, b.udp > 0 ? r.udp / b.udp : 0);
+}
+
+bool in_test_ranges(const boost::asio::ip::address& a) {
+    return a.is_loopback() || (a.is_v4() && (a.to_v4().to_uint() & 0xFFFFFF00u) == 0xC0A84D00u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) g_seconds = std::max(1, std::atoi(argv[1]));
+    if (!corvane_test::TapPairTopology::usable() || !corvane_test::have_tool("iperf3")) {
+        std::fprintf(stderr, "needs root, ip, iperf3 and /dev/net/tun\n");
+        return 2;
+    }
+    const std::string tag = std::to_string(::getpid());
+    // (a) the physical limit: a veth pair.
+    const std::string va = "va" + tag, vb = "vb" + tag;
+    run({"ip", "netns", "add", va});
+    run({"ip", "netns", "add", vb});
+    run({"ip", "link", "add", "bva" + tag, "type", "veth", "peer", "name", "bvb" + tag});
+    run({"ip", "link", "set", "bva" + tag, "netns", va});
+    run({"ip", "link", "set", "bvb" + tag, "netns", vb});
+    in_ns(va, {"ip", "addr", "add", "192.168.78.1/24", "dev", "bva" + tag});
+    in_ns(vb, {"ip", "addr", "add", "192.168.78.2/24", "dev", "bvb" + tag});
+    for (const auto& [ns, dev] : {std::pair{va, "bva" + tag}, std::pair{vb, "bvb" + tag}}) {
+        in_ns(ns, {"ip", "link", "set", dev, "up"});
+        in_ns(ns, {"ip", "link", "set", "lo", "up"});
+    }
+    const Rates a = measure(va, vb, "192.168.78.2");
+    run({"ip", "netns", "del", va});
+    run({"ip", "netns", "del", vb});
+
+    corvane_test::TapPairTopology topology;
+    if (!topology.ok()) {
+        std::fprintf(stderr, "the namespaces were not made\n");
+        return 1;
+    }
+    corvane_test::NetnsEnter inside(topology.cli);  // before any thread of this process
+    ndisapi::tap::Config config;
+    config.network_netns = topology.path(topology.net);
+    std::string error;
+    if (!ndisapi::tap::start(config, &error)) {
+        std::fprintf(stderr, "the TAP bridge did not start: %s\n", error.c_str());
+        return 1;
+    }
+    QCoreApplication qt(argc, argv);
+
+    // (b) the model bridging, capture off.
+    const Rates b = measure(topology.cli, topology.net, "192.168.77.2");
+
+    // (c) capture on; iperf3 is no game here, so the loop passes its frames.
+    Rates c;
+    {
+        auto app = make_app(QStringLiteral("gamestandin"));
+        auto listed = std::make_shared<std::promise<void>>();
+        auto ready = listed->get_future();
+        auto diversion = std::make_shared<WinpkFilterThread>(DivertDriver::winpkf, std::make_shared<ProtocolControlBlocks>(),
+                                                             environment(app.get(), listed));
+        diversion->set_local_tcp_server_ports(1, 1);
+        diversion->set_local_udp_server_port(1);
+        if (!diversion->start() || ready.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            std::fprintf(stderr, "the diversion did not start\n");
+            return 1;
+        }
+        c = measure(topology.cli, topology.net, "192.168.77.2");
+        diversion->stop(true);
+    }
+
+    // (d) iperf3 as the game: proxified through the tunnel.
+    Rates d;
+    {
+        proxy_test::TunnelEnvironment tunnel(&in_test_ranges);
+        if (!tunnel.failure().empty()) {
+            std::fprintf(stderr, "the tunnel did not come up: %s\n", tunnel.failure().c_str());
+            return 1;
+        }
+        auto app = make_app(QStringLiteral("iperf3"));
+        auto listed = std::make_shared<std::promise<void>>();
+        auto ready = listed->get_future();
+        const auto env = environment(app.get(), listed);
+        auto proxy = std::make_shared<Proxy>(
+            [env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
+                return std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
+            },
+            [&tunnel] {
+                LocalServerEnvironment environment;
+                environment.client_base = tunnel.base;
+                return environment;
+            });
+        QObject::connect(proxy.get(), &ProxyService::local_server_is_about_to_start,
+                         [](std::shared_ptr<LocalServerHooks> hooks) {
+                             auto server = std::static_pointer_cast<LocalServer>(hooks);
+                             server->connection_created_hook = [](const auto&) {};
+                             server->connection_close_initiated_hook = [](const auto&) {};
+                             server->connection_closed_hook = [](const auto&) {};
+                             server->connection_rejected_hook = [](const auto&, const char*) {};
+                             server->high_rtt_hook = [] {};
+                         });
+        if (!proxy->start(DivertDriver::winpkf) || ready.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            std::fprintf(stderr, "the proxy did not start\n");
+            return 1;
+        }
+        d = measure(topology.cli, topology.net, "192.168.77.2");
+        proxy->stop_for_destruct();
+    }
+    ndisapi::tap::stop();
+
+    std::printf("divert bench, %d s per run (received rates)\n", g_seconds);
+    print("(a) veth pair", a, a, b);
+    print("(b) TAP model bridging, capture off", b, a, b);
+    print("(c) capture on, non-game traffic", c, a, b);
+    print("(d) game traffic proxified", d, a, b);
+    std::printf("target (c) >= 0.8 x (b): tcp %s, udp %s\n", c.tcp >= 0.8 * b.tcp ? "met" : "missed",
+                c.udp >= 0.8 * b.udp ? "met" : "missed");
+    return 0;
+}
