@@ -18,6 +18,7 @@ void register_model_qml_types() {
     qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
     qmlRegisterType<AppConnectionsModel>("AppConnectionsModel", 1, 0, "AppConnectionsModel");
     qmlRegisterType<ConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
+    qmlRegisterAnonymousType<RoutesDetailsModel>("ConnectionDetailsModel", 1);
     qmlRegisterType<CommunityServersFilterModel>("CommunityServersModel", 1, 0, "CommunityServersModel");
 }
 
