@@ -13,6 +13,7 @@ Socket::Socket(const libcorvane::BridgePoolSocketStartupInfo& info)
       route(info.route),
       created_at(info.created_at),
       protocol(info.protocol),
-      ip_version(info.ip_version) {}
+      ip_version(info.ip_version),
+      socket(info.socket) {}
 
 }  // namespace corvane

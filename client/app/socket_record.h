@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "libcorvane/routing/initial_route.h"
@@ -20,6 +21,7 @@ struct BridgePoolSocketStartupInfo;
 namespace corvane {
 
 class RttSamplesService;
+struct BridgeServer;
 
 struct Socket {
     explicit Socket(const libcorvane::BridgePoolSocketStartupInfo& info);
@@ -40,6 +42,10 @@ struct Socket {
     std::int64_t rtt_count = 0;
     std::int32_t rtt_sum = 0;
     RttSamplesService* samples = nullptr;
+    // The library's socket, for its byte counters; not kept alive here.
+    std::weak_ptr<libcorvane::BridgePoolSocket> socket;
+    // The bridge, filled from the network map by the connection details.
+    std::shared_ptr<const BridgeServer> bridge_server;
 };
 
 }  // namespace corvane

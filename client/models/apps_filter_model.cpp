@@ -19,6 +19,7 @@ void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
         connectionContext_->deleteLater();
     }
     connectionContext_ = new QObject(this);
+    apps_ = qobject_cast<AppsModel*>(model);
     QSortFilterProxyModel::setSourceModel(model);
     if (model != nullptr) {
         const auto refilter = [this] { invalidateFilter(); };
@@ -95,6 +96,14 @@ bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
     if (source == nullptr) {
         return false;
     }
+    if (apps_ != nullptr && !sourceParent.isValid()) {
+        if (const AppsModel::Digest* row = apps_->digest(sourceRow)) {
+            const bool text = !textActive || row->name.contains(filter_, Qt::CaseInsensitive) ||
+                              (filterSearchTags_ && row->tags.contains(filter_, Qt::CaseInsensitive));
+            return text && (!categoryActive || row->category.contains(category_, Qt::CaseInsensitive)) &&
+                   (!gamePingOnly_ || row->gamePing);
+        }
+    }
     const QModelIndex row = source->index(sourceRow, 0, sourceParent);
     bool textPasses = true;
     if (textActive) {
@@ -109,6 +118,16 @@ bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
 
 bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     int role = sortRole();
+    if (apps_ != nullptr && (role == AppsModel::Name || role == AppsModel::Enabled)) {
+        const AppsModel::Digest* l = apps_->digest(left.row());
+        const AppsModel::Digest* r = apps_->digest(right.row());
+        if (l != nullptr && r != nullptr) {
+            if (role == AppsModel::Enabled && l->enabled != r->enabled) {
+                return l->enabled;
+            }
+            return QString::localeAwareCompare(l->name, r->name) < 0;
+        }
+    }
     if (role == AppsModel::Enabled) {
         const bool l = left.data(role).toBool();
         const bool r = right.data(role).toBool();

@@ -17,6 +17,8 @@
 
 namespace corvane {
 
+class AppsModel;
+
 class AppsFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
     Q_PROPERTY(bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
@@ -69,6 +71,8 @@ private:
     }
 
     QPointer<QObject> connectionContext_;
+    // The source when it is the apps model: its digests spare the lookups.
+    QPointer<AppsModel> apps_;
     QString filter_;
     QString category_;
     bool filterSearchTags_ = true;

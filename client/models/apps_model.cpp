@@ -42,12 +42,14 @@ AppsModel* AppsModel::instance() {
 void AppsModel::setApps(AppsRegistry* registry) {
     beginResetModel();
     rows_.clear();
+    digests_.clear();
     // The index and the enabled list describe the rows: a registry that goes
     // takes its apps out of both.
     idIndex_.clear();
     enabledIds_.clear();
     if (registry != nullptr) {
         rows_.reserve(static_cast<qsizetype>(registry->apps.size()));
+        digests_.reserve(static_cast<qsizetype>(registry->apps.size()));
         for (const auto& entry : registry->apps) {
             appendApp(entry.second);
         }
@@ -83,6 +85,7 @@ void AppsModel::appendApp(App* app) {
     }
     idIndex_.insert(id, static_cast<int>(rows_.size()));
     rows_.append(row);
+    digests_.append(Digest{app->name, app->tag, app->category, app->is_enabled(), game_ping(*app)});
 }
 
 void AppsModel::onAppEnabledChanged(App* app) {
@@ -93,6 +96,7 @@ void AppsModel::onAppEnabledChanged(App* app) {
         const int row = found.value();
         if (rows_[row].value(QStringLiteral("enabled")) != QJsonValue(enabled)) {
             rows_[row].insert(QStringLiteral("enabled"), enabled);
+            digests_[row].enabled = enabled;
             const QModelIndex i = index(row, 0);
             emit dataChanged(i, i, {Enabled});
         }

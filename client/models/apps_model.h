@@ -55,6 +55,19 @@ public:
     bool hasEnabledApps() const { return hasEnabledApps_; }
     Q_INVOKABLE void loadMockedData() {}
 
+    // What the filter and the sort read of a row, without going through
+    // QVariant and the JSON object; null out of range.
+    struct Digest {
+        QString name;
+        QString tags;
+        QString category;
+        bool enabled = false;
+        bool gamePing = false;
+    };
+    const Digest* digest(int row) const {
+        return row >= 0 && row < digests_.size() ? &digests_[row] : nullptr;
+    }
+
 signals:
     void hasEnabledAppsChanged(bool value);
 
@@ -63,6 +76,7 @@ private:
     void setHasEnabledApps(bool value);
 
     QList<QJsonObject> rows_;
+    QList<Digest> digests_;  // one per row
     QHash<int, QByteArray> roleNames_;
     // The role names as the rows' keys, made once with the table.
     QHash<int, QString> roleKeys_;

@@ -5,6 +5,7 @@
 #include "client/models/app_connections_model.h"
 #include "client/models/apps_filter_model.h"
 #include "client/models/community_servers_model.h"
+#include "client/models/connection_details.h"
 
 namespace corvane {
 
@@ -16,6 +17,8 @@ void register_model_qml_types() {
     registered = true;
     qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
     qmlRegisterType<AppConnectionsModel>("AppConnectionsModel", 1, 0, "AppConnectionsModel");
+    qmlRegisterType<ConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
+    qmlRegisterAnonymousType<RoutesDetailsModel>("ConnectionDetailsModel", 1);
     qmlRegisterType<CommunityServersFilterModel>("CommunityServersModel", 1, 0, "CommunityServersModel");
 }
 

@@ -26,4 +26,14 @@ QString formatSessionDuration(std::int64_t seconds) {
     return two_digits(hours) + QLatin1Char(':') + two_digits(minutes) + QLatin1Char(':') + two_digits(rest);
 }
 
+QString formatElapsed(std::int64_t seconds) {
+    if (seconds < 0) {
+        seconds = 0;
+    }
+    const std::int64_t days = seconds / 86400;
+    QString text = days > 0 ? QStringLiteral("%1 days, ").arg(days) : QString();
+    return text + two_digits(seconds % 86400 / 3600) + QLatin1Char(':') + two_digits(seconds % 3600 / 60) +
+           QLatin1Char(':') + two_digits(seconds % 60);
+}
+
 }  // namespace corvane

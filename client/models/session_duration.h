@@ -11,4 +11,8 @@ namespace corvane {
 
 QString formatSessionDuration(std::int64_t seconds);
 
+// The age of a connection or route: "hh:mm:ss", preceded by "<days> days, "
+// from one day on ("1 days, 00:00:00").
+QString formatElapsed(std::int64_t seconds);
+
 }  // namespace corvane

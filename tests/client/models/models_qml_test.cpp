@@ -66,8 +66,15 @@ private slots:
         engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
         engine.rootContext()->setContextProperty(QStringLiteral("connectionsModel"), &connections);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\n"
+        component.setData("import QtQuick\nimport AppConnectionsModel 1.0\nimport ConnectionDetailsModel 1.0\n"
                           "Item {\n"
+                          "  id: root\n"
+                          "  property QtObject source: connectionsModel\n"
+                          "  AppConnectionsModel { id: table; connectionsModel: root.source; appId: 1 }\n"
+                          "  ConnectionDetailsModel { id: details; connectionId: 5 }\n"
+                          "  function tableColumns() { return table.columnCount() }\n"
+                          "  function routeColumns() { return details.routes.columnCount() }\n"
+                          "  property int detailsId: details.connectionId\n"
                           "  property bool empty: connectionsModel.connectionsModelEmpty\n"
                           "  property int groups: connectionsModel.rowCount()\n"
                           "  Image { objectName: 'icon'; source: 'image://icon/%2Fusr%2Fbin%2Fno-such-game'; asynchronous: false }\n"
@@ -76,6 +83,12 @@ private slots:
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("empty").toBool(), true);
+        QVariant columns;
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "tableColumns", Q_RETURN_ARG(QVariant, columns)));
+        QCOMPARE(columns.toInt(), 9);
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "routeColumns", Q_RETURN_ARG(QVariant, columns)));
+        QCOMPARE(columns.toInt(), 11);
+        QCOMPARE(object->property("detailsId").toInt(), -1);  // no such connection
         QCOMPARE(object->property("groups").toInt(), 0);
         auto* image = object->findChild<QObject*>(QStringLiteral("icon"));
         QVERIFY(image != nullptr);
