@@ -11,7 +11,12 @@
 #include "client/app/corvane_app.h"
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
+#include "client/controllers/app_controller.h"
+#include "client/controllers/general_settings_controller.h"
+#include "client/controllers/login_controller.h"
 #include "client/controllers/multi_internet_controller.h"
+#include "client/controllers/on_boarding_controller.h"
+#include "client/controllers/profile_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -88,6 +93,12 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     QObject::connect(app, &CorvaneApp::trafficShaperLoaded, shaper_controller,
                      &TrafficShaperController::apply_exceptions);
     QmlSingletons::provide(shaper_controller);
+    // The sign-in's controller; it goes with the engine.
+    QmlSingletons::provide(new LoginController(engine));
+    QmlSingletons::provide(new AppController(engine));
+    QmlSingletons::provide(new OnBoardingController(engine));
+    QmlSingletons::provide(new ProfileController(engine));
+    QmlSingletons::provide(new GeneralSettingsController(engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,
