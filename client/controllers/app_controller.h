@@ -24,8 +24,6 @@ class DiskStorage;
 
 class AppController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool betaSurveyShown READ betaSurveyShown WRITE setBetaSurveyShown RESET resetBetaSurveyShown NOTIFY
                    betaSurveyShownChanged)
     Q_PROPERTY(QString applicationLanguage READ applicationLanguage WRITE setApplicationLanguage RESET
@@ -56,7 +54,7 @@ class AppController : public QObject {
 public:
     explicit AppController(QObject* parent = nullptr);
     ~AppController() override;
-    // The instance QML gets (QmlSingletons).
+    // The instance QML gets once the class is a singleton of the module (QmlSingletons).
     static AppController* create(QQmlEngine*, QJSEngine*);
 
     bool betaSurveyShown() const;

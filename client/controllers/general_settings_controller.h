@@ -27,8 +27,6 @@ class ResetNetworkConfig;
 
 class GeneralSettingsController : public AsyncController {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool startAutomatically READ startAutomatically WRITE setStartAutomatically RESET
                    resetStartAutomatically NOTIFY startAutomaticallyChanged)
     Q_PROPERTY(bool activateWhenStart READ activateWhenStart WRITE setActivateWhenStart RESET resetActivateWhenStart
@@ -68,7 +66,7 @@ public:
     // `runner` runs the network reset's commands (the platform's by default).
     explicit GeneralSettingsController(QObject* parent = nullptr, std::shared_ptr<CommandRunner> runner = nullptr);
     ~GeneralSettingsController() override;
-    // The instance QML gets (QmlSingletons).
+    // The instance QML gets once the class is a singleton of the module (QmlSingletons).
     static GeneralSettingsController* create(QQmlEngine*, QJSEngine*);
 
     bool startAutomatically();

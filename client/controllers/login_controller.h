@@ -54,8 +54,6 @@ struct LoginProgressReading {
 
 class LoginController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString loginStatus READ loginStatus NOTIFY loginStatusChanged)
     Q_PROPERTY(int loginProgress READ loginProgress NOTIFY loginProgressChanged)
 
@@ -76,7 +74,7 @@ public:
 
     explicit LoginController(QObject* parent = nullptr);
     ~LoginController() override;
-    // The instance QML gets (QmlSingletons).
+    // The instance QML gets once the class is a singleton of the module (QmlSingletons).
     static LoginController* create(QQmlEngine*, QJSEngine*);
 
     QString loginStatus() const { return login_status_; }

@@ -18,8 +18,6 @@ namespace corvane {
 
 class OnBoardingController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(int step READ step WRITE setStep RESET resetStep NOTIFY stepChanged)
     Q_PROPERTY(bool isOnboardingInProgress READ isOnboardingInProgress WRITE setIsOnboardingInProgress RESET
                    resetIsOnboardingInProgress NOTIFY isOnboardingInProgressChanged)
@@ -35,7 +33,7 @@ class OnBoardingController : public QObject {
 
 public:
     explicit OnBoardingController(QObject* parent = nullptr);
-    // The instance QML gets (QmlSingletons).
+    // The instance QML gets once the class is a singleton of the module (QmlSingletons).
     static OnBoardingController* create(QQmlEngine*, QJSEngine*);
 
     int step() const;

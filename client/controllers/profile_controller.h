@@ -21,8 +21,6 @@ struct Account;
 
 class ProfileController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString sessionId READ sessionId NOTIFY sessionIdChanged)
     Q_PROPERTY(QString authToken READ authToken NOTIFY authTokenChanged)
     Q_PROPERTY(QString country READ country CONSTANT)
@@ -41,7 +39,7 @@ class ProfileController : public QObject {
 
 public:
     explicit ProfileController(QObject* parent = nullptr);
-    // The instance QML gets (QmlSingletons).
+    // The instance QML gets once the class is a singleton of the module (QmlSingletons).
     static ProfileController* create(QQmlEngine*, QJSEngine*);
 
     QString sessionId() const;

@@ -93,12 +93,15 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     QObject::connect(app, &CorvaneApp::trafficShaperLoaded, shaper_controller,
                      &TrafficShaperController::apply_exceptions);
     QmlSingletons::provide(shaper_controller);
-    // The sign-in's controller; it goes with the engine.
-    QmlSingletons::provide(new LoginController(engine));
-    QmlSingletons::provide(new AppController(engine));
-    QmlSingletons::provide(new OnBoardingController(engine));
-    QmlSingletons::provide(new ProfileController(engine));
-    QmlSingletons::provide(new GeneralSettingsController(engine));
+    // The pages' sign-in and settings controllers, by name at the root
+    // context (as the interface tests give their fakes); they go with the engine.
+    QQmlContext* root_context = engine->rootContext();
+    root_context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
+    root_context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
+    root_context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
+    root_context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
+    root_context->setContextProperty(QStringLiteral("GeneralSettingsController"),
+                                     new GeneralSettingsController(engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

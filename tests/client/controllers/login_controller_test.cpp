@@ -465,6 +465,24 @@ private slots:
         QVERIFY(log_->contains("4 cannot autologin: email not set"));
     }
 
+    void aLeftoverPingRuleMonitorIsReplacedAndDeleted() {
+        QPointer<QObject> leftover = new QObject(app());
+        app()->setPingRuleMonitor(leftover);
+        QSignalSpy succeeded(controller_, &LoginController::loginSuccessful);
+        QSignalSpy failed(controller_, &LoginController::loginFailed);
+        QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 1, 30000);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).value<Reason>(), Reason::InternalError);
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Ping rule monitor has been already created"));
+        // It would otherwise keep fetching rules and writing the remote codes.
+        QTRY_VERIFY(leftover.isNull());
+        QVERIFY(CorvaneApp::pingRuleMonitor() != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::waiting_remote_config, 10000);
+        services_->remote_config->answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 10000);
+    }
+
     void aControllerGoneBeforeTheCompletionEmitsNothing() {
         auto* doomed = new LoginController(app());
         QSignalSpy succeeded(doomed, &LoginController::loginSuccessful);

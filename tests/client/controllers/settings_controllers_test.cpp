@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
@@ -451,17 +452,13 @@ private slots:
         repaired.setStartAutomatically(false);
     }
 
-    void singletonsFromQml() {
+    // As the program hands them to the pages: by name at the root context.
+    void controllersFromQml() {
         LoginController login;
         AppController application;
         OnBoardingController onboarding;
         ProfileController profile;
         GeneralSettingsController general;
-        QmlSingletons::provide(&login);
-        QmlSingletons::provide(&application);
-        QmlSingletons::provide(&onboarding);
-        QmlSingletons::provide(&profile);
-        QmlSingletons::provide(&general);
         store_.storage.optimization_accuracy.set_value(100);
 
         g_warnings = 0;
@@ -469,6 +466,12 @@ private slots:
         {
             QQmlEngine engine;
             engine.addImportPath(QStringLiteral("qrc:/"));
+            QQmlContext* context = engine.rootContext();
+            context->setContextProperty(QStringLiteral("LoginController"), &login);
+            context->setContextProperty(QStringLiteral("AppController"), &application);
+            context->setContextProperty(QStringLiteral("OnBoardingController"), &onboarding);
+            context->setContextProperty(QStringLiteral("ProfileController"), &profile);
+            context->setContextProperty(QStringLiteral("GeneralSettingsController"), &general);
             QQmlComponent component(&engine);
             component.setData(R"(import QtQml
 import QtQuick
@@ -513,7 +516,6 @@ Item {
             QTRY_COMPARE(object->property("accuracy").toString(), QStringLiteral("medium"));
         }
         qInstallMessageHandler(g_previous);
-        QmlSingletons::clear();
         QCOMPARE(g_warnings, 0);
     }
 
