@@ -6,9 +6,18 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corvane {
+
+// The internet provider's contract the service reported for the user.
+struct IspContract {
+    // The name differs from the one seen at the previous sign-in.
+    bool updated = false;
+    QString name;
+    QString image_url;
+};
 
 struct Account {
     std::uint32_t user_id = 0;  // 0 while unknown
@@ -24,6 +33,12 @@ struct Account {
     QString asn;  // autonomous-system number, as text
     QString isp;
     bool has_isp_contract = false;
+    QString ip_address;
+    // From the account service's reply.
+    std::int32_t affiliate_id = 0;
+    std::int32_t client_id = 0;
+    bool password_change_required = false;
+    std::optional<IspContract> isp_contract;
 };
 
 }  // namespace corvane

@@ -54,6 +54,11 @@ public:
     // Null lets go of every app: the registry is about to be deleted.
     virtual void setApps(AppsRegistry* registry) = 0;
     virtual void onAppEnabledChanged(App* app) = 0;
+    // At least one app is enabled.
+    virtual bool hasEnabledApps() const { return false; }
+
+signals:
+    void hasEnabledAppsChanged(bool value);
 };
 
 class RecentAppsService : public QObject {

@@ -11,7 +11,12 @@
 #include "client/app/corvane_app.h"
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
+#include "client/controllers/app_controller.h"
+#include "client/controllers/general_settings_controller.h"
+#include "client/controllers/login_controller.h"
 #include "client/controllers/multi_internet_controller.h"
+#include "client/controllers/on_boarding_controller.h"
+#include "client/controllers/profile_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -91,6 +96,15 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     QObject::connect(app, &CorvaneApp::trafficShaperLoaded, shaper_controller,
                      &TrafficShaperController::apply_exceptions);
     QmlSingletons::provide(shaper_controller);
+    // The pages' sign-in and settings controllers, by name at the root
+    // context (as the interface tests give their fakes); they go with the engine.
+    QQmlContext* root_context = engine->rootContext();
+    root_context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
+    root_context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
+    root_context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
+    root_context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
+    root_context->setContextProperty(QStringLiteral("GeneralSettingsController"),
+                                     new GeneralSettingsController(engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

@@ -7,12 +7,21 @@
 //
 //   webservice_standin_server <pong token> <e-mail> <password>
 //                             [bridge=<id>,<ipv4>,<tcp port>,<udp port>[,<ipv6>] ...]
+//                             [token=<token>,<e-mail>] [discord=<credential>,<e-mail>]
 //
 // Each bridge is listed with the service's ping from final server 10 (alias
 // "fs-alias-10", the name a tunnel set-up request carries) to it: 20 ms plus
-// its id. An IPv6 address is listed only where given.
+// its id. An IPv6 address is listed only where given. A successful login's
+// account reply carries the issued token as the account service would
+// ({"token": ..., "user": {...}}).
+//
+// Lines on standard input change the login reply: "refuse <status>" refuses
+// every login with that status code, "accept" undoes it; each is answered
+// with "ok" once in force.
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -101,6 +110,27 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges) {
 
 }  // namespace
 
+// "<prefix><secret>,<e-mail>"; empty when the argument has another form.
+std::optional<std::pair<std::string, std::string>> parse_account(const std::string& text, const std::string& prefix) {
+    if (text.rfind(prefix, 0) != 0) return std::nullopt;
+    const std::string rest = text.substr(prefix.size());
+    const auto comma = rest.find(',');
+    if (comma == std::string::npos || comma == 0 || comma + 1 == rest.size()) return std::nullopt;
+    return std::make_pair(rest.substr(0, comma), rest.substr(comma + 1));
+}
+
+void edit_login(proto::AuthResponse& response, int refusal) {
+    if (refusal != 0) {
+        response.Clear();
+        response.set_status(static_cast<proto::AuthResponse::Status>(refusal));
+        return;
+    }
+    if (response.status() == proto::AuthResponse::SUCCESS) {
+        response.set_whmcs_http_response_body(R"({"token":")" + response.authentication_token() +
+                                              R"(","requirePasswordChange":false,"user":{"affiliateId":7,"clientId":4242}})");
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
@@ -109,7 +139,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<BridgeArgument> bridges;
+    std::vector<std::pair<std::string, std::string>> tokens;
+    std::vector<std::pair<std::string, std::string>> discord;
     for (int i = 4; i < argc; ++i) {
+        if (const auto token = parse_account(argv[i], "token=")) {
+            tokens.push_back(*token);
+            continue;
+        }
+        if (const auto credential = parse_account(argv[i], "discord=")) {
+            discord.push_back(*credential);
+            continue;
+        }
         const auto bridge = parse_bridge(argv[i]);
         if (!bridge) {
             std::fprintf(stderr, "bad argument: %s\n", argv[i]);
@@ -121,6 +161,10 @@ int main(int argc, char** argv) {
     protocol.pong_token = argv[1];
     auto service = std::make_shared<StandinService>(protocol);
     service->add_password_account(argv[2], argv[3]);
+    for (const auto& [token, email] : tokens) service->add_token(token, email);
+    for (const auto& [credential, email] : discord) service->add_discord_credential(credential, email);
+    auto refusal = std::make_shared<std::atomic<int>>(0);
+    service->set_login_editor([refusal](proto::AuthResponse& response) { edit_login(response, refusal->load()); });
     const proto::InitialData2 data = catalogue(bridges);
     service->set_initial_data(data);
     // The library asks for the remote pings again later: the same table.
@@ -138,6 +182,12 @@ int main(int argc, char** argv) {
                 std::cout << ' ' << (time ? std::to_string(*time) : std::string("-"));
             }
             std::cout << std::endl;
+        } else if (line.rfind("refuse ", 0) == 0) {
+            refusal->store(std::atoi(line.c_str() + 7));
+            std::cout << "ok" << std::endl;
+        } else if (line == "accept") {
+            refusal->store(0);
+            std::cout << "ok" << std::endl;
         }
     }
     return service->violations().empty() ? 0 : 1;

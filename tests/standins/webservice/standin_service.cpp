@@ -312,6 +312,10 @@ std::optional<std::string> StandinService::authenticate(const proto::AuthRequest
         if (auto it = tokens_.find(auth.authentication_token()); it != tokens_.end()) {
             return it->second;
         }
+        // A token this service issued at an earlier login is good as well.
+        if (auto it = sessions_.find(auth.authentication_token()); it != sessions_.end()) {
+            return it->second.email;
+        }
         refusal = "token";
         return std::nullopt;
     case proto::AuthRequest::AUTH_METHOD_DISCORD_OAUTH:
