@@ -179,10 +179,8 @@ public:
     void loadConnectionStartedEvents();
     void saveConnectionStartedEvents();
     // Posted by the core library's bridge-socket callbacks; `key` is the
-    // core socket's identity (the startup copy carries no socket) and
-    // `interfaceId` the network interface it runs on.
-    void onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& info, const libcorvane::BridgePoolSocket* key,
-                         libcorvane::NetworkInterfaceID interfaceId = {});
+    // core socket's identity (the startup copy carries no socket).
+    void onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& info, const libcorvane::BridgePoolSocket* key);
     void onSocketRttMeasured(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt);
     void onSocketClosed(const libcorvane::BridgePoolSocket* key);
 

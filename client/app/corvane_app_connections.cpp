@@ -21,8 +21,6 @@
 #include "client/core/disk_storage.h"
 #include "client/log/log.h"
 #include "libcorvane/api/connection_exports.h"
-#include "libcorvane/routing/network_interface.h"
-#include "libcorvane/tunnel/bridge_pool_socket.h"
 
 namespace corvane {
 
@@ -45,12 +43,9 @@ void on_socket_created(const libcorvane::BridgePoolSocketStartupInfo* info) {
     // A copy without the socket itself: the record keeps only its identity.
     libcorvane::BridgePoolSocketStartupInfo copy = *info;
     const auto* key = info->socket.get();
-    const auto interface_id = info->socket && info->socket->network_interface()
-                                  ? info->socket->network_interface()->id
-                                  : libcorvane::NetworkInterfaceID{};
     copy.socket.reset();
-    CorvaneApp::postToMainThread(app, [app, copy, key, interface_id] {
-        app->onSocketCreated(copy, key, interface_id);
+    CorvaneApp::postToMainThread(app, [app, copy, key] {
+        app->onSocketCreated(copy, key);
     });
 }
 
@@ -293,12 +288,9 @@ void CorvaneApp::loadConnectionStartedEvents() {
 }
 
 void CorvaneApp::onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& info,
-                                     const libcorvane::BridgePoolSocket* key, libcorvane::NetworkInterfaceID interfaceId) {
+                                     const libcorvane::BridgePoolSocket* key) {
     auto socket = std::make_shared<Socket>(info);
     socket->key = key;
-    if (interfaceId.value != 0) {
-        socket->interface_id = interfaceId;
-    }
     socket->samples = services_->createRttSamples(this, 2, true);
     sockets_[key] = socket;
     emit socket_created(socket);

@@ -1,6 +1,5 @@
 #include "client/app/socket_record.h"
 
-#include "libcorvane/routing/network_interface.h"
 #include "libcorvane/tunnel/bridge_pool_socket.h"
 
 namespace corvane {
@@ -8,8 +7,7 @@ namespace corvane {
 Socket::Socket(const libcorvane::BridgePoolSocketStartupInfo& info)
     : key(info.socket.get()),
       connection_id(info.descriptor),
-      interface_id(info.socket && info.socket->network_interface() ? info.socket->network_interface()->id
-                                                                   : libcorvane::NetworkInterfaceID{}),
+      interface_id(info.network_interface_id),
       route(info.route),
       created_at(info.created_at),
       protocol(info.protocol),

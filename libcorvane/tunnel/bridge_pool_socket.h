@@ -40,6 +40,7 @@ struct BridgePoolSocketStartupInfo {
     std::int64_t created_at = 0;  // steady clock, nanoseconds
     std::uint32_t protocol = 0;   // 2 TCP, 4 UDP
     std::uint8_t ip_version = 0;  // 4 or 6
+    NetworkInterfaceID network_interface_id{};  // the interface the socket runs on
 };
 
 class BridgePoolSocket : public std::enable_shared_from_this<BridgePoolSocket> {

@@ -104,6 +104,7 @@ Error BridgePool::create_socket(const InitialRoute& route, int kind, int ip_vers
         info.created_at = now;
         info.protocol = kind == BridgePoolSocket::kTcp ? kProtocolTcp : kProtocolUdp;
         info.ip_version = static_cast<std::uint8_t>(version);
+        info.network_interface_id = network_interface->id;
         corvane_callback_connection_socket_created(&info);
     }
     // From here on the host knows the socket: a failure closes it, so the

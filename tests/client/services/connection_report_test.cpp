@@ -131,7 +131,8 @@ private:
             info.route.first_bridge = libcorvane::BridgeServerID{spec.first};
             info.route.second_bridge = libcorvane::BridgeServerID{spec.second};
             info.protocol = spec.protocol;
-            app()->onSocketCreated(info, fake_key(), libcorvane::NetworkInterfaceID{spec.interface_id});
+            info.network_interface_id = libcorvane::NetworkInterfaceID{spec.interface_id};
+            app()->onSocketCreated(info, fake_key());
         }
     }
 
@@ -438,6 +439,7 @@ private slots:
             QCOMPARE(finished.size(), 1);
             QVERIFY(log_->contains("[ConnectionReport] Already initiated"));
             QVERIFY(finished.wait(5000));
+            QTRY_COMPARE(events_.requests_to(kPath).size(), before + 1);
         }
 
         // The event service goes (sign-out) before the routes are in.
@@ -460,7 +462,7 @@ private slots:
         QVERIFY(log_->contains("[ConnectionReport] Flag to send direct RTT is underfined"));
         QVERIFY(ScriptedPinger::asked.empty());
         // Two posts: the initiated-once report's and this one.
-        QCOMPARE(events_.requests_to(kPath).size(), before + 2);
+        QTRY_COMPARE(events_.requests_to(kPath).size(), before + 2);
     }
 
 private:
