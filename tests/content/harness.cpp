@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "client/app/error_interface.h"
 #include "tests/standins/pictures/picture_standin.h"
 #include "tests/standins/portal/portal_standin.h"
 #include "tests/standins/test_ca.h"
@@ -107,6 +108,18 @@ void Harness::failOnUndeclaredWarnings() const {
         previousHandler = qInstallMessageHandler(dropOffscreenSizeHintNotice);
     }
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void Harness::raiseServiceDialog(const QString& title, const QString& message, const QString& buttonLeftText,
+                                 const QString& buttonRightText, bool leftButtonActive) {
+    DialogCallback* callback =
+        ErrorInterface::instance()->showDialog(title, message, 0, buttonLeftText, buttonRightText, leftButtonActive);
+    connect(callback, &DialogCallback::leftButtonClicked, this,
+            [this, title] { serviceDialogAnswers_.append(title + QStringLiteral(":left")); });
+    connect(callback, &DialogCallback::rightButtonClicked, this,
+            [this, title] { serviceDialogAnswers_.append(title + QStringLiteral(":right")); });
+    connect(callback, &DialogCallback::dismissed, this,
+            [this, title] { serviceDialogAnswers_.append(title + QStringLiteral(":dismissed")); });
 }
 
 QString Harness::platform() const {

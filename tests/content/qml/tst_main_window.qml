@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
 import QtTest
 import corvane 1.0
 import Harness 1.0
@@ -259,6 +260,39 @@ HarnessTestCase {
         verify(!main.overlay)
     }
 
+    // Through the real ErrorInterface: one dialog at a time, a clicked button
+    // reported before the dismissal, a close without a click reporting only
+    // the dismissal.
+    function test_serviceDialogsThroughTheBridge() {
+        const main = makeMain()
+        const dialog = main.modalDialog
+        Harness.clearServiceDialogAnswers()
+        Harness.raiseServiceDialog("first", "one", "Left", "Right", true)
+        Harness.raiseServiceDialog("second", "two", "", "", false)
+        Harness.raiseServiceDialog("third", "three", "Only left", "", false)
+        verify(dialog.active)
+        compare(dialog.headerText, "<span>first</span>")
+        tryVerify(() => dialog.item && dialog.item.opened)
+        dialog.item.leftButtonClicked()
+        tryCompare(dialog, "headerText", "<span>second</span>")
+        compare(Harness.serviceDialogAnswers(), ["first:left", "first:dismissed"])
+        compare(dialog.buttonRightText, "OK")
+        tryVerify(() => dialog.item && dialog.item.opened)
+        // What Escape does to the dialog (its close policy closes it); the
+        // test's key events reach the test's own window, not this one.
+        compare(dialog.item.closePolicy, Popup.CloseOnEscape)
+        dialog.item.close()
+        tryCompare(dialog, "headerText", "<span>third</span>")
+        compare(Harness.serviceDialogAnswers(), ["first:left", "first:dismissed", "second:dismissed"])
+        compare(dialog.buttonLeftText, "Only left")
+        compare(dialog.buttonRightText, "")
+        tryVerify(() => dialog.item && dialog.item.opened)
+        dialog.item.rightButtonClicked()
+        tryVerify(() => !dialog.active)
+        compare(Harness.serviceDialogAnswers().slice(3), ["third:right", "third:dismissed"])
+        verify(!main.overlay)
+    }
+
     function test_showToast_data() {
         return [
             { tag: "snackbar", args: ["Saved", "success", 4, true], snack: true, icon: "\uf00c" },
@@ -334,14 +368,39 @@ HarnessTestCase {
         verify(pop.active)
     }
 
+    Component {
+        id: clickTarget
+        MouseArea {
+            property int clicks: 0
+            property int wheels: 0
+            anchors.fill: parent
+            onClicked: ++clicks
+            onWheel: ++wheels
+        }
+    }
+
     function test_overlaySwallowsClicks() {
         const main = makeMain()
+        const target = createTemporaryObject(clickTarget, pages(main).item)
+        const x = main.width / 2
+        const y = main.height / 2
+        mouseClick(main.contentItem, x, y)
+        mouseWheel(main.contentItem, x, y, 0, -120)
+        compare(target.clicks, 1)
+        compare(target.wheels, 1)
         main.overlay = true
         const cover = loader(main, "overlayLoader")
         verify(cover.active && cover.item)
         compare(cover.item.opacity, 0.7)
+        mouseClick(main.contentItem, x, y)
+        mouseClick(main.contentItem, x, y, Qt.RightButton)
+        mouseWheel(main.contentItem, x, y, 0, -120)
+        compare(target.clicks, 1)
+        compare(target.wheels, 1)
         main.overlay = false
         verify(!cover.active)
+        mouseClick(main.contentItem, x, y)
+        compare(target.clicks, 2)
     }
 
     function test_blurReplacesTheRow() {

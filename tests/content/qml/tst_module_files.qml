@@ -341,7 +341,7 @@ HarnessTestCase {
         }
         window.blur = row.tag === "blurred"
         window.overlay = row.tag === "dimmed"
-        screenshot(window.contentItem, "Main", row.tag)
+        screenshot(window.contentItem, "Main", row.tag.split(" ")[0])
         window.blur = false
         window.overlay = false
         AppController.generalOnboardingState = 0
