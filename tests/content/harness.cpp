@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "client/app/error_interface.h"
 #include "tests/standins/pictures/picture_standin.h"
 #include "tests/standins/portal/portal_standin.h"
 #include "tests/standins/test_ca.h"
@@ -83,8 +84,42 @@ QString Harness::readResource(const QString& path) const {
     return QString::fromUtf8(file.readAll());
 }
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform cannot hand a window's minimum size to a window
+// system and says so each time a window's size hints change (the main
+// window's minimum width follows the page). That is the platform's
+// limitation, not the interface's: it is dropped before Qt Test sees it.
+void dropOffscreenSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+}  // namespace
+
 void Harness::failOnUndeclaredWarnings() const {
+    // Installed once Qt Test's own handler is in place, so that it sits in
+    // front of it.
+    if (previousHandler == nullptr && QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        previousHandler = qInstallMessageHandler(dropOffscreenSizeHintNotice);
+    }
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void Harness::raiseServiceDialog(const QString& title, const QString& message, const QString& buttonLeftText,
+                                 const QString& buttonRightText, bool leftButtonActive) {
+    DialogCallback* callback =
+        ErrorInterface::instance()->showDialog(title, message, 0, buttonLeftText, buttonRightText, leftButtonActive);
+    connect(callback, &DialogCallback::leftButtonClicked, this,
+            [this, title] { serviceDialogAnswers_.append(title + QStringLiteral(":left")); });
+    connect(callback, &DialogCallback::rightButtonClicked, this,
+            [this, title] { serviceDialogAnswers_.append(title + QStringLiteral(":right")); });
+    connect(callback, &DialogCallback::dismissed, this,
+            [this, title] { serviceDialogAnswers_.append(title + QStringLiteral(":dismissed")); });
 }
 
 QString Harness::platform() const {

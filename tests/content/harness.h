@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <QVariantMap>
 
@@ -63,12 +64,21 @@ public:
     // (or data row) a failure, unless declared with ignoreWarning().
     Q_INVOKABLE void failOnUndeclaredWarnings() const;
 
+    // Asks the real ErrorInterface for a service dialog as the back end does;
+    // what its requester hears back is appended to `serviceDialogAnswers` as
+    // "<title>:left", "<title>:right" or "<title>:dismissed".
+    Q_INVOKABLE void raiseServiceDialog(const QString& title, const QString& message, const QString& buttonLeftText,
+                                        const QString& buttonRightText, bool leftButtonActive);
+    Q_INVOKABLE QStringList serviceDialogAnswers() const { return serviceDialogAnswers_; }
+    Q_INVOKABLE void clearServiceDialogAnswers() { serviceDialogAnswers_.clear(); }
+
     // The CA every TLS stand-in of the run serves certificates of.
     static standins::TestCa& testCa();
 
 private:
     std::unique_ptr<standins::PortalStandin> portal_;
     std::unique_ptr<standins::PictureStandin> pictures_;
+    QStringList serviceDialogAnswers_;
 };
 
 }  // namespace corvane::harness

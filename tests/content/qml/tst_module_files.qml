@@ -44,7 +44,12 @@ HarnessTestCase {
         // Their states are in tst_modal_feedback_files.qml.
         "ModalComponent", "ToggleSwitch", "GeneralModalComponent", "ModalComponentSetRoutesConfirmation",
         "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent", "NotificationsComponent",
-        "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag"]
+        "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
+        // The main window and the stand-ins it places: tst_main_window.qml.
+        "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin", "LoadingScreenStandin",
+        "FTUETooltipStandin", "FTUE", "Login", "HomePage",
+        // tst_resizible_component.qml.
+        "ResizibleComponent"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
@@ -314,6 +319,33 @@ HarnessTestCase {
         verify(root)
         screenshot(root.mainWindow.contentItem, "Root", "started")
         root.mainWindow.close()
+    }
+
+    // The real main window in its covers; its own behaviour is in
+    // tst_main_window.qml.
+    function test_mainWindow_data() {
+        return atBothFactors([{ tag: "started" }, { tag: "signed-in" }, { tag: "blurred" }, { tag: "dimmed" }])
+    }
+
+    function test_mainWindow(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationWindowSize = row.factor === 1 ? 0 : 1
+        AppController.generalOnboardingState = 1
+        const component = Qt.createComponent(moduleRoot + "Main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        const window = createTemporaryObject(component, null)
+        verify(window)
+        if (row.tag !== "started") {
+            window.isLogged = true
+            window.isNetworkmapFinished = true
+        }
+        window.blur = row.tag === "blurred"
+        window.overlay = row.tag === "dimmed"
+        screenshot(window.contentItem, "Main", row.tag.split(" ")[0])
+        window.blur = false
+        window.overlay = false
+        AppController.generalOnboardingState = 0
+        AppController.applicationWindowSize = -1
     }
 
     // The opacity mask's baked shader keeps the source where the mask is
