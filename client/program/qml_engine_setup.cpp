@@ -12,6 +12,8 @@
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
 #include "client/controllers/multi_internet_controller.h"
+#include "client/controllers/network_map_controller.h"
+#include "client/controllers/rtt_chart_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -66,9 +68,12 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
     engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
 
+    // The charts' controller lives in a QML module of its own.
+    registerRttChartControllerType();
+
     QmlContextObjects objects;
     objects.connections_model = new ConnectionsModelStandin(app);
-    objects.network_map_controller = new NetworkMapControllerStandin;
+    objects.network_map_controller = new NetworkMapController;
     engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), objects.connections_model);
     engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     engine->rootContext()->setContextProperty(QStringLiteral("NetworkMapController"),

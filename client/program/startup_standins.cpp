@@ -6,12 +6,6 @@
 
 namespace corvane {
 
-namespace {
-
-NetworkMapControllerStandin* g_network_map_controller = nullptr;
-
-}  // namespace
-
 QModelIndex ConnectionsModelStandin::index(int, int, const QModelIndex&) const {
     return {};
 }
@@ -30,20 +24,6 @@ int ConnectionsModelStandin::columnCount(const QModelIndex&) const {
 
 QVariant ConnectionsModelStandin::data(const QModelIndex&, int) const {
     return {};
-}
-
-NetworkMapControllerStandin::NetworkMapControllerStandin(QObject* parent) : QObject(parent) {
-    g_network_map_controller = this;
-}
-
-NetworkMapControllerStandin::~NetworkMapControllerStandin() {
-    if (g_network_map_controller == this) {
-        g_network_map_controller = nullptr;
-    }
-}
-
-NetworkMapControllerStandin* NetworkMapControllerStandin::instance() {
-    return g_network_map_controller;
 }
 
 ImageProviderStandin::ImageProviderStandin() : QQuickImageProvider(QQuickImageProvider::Image) {}

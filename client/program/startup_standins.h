@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the objects start-up hands to the QML engine whose real
-// classes belong to later subsystems (the connections model, the network-map
-// controller, the image providers). Each does the
+// classes belong to later subsystems (the connections model, the image
+// providers). Each does the
 // least the engine set-up needs and is replaced when its subsystem lands.
 
 #include <QAbstractItemModel>
@@ -24,16 +24,6 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-};
-
-// The context property "NetworkMapController"; one process-wide instance.
-class NetworkMapControllerStandin : public QObject {
-    Q_OBJECT
-public:
-    explicit NetworkMapControllerStandin(QObject* parent = nullptr);
-    ~NetworkMapControllerStandin() override;
-
-    static NetworkMapControllerStandin* instance();
 };
 
 // Answers every image request with an empty transparent image.
