@@ -8,21 +8,20 @@
 // Items waiting for one icon share one fetch; an item destroyed while it
 // waits is never touched.
 //
-// A QML singleton of the module. Threads: GUI thread only.
+// Published by the start-up code as the root-context object
+// "AppIconsController", the name the module's app-icon component calls.
+// Threads: GUI thread only.
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvane {
 
 class AppIconsController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
     explicit AppIconsController(QObject* parent = nullptr);

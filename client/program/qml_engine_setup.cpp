@@ -11,6 +11,7 @@
 #include "client/app/corvane_app.h"
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
+#include "client/controllers/app_icons_controller.h"
 #include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/network_map_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
@@ -78,6 +79,7 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     engine->rootContext()->setContextProperty(QStringLiteral("NetworkMapController"),
                                               objects.network_map_controller);
+    engine->rootContext()->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsController(engine));
 
     // The module's C++ singletons answer these instances (its types register
     // themselves when the module is imported).
