@@ -223,6 +223,16 @@ signals:
     void finished(QNetworkReply* reply);
 };
 
+// Reports once whether an app's icon is there, then deletes itself.
+class IconCacheRequestTracker : public QObject {
+    Q_OBJECT
+public:
+    explicit IconCacheRequestTracker(QObject* parent);
+
+signals:
+    void icon_result(quint32 app_id, bool success);
+};
+
 class IconCacheService : public QObject {
     Q_OBJECT
 public:
@@ -230,6 +240,11 @@ public:
     virtual void open_database(QSharedPointer<InitialData> initial_data) = 0;
     // Icon downloads in progress (read while quitting).
     virtual int pending_downloads() const = 0;
+    // Whether the app's current icon file is on disk; false while it downloads.
+    virtual bool is_cached(libcorvane::AppID app);
+    // A tracker, child of the cache, that reports the icon once it is there
+    // (or could not be had). Without a cache of icons: failure, on the next turn.
+    virtual IconCacheRequestTracker* request_icon(libcorvane::AppID app);
 
 signals:
     void icon_cache_completed();
@@ -272,6 +287,9 @@ public:
 
 signals:
     void accepted();
+    void rejected();
+    // Closed without an answer.
+    void dismissed();
 };
 
 // ---- Packet redirection ----

@@ -54,6 +54,7 @@ class DialogCallback;
 class DiskStorage;
 class EventService;
 struct Account;
+struct CityEntry;
 struct Socket;
 
 using ProcessID = std::uint32_t;
@@ -156,6 +157,9 @@ public:
     const AppInfo* findAppData(libcorvane::AppID id) const;
     std::shared_ptr<ClientNetworkMap> networkMap() const { return networkMap_; }
     AppsRegistry* appsRegistry() const { return appsRegistry_; }
+    // The city of the login's initial data; null when unknown or before
+    // the network map has started.
+    const CityEntry* findCity(std::uint32_t id) const;
 
     // ---- Packet redirection ----
 
@@ -332,6 +336,7 @@ private:
     DiskStorage* storage_ = nullptr;
     std::shared_ptr<ClientBase> clientBase_;
     std::shared_ptr<ClientNetworkMap> networkMap_;
+    std::shared_ptr<const std::unordered_map<std::uint32_t, CityEntry>> cities_;
     std::unique_ptr<LoginObjects> login_;
     AppsRegistry* appsRegistry_ = nullptr;
     QNetworkAccessManager* networkAccessManager_ = nullptr;

@@ -84,6 +84,7 @@ bool CorvaneApp::startNetworkMap(QSharedPointer<InitialData> initialData) {
 
     networkMap_ = services_->createNetworkMap();
     networkMap_->fill(initialData);
+    cities_ = std::make_shared<const std::unordered_map<std::uint32_t, CityEntry>>(initialData->cities);
 
     appsRegistry_ = new AppsRegistry(this);
     connect(appsRegistry_, &AppsRegistry::error_occurred, this, &CorvaneApp::onAppsRegistryError);
@@ -224,8 +225,17 @@ void CorvaneApp::onAppStatusChanged(App* app) {
     }
 }
 
+const CityEntry* CorvaneApp::findCity(std::uint32_t id) const {
+    if (!cities_) {
+        return nullptr;
+    }
+    const auto found = cities_->find(id);
+    return found == cities_->end() ? nullptr : &found->second;
+}
+
 void CorvaneApp::releaseNetworkMapObjects() {
     networkMap_.reset();
+    cities_.reset();
     if (appsRegistry_ != nullptr) {
         // The models hold the registry's apps: they let go first, then the
         // registry (and its apps) can go.

@@ -43,7 +43,6 @@
 #include "client/platform/wmi/wmi_recovery.h"
 #include "client/program/program_services.h"
 #include "client/program/qml_engine_setup.h"
-#include "client/program/startup_standins.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 

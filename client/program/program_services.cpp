@@ -11,6 +11,7 @@
 #include "client/divert/traffic_shaper.h"
 #include "client/divert/winpkf_thread.h"
 #include "client/app/client_base.h"
+#include "client/controllers/network_map_controller.h"
 #include "client/proxy/divert_driver_probes.h"
 #include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
@@ -85,6 +86,13 @@ RttSamplesService* ProgramServices::createRttSamples(QObject* parent, int warmup
 
 PingMonitorService* ProgramServices::createPingMonitor(QObject* parent) {
     return new PingMonitor(parent, pingMonitorEnvironment());
+}
+
+NetworkMapControllerService* ProgramServices::networkMapController() {
+    if (auto* controller = NetworkMapController::instance()) {
+        return controller;
+    }
+    return NotBuiltServices::networkMapController();
 }
 
 NetworkInterfacesService* ProgramServices::createNetworkInterfacesModel(QObject* parent) {

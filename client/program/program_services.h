@@ -37,6 +37,8 @@ public:
     std::shared_ptr<ClientNetworkMap> createNetworkMap() override;
     RttSamplesService* createRttSamples(QObject* parent, int warmupSeconds, bool aggregate) override;
     PingMonitorService* createPingMonitor(QObject* parent) override;
+    // The process's NetworkMapController once start-up has made it.
+    NetworkMapControllerService* networkMapController() override;
 
     // Service content (client/services).
     AppUpdaterService* createAppUpdater(QObject* parent) override { return new AppUpdater(parent); }

@@ -12,11 +12,14 @@
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/app_icons_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/login_controller.h"
 #include "client/controllers/multi_internet_controller.h"
+#include "client/controllers/network_map_controller.h"
 #include "client/controllers/on_boarding_controller.h"
 #include "client/controllers/profile_controller.h"
+#include "client/controllers/rtt_chart_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -27,7 +30,6 @@
 #include "client/models/connections_model.h"
 #include "client/models/image_providers.h"
 #include "client/models/model_types.h"
-#include "client/program/startup_standins.h"
 #include "client/services/cached_image_provider.h"
 #include "client/services/icon_cache.h"
 
@@ -73,14 +75,18 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
     engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
 
+    // The charts' controller lives in a QML module of its own.
+    registerRttChartControllerType();
+
     QmlContextObjects objects;
     register_model_qml_types();
     objects.connections_model = new ConnectionsModel(app);
-    objects.network_map_controller = new NetworkMapControllerStandin;
+    objects.network_map_controller = new NetworkMapController;
     engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), objects.connections_model);
     engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     engine->rootContext()->setContextProperty(QStringLiteral("NetworkMapController"),
                                               objects.network_map_controller);
+    engine->rootContext()->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsController(engine));
 
     // The module's C++ singletons answer these instances (its types register
     // themselves when the module is imported).

@@ -63,6 +63,8 @@ public:
     UserPingReport* report() const { return report_; }
     bool pingLimitReached() const { return pingLimitReached_; }
 
+    // Set by the caller: the run follows the user's choice of an app or server.
+    bool appSelection = false;
     // Filled by the caller before start(): empty means every bridge.
     std::vector<std::uint32_t> bridgeIds;
     // The caller may set `only_unpinged` and `continents`; start() fills the rest.

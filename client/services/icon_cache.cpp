@@ -20,10 +20,6 @@
 
 namespace corvane {
 
-IconCacheRequestTracker::IconCacheRequestTracker(QObject* parent) : QObject(parent) {
-    connect(this, &IconCacheRequestTracker::icon_result, this, &QObject::deleteLater);
-}
-
 IconCache::IconCache(QObject* parent, DiskStorage* storage, QString icons_dir)
     : IconCacheService(parent), storage_(storage), icons_path_(std::move(icons_dir)) {
     if (storage_ == nullptr && CorvaneApp::instance() != nullptr) {

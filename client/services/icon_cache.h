@@ -24,16 +24,6 @@ namespace corvane {
 
 class DiskStorage;
 
-// Reports once whether an app's icon is there, then deletes itself.
-class IconCacheRequestTracker : public QObject {
-    Q_OBJECT
-public:
-    explicit IconCacheRequestTracker(QObject* parent);
-
-signals:
-    void icon_result(quint32 app_id, bool success);
-};
-
 class IconCache : public IconCacheService {
     Q_OBJECT
 public:
@@ -45,8 +35,8 @@ public:
     void open_database(QSharedPointer<InitialData> initial_data) override;
     int pending_downloads() const override { return active_downloads_.load(); }
 
-    bool is_cached(libcorvane::AppID app);
-    IconCacheRequestTracker* request_icon(libcorvane::AppID app);
+    bool is_cached(libcorvane::AppID app) override;
+    IconCacheRequestTracker* request_icon(libcorvane::AppID app) override;
     QImage load_icon(libcorvane::AppID app);
 
 private:
