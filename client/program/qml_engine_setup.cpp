@@ -12,6 +12,7 @@
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
 #include "client/controllers/multi_internet_controller.h"
+#include "client/controllers/process_picker.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -91,6 +92,7 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     QObject::connect(app, &CorvaneApp::trafficShaperLoaded, shaper_controller,
                      &TrafficShaperController::apply_exceptions);
     QmlSingletons::provide(shaper_controller);
+    QmlSingletons::provide(new ProcessPicker(engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,
