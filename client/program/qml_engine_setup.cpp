@@ -13,6 +13,7 @@
 #include "client/app/log_setup.h"
 #include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/process_picker.h"
+#include "client/controllers/recent_apps_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -93,6 +94,7 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
                      &TrafficShaperController::apply_exceptions);
     QmlSingletons::provide(shaper_controller);
     QmlSingletons::provide(new ProcessPicker(engine));
+    QmlSingletons::provide(RecentAppsController::forApplication(app, engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,
