@@ -276,6 +276,11 @@ public:
     // reported defined since the controller was made; bits are only added.
     // Read without a lock from any thread.
     virtual std::uint8_t definedContinents() const = 0;
+    // Schedules a ping run for one app's routes (reason 2: the app was selected).
+    virtual void schedule_ping_for_app(int reason, App* app) = 0;
+    // Calls `handler` with the outcome of every network-map run that ends
+    // while `context` lives (the controller's networkMapCompleted).
+    virtual void on_network_map_completed(QObject* context, std::function<void(bool success)> handler) = 0;
 };
 
 // A yes/no question to the user.

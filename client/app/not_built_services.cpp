@@ -220,6 +220,9 @@ public:
     }
     // Nothing pings, so no continent is ever defined.
     std::uint8_t definedContinents() const override { return 0; }
+    void schedule_ping_for_app(int, App*) override { not_built("The network-map controller"); }
+    // No run ever ends.
+    void on_network_map_completed(QObject*, std::function<void(bool)>) override {}
 };
 
 // Nobody sees it, so nobody accepts it.

@@ -173,6 +173,10 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(int reason,
     Log::debug("NetworkMap started");
 }
 
+void NetworkMapController::on_network_map_completed(QObject* context, std::function<void(bool success)> handler) {
+    connect(this, &NetworkMapController::networkMapCompleted, context, std::move(handler));
+}
+
 void NetworkMapController::schedule_ping_for_app(int reason, App* app) {
     auto* corvane = CorvaneApp::instance();
     const auto map = corvane != nullptr ? corvane->networkMap() : nullptr;

@@ -68,7 +68,9 @@ public:
     void schedule_ping_for_explicit_optimization(int reason, const std::vector<std::uint8_t>& continents,
                                                  std::int64_t attempt) override;
     // A run for the continents of one app's route selection.
-    void schedule_ping_for_app(int reason, App* app);
+    void schedule_ping_for_app(int reason, App* app) override;
+    // `handler` hears networkMapCompleted while `context` lives.
+    void on_network_map_completed(QObject* context, std::function<void(bool success)> handler) override;
 
     Q_INVOKABLE bool startNetworkMap(bool quick, QSharedPointer<corvane::InitialData> initial_data);
     Q_INVOKABLE bool isNetworkMapStarted() const;

@@ -18,7 +18,9 @@
 #include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/network_map_controller.h"
 #include "client/controllers/on_boarding_controller.h"
+#include "client/controllers/process_picker.h"
 #include "client/controllers/profile_controller.h"
+#include "client/controllers/recent_apps_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
@@ -102,6 +104,8 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     QObject::connect(app, &CorvaneApp::trafficShaperLoaded, shaper_controller,
                      &TrafficShaperController::apply_exceptions);
     QmlSingletons::provide(shaper_controller);
+    QmlSingletons::provide(new ProcessPicker(engine));
+    QmlSingletons::provide(RecentAppsController::forApplication(app, engine));
     // The pages' sign-in and settings controllers, by name at the root
     // context (as the interface tests give their fakes); they go with the engine.
     QQmlContext* root_context = engine->rootContext();

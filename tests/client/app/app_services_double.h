@@ -6,6 +6,7 @@
 // temporary folder, a parsed command line and a game of the catalogue.
 
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QTemporaryDir>
@@ -221,7 +222,29 @@ public:
             std::to_string(value) + ")");
     }
     std::uint8_t definedContinents() const override { return defined_continents; }
+    void schedule_ping_for_app(int reason, App* app) override {
+        add("schedule_app(" + std::to_string(reason) + ")");
+        scheduled_apps.push_back(app);
+    }
+    void on_network_map_completed(QObject* context, std::function<void(bool)> handler) override {
+        completion_handlers.emplace_back(context, std::move(handler));
+    }
+    // Ends a run with this outcome: the handlers whose context still lives hear it.
+    void complete(bool success) {
+        auto handlers = completion_handlers;
+        for (auto& [context, handler] : handlers) {
+            if (!context.isNull()) handler(success);
+        }
+    }
+    // Handlers whose context still lives.
+    std::size_t live_completion_handlers() const {
+        std::size_t n = 0;
+        for (const auto& entry : completion_handlers) n += entry.first.isNull() ? 0 : 1;
+        return n;
+    }
     std::uint8_t defined_continents = 0;
+    std::vector<App*> scheduled_apps;
+    std::vector<std::pair<QPointer<QObject>, std::function<void(bool)>>> completion_handlers;
 };
 
 class FakeQuestion : public QuestionDialog, public CallLog {

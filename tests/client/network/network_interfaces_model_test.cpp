@@ -40,6 +40,8 @@ struct Recorder : NetworkMapControllerService {
         reasons.push_back(reason);
     }
     std::uint8_t definedContinents() const override { return 0; }
+    void schedule_ping_for_app(int, App*) override {}
+    void on_network_map_completed(QObject*, std::function<void(bool)>) override {}
     std::vector<int> reasons;
 };
 
