@@ -283,7 +283,9 @@ public:
     virtual void on_network_map_completed(QObject* context, std::function<void(bool success)> handler) = 0;
 };
 
-// A yes/no question to the user.
+// A yes/no question to the user. An answer gives accepted() or rejected(); a
+// close without one gives rejected(); dismissed() follows either once the
+// dialog has gone.
 class QuestionDialog : public QObject {
     Q_OBJECT
 public:
@@ -293,7 +295,6 @@ public:
 signals:
     void accepted();
     void rejected();
-    // Closed without an answer.
     void dismissed();
 };
 

@@ -26,11 +26,6 @@ public:
     QString title() const { return title_; }
     QString message() const { return message_; }
 
-signals:
-    void dismissed();
-    // accepted() comes from QuestionDialog.
-    void rejected();
-
 private:
     bool shown_ = false;
     bool accepted_ = false;
