@@ -1,3 +1,4 @@
+#include "client/controllers/app_settings.h"
 #include "client/controllers/app_controller.h"
 
 #include <QAbstractItemModel>
@@ -27,22 +28,6 @@
 namespace corvane {
 
 namespace {
-
-DiskStorage* storage() {
-    auto* app = CorvaneApp::instance();
-    return app != nullptr ? app->storage() : nullptr;
-}
-
-QVariant read(Setting DiskStorage::*setting) {
-    DiskStorage* store = storage();
-    return store != nullptr ? (store->*setting).value() : QVariant();
-}
-
-void write(Setting DiskStorage::*setting, const QVariant& value) {
-    if (DiskStorage* store = storage()) {
-        (store->*setting).set_value(value);
-    }
-}
 
 EventProps event_props(const QVariant& properties) {
     EventProps props;
@@ -90,80 +75,80 @@ AppController* AppController::create(QQmlEngine*, QJSEngine*) {
 // ---- Settings-backed properties ----
 
 bool AppController::betaSurveyShown() const {
-    return read(&DiskStorage::beta_survey_shown).toBool();
+    return read_setting(&DiskStorage::beta_survey_shown).toBool();
 }
 
 QString AppController::applicationLanguage() const {
-    DiskStorage* store = storage();
+    DiskStorage* store = app_storage();
     return store != nullptr ? store->language().locale : QStringLiteral("en_US");
 }
 
 int AppController::applicationWindowSize() const {
-    return read(&DiskStorage::window_size).toInt();
+    return read_setting(&DiskStorage::window_size).toInt();
 }
 
 bool AppController::scannerModalShownFlag() const {
-    return read(&DiskStorage::scanner_modal_shown_flag).toBool();
+    return read_setting(&DiskStorage::scanner_modal_shown_flag).toBool();
 }
 
 int AppController::generalOnboardingState() const {
-    return read(&DiskStorage::general_onboarding_state).toInt();
+    return read_setting(&DiskStorage::general_onboarding_state).toInt();
 }
 
 bool AppController::generalOnboardingCreateAccountClicked() const {
-    return read(&DiskStorage::general_onboarding_create_account_clicked).toBool();
+    return read_setting(&DiskStorage::general_onboarding_create_account_clicked).toBool();
 }
 
 QString AppController::generalOnboardingSurvey() const {
-    return read(&DiskStorage::general_onboarding_survey).toString();
+    return read_setting(&DiskStorage::general_onboarding_survey).toString();
 }
 
 bool AppController::discordModalShown() const {
-    return read(&DiskStorage::discord_modal_shown).toInt() != 0;
+    return read_setting(&DiskStorage::discord_modal_shown).toInt() != 0;
 }
 
 bool AppController::dontShowCsat() const {
-    return read(&DiskStorage::dont_show_csat).toBool();
+    return read_setting(&DiskStorage::dont_show_csat).toBool();
 }
 
 void AppController::setBetaSurveyShown(bool val) {
-    write(&DiskStorage::beta_survey_shown, val);
+    write_setting(&DiskStorage::beta_survey_shown, val);
     emit betaSurveyShownChanged(val);
 }
 
 void AppController::setApplicationWindowSize(int val) {
-    write(&DiskStorage::window_size, val);
+    write_setting(&DiskStorage::window_size, val);
     emit applicationWindowSizeChanged(val);
 }
 
 void AppController::setScannerModalShownFlag(bool val) {
-    write(&DiskStorage::scanner_modal_shown_flag, val);
+    write_setting(&DiskStorage::scanner_modal_shown_flag, val);
     emit scannerModalShownFlagChanged(val);
 }
 
 void AppController::setGeneralOnboardingState(int val) {
-    write(&DiskStorage::general_onboarding_state, val);
+    write_setting(&DiskStorage::general_onboarding_state, val);
     emit generalOnboardingStateChanged(val);
 }
 
 void AppController::setGeneralOnboardingCreateAccountClicked(bool val) {
-    write(&DiskStorage::general_onboarding_create_account_clicked, val);
+    write_setting(&DiskStorage::general_onboarding_create_account_clicked, val);
     emit generalOnboardingCreateAccountClickedChanged(val);
 }
 
 void AppController::setGeneralOnboardingSurvey(const QString& val) {
-    write(&DiskStorage::general_onboarding_survey, val);
+    write_setting(&DiskStorage::general_onboarding_survey, val);
     emit generalOnboardingSurveyChanged(val);
 }
 
 void AppController::setDiscordModalShown(bool val) {
-    write(&DiskStorage::discord_modal_shown, val);
+    write_setting(&DiskStorage::discord_modal_shown, val);
     emit discordModalShownChanged(val);
 }
 
 void AppController::setDontShowCsat(bool val) {
     // The 0/1 value lives in the text table.
-    write(&DiskStorage::dont_show_csat, val ? 1 : 0);
+    write_setting(&DiskStorage::dont_show_csat, val ? 1 : 0);
     emit dontShowCsatChanged(val);
 }
 
@@ -214,7 +199,7 @@ void AppController::setApplicationLanguage(const QString& val) {
         qDebug() << "Application language changed to" << val;
     }
     if (applicationLanguage() != val) {
-        write(&DiskStorage::language_code, val);
+        write_setting(&DiskStorage::language_code, val);
     }
     emit applicationLanguageChanged(val);
 }
@@ -248,7 +233,7 @@ QString AppController::remoteBannersJson() {
             return banners;
         }
     }
-    const QString cache = read(&DiskStorage::remote_banners).toString();
+    const QString cache = read_setting(&DiskStorage::remote_banners).toString();
     if (!banners_fallback_reported_ && app->mixpanelClient() != nullptr) {
         if (!cache.isEmpty()) {
             Log::debug("[RemoteConfig] Banners missing, using local cache");
@@ -354,14 +339,14 @@ void AppController::openUrl(const QString& url) {
 }
 
 int AppController::getStartCount() {
-    if (CorvaneApp::instance() == nullptr || storage() == nullptr) {
+    if (CorvaneApp::instance() == nullptr || app_storage() == nullptr) {
         return -1;
     }
-    const int count = read(&DiskStorage::start_count).toInt();
+    const int count = read_setting(&DiskStorage::start_count).toInt();
     if (count == INT_MAX) {
         return count;
     }
-    write(&DiskStorage::start_count, count + 1);
+    write_setting(&DiskStorage::start_count, count + 1);
     return count + 1;
 }
 

@@ -1,3 +1,4 @@
+#include "client/controllers/app_settings.h"
 #include "client/controllers/general_settings_controller.h"
 
 #include <QCoreApplication>
@@ -30,22 +31,6 @@ namespace {
 constexpr int kKeyMask = 0x01FFFFFF;
 constexpr unsigned kModifierMask = 0xFE000000u;
 
-DiskStorage* storage() {
-    auto* app = CorvaneApp::instance();
-    return app != nullptr ? app->storage() : nullptr;
-}
-
-QVariant read(Setting DiskStorage::*setting) {
-    DiskStorage* store = storage();
-    return store != nullptr ? (store->*setting).value() : QVariant();
-}
-
-void write(Setting DiskStorage::*setting, const QVariant& value) {
-    if (DiskStorage* store = storage()) {
-        (store->*setting).set_value(value);
-    }
-}
-
 // Posts the library call to the core I/O thread when a core runs.
 void on_core(std::function<void()> task) {
     auto* app = CorvaneApp::instance();
@@ -63,7 +48,7 @@ GeneralSettingsController::GeneralSettingsController(QObject* parent, std::share
     auto* app = CorvaneApp::instance();
     if (app != nullptr) {
         connect(app, &CorvaneApp::proxy_started, this, [this](DivertDriver driver) {
-            if (read(&DiskStorage::packet_redirection_method2).toString() != QLatin1String("auto")) {
+            if (read_setting(&DiskStorage::packet_redirection_method2).toString() != QLatin1String("auto")) {
                 emit packetRedirectionMethodChanged(divert_driver_to_string(driver));
             }
         });
@@ -97,7 +82,7 @@ void GeneralSettingsController::on_gui_thread(std::function<void()> task) {
 // ---- Autostart ----
 
 void GeneralSettingsController::fix_autostart() {
-    if (!read(&DiskStorage::start_automatically).toBool()) {
+    if (!read_setting(&DiskStorage::start_automatically).toBool()) {
         return;
     }
     Log::debug("[GeneralSettings] Fixing autostart");
@@ -107,7 +92,7 @@ void GeneralSettingsController::fix_autostart() {
     if (!startAutomatically()) {
         Log::warning("[GeneralSettings] Fixing autostart failed");
     }
-    if (DiskStorage* store = storage()) {
+    if (DiskStorage* store = app_storage()) {
         store->start_automatically.erase();
     }
 }
@@ -160,58 +145,58 @@ void GeneralSettingsController::resetStartAutomatically() {
 // ---- Plain stored settings ----
 
 bool GeneralSettingsController::activateWhenStart() const {
-    return read(&DiskStorage::activate_when_start).toBool();
+    return read_setting(&DiskStorage::activate_when_start).toBool();
 }
 bool GeneralSettingsController::minimizeCorvane() const {
-    return read(&DiskStorage::minimize_on_close).toBool();
+    return read_setting(&DiskStorage::minimize_on_close).toBool();
 }
 bool GeneralSettingsController::displayNotification() const {
-    return read(&DiskStorage::display_notifications).toBool();
+    return read_setting(&DiskStorage::display_notifications).toBool();
 }
 bool GeneralSettingsController::enableHighDPI() const {
-    return read(&DiskStorage::enable_high_dpi).toBool();
+    return read_setting(&DiskStorage::enable_high_dpi).toBool();
 }
 bool GeneralSettingsController::quickKeys() const {
-    return read(&DiskStorage::quick_keys).toBool();
+    return read_setting(&DiskStorage::quick_keys).toBool();
 }
 bool GeneralSettingsController::realTimeOptimization() const {
-    return read(&DiskStorage::realtime_optimization).toBool();
+    return read_setting(&DiskStorage::realtime_optimization).toBool();
 }
 bool GeneralSettingsController::smartOptimization() const {
-    return read(&DiskStorage::smart_optimization2).toBool();
+    return read_setting(&DiskStorage::smart_optimization2).toBool();
 }
 bool GeneralSettingsController::enableHighPriorityQoS() const {
-    return read(&DiskStorage::high_qos).toBool();
+    return read_setting(&DiskStorage::high_qos).toBool();
 }
 bool GeneralSettingsController::allowDualRoutes() const {
-    return read(&DiskStorage::dual_bridge).toBool();
+    return read_setting(&DiskStorage::dual_bridge).toBool();
 }
 bool GeneralSettingsController::enableHighUdpPorts() const {
-    return read(&DiskStorage::high_udp_ports).toBool();
+    return read_setting(&DiskStorage::high_udp_ports).toBool();
 }
 bool GeneralSettingsController::hotkeyToStop() const {
-    return read(&DiskStorage::tunnel_kick_enabled).toBool();
+    return read_setting(&DiskStorage::tunnel_kick_enabled).toBool();
 }
 int GeneralSettingsController::hotkeyToStopAllConnections() const {
-    const unsigned key = read(&DiskStorage::tunnel_kick_key_code).toUInt();
-    const unsigned modifiers = read(&DiskStorage::tunnel_kick_modifiers).toUInt();
+    const unsigned key = read_setting(&DiskStorage::tunnel_kick_key_code).toUInt();
+    const unsigned modifiers = read_setting(&DiskStorage::tunnel_kick_modifiers).toUInt();
     return static_cast<int>(key | modifiers);
 }
 
 void GeneralSettingsController::setActivateWhenStart(bool val) {
-    write(&DiskStorage::activate_when_start, val);
+    write_setting(&DiskStorage::activate_when_start, val);
     emit activateWhenStartChanged(val);
 }
 void GeneralSettingsController::setMinimizeCorvane(bool val) {
-    write(&DiskStorage::minimize_on_close, val);
+    write_setting(&DiskStorage::minimize_on_close, val);
     emit minimizeCorvaneChanged(val);
 }
 void GeneralSettingsController::setDisplayNotification(bool val) {
-    write(&DiskStorage::display_notifications, val);
+    write_setting(&DiskStorage::display_notifications, val);
     emit displayNotificationChanged(val);
 }
 void GeneralSettingsController::setSmartOptimization(bool val) {
-    write(&DiskStorage::smart_optimization2, val);
+    write_setting(&DiskStorage::smart_optimization2, val);
     emit smartOptimizationChanged(val);
 }
 
@@ -219,7 +204,7 @@ void GeneralSettingsController::setEnableHighDPI(bool val) {
     // Qt 6 always scales for high DPI; the two attributes and the rounding
     // policy only act before the application object exists, so the choice
     // is stored for the next start.
-    write(&DiskStorage::enable_high_dpi, val);
+    write_setting(&DiskStorage::enable_high_dpi, val);
     emit enableHighDPIChanged(val);
 }
 
@@ -231,7 +216,7 @@ void GeneralSettingsController::setQuickKeys(bool val) {
     }
     const bool done = val ? keys->enable() : keys->disable();
     if (done) {
-        write(&DiskStorage::quick_keys, val);
+        write_setting(&DiskStorage::quick_keys, val);
         emit quickKeysChanged(val);
     } else {
         emit quickKeysChanged(quickKeys());
@@ -241,19 +226,19 @@ void GeneralSettingsController::setQuickKeys(bool val) {
 // ---- Settings the core library applies ----
 
 void GeneralSettingsController::setRealTimeOptimization(bool val) {
-    write(&DiskStorage::realtime_optimization, val);
+    write_setting(&DiskStorage::realtime_optimization, val);
     on_core([val] { (void)corvane_set_background_routes_updating(nullptr, val); });
     emit realTimeOptimizationChanged(val);
 }
 
 void GeneralSettingsController::setEnableHighPriorityQoS(bool val) {
-    write(&DiskStorage::high_qos, val);
+    write_setting(&DiskStorage::high_qos, val);
     on_core([val] { (void)corvane_details_set_qualitative_socket_qos(nullptr, val); });
     emit enableHighPriorityQoSChanged(val);
 }
 
 void GeneralSettingsController::setAllowDualRoutes(bool val) {
-    write(&DiskStorage::dual_bridge, val);
+    write_setting(&DiskStorage::dual_bridge, val);
     on_core([val] {
         if (const int code = corvane_set_allow_multibridge_routes(nullptr, val); code != 0) {
             Log::error(std::string("Cannot switch multibridge routes option: ") + corvane_get_error_string(code));
@@ -263,7 +248,7 @@ void GeneralSettingsController::setAllowDualRoutes(bool val) {
 }
 
 void GeneralSettingsController::setEnableHighUdpPorts(bool val) {
-    write(&DiskStorage::high_udp_ports, val);
+    write_setting(&DiskStorage::high_udp_ports, val);
     on_core([val] { corvane_use_high_udp_ports(val); });
     emit enableHighUdpPortsChanged(val);
 }
@@ -271,7 +256,7 @@ void GeneralSettingsController::setEnableHighUdpPorts(bool val) {
 // ---- Route accuracy and ping protocols ----
 
 QString GeneralSettingsController::accuracyInRoute() const {
-    switch (read(&DiskStorage::optimization_accuracy).toInt()) {
+    switch (read_setting(&DiskStorage::optimization_accuracy).toInt()) {
     case 50:
         return QStringLiteral("medium");
     case 100:
@@ -292,26 +277,26 @@ void GeneralSettingsController::setAccuracyInRoute(const QString& val) {
     } else {
         return;
     }
-    write(&DiskStorage::optimization_accuracy, value);
+    write_setting(&DiskStorage::optimization_accuracy, value);
     emit accuracyInRouteChanged(val);
 }
 
 QString GeneralSettingsController::upperProtocolForRoutes() const {
-    return upperPingProtocolToString(upperPingProtocolFromString(read(&DiskStorage::upper_ping_protocols).toString()));
+    return upperPingProtocolToString(upperPingProtocolFromString(read_setting(&DiskStorage::upper_ping_protocols).toString()));
 }
 
 QString GeneralSettingsController::lowerProtocolForRoutes() const {
-    return lowerPingProtocolToString(lowerPingProtocolFromString(read(&DiskStorage::lower_ping_protocols).toString()));
+    return lowerPingProtocolToString(lowerPingProtocolFromString(read_setting(&DiskStorage::lower_ping_protocols).toString()));
 }
 
 void GeneralSettingsController::setUpperProtocolForRoutes(const QString& val) {
-    write(&DiskStorage::upper_ping_protocols, val);
+    write_setting(&DiskStorage::upper_ping_protocols, val);
     libcorvane::UpperPingProtocols::m_user_protocols.exchange(upperPingProtocolFromString(val));
     emit upperProtocolForRoutesChanged(val);
 }
 
 void GeneralSettingsController::setLowerProtocolForRoutes(const QString& val) {
-    write(&DiskStorage::lower_ping_protocols, val);
+    write_setting(&DiskStorage::lower_ping_protocols, val);
     libcorvane::LowerPingProtocols::m_user_protocols.exchange(lowerPingProtocolFromString(val));
     emit lowerProtocolForRoutesChanged(val);
 }
@@ -319,7 +304,7 @@ void GeneralSettingsController::setLowerProtocolForRoutes(const QString& val) {
 // ---- Packet redirection ----
 
 QString GeneralSettingsController::packetRedirectionMethod() const {
-    return read(&DiskStorage::packet_redirection_method2).toString();
+    return read_setting(&DiskStorage::packet_redirection_method2).toString();
 }
 
 void GeneralSettingsController::revert_driver(const QString& current) {
@@ -361,7 +346,7 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
                 if (dialog != nullptr) {
                     connect(dialog, &DialogCallback::rightButtonClicked, this, [this, val] {
                         reboot_pending_ = true;
-                        write(&DiskStorage::packet_redirection_method2, val);
+                        write_setting(&DiskStorage::packet_redirection_method2, val);
                         restart_system();
                     });
                     connect(dialog, &DialogCallback::dismissed, this, [this, current_name] {
@@ -383,7 +368,7 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
             return;
         }
     }
-    write(&DiskStorage::packet_redirection_method2, val);
+    write_setting(&DiskStorage::packet_redirection_method2, val);
     emit packetRedirectionMethodChanged(val);
     const std::optional<DivertDriver> now = app->divertDriver();
     if (now) {
@@ -398,7 +383,7 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
 // ---- Tunnel kick ----
 
 void GeneralSettingsController::setHotkeyToStop(bool val) {
-    write(&DiskStorage::tunnel_kick_enabled, val);
+    write_setting(&DiskStorage::tunnel_kick_enabled, val);
     CorvaneApp::postToMainThread(this, [val] {
         auto* app = CorvaneApp::instance();
         if (app != nullptr && app->tunnelKick() != nullptr) {
@@ -411,8 +396,8 @@ void GeneralSettingsController::setHotkeyToStop(bool val) {
 void GeneralSettingsController::setHotkeyToStopAllConnections(int val) {
     const int key = val & kKeyMask;
     const unsigned modifiers = static_cast<unsigned>(val) & kModifierMask;
-    write(&DiskStorage::tunnel_kick_key_code, key);
-    write(&DiskStorage::tunnel_kick_modifiers, modifiers);
+    write_setting(&DiskStorage::tunnel_kick_key_code, key);
+    write_setting(&DiskStorage::tunnel_kick_modifiers, modifiers);
     CorvaneApp::postToMainThread(this, [key, modifiers] {
         auto* app = CorvaneApp::instance();
         if (app != nullptr && app->tunnelKick() != nullptr) {

@@ -9,6 +9,7 @@
 
 #include <boost/format.hpp>
 
+#include "client/controllers/app_settings.h"
 #include "client/app/account.h"
 #include "client/app/corvane_app.h"
 #include "client/app/diagnostics.h"
@@ -27,11 +28,6 @@ namespace corvane {
 namespace {
 
 const QByteArray kPasswordContext = QByteArrayLiteral("user_blob::auth_token_enc2");
-
-DiskStorage* storage() {
-    auto* app = CorvaneApp::instance();
-    return app != nullptr ? app->storage() : nullptr;
-}
 
 }  // namespace
 
@@ -160,7 +156,7 @@ void LoginController::update_isp_contract(const InitialData* initial_data, Accou
     IspContract contract;
     contract.name = initial_data->isp_contract_name;
     contract.image_url = initial_data->isp_contract_image;
-    DiskStorage* store = storage();
+    DiskStorage* store = app_storage();
     const QString stored = store != nullptr ? store->isp_contract_name.value().toString() : QString();
     contract.updated = stored != contract.name;
     if (contract.updated && store != nullptr) {
@@ -185,7 +181,7 @@ void LoginController::show_protection_error() {
 }
 
 void LoginController::store_encrypted_password(const std::string& bytes) {
-    DiskStorage* store = storage();
+    DiskStorage* store = app_storage();
     if (store == nullptr) {
         return;
     }
@@ -200,7 +196,7 @@ void LoginController::store_encrypted_password(const std::string& bytes) {
 }
 
 std::string LoginController::load_encrypted_password() {
-    DiskStorage* store = storage();
+    DiskStorage* store = app_storage();
     if (store == nullptr) {
         return {};
     }
@@ -218,7 +214,7 @@ std::string LoginController::load_encrypted_password() {
 }
 
 bool LoginController::hasSavedCredentials() const {
-    DiskStorage* store = storage();
+    DiskStorage* store = app_storage();
     if (store == nullptr) {
         return false;
     }
@@ -229,7 +225,7 @@ bool LoginController::hasSavedCredentials() const {
 }
 
 void LoginController::updateCredentials(const QString& email, const QString& password, bool save_credentials) {
-    DiskStorage* store = storage();
+    DiskStorage* store = app_storage();
     if (store == nullptr) {
         return;
     }

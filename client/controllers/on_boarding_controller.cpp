@@ -1,3 +1,4 @@
+#include "client/controllers/app_settings.h"
 #include "client/controllers/on_boarding_controller.h"
 
 #include <QJsonDocument>
@@ -17,11 +18,6 @@ const QString kInProgress = QStringLiteral("onboardingInProgress");
 const QString kCompleted = QStringLiteral("onboardingCompleted");
 const QString kCarousel = QStringLiteral("firstOnboardingCarouselUsage");
 
-DiskStorage* storage() {
-    auto* app = CorvaneApp::instance();
-    return app != nullptr ? app->storage() : nullptr;
-}
-
 }  // namespace
 
 OnBoardingController::OnBoardingController(QObject* parent) : QObject(parent) {
@@ -33,13 +29,13 @@ OnBoardingController* OnBoardingController::create(QQmlEngine*, QJSEngine*) {
 }
 
 void OnBoardingController::load() {
-    DiskStorage* store = storage();
+    DiskStorage* store = app_storage();
     const QString text = store != nullptr ? store->on_boarding.value().toString() : QString();
     state_ = text.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
 void OnBoardingController::save() {
-    if (DiskStorage* store = storage()) {
+    if (DiskStorage* store = app_storage()) {
         store->on_boarding.set_value(QJsonDocument(state_).toJson(QJsonDocument::Compact));
     }
 }
@@ -67,7 +63,7 @@ bool OnBoardingController::firstOnboardingCarouselUsage() const {
 }
 
 bool OnBoardingController::skipShowOnboardingCarousel() const {
-    DiskStorage* store = storage();
+    DiskStorage* store = app_storage();
     return store != nullptr && store->skip_diagnostics_onboarding.value().toBool();
 }
 
@@ -107,7 +103,7 @@ void OnBoardingController::setfirstOnboardingCarouselUsage(bool val) {
 }
 
 void OnBoardingController::setSkipShowOnboardingCarousel(bool val) {
-    if (DiskStorage* store = storage()) {
+    if (DiskStorage* store = app_storage()) {
         store->skip_diagnostics_onboarding.set_value(val);
     }
     emit skipShowOnboardingCarouselChanged(val);
@@ -138,7 +134,7 @@ void OnBoardingController::resetDiagnosticsOnboardingShown() {
 }
 
 void OnBoardingController::reset() {
-    if (DiskStorage* store = storage()) {
+    if (DiskStorage* store = app_storage()) {
         store->on_boarding.erase();
     }
     load();

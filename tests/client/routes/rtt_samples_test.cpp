@@ -172,13 +172,14 @@ TEST(RttSamples, AddersAndWalkersShareTheSeries) {
     }
     std::atomic<std::size_t> walks{0};
     for (int i = 0; i < 2; ++i) {
+        // Each walker walks at least once, however late it is scheduled.
         threads.emplace_back([&] {
-            while (!stop) {
+            do {
                 std::size_t seen = 0;
                 samples.forEachSampleReverse([&](const RTT_Sample&) { return ++seen < 50; });
                 ++walks;
                 std::this_thread::yield();
-            }
+            } while (!stop);
         });
     }
     for (int i = 0; i < 3; ++i) threads[i].join();

@@ -1,47 +1,26 @@
 #include "tests/standins/oauth/oauth_provider_standin.h"
 
 #include <QCryptographicHash>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSslCertificate>
-#include <QSslKey>
 #include <QSslSocket>
-#include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include "tests/standins/qt_https_server.h"
 
 namespace corvane::standins {
 
 // Accepts TLS connections and hands each complete request to the provider.
-class OAuthProviderStandin::Server : public QTcpServer {
+class OAuthProviderStandin::Server : public QtHttpsServer {
 public:
     Server(OAuthProviderStandin& owner, const IssuedCertificate& issued)
-        : owner_(owner),
-          certificate_(QByteArray::fromStdString(issued.certificate_pem), QSsl::Pem),
-          key_(QByteArray::fromStdString(issued.private_key_pem), QSsl::Rsa, QSsl::Pem) {
-        if (key_.isNull()) {
-            key_ = QSslKey(QByteArray::fromStdString(issued.private_key_pem), QSsl::Ec, QSsl::Pem);
-        }
-    }
-
-protected:
-    void incomingConnection(qintptr descriptor) override {
-        auto* socket = new QSslSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        socket->setLocalCertificate(certificate_);
-        socket->setPrivateKey(key_);
-        socket->setPeerVerifyMode(QSslSocket::VerifyNone);  // no client certificates
-        connect(socket, &QSslSocket::readyRead, socket, [this, socket] { read(socket); });
-        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        socket->startServerEncryption();
-    }
+        : QtHttpsServer(QByteArray::fromStdString(issued.certificate_pem),
+                        QByteArray::fromStdString(issued.private_key_pem)),
+          owner_(owner) {}
 
 private:
-    void read(QSslSocket* socket) {
+    void onReadable(QSslSocket* socket) override {
         QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
         socket->setProperty("buffer", buffer);
         const qsizetype end = buffer.indexOf("\r\n\r\n");
@@ -65,14 +44,10 @@ private:
     }
 
     OAuthProviderStandin& owner_;
-    QSslCertificate certificate_;
-    QSslKey key_;
 };
 
 OAuthProviderStandin::OAuthProviderStandin(const TestCa& ca, QString client_id, QObject* parent)
-    : QObject(parent), server_(std::make_unique<Server>(*this, ca.issue_localhost())), client_id_(std::move(client_id)) {
-    server_->listen(QHostAddress::LocalHost, 0);
-}
+    : QObject(parent), server_(std::make_unique<Server>(*this, ca.issue_localhost())), client_id_(std::move(client_id)) {}
 
 OAuthProviderStandin::~OAuthProviderStandin() = default;
 

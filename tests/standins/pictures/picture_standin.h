@@ -10,25 +10,21 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSslCertificate>
-#include <QSslKey>
 #include <QStringList>
-#include <QTcpServer>
+
+#include "tests/standins/qt_https_server.h"
 
 class QSslSocket;
 
 namespace corvane::standins {
 
-class PictureStandin : public QTcpServer {
+class PictureStandin : public QtHttpsServer {
     Q_OBJECT
-    Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
     Q_PROPERTY(QStringList requests READ requests NOTIFY requestReceived)
 
 public:
     PictureStandin(const QByteArray& certificatePem, const QByteArray& privateKeyPem, QObject* parent = nullptr);
 
-    // "https://localhost:<port>" once listening.
-    QString baseUrl() const;
     // The paths asked for, oldest first.
     QStringList requests() const { return requests_; }
     Q_INVOKABLE void clearRequests() { requests_.clear(); }
@@ -36,15 +32,10 @@ public:
 signals:
     void requestReceived();
 
-protected:
-    void incomingConnection(qintptr descriptor) override;
-
 private:
-    void onReadable(QSslSocket* socket);
+    void onReadable(QSslSocket* socket) override;
     void answer(QSslSocket* socket, const QString& path);
 
-    QSslCertificate certificate_;
-    QSslKey key_;
     QStringList requests_;
     QList<QPointer<QSslSocket>> stalled_;
 };

@@ -8,30 +8,7 @@
 namespace corvane::standins {
 
 PortalStandin::PortalStandin(const QByteArray& certificatePem, const QByteArray& privateKeyPem, QObject* parent)
-    : QTcpServer(parent), certificate_(certificatePem, QSsl::Pem), key_(privateKeyPem, QSsl::Rsa, QSsl::Pem) {
-    if (key_.isNull()) {
-        key_ = QSslKey(privateKeyPem, QSsl::Ec, QSsl::Pem);
-    }
-    listen(QHostAddress::LocalHost, 0);
-}
-
-QString PortalStandin::baseUrl() const {
-    return QStringLiteral("https://localhost:%1").arg(serverPort());
-}
-
-void PortalStandin::incomingConnection(qintptr descriptor) {
-    auto* socket = new QSslSocket(this);
-    if (!socket->setSocketDescriptor(descriptor)) {
-        delete socket;
-        return;
-    }
-    socket->setLocalCertificate(certificate_);
-    socket->setPrivateKey(key_);
-    socket->setPeerVerifyMode(QSslSocket::VerifyNone);  // clients present no certificate
-    connect(socket, &QSslSocket::readyRead, this, [this, socket] { onReadable(socket); });
-    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-    socket->startServerEncryption();
-}
+    : QtHttpsServer(certificatePem, privateKeyPem, parent) {}
 
 void PortalStandin::onReadable(QSslSocket* socket) {
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();

@@ -11,27 +11,23 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSslCertificate>
-#include <QSslKey>
-#include <QTcpServer>
 #include <QVariantList>
+
+#include "tests/standins/qt_https_server.h"
 
 class QSslSocket;
 
 namespace corvane::standins {
 
-class PortalStandin : public QTcpServer {
+class PortalStandin : public QtHttpsServer {
     Q_OBJECT
     Q_PROPERTY(QString mode MEMBER mode_)
     Q_PROPERTY(QString replyUrl MEMBER replyUrl_)
-    Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
     Q_PROPERTY(QVariantList requests READ requests NOTIFY requestReceived)
 
 public:
     PortalStandin(const QByteArray& certificatePem, const QByteArray& privateKeyPem, QObject* parent = nullptr);
 
-    // "https://localhost:<port>" once listening.
-    QString baseUrl() const;
     QVariantList requests() const { return requests_; }
     Q_INVOKABLE void clearRequests() { requests_.clear(); }
 
@@ -39,15 +35,10 @@ signals:
     // One per complete request: method, path, headers (lower-case names).
     void requestReceived();
 
-protected:
-    void incomingConnection(qintptr descriptor) override;
-
 private:
-    void onReadable(QSslSocket* socket);
+    void onReadable(QSslSocket* socket) override;
     void answer(QSslSocket* socket);
 
-    QSslCertificate certificate_;
-    QSslKey key_;
     QString mode_ = QStringLiteral("url");
     QString replyUrl_;
     QVariantList requests_;
