@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
                     static_cast<double>(g_allocations.load() - before) / 1000);
     }
 
-    for (const auto [type, name] : {std::pair{dns_standin::kA, "A"}, std::pair{dns_standin::kAaaa, "AAAA"}}) {
+    for (const auto& [type, name] : {std::pair{dns_standin::kA, "A"}, std::pair{dns_standin::kAaaa, "AAAA"}}) {
         const auto direct = measure(server.port(), type, queries);
         Percentiles relay_only;
         Percentiles with_hooks;

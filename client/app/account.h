@@ -15,30 +15,30 @@ namespace corvane {
 struct IspContract {
     // The name differs from the one seen at the previous sign-in.
     bool updated = false;
-    QString name;
-    QString image_url;
+    QString name{};
+    QString image_url{};
 };
 
 struct Account {
     std::uint32_t user_id = 0;  // 0 while unknown
-    QString authentication_token;
+    QString authentication_token{};
     // Names the user on this machine; part of the per-user connection count's key.
-    std::string identifier;
-    QString country_name;
+    std::string identifier{};
+    QString country_name{};
     // From the sign-in's location data, such as "BR"; empty when unknown.
-    QString country_code;
-    QString email;
-    QString region;
-    QString city;
-    QString asn;  // autonomous-system number, as text
-    QString isp;
+    QString country_code{};
+    QString email{};
+    QString region{};
+    QString city{};
+    QString asn{};  // autonomous-system number, as text
+    QString isp{};
     bool has_isp_contract = false;
-    QString ip_address;
+    QString ip_address{};
     // From the account service's reply.
     std::int32_t affiliate_id = 0;
     std::int32_t client_id = 0;
     bool password_change_required = false;
-    std::optional<IspContract> isp_contract;
+    std::optional<IspContract> isp_contract{};
 };
 
 }  // namespace corvane

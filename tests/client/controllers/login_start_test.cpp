@@ -71,7 +71,9 @@ TEST_F(LoginStartTest, TheFirstNonEmptyCredentialWins) {
         EXPECT_EQ(o.credential.index(), c.index);
         std::visit(
             [&](const auto& value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) EXPECT_EQ(value, c.value);
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                    EXPECT_EQ(value, c.value);
+                }
             },
             o.credential);
     }

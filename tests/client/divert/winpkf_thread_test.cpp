@@ -91,7 +91,7 @@ TEST(WinpkfDecision, FirstDecidingRuleOfTheFirstMatchingAppAsATable) {
         EXPECT_EQ(thread->decide_connection(c.conn, *who, &app, &rule, &ignored), c.decision) << c.name;
         EXPECT_EQ(ignored, c.ignored) << c.name;
     }
-    EXPECT_TRUE(divert_test::LogRecorder::fresh().take().size() >= 0);
+    divert_test::LogRecorder::fresh().take();  // the decisions' log lines are not this test's
 }
 
 TEST(WinpkfDecision, IpvSixRuleProxifiesWhenTheFinalServerCarriesIpv6AndLogsOtherwise) {

@@ -18,10 +18,10 @@
 namespace corvane::models_test {
 
 struct AppSpec {
-    std::uint32_t id;
-    QString name;
+    std::uint32_t id = 0;
+    QString name{};
     QString category = QStringLiteral("Game");
-    QString tags;
+    QString tags{};
     bool enabled = false;
     bool has_fs = true;            // false: enable() refuses
     bool datacenter = false;       // one data centre

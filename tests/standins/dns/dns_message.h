@@ -27,7 +27,7 @@ constexpr std::uint8_t kServFail = 2;
 constexpr std::uint8_t kNxDomain = 3;
 
 struct Question {
-    std::string name;
+    std::string name{};
     std::uint16_t type = kA;
     std::uint16_t klass = kIn;
     bool operator==(const Question&) const = default;
@@ -38,10 +38,10 @@ struct Record {
     std::uint16_t type = kA;
     std::uint16_t klass = kIn;
     std::uint32_t ttl = 300;
-    std::vector<std::uint8_t> rdata;  // for CNAME and NS: see `target`
-    std::string target;               // CNAME/NS: the name the record points at
+    std::vector<std::uint8_t> rdata{};  // for CNAME and NS: see `target`
+    std::string target{};               // CNAME/NS: the name the record points at
     // Knobs, encode only.
-    std::optional<std::uint16_t> rdlength;  // written in place of the real length
+    std::optional<std::uint16_t> rdlength{};  // written in place of the real length
     bool compress_owner = true;
     bool operator==(const Record& other) const {
         return name == other.name && type == other.type && klass == other.klass && ttl == other.ttl &&
