@@ -110,6 +110,7 @@ public:
     void stop(bool synchronous) override;
     void on_app_status_changed(App* app) override;
     void set_packet_notifications_enabled(bool enabled);
+    bool packet_notifications_enabled() const { return packet_notifications.load(); }
     bool is_running() const { return running.load(); }
 
     // --- decisions -----------------------------------------------------------
