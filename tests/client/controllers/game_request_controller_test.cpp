@@ -15,12 +15,14 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "client/app/proxy_conn_owner.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/models/game_request_model.h"
 #include "client/platform/net/proxy_conn.h"
+#include "tests/client/divert/winpkf_test_support.h"
 
 using namespace corvane;
 using boost::asio::ip::make_address;
@@ -284,6 +286,46 @@ private slots:
                                  owner(1, L"x.exe"), 10);
         QCOMPARE(model().rowCount(), 0);
         QCOMPARE(controller_->sourceModel(), static_cast<QObject*>(&model()));
+    }
+
+    // The diversion thread over the in-process driver model: the one that
+    // runs is told the recording flag (and the controller takes its flag),
+    // a new one is wired when announced, and its packets, emitted on its own
+    // thread, reach the table on this one.
+    void diversion_thread_follows_recording() {
+        winpkf_test::Rig rig;
+        std::shared_ptr<WinpkFilterThread> running = rig.make();
+        running->set_packet_notifications_enabled(true);
+        std::shared_ptr<DivertThreadService> current = running;
+        GameRequestController::Environment env;
+        env.divert_thread = [&current] { return current; };
+        GameRequestController controller(env);
+        QCOMPARE(controller.enabled(), true);
+
+        controller.setEnabled(false);
+        QCOMPARE(running->packet_notifications_enabled(), false);
+        controller.setEnabled(true);
+        QCOMPARE(running->packet_notifications_enabled(), true);
+
+        const auto emitFrom = [](WinpkFilterThread& thread, std::uint16_t port) {
+            std::thread sender([&thread, port] {
+                emit thread.outbound_packet_intercepted(
+                    ProxyConn(17, port, 53, make_address("10.0.0.1"), make_address("10.0.0.2")), owner(5, L"g.exe"), 40);
+            });
+            sender.join();
+        };
+        emitFrom(*running, 1000);
+        QTRY_COMPARE(controller.requests()->rowCount(), 1);
+
+        // A restarted proxy's new thread gets the current flag when announced.
+        winpkf_test::Rig rig2;
+        std::shared_ptr<WinpkFilterThread> next = rig2.make();
+        QCOMPARE(next->packet_notifications_enabled(), false);
+        current = next;
+        controller.attachDiversionThread(next);
+        QCOMPARE(next->packet_notifications_enabled(), true);
+        emitFrom(*next, 1001);
+        QTRY_COMPARE(controller.requests()->rowCount(), 2);
     }
 };
 
