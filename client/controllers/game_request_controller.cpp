@@ -269,29 +269,29 @@ bool GameRequestController::saveZip(const QString& save_path, const QString& off
         failure = QStringLiteral("Cannot create an archive, error %1").arg(error);
     } else {
         const char* password = masked::game_request_archive_password();
+        const auto code = [archive] { return zip_error_code_zip(zip_get_error(archive)); };
         for (const QString& file : files) {
             zip_source_t* source = zip_source_file(archive, QFile::encodeName(file).constData(), 0, -1);
             if (source == nullptr) {
-                failure = QStringLiteral("Cannot create a file source: error %1").arg(zip_error_code_zip(zip_get_error(archive)));
+                failure = QStringLiteral("Cannot create a file source: error %1").arg(code());
                 break;
             }
             const QByteArray name = QFileInfo(file).fileName().toUtf8();
             const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
             if (index < 0) {
                 zip_source_free(source);
-                failure = QStringLiteral("Cannot add file to the archive: error %1").arg(zip_error_code_zip(zip_get_error(archive)));
+                failure = QStringLiteral("Cannot add file to the archive: error %1").arg(code());
                 break;
             }
             if (zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_128, password) < 0) {
-                failure = QStringLiteral("Cannot encrypt a file in the archive: error %1")
-                              .arg(zip_error_code_zip(zip_get_error(archive)));
+                failure = QStringLiteral("Cannot encrypt a file in the archive: error %1").arg(code());
                 break;
             }
         }
         // Closing writes the archive: a failure here means there is none.
         if (failure.isEmpty()) {
             if (zip_close(archive) < 0) {
-                failure = QStringLiteral("Cannot write the archive: error %1").arg(zip_error_code_zip(zip_get_error(archive)));
+                failure = QStringLiteral("Cannot write the archive: error %1").arg(code());
                 zip_discard(archive);
             }
         } else {
