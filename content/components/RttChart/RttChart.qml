@@ -120,6 +120,11 @@ ColumnLayout {
             onReleased: {
                 mouse_start_x = -1
             }
+            // A drag whose grab is taken away ends like a release, or the
+            // chart would never follow new samples again.
+            onCanceled: {
+                mouse_start_x = -1
+            }
         }
     }
 }

@@ -140,4 +140,224 @@ HarnessTestCase {
             tryCompare(combo.popup, "visible", false)
         }
     }
+    function legendEntries(legend) {
+        const row = legend.children[0].contentItem.children[0].children[0]
+        const entries = []
+        for (let i = 0; i < row.children.length; ++i) {
+            if (row.children[i].markerColor !== undefined)
+                entries.push(row.children[i])
+        }
+        return entries.sort((a, b) => a.index - b.index)
+    }
+
+    function test_legendEntryBeforeControllerSeesSeries() {
+        const chart = createTemporaryObject(pingChart, main.contentItem)
+        const controller = controllerOf(chart)
+        const legend = legendOf(chart)
+        const seen = []
+        const record = () => seen.push(legend.seriesCount)
+        controller.xAxisMaxChanged.connect(record)
+        chart.createSeries(ChartView.SeriesTypeLine, "Frankfurt", generator(30, t0 - 5000, t0))
+        controller.xAxisMaxChanged.disconnect(record)
+        verify(seen.length > 0, "the controller placed its window")
+        compare(seen[0], 1)
+        compare(legend.seriesNames, ["Frankfurt"])
+        compare(controller.xAxisMax.getTime(), t0)
+        compare(controller.xAxisMin.getTime(), t0 - 60000)
+        compare(viewOf(chart).series(0).count, 6)
+    }
+
+    function test_removeAllSeriesOrder() {
+        const chart = createTemporaryObject(pingChart, main.contentItem)
+        const controller = controllerOf(chart)
+        const legend = legendOf(chart)
+        const view = viewOf(chart)
+        chart.createSeries(ChartView.SeriesTypeLine, "Frankfurt", generator(40, t0 - 5000, t0))
+        chart.createSeries(ChartView.SeriesTypeLine, "Paris", generator(20, t0 - 5000, t0))
+        controller.visibleDatapoints = 5
+        compare(controller.yAxisMax, 41)
+        const atLegend = []
+        const atView = []
+        const onLegend = () => atLegend.push({ view: view.count, yMax: controller.yAxisMax,
+                                               span: controller.visibleDatapoints })
+        const onView = () => atView.push(legend.seriesCount)
+        legend.seriesCountChanged.connect(onLegend)
+        view.seriesRemoved.connect(onView)
+        chart.removeAllSeries()
+        legend.seriesCountChanged.disconnect(onLegend)
+        view.seriesRemoved.disconnect(onView)
+        // The controller first, then the legend, then the chart view.
+        compare(atLegend, [{ view: 2, yMax: 1, span: 1 }])
+        compare(atView, [0, 0])
+        compare(chart.seriesCount(), 0)
+        // The next series is index 0 everywhere.
+        chart.createSeries(ChartView.SeriesTypeLine, "Madrid", generator(70, t0 - 5000, t0))
+        compare(view.series(0).name, "Madrid")
+        compare(legend.seriesNames, ["Madrid"])
+        compare(controller.yAxisMax, 71)
+    }
+
+    function test_showHideSeries_data() {
+        // Series: A latency (30 ms), A jitter (5), B latency (70), B jitter (9).
+        return [
+            { tag: "name, all by default", calls: [["A"]], shown: [true, true, false, false], metric: "all", yMax: 31 },
+            { tag: "name and metric", calls: [["B", "jitter"]], shown: [false, false, false, true], metric: "jitter", yMax: 10 },
+            { tag: "later call keeps the metric", calls: [["B", "jitter"], ["A"]], shown: [false, true, false, false], metric: "jitter", yMax: 6 },
+            { tag: "all again", calls: [["A", "jitter"], ["A", "all"]], shown: [true, true, false, false], metric: "all", yMax: 31 },
+            { tag: "empty name", calls: [["A"], [""]], shown: [false, false, false, false], metric: "all", yMax: 1 },
+            { tag: "unknown name", calls: [["C"]], shown: [false, false, false, false], metric: "all", yMax: 1 },
+            { tag: "metric nobody carries", calls: [["A", "packetLoss"]], shown: [false, false, false, false], metric: "packetLoss", yMax: 1 }
+        ]
+    }
+
+    function test_showHideSeries(data) {
+        const chart = createTemporaryObject(rttChart, main.contentItem)
+        const made = [["A", "latency", 30, ChartView.SeriesTypeLine], ["A", "jitter", 5, ChartView.SeriesTypeScatter],
+                      ["B", "latency", 70, ChartView.SeriesTypeLine], ["B", "jitter", 9, ChartView.SeriesTypeScatter]]
+        for (const [name, metric, value, type] of made) {
+            const series = chart.createSeries(type, name, generator(value, t0 - 5000, t0))
+            series.metric = metric
+        }
+        for (const call of data.calls)
+            chart.showHideSeries.apply(null, call)
+        const view = viewOf(chart)
+        const shown = []
+        for (let i = 0; i < view.count; ++i)
+            shown.push(view.series(i).visible)
+        compare(shown, data.shown)
+        compare(chart.lastMetric, data.metric)
+        compare(controllerOf(chart).yAxisMax, data.yMax)
+    }
+
+    function test_dragPansAndStopsFollowing() {
+        const chart = createTemporaryObject(pingChart, main.contentItem)
+        const controller = controllerOf(chart)
+        const view = viewOf(chart)
+        const g = generator(30, t0 - 120000, t0)
+        chart.createSeries(ChartView.SeriesTypeLine, "Frankfurt", g)
+        compare(view.width, 800)
+        compare(view.msecPerPixel, 60000 / 800)
+        const xMax = spy(controller, "xAxisMaxChanged")
+
+        mousePress(view, 600, 100, Qt.LeftButton)
+        compare(controller.autoscroll, false)
+        // 100 pixels to the right: 100 x 75 ms into the past.
+        mouseMove(view, 700, 100, -1, Qt.LeftButton)
+        compare(controller.xAxisMax.getTime(), t0 - 7500)
+        compare(controller.xAxisMin.getTime(), t0 - 67500)
+        compare(xMax.count, 1)
+
+        mouseRelease(view, 700, 100, Qt.LeftButton)
+        compare(controller.autoscroll, true)
+
+        // Released away from the newest sample: still not following.
+        Harness.addRttSample(g, 35, t0 + 2000)
+        wait(0)
+        compare(controller.xAxisMax.getTime(), t0 - 7500)
+        compare(xMax.count, 1)
+
+        // Dragged back left past the newest sample: the end stops there.
+        mousePress(view, 400, 100, Qt.LeftButton)
+        mouseMove(view, 100, 100, -1, Qt.LeftButton)
+        mouseRelease(view, 100, 100, Qt.LeftButton)
+        compare(controller.xAxisMax.getTime(), t0 + 2000)
+
+        // At the live edge again: the next sample is followed.
+        Harness.addRttSample(g, 35, t0 + 3000)
+        tryCompare(controller, "xAxisMax", new Date(t0 + 3000))
+        compare(controller.xAxisMin.getTime(), t0 + 3000 - 60000)
+    }
+
+    // What a held button does to the controller (its autoscroll off, see
+    // the drag test): a newer sample leaves even a window at the live edge
+    // where it is, and is followed again once autoscroll returns.
+    function test_noFollowingWhileAutoscrollOff() {
+        const chart = createTemporaryObject(pingChart, main.contentItem)
+        const controller = controllerOf(chart)
+        const g = generator(30, t0 - 120000, t0)
+        chart.createSeries(ChartView.SeriesTypeLine, "Frankfurt", g)
+        const view = viewOf(chart)
+        mousePress(view, 600, 100, Qt.LeftButton)
+        compare(controller.autoscroll, false)
+        mouseRelease(view, 600, 100, Qt.LeftButton)
+        compare(controller.xAxisMax.getTime(), t0)
+        chart.autoscroll = false
+        compare(controller.autoscroll, false)
+        Harness.addRttSample(g, 35, t0 + 1000)
+        wait(0)
+        compare(controller.xAxisMax.getTime(), t0)
+        chart.autoscroll = true
+        Harness.addRttSample(g, 35, t0 + 2000)
+        tryCompare(controller, "xAxisMax", new Date(t0 + 2000))
+    }
+
+    function test_otherButtonAndBareMoveChangeNothing() {
+        const chart = createTemporaryObject(pingChart, main.contentItem)
+        const controller = controllerOf(chart)
+        const view = viewOf(chart)
+        chart.createSeries(ChartView.SeriesTypeLine, "Frankfurt", generator(30, t0 - 120000, t0))
+        mousePress(view, 600, 100, Qt.RightButton)
+        mouseMove(view, 700, 100, -1, Qt.RightButton)
+        mouseRelease(view, 700, 100, Qt.RightButton)
+        mouseMove(view, 300, 100)
+        compare(controller.xAxisMax.getTime(), t0)
+        compare(controller.autoscroll, true)
+    }
+
+    function test_timeFrameWritesOnce() {
+        const chart = createTemporaryObject(pingChart, main.contentItem)
+        const controller = controllerOf(chart)
+        const view = viewOf(chart)
+        chart.createSeries(ChartView.SeriesTypeLine, "Frankfurt", generator(30, t0 - 40 * 60000, t0))
+        // Dragged into the past first.
+        mousePress(view, 100, 100, Qt.LeftButton)
+        mouseMove(view, 700, 100, -1, Qt.LeftButton)
+        mouseRelease(view, 700, 100, Qt.LeftButton)
+        verify(controller.xAxisMax.getTime() < t0)
+        const writes = spy(controller, "visibleDatapointsChanged")
+        const combo = comboOf(chart)
+        for (let round = 0; round < 2; ++round) {
+            mouseClick(combo)
+            tryCompare(combo.popup, "opened", true)
+            const list = combo.popup.contentItem
+            tryCompare(list, "count", 4)
+            tryVerify(() => list.itemAtIndex(3) !== null)
+            const row = list.itemAtIndex(3)
+            mouseClick(row)
+            tryCompare(combo.popup, "visible", false)
+            compare(combo.displayText, "30 min")
+        }
+        compare(writes.count, 1)
+        compare(controller.visibleDatapoints, 30)
+        compare(controller.xAxisMax.getTime(), t0)
+        compare(controller.xAxisMin.getTime(), t0 - 30 * 60000)
+    }
+
+    function test_legendTogglesHideMatchingSeries() {
+        const chart = createTemporaryObject(pingChart, main.contentItem)
+        const controller = controllerOf(chart)
+        const view = viewOf(chart)
+        const legend = legendOf(chart)
+        chart.createSeries(ChartView.SeriesTypeLine, "Frankfurt", generator(30, t0 - 5000, t0))
+        chart.createSeries(ChartView.SeriesTypeLine, "Paris <b>1</b>", generator(80, t0 - 5000, t0))
+        chart.createSeries(ChartView.SeriesTypeLine, "Madrid", generator(50, t0 - 5000, t0))
+        const toggled = spy(legend, "toggled")
+        const entries = legendEntries(legend)
+        compare(entries.length, 3)
+        // The row places its entries when it is polished.
+        tryVerify(() => entries[1].x > entries[0].x && entries[2].x > entries[1].x)
+        mouseClick(entries[1])
+        compare(toggled.count, 1)
+        compare(Array.from(toggled.signalArguments[0]), [1, "Paris <b>1</b>", false])
+        compare([view.series(0).visible, view.series(1).visible, view.series(2).visible], [true, false, true])
+        compare(controller.yAxisMax, 51)
+        // Stays off when another route is added; the new one starts on.
+        chart.createSeries(ChartView.SeriesTypeLine, "Rome", generator(20, t0 - 5000, t0))
+        compare(legendEntries(legend).map(entry => entry.checked), [true, false, true, true])
+        tryVerify(() => legendEntries(legend)[1].x > legendEntries(legend)[0].x)
+        mouseClick(legendEntries(legend)[1])
+        compare(Array.from(toggled.signalArguments[1]), [1, "Paris <b>1</b>", true])
+        compare(view.series(1).visible, true)
+        compare(controller.yAxisMax, 81)
+    }
 }
