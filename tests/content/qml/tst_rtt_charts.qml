@@ -360,4 +360,43 @@ HarnessTestCase {
         compare(view.series(1).visible, true)
         compare(controller.yAxisMax, 81)
     }
+    function test_latencyChartSeriesAndTimeframe() {
+        const chart = createTemporaryObject(rttChart, main.contentItem)
+        const controller = controllerOf(chart)
+        const view = viewOf(chart)
+        const g = generator(30, t0 - 10 * 60000, t0)
+        const area = chart.createSeries(ChartView.SeriesTypeArea, "Paris", g)
+        chart.createSeries(ChartView.SeriesTypeLine, "Paris", g)
+        chart.createSeries(ChartView.SeriesTypeScatter, "Paris", generator(4, t0 - 5000, t0))
+        compare(chart.seriesCount(), 3)
+        // Dragged into the past, then a 5-minute span ends at the newest sample.
+        mousePress(view, 100, 100, Qt.LeftButton)
+        mouseMove(view, 500, 100, -1, Qt.LeftButton)
+        mouseRelease(view, 500, 100, Qt.LeftButton)
+        verify(controller.xAxisMax.getTime() < t0)
+        chart.setTimeframe(5)
+        compare(controller.visibleDatapoints, 5)
+        compare(controller.xAxisMax.getTime(), t0)
+        compare(controller.xAxisMin.getTime(), t0 - 5 * 60000)
+        chart.removeSeries(area)
+        compare(chart.seriesCount(), 2)
+        chart.removeAllSeries()
+        compare(chart.seriesCount(), 0)
+        compare(controller.visibleDatapoints, 1)
+        compare(controller.yAxisMax, 1)
+    }
+
+    function test_legendNamesArePlainText() {
+        const legend = createTemporaryObject(legendComponent, main.contentItem)
+        legend.addSeries("<b>Frankfurt</b> &amp; <img src=x>", "#4083FF")
+        legend.addSeries("", "")
+        const entries = legendEntries(legend)
+        compare(entries.length, 2)
+        const label = entries[0].children[0]
+        compare(label.text, "<b>Frankfurt</b> &amp; <img src=x>")
+        compare(label.textFormat, Text.PlainText)
+        compare(entries[1].name, "")
+        compare(String(entries[1].markerColor), "#000000")
+        compare(entries[1].checked, true)
+    }
 }
