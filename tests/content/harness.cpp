@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "client/app/error_interface.h"
+#include "client/routes/rtt_samples.h"
 #include "tests/standins/pictures/picture_standin.h"
 #include "tests/standins/portal/portal_standin.h"
 #include "tests/standins/test_ca.h"
@@ -34,6 +35,27 @@ QObject* Harness::portal() {
                                                             QByteArray::fromStdString(issued.private_key_pem));
     }
     return portal_.get();
+}
+
+QObject* Harness::newRttGenerator() {
+    return new RTT_SamplesGenerator(this);
+}
+
+void Harness::addRttSample(QObject* generator, int value, double msecsSinceEpoch) const {
+    auto* target = qobject_cast<RTT_SamplesGenerator*>(generator);
+    if (target == nullptr) {
+        qWarning("addRttSample: not a sample generator");
+        return;
+    }
+    std::optional<time_point> time =
+        time_point(std::chrono::milliseconds(static_cast<std::int64_t>(msecsSinceEpoch)));
+    target->samples.addSample(static_cast<std::uint16_t>(value), time);
+}
+
+void Harness::clearRttSamples(QObject* generator) const {
+    if (auto* target = qobject_cast<RTT_SamplesGenerator*>(generator)) {
+        target->samples.clear();
+    }
 }
 
 QObject* Harness::pictures() {

@@ -60,6 +60,15 @@ public:
     Q_INVOKABLE QObject* createInContext(QQmlComponent* component, QQuickItem* parent,
                                          const QVariantMap& properties, const QVariantMap& contextObjects) const;
 
+    // A fresh round-trip-time sample generator owned by the harness, for a
+    // chart's controller; samples go in with the times the test chooses.
+    Q_INVOKABLE QObject* newRttGenerator();
+    // Stores `value` ms at `msecsSinceEpoch` in `generator`; the generator
+    // announces it as the program's generators do.
+    Q_INVOKABLE void addRttSample(QObject* generator, int value, double msecsSinceEpoch) const;
+    // Empties `generator`.
+    Q_INVOKABLE void clearRttSamples(QObject* generator) const;
+
     // Makes every warning from now to the end of the running test function
     // (or data row) a failure, unless declared with ignoreWarning().
     Q_INVOKABLE void failOnUndeclaredWarnings() const;

@@ -49,7 +49,9 @@ HarnessTestCase {
         "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin", "LoadingScreenStandin",
         "FTUETooltipStandin", "FTUE", "Login", "HomePage",
         // tst_resizible_component.qml.
-        "ResizibleComponent"]
+        "ResizibleComponent",
+        // The charts, their legend and time-frame selector: tst_rtt_charts.qml.
+        "CustomComboboxPingChart", "CustomLegend", "PingDetailsRttChart", "RttChart"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
