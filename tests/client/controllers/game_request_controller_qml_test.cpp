@@ -12,30 +12,18 @@
 #include "client/controllers/game_request_controller.h"
 #include "client/core/qml_singletons.h"
 
+#include "tests/client/controllers/qt_warning_count.h"
+
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
 using namespace corvane;
-
-namespace {
-
-int g_warnings = 0;
-QtMessageHandler g_previous = nullptr;
-
-void count_warnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        ++g_warnings;
-    }
-    g_previous(type, context, message);
-}
-
-}  // namespace
 
 class GameRequestControllerQmlTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { g_previous = qInstallMessageHandler(count_warnings); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void initTestCase() { warnings_ = std::make_unique<test::QtWarningCount>(); }
+    void cleanupTestCase() { warnings_.reset(); }
 
     void drivenFromQml() {
         GameRequestController controller(GameRequestController::Environment{});
@@ -80,8 +68,11 @@ QtObject {
         QCOMPARE(object->property("seen").toStringList(),
                  (QStringList{QStringLiteral("enabled true"), QStringLiteral("filter a.b"),
                               QStringLiteral("enabled false")}));
-        QCOMPARE(g_warnings, 0);
+        QCOMPARE(warnings_->count(), 0);
     }
+
+private:
+    std::unique_ptr<test::QtWarningCount> warnings_;
 };
 
 QTEST_GUILESS_MAIN(GameRequestControllerQmlTest)

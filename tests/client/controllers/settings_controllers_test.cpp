@@ -38,22 +38,14 @@
 #include "libcorvane/api/ping_protocols.h"
 #include "tests/client/app/app_services_double.h"
 
+#include "tests/client/controllers/qt_warning_count.h"
+
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
 using namespace corvane;
 using namespace app_test;
 
 namespace {
-
-int g_warnings = 0;
-QtMessageHandler g_previous = nullptr;
-
-void count_warnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        ++g_warnings;
-    }
-    g_previous(type, context, message);
-}
 
 bool has_row(DiskStorage& storage, const QString& table, const QString& key) {
     std::lock_guard lock(storage.database_mutex());
@@ -461,8 +453,7 @@ private slots:
         GeneralSettingsController general;
         store_.storage.optimization_accuracy.set_value(100);
 
-        g_warnings = 0;
-        g_previous = qInstallMessageHandler(count_warnings);
+        test::QtWarningCount warnings;
         {
             QQmlEngine engine;
             engine.addImportPath(QStringLiteral("qrc:/"));
@@ -515,8 +506,7 @@ Item {
             QTRY_VERIFY(control->isEnabled());
             QTRY_COMPARE(object->property("accuracy").toString(), QStringLiteral("medium"));
         }
-        qInstallMessageHandler(g_previous);
-        QCOMPARE(g_warnings, 0);
+        QCOMPARE(warnings.count(), 0);
     }
 
     void record_url(const QUrl& url) { opened_ << url.toString(); }

@@ -17,30 +17,18 @@
 #include "client/divert/traffic_shaper.h"
 #include "compat/netfilter/nfapi_fake.h"
 
+#include "tests/client/controllers/qt_warning_count.h"
+
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
 using namespace corvane;
-
-namespace {
-
-int g_warnings = 0;
-QtMessageHandler g_previous = nullptr;
-
-void count_warnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        ++g_warnings;
-    }
-    g_previous(type, context, message);
-}
-
-}  // namespace
 
 class TrafficShaperControllerQmlTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { g_previous = qInstallMessageHandler(count_warnings); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void initTestCase() { warnings_ = std::make_unique<test::QtWarningCount>(); }
+    void cleanupTestCase() { warnings_.reset(); }
 
     void setsAndReadsPropertiesFromQml() {
         nfapi::fake::reset();
@@ -84,9 +72,12 @@ QtObject {
         QCOMPARE(shaper->speed_limit(0), 7u << 20);
         QCOMPARE(shaper->speed_limit(1), 2u << 20);
         QVERIFY(shaper->is_enabled());
-        QCOMPARE(g_warnings, 0);
+        QCOMPARE(warnings_->count(), 0);
         QmlSingletons::clear();
     }
+
+private:
+    std::unique_ptr<test::QtWarningCount> warnings_;
 };
 
 QTEST_MAIN(TrafficShaperControllerQmlTest)
