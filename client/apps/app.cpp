@@ -20,19 +20,6 @@ bool valid_route_pair(unsigned tcp, unsigned udp) {
     return tcp <= 4 && udp <= 4 && tcp + udp >= 1 && tcp + udp <= 4;
 }
 
-// A datacenter the client can probe for a region's ping.
-bool can_probe(const Datacenter& dc) {
-    if (dc.address == 0) {
-        return false;
-    }
-    switch (dc.protocol) {
-    case 1: return true;
-    case 2: return dc.port != 0;
-    case 3: return dc.port != 0 && !dc.payload.empty();
-    default: return false;
-    }
-}
-
 std::shared_ptr<const FinalServerDirectory> host_network_map() {
     auto* host = AppsHost::instance();
     return host != nullptr ? host->network_map() : nullptr;

@@ -33,18 +33,6 @@ constexpr const char* kAliases[6] = {"NA", "SA", "EU", "AS", "AF", "OC"};
 constexpr int kBatch = 5;
 constexpr int kRounds = 5;
 
-bool is_pingable(const Datacenter& dc) {
-    if (dc.address == 0) {
-        return false;
-    }
-    switch (dc.protocol) {
-    case 1: return true;
-    case 2: return dc.port != 0;
-    case 3: return dc.port != 0 && !dc.payload.empty();
-    default: return false;
-    }
-}
-
 const CityEntry* city_of(const Datacenter& dc) {
     auto* app = CorvaneApp::instance();
     return app != nullptr ? app->findCity(dc.city_id) : nullptr;
@@ -120,7 +108,7 @@ QJsonArray GamesPingController::getContinents(int app_id) const {
     std::set<QString> cities[6];
     std::uint8_t mask = 0;
     for (const auto& dc : app->datacenters) {
-        const CityEntry* city = dc && is_pingable(*dc) ? city_of(*dc) : nullptr;
+        const CityEntry* city = dc && can_probe(*dc) ? city_of(*dc) : nullptr;
         if (city == nullptr) {
             continue;
         }
@@ -151,7 +139,7 @@ QJsonArray GamesPingController::getCustomRegions(int app_id) const {
         QJsonArray names;
         std::set<QString> seen;
         for (const auto& dc : region.datacenters) {
-            const CityEntry* city = dc && is_pingable(*dc) ? city_of(*dc) : nullptr;
+            const CityEntry* city = dc && can_probe(*dc) ? city_of(*dc) : nullptr;
             if (city != nullptr && seen.insert(city->name).second) {
                 names.append(city->name);
             }
@@ -192,7 +180,7 @@ bool GamesPingController::pingContinents(int app_id, const QStringList& continen
     }
     std::vector<Server> servers;
     for (const auto& dc : app->datacenters) {
-        const CityEntry* city = dc && is_pingable(*dc) ? city_of(*dc) : nullptr;
+        const CityEntry* city = dc && can_probe(*dc) ? city_of(*dc) : nullptr;
         if (city != nullptr && (city->continent & mask) != 0) {
             servers.push_back(make_server(dc, city, QString()));
         }
@@ -220,7 +208,7 @@ bool GamesPingController::pingCustomRegions(int app_id, const QList<int>& region
             continue;
         }
         for (const auto& dc : region.datacenters) {
-            const CityEntry* city = dc && is_pingable(*dc) ? city_of(*dc) : nullptr;
+            const CityEntry* city = dc && can_probe(*dc) ? city_of(*dc) : nullptr;
             if (city != nullptr) {
                 servers.push_back(make_server(dc, city, region.name));
             }

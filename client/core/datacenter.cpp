@@ -48,4 +48,16 @@ std::shared_ptr<Datacenters> make_empty_datacenters() {
     return std::make_shared<Datacenters>();
 }
 
+bool can_probe(const Datacenter& dc) {
+    if (dc.address == 0) {
+        return false;
+    }
+    switch (dc.protocol) {
+    case 1: return true;
+    case 2: return dc.port != 0;
+    case 3: return dc.port != 0 && !dc.payload.empty();
+    default: return false;
+    }
+}
+
 }  // namespace corvane

@@ -28,6 +28,11 @@ struct Datacenter {
     std::vector<std::uint8_t> payload;
 };
 
+// Whether the client can probe the datacenter itself for a ping: it has an
+// address, and a port (TCP) or a port and a payload (UDP) where the
+// protocol needs them.
+bool can_probe(const Datacenter& dc);
+
 class Datacenters {
 public:
     Datacenters();
