@@ -673,6 +673,7 @@ ApplicationWindow {
 
         Platform.SystemTrayIcon {
             id: tray
+            objectName: "tray"
             visible: available
             icon.source: "qrc:/qt/qml/corvane/content/assets/images/icons/logo.svg"
             tooltip: "Corvane"

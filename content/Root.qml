@@ -1,36 +1,32 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
 import corvane
 
-// The module's root: the main window and the in-game HUD window. The pages,
-// navigation and dialogs come with the UI shell.
-QtObject {
-    id: root
-
-    property Window mainWindow: Window {
+// The module's root: the main window, the in-game HUD window and, with the
+// debug-banners option, the log console. The start-up finds the two windows
+// by their object names. Every file of the module reaches the main window
+// as `main` and the HUD as `hud`.
+Item {
+    Main {
+        id: main
         objectName: "main"
-        width: 1280
-        height: 800
-        minimumWidth: 960
-        minimumHeight: 600
-        visible: true
-        title: "Corvane"
-        color: "#10131a"
-
-        Text {
-            anchors.centerIn: parent
-            color: "#e8ecf4"
-            font.pixelSize: 28
-            text: "Corvane " + BuildInfo.getCorvaneVersion()
-        }
     }
 
-    property Window hudWindow: Window {
+    OverlayHudStandin {
+        id: hud
         objectName: "hud"
-        width: 320
-        height: 120
-        visible: false
-        flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
-        color: "transparent"
+    }
+
+    Loader {
+        objectName: "consoleLogLoader"
+        active: AppController.debugBanners()
+        visible: active
+        sourceComponent: ConsoleLog {}
+    }
+
+    Component.onCompleted: {
+        if (!LoginController.shouldStartMinimized())
+            main.show()
     }
 }

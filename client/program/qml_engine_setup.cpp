@@ -33,6 +33,7 @@
 #include "client/models/connections_model.h"
 #include "client/models/image_providers.h"
 #include "client/models/model_types.h"
+#include "client/program/qml_standins.h"
 #include "client/services/cached_image_provider.h"
 #include "client/services/icon_cache.h"
 
@@ -117,6 +118,10 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     root_context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
     root_context->setContextProperty(QStringLiteral("GeneralSettingsController"),
                                      new GeneralSettingsController(engine));
+    // Controllers of subsystems still to come: do-nothing stand-ins under
+    // their names, so that the main window and its dialogs find them.
+    root_context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerStandin(engine));
+    root_context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerStandin(engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

@@ -44,6 +44,21 @@ wait_started() {
   fail "the program did not finish its start"
 }
 
+# Waits until the X window titled $1 has a map state matching $2.
+wait_window() {
+  for _ in $(seq 100); do
+    xwininfo -name "$1" 2>/dev/null | grep -Eq "Map State: ($2)" && return 0
+    sleep 0.1
+  done
+  fail "no window \"$1\" in state $2: $(xwininfo -name "$1" 2>&1 | grep -E 'Map State|error')"
+}
+
+# Prints "x y width height" of the X window titled $1.
+window_geometry() {
+  xwininfo -name "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
+}
+
 # Asks the program to quit and fails unless it ends with 0.
 quit() {
   kill -TERM "$1"
@@ -191,6 +206,44 @@ xvfb)
   cp "$work/screen.png" "${SCREENSHOT_DIR:-$work}/corvane-window.png"
   grep -q 'RHI backend: OpenGL' "$log" || fail "the window was not drawn with OpenGL"
   quit "$started" "did not quit cleanly"
+  ;;
+
+main_window)
+  # The real main window with the real controllers: shown and drawn, and not
+  # one QML warning while it loads; with the debug-banners option the log
+  # console is loaded as well (it shows with its first banner line, which
+  # needs the service); with the minimized option it starts out of sight.
+  for option in "" --debug-banners --minimized; do
+    start --logging $option
+    wait_started "$started"
+    # With no window manager the X server maps an iconic window too: the
+    # state the window asks for is in its hints.
+    wait_window Corvane 'IsViewable|IsUnMapped'
+    if [[ $option == --minimized ]]; then
+      xprop -name Corvane WM_HINTS | grep -q 'Initial state is Iconic State' || fail "not started minimized"
+    else
+      wait_window Corvane IsViewable
+      ! xprop -name Corvane WM_HINTS | grep -q 'Iconic' || fail "started minimized"
+    fi
+    if [[ $option == "" ]]; then
+      # The window's dark surface is drawn on the black screen (its first
+      # frame may come after the window is mapped).
+      read -r x y w h < <(window_geometry Corvane)
+      for _ in $(seq 50); do
+        colour=$("$SCREENSHOT" "$work/screen.png" $((x + w / 2)) $((y + h / 2))) || fail "no screenshot"
+        [[ $colour != "#000000" ]] && break
+        sleep 0.1
+      done
+      [[ $colour =~ ^#[0-9a-f]{6}$ && $colour != "#000000" ]] || fail "nothing drawn in the window: $colour"
+      mkdir -p "${SCREENSHOT_DIR:-$work}"
+      cp "$work/screen.png" "${SCREENSHOT_DIR:-$work}/corvane-main-window.png"
+    fi
+    quit "$started" "did not quit cleanly ($option)"
+    warnings=$(grep -E '^[0-9:.]+ \[Warn' "$log" | grep -Ei 'qml|qrc:|\.js:|binding|ReferenceError|TypeError' || true)
+    [[ -z $warnings ]] || fail "QML warnings with '$option': $warnings"
+    warnings=$(grep -Ei 'qml|qrc:|\.js:|ReferenceError|TypeError' "$work/out.$$" || true)
+    [[ -z $warnings ]] || fail "QML warnings on stderr with '$option': $warnings"
+  done
   ;;
 
 *)

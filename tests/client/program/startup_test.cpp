@@ -10,12 +10,14 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <optional>
 #include <thread>
 #include <type_traits>
 
@@ -33,6 +35,7 @@
 #include "client/log/log.h"
 #include "client/program/qml_engine_setup.h"
 #include "libcorvane/api/library_settings.h"
+#include "tests/client/controllers/qt_warning_count.h"
 
 using namespace corvane;
 
@@ -242,10 +245,20 @@ private slots:
         CustomNetworkAccessManagerFactory factory;
         auto* engine = create_qml_engine(app());
         int events = 0;
+        // The real Root, main window and HUD with the real controllers: not
+        // one warning while they load and settle.
+        std::optional<test::QtWarningCount> warnings(std::in_place);
         const auto objects = load_qml_root(engine, app(), &factory, [&](auto&&...) { ++events; });
         QCOMPARE(engine->rootObjects().size(), 1);
         QVERIFY(app()->mainWindow != 0);
         QVERIFY(app()->hudWindow != 0);
+        auto* main_window = engine->rootObjects()[0]->findChild<QQuickWindow*>("main");
+        QVERIFY(main_window != nullptr);
+        QTRY_VERIFY(main_window->isExposed());
+        QVERIFY(main_window->findChild<QObject*>("pagesLoader") != nullptr);
+        QVERIFY(!engine->rootObjects()[0]->findChild<QWindow*>("hud")->isVisible());
+        QCOMPARE(warnings->count(), 0);
+        warnings.reset();
         QCOMPARE(engine->rootContext()->contextProperty("ErrorInterface").value<QObject*>(),
                  static_cast<QObject*>(ErrorInterface::instance()));
         QVERIFY(engine->rootContext()->contextProperty("connectionsModel").value<QObject*>() != nullptr);

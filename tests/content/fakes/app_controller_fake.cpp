@@ -31,6 +31,16 @@ void AppControllerFake::setApplicationWindowSize(int value) {
     emit applicationWindowSizeChanged(value);
 }
 
+void AppControllerFake::resizeWindow(int xOff, int yOff, bool xMove, bool yMove) {
+    record(QStringLiteral("resizeWindow"), {xOff, yOff, xMove, yMove});
+    if (resizeTarget_ == nullptr) {
+        return;
+    }
+    const QRect frame = resizeTarget_->geometry();
+    resizeTarget_->setGeometry(xMove ? frame.x() + xOff : frame.x(), yMove ? frame.y() + yOff : frame.y(),
+                               frame.width() - xOff, frame.height() - yOff);
+}
+
 void AppControllerFake::resetApplicationWindowSize() {
     if (windowSize_ != -1) {
         setApplicationWindowSize(-1);

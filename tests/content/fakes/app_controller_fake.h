@@ -5,6 +5,8 @@
 // recorded or driven by the test.
 
 #include <QPoint>
+#include <QPointer>
+#include <QWindow>
 #include <QStringList>
 #include <QTranslator>
 #include <QVariantMap>
@@ -31,6 +33,9 @@ class AppControllerFake : public CallRecorder {
     Q_PROPERTY(bool debugBannersOption MEMBER debugBanners_)
     Q_PROPERTY(QString portalApiUrl MEMBER portalApiUrl_)
     Q_PROPERTY(QPoint cursorPos MEMBER cursorPos_)
+    // A window that resizeWindow also moves and resizes, as the program's
+    // controller does with the main window's native window; none by default.
+    Q_PROPERTY(QWindow* resizeTarget READ resizeTarget WRITE setResizeTarget)
     // Locales whose catalogue fails to load as if it were missing.
     Q_PROPERTY(QStringList unloadableLanguages MEMBER unloadableLanguages_)
 
@@ -44,6 +49,9 @@ public:
     void setApplicationWindowSize(int value);
     void resetApplicationWindowSize();
 
+    QWindow* resizeTarget() const { return resizeTarget_; }
+    void setResizeTarget(QWindow* window) { resizeTarget_ = window; }
+
     Q_INVOKABLE bool debugBanners() const { return debugBanners_; }
     Q_INVOKABLE void openUrl(const QString& url) { record(QStringLiteral("openUrl"), {url}); }
     Q_INVOKABLE void track(const QString& event, const QVariantMap& properties) {
@@ -54,9 +62,7 @@ public:
     Q_INVOKABLE QString getPortalApiUrl() const { return portalApiUrl_; }
     Q_INVOKABLE void migrateAppsFromAsiaToOceania() { record(QStringLiteral("migrateAppsFromAsiaToOceania")); }
     Q_INVOKABLE QPoint getAbsCursorPos() const { return cursorPos_; }
-    Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove) {
-        record(QStringLiteral("resizeWindow"), {xOff, yOff, xMove, yMove});
-    }
+    Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove);
     Q_INVOKABLE void setOverrideCursor(int cursor) { record(QStringLiteral("setOverrideCursor"), {cursor}); }
     Q_INVOKABLE void restoreOverrideCursor() { record(QStringLiteral("restoreOverrideCursor")); }
 
@@ -83,6 +89,7 @@ private:
     bool debugBanners_ = false;
     QString portalApiUrl_;
     QPoint cursorPos_;
+    QPointer<QWindow> resizeTarget_;
     QStringList unloadableLanguages_;
 };
 

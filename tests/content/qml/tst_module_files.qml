@@ -47,7 +47,7 @@ HarnessTestCase {
         "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
         // The main window and the stand-ins it places: tst_main_window.qml.
         "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin", "LoadingScreenStandin",
-        "FTUETooltipStandin", "FTUE", "Login", "HomePage",
+        "FTUETooltipStandin", "FTUE", "Login", "HomePage", "OverlayHudStandin",
         // tst_resizible_component.qml.
         "ResizibleComponent",
         // The charts, their legend and time-frame selector: tst_rtt_charts.qml.
@@ -315,12 +315,18 @@ HarnessTestCase {
 
     function test_root(row) {
         main.resizeAspectRatio = row.factor
+        AppController.applicationWindowSize = row.factor === 1 ? 0 : 1
+        AppController.generalOnboardingState = 1
         const component = Qt.createComponent(moduleRoot + "Root.qml")
         compare(component.status, Component.Ready, component.errorString())
         const root = createTemporaryObject(component, null)
         verify(root)
-        screenshot(root.mainWindow.contentItem, "Root", "started")
-        root.mainWindow.close()
+        const window = findChild(root, "main")
+        verify(window)
+        screenshot(window.contentItem, "Root", "started")
+        window.hide()
+        AppController.generalOnboardingState = 0
+        AppController.applicationWindowSize = -1
     }
 
     // The real main window in its covers; its own behaviour is in
