@@ -35,7 +35,6 @@
 #include "client/log/log.h"
 #include "client/program/qml_engine_setup.h"
 #include "libcorvane/api/library_settings.h"
-#include "tests/client/controllers/qt_warning_count.h"
 
 using namespace corvane;
 
@@ -71,6 +70,34 @@ class Probe final : public Pinger {
 public:
     using Pinger::Pinger;
     void ping(const QHostAddress&, std::chrono::milliseconds) override { emit failed(QAbstractSocket::SocketTimeoutError); }
+};
+
+// Counts the Qt warnings and critical messages (QML's among them) sent while
+// it lives, except the offscreen platform's notice that it cannot pass a
+// window's size hints on (the main window's minimum width follows the page).
+class QmlWarningCount {
+public:
+    QmlWarningCount() {
+        count_ = 0;
+        previous_ = qInstallMessageHandler(&QmlWarningCount::handle);
+    }
+    ~QmlWarningCount() { qInstallMessageHandler(previous_); }
+    QmlWarningCount(const QmlWarningCount&) = delete;
+    QmlWarningCount& operator=(const QmlWarningCount&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if ((type == QtWarningMsg || type == QtCriticalMsg) &&
+            message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+            ++count_;
+        }
+        previous_(type, context, message);
+    }
+
+    inline static int count_ = 0;
+    inline static QtMessageHandler previous_ = nullptr;
 };
 
 }  // namespace
@@ -247,7 +274,7 @@ private slots:
         int events = 0;
         // The real Root, main window and HUD with the real controllers: not
         // one warning while they load and settle.
-        std::optional<test::QtWarningCount> warnings(std::in_place);
+        std::optional<QmlWarningCount> warnings(std::in_place);
         const auto objects = load_qml_root(engine, app(), &factory, [&](auto&&...) { ++events; });
         QCOMPARE(engine->rootObjects().size(), 1);
         QVERIFY(app()->mainWindow != 0);
@@ -257,6 +284,22 @@ private slots:
         QTRY_VERIFY(main_window->isExposed());
         QVERIFY(main_window->findChild<QObject*>("pagesLoader") != nullptr);
         QVERIFY(!engine->rootObjects()[0]->findChild<QWindow*>("hud")->isVisible());
+        // Navigation and a service dialog read the stand-ins of the
+        // controllers still to come.
+        auto* pages = main_window->findChild<QObject*>("pagesLoader");
+        QVERIFY(QMetaObject::invokeMethod(pages, "navigate", Q_ARG(QVariant, "views/HomePage/HomePage.qml"),
+                                          Q_ARG(QVariant, "HomePage"), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, false)));
+        QCOMPARE(pages->property("currentPage").toString(), QString("HomePage"));
+        auto* dialog = main_window->property("modalDialog").value<QObject*>();
+        QVERIFY(dialog != nullptr);
+        DialogCallback* answer = ErrorInterface::instance()->showDialog("Title", "Text", 0);
+        QSignalSpy dismissed(answer, &DialogCallback::dismissed);
+        QVERIFY(dialog->property("active").toBool());
+        QTRY_VERIFY(dialog->property("item").value<QObject*>() != nullptr &&
+                    dialog->property("item").value<QObject*>()->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog->property("item").value<QObject*>(), "close"));
+        QTRY_COMPARE(dismissed.size(), 1);
         QCOMPARE(warnings->count(), 0);
         warnings.reset();
         QCOMPARE(engine->rootContext()->contextProperty("ErrorInterface").value<QObject*>(),
