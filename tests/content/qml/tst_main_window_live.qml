@@ -481,6 +481,7 @@ HarnessTestCase {
         compare(Harness.pixelColor(main.contentItem, inside.x, inside.y), "#ffffffff")
         const darkBefore = brightness(Harness.pixelColor(main.contentItem, outside.x, outside.y))
         const border = Harness.pixelColor(main.contentItem, main.width / 2, 0)
+        verify(brightness(border) > darkBefore, "the grey border: " + border)
         verify(darkBefore < 60, "dark page before: " + darkBefore)
 
         main.blur = true
@@ -500,5 +501,12 @@ HarnessTestCase {
         main.blur = false
         tryVerify(() => Harness.pixelColor(main.contentItem, inside.x, inside.y) === "#ffffffff", 5000,
                   "the sharp page is back")
+
+        // The dimming cover darkens the page and stays under the border too.
+        main.overlay = true
+        tryVerify(() => brightness(Harness.pixelColor(main.contentItem, inside.x, inside.y)) < 3 * 255 / 2, 5000,
+                  "the cover dims the page")
+        compare(Harness.pixelColor(main.contentItem, main.width / 2, 0), border)
+        main.overlay = false
     }
 }
