@@ -183,6 +183,8 @@ public:
     std::size_t missing_downstream() const noexcept { return missing_downstream_.size(); }
     std::size_t requested_retransmissions() const noexcept { return requested_retransmissions_.size(); }
     std::int64_t last_received_at() const noexcept { return last_received_at_; }
+    // When the last data packet or confirmation came in (0: none yet).
+    std::int64_t last_data_at() const noexcept { return last_data_at_; }
     std::int64_t last_sent_at() const noexcept { return last_sent_at_; }
     std::int64_t now() const noexcept { return clock_(); }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <deque>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -39,6 +40,12 @@ public:
                 if (std::strstr(line, "] Close: ") != nullptr) {
                     keep(line);
                 }
+                std::size_t d = 0;
+                char end = 0;
+                if (std::sscanf(line, "[BridgePool #%zu] Received keep-alive respons%c", &d, &end) == 2 && end == 'e') {
+                    std::lock_guard lock(mutex());
+                    ++answers()[d];
+                }
             });
             corvane_log_set_warning_handler([](const char*) {});
             corvane_log_set_error_handler([](const char*) {});
@@ -47,11 +54,18 @@ public:
         (void)installed;
         std::lock_guard lock(mutex());
         lines().clear();
+        answers().clear();
     }
     bool closed_with(BridgePoolDescriptor d, const std::string& reason) const {
         std::lock_guard lock(mutex());
         const std::string line = "[BridgePool #" + std::to_string(d) + "] Close: " + reason;
         return std::find(lines().begin(), lines().end(), line) != lines().end();
+    }
+    // Keep-alive responses the pool has received.
+    std::size_t keep_alive_answers(BridgePoolDescriptor d) const {
+        std::lock_guard lock(mutex());
+        const auto found = answers().find(d);
+        return found != answers().end() ? found->second : 0;
     }
 
 private:
@@ -62,6 +76,10 @@ private:
     static std::vector<std::string>& lines() {
         static std::vector<std::string> l;
         return l;
+    }
+    static std::map<std::size_t, std::size_t>& answers() {
+        static std::map<std::size_t, std::size_t> a;
+        return a;
     }
     static std::mutex& mutex() {
         static std::mutex m;
@@ -423,6 +441,31 @@ protected:
             ASSERT_TRUE(pump([&] { return pool->last_received_at() == ManualClock::now(); }, 5s));
         }
     }
+    // Whole seconds before the FIN, until one passes in which every socket's
+    // keep-alive was answered and no data packet or confirmation came in.
+    // Each socket carries its own copy of the first exchange, its
+    // confirmations and any resend, some of them timed by the relay's real
+    // clock; an answer on a socket comes after everything the relay sent
+    // there before it. So all of them are in, stamped before the FIN, and none
+    // can move the bound however late the machine runs them.
+    void settle(BridgePoolDescriptor d) {
+        for (int round = 0; round < 10; ++round) {
+            const auto pool = bridge_pool_registry()->find(d);
+            ASSERT_TRUE(pool && !pool->closing());
+            const std::int64_t last_data = pool->last_data_at();
+            const auto& list = pool->sockets();
+            const auto sockets = static_cast<std::size_t>(
+                std::count_if(list.begin(), list.end(), [](const auto& s) { return s != nullptr; }));
+            const std::size_t answered = log.keep_alive_answers(d) + sockets;
+            ManualClock::advance(1s);
+            tick();
+            ASSERT_TRUE(pump([&] { return log.keep_alive_answers(d) >= answered; }, 5s)) << "round " << round;
+            if (pool->last_data_at() == last_data && pool->unconfirmed_count() == 0) {
+                return;
+            }
+        }
+        FAIL() << "the first exchange never settled";
+    }
     // The relay's record of the pool's session.
     relay_standin::SessionInfo session_of(BridgePoolDescriptor d) {
         const auto pool = bridge_pool_registry()->find(d);
@@ -468,6 +511,8 @@ TEST_F(LostFinTest, ALostFinOrAnswerClosesTheFlowAfterTheBound) {
         const int bound = static_cast<int>(fin_answer_timeout() / 1s);
         const auto d = connect(BridgePool::kProtocolTcp, c.sockets.tcp_routes, c.sockets.udp_routes, "hello");
         ASSERT_TRUE(pump([&] { return host.connections[d].received == "hello"; }));
+        settle(d);
+        ASSERT_FALSE(HasFatalFailure());
         relay_standin::FaultKnobs losing;
         losing.*c.lost = true;
         relay->set_all_faults(losing);
