@@ -48,6 +48,8 @@ HarnessTestCase {
         // The main window and the stand-ins it places: tst_main_window.qml.
         "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin", "LoadingScreenStandin",
         "FTUETooltipStandin", "FTUE", "Login", "HomePage",
+        // The sign-in page's panels and the network-map screen: tst_login_screens.qml.
+        "LoadingRect", "LoginFormRect", "PwdChangeRect", "LoadingScreen",
         // tst_resizible_component.qml.
         "ResizibleComponent",
         // The charts, their legend and time-frame selector: tst_rtt_charts.qml.
