@@ -171,8 +171,13 @@ HarnessTestCase {
     }
 
     function test_3_demoAccountReachesTheHomePage() {
+        // The first-run survey was answered before this sign-in.
+        AppController.generalOnboardingState = 1
+        AppController.generalOnboardingSurvey = "{\"role\":\"player\"}"
         const page = signIn("demo@corvane.test", "corvane-demo")
         tryVerify(() => navigations("LoadingScreen") === 1, 60000)
+        compare(AppController.generalOnboardingState, 2, "the survey is sent once")
+        compare(AppController.generalOnboardingSurvey, "")
         verify(loadingScreen.isLogin)
         tryVerify(() => child(loadingScreen, "statusLabel").text !== "", 10000)
         screenshot(loadingScreen, "loading-screen")
