@@ -6,6 +6,9 @@
 // key events into the real page inside the harness's main window.
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQmlContext>
@@ -40,6 +43,7 @@
 #include "client/routes/network_map.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
+#include "tests/standins/oauth/oauth_provider_standin.h"
 #include "tests/standins/portal/portal_standin.h"
 #include "tests/standins/relay/relay_standin.h"
 #include "tests/standins/test_ca.h"
@@ -84,8 +88,36 @@ private:
     QProcess* service_;
 };
 
+// The user's browser for the Discord sign-in: opens the provider's page,
+// which redirects at once, and follows the redirect to the client's
+// listener.
+class Browser : public QObject {
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl& url) {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply* page = network_.get(request);
+        connect(page, &QNetworkReply::finished, this, [this, page] {
+            page->deleteLater();
+            const QUrl next = page->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (next.isValid()) {
+                QNetworkReply* callback = network_.get(QNetworkRequest(next));
+                connect(callback, &QNetworkReply::finished, callback, &QObject::deleteLater);
+            }
+        });
+    }
+
+private:
+    QNetworkAccessManager network_;
+};
+
 class Setup : public QObject {
     Q_OBJECT
+
+public:
+    explicit Setup(corvane::standins::OAuthProviderStandin* provider) : provider_(provider) {}
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -105,7 +137,9 @@ public slots:
             network_map_controller_ = new NetworkMapController;
         }
         context->setContextProperty(QStringLiteral("NetworkMapController"), NetworkMapController::instance());
-        context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
+        auto* login = new LoginController(engine);
+        login->set_discord_provider(provider_->authorization_url(), provider_->token_url());
+        context->setContextProperty(QStringLiteral("LoginController"), login);
         context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
         context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
         context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
@@ -118,6 +152,7 @@ public slots:
 
 private:
     CustomNetworkAccessManagerFactory factory_;
+    corvane::standins::OAuthProviderStandin* provider_;
     NetworkMapController* network_map_controller_ = nullptr;
 };
 
@@ -133,7 +168,8 @@ int main(int argc, char** argv) {
     relay_config.bridges = relay_standin::make_bridges(3);
     relay_standin::RelayStandin relay(relay_config);
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), QStringLiteral("demo@corvane.test"),
-                          QStringLiteral("corvane-demo"), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS)};
+                          QStringLiteral("corvane-demo"), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS),
+                          QStringLiteral("discord=discord-access-1,discord-user@corvane.test")};
     for (const auto& b : relay.bridges()) {
         arguments << QStringLiteral("bridge=%1,%2,%3,%4")
                          .arg(b.id)
@@ -170,6 +206,11 @@ int main(int argc, char** argv) {
             QByteArray::fromStdString(portal_certificate.certificate_pem),
             QByteArray::fromStdString(portal_certificate.private_key_pem));
         cli->portalapi = portal->baseUrl().mid(int(sizeof("https://")) - 1).toStdString();
+        // The Discord provider and the browser that follows its redirect.
+        corvane::standins::OAuthProviderStandin provider(portal_ca, QStringLiteral(CORVANE_DISCORD_CLIENT_ID));
+        provider.set_access_token(QStringLiteral("discord-access-1"));
+        corvane::flow::Browser browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslCertificate::fromPath(started->ca_file) +
                               QSslCertificate::fromData(QByteArray::fromStdString(portal_ca.certificate_pem())));
@@ -199,10 +240,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the core library did not start\n");
             return 1;
         }
-        corvane::flow::Setup setup;
+        corvane::flow::Setup setup(&provider);
         result = quick_test_main_with_setup(argc, argv, "content_sign_in_flow", CORVANE_FLOW_TEST_DIR, &setup);
         if (result != 0 || std::getenv("CORVANE_FLOW_LOG") != nullptr) {
             for (const auto& line : log->lines()) std::fprintf(stderr, "log: %s\n", line.c_str());
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        if (!provider.violations().isEmpty()) {
+            std::fprintf(stderr, "the OAuth provider saw: %s\n", qPrintable(provider.violations().join(QLatin1Char('\n'))));
+            result = result == 0 ? 1 : result;
         }
         portal.reset();
         CorvaneApp::set_instance(nullptr);

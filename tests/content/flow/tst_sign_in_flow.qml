@@ -9,7 +9,8 @@ import "../qml"
 // The real sign-in against the stand-ins, typed with key events: each
 // refusal account, the temporary password through the portal, a normal
 // sign-in whose loading screen shows the network map over the stand-in
-// bridges up to the home page, and the service stopped mid-start.
+// bridges up to the home page, a Discord sign-in through the provider
+// stand-in, and the service stopped mid-start.
 HarnessTestCase {
     id: test
     name: "SignInFlow"
@@ -192,7 +193,17 @@ HarnessTestCase {
         verify(child(again, "loginFormRect").visible)
     }
 
-    function test_4_serviceStoppedMidStart() {
+    function test_4_discordSignIn() {
+        main.autoLoginEnabled = false
+        const page = createTemporaryObject(loginComponent, main.contentItem)
+        mouseClick(child(page, "buttonDiscordLogin"))
+        tryVerify(() => navigations("LoadingScreen") === 1, 60000)
+        compare(ProfileController.email, "discord-user@corvane.test")
+        tryVerify(() => navigations("HomePage") === 1, 120000)
+        signOut()
+    }
+
+    function test_5_serviceStoppedMidStart() {
         const page = signIn("demo@corvane.test", "corvane-demo")
         Standins.stopService()
         tryVerify(() => !page.isLoading, 120000)
