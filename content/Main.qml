@@ -1026,7 +1026,7 @@ ApplicationWindow {
             z: LayersManager.coverZ
             active: main.isUiVisible
             visible: false
-            sourceComponent: LoadingScreenStandin {
+            sourceComponent: LoadingScreen {
                 isLogin: false
             }
         }

@@ -53,6 +53,8 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
              "Override default address of EventService: IPv4[:port]")
             ("portalapi", po::value(&portalapi),
              "Override default address of the portal API with the specified IP/host[:port]")
+            ("trust-store", po::value(&trust_store),
+             "Trust only the root certificates of this PEM file for the service's addresses")
             ("verify-proxy-rule", po::value(&verify_proxy_rule), "Verify proxy rule file.")
             ("verify-proxy-rules-from-ws", "Verify proxy rules received from WS.")
             ("log-to-console", "Log all messages to console.")

@@ -28,6 +28,7 @@ public:
     std::string ws;
     std::string eventservice;
     std::string portalapi;
+    std::string trust_store;
     std::string verify_proxy_rule;
     std::string proxify_tools;
     std::string diagnostics;

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSocketNotifier>
 #include <QSysInfo>
 #include <QtQml/qqmlextensionplugin.h>
@@ -103,6 +105,25 @@ void prepare_data_dir(const QDir& data_dir) {
     }
 }
 
+// With "trust-store", the roots of that PEM file are the only ones trusted,
+// by the Qt network stack (the QML engine's requests) and by the core
+// library (through OpenSSL's default verify file); certificate checks stay
+// on. Used to run against loopback stand-ins of the service.
+void apply_trust_store(const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    const QList<QSslCertificate> roots = QSslCertificate::fromPath(QString::fromStdString(path), QSsl::Pem);
+    if (roots.isEmpty()) {
+        throw std::runtime_error("Cannot read trust store `" + path + "`: no PEM certificate in it");
+    }
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(roots);
+    QSslConfiguration::setDefaultConfiguration(tls);
+    ::setenv("SSL_CERT_FILE", path.c_str(), 1);
+    ::unsetenv("SSL_CERT_DIR");
+}
+
 int run(int argc, char** argv) {
     // The version text and the parsed command line.
     const std::string version = client_version();
@@ -131,6 +152,7 @@ int run(int argc, char** argv) {
     // The application object; termination signals end its loop like closing
     // the window, and the platform layer's seams are connected.
     CorvaneApp app(argc, argv, cli);
+    apply_trust_store(cli.trust_store);
     app.setServices(std::make_shared<ProgramServices>());
     CorvaneApp::set_instance(&app);
     quit_on_termination_signals(app);

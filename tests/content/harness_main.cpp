@@ -21,6 +21,7 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
 #include "client/app/error_interface.h"
+#include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
@@ -73,6 +74,9 @@ public:
         // program.
         QmlSingletons::provide(BlurInterface::instance());
         QmlSingletons::provide(BuildInfo::instance());
+        // The module's multi-internet singleton without an application
+        // object: no interfaces, the switch off.
+        QmlSingletons::provide(new MultiInternetController(nullptr, nullptr, nullptr));
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(

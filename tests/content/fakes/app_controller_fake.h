@@ -60,6 +60,10 @@ public:
     // The event name alone: an empty map of properties.
     Q_INVOKABLE void track(const QString& event) { track(event, {}); }
     Q_INVOKABLE QString getPortalApiUrl() const { return portalApiUrl_; }
+    Q_INVOKABLE bool startProxy() {
+        record(QStringLiteral("startProxy"));
+        return false;
+    }
     Q_INVOKABLE void migrateAppsFromAsiaToOceania() { record(QStringLiteral("migrateAppsFromAsiaToOceania")); }
     Q_INVOKABLE QPoint getAbsCursorPos() const { return cursorPos_; }
     Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove);

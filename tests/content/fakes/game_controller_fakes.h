@@ -59,14 +59,28 @@ private:
 // The route measurement's signals, emitted by the test.
 class NetworkMapControllerFake : public CallRecorder {
     Q_OBJECT
+    Q_PROPERTY(int progress MEMBER progress_ NOTIFY progressChanged)
+    Q_PROPERTY(QString status MEMBER status_ NOTIFY statusChanged)
 
 public:
     using CallRecorder::CallRecorder;
 
+    Q_INVOKABLE bool startNetworkMap(bool quick, const QVariant& initialData) {
+        record(QStringLiteral("startNetworkMap"), {quick, initialData});
+        return true;
+    }
+
 signals:
+    void progressChanged();
+    void statusChanged();
+    void continentDefined(int continent);
     void networkMapStarted();
     void networkMapCompleted(bool success);
     void rateLimitError();
+
+private:
+    int progress_ = 0;
+    QString status_;
 };
 
 // Records each load request; the test decides when the icon "arrives" by

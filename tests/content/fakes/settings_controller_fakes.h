@@ -9,6 +9,8 @@ namespace corvane::harness {
 class GeneralSettingsControllerFake : public AsyncControllerFake {
     Q_OBJECT
     Q_PROPERTY(bool minimizeCorvane MEMBER minimizeCorvane_ NOTIFY minimizeCorvaneChanged)
+    Q_PROPERTY(bool activateWhenStart MEMBER activateWhenStart_ NOTIFY activateWhenStartChanged)
+    Q_PROPERTY(bool smartOptimization MEMBER smartOptimization_ NOTIFY smartOptimizationChanged)
 
 public:
     using AsyncControllerFake::AsyncControllerFake;
@@ -17,11 +19,15 @@ public:
 
 signals:
     void minimizeCorvaneChanged();
+    void activateWhenStartChanged();
+    void smartOptimizationChanged();
     void networkResetProgress(int step);
     void networkResetSuccess();
 
 private:
     bool minimizeCorvane_ = false;
+    bool activateWhenStart_ = false;
+    bool smartOptimization_ = true;
 };
 
 class OnBoardingControllerFake : public CallRecorder {
@@ -29,11 +35,22 @@ class OnBoardingControllerFake : public CallRecorder {
     Q_PROPERTY(int step MEMBER step_ NOTIFY stepChanged)
     Q_PROPERTY(bool isOnboardingInProgress MEMBER inProgress_ NOTIFY isOnboardingInProgressChanged)
     Q_PROPERTY(bool isOnboardingCompleted MEMBER completed_ NOTIFY isOnboardingCompletedChanged)
+    // Each write is recorded, also one that keeps the value.
+    Q_PROPERTY(bool firstOnboardingCarouselUsage READ firstOnboardingCarouselUsage WRITE
+                   setfirstOnboardingCarouselUsage NOTIFY firstOnboardingCarouselUsageChanged)
 
 public:
     using CallRecorder::CallRecorder;
 
+    bool firstOnboardingCarouselUsage() const { return firstCarouselUsage_; }
+    void setfirstOnboardingCarouselUsage(bool value) {
+        record(QStringLiteral("setfirstOnboardingCarouselUsage"), {value});
+        firstCarouselUsage_ = value;
+        emit firstOnboardingCarouselUsageChanged();
+    }
+
 signals:
+    void firstOnboardingCarouselUsageChanged();
     void stepChanged();
     void isOnboardingInProgressChanged();
     void isOnboardingCompletedChanged();
@@ -42,12 +59,14 @@ private:
     int step_ = 0;
     bool inProgress_ = false;
     bool completed_ = false;
+    bool firstCarouselUsage_ = true;
 };
 
 class ProfileControllerFake : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(QString ispContractName MEMBER ispContractName_ NOTIFY ispContractNameChanged)
     Q_PROPERTY(QString authToken MEMBER authToken_ NOTIFY authTokenChanged)
+    Q_PROPERTY(bool passwordChangeRequired MEMBER passwordChangeRequired_ NOTIFY passwordChangeRequiredChanged)
 
 public:
     using CallRecorder::CallRecorder;
@@ -55,10 +74,12 @@ public:
 signals:
     void ispContractNameChanged();
     void authTokenChanged();
+    void passwordChangeRequiredChanged();
 
 private:
     QString ispContractName_;
     QString authToken_;
+    bool passwordChangeRequired_ = false;
 };
 
 }  // namespace corvane::harness

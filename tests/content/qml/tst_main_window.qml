@@ -106,7 +106,7 @@ HarnessTestCase {
         const area = pages(main)
         compare(area.currentPage, "Login")
         compare(area.pageStack.length, 1)
-        compare(area.item.objectName, "LoginStandin")
+        compare(area.item.objectName, "loginScreen")
         verify(main.isAnimationRunning === false)
     }
 

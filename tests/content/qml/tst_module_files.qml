@@ -46,8 +46,10 @@ HarnessTestCase {
         "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent", "NotificationsComponent",
         "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
         // The main window and the stand-ins it places: tst_main_window.qml.
-        "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin", "LoadingScreenStandin",
+        "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin",
         "FTUETooltipStandin", "FTUE", "Login", "HomePage", "OverlayHudStandin",
+        // The sign-in page's panels and the network-map screen: tst_login_screens.qml.
+        "LoadingRect", "LoginFormRect", "PwdChangeRect", "LoadingScreen",
         // tst_resizible_component.qml.
         "ResizibleComponent",
         // The charts, their legend and time-frame selector: tst_rtt_charts.qml.

@@ -7,6 +7,11 @@
 // Modes: "url" answers 200 with {"url": <replyUrl>}; "text" answers 200
 // with a body that is not JSON; "error" answers 500; "silent" reads the
 // request and never answers.
+//
+// POST /auth/change-password (under any API prefix) answers 201 when the
+// bearer token is `accountToken` and the JSON body's "oldPassword" is
+// `accountPassword` (the new password then replaces it), else 400; the
+// modes "ok200", "error" and "silent" answer 200, 500 or never instead.
 
 #include <QList>
 #include <QObject>
@@ -23,6 +28,9 @@ class PortalStandin : public QtHttpsServer {
     Q_OBJECT
     Q_PROPERTY(QString mode MEMBER mode_)
     Q_PROPERTY(QString replyUrl MEMBER replyUrl_)
+    Q_PROPERTY(QString accountToken MEMBER accountToken_)
+    Q_PROPERTY(QString accountPassword MEMBER accountPassword_)
+    // Each request: {method, path, headers, body}.
     Q_PROPERTY(QVariantList requests READ requests NOTIFY requestReceived)
 
 public:
@@ -38,9 +46,12 @@ signals:
 private:
     void onReadable(QSslSocket* socket) override;
     void answer(QSslSocket* socket);
+    void answerPasswordChange(QSslSocket* socket, const QVariantMap& headers, const QByteArray& body);
 
     QString mode_ = QStringLiteral("url");
     QString replyUrl_;
+    QString accountToken_;
+    QString accountPassword_;
     QVariantList requests_;
     QList<QPointer<QSslSocket>> silent_;
 };

@@ -8,6 +8,7 @@
 //   webservice_standin_server <pong token> <e-mail> <password>
 //                             [bridge=<id>,<ipv4>,<tcp port>,<udp port>[,<ipv6>] ...]
 //                             [token=<token>,<e-mail>] [discord=<credential>,<e-mail>]
+//                             [accounts=<file>]
 //
 // Each bridge is listed with the service's ping from final server 10 (alias
 // "fs-alias-10", the name a tunnel set-up request carries) to it: 20 ms plus
@@ -15,12 +16,23 @@
 // account reply carries the issued token as the account service would
 // ({"token": ..., "user": {...}}).
 //
+// An accounts file adds demo accounts, one a line ("#" starts a comment):
+//
+//   <e-mail> <password> normal
+//   <e-mail> <password> temporary <portal token>   (must change its password;
+//                                                  the account service's token
+//                                                  is <portal token>)
+//   <e-mail> <password> refuse <status>            (the right password gets
+//                                                  the refusal <status>)
+//
 // Lines on standard input change the login reply: "refuse <status>" refuses
 // every login with that status code, "accept" undoes it; each is answered
 // with "ok" once in force.
 
 #include <atomic>
 #include <cstdint>
+#include <fstream>
+#include <map>
 #include <cstdlib>
 #include <cstdio>
 #include <iostream>
@@ -119,16 +131,68 @@ std::optional<std::pair<std::string, std::string>> parse_account(const std::stri
     return std::make_pair(rest.substr(0, comma), rest.substr(comma + 1));
 }
 
-void edit_login(proto::AuthResponse& response, int refusal) {
+// What a demo account's successful password check turns into.
+struct DemoAccount {
+    std::string password;
+    std::string kind;  // "normal", "temporary" or "refuse"
+    std::string argument;
+};
+
+// Reads an accounts file; false (with a message) when a line is malformed.
+bool read_accounts(const std::string& path, std::map<std::string, DemoAccount>& accounts) {
+    std::ifstream file(path);
+    if (!file) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        const auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string email;
+        DemoAccount account;
+        if (!(fields >> email)) continue;
+        fields >> account.password >> account.kind;
+        std::getline(fields >> std::ws, account.argument);
+        const bool takes_argument = account.kind == "temporary" || account.kind == "refuse";
+        if (account.password.empty() || (account.kind != "normal" && !takes_argument) ||
+            takes_argument == account.argument.empty() ||
+            (account.kind == "refuse" && std::atoi(account.argument.c_str()) <= 0)) {
+            std::fprintf(stderr, "%s:%d: expected <e-mail> <password> normal|temporary <token>|refuse <status>\n",
+                         path.c_str(), number);
+            return false;
+        }
+        accounts[email] = account;
+    }
+    return true;
+}
+
+void edit_login(proto::AuthResponse& response, int refusal, const std::map<std::string, DemoAccount>& accounts) {
     if (refusal != 0) {
         response.Clear();
         response.set_status(static_cast<proto::AuthResponse::Status>(refusal));
         return;
     }
-    if (response.status() == proto::AuthResponse::SUCCESS) {
-        response.set_whmcs_http_response_body(R"({"token":")" + response.authentication_token() +
-                                              R"(","requirePasswordChange":false,"user":{"affiliateId":7,"clientId":4242}})");
+    if (response.status() != proto::AuthResponse::SUCCESS) {
+        return;
     }
+    std::string token = response.authentication_token();
+    bool temporary = false;
+    if (const auto it = accounts.find(response.user().email()); it != accounts.end()) {
+        if (it->second.kind == "refuse") {
+            response.Clear();
+            response.set_status(static_cast<proto::AuthResponse::Status>(std::atoi(it->second.argument.c_str())));
+            return;
+        }
+        if (it->second.kind == "temporary") {
+            token = it->second.argument;
+            temporary = true;
+        }
+    }
+    response.set_whmcs_http_response_body(R"({"token":")" + token + R"(","requirePasswordChange":)" +
+                                          (temporary ? "true" : "false") +
+                                          R"(,"user":{"affiliateId":7,"clientId":4242}})");
 }
 
 int main(int argc, char** argv) {
@@ -141,7 +205,12 @@ int main(int argc, char** argv) {
     std::vector<BridgeArgument> bridges;
     std::vector<std::pair<std::string, std::string>> tokens;
     std::vector<std::pair<std::string, std::string>> discord;
+    std::map<std::string, DemoAccount> accounts;
     for (int i = 4; i < argc; ++i) {
+        if (std::string(argv[i]).rfind("accounts=", 0) == 0) {
+            if (!read_accounts(std::string(argv[i]).substr(9), accounts)) return 2;
+            continue;
+        }
         if (const auto token = parse_account(argv[i], "token=")) {
             tokens.push_back(*token);
             continue;
@@ -161,10 +230,12 @@ int main(int argc, char** argv) {
     protocol.pong_token = argv[1];
     auto service = std::make_shared<StandinService>(protocol);
     service->add_password_account(argv[2], argv[3]);
+    for (const auto& [email, account] : accounts) service->add_password_account(email, account.password);
     for (const auto& [token, email] : tokens) service->add_token(token, email);
     for (const auto& [credential, email] : discord) service->add_discord_credential(credential, email);
     auto refusal = std::make_shared<std::atomic<int>>(0);
-    service->set_login_editor([refusal](proto::AuthResponse& response) { edit_login(response, refusal->load()); });
+    service->set_login_editor(
+        [refusal, accounts](proto::AuthResponse& response) { edit_login(response, refusal->load(), accounts); });
     const proto::InitialData2 data = catalogue(bridges);
     service->set_initial_data(data);
     // The library asks for the remote pings again later: the same table.
