@@ -246,7 +246,9 @@ private slots:
         QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), true));
         QVERIFY(controller_->isLoginInProgress());
         QCOMPARE(started.size(), 1);
-        QCOMPARE(status.first().at(0).toString(), QStringLiteral("Logging in"));
+        // Announced unless the previous, failed start left the same text.
+        QCOMPARE(controller_->loginStatus(), QStringLiteral("Logging in"));
+        QVERIFY(status.isEmpty() || status.first().at(0).toString() == QStringLiteral("Logging in"));
         // One sign-in at a time.
         QVERIFY(!controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), true));
         QCOMPARE(started.size(), 1);
