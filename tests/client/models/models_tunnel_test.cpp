@@ -307,10 +307,14 @@ private slots:
     }
 
     void cleanupTestCase() {
-        // The relay saw the game's process by name.
+        // The relay saw both flows as the game's process.
         const auto snapshot = relay_.snapshot();
-        QVERIFY(!snapshot.sessions.empty());
-        QCOMPARE(snapshot.sessions.back().process.name, std::string("game.exe"));
+        QCOMPARE(snapshot.sessions.size(), std::size_t(2));
+        for (const auto& session : snapshot.sessions) {
+            QCOMPARE(session.process.name, std::string("game.exe"));
+            QCOMPARE(session.process.app_id, std::uint32_t(kGame));
+            QCOMPARE(session.process.pid, kGamePid);
+        }
     }
 
 private:
