@@ -31,10 +31,19 @@ namespace {
 constexpr int kKeyMask = 0x01FFFFFF;
 constexpr unsigned kModifierMask = 0xFE000000u;
 
-// Posts the library call to the core I/O thread when a core runs.
+// Posts the library call to the core I/O thread when a core runs. The
+// application object's client base is replaced on the GUI thread at sign-out,
+// so a setter on a pool thread looks it up there.
 void on_core(std::function<void()> task) {
     auto* app = CorvaneApp::instance();
-    const auto base = app != nullptr ? app->clientBase() : nullptr;
+    if (app == nullptr) {
+        return;
+    }
+    if (QThread::currentThread() != app->thread()) {
+        CorvaneApp::postToMainThread(app, [task = std::move(task)]() mutable { on_core(std::move(task)); });
+        return;
+    }
+    const auto base = app->clientBase();
     if (!base || base->stopping()) {
         return;
     }
@@ -209,6 +218,11 @@ void GeneralSettingsController::setEnableHighDPI(bool val) {
 }
 
 void GeneralSettingsController::setQuickKeys(bool val) {
+    // The fast keys belong to the GUI thread, which also replaces them at sign-out.
+    if (QThread::currentThread() != thread()) {
+        CorvaneApp::postToMainThread(this, [this, val] { setQuickKeys(val); });
+        return;
+    }
     auto* app = CorvaneApp::instance();
     const auto keys = app != nullptr ? app->fastKeys() : nullptr;
     if (!keys) {

@@ -4,11 +4,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
 #include <climits>
+#include <initializer_list>
 #include <cstdlib>
 
 namespace corvane {
@@ -103,7 +105,20 @@ QString find_icon_name(const QString& executable, const QStringList& dirs) {
     return {};
 }
 
-// The theme's file for the name nearest to the wanted size.
+// The file of the name in `folder` with one of the given extensions.
+QString existing(const QString& folder, const QString& name, std::initializer_list<const char*> extensions) {
+    for (const char* extension : extensions) {
+        const QString file = folder + QLatin1Char('/') + name + QLatin1Char('.') + QLatin1String(extension);
+        if (QFileInfo::exists(file)) {
+            return file;
+        }
+    }
+    return {};
+}
+
+// The theme's file for the name nearest to the wanted size. A scalable
+// (SVG) icon fits every size; a sized one of exactly the wanted size is
+// taken before it.
 QString find_theme_icon(const QString& name, const QSize& wanted, const QStringList& dirs) {
     static const QRegularExpression sized(QStringLiteral("^(\\d+)x(\\d+)$"));
     const int target = std::max(wanted.width(), wanted.height());
@@ -116,15 +131,25 @@ QString find_theme_icon(const QString& name, const QSize& wanted, const QStringL
             if (!match.hasMatch()) {
                 continue;
             }
-            const QString file = theme.filePath(size + QStringLiteral("/apps/") + name + QStringLiteral(".png"));
-            if (!QFileInfo::exists(file)) {
+            const QString file = existing(theme.filePath(size + QStringLiteral("/apps")), name, {"png", "svg"});
+            if (file.isEmpty()) {
                 continue;
             }
             const int side = match.captured(1).toInt();
-            // Smaller icons count double: scaling up blurs.
-            const int score = side >= target ? side - target : 2 * (target - side);
+            // Smaller icons count double: scaling up blurs. A vector icon scales freely.
+            int score = side >= target ? side - target : 2 * (target - side);
+            if (file.endsWith(QStringLiteral(".svg"))) {
+                score = 0;
+            }
             if (score < bestScore) {
                 bestScore = score;
+                best = file;
+            }
+        }
+        if (bestScore > 0) {
+            const QString file = existing(theme.filePath(QStringLiteral("scalable/apps")), name, {"svg"});
+            if (!file.isEmpty()) {
+                bestScore = 0;
                 best = file;
             }
         }
@@ -133,8 +158,8 @@ QString find_theme_icon(const QString& name, const QSize& wanted, const QStringL
         return best;
     }
     for (const QString& dir : dirs) {
-        const QString file = dir + QStringLiteral("/pixmaps/") + name + QStringLiteral(".png");
-        if (QFileInfo::exists(file)) {
+        const QString file = existing(dir + QStringLiteral("/pixmaps"), name, {"png", "svg", "xpm"});
+        if (!file.isEmpty()) {
             return file;
         }
     }
@@ -142,6 +167,15 @@ QString find_theme_icon(const QString& name, const QSize& wanted, const QStringL
 }
 
 }  // namespace
+
+QImage load_icon(const QString& file, const QSize& wanted) {
+    QImageReader reader(file);
+    // A vector icon is drawn at the wanted size rather than at its nominal one.
+    if (reader.format() == "svg" || reader.format() == "svgz") {
+        reader.setScaledSize(wanted);
+    }
+    return reader.read();
+}
 
 QString find_executable_icon(const QString& executable, const QSize& wanted) {
     const QStringList dirs = data_dirs();

@@ -2,10 +2,12 @@
 // Where an executable's icon comes from on a Linux desktop: the desktop
 // entry whose Exec or TryExec names the executable, and that entry's Icon
 // looked up in the icon theme (hicolor) under $XDG_DATA_HOME and
-// $XDG_DATA_DIRS, then in the pixmaps folders.
+// $XDG_DATA_DIRS, then in the pixmaps folders. PNG and SVG icons are read
+// (SVG through Qt's image-format plugin, drawn at the wanted size).
 //
 // Threads: any; reads files only.
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -14,5 +16,9 @@ namespace corvane {
 // The icon file for the executable at about the wanted size (the nearest
 // size the theme has, larger preferred); empty when none is found.
 QString find_executable_icon(const QString& executable, const QSize& wanted);
+
+// The icon in the file; a vector icon is drawn at the wanted size. Null when
+// the file cannot be read.
+QImage load_icon(const QString& file, const QSize& wanted);
 
 }  // namespace corvane

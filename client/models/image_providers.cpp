@@ -55,7 +55,8 @@ QPixmap IconImageProvider::requestPixmap(const QString& id, QSize* size, const Q
     QPixmap icon;
     int error = ENOENT;  // no desktop entry names it
     if (!file.isEmpty()) {
-        if (icon.load(file)) {
+        icon = QPixmap::fromImage(load_icon(file, target));
+        if (!icon.isNull()) {
             if (size != nullptr) {
                 *size = target;
             }
@@ -117,7 +118,10 @@ QPixmap ProcessIconImageProvider::requestPixmap(const QString& id, QSize* size, 
     }
     const QString file = find_executable_icon(QString::fromStdWString(*image), target);
     QPixmap icon;
-    if (file.isEmpty() || !icon.load(file)) {
+    if (!file.isEmpty()) {
+        icon = QPixmap::fromImage(load_icon(file, target));
+    }
+    if (icon.isNull()) {
         return defaultIcon();
     }
     if (icon.size() != target) {

@@ -2,9 +2,12 @@
 // (the shared library) against the web-service stand-in, which runs as a
 // separate process trusted through a CA made at run time: the password,
 // saved-password and token sign-ins, the saved credentials in the store, the
-// refusals and the start's failures.
+// refusals and the start's failures. The saved credentials are also opened
+// by the same program started again on the store (this executable in a
+// mode of its own).
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
@@ -19,7 +22,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "client/app/account.h"
@@ -113,14 +118,61 @@ QByteArray stored_row(DiskStorage& storage, const QString& table, const QString&
     return query.value(0).toByteArray();
 }
 
+// The second process of the saved-credentials case: the program started
+// again on the same store and key file, signing in with startAutoLogin.
+// Prints "signed-in <e-mail>" on success; the exit code tells the failure.
+int auto_login_process(const QString& store_dir, const std::string& ws) {
+    QTemporaryDir model;
+    SystemModel::set_root(model.path().toStdString());
+    auto cli = parse_command_line({"--skip-update", ws.c_str()});
+    int argc = 1;
+    char name[] = "Corvane";
+    char* argv[] = {name, nullptr};
+    CorvaneApp app(argc, argv, *cli);
+    CorvaneApp::set_instance(&app);
+    app.setServices(std::make_shared<TestServices>());
+    DiskStorage storage;
+    QString error;
+    if (!storage.open(QDir(store_dir), error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    app.init(&storage);
+    int result = 5;  // nothing came in time
+    {
+        LoginController controller(&app);
+        QObject::connect(&controller, &LoginController::loginSuccessful, &app, [&result] {
+            std::printf("signed-in %s\n", qPrintable(CorvaneApp::instance()->account()->email));
+            std::fflush(stdout);
+            result = 0;
+            QCoreApplication::exit(0);
+        });
+        QObject::connect(&controller, &LoginController::loginFailed, &app, [&result] {
+            result = 4;
+            QCoreApplication::exit(0);
+        });
+        QObject::connect(&app, &CorvaneApp::started, &app, [&controller, &result] {
+            if (!controller.startAutoLogin()) {
+                result = 3;
+                QCoreApplication::exit(0);
+            }
+        });
+        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(0); });
+        app.exec();
+    }
+    CorvaneApp::set_instance(nullptr);
+    return result;
+}
+
 }  // namespace
 
 class LoginControllerTest : public QObject {
     Q_OBJECT
 public:
     LoginControllerTest(std::shared_ptr<TestServices> services, TempStorage& store, std::shared_ptr<LogRecorder> log,
-                        QProcess& server, standins::OAuthProviderStandin& provider)
-        : services_(std::move(services)), store_(store), log_(std::move(log)), server_(server), provider_(provider) {}
+                        QProcess& server, standins::OAuthProviderStandin& provider, std::string ws)
+        : services_(std::move(services)), store_(store), log_(std::move(log)), server_(server), provider_(provider),
+          ws_(std::move(ws)) {}
 
 private slots:
     void initTestCase() {
@@ -246,7 +298,9 @@ private slots:
         QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), true));
         QVERIFY(controller_->isLoginInProgress());
         QCOMPARE(started.size(), 1);
-        QCOMPARE(status.first().at(0).toString(), QStringLiteral("Logging in"));
+        // Announced unless the previous, failed start left the same text.
+        QCOMPARE(controller_->loginStatus(), QStringLiteral("Logging in"));
+        QVERIFY(status.isEmpty() || status.first().at(0).toString() == QStringLiteral("Logging in"));
         // One sign-in at a time.
         QVERIFY(!controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), true));
         QCOMPARE(started.size(), 1);
@@ -296,7 +350,15 @@ private slots:
         QVERIFY(row.startsWith("sealed:v1:"));
         QVERIFY(stored_row(store_.storage, QStringLiteral("user_text"), QStringLiteral("jwt_token")).isEmpty());
         QVERIFY(controller_->hasSavedCredentials());
-        // Another process with the same key file opens it.
+        // The program started again on the same store signs in with it.
+        QProcess again;
+        again.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--auto-login-in"), store_.dir.path(), QString::fromStdString(ws_)});
+        QVERIFY(again.waitForFinished(60000));
+        QCOMPARE(again.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(again.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("signed-in %1").arg(QString::fromLatin1(kEmail)));
+        // The sealed bytes are the service's RSA block, never stored as such.
         SecretBox box(store_.dir.filePath(QStringLiteral("user.key")));
         const auto rsa = box.open(QString::fromUtf8(row), QByteArrayLiteral("user_blob::auth_token_enc2"));
         QVERIFY(rsa.has_value());
@@ -541,9 +603,13 @@ private:
     std::shared_ptr<RecordingPrompt> prompt_;
     LoginController* controller_ = nullptr;
     QByteArray saved_rsa_;
+    const std::string ws_;  // the command-line option naming the stand-in
 };
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--auto-login-in") {
+        return auto_login_process(QString::fromLocal8Bit(argv[2]), argv[3]);
+    }
     auto log = LogRecorder::install();
     install_library_log_hooks();
     QProcess server;
@@ -580,7 +646,7 @@ int main(int argc, char** argv) {
         QSslConfiguration::setDefaultConfiguration(tls);
         standins::OAuthProviderStandin provider(ca, QStringLiteral(CORVANE_DISCORD_CLIENT_ID));
         provider.set_access_token(QString::fromLatin1(kDiscordToken));
-        LoginControllerTest test(services, store, log, server, provider);
+        LoginControllerTest test(services, store, log, server, provider, ws);
         result = QTest::qExec(&test, argc, argv);
         CorvaneApp::set_instance(nullptr);
     }

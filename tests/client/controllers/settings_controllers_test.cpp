@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <climits>
 #include <memory>
@@ -33,7 +34,10 @@
 #include "client/controllers/on_boarding_controller.h"
 #include "client/controllers/profile_controller.h"
 #include "client/core/disk_storage.h"
+#include "client/core/initial_data.h"
+#include "client/core/reboot_marker.h"
 #include "client/core/qml_singletons.h"
+#include "client/platform/model/model_journal.h"
 #include "client/platform/model/system_model.h"
 #include "libcorvane/api/ping_protocols.h"
 #include "tests/client/app/app_services_double.h"
@@ -417,6 +421,85 @@ private slots:
         QVERIFY(a.item.isEnabled() && b.item.isEnabled() && c.item.isEnabled());
     }
 
+    // A driver that is not there: an error, the page shown the current one again, nothing stored.
+    void aMissingDriverIsRefused_data() {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QList<int>>("available");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("WFP") << "nfsdk" << QList<int>{0} << "winpkf" << "Beta - WFP driver is not available";
+        QTest::newRow("NDIS, no restart pending") << "winpkf" << QList<int>{1} << "nfsdk"
+                                                  << "Legacy - NDIS driver is not available";
+    }
+    void aMissingDriverIsRefused() {
+        QFETCH(QString, requested);
+        QFETCH(QList<int>, available);
+        QFETCH(QString, current);
+        QFETCH(QString, message);
+        clear_dialogs();
+        set_available(available);
+        services_->drivers.winpkfilter_opens = false;
+        store_.storage.packet_redirection_method2.set_value(QStringLiteral("auto"));
+        GeneralSettingsController settings;
+        QVERIFY(!settings.ndisRequiresReboot());
+        QSignalSpy method(&settings, &GeneralSettingsController::packetRedirectionMethodChanged);
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        const auto restarts = SystemModel::journal().entries().size();
+        settings.setPacketRedirectionMethod(requested);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().at(0).toString(), QStringLiteral("Cannot change packet redirection method"));
+        QCOMPARE(dialogs.first().at(1).toString(), message);
+        QTRY_COMPARE(method.size(), 1);
+        QCOMPARE(method.first().at(0).toString(), current);
+        QCOMPARE(settings.packetRedirectionMethod(), QStringLiteral("auto"));
+        QCOMPARE(SystemModel::journal().entries().size(), restarts);
+        clear_dialogs();
+    }
+
+    // NDIS installed but waiting for a restart: the user is asked; "Cancel"
+    // keeps everything, "Restart" stores the choice and asks for the restart.
+    void ndisWaitingForARestartAsksTheUser() {
+        clear_dialogs();
+        set_available({1});
+        services_->drivers.winpkfilter_opens = true;
+        store_.storage.packet_redirection_method2.set_value(QStringLiteral("nfsdk"));
+        GeneralSettingsController settings;
+        QVERIFY(settings.ndisRequiresReboot());
+        QSignalSpy method(&settings, &GeneralSettingsController::packetRedirectionMethodChanged);
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        const auto journal = SystemModel::journal().entries().size();
+
+        settings.setPacketRedirectionMethod(QStringLiteral("winpkf"));
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().mid(0, 5), (QVariantList{QStringLiteral("Restart needed"),
+                                                          QStringLiteral("Please restart the system to use the NDIS driver"),
+                                                          QStringLiteral("info"), QStringLiteral("Cancel"),
+                                                          QStringLiteral("Restart")}));
+        QCOMPARE(method.size(), 0);
+        ErrorInterface::instance()->leftButtonClicked();
+        ErrorInterface::instance()->dismissed();
+        QCOMPARE(method.size(), 1);
+        QCOMPARE(method.first().at(0).toString(), QStringLiteral("nfsdk"));
+        QCOMPARE(settings.packetRedirectionMethod(), QStringLiteral("nfsdk"));
+        QCOMPARE(SystemModel::journal().entries().size(), journal);
+
+        settings.setPacketRedirectionMethod(QStringLiteral("winpkf"));
+        QCOMPARE(dialogs.size(), 2);
+        ErrorInterface::instance()->rightButtonClicked();
+        QCOMPARE(settings.packetRedirectionMethod(), QStringLiteral("winpkf"));
+        if (restart_permitted()) {
+            const auto entries = SystemModel::journal().entries();
+            QCOMPARE(entries.size(), journal + 1);
+            QCOMPARE(entries.back(), std::string("Restart requested: system restart"));
+        }
+        // Waiting for the restart, the page keeps the new choice.
+        ErrorInterface::instance()->dismissed();
+        QCOMPARE(method.size(), 1);
+        services_->drivers.winpkfilter_opens = false;
+        store_.storage.packet_redirection_method2.set_value(QStringLiteral("auto"));
+        clear_dialogs();
+    }
+
     void autostartEntryUnderTheConfigHome() {
         GeneralSettingsController settings;
         QSignalSpy changed(&settings, &GeneralSettingsController::startAutomaticallyChanged);
@@ -509,6 +592,65 @@ Item {
         QCOMPARE(warnings.count(), 0);
     }
 
+    // Last: it signs in, runs the proxy and quits the application object.
+    // A driver change while the proxy runs restarts it; when the user quits,
+    // the proxy's stop leaves the "Closing Corvane" overlay up.
+    void driverChangeRestartsTheProxyAndQuittingKeepsTheOverlay() {
+        clear_dialogs();
+        set_available({0, 1});
+        store_.storage.packet_redirection_method2.set_value(QStringLiteral("nfsdk"));
+        sign_in_objects();
+        auto data = QSharedPointer<InitialData>::create();
+        data->apps.append(game_app_info(730, QStringLiteral("Arena")));
+        QVERIFY(app()->startNetworkMap(data));
+        QTRY_COMPARE(app()->status(), AppStatus::waiting_remote_config);
+        services_->remote_config->answer(true);
+
+        AppController controller;
+        controller.set_blur_delay(1);
+        GeneralSettingsController settings;
+        QSignalSpy hidden(BlurInterface::instance(), &BlurInterface::hideBlur);
+        QSignalSpy shown(BlurInterface::instance(), &BlurInterface::displayBlur);
+        QSignalSpy started(app(), &CorvaneApp::proxy_started);
+        QVERIFY(app()->startProxy());
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().at(0).value<DivertDriver>(), DivertDriver::nfsdk);
+        QTRY_COMPARE(hidden.size(), 1);
+
+        // The same driver again: nothing to restart.
+        settings.setPacketRedirectionMethod(QStringLiteral("nfsdk"));
+        QCOMPARE(services_->proxy->count("stop"), 0u);
+        shown.clear();
+        settings.setPacketRedirectionMethod(QStringLiteral("winpkf"));
+        QCOMPARE(settings.packetRedirectionMethod(), QStringLiteral("winpkf"));
+        QCOMPARE(services_->proxy->count("stop"), 1u);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(0).toString(), QStringLiteral("Changing Packet Redirection"));
+        QCOMPARE(shown.first().at(1).toString(), QStringLiteral("to NDIS"));
+        services_->proxy->report_stopped();
+        QTRY_COMPARE(started.size(), 2);
+        QCOMPARE(started.last().at(0).value<DivertDriver>(), DivertDriver::winpkf);
+        QVERIFY(app()->proxy() && app()->proxy()->running());
+        // The restart's overlay goes; its hides are all in before the quit.
+        settle();
+        QVERIFY(hidden.size() > 1);
+
+        hidden.clear();
+        shown.clear();
+        QSignalSpy stopped(app(), &CorvaneApp::proxy_stopped);
+        app()->requestQuit(true);
+        QVERIFY(app()->quitting());
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(0).toString(), QStringLiteral("Closing Corvane"));
+        services_->proxy->report_stopped();
+        QCOMPARE(stopped.size(), 1);
+        QVERIFY(!controller.proxyRunning());
+        // A hide would come after the controller's 1 ms delay.
+        settle();
+        QCOMPARE(hidden.size(), 0);
+        QCOMPARE(app()->status(), AppStatus::logout);
+    }
+
     void record_url(const QUrl& url) { opened_ << url.toString(); }
 
 private:
@@ -525,6 +667,35 @@ private:
         app()->afterLogin(QStringLiteral("session"));
     }
 
+    // Runs the event loop until a 50 ms timer fires: every shorter timer
+    // started before has fired by then.
+    void settle() {
+        bool later = false;
+        QTimer::singleShot(50, this, [&later] { later = true; });
+        QTRY_VERIFY(later);
+    }
+
+    void set_available(const QList<int>& drivers) {
+        services_->drivers.available.clear();
+        for (int d : drivers) services_->drivers.available.insert(static_cast<DivertDriver>(d));
+    }
+
+    static void clear_dialogs() {
+        for (std::size_t i = 0; i <= ErrorInterface::kMaxQueuedDialogs + 1; ++i) ErrorInterface::instance()->dismissed();
+    }
+
+    // Whether a restart can be asked for at all (the shutdown capability).
+    static bool restart_permitted() {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("CapPrm:")) {
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> 22) & 1;  // CAP_SYS_BOOT
+            }
+        }
+        return false;
+    }
+
     std::shared_ptr<TestServices> services_;
     TempStorage& store_;
     QStringList opened_;
@@ -535,6 +706,8 @@ int main(int argc, char** argv) {
     ::setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     QTemporaryDir model;
     SystemModel::set_root(model.path().toStdString());
+    // An NDIS install waits for a restart; whether the driver opens is the test's double.
+    set_reboot_marker(true);
     auto cli = parse_command_line({"--skip-update"});
     int result = 0;
     {

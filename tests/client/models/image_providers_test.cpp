@@ -1,7 +1,8 @@
 // The "icon" and "processicon" image providers over a desktop of our own: a
 // temporary XDG_DATA_DIRS with a desktop entry that starts an executable
 // whose path holds a blank, and its icon in the hicolor theme at 32 and 64
-// pixels; live and exited child processes of that executable.
+// pixels; another program with a scalable (SVG) icon; live and exited child
+// processes of the first executable.
 
 #include <QColor>
 #include <QDir>
@@ -50,6 +51,18 @@ private slots:
         entry.close();
         writeIcon(dir.filePath("share/icons/hicolor/32x32/apps/corvane-arena.png"), 32, Qt::red);
         writeIcon(dir.filePath("share/icons/hicolor/64x64/apps/corvane-arena.png"), 64, Qt::blue);
+        // A second program whose theme icon is scalable, beside a small bitmap one.
+        QFile skirmish(dir.filePath("share/applications/skirmish.desktop"));
+        QVERIFY(skirmish.open(QIODevice::WriteOnly));
+        skirmish.write("[Desktop Entry]\nType=Application\nName=Skirmish\nExec=skirmish-game %U\nIcon=corvane-skirmish\n");
+        skirmish.close();
+        writeIcon(dir.filePath("share/icons/hicolor/16x16/apps/corvane-skirmish.png"), 16, Qt::red);
+        QDir().mkpath(dir.filePath("share/icons/hicolor/scalable/apps"));
+        QFile svg(dir.filePath("share/icons/hicolor/scalable/apps/corvane-skirmish.svg"));
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48' viewBox='0 0 48 48'>"
+                  "<rect width='48' height='48' fill='#00ff00'/></svg>");
+        svg.close();
         qputenv("XDG_DATA_DIRS", dir.filePath("share").toUtf8());
         qputenv("XDG_DATA_HOME", dir.filePath("home").toUtf8());
     }
@@ -75,6 +88,21 @@ private slots:
         QVERIFY(!icon.isNull());
         QVERIFY(!size.isValid());
         QVERIFY(log->contains("1:Loading the /usr/bin/nothing-starts-this icon failed: 2"));
+    }
+
+    // A vector icon is drawn at the size asked for, not at its nominal 48.
+    void aScalableThemeIconAtTheRequestedSize() {
+        IconImageProvider provider;
+        for (const QSize& requested : {QSize(), QSize(32, 32), QSize(0, 48)}) {
+            QSize size;
+            const QPixmap icon = provider.requestPixmap("/opt/games/skirmish-game", &size, requested);
+            const QSize expected(requested.width() > 0 ? requested.width() : 64,
+                                 requested.height() > 0 ? requested.height() : 64);
+            QCOMPARE(size, expected);
+            QCOMPARE(icon.size(), expected);
+            QCOMPARE(icon.toImage().pixelColor(5, 5), QColor(Qt::green));
+        }
+        QVERIFY(log->lines().empty());
     }
 
     void aLiveProcessIcon() {

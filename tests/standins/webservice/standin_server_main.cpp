@@ -9,6 +9,7 @@
 //                             [bridge=<id>,<ipv4>,<tcp port>,<udp port>[,<ipv6>] ...]
 //                             [token=<token>,<e-mail>] [discord=<credential>,<e-mail>]
 //                             [accounts=<file>]
+//                             [datacenter=<id>,<ipv4 network>/<prefix> ...]
 //
 // Each bridge is listed with the service's ping from final server 10 (alias
 // "fs-alias-10", the name a tunnel set-up request carries) to it: 20 ms plus
@@ -41,6 +42,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <boost/asio/ip/address_v4.hpp>
 
 #include "tests/standins/test_ca.h"
 #include "tests/standins/webservice/standin_service.h"
@@ -78,12 +81,46 @@ std::optional<BridgeArgument> parse_bridge(const std::string& text) {
     }
 }
 
-proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges) {
+// "datacenter=<id>,<ipv4 network>/<prefix>": a datacenter in Berlin, so
+// that the library places addresses of that network there.
+struct DatacenterArgument {
+    int id;
+    std::uint32_t network;  // host order
+    std::uint32_t prefix;
+};
+
+std::optional<DatacenterArgument> parse_datacenter(const std::string& text) {
+    const std::string prefix = "datacenter=";
+    if (text.rfind(prefix, 0) != 0) return std::nullopt;
+    const std::string rest = text.substr(prefix.size());
+    const auto comma = rest.find(',');
+    const auto slash = rest.find('/');
+    if (comma == std::string::npos || slash == std::string::npos || slash < comma) return std::nullopt;
+    try {
+        const int id = std::stoi(rest.substr(0, comma));
+        const auto network = boost::asio::ip::make_address_v4(rest.substr(comma + 1, slash - comma - 1)).to_uint();
+        const auto bits = std::stoul(rest.substr(slash + 1));
+        if (id <= 0 || bits > 32) return std::nullopt;
+        return DatacenterArgument{id, network, static_cast<std::uint32_t>(bits)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
+                              const std::vector<DatacenterArgument>& datacenters) {
     proto::InitialData2 data;
     auto* city = data.add_sorted_cities();
     city->set_id(1);
     city->set_name("Berlin");
     city->set_country_code('D' | ('E' << 8));
+    for (const auto& d : datacenters) {
+        auto* dc = data.add_sorted_datacenters();
+        dc->set_id(d.id);
+        dc->set_city_id(1);
+        dc->add_ranges__subnet(d.network);
+        dc->add_ranges__mask(d.prefix);
+    }
     auto* fs = data.add_sorted_finals();
     fs->set_id(10);
     fs->set_name("fs-10");
@@ -198,7 +235,7 @@ void edit_login(proto::AuthResponse& response, int refusal, const std::map<std::
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: %s <pong token> <e-mail> <password> [bridge=<id>,<ipv4>,<tcp>,<udp>[,<ipv6>] ...]\n",
+                     "usage: %s <pong token> <e-mail> <password> [bridge=<id>,<ipv4>,<tcp>,<udp>[,<ipv6>] | datacenter=<id>,<ipv4>/<prefix> ...]\n",
                      argv[0]);
         return 2;
     }
@@ -206,6 +243,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> tokens;
     std::vector<std::pair<std::string, std::string>> discord;
     std::map<std::string, DemoAccount> accounts;
+    std::vector<DatacenterArgument> datacenters;
     for (int i = 4; i < argc; ++i) {
         if (std::string(argv[i]).rfind("accounts=", 0) == 0) {
             if (!read_accounts(std::string(argv[i]).substr(9), accounts)) return 2;
@@ -217,6 +255,10 @@ int main(int argc, char** argv) {
         }
         if (const auto credential = parse_account(argv[i], "discord=")) {
             discord.push_back(*credential);
+            continue;
+        }
+        if (const auto datacenter = parse_datacenter(argv[i])) {
+            datacenters.push_back(*datacenter);
             continue;
         }
         const auto bridge = parse_bridge(argv[i]);
@@ -236,7 +278,7 @@ int main(int argc, char** argv) {
     auto refusal = std::make_shared<std::atomic<int>>(0);
     service->set_login_editor(
         [refusal, accounts](proto::AuthResponse& response) { edit_login(response, refusal->load(), accounts); });
-    const proto::InitialData2 data = catalogue(bridges);
+    const proto::InitialData2 data = catalogue(bridges, datacenters);
     service->set_initial_data(data);
     // The library asks for the remote pings again later: the same table.
     service->set_remote_pings(data.remote_pings3());
