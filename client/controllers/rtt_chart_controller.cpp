@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/log/log.h"
 #include "client/routes/rtt_samples.h"
@@ -86,7 +87,7 @@ void RttChartController::addSeries(QAbstractSeries* series, RTT_SamplesGenerator
     if (Log::enabled()) {
         Log::debug(boost::format("Add series: %1%") % series->name().toStdString());
     }
-    entries_.push_back(SeriesEntry{series, generator, 0, 0});
+    entries_.push_back(SeriesEntry{series, generator, 0, 0, Drawn{}});
     const int index = static_cast<int>(entries_.size()) - 1;
 
     // A queued call may arrive after the list changed; each handler checks
@@ -148,6 +149,7 @@ void RttChartController::onSamplesCleared(int index, const RTT_SamplesGenerator*
         return;
     }
     target->clear();
+    entries_[index].drawn = Drawn{};
     updateSeries(index, true);
     recalculateMostRecentSeries();
 }
@@ -162,18 +164,47 @@ void RttChartController::updateSeries(int index, bool recalcYAxis) {
     }
     const std::int64_t lower = ms_of(xAxisMin_) * kTicksPerMs - 100'000'000;
     const std::int64_t upper = ms_of(xAxisMax_) * kTicksPerMs + kTicksPerMs;
+    const Drawn& drawn = entry.drawn;
+    // Window starts before the epoch are left to the whole walk: there the
+    // points' truncated milliseconds no longer order like the ticks.
+    const bool forward = drawn.valid && drawn.minutes == visibleMinutes_ && lower > 0 && lower >= drawn.lower &&
+                         upper >= drawn.upper;
+    if (!forward || !walkNewSamples(entry, lower, upper)) {
+        walkAllSamples(entry, lower, upper);
+    }
+    if (recalcYAxis) {
+        recalculateYAxisMax();
+    }
+    if (QXYSeries* target = xy_target(entry.series)) {
+        target->replace(entry.drawn.points);
+    }
+}
+
+void RttChartController::walkAllSamples(SeriesEntry& entry, std::int64_t lower, std::int64_t upper) {
     const double window = visibleMinutes_ * 60.0;
     const double step = window / kPointBudget;
     const bool thin = window > kPointBudget;
 
+    Drawn drawn;
+    drawn.lower = lower;
+    drawn.upper = upper;
+    drawn.minutes = visibleMinutes_;
+    bool ordered = true;
+    bool first = true;
     double lastTime = 0;
     int maxRtt = 0;
-    QList<QPointF> points;
     entry.generator->samples.forEachSample([&](const RTT_Sample& sample) {
         const std::int64_t ticks = sample.time.time_since_epoch().count();
+        if (first) {
+            drawn.oldest = ticks;
+            first = false;
+        }
         if (ticks > upper) {
             return false;
         }
+        ordered = ordered && (!drawn.any || ticks > drawn.newest);
+        drawn.any = true;
+        drawn.newest = ticks;
         if (ticks < lower) {
             return true;
         }
@@ -183,17 +214,101 @@ void RttChartController::updateSeries(int index, bool recalcYAxis) {
             return true;
         }
         maxRtt = std::max<int>(maxRtt, sample.value);
-        points.append(QPointF(ms, sample.value));
+        drawn.points.append(QPointF(ms, sample.value));
         return true;
     });
+    drawn.valid = ordered && !first;
     entry.lastTime = lastTime;
     entry.maxRtt = maxRtt;
-    if (recalcYAxis) {
-        recalculateYAxisMax();
+    entry.drawn = std::move(drawn);
+}
+
+bool RttChartController::walkNewSamples(SeriesEntry& entry, std::int64_t lower, std::int64_t upper) {
+    Drawn& drawn = entry.drawn;
+    // Newest first, down to the newest sample seen last time, which must be
+    // there still with an older one before it: anything else (a sample out
+    // of order, a clear since) takes the whole walk.
+    std::vector<RTT_Sample> added;
+    bool exact = true;
+    bool reached = false;
+    bool checkBefore = false;
+    entry.generator->samples.forEachSampleReverse([&](const RTT_Sample& sample) {
+        const std::int64_t ticks = sample.time.time_since_epoch().count();
+        if (checkBefore) {
+            exact = ticks < drawn.newest;
+            return false;
+        }
+        if (!drawn.any || ticks > drawn.newest) {
+            exact = added.empty() || ticks < added.back().time.time_since_epoch().count();
+            added.push_back(sample);
+            return exact;
+        }
+        reached = exact = ticks == drawn.newest;
+        checkBefore = exact;
+        return exact;
+    });
+    if (!exact || reached != drawn.any) {
+        return false;
     }
-    if (QXYSeries* target = xy_target(entry.series)) {
-        target->replace(points);
+    // Samples dropped off the old end since must lie before the window: they
+    // are older than the oldest stored now.
+    bool stored = false;
+    std::int64_t oldest = 0;
+    entry.generator->samples.forEachSample([&](const RTT_Sample& sample) {
+        oldest = sample.time.time_since_epoch().count();
+        stored = true;
+        return false;
+    });
+    if (!stored || (oldest != drawn.oldest && oldest > lower)) {
+        return false;
     }
+    drawn.oldest = oldest;
+
+    const double window = visibleMinutes_ * 60.0;
+    const double step = window / kPointBudget;
+    const bool thin = window > kPointBudget;
+    // Bounds are whole milliseconds in ticks, so comparing the points'
+    // milliseconds is the same test as comparing the samples' ticks.
+    const double lowerMs = static_cast<double>(lower / kTicksPerMs);
+    // The highest value stays known unless a point holding it leaves.
+    int maxRtt = entry.maxRtt;
+    bool highestLeft = false;
+    qsizetype before = 0;
+    while (before < drawn.points.size() && drawn.points.at(before).x() < lowerMs) {
+        highestLeft = highestLeft || static_cast<int>(drawn.points.at(before).y()) >= maxRtt;
+        ++before;
+    }
+    if (before > 0) {
+        drawn.points.remove(0, before);
+    }
+    if (highestLeft) {
+        maxRtt = 0;
+        for (const QPointF& point : std::as_const(drawn.points)) {
+            maxRtt = std::max(maxRtt, static_cast<int>(point.y()));
+        }
+    }
+    for (auto it = added.rbegin(); it != added.rend(); ++it) {
+        const std::int64_t ticks = it->time.time_since_epoch().count();
+        if (ticks > upper) {
+            break;
+        }
+        drawn.any = true;
+        drawn.newest = ticks;
+        if (ticks < lower) {
+            continue;
+        }
+        const double ms = to_ms(ticks);
+        if (thin && std::ceil(std::fmod(ms, step)) != 0) {
+            continue;
+        }
+        maxRtt = std::max<int>(maxRtt, it->value);
+        drawn.points.append(QPointF(ms, it->value));
+    }
+    drawn.lower = lower;
+    drawn.upper = upper;
+    entry.maxRtt = maxRtt;
+    entry.lastTime = drawn.any && drawn.newest >= lower ? to_ms(drawn.newest) : 0;
+    return true;
 }
 
 void RttChartController::updateAllSeries() {

@@ -16,7 +16,9 @@
 
 #include <QAbstractSeries>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 
 #include <cstdint>
@@ -74,11 +76,27 @@ signals:
     void visibleDatapointsChanged(double value);
 
 private:
+    // What the last refill of a series walked, so that the next refill of a
+    // window that only moved forward trims the front and reads just the
+    // samples stored since. Valid while the samples it saw were in strictly
+    // increasing time order.
+    struct Drawn {
+        bool valid = false;
+        std::int64_t lower = 0;   // the window bounds walked, in ticks
+        std::int64_t upper = 0;
+        double minutes = 0;       // the window length, which sets the thinning
+        bool any = false;         // a sample at or before `upper` was seen
+        std::int64_t newest = 0;  // the newest such sample
+        std::int64_t oldest = 0;  // the oldest sample stored at the time
+        QList<QPointF> points;    // the list last given to the series
+    };
+
     struct SeriesEntry {
         QAbstractSeries* series = nullptr;
         RTT_SamplesGenerator* generator = nullptr;
         double lastTime = 0;  // ms since the epoch
         int maxRtt = 0;
+        Drawn drawn;
     };
 
     static QXYSeries* xy_target(QAbstractSeries* series);
@@ -91,6 +109,10 @@ private:
     void onSampleAdded(int index, const RTT_SamplesGenerator* generator, std::int64_t ticks);
     void onSamplesCleared(int index, const RTT_SamplesGenerator* generator);
     void updateSeries(int index, bool recalcYAxis);
+    // The walk over every stored sample, and the shortcut for a window that
+    // moved forward; the shortcut gives up (false) when it cannot be exact.
+    void walkAllSamples(SeriesEntry& entry, std::int64_t lower, std::int64_t upper);
+    bool walkNewSamples(SeriesEntry& entry, std::int64_t lower, std::int64_t upper);
     void updateAllSeries();
     void recalculateYAxisMax();
     void recalculateMostRecentSeries();

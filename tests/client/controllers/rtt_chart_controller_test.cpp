@@ -10,7 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "client/controllers/rtt_chart_controller.h"
@@ -43,6 +46,26 @@ void add(RTT_SamplesGenerator& generator, std::int64_t ms, std::uint16_t value) 
 
 QDateTime dt(std::int64_t ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+// A refill done the long way: every stored sample walked, oldest first, for
+// the controller's current window.
+QList<QPointF> walkedPoints(const RTT_SamplesGenerator& generator, const RttChartController& controller) {
+    const std::int64_t lower = controller.xAxisMin().toMSecsSinceEpoch() * 10'000 - 100'000'000;
+    const std::int64_t upper = controller.xAxisMax().toMSecsSinceEpoch() * 10'000 + 10'000;
+    const double window = controller.visibleDatapoints() * 60.0;
+    const double step = window / 400.0;
+    QList<QPointF> points;
+    generator.samples.forEachSample([&](const RTT_Sample& sample) {
+        const std::int64_t ticks = sample.time.time_since_epoch().count();
+        if (ticks > upper) return false;
+        if (ticks < lower) return true;
+        const double ms = static_cast<double>(ticks / 10'000);
+        if (window > 400.0 && std::ceil(std::fmod(ms, step)) != 0) return true;
+        points.append(QPointF(ms, sample.value));
+        return true;
+    });
+    return points;
 }
 
 }  // namespace
@@ -303,6 +326,91 @@ private slots:
         clearer.join();
         QTRY_COMPARE(line.count(), 0);
         QCOMPARE(controller.yAxisMax(), 1.0);
+    }
+
+    // A redraw only reads what is new when the window moved forward; it must
+    // still draw exactly what walking every sample draws. Two series over
+    // more than two hours, so the oldest samples drop off: the first only
+    // ever gets newer samples, one to three at a time; the second also gets
+    // bursts out of order, older samples, repeated times and clears. Scrolls
+    // both ways, window lengths up to longer than the hour kept, autoscroll
+    // turned off and on; values rise and fall so the highest one leaves the
+    // window now and then.
+    void redrawsMatchAWalkOverEverySample() {
+        RttChartController controller;
+        RTT_SamplesGenerator generators[2];
+        QLineSeries lines[2];
+        for (int i = 0; i < 2; ++i) controller.addSeries(&lines[i], &generators[i]);
+        // Every refill, also those in the middle of a batch of queued
+        // samples, against the long walk at that moment.
+        int wrong = 0;
+        for (int i = 0; i < 2; ++i) {
+            connect(&lines[i], &QXYSeries::pointsReplaced, this, [&, i] {
+                wrong += lines[i].points() != walkedPoints(generators[i], controller) ? 1 : 0;
+            });
+        }
+        std::mt19937 random(7);
+        const std::int64_t steps[] = {250, 500, 750, 2250, 4500};
+        const double minutes[] = {1, 5, 15, 30, 30, 90, 90};
+        std::int64_t now = kBase;
+        std::int64_t last[2] = {kBase, kBase};  // each series' newest sample
+        for (int round = 0; round < 8000; ++round) {
+            const int k = static_cast<int>(random() % 2);
+            const bool messy = k == 1;
+            auto value = [&] { return static_cast<std::uint16_t>(100 + 80 * std::sin(round / 150.0) + random() % 10); };
+            const unsigned roll = random() % 1000;
+            bool all = false;
+            bool own = messy;  // redraws series k
+            if (roll < 880) {
+                std::vector<std::int64_t> burst(1 + random() % 3);
+                for (auto& t : burst) t = now += steps[random() % 5];
+                if (messy && random() % 200 == 0) std::shuffle(burst.begin(), burst.end(), random);
+                for (const auto t : burst) add(generators[k], t, value());
+                last[k] = now;
+                own = true;
+            } else if (roll < 885) {
+                if (messy) add(generators[k], last[k] - 1 - static_cast<std::int64_t>(random() % 60000), value());
+            } else if (roll < 890) {
+                if (messy) add(generators[k], last[k], value());  // the same time again
+            } else if (roll < 910) {
+                if (messy) {
+                    // Cleared and refilled before the controller hears of it.
+                    add(generators[k], last[k] = now += 250, value());
+                    generators[k].samples.clear();
+                    for (int j = 0; j < 3; ++j) add(generators[k], last[k] = now += 250, value());
+                }
+            } else if (roll < 940) {
+                controller.scrollRight(static_cast<qint64>(random() % 240001) - 120000);
+                all = true;
+            } else if (roll < 970) {
+                controller.setVisibleDatapoints(minutes[random() % 7]);
+                all = true;
+            } else if (roll < 985) {
+                controller.setAutoscroll(!controller.autoscroll());
+                own = false;
+            } else if (roll < 1000) {
+                if (messy) generators[k].samples.clear();
+            }
+            if (roll >= 985 && roll < 988) {
+                controller.setProperty("xAxisMin", dt(now - static_cast<std::int64_t>(random() % 600000)));
+                all = true;
+                own = false;
+            }
+            QCoreApplication::processEvents();
+            // A sample or a clear redraws its own series only; the other
+            // keeps what it drew last.
+            for (int i = 0; i < 2; ++i) {
+                if (all || (own && i == k)) {
+                    QCOMPARE(lines[i].points(), walkedPoints(generators[i], controller));
+                }
+            }
+            double highest = 0;
+            for (const auto& line : lines)
+                for (const auto& p : line.points()) highest = std::max(highest, p.y());
+            QCOMPARE(controller.yAxisMax(), highest + 1);
+            QCOMPARE(wrong, 0);
+        }
+        QVERIFY(now - kBase > 2 * 3600 * 1000);
     }
 
 private:
