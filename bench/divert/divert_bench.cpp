@@ -5,7 +5,9 @@
 // and passed by the packet loop); (d) the same traffic as a game's,
 // proxified through the local server, the core library and the relay
 // stand-in. Prints each rate and the ratios to (a) and (b); the target is
-// (c) >= 0.8 x (b). Needs root, iperf3 and /dev/net/tun; run as
+// (c) >= 0.8 x (b). Also prints this process's CPU time per 100 MB
+// received, which a loaded machine disturbs less than the rates. Needs
+// root, iperf3 and /dev/net/tun; run as
 //   build/bench/divert/corvane-divert-bench [seconds]
 
 #include <QCoreApplication>
@@ -19,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <time.h>
 
 #include "client/apps/app.h"
 #include "client/divert/winpkf_thread.h"
@@ -42,7 +46,18 @@ int g_seconds = 3;
 struct Rates {
     double tcp = 0;  // Mbit/s received
     double udp = 0;
+    // CPU time of this process (the bridge, the packet loop and, in (d), the
+    // local server and relay stand-in) per 100 MB received: the cost of a
+    // byte, which a loaded machine disturbs far less than the rate.
+    double tcp_cpu = 0;
+    double udp_cpu = 0;
 };
+
+double process_cpu_ms() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double received_mbits(const std::string& json, bool udp) {
     const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
@@ -65,8 +80,13 @@ Rates measure(const std::string& client_ns, const std::string& server_ns, const 
         std::vector<std::string> argv{"ip", "netns", "exec", client_ns, iperf, "-c", address, "-p", "5299", "-J",
                                       "-t", std::to_string(g_seconds)};
         if (udp) argv.insert(argv.end(), {"-u", "-b", "1500M", "-l", "1400"});
+        const double cpu0 = process_cpu_ms();
         const std::string out = run_output(argv);
-        (udp ? rates.udp : rates.tcp) = received_mbits(out, udp);
+        const double cpu = process_cpu_ms() - cpu0;
+        const double mbits = received_mbits(out, udp);
+        (udp ? rates.udp : rates.tcp) = mbits;
+        const double hundred_mb = mbits * g_seconds / 8.0 / 100.0;
+        (udp ? rates.udp_cpu : rates.tcp_cpu) = hundred_mb > 0 ? cpu / hundred_mb : 0;
         std::filesystem::remove(pidfile);
     }
     return rates;
@@ -101,9 +121,10 @@ WinpkFilterThread::Environment environment(App* app, std::shared_ptr<std::promis
 }
 
 void print(const char* name, const Rates& r, const Rates& a, const Rates& b) {
-    std::printf("%-34s tcp %9.1f Mbit/s (%.2f of a, %.2f of b)   udp %9.1f Mbit/s (%.2f of a, %.2f of b)\n", name,
-                r.tcp, a.tcp > 0 ? r.tcp / a.tcp : 0, b.tcp > 0 ? r.tcp / b.tcp : 0, r.udp,
-                a.udp > 0 ? r.udp / a.udp : 0, b.udp > 0 ? r.udp / b.udp : 0);
+    std::printf("%-34s tcp %9.1f Mbit/s (%.2f of a, %.2f of b)   udp %9.1f Mbit/s (%.2f of a, %.2f of b)"
+                "   cpu/100MB tcp %6.0f ms, udp %6.0f ms\n",
+                name, r.tcp, a.tcp > 0 ? r.tcp / a.tcp : 0, b.tcp > 0 ? r.tcp / b.tcp : 0, r.udp,
+                a.udp > 0 ? r.udp / a.udp : 0, b.udp > 0 ? r.udp / b.udp : 0, r.tcp_cpu, r.udp_cpu);
 }
 
 bool in_test_ranges(const boost::asio::ip::address& a) {

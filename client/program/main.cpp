@@ -40,6 +40,7 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
 #include "client/core/static_defaults.h"
+#include "client/divert/packet_filter_bridge.h"
 #include "client/log/log.h"
 #include "client/platform/model/system_model.h"
 #include "client/platform/wmi/wmi_recovery.h"
@@ -149,6 +150,11 @@ int run(int argc, char** argv) {
     const std::string priority_note = raise_process_priority();
     std::srand(unsigned(std::time(nullptr)));
 
+    // The packet filter's capture, when its device entry sets one up: made
+    // before the application object so that it outlives every proxy, and
+    // started once the log is up.
+    PacketFilterBridge packet_filter_bridge;
+
     // The application object; termination signals end its loop like closing
     // the window, and the platform layer's seams are connected.
     CorvaneApp app(argc, argv, cli);
@@ -174,6 +180,8 @@ int run(int argc, char** argv) {
     if (!priority_note.empty()) {
         Log::warning(priority_note);
     }
+
+    packet_filter_bridge.start();
 
     // The WMI self-test, with the user's consent to a repair when it fails.
     ensure_wmi_available();

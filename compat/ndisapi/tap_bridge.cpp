@@ -1,6 +1,7 @@
 #include "compat/ndisapi/tap_bridge.h"
 
 #include <fcntl.h>
+#include <net/if.h>
 #include <linux/if.h>
 #include <linux/if_tun.h>
 #include <poll.h>
@@ -43,6 +44,11 @@ int open_tap(const std::string& netns, const std::string& name, unsigned char* m
                 return;
             }
             ::close(target);
+        }
+        // Attaching by name would make a new, unconnected device.
+        if (::if_nametoindex(name.c_str()) == 0) {
+            failure = "no device " + name;
+            return;
         }
         fd = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {

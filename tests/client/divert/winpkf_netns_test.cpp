@@ -3,12 +3,18 @@
 // stand-in to echo servers in the network namespace, and back. The test
 // process is the machine: it enters "cli" in main before any thread starts;
 // the game stand-in runs there as a process of its own, and the echo
-// servers listen on the network namespace's addresses.
+// servers listen on the network namespace's addresses. A private mount
+// namespace points the system resolver at the DNS stand-in there.
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sched.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/asio/io_context.hpp>
@@ -21,8 +27,11 @@
 
 #include "client/app/connection.h"
 #include "client/apps/app.h"
+#include "client/divert/domain_name_server.h"
+#include "client/divert/game_redirector.h"
 #include "client/divert/winpkf_thread.h"
 #include "client/log/log.h"
+#include "client/platform/model/system_model.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/proxy.h"
 #include "compat/ndisapi/tap_bridge.h"
@@ -62,13 +71,30 @@ bool in_test_ranges(const ip::address& a) {
     return b[0] == 0x3F && b[1] == 0xFF && b[2] == 0x00 && b[3] == 0x77;  // 3fff:77::/32
 }
 
+// A private mount namespace whose /etc/resolv.conf names the DNS stand-in
+// (192.168.77.2), so that names the client resolves go there.
+bool use_resolver_in_net() {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    char path[] = "/tmp/corvane-divert-resolv-XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0) return false;
+    const std::string text = "nameserver 192.168.77.2\noptions timeout:1 attempts:2\n";
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    const bool mounted = written && ::mount(path, "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0;
+    ::unlink(path);  // the bind mount keeps the file
+    return mounted;
+}
+
 // Before any thread: namespaces, the bridge, the echo servers, the tunnel.
 void set_up_world(World& w) {
     if (!corvane_test::TapPairTopology::usable()) {
         w.skip = "needs root, ip and /dev/net/tun";
         return;
     }
-    w.topology = std::make_unique<corvane_test::TapPairTopology>();
+    // 192.168.77.5: where the DNS answer sends the game for the CDN case; it
+    // answers ARP but serves no port, so only a redirected connection works.
+    w.topology = std::make_unique<corvane_test::TapPairTopology>(std::vector<std::string>{"192.168.77.5/24"});
     if (!w.topology->ok()) {
         w.failure = "the namespaces were not made";
         return;
@@ -87,6 +113,16 @@ void set_up_world(World& w) {
         entry.answers = {dns_standin::a("", "192.168.77.9")};
         w.dns->set("a.example", dns_standin::kA, entry);
         w.dns->set("b.example", dns_standin::kA, entry);
+        dns_standin::Entry cdn;
+        cdn.answers = {dns_standin::a("", "192.168.77.5")};
+        w.dns->set("cdn.example", dns_standin::kA, cdn);
+        dns_standin::Entry mirror;
+        mirror.answers = {dns_standin::a("", "192.168.77.2")};
+        w.dns->set("mirror.example", dns_standin::kA, mirror);
+    }
+    if (!use_resolver_in_net()) {
+        w.failure = "cannot point the system resolver at the DNS stand-in";
+        return;
     }
     w.inside = std::make_unique<corvane_test::NetnsEnter>(w.topology->cli);
     std::string error;
@@ -160,7 +196,7 @@ protected:
         auto listed = std::make_shared<std::promise<void>>();
         auto capturing = listed->get_future();
         env.on_adapters = [listed](const Adapters&) { listed->set_value(); };
-        before_start();
+        before_start(env);
         proxy = std::make_shared<Proxy>(
             [env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
                 return std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
@@ -187,7 +223,7 @@ protected:
         proxy.reset();
         QCoreApplication::processEvents();  // the detector is deleted on this thread
     }
-    virtual void before_start() {}
+    virtual void before_start(WinpkFilterThread::Environment&) {}
 
     std::string game(const std::vector<std::string>& args, const std::string& binary = game_binary()) {
         std::vector<std::string> argv{binary};
@@ -279,10 +315,55 @@ TEST_F(DivertNetns, FirewallCheckSeesTheLocalServerAnswer) {
     EXPECT_EQ(errors.count(), 0);
 }
 
+// A "[cdn] redirect cdn.example to mirror.example" rule of the app: the DNS
+// component learns cdn.example's address from the game's own lookup and
+// resolves mirror.example through the system resolver (the stand-in).
+class DivertNetnsCdn : public DivertNetns {
+protected:
+    void before_start(WinpkFilterThread::Environment& env) override {
+        dns = std::make_shared<DomainNameServer>();
+        redirector = std::make_shared<GameRedirector>("Game 1", "cdn.example", "mirror.example");
+        redirector->start(dns);
+        app->cdn_redirectors.push_back(redirector);
+        env.udp_packet_filters = {dns};
+    }
+    void TearDown() override {
+        DivertNetns::TearDown();
+        redirector->stop();
+        dns->stop_resolver();
+    }
+    std::shared_ptr<DomainNameServer> dns;
+    std::shared_ptr<GameRedirector> redirector;
+};
+
+TEST_F(DivertNetnsCdn, ConnectionGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) {
+    const auto cdn_address = ip::make_address_v4("192.168.77.5").to_bytes();
+    std::uint32_t requested = 0;
+    std::memcpy(&requested, cdn_address.data(), 4);
+    const std::string port = std::to_string(g_world->tcp4->port());
+    // Nothing is redirected before the game's own lookup teaches the DNS
+    // component the CDN's address.
+    std::uint32_t moved = 0;
+    EXPECT_FALSE(redirector->redirect_outbound(requested, moved));
+    EXPECT_EQ(game({"resolve", "192.168.77.2", "cdn.example"}), "ok 192.168.77.5");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!redirector->redirect_outbound(requested, moved) && std::chrono::steady_clock::now() < deadline) {
+        QTest::qWait(20);  // the target is resolved on the DNS component's thread
+    }
+    ASSERT_TRUE(redirector->redirect_outbound(requested, moved));
+    const auto target = ip::make_address_v4("192.168.77.2").to_bytes();
+    EXPECT_EQ(std::memcmp(&moved, target.data(), 4), 0);
+
+    const int before = created.load();
+    // Only 192.168.77.2 serves the port: the echo proves where the connection went.
+    EXPECT_EQ(game({"tcp", "192.168.77.5", port, "20000"}), "ok 192.168.77.5 20000");
+    EXPECT_EQ(created.load(), before);  // redirected on the wire, not proxified
+}
+
 class DivertNetnsBlocked : public DivertNetns {
 protected:
     // The forged SYN of the check (from the test host's port 443) never reaches the local server.
-    void before_start() override {
+    void before_start(WinpkFilterThread::Environment&) override {
         ASSERT_EQ(corvane_test::run(block_rule("-I")), 0);
     }
     void TearDown() override {
@@ -304,6 +385,8 @@ TEST_F(DivertNetnsBlocked, FirewallCheckReportsABlockedLocalServer) {
 }  // namespace corvane
 
 int main(int argc, char** argv) {
+    QTemporaryDir model;  // the DNS component's cache flush is recorded there
+    corvane::SystemModel::set_root(model.path().toStdString());
     corvane::World world;
     corvane::g_world = &world;
     corvane::set_up_world(world);  // before any thread of this process

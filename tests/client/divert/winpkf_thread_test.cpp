@@ -4,6 +4,9 @@
 // lifecycle.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -817,7 +820,14 @@ TEST(WinpkfLoop, NoAdaptersWaitsForTheListAndAsynchronousStopEndsLater) {
     ndisapi::fake::reset();
     ndisapi::fake::set_driver_loaded(true);
     auto thread = rig.make();
-    QSignalSpy stopped(thread.get(), &DivertThread::stopped);
+    // The asynchronous stop reports from the packet thread: counted there
+    // (a signal spy's direct slot would race with its waiting here).
+    auto stops = std::make_shared<std::atomic<int>>(0);
+    auto ended = std::make_shared<std::promise<void>>();
+    auto done = ended->get_future();
+    QObject::connect(thread.get(), &DivertThread::stopped, [stops, ended] {
+        if (stops->fetch_add(1) == 0) ended->set_value();
+    });
     ASSERT_TRUE(thread->start());
     ndisapi::fake::Adapter eth;
     eth.mac[0] = 0x02;
@@ -826,7 +836,8 @@ TEST(WinpkfLoop, NoAdaptersWaitsForTheListAndAsynchronousStopEndsLater) {
     ndisapi::fake::change_adapter_list();
     ASSERT_TRUE(rig.wait_lists(1));
     thread->stop(false);
-    EXPECT_TRUE(stopped.wait(10000) || stopped.count() == 1);
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(stops->load(), 1);
 }
 
 }  // namespace
