@@ -147,7 +147,9 @@ class Overlay : public FakeGameOverlay {
     Q_OBJECT
 public:
     using FakeGameOverlay::FakeGameOverlay;
-    Q_INVOKABLE bool has_app(corvane::App* app) const { return app != nullptr && app->id.value == kPlain; }
+    Q_INVOKABLE bool has_app(corvane::App* app) const {
+        return app != nullptr && (app->id.value == kPlain || app->id.value == 1518 || app->id.value == 1961);
+    }
 };
 
 class Services : public TestServices {
@@ -191,7 +193,8 @@ QSharedPointer<InitialData> initial_data() {
     regional.regions.push_back(RegionInfo{kRegionEU, QStringLiteral("Europe West"), kEU, {kRome}, {}});
     AppInfo bare = game_app_info(kBare, QStringLiteral("Bare"));
     AppInfo community = game_app_info(kCommunity, QStringLiteral("Community"));
-    data->apps = {plain, regional, bare, community};
+    data->apps = {plain, regional, bare, community, game_app_info(1518, QStringLiteral("Overlay A")),
+                  game_app_info(1961, QStringLiteral("Overlay B"))};
     for (const auto& [id, app, address] :
          {std::tuple{kServerOfCommunity, kCommunity, 0x08080808U}, std::tuple{78U, kCommunity, 0x7f000001U},
           std::tuple{79U, kCommunity, 0x01010101U}}) {
@@ -740,6 +743,29 @@ private slots:
         // An app without community servers: starts and ends at once.
         page.updateCommunityServersPing();
         QTRY_COMPARE(done.count(), 2);
+    }
+
+    // At most one of the two built-in overlay apps has the overlay on.
+    void theOverlayIsOnForOneOfTheBuiltInPair() {
+        GamePageController page(nullptr, options());
+        QSignalSpy overlay(&page, &GamePageController::overlayEnabledChanged);
+        select(page, 1961);
+        page.setOverlayEnabled(true);
+        QVERIFY(game(1961)->overlay_enabled);
+        QVERIFY(page.overlayEnabled());
+        select(page, 1518);
+        QVERIFY(page.supportsOverlay());
+        page.setOverlayEnabled(true);
+        QVERIFY(game(1518)->overlay_enabled);
+        QVERIFY(!game(1961)->overlay_enabled);
+        page.resetOverlayEnabled();
+        QVERIFY(!game(1518)->overlay_enabled);
+        QCOMPARE(overlay.count(), 3);
+        // An app the overlay does not know: nothing changes.
+        select(page, kRegional);
+        page.setOverlayEnabled(true);
+        QVERIFY(!game(kRegional)->overlay_enabled);
+        QCOMPARE(overlay.count(), 3);
     }
 
     void signingOutLetsGoOfTheApp() {
