@@ -13,6 +13,7 @@
 #include "client/app/log_setup.h"
 #include "client/controllers/app_controller.h"
 #include "client/controllers/app_icons_controller.h"
+#include "client/controllers/game_page_controller.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/login_controller.h"
@@ -118,9 +119,9 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     root_context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
     root_context->setContextProperty(QStringLiteral("GeneralSettingsController"),
                                      new GeneralSettingsController(engine));
+    root_context->setContextProperty(QStringLiteral("GamePageController"), new GamePageController(engine));
     // Controllers of subsystems still to come: do-nothing stand-ins under
     // their names, so that the main window and its dialogs find them.
-    root_context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerStandin(engine));
     root_context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerStandin(engine));
 
     QObject::connect(
