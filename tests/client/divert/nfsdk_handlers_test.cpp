@@ -750,7 +750,9 @@ TEST(NfsdkStart, StartUpOutcomesAsATable) {
             EXPECT_EQ(specific[0][0].value<ProxyErrorCode>(), *c.specific) << c.name;
         }
         EXPECT_EQ(generic.count(), c.generic ? 1 : 0) << c.name;
-        if (c.generic && generic.count() == 1) EXPECT_EQ(generic[0][0].toString(), c.generic) << c.name;
+        if (c.generic && generic.count() == 1) {
+            EXPECT_EQ(generic[0][0].toString(), c.generic) << c.name;
+        }
         if (c.started) {
             EXPECT_EQ(fake::handler(), thread.get()) << c.name;
             EXPECT_EQ(fake::rules().size(), 10u) << c.name;
