@@ -250,12 +250,9 @@ void WinpkFilterThread::enqueue_upstream_datagram(const ProxyConn& flow, const u
         Log::error("[Proxy] No memory to allocate datagram");
         return;
     }
+    // The local server takes the datagrams on the core I/O thread only.
     const auto post = [this](std::function<void()> task) {
-        if (client_base) {
-            boost::asio::post(client_base->io_context(), std::move(task));
-        } else {
-            task();
-        }
+        if (client_base) boost::asio::post(client_base->io_context(), std::move(task));
     };
     if (pcbs->queue_upstream(std::move(datagram), post)) return;
     if (dropped_upstream_datagrams.fetch_add(1) == 0) Log::warning("[Proxy] Upstream queue full, dropping datagrams");

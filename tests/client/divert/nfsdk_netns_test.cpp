@@ -153,6 +153,7 @@ protected:
         };
         WinpkFilterThread::Environment env;
         env.traffic_shaper = std::make_shared<Shaper>();
+        env.client_base = g_world->tunnel->base;  // the upstream queue's pump runs on its thread
         env.has_apps_registry = true;
         env.apps = {app.get()};
         env.ipv6_final_servers = {static_cast<int>(TunnelEnvironment::kFinalServer)};
@@ -215,11 +216,16 @@ TEST_F(NfsdkNetns, GameTcpAndUdpFlowsCrossTheTunnelAndTheGameSeesOnlyTheServer) 
         {"UDP IPv4", {"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "5"}, "192.168.77.2"},
         {"UDP IPv6", {"udp", "3fff:77::2", std::to_string(g_world->udp6->port()), "1000", "5"}, "3fff:77::2"},
     };
+    auto log = apps_test::LogCapture::install();
     for (const auto& c : cases) {
         const int before = created.load();
         const auto sessions = relay_sessions();
+        log->clear();
         const std::string out = game(c.args);
         EXPECT_EQ(out.substr(0, 3 + c.peer.size()), "ok " + c.peer) << c.name << ": " << out;
+        if (out.substr(0, 2) != "ok") {
+            for (const auto& line : log->lines()) std::fprintf(stderr, "%s\n", line.c_str());  // what the run did
+        }
         EXPECT_GT(created.load(), before) << c.name << ": the flow did not reach the local server";
         EXPECT_GT(relay_sessions(), sessions) << c.name << ": the relay saw no session";
     }
