@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
 
 #include <atomic>
 #include <filesystem>
@@ -25,7 +28,9 @@
 #include "client/proxy/proxy.h"
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi_fake.h"
+#include "libcorvane/api/connection_exports.h"
 #include "tests/client/apps/apps_test_support.h"
+#include "tests/client/platform/child_process.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/veth_pair.h"
@@ -141,6 +146,8 @@ protected:
                                                "pass tcp { file: gamestandin; remote_port: 7019; }\n"
                                                "drop tcp { file: gamestandin; remote_port: 7029; }\n"
                                                "proxify { file: gamestandin; }\n"
+                                               "pass tcp { file: heldgame; remote_port: 7019; }\n"
+                                               "proxify { file: heldgame; }\n"
                                                "[dns] redirect a.example to 192.0.2.1;")
                                         .build(),
                                     nullptr, nullptr);
@@ -159,9 +166,19 @@ protected:
         env.ipv6_final_servers = {static_cast<int>(TunnelEnvironment::kFinalServer)};
         env.own_pid = static_cast<std::uint32_t>(::getpid());
         env.dont_ignore_192168 = true;
+        // The real close, with the reason kept for the test.
+        env.close_connection = [this](std::uint64_t descriptor, const char* reason) {
+            {
+                std::lock_guard lock(reasons_mutex);
+                reasons.emplace_back(reason);
+            }
+            corvane_close_connection(nullptr, static_cast<libcorvane::BridgePoolDescriptor>(descriptor), reason);
+        };
         proxy = std::make_shared<Proxy>(
-            [env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
-                return std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
+            [this, env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
+                auto made = std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
+                diversion = made;
+                return made;
             },
             [] {
                 LocalServerEnvironment environment;
@@ -173,7 +190,7 @@ protected:
                              auto server = std::static_pointer_cast<LocalServer>(hooks);
                              server->connection_created_hook = [this](const auto&) { ++created; };
                              server->connection_close_initiated_hook = [](const auto&) {};
-                             server->connection_closed_hook = [](const auto&) {};
+                             server->connection_closed_hook = [this](const auto&) { ++closed; };
                              server->connection_rejected_hook = [](const auto&, const char*) {};
                              server->high_rtt_hook = [] {};
                          });
@@ -199,9 +216,48 @@ protected:
         return n;
     }
 
+    // The app switched as the application object does it.
+    void set_app_enabled(bool enabled) {
+        enabled ? app->enable() : app->disable();
+        auto thread = diversion.lock();
+        ASSERT_TRUE(thread);
+        thread->on_app_status_changed(app.get());
+    }
+    std::vector<std::string> close_reasons() {
+        std::lock_guard lock(reasons_mutex);
+        return reasons;
+    }
+    template <typename Condition>
+    static bool eventually(Condition condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
     std::unique_ptr<App> app;
     std::shared_ptr<Proxy> proxy;
+    std::weak_ptr<WinpkFilterThread> diversion;
     std::atomic<int> created{0};
+    std::atomic<int> closed{0};
+    std::mutex reasons_mutex;
+    std::vector<std::string> reasons;
+};
+
+// A game that holds its flow open while the app changes.
+struct HeldGame {
+    HeldGame(const char* protocol, const char* address, std::uint16_t port, const std::string& binary = CORVANE_HELD_GAME)
+        : process({binary, protocol, address, std::to_string(port)}) {
+        opened = process.read_line().value_or("no answer");
+    }
+    std::string command(const std::string& line) {
+        process.write_line(line);
+        return process.read_line().value_or("no answer");
+    }
+    ChildProcess process;
+    std::string opened;
 };
 
 TEST_F(NfsdkNetns, GameTcpAndUdpFlowsCrossTheTunnelAndTheGameSeesOnlyTheServer) {
@@ -257,6 +313,61 @@ TEST_F(NfsdkNetns, RuleDropRefusesOrDropsAndRulePassGoesDirect) {
 TEST_F(NfsdkNetns, AnswerForTheRedirectedNameIsRewritten) {
     EXPECT_EQ(game({"resolve", "192.168.77.2", "a.example"}), "ok 192.0.2.1");
     EXPECT_EQ(game({"resolve", "192.168.77.2", "b.example"}), "ok 192.168.77.9");
+}
+
+TEST_F(NfsdkNetns, EnablingTheAppResetsItsDirectConnectionsOnlyAndTheGameReconnectsThroughTheProxy) {
+    set_app_enabled(false);
+    const auto other_binary = std::filesystem::temp_directory_path() / ("otherheld" + std::to_string(::getpid()));
+    std::filesystem::copy_file(CORVANE_HELD_GAME, other_binary, std::filesystem::copy_options::overwrite_existing);
+    const auto echo_port = g_world->tcp4->port();
+    HeldGame direct("tcp", "192.168.77.2", echo_port);
+    HeldGame passed("tcp", "192.168.77.2", 7019);
+    HeldGame other("tcp", "192.168.77.2", echo_port, other_binary.string());
+    // The program's own connection.
+    boost::asio::io_context io;
+    ip::tcp::socket own(io);
+    own.connect(ip::tcp::endpoint(ip::make_address("192.168.77.2"), echo_port));
+    for (auto* game : {&direct, &passed, &other}) {
+        ASSERT_EQ(game->opened, "ok");
+        ASSERT_EQ(game->command("echo"), "ok 192.168.77.2");
+    }
+    const int before = created.load();
+
+    set_app_enabled(true);
+    EXPECT_EQ(direct.command("echo").substr(0, 4), "fail");
+    EXPECT_EQ(passed.command("echo"), "ok 192.168.77.2");
+    EXPECT_EQ(other.command("echo"), "ok 192.168.77.2");
+    const std::string ping = "still here";
+    boost::asio::write(own, boost::asio::buffer(ping));
+    std::string back(ping.size(), '\0');
+    boost::asio::read(own, boost::asio::buffer(back));
+    EXPECT_EQ(back, ping);
+    EXPECT_EQ(created.load(), before);
+
+    EXPECT_EQ(direct.command("reconnect"), "ok");
+    EXPECT_EQ(direct.command("echo"), "ok 192.168.77.2");
+    EXPECT_GT(created.load(), before);  // through the local server now
+    std::filesystem::remove(other_binary);
+}
+
+TEST_F(NfsdkNetns, DisablingTheAppClosesItsProxiedFlowsAndAClosedSocketClosesItsTunnel) {
+    HeldGame udp("udp", "192.168.77.2", g_world->udp4->port());
+    HeldGame tcp("tcp", "192.168.77.2", g_world->tcp4->port());
+    ASSERT_EQ(udp.command("echo"), "ok 192.168.77.2");
+    ASSERT_EQ(tcp.command("echo"), "ok 192.168.77.2");
+    ASSERT_EQ(created.load(), 2);
+
+    set_app_enabled(false);
+    EXPECT_EQ(close_reasons(), std::vector<std::string>{"app was disabled"});
+    EXPECT_EQ(tcp.command("echo").substr(0, 4), "fail");  // reset by its local port
+    EXPECT_TRUE(eventually([&] { return closed.load() == 2; })) << closed.load();
+
+    set_app_enabled(true);
+    HeldGame again("udp", "192.168.77.2", g_world->udp4->port());
+    ASSERT_EQ(again.command("echo"), "ok 192.168.77.2");
+    EXPECT_EQ(again.command("close"), "closed");
+    EXPECT_TRUE(eventually([&] { return close_reasons().size() == 2; }));
+    EXPECT_EQ(close_reasons().back(), "app socket closed");
 }
 
 }  // namespace
