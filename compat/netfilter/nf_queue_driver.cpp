@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <linux/inet_diag.h>
 #include <linux/netfilter.h>
+#include <linux/netfilter/nfnetlink.h>
+#include <linux/netfilter/nfnetlink_log.h>
 #include <linux/netfilter/nfnetlink_queue.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
@@ -307,8 +309,13 @@ public:
     NF_STATUS attach(NF_EventHandler* handler);
     void detach();
     void rules_changed(const std::vector<NF_RULE_EX>& rules) {
-        std::lock_guard lock(mutex_);
-        rules_ = rules;
+        bool log = false;
+        for (const auto& rule : rules) log = log || (rule.filteringFlag & kFlagIpPackets) != 0;
+        {
+            std::lock_guard lock(mutex_);
+            rules_ = rules;
+        }
+        set_logging(log);
     }
     NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len);
     std::string error() const {
@@ -331,6 +338,9 @@ private:
                             std::uint32_t pid);
     void queue_loop(Queue& queue);
     void destroy_loop();
+    void log_loop();
+    bool open_log(std::string& error);
+    void set_logging(bool on);
     // The verdict of one queued packet: its id, verdict, mark, new payload.
     void handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::vector<unsigned char>& packet);
     std::optional<std::pair<ENDPOINT_ID, Endpoint>> udp_endpoint(const Parsed& p, bool outbound);
@@ -351,6 +361,14 @@ private:
     std::uint32_t pacer_mask_ = 0;
     Queue queues_[kQueues];
     int destroy_fd_ = -1;
+    mnl_socket* log_ = nullptr;
+    bool logging_ = false;
+    std::atomic<NF_IPEventHandler*> ip_handler_{nullptr};
+
+public:
+    void set_ip_handler(NF_IPEventHandler* handler) { ip_handler_ = handler; }
+
+private:
     std::vector<std::thread> threads_;
     std::atomic<bool> stopping_{false};
     std::map<std::pair<bool, std::vector<unsigned char>>, std::uint32_t> redirects_;
@@ -375,6 +393,7 @@ bool Driver::install_chains(std::string& error) {
         std::to_string(options_.queue_number) + ":" + std::to_string(options_.queue_number + kQueues - 1);
     for (const char* tool : {"iptables", "ip6tables"}) {
         std::vector<std::vector<std::string>> rules = {
+            {tool, "-w", "-t", "mangle", "-N", p + "-log"},
             {tool, "-w", "-t", "mangle", "-N", p + "-out"},
         };
         if (pacer_mask_ != 0) {
@@ -384,12 +403,15 @@ bool Driver::install_chains(std::string& error) {
         }
         const std::vector<std::vector<std::string>> rest = {
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j", "RETURN"},
+            // Every packet once, to the read-only IP view while its rule is installed.
+            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-j", p + "-log"},
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn", "-j", "NFQUEUE", "--queue-balance",
              balance},
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp", "-j", "NFQUEUE", "--queue-balance", balance},
             {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-out"},
             {tool, "-w", "-t", "mangle", "-N", p + "-in"},
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-m", "mark", "--mark", judged, "-j", "RETURN"},
+            {tool, "-w", "-t", "mangle", "-A", p + "-in", "-j", p + "-log"},
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-p", "udp", "-j", "NFQUEUE", "--queue-balance", balance},
             {tool, "-w", "-t", "mangle", "-I", "INPUT", "1", "!", "-i", "lo", "-j", p + "-in"},
             {tool, "-w", "-t", "nat", "-N", p + "-nat"},
@@ -421,8 +443,8 @@ void Driver::remove_chains() {
             {tool, "-w", "-t", "filter", "-D", "OUTPUT", "-j", p + "-filter"},
         };
         for (const auto& argv : removal) corvane::flowpacer::run_in_netns(netns_fd_, argv);
-        for (const auto& [table, chain] : {std::pair{"mangle", p + "-out"}, {"mangle", p + "-in"}, {"nat", p + "-nat"},
-                                           {"filter", p + "-filter"}}) {
+        for (const auto& [table, chain] : {std::pair{"mangle", p + "-out"}, {"mangle", p + "-in"}, {"mangle", p + "-log"},
+                                           {"nat", p + "-nat"}, {"filter", p + "-filter"}}) {
             corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-F", chain});
             corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-X", chain});
         }
@@ -469,6 +491,7 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         ok = destroy_fd_ >= 0 && ::bind(destroy_fd_, reinterpret_cast<sockaddr*>(&groups), sizeof groups) == 0;
         if (!ok) error = std::string("socket-destroy notifications: ") + std::strerror(errno);
     }
+    ok = ok && open_log(error);
     pacer_mask_ = fake::flow_control_mark_mask();
     ok = ok && install_chains(error);
     if (!ok) {
@@ -487,6 +510,7 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
     stopping_ = false;
     for (auto& q : queues_) threads_.emplace_back([this, &q] { queue_loop(q); });
     threads_.emplace_back([this] { destroy_loop(); });
+    threads_.emplace_back([this] { log_loop(); });
     return NF_STATUS_SUCCESS;
 }
 
@@ -503,6 +527,10 @@ void Driver::detach() {
         if (q.nl != nullptr) mnl_socket_close(q.nl);
         q.nl = nullptr;
     }
+    if (log_ != nullptr) mnl_socket_close(log_);
+    log_ = nullptr;
+    logging_ = false;
+    ip_handler_ = nullptr;
     for (int* fd : {&destroy_fd_, &raw4_, &raw6_, &stop_fd_, &netns_fd_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
@@ -817,6 +845,107 @@ void Driver::destroy_loop() {
     }
 }
 
+bool Driver::open_log(std::string& error) {
+    log_ = mnl_socket_open(NETLINK_NETFILTER);
+    if (log_ == nullptr || mnl_socket_bind(log_, 0, MNL_SOCKET_AUTOPID) < 0) {
+        error = std::string("log socket: ") + std::strerror(errno);
+        return false;
+    }
+    const auto config = [this](const void* attribute, std::uint16_t type, std::size_t size) {
+        char buffer[MNL_SOCKET_BUFFER_SIZE];
+        nlmsghdr* nlh = mnl_nlmsg_put_header(buffer);
+        nlh->nlmsg_type = (NFNL_SUBSYS_ULOG << 8) | NFULNL_MSG_CONFIG;
+        nlh->nlmsg_flags = NLM_F_REQUEST;
+        auto* nfg = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(nfgenmsg)));
+        nfg->nfgen_family = AF_UNSPEC;
+        nfg->version = NFNETLINK_V0;
+        nfg->res_id = htons(options_.log_group);
+        mnl_attr_put(nlh, type, size, attribute);
+        return mnl_socket_sendto(log_, nlh, nlh->nlmsg_len) >= 0;
+    };
+    const nfulnl_msg_config_cmd bind{NFULNL_CFG_CMD_BIND};
+    nfulnl_msg_config_mode mode{};
+    mode.copy_mode = NFULNL_COPY_PACKET;
+    mode.copy_range = htonl(0xFFFF);
+    if (!config(&bind, NFULA_CFG_CMD, sizeof bind) || !config(&mode, NFULA_CFG_MODE, sizeof mode)) {
+        error = std::string("log group: ") + std::strerror(errno);
+        return false;
+    }
+    const int size = 4 << 20;
+    ::setsockopt(mnl_socket_get_fd(log_), SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size);
+    int on = 1;
+    mnl_socket_setsockopt(log_, NETLINK_NO_ENOBUFS, &on, sizeof on);
+    return true;
+}
+
+void Driver::set_logging(bool on) {
+    {
+        std::lock_guard lock(mutex_);
+        if (netns_fd_ < 0 || logging_ == on) return;
+        logging_ = on;
+    }
+    const std::string chain = options_.chain_prefix + "-log";
+    for (const char* tool : {"iptables", "ip6tables"}) {
+        if (on) {
+            run({tool, "-w", "-t", "mangle", "-A", chain, "-j", "NFLOG", "--nflog-group",
+                 std::to_string(options_.log_group)});
+        } else {
+            corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", "mangle", "-F", chain});
+        }
+    }
+}
+
+struct Logged {
+    bool outbound = false;
+    std::uint16_t family = 0;
+    std::vector<char> packet;
+};
+
+int on_logged(const nlmsghdr* nlh, void* data) {
+    nlattr* attr[NFULA_MAX + 1] = {};
+    const auto store = [](const nlattr* a, void* out) {
+        const int type = mnl_attr_get_type(a);
+        if (type <= NFULA_MAX) static_cast<const nlattr**>(out)[type] = a;
+        return MNL_CB_OK;
+    };
+    if (mnl_attr_parse(nlh, sizeof(nfgenmsg), store, attr) < 0) return MNL_CB_OK;
+    if (attr[NFULA_PACKET_HDR] == nullptr || attr[NFULA_PAYLOAD] == nullptr) return MNL_CB_OK;
+    const auto* header = static_cast<const nfulnl_msg_packet_hdr*>(mnl_attr_get_payload(attr[NFULA_PACKET_HDR]));
+    Logged l;
+    l.outbound = header->hook == NF_INET_LOCAL_OUT;
+    const auto* bytes = static_cast<const char*>(mnl_attr_get_payload(attr[NFULA_PAYLOAD]));
+    l.packet.assign(bytes, bytes + mnl_attr_get_payload_len(attr[NFULA_PAYLOAD]));
+    if (l.packet.empty()) return MNL_CB_OK;
+    l.family = (static_cast<unsigned char>(l.packet[0]) >> 4) == 6 ? NF_AF_INET6 : NF_AF_INET;
+    static_cast<std::vector<Logged>*>(data)->push_back(std::move(l));
+    return MNL_CB_OK;
+}
+
+void Driver::log_loop() {
+    std::vector<char> buffer(0xFFFF + MNL_SOCKET_BUFFER_SIZE);
+    pollfd fds[2] = {{mnl_socket_get_fd(log_), POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+    while (!stopping_.load()) {
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (fds[1].revents != 0) break;
+        if ((fds[0].revents & POLLIN) == 0) continue;
+        const ssize_t n = mnl_socket_recvfrom(log_, buffer.data(), buffer.size());
+        if (n <= 0) continue;
+        std::vector<Logged> packets;
+        mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, 0, on_logged, &packets);
+        NF_IPEventHandler* handler = ip_handler_.load();
+        if (handler == nullptr) continue;
+        for (const auto& l : packets) {
+            // The options record starts with the address family.
+            const std::uint16_t options[4] = {l.family, 0, 0, 0};
+            if (l.outbound) {
+                handler->ipSend(l.packet.data(), static_cast<int>(l.packet.size()), options);
+            } else {
+                handler->ipReceive(l.packet.data(), static_cast<int>(l.packet.size()), options);
+            }
+        }
+    }
+}
+
 std::mutex g_mutex;
 std::unique_ptr<Driver> g_driver;
 std::atomic<bool> g_enabled{false};
@@ -871,7 +1000,11 @@ void rules_changed(const std::vector<NF_RULE_EX>& rules) {
     if (g_driver) g_driver->rules_changed(rules);
 }
 
-void ip_handler_changed(NF_IPEventHandler*) {}
+void ip_handler_changed(NF_IPEventHandler* handler) {
+    if (!live()) return;
+    std::lock_guard lock(g_mutex);
+    if (g_driver) g_driver->set_ip_handler(handler);
+}
 
 NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {
     // No lock: the driver lives while attached, and posts come from its own

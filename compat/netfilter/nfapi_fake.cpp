@@ -94,21 +94,29 @@ int nf_getExtensionsVersion() {
 
 NF_STATUS nf_setIPEventHandler(NF_IPEventHandler* handler) {
     auto& m = state();
-    std::lock_guard lock(m.mutex);
-    m.ip_handler = handler;
+    {
+        std::lock_guard lock(m.mutex);
+        m.ip_handler = handler;
+    }
     model::detail::ip_handler_changed(handler);
     return NF_STATUS_SUCCESS;
 }
 
 NF_STATUS nf_setRulesEx(const NF_RULE_EX* rules, int count) {
     auto& m = state();
-    std::lock_guard lock(m.mutex);
-    const NF_STATUS s = m.status("set rules");
-    if (s == NF_STATUS_SUCCESS) {
+    std::vector<NF_RULE_EX> installed;
+    {
+        std::lock_guard lock(m.mutex);
+        const NF_STATUS s = m.status("set rules");
+        if (s != NF_STATUS_SUCCESS) {
+            return s;
+        }
         m.rules.assign(rules, rules + std::max(count, 0));
-        model::detail::rules_changed(m.rules);
+        installed = m.rules;
     }
-    return s;
+    // Outside the model's lock: the queue driver takes its own and runs iptables.
+    model::detail::rules_changed(installed);
+    return NF_STATUS_SUCCESS;
 }
 
 NF_STATUS nf_udpPostSend(ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,

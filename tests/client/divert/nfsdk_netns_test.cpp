@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "client/app/connection.h"
@@ -313,6 +314,52 @@ TEST_F(NfsdkNetns, RuleDropRefusesOrDropsAndRulePassGoesDirect) {
 TEST_F(NfsdkNetns, AnswerForTheRedirectedNameIsRewritten) {
     EXPECT_EQ(game({"resolve", "192.168.77.2", "a.example"}), "ok 192.0.2.1");
     EXPECT_EQ(game({"resolve", "192.168.77.2", "b.example"}), "ok 192.168.77.9");
+}
+
+TEST_F(NfsdkNetns, NotificationsReportTheGamesPacketsWithTheirOwnerNeverOurs) {
+    auto thread = diversion.lock();
+    ASSERT_TRUE(thread);
+    std::mutex mutex;
+    std::vector<std::pair<ProxyConn, std::shared_ptr<ProxyConnOwner>>> outbound, inbound;
+    QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted, thread.get(),
+                     [&](ProxyConn conn, std::shared_ptr<ProxyConnOwner> owner, int) {
+                         std::lock_guard lock(mutex);
+                         outbound.emplace_back(conn, owner);
+                     }, Qt::DirectConnection);
+    QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, thread.get(),
+                     [&](ProxyConn conn, std::shared_ptr<ProxyConnOwner> owner, int) {
+                         std::lock_guard lock(mutex);
+                         inbound.emplace_back(conn, owner);
+                     }, Qt::DirectConnection);
+    // The log of packets reaches the view after the fact: a game that keeps
+    // its socket open is still there to be named.
+    HeldGame held("tcp", "192.168.77.2", 7019);
+    ASSERT_EQ(held.opened, "ok");
+    thread->set_packet_notifications_enabled(true);
+    EXPECT_EQ(nfapi::fake::rules().size(), 11u);
+    const auto count = [&](auto& list) {
+        std::lock_guard lock(mutex);
+        return list.size();
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(held.command("echo"), "ok 192.168.77.2");
+    EXPECT_TRUE(eventually([&] { return count(outbound) >= 3 && count(inbound) >= 3; }));
+    thread->set_packet_notifications_enabled(false);
+    EXPECT_EQ(nfapi::fake::rules().size(), 10u);
+    // A connection made after the switch is never reported.
+    HeldGame later("tcp", "192.168.77.2", 7019);
+    ASSERT_EQ(later.opened, "ok");
+    EXPECT_EQ(later.command("echo"), "ok 192.168.77.2");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // room for a report that must not come
+    std::lock_guard lock(mutex);
+    std::set<std::uint16_t> ports;
+    for (const auto& [conn, owner] : outbound) ports.insert(conn.src_port);
+    EXPECT_EQ(ports.size(), 1u);  // the first game's connection only
+    for (const auto& [conn, owner] : outbound) {
+        EXPECT_EQ(owner->name, L"heldgame") << owner->pid << " " << conn.to_string();
+        EXPECT_NE(owner->pid, static_cast<std::uint32_t>(::getpid()));
+        EXPECT_EQ(conn.dst_port, 7019);
+    }
+    for (const auto& [conn, owner] : inbound) EXPECT_EQ(owner->name, L"heldgame");
 }
 
 TEST_F(NfsdkNetns, EnablingTheAppResetsItsDirectConnectionsOnlyAndTheGameReconnectsThroughTheProxy) {
