@@ -170,7 +170,10 @@ struct SocketRow {
     std::uint32_t inode = 0;
 };
 
-std::vector<SocketRow> socket_rows(bool v6, int protocol, std::uint32_t states) {
+// The rows of the family's sockets of a protocol in the given states; with
+// `exact`, only the socket of that four-tuple (src the local side), looked up
+// by the kernel at once instead of walking every table.
+std::vector<SocketRow> socket_rows(bool v6, int protocol, std::uint32_t states, const SocketRow* exact = nullptr) {
     std::vector<SocketRow> rows;
     const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
     if (fd < 0) return rows;
@@ -180,10 +183,18 @@ std::vector<SocketRow> socket_rows(bool v6, int protocol, std::uint32_t states) 
     } message{};
     message.header.nlmsg_len = sizeof message;
     message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    message.header.nlmsg_flags = NLM_F_REQUEST | (exact != nullptr ? 0 : NLM_F_DUMP);
     message.request.sdiag_family = v6 ? AF_INET6 : AF_INET;
     message.request.sdiag_protocol = static_cast<std::uint8_t>(protocol);
     message.request.idiag_states = states;
+    if (exact != nullptr) {
+        std::memcpy(message.request.id.idiag_src, exact->src, 16);
+        std::memcpy(message.request.id.idiag_dst, exact->dst, 16);
+        message.request.id.idiag_sport = exact->sport;
+        message.request.id.idiag_dport = exact->dport;
+        message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+        message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    }
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
     if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
@@ -199,6 +210,7 @@ std::vector<SocketRow> socket_rows(bool v6, int protocol, std::uint32_t states) 
                 done = true;
                 break;
             }
+            if (exact != nullptr) done = true;  // one answer
             const auto* msg = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
             SocketRow row;
             std::memcpy(row.src, msg->id.idiag_src, 16);
@@ -237,29 +249,62 @@ std::optional<SocketRow> find_socket(bool v6, int protocol, std::uint32_t states
     return unconnected;
 }
 
+// Whether the process holds the socket.
+bool holds(const std::string& pid, const std::string& wanted) {
+    const std::string folder = "/proc/" + pid + "/fd";
+    DIR* fds = ::opendir(folder.c_str());
+    if (fds == nullptr) return false;
+    bool found = false;
+    while (const dirent* fd = ::readdir(fds)) {
+        char target[64];
+        const ssize_t n = ::readlink((folder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
+        if (n > 0 && wanted.compare(0, std::string::npos, target, static_cast<std::size_t>(n)) == 0) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(fds);
+    return found;
+}
+
+// The process that holds a socket: the processes that owned the last
+// sockets first (a game opens many), then every process.
 std::uint32_t owner_of_inode(std::uint32_t inode) {
+    static std::mutex mutex;
+    static std::vector<std::string> recent;
     const std::string wanted = "socket:[" + std::to_string(inode) + "]";
-    DIR* proc = ::opendir("/proc");
-    if (proc == nullptr) return 0;
-    std::uint32_t found = 0;
-    while (const dirent* entry = ::readdir(proc)) {
-        if (found != 0) break;
-        if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
-        const std::string folder = std::string("/proc/") + entry->d_name + "/fd";
-        DIR* fds = ::opendir(folder.c_str());
-        if (fds == nullptr) continue;
-        while (const dirent* fd = ::readdir(fds)) {
-            char target[64];
-            const ssize_t n = ::readlink((folder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
-            if (n > 0 && wanted.compare(0, std::string::npos, target, static_cast<std::size_t>(n)) == 0) {
-                found = static_cast<std::uint32_t>(std::strtoul(entry->d_name, nullptr, 10));
+    std::vector<std::string> first;
+    {
+        std::lock_guard lock(mutex);
+        first = recent;
+    }
+    std::string found;
+    for (const auto& pid : first) {
+        if (holds(pid, wanted)) {
+            found = pid;
+            break;
+        }
+    }
+    if (found.empty()) {
+        DIR* proc = ::opendir("/proc");
+        if (proc == nullptr) return 0;
+        while (const dirent* entry = ::readdir(proc)) {
+            if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
+            if (holds(entry->d_name, wanted)) {
+                found = entry->d_name;
                 break;
             }
         }
-        ::closedir(fds);
+        ::closedir(proc);
     }
-    ::closedir(proc);
-    return found;
+    if (found.empty()) return 0;
+    {
+        std::lock_guard lock(mutex);
+        recent.erase(std::remove(recent.begin(), recent.end(), found), recent.end());
+        recent.insert(recent.begin(), found);
+        if (recent.size() > 8) recent.pop_back();
+    }
+    return static_cast<std::uint32_t>(std::strtoul(found.c_str(), nullptr, 10));
 }
 
 std::u16string read_process_path(std::uint32_t pid) {
@@ -373,6 +418,9 @@ private:
     std::atomic<bool> stopping_{false};
     std::map<std::pair<bool, std::vector<unsigned char>>, std::uint32_t> redirects_;
     std::unordered_map<ENDPOINT_ID, Endpoint> endpoints_;
+    // A datagram's four-tuple -> its socket, until the socket is destroyed.
+    std::map<std::string, ENDPOINT_ID> socket_of_;
+    std::unordered_map<ENDPOINT_ID, std::vector<std::string>> keys_of_;
 };
 
 bool Driver::run(const std::vector<std::string>& argv) {
@@ -539,6 +587,8 @@ void Driver::detach() {
     handler_ = nullptr;
     redirects_.clear();
     endpoints_.clear();
+    socket_of_.clear();
+    keys_of_.clear();
 }
 
 std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char* remote) {
@@ -609,8 +659,26 @@ std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(const Parse
     const unsigned char* remote = outbound ? p.dst : p.src;
     const std::uint16_t local_port = outbound ? p.sport : p.dport;
     const std::uint16_t remote_port = outbound ? p.dport : p.sport;
+    std::string key(1, p.v6 ? '6' : '4');
+    key.append(reinterpret_cast<const char*>(local), 16).append(reinterpret_cast<const char*>(&local_port), 2);
+    key.append(reinterpret_cast<const char*>(remote), 16).append(reinterpret_cast<const char*>(&remote_port), 2);
+    {
+        std::lock_guard lock(mutex_);
+        const auto known = socket_of_.find(key);
+        if (known != socket_of_.end()) {
+            const auto endpoint = endpoints_.find(known->second);
+            if (endpoint != endpoints_.end()) {
+                if (outbound) std::memcpy(endpoint->second.local, local, 16);
+                return std::make_pair(known->second, endpoint->second);
+            }
+        }
+    }
     const auto row = find_socket(p.v6, IPPROTO_UDP, ~0u, local, local_port, remote, remote_port);
     if (!row) return std::nullopt;
+    {
+        std::lock_guard lock(mutex_);
+        if (socket_of_.emplace(key, row->cookie).second) keys_of_[row->cookie].push_back(key);
+    }
     bool created = false;
     Endpoint endpoint;
     {
@@ -650,7 +718,13 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
             verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
             return;
         }
-        const auto row = find_socket(p->v6, IPPROTO_TCP, 1u << 2 /* SYN_SENT */, p->src, p->sport, p->dst, p->dport);
+        SocketRow wanted;
+        std::memcpy(wanted.src, p->src, p->v6 ? 16 : 4);
+        std::memcpy(wanted.dst, p->dst, p->v6 ? 16 : 4);
+        wanted.sport = p->sport;
+        wanted.dport = p->dport;
+        const auto rows = socket_rows(p->v6, IPPROTO_TCP, 1u << 2 /* SYN_SENT */, &wanted);
+        const std::optional<SocketRow> row = rows.empty() ? std::nullopt : std::optional<SocketRow>(rows.front());
         const std::uint32_t pid = row ? owner_of_inode(row->inode) : 0;
         std::uint32_t flag = 0;
         {
@@ -678,13 +752,16 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         if (std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0) {
             if (const auto redirect = redirect_mark(p->v6, info.remoteAddress)) mark |= *redirect;
         }
-        verdict(queue, packet_id, NF_REPEAT, mark);
+        // The nat and filter hooks after this one read the packet's mark;
+        // only the flow-control bits need another pass to reach the conntrack mark.
+        verdict(queue, packet_id, pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT, mark);
         return;
     }
     // UDP
     const auto endpoint = udp_endpoint(*p, outbound);
+    const int pass = outbound && pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT;
     if (!endpoint || fake::is_filtering_disabled(endpoint->first)) {
-        verdict(queue, packet_id, outbound ? NF_REPEAT : NF_ACCEPT, kJudged);
+        verdict(queue, packet_id, pass, kJudged);
         return;
     }
     std::uint32_t flag = 0;
@@ -694,7 +771,7 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         flag = rule != nullptr ? rule->filteringFlag : 0;
     }
     if ((flag & kFlagFilterUdp) == 0) {
-        verdict(queue, packet_id, outbound ? NF_REPEAT : NF_ACCEPT, kJudged);
+        verdict(queue, packet_id, pass, kJudged);
         return;
     }
     Current context;
@@ -718,7 +795,6 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         return;
     }
     const std::uint32_t mark = kJudged | (outbound ? flow_mark(false, context.id) : 0);
-    const int pass = outbound ? NF_REPEAT : NF_ACCEPT;
     if (!context.new_payload && !context.new_remote) {
         verdict(queue, packet_id, pass, mark);
         return;
@@ -835,6 +911,8 @@ void Driver::destroy_loop() {
                 if (found == endpoints_.end()) continue;
                 endpoint = found->second;
                 endpoints_.erase(found);
+                for (const auto& key : keys_of_[cookie]) socket_of_.erase(key);
+                keys_of_.erase(cookie);
             }
             NF_UDP_CONN_INFO info{};
             info.processId = endpoint.pid;
