@@ -22,9 +22,12 @@
 
 #include "client/app/connection.h"
 #include "client/apps/app.h"
+#include "client/divert/nf_driver_model.h"
 #include "client/divert/winpkf_thread.h"
+#include "client/platform/model/service_model.h"
 #include "client/log/log.h"
 #include "client/platform/model/system_model.h"
+#include "client/platform/system/file_version.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/proxy.h"
 #include "compat/netfilter/nf_queue_driver.h"
@@ -105,10 +108,8 @@ void set_up_world(World& w) {
     }
     w.model_root = std::make_unique<QTemporaryDir>();
     SystemModel::set_root(w.model_root->path().toStdString());
-    nfapi::model::QueueDriverOptions options;
-    options.windows_folder = SystemModel::windows_folder();
     std::string error;
-    if (!nfapi::model::enable_queue_driver(options, &error)) {
+    if (!install_netfilter_driver_model({}, &error)) {
         w.failure = "the driver model was not enabled: " + error;
         return;
     }
@@ -119,7 +120,7 @@ void set_up_world(World& w) {
 
 void tear_down_world(World& w) {
     w.tunnel.reset();
-    nfapi::model::disable_queue_driver();
+    remove_netfilter_driver_model();
     w.echo_io.stop();
     if (w.echo_thread.joinable()) w.echo_thread.join();
     w.tcp4.reset();
@@ -260,6 +261,15 @@ struct HeldGame {
     ChildProcess process;
     std::string opened;
 };
+
+TEST_F(NfsdkNetns, TheModelsServiceRunsAndItsDriverFileCarriesTheVersion) {
+    const auto status = SystemModel::services().query_status("nfcorvan");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->current_state, 4u);
+    EXPECT_EQ(get_file_version((SystemModel::windows_folder() / "System32" / "drivers" / "nfcorvan.sys").wstring()),
+              "1.7.0.2");
+    EXPECT_EQ(nfapi::nf_getExtensionsVersion(), 1);
+}
 
 TEST_F(NfsdkNetns, GameTcpAndUdpFlowsCrossTheTunnelAndTheGameSeesOnlyTheServer) {
     struct Case {
