@@ -85,7 +85,7 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
 
 WinpkFilterThread::WinpkFilterThread(DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs,
                                      Environment environment)
-    : env_(std::move(environment)), driver(driver), pcbs(std::move(pcbs)) {
+    : env_(std::move(environment)), driver(driver), pcbs(std::move(pcbs)), sniffer(this, env_.own_pid, env_.owner_of) {
     client_base = env_.client_base;
     traffic_shaper = env_.traffic_shaper;
     udp_packet_filters = env_.udp_packet_filters;
@@ -158,6 +158,7 @@ void WinpkFilterThread::set_local_udp_server_port(std::uint16_t port) {
 void WinpkFilterThread::set_packet_notifications_enabled(bool enabled) {
     packet_notifications.exchange(enabled);
     Log::debug(std::string("[Proxy] Notifications about intercepted packets is ") + (enabled ? "enabled" : "disabled"));
+    if (driver == DivertDriver::nfsdk && running.load()) apply_nfsdk_rules();
 }
 
 void WinpkFilterThread::on_app_status_changed(App* app) {
@@ -166,6 +167,14 @@ void WinpkFilterThread::on_app_status_changed(App* app) {
                    (app->is_enabled() ? 1 : 0));
     }
     // The packet loop reads the app's state frame by frame.
+    if (driver != DivertDriver::nfsdk || app == nullptr) return;
+    if (app->is_enabled()) {
+        reset_udp_sockets();
+        close_active_tcp_connections_to_proxify(app);
+    } else {
+        close_app_udp_connections(app);
+        close_app_tcp_connections(app);
+    }
 }
 
 bool WinpkFilterThread::start() {
@@ -188,11 +197,9 @@ bool WinpkFilterThread::start() {
     running.exchange(true);
     ever_ran_ = true;
     if (driver == DivertDriver::nfsdk) {
-        // The NetFilter back-end attaches to its own driver; this build has
-        // only the packet-filter one.
-        Log::error("Failed to connect to nfsdk driver: the NetFilter back-end is not part of this build");
-        emit specific_error_occurred(ProxyErrorCode::driver_not_loaded);
-        return false;
+        if (!start_nfsdk()) return false;
+        self = shared_from_this();
+        return true;
     }
     self = shared_from_this();
     thread_started = true;
@@ -231,9 +238,10 @@ void WinpkFilterThread::shutdown() {
         terminated_cv.wait(lock, [this] { return terminated; });
         Log::debug("WinpkFilter stopped");
     }
+    if (driver == DivertDriver::nfsdk) shutdown_nfsdk();
     emit stopped();
-    if (Log::enabled() && dropped_upstream_datagrams > 0) {
-        Log::warning(boost::format("[Proxy] Total dropped upstream datagrams: %1%") % dropped_upstream_datagrams);
+    if (Log::enabled() && dropped_upstream_datagrams.load() > 0) {
+        Log::warning(boost::format("[Proxy] Total dropped upstream datagrams: %1%") % dropped_upstream_datagrams.load());
     }
     auto keep = std::move(self);  // may destroy this object when it goes
 }

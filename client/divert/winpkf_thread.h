@@ -33,13 +33,17 @@
 #include "client/core/ip_prefix_set.h"
 #include "client/divert/firewall_detector.h"
 #include "client/divert/fragment_assembler.h"
+#include "client/divert/nf_udp_endpoint.h"
+#include "client/divert/packet_sniffer.h"
 #include "client/divert/winpk_filter.h"
 #include "client/divert/winpkf_frame.h"
 #include "client/platform/net/packet_headers.h"
 #include "client/platform/net/proxy_conn.h"
+#include "client/platform/net/tcp_connections.h"
 #include "client/proxy/divert_thread.h"
 #include "client/proxy/proxy_conn_owner_cache.h"
 #include "compat/ndisapi/ndisapi.h"
+#include "compat/netfilter/nfapi.h"
 
 namespace corvane {
 
@@ -48,6 +52,7 @@ class ClientBase;
 class DnsRedirector;
 class GameRedirector;
 class ProtocolControlBlocks;
+class TrafficShaper;
 class TrafficShaperService;
 struct ProxyRule;
 
@@ -69,6 +74,7 @@ public:
 };
 
 class WinpkFilterThread final : public DivertThread,
+                                public nfapi::NfEventHandler,
                                 public Countable<WinpkFilterThread>,
                                 public std::enable_shared_from_this<WinpkFilterThread> {
     Q_OBJECT
@@ -96,6 +102,12 @@ public:
         std::chrono::milliseconds firewall_reply_wait = FirewallDetector::kReplyWait;
         std::uint32_t own_pid = 0;
         bool dont_ignore_192168 = false;  // the "dont-ignore-19216800" flag
+        // NetFilter: resets the system's TCP connections a predicate picks;
+        // empty: the system's closer.
+        std::function<bool(TcpClosePredicate)> close_tcp_connections;
+        // NetFilter: closes one core-library connection (run on the core
+        // I/O thread); empty: the library's own call.
+        std::function<void(std::uint64_t descriptor, const char* reason)> close_connection;
     };
     static Environment application_environment();
 
@@ -131,7 +143,38 @@ public:
                                 ReinjectQueue& mstcp);
     bool process_inbound_frame(ndisapi::CNdisApi& api, ndisapi::ETH_REQUEST& request, const IpHeaderView& ip);
 
-    std::uint64_t dropped_upstream_datagrams = 0;
+    std::atomic<std::uint64_t> dropped_upstream_datagrams{0};
+
+    // --- NetFilter back-end (winpkf_nfsdk*.cpp) ---------------------------------
+    // Driver threads, several at once.
+    void tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_CONN_INFO* info) override;
+    void udpCreated(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_CONN_INFO* info) override;
+    void udpClosed(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_CONN_INFO* info) override;
+    void udpReceive(nfapi::ENDPOINT_ID id, const unsigned char* remote_address, const char* buf, int len,
+                    nfapi::NF_UDP_OPTIONS* options) override;
+    void udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remote_address, const char* buf, int len,
+                 nfapi::NF_UDP_OPTIONS* options) override;
+
+    bool apply_nfsdk_rules();
+    static void add_allowed_process_rules(std::vector<nfapi::NF_RULE_EX>& rules);
+    static bool check_nfsdk_status(nfapi::NF_STATUS status, const char* operation, std::uint64_t endpoint_id);
+    struct DriverVersionCheck {
+        bool matches = false;
+        bool done = false;
+    };
+    DriverVersionCheck check_nfsdk_driver_version();
+    bool redirect_game_connection(const ProxyConn& conn, nfapi::NF_TCP_CONN_INFO& info);
+    void redirect_connect_to_local_server(nfapi::NF_TCP_CONN_INFO& info);
+    std::wstring process_module_name(std::uint32_t pid, bool* from_kernel = nullptr);
+    void reset_udp_sockets();
+    bool close_active_tcp_connections_to_proxify(const App* app);
+    void close_app_tcp_connections(const App* app);
+    void close_app_udp_connections(const App* app);
+    void close_udp_endpoint_connections(std::uint64_t endpoint_id);
+    PacketSniffer& packet_sniffer() { return sniffer; }
+    // Tests: the tracked UDP sockets.
+    std::size_t nf_udp_endpoint_count();
+    std::optional<NfUdpEndpoint> nf_udp_endpoint(std::uint64_t id);
 
 signals:
     void outbound_packet_intercepted(ProxyConn conn, std::shared_ptr<ProxyConnOwner> conn_owner, int payload_size);
@@ -145,6 +188,15 @@ private:
     };
 
     void shutdown();
+    bool start_nfsdk();
+    void shutdown_nfsdk();
+    bool record_nf_udp_flow(const ProxyConn& flow, const ProxyConnOwner& owner, const UdpRuleInfo& rule,
+                            std::uint64_t endpoint_id, const nfapi::NF_UDP_OPTIONS* options);
+    void enqueue_upstream_datagram(const ProxyConn& flow, const unsigned char* remote_address, const char* data,
+                                   int length);
+    bool close_tcp(TcpClosePredicate predicate);
+    void close_connections(std::vector<std::uint64_t> descriptors, const char* reason);
+    TrafficShaper* shaper() const;
     void run_winpktfilter();
     void packet_loop(WinpkFilter& filter);
     bool set_packet_filter_table();
@@ -207,6 +259,13 @@ private:
     // Set by the firewall check while it waits for the local server's reply.
     std::atomic<std::atomic<bool>*> firewall_replied_{nullptr};
     std::atomic<FirewallDetector*> firewall_detector{nullptr};  // GUI thread makes and deletes it
+    PacketSniffer sniffer;
+    std::mutex nf_udp_endpoints_mutex;
+    std::unordered_map<std::uint64_t, NfUdpEndpoint> nf_udp_endpoints;
+    // The DNS redirector's copy buffer is one for all driver threads: the
+    // rewrite and the delivery of the copy happen under this lock.
+    std::mutex dns_copy_mutex;
+    bool nf_attached = false;
 };
 
 }  // namespace corvane

@@ -55,7 +55,7 @@ std::string narrow(const std::wstring& text) {
 }
 
 std::string format_owner(const ProxyConnOwner& owner) {
-    return (boost::format("\"%1%\" (PID: %2%)") % narrow(owner.name) % owner.pid).str();
+    return (boost::format("%1% (pid %2%)") % narrow(owner.name) % owner.pid).str();
 }
 
 void log_tcp_frame(const std::string& title, const IpHeaderView& ip, const std::uint8_t* tcp) {

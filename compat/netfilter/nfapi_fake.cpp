@@ -1,5 +1,7 @@
 #include "compat/netfilter/nfapi_fake.h"
 
+#include "compat/netfilter/nf_queue_internal.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
@@ -33,7 +35,7 @@ struct Model {
     }
 };
 
-Model& model() {
+Model& state() {
     static Model m;
     return m;
 }
@@ -58,9 +60,17 @@ fake::PostedDatagram datagram(ENDPOINT_ID id, const unsigned char* remote, const
 }  // namespace
 
 NF_STATUS nf_init(const char*, NF_EventHandler* handler) {
-    auto& m = model();
+    auto& m = state();
+    NF_STATUS s = NF_STATUS_SUCCESS;
+    {
+        std::lock_guard lock(m.mutex);
+        s = m.status("init");
+    }
+    // The queue driver reads the model (flow control) while it attaches.
+    if (s == NF_STATUS_SUCCESS && model::detail::live()) {
+        s = model::detail::attach(handler);
+    }
     std::lock_guard lock(m.mutex);
-    const NF_STATUS s = m.status("init");
     if (s == NF_STATUS_SUCCESS) {
         m.handler = handler;
     }
@@ -68,38 +78,53 @@ NF_STATUS nf_init(const char*, NF_EventHandler* handler) {
 }
 
 void nf_free() {
-    auto& m = model();
+    // The queue threads may be in a handler that posts: let them finish first.
+    model::detail::detach();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     m.handler = nullptr;
     m.ip_handler = nullptr;
 }
 
 int nf_getExtensionsVersion() {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     return m.extensions_version;
 }
 
 NF_STATUS nf_setIPEventHandler(NF_IPEventHandler* handler) {
-    auto& m = model();
-    std::lock_guard lock(m.mutex);
-    m.ip_handler = handler;
+    auto& m = state();
+    {
+        std::lock_guard lock(m.mutex);
+        m.ip_handler = handler;
+    }
+    model::detail::ip_handler_changed(handler);
     return NF_STATUS_SUCCESS;
 }
 
 NF_STATUS nf_setRulesEx(const NF_RULE_EX* rules, int count) {
-    auto& m = model();
-    std::lock_guard lock(m.mutex);
-    const NF_STATUS s = m.status("set rules");
-    if (s == NF_STATUS_SUCCESS) {
+    auto& m = state();
+    std::vector<NF_RULE_EX> installed;
+    {
+        std::lock_guard lock(m.mutex);
+        const NF_STATUS s = m.status("set rules");
+        if (s != NF_STATUS_SUCCESS) {
+            return s;
+        }
         m.rules.assign(rules, rules + std::max(count, 0));
+        installed = m.rules;
     }
-    return s;
+    // Outside the model's lock: the queue driver takes its own and runs iptables.
+    model::detail::rules_changed(installed);
+    return NF_STATUS_SUCCESS;
 }
 
 NF_STATUS nf_udpPostSend(ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
                          const NF_UDP_OPTIONS* options) {
-    auto& m = model();
+    if (model::detail::live()) {
+        return model::detail::post(true, id, remote, buf, len);
+    }
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     m.sends.push_back(datagram(id, remote, buf, len, options));
     m.changed.notify_all();
@@ -108,7 +133,10 @@ NF_STATUS nf_udpPostSend(ENDPOINT_ID id, const unsigned char* remote, const char
 
 NF_STATUS nf_udpPostReceive(ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
                             const NF_UDP_OPTIONS* options) {
-    auto& m = model();
+    if (model::detail::live()) {
+        return model::detail::post(false, id, remote, buf, len);
+    }
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     const NF_STATUS s = m.status("post receive");
     if (s == NF_STATUS_SUCCESS) {
@@ -119,23 +147,33 @@ NF_STATUS nf_udpPostReceive(ENDPOINT_ID id, const unsigned char* remote, const c
 }
 
 NF_STATUS nf_udpDisableFiltering(ENDPOINT_ID id) {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     m.disabled.push_back(id);
     return NF_STATUS_SUCCESS;
 }
 
 NF_STATUS nf_udpEnableFiltering(ENDPOINT_ID id) {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     m.disabled.erase(std::remove(m.disabled.begin(), m.disabled.end(), id), m.disabled.end());
     return NF_STATUS_SUCCESS;
 }
 
 int nf_getProcessNameFromKernel(std::uint32_t pid, char16_t* buf, std::uint32_t size) {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     const auto it = m.names.find(pid);
+    if (it == m.names.end() && model::detail::live() && size != 0) {
+        const std::u16string path = model::detail::process_path(pid);
+        if (path.empty()) {
+            return 0;
+        }
+        const std::size_t n = std::min<std::size_t>(path.size(), size - 1);
+        std::copy_n(path.data(), n, buf);
+        buf[n] = u'\0';
+        return 1;
+    }
     if (it == m.names.end() || size == 0) {
         return 0;
     }
@@ -146,7 +184,7 @@ int nf_getProcessNameFromKernel(std::uint32_t pid, char16_t* buf, std::uint32_t 
 }
 
 NF_STATUS nf_addFlowCtl(const NF_FLOWCTL_DATA* data, FLOWCTL_HANDLE* handle) {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     NF_STATUS s = m.status("add flow control");
     if (s == NF_STATUS_SUCCESS && m.flow_backend != nullptr) {
@@ -161,7 +199,7 @@ NF_STATUS nf_addFlowCtl(const NF_FLOWCTL_DATA* data, FLOWCTL_HANDLE* handle) {
 }
 
 NF_STATUS nf_modifyFlowCtl(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA* data) {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     const auto it = m.flow_controls.find(handle);
     if (it == m.flow_controls.end()) {
@@ -176,7 +214,7 @@ NF_STATUS nf_modifyFlowCtl(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA* data) {
 }
 
 NF_STATUS nf_deleteFlowCtl(FLOWCTL_HANDLE handle) {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     if (m.flow_controls.erase(handle) != 1) {
         return NF_STATUS_FAIL;
@@ -185,7 +223,7 @@ NF_STATUS nf_deleteFlowCtl(FLOWCTL_HANDLE handle) {
 }
 
 NF_STATUS nf_setTCPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     if (handle == 0) {
         m.tcp_flow.erase(id);
@@ -196,7 +234,7 @@ NF_STATUS nf_setTCPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
 }
 
 NF_STATUS nf_setUDPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     if (handle == 0) {
         m.udp_flow.erase(id);
@@ -209,7 +247,7 @@ NF_STATUS nf_setUDPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
 namespace fake {
 
 void reset() {
-    auto& m = model();
+    auto& m = state();
     std::lock_guard lock(m.mutex);
     m.handler = nullptr;
     m.ip_handler = nullptr;
@@ -228,79 +266,102 @@ void reset() {
 }
 
 void set_flow_control_backend(FlowControlBackend* backend) {
-    std::lock_guard lock(model().mutex);
-    model().flow_backend = backend;
+    std::lock_guard lock(state().mutex);
+    state().flow_backend = backend;
 }
 
 NF_EventHandler* handler() {
-    std::lock_guard lock(model().mutex);
-    return model().handler;
+    std::lock_guard lock(state().mutex);
+    return state().handler;
 }
 
 NF_IPEventHandler* ip_handler() {
-    std::lock_guard lock(model().mutex);
-    return model().ip_handler;
+    std::lock_guard lock(state().mutex);
+    return state().ip_handler;
 }
 
 std::vector<NF_RULE_EX> rules() {
-    std::lock_guard lock(model().mutex);
-    return model().rules;
+    std::lock_guard lock(state().mutex);
+    return state().rules;
 }
 
 std::vector<PostedDatagram> posted_receives() {
-    std::lock_guard lock(model().mutex);
-    return model().receives;
+    std::lock_guard lock(state().mutex);
+    return state().receives;
 }
 
 std::vector<PostedDatagram> take_posted_receives() {
-    std::lock_guard lock(model().mutex);
-    return std::exchange(model().receives, {});
+    std::lock_guard lock(state().mutex);
+    return std::exchange(state().receives, {});
 }
 
 std::vector<PostedDatagram> posted_sends() {
-    std::lock_guard lock(model().mutex);
-    return model().sends;
+    std::lock_guard lock(state().mutex);
+    return state().sends;
 }
 
 bool wait_for_posted_receives(std::size_t count, std::chrono::milliseconds timeout) {
-    auto& m = model();
+    auto& m = state();
     std::unique_lock lock(m.mutex);
     return m.changed.wait_for(lock, timeout, [&] { return m.receives.size() >= count; });
 }
 
 std::map<FLOWCTL_HANDLE, NF_FLOWCTL_DATA> flow_controls() {
-    std::lock_guard lock(model().mutex);
-    return model().flow_controls;
+    std::lock_guard lock(state().mutex);
+    return state().flow_controls;
 }
 
 std::map<ENDPOINT_ID, FLOWCTL_HANDLE> tcp_flow_controls() {
-    std::lock_guard lock(model().mutex);
-    return model().tcp_flow;
+    std::lock_guard lock(state().mutex);
+    return state().tcp_flow;
 }
 
 std::map<ENDPOINT_ID, FLOWCTL_HANDLE> udp_flow_controls() {
-    std::lock_guard lock(model().mutex);
-    return model().udp_flow;
+    std::lock_guard lock(state().mutex);
+    return state().udp_flow;
 }
 
 std::vector<ENDPOINT_ID> filtering_disabled() {
-    std::lock_guard lock(model().mutex);
-    return model().disabled;
+    std::lock_guard lock(state().mutex);
+    return state().disabled;
+}
+
+bool is_filtering_disabled(ENDPOINT_ID id) {
+    std::lock_guard lock(state().mutex);
+    const auto& d = state().disabled;
+    return std::find(d.begin(), d.end(), id) != d.end();
+}
+
+FLOWCTL_HANDLE flow_control_of(bool tcp, ENDPOINT_ID id) {
+    std::lock_guard lock(state().mutex);
+    const auto& map = tcp ? state().tcp_flow : state().udp_flow;
+    const auto it = map.find(id);
+    return it == map.end() ? 0 : it->second;
+}
+
+std::uint32_t flow_control_mark(FLOWCTL_HANDLE handle) {
+    std::lock_guard lock(state().mutex);
+    return handle != 0 && state().flow_backend != nullptr ? state().flow_backend->mark(handle) : 0;
+}
+
+std::uint32_t flow_control_mark_mask() {
+    std::lock_guard lock(state().mutex);
+    return state().flow_backend != nullptr ? state().flow_backend->mark_mask() : 0;
 }
 
 void set_status(const std::string& operation, NF_STATUS status) {
-    std::lock_guard lock(model().mutex);
-    model().statuses[operation] = status;
+    std::lock_guard lock(state().mutex);
+    state().statuses[operation] = status;
 }
 
 void set_extensions_version(int version) {
-    std::lock_guard lock(model().mutex);
-    model().extensions_version = version;
+    std::lock_guard lock(state().mutex);
+    state().extensions_version = version;
 }
 
 void set_process_name(std::uint32_t pid, const std::u16string& path) {
-    std::lock_guard lock(model().mutex);
-    model().names[pid] = path;
+    std::lock_guard lock(state().mutex);
+    state().names[pid] = path;
 }
 
 }  // namespace fake

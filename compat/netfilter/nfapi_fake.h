@@ -24,6 +24,10 @@ public:
     virtual NF_STATUS add(const NF_FLOWCTL_DATA& data, FLOWCTL_HANDLE& handle) = 0;
     virtual NF_STATUS modify(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA& data) = 0;
     virtual NF_STATUS remove(FLOWCTL_HANDLE handle) = 0;
+    // The conntrack-mark bits that put a connection in the context (0: none),
+    // and the bits such marks use.
+    virtual std::uint32_t mark(FLOWCTL_HANDLE) const { return 0; }
+    virtual std::uint32_t mark_mask() const { return 0; }
 
 protected:
     ~FlowControlBackend() = default;
@@ -56,6 +60,12 @@ std::map<FLOWCTL_HANDLE, NF_FLOWCTL_DATA> flow_controls();
 std::map<ENDPOINT_ID, FLOWCTL_HANDLE> tcp_flow_controls();
 std::map<ENDPOINT_ID, FLOWCTL_HANDLE> udp_flow_controls();
 std::vector<ENDPOINT_ID> filtering_disabled();
+bool is_filtering_disabled(ENDPOINT_ID id);
+// The flow-control context an endpoint is attached to (0: none), and the
+// connection mark that context's backend gives it (0: none).
+FLOWCTL_HANDLE flow_control_of(bool tcp, ENDPOINT_ID id);
+std::uint32_t flow_control_mark(FLOWCTL_HANDLE handle);
+std::uint32_t flow_control_mark_mask();
 
 // The status the next calls of one operation ("init", "set rules",
 // "post receive", "post send", "add flow control", ...) answer.

@@ -19,6 +19,8 @@ public:
     NF_STATUS add(const NF_FLOWCTL_DATA& data, FLOWCTL_HANDLE& handle) override;
     NF_STATUS modify(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA& data) override;
     NF_STATUS remove(FLOWCTL_HANDLE handle) override;
+    std::uint32_t mark(FLOWCTL_HANDLE handle) const override { return pacer_.mark(handle); }
+    std::uint32_t mark_mask() const override { return pacer_.mark_mask(); }
 
 private:
     corvane::flowpacer::FlowPacer& pacer_;

@@ -15,12 +15,19 @@
 
 namespace corvane_test {
 
+// Addresses with their prefix lengths, for a pair with other addresses.
+struct VethAddresses {
+    std::string a4 = "10.72.0.1/24", a6 = "fd72::1/64", b4 = "10.72.0.2/24", b6 = "fd72::2/64";
+};
+
 class VethPair {
 public:
     static constexpr const char* a_address = "10.72.0.1";
     static constexpr const char* b_address = "10.72.0.2";
 
-    explicit VethPair(const std::string& prefix) {
+    using Addresses = VethAddresses;
+
+    explicit VethPair(const std::string& prefix, Addresses addresses = Addresses()) : addresses_(std::move(addresses)) {
         const std::string tag = std::to_string(::getpid());
         a = prefix + "a" + tag;
         b = prefix + "b" + tag;
@@ -52,13 +59,14 @@ private:
         return run({"ip", "link", "add", tmp_a.substr(0, 15), "type", "veth", "peer", "name", tmp_b.substr(0, 15)}) == 0 &&
                run({"ip", "link", "set", tmp_a.substr(0, 15), "netns", a, "name", "va"}) == 0 &&
                run({"ip", "link", "set", tmp_b.substr(0, 15), "netns", b, "name", "vb"}) == 0 &&
-               in_ns(a, {"ip", "addr", "add", "10.72.0.1/24", "dev", "va"}) == 0 &&
-               in_ns(a, {"ip", "addr", "add", "fd72::1/64", "dev", "va", "nodad"}) == 0 &&
-               in_ns(b, {"ip", "addr", "add", "10.72.0.2/24", "dev", "vb"}) == 0 &&
-               in_ns(b, {"ip", "addr", "add", "fd72::2/64", "dev", "vb", "nodad"}) == 0 &&
+               in_ns(a, {"ip", "addr", "add", addresses_.a4, "dev", "va"}) == 0 &&
+               in_ns(a, {"ip", "addr", "add", addresses_.a6, "dev", "va", "nodad"}) == 0 &&
+               in_ns(b, {"ip", "addr", "add", addresses_.b4, "dev", "vb"}) == 0 &&
+               in_ns(b, {"ip", "addr", "add", addresses_.b6, "dev", "vb", "nodad"}) == 0 &&
                in_ns(a, {"ip", "link", "set", "va", "up"}) == 0 && in_ns(b, {"ip", "link", "set", "vb", "up"}) == 0;
     }
 
+    Addresses addresses_;
     bool ok_ = false;
 };
 

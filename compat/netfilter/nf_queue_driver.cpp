@@ -1,0 +1,1099 @@
+#include "compat/netfilter/nf_queue_driver.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/inet_diag.h>
+#include <linux/netfilter.h>
+#include <linux/netfilter/nfnetlink.h>
+#include <linux/netfilter/nfnetlink_log.h>
+#include <linux/netfilter/nfnetlink_queue.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <libmnl/libmnl.h>
+#include <libnetfilter_queue/libnetfilter_queue.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "compat/flowpacer/pacer_rules.h"
+#include "compat/netfilter/nf_driver_file.h"
+#include "compat/netfilter/nf_queue_internal.h"
+#include "compat/netfilter/nfapi_fake.h"
+
+namespace nfapi::model {
+namespace {
+
+constexpr std::uint32_t kJudged = 0x80000000u;  // seen by the model, or injected: the queues skip it
+constexpr std::uint32_t kBlocked = 0x40000000u;
+constexpr std::uint32_t kRedirectMask = 0x0000ffffu;
+constexpr std::uint32_t kFlagBlock = 1;
+constexpr std::uint32_t kFlagFilterUdp = 2;
+constexpr std::uint32_t kFlagIndicateConnect = 16;
+constexpr std::uint32_t kFlagIpPackets = 128;
+constexpr std::uint32_t kFlagControlFlow = 0x200;
+constexpr int kQueues = 2;
+
+std::string hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
+
+// --- packets -------------------------------------------------------------------
+
+struct Parsed {
+    bool v6 = false;
+    std::uint8_t protocol = 0;
+    std::size_t transport = 0;  // offset of the TCP/UDP header
+    unsigned char src[16] = {}, dst[16] = {};
+    std::uint16_t sport = 0, dport = 0;  // network order
+    bool syn = false;
+    std::size_t payload = 0, payload_length = 0;  // UDP
+};
+
+std::optional<Parsed> parse(const std::vector<unsigned char>& p) {
+    Parsed out;
+    if (p.size() < 20) return std::nullopt;
+    const int version = p[0] >> 4;
+    if (version == 4) {
+        out.transport = static_cast<std::size_t>(p[0] & 0x0F) * 4;
+        out.protocol = p[9];
+        std::memcpy(out.src, &p[12], 4);
+        std::memcpy(out.dst, &p[16], 4);
+        if ((p[6] & 0x1F) != 0 || p[7] != 0) return std::nullopt;  // a later fragment
+    } else if (version == 6 && p.size() >= 40) {
+        out.v6 = true;
+        out.transport = 40;
+        out.protocol = p[6];
+        std::memcpy(out.src, &p[8], 16);
+        std::memcpy(out.dst, &p[24], 16);
+    } else {
+        return std::nullopt;
+    }
+    if (out.protocol == IPPROTO_TCP && p.size() >= out.transport + 20) {
+        out.syn = (p[out.transport + 13] & 0x12) == 0x02;
+    } else if (out.protocol == IPPROTO_UDP && p.size() >= out.transport + 8) {
+        const std::size_t length = static_cast<std::size_t>(p[out.transport + 4] << 8 | p[out.transport + 5]);
+        if (length < 8 || out.transport + length > p.size()) return std::nullopt;
+        out.payload = out.transport + 8;
+        out.payload_length = length - 8;
+    } else {
+        return std::nullopt;
+    }
+    std::memcpy(&out.sport, &p[out.transport], 2);
+    std::memcpy(&out.dport, &p[out.transport + 2], 2);
+    return out;
+}
+
+std::uint32_t sum16(const unsigned char* data, std::size_t size, std::uint32_t sum = 0) {
+    for (std::size_t i = 0; i + 1 < size; i += 2) sum += static_cast<std::uint32_t>(data[i] << 8 | data[i + 1]);
+    if (size % 2 != 0) sum += static_cast<std::uint32_t>(data[size - 1] << 8);
+    return sum;
+}
+
+std::uint16_t fold(std::uint32_t sum) {
+    while (sum >> 16 != 0) sum = (sum & 0xFFFF) + (sum >> 16);
+    return static_cast<std::uint16_t>(~sum & 0xFFFF);
+}
+
+// An IP packet carrying one UDP datagram, checksums filled in.
+std::vector<unsigned char> build_udp(bool v6, const unsigned char* src, std::uint16_t sport, const unsigned char* dst,
+                                     std::uint16_t dport, const char* payload, std::size_t size) {
+    const std::size_t ip = v6 ? 40 : 20;
+    std::vector<unsigned char> p(ip + 8 + size, 0);
+    const std::size_t udp_length = 8 + size;
+    if (v6) {
+        p[0] = 0x60;
+        p[4] = static_cast<unsigned char>(udp_length >> 8);
+        p[5] = static_cast<unsigned char>(udp_length);
+        p[6] = IPPROTO_UDP;
+        p[7] = 64;
+        std::memcpy(&p[8], src, 16);
+        std::memcpy(&p[24], dst, 16);
+    } else {
+        p[0] = 0x45;
+        p[2] = static_cast<unsigned char>(p.size() >> 8);
+        p[3] = static_cast<unsigned char>(p.size());
+        p[8] = 64;
+        p[9] = IPPROTO_UDP;
+        std::memcpy(&p[12], src, 4);
+        std::memcpy(&p[16], dst, 4);
+        const std::uint16_t check = fold(sum16(p.data(), 20));
+        p[10] = static_cast<unsigned char>(check >> 8);
+        p[11] = static_cast<unsigned char>(check);
+    }
+    unsigned char* u = &p[ip];
+    std::memcpy(u, &sport, 2);
+    std::memcpy(u + 2, &dport, 2);
+    u[4] = static_cast<unsigned char>(udp_length >> 8);
+    u[5] = static_cast<unsigned char>(udp_length);
+    if (size != 0) std::memcpy(u + 8, payload, size);
+    std::uint32_t sum = v6 ? sum16(&p[8], 32) : sum16(&p[12], 8);
+    sum += IPPROTO_UDP + static_cast<std::uint32_t>(udp_length);
+    std::uint16_t check = fold(sum16(u, udp_length, sum));
+    if (check == 0) check = 0xFFFF;
+    u[6] = static_cast<unsigned char>(check >> 8);
+    u[7] = static_cast<unsigned char>(check);
+    return p;
+}
+
+// The driver's socket address of an address and a network-order port.
+void socket_address(bool v6, const unsigned char* address, std::uint16_t port, unsigned char* out) {
+    std::memset(out, 0, NF_MAX_ADDRESS_LENGTH);
+    const std::uint16_t family = v6 ? NF_AF_INET6 : NF_AF_INET;
+    std::memcpy(out, &family, 2);
+    std::memcpy(out + 2, &port, 2);
+    std::memcpy(out + (v6 ? 8 : 4), address, v6 ? 16 : 4);
+}
+
+// --- sockets and processes -------------------------------------------------------
+
+struct SocketRow {
+    unsigned char src[16] = {}, dst[16] = {};
+    std::uint16_t sport = 0, dport = 0;  // network order
+    std::uint64_t cookie = 0;
+    std::uint32_t inode = 0;
+};
+
+// The rows of the family's sockets of a protocol in the given states; with
+// `exact`, only the socket of that four-tuple (src the local side), looked up
+// by the kernel at once instead of walking every table.
+std::vector<SocketRow> socket_rows(bool v6, int protocol, std::uint32_t states, const SocketRow* exact = nullptr) {
+    std::vector<SocketRow> rows;
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0) return rows;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST | (exact != nullptr ? 0 : NLM_F_DUMP);
+    message.request.sdiag_family = v6 ? AF_INET6 : AF_INET;
+    message.request.sdiag_protocol = static_cast<std::uint8_t>(protocol);
+    message.request.idiag_states = states;
+    if (exact != nullptr) {
+        std::memcpy(message.request.id.idiag_src, exact->src, 16);
+        std::memcpy(message.request.id.idiag_dst, exact->dst, 16);
+        message.request.id.idiag_sport = exact->sport;
+        message.request.id.idiag_dport = exact->dport;
+        message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+        message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    }
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
+        ::close(fd);
+        return rows;
+    }
+    alignas(nlmsghdr) char buffer[32768];
+    for (bool done = false; !done;) {
+        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, static_cast<unsigned>(n)); h = NLMSG_NEXT(h, n)) {
+            if (h->nlmsg_type == NLMSG_DONE || h->nlmsg_type == NLMSG_ERROR) {
+                done = true;
+                break;
+            }
+            if (exact != nullptr) done = true;  // one answer
+            const auto* msg = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+            SocketRow row;
+            std::memcpy(row.src, msg->id.idiag_src, 16);
+            std::memcpy(row.dst, msg->id.idiag_dst, 16);
+            row.sport = msg->id.idiag_sport;
+            row.dport = msg->id.idiag_dport;
+            row.cookie = msg->id.idiag_cookie[0] | static_cast<std::uint64_t>(msg->id.idiag_cookie[1]) << 32;
+            row.inode = msg->idiag_inode;
+            rows.push_back(row);
+        }
+    }
+    ::close(fd);
+    return rows;
+}
+
+bool is_any(const unsigned char* address, bool v6) {
+    static const unsigned char zero[16] = {};
+    return std::memcmp(address, zero, v6 ? 16 : 4) == 0;
+}
+
+// The socket a packet belongs to: its local side exactly, its remote side
+// when the socket is connected.
+std::optional<SocketRow> find_socket(bool v6, int protocol, std::uint32_t states, const unsigned char* local,
+                                     std::uint16_t local_port, const unsigned char* remote, std::uint16_t remote_port) {
+    std::optional<SocketRow> unconnected;
+    const std::size_t n = v6 ? 16 : 4;
+    for (const auto& row : socket_rows(v6, protocol, states)) {
+        if (row.sport != local_port) continue;
+        if (!is_any(row.src, v6) && std::memcmp(row.src, local, n) != 0) continue;
+        if (row.dport == 0) {
+            if (!unconnected) unconnected = row;
+            continue;
+        }
+        if (row.dport == remote_port && std::memcmp(row.dst, remote, n) == 0) return row;
+    }
+    return unconnected;
+}
+
+// Whether the process holds the socket.
+bool holds(const std::string& pid, const std::string& wanted) {
+    const std::string folder = "/proc/" + pid + "/fd";
+    DIR* fds = ::opendir(folder.c_str());
+    if (fds == nullptr) return false;
+    bool found = false;
+    while (const dirent* fd = ::readdir(fds)) {
+        char target[64];
+        const ssize_t n = ::readlink((folder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
+        if (n > 0 && wanted.compare(0, std::string::npos, target, static_cast<std::size_t>(n)) == 0) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(fds);
+    return found;
+}
+
+// The process that holds a socket: the processes that owned the last
+// sockets first (a game opens many), then every process.
+std::uint32_t owner_of_inode(std::uint32_t inode) {
+    static std::mutex mutex;
+    static std::vector<std::string> recent;
+    const std::string wanted = "socket:[" + std::to_string(inode) + "]";
+    std::vector<std::string> first;
+    {
+        std::lock_guard lock(mutex);
+        first = recent;
+    }
+    std::string found;
+    for (const auto& pid : first) {
+        if (holds(pid, wanted)) {
+            found = pid;
+            break;
+        }
+    }
+    if (found.empty()) {
+        DIR* proc = ::opendir("/proc");
+        if (proc == nullptr) return 0;
+        while (const dirent* entry = ::readdir(proc)) {
+            if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
+            if (holds(entry->d_name, wanted)) {
+                found = entry->d_name;
+                break;
+            }
+        }
+        ::closedir(proc);
+    }
+    if (found.empty()) return 0;
+    {
+        std::lock_guard lock(mutex);
+        recent.erase(std::remove(recent.begin(), recent.end(), found), recent.end());
+        recent.insert(recent.begin(), found);
+        if (recent.size() > 8) recent.pop_back();
+    }
+    return static_cast<std::uint32_t>(std::strtoul(found.c_str(), nullptr, 10));
+}
+
+std::u16string read_process_path(std::uint32_t pid) {
+    char path[4096];
+    const ssize_t n = ::readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), path, sizeof path - 1);
+    if (n <= 0) return {};
+    return std::u16string(path, path + n);
+}
+
+bool ends_with_folded(const std::u16string& path, const char16_t* name) {
+    const std::u16string_view tail(name);
+    if (tail.size() > path.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        char16_t a = path[path.size() - tail.size() + i], b = tail[i];
+        if (a < 128) a = static_cast<char16_t>(std::tolower(a));
+        if (b < 128) b = static_cast<char16_t>(std::tolower(b));
+        if (a != b) return false;
+    }
+    return true;
+}
+
+// --- the driver ---------------------------------------------------------------------
+
+struct Current {
+    ENDPOINT_ID id = 0;
+    bool send = false;
+    bool posted = false;
+    std::vector<unsigned char> remote;  // as handed over
+    std::string payload;                // as handed over
+    std::optional<std::vector<unsigned char>> new_remote;
+    std::optional<std::string> new_payload;
+};
+thread_local Current* current = nullptr;
+
+struct Endpoint {
+    bool v6 = false;
+    unsigned char local[16] = {};  // where its datagrams leave from
+    std::uint16_t local_port = 0;  // network order
+    std::uint32_t pid = 0;
+};
+
+class Driver {
+public:
+    explicit Driver(QueueDriverOptions options) : options_(std::move(options)) {}
+    ~Driver() { detach(); }
+
+    NF_STATUS attach(NF_EventHandler* handler);
+    void detach();
+    void rules_changed(const std::vector<NF_RULE_EX>& rules) {
+        bool log = false;
+        for (const auto& rule : rules) log = log || (rule.filteringFlag & kFlagIpPackets) != 0;
+        {
+            std::lock_guard lock(mutex_);
+            rules_ = rules;
+        }
+        set_logging(log);
+    }
+    NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len);
+    std::string error() const {
+        std::lock_guard lock(mutex_);
+        return error_;
+    }
+
+private:
+    struct Queue {
+        mnl_socket* nl = nullptr;
+        std::uint16_t number = 0;
+        unsigned port = 0;
+    };
+
+    bool run(const std::vector<std::string>& argv);
+    bool install_chains(std::string& error);
+    void remove_chains();
+    std::optional<std::uint32_t> redirect_mark(bool v6, const unsigned char* remote);
+    const NF_RULE_EX* match(int protocol, std::uint8_t direction, bool v6, const unsigned char* remote,
+                            std::uint32_t pid);
+    void queue_loop(Queue& queue);
+    void destroy_loop();
+    void log_loop();
+    bool open_log(std::string& error);
+    void set_logging(bool on);
+    // The verdict of one queued packet: its id, verdict, mark, new payload.
+    void handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::vector<unsigned char>& packet);
+    std::optional<std::pair<ENDPOINT_ID, Endpoint>> udp_endpoint(const Parsed& p, bool outbound);
+    void verdict(Queue& queue, std::uint32_t id, int verdict, std::optional<std::uint32_t> mark,
+                 const std::vector<unsigned char>* payload = nullptr);
+    std::uint32_t flow_mark(bool tcp, ENDPOINT_ID id) const {
+        return fake::flow_control_mark(fake::flow_control_of(tcp, id)) & pacer_mask_;
+    }
+
+    const QueueDriverOptions options_;
+    mutable std::mutex mutex_;
+    std::string error_;
+    std::vector<NF_RULE_EX> rules_;
+    NF_EventHandler* handler_ = nullptr;
+    int netns_fd_ = -1;
+    int stop_fd_ = -1;
+    int raw4_ = -1, raw6_ = -1;
+    std::uint32_t pacer_mask_ = 0;
+    Queue queues_[kQueues];
+    int destroy_fd_ = -1;
+    mnl_socket* log_ = nullptr;
+    bool logging_ = false;
+    std::atomic<NF_IPEventHandler*> ip_handler_{nullptr};
+
+public:
+    void set_ip_handler(NF_IPEventHandler* handler) { ip_handler_ = handler; }
+
+private:
+    std::vector<std::thread> threads_;
+    std::atomic<bool> stopping_{false};
+    std::map<std::pair<bool, std::vector<unsigned char>>, std::uint32_t> redirects_;
+    std::unordered_map<ENDPOINT_ID, Endpoint> endpoints_;
+    // A datagram's four-tuple -> its socket, until the socket is destroyed.
+    std::map<std::string, ENDPOINT_ID> socket_of_;
+    std::unordered_map<ENDPOINT_ID, std::vector<std::string>> keys_of_;
+};
+
+bool Driver::run(const std::vector<std::string>& argv) {
+    std::string output;
+    const int code = corvane::flowpacer::run_in_netns(netns_fd_, argv, &output);
+    if (code != 0) {
+        std::lock_guard lock(mutex_);
+        error_ = argv[0] + " " + argv[3] + " " + argv[4] + " " + argv[5] + " failed: " + output;
+    }
+    return code == 0;
+}
+
+bool Driver::install_chains(std::string& error) {
+    remove_chains();
+    const std::string& p = options_.chain_prefix;
+    const std::string judged = hex(kJudged) + "/" + hex(kJudged);
+    const std::string balance =
+        std::to_string(options_.queue_number) + ":" + std::to_string(options_.queue_number + kQueues - 1);
+    for (const char* tool : {"iptables", "ip6tables"}) {
+        std::vector<std::vector<std::string>> rules = {
+            {tool, "-w", "-t", "mangle", "-N", p + "-log"},
+            {tool, "-w", "-t", "mangle", "-N", p + "-out"},
+        };
+        if (pacer_mask_ != 0) {
+            // A judged packet carries its connection's flow-control bits into the conntrack mark.
+            rules.push_back({tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j",
+                             "CONNMARK", "--save-mark", "--nfmask", hex(pacer_mask_), "--ctmask", hex(pacer_mask_)});
+        }
+        const std::vector<std::vector<std::string>> rest = {
+            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j", "RETURN"},
+            // Every packet once, to the read-only IP view while its rule is installed.
+            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-j", p + "-log"},
+            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn", "-j", "NFQUEUE", "--queue-balance",
+             balance},
+            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp", "-j", "NFQUEUE", "--queue-balance", balance},
+            {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-out"},
+            {tool, "-w", "-t", "mangle", "-N", p + "-in"},
+            {tool, "-w", "-t", "mangle", "-A", p + "-in", "-m", "mark", "--mark", judged, "-j", "RETURN"},
+            {tool, "-w", "-t", "mangle", "-A", p + "-in", "-j", p + "-log"},
+            {tool, "-w", "-t", "mangle", "-A", p + "-in", "-p", "udp", "-j", "NFQUEUE", "--queue-balance", balance},
+            {tool, "-w", "-t", "mangle", "-I", "INPUT", "1", "!", "-i", "lo", "-j", p + "-in"},
+            {tool, "-w", "-t", "nat", "-N", p + "-nat"},
+            {tool, "-w", "-t", "nat", "-I", "OUTPUT", "1", "-j", p + "-nat"},
+            {tool, "-w", "-t", "filter", "-N", p + "-filter"},
+            {tool, "-w", "-t", "filter", "-A", p + "-filter", "-p", "tcp", "-m", "mark", "--mark",
+             hex(kBlocked) + "/" + hex(kBlocked), "-j", "REJECT", "--reject-with", "tcp-reset"},
+            {tool, "-w", "-t", "filter", "-I", "OUTPUT", "1", "-j", p + "-filter"},
+        };
+        rules.insert(rules.end(), rest.begin(), rest.end());
+        for (const auto& argv : rules) {
+            if (!run(argv)) {
+                error = this->error();
+                remove_chains();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Driver::remove_chains() {
+    const std::string& p = options_.chain_prefix;
+    for (const char* tool : {"iptables", "ip6tables"}) {
+        const std::vector<std::vector<std::string>> removal = {
+            {tool, "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", p + "-out"},
+            {tool, "-w", "-t", "mangle", "-D", "INPUT", "!", "-i", "lo", "-j", p + "-in"},
+            {tool, "-w", "-t", "nat", "-D", "OUTPUT", "-j", p + "-nat"},
+            {tool, "-w", "-t", "filter", "-D", "OUTPUT", "-j", p + "-filter"},
+        };
+        for (const auto& argv : removal) corvane::flowpacer::run_in_netns(netns_fd_, argv);
+        for (const auto& [table, chain] : {std::pair{"mangle", p + "-out"}, {"mangle", p + "-in"}, {"mangle", p + "-log"},
+                                           {"nat", p + "-nat"}, {"filter", p + "-filter"}}) {
+            corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-F", chain});
+            corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-X", chain});
+        }
+    }
+}
+
+NF_STATUS Driver::attach(NF_EventHandler* handler) {
+    detach();
+    netns_fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    stop_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    raw4_ = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
+    raw6_ = ::socket(AF_INET6, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
+    const int mark = static_cast<int>(kJudged);
+    bool ok = netns_fd_ >= 0 && stop_fd_ >= 0 && raw4_ >= 0 && raw6_ >= 0 &&
+              ::setsockopt(raw4_, SOL_SOCKET, SO_MARK, &mark, sizeof mark) == 0 &&
+              ::setsockopt(raw6_, SOL_SOCKET, SO_MARK, &mark, sizeof mark) == 0;
+    std::string error = ok ? "" : std::string("sockets: ") + std::strerror(errno);
+    for (int i = 0; ok && i < kQueues; ++i) {
+        Queue& q = queues_[i];
+        q.number = static_cast<std::uint16_t>(options_.queue_number + i);
+        q.nl = mnl_socket_open(NETLINK_NETFILTER);
+        ok = q.nl != nullptr && mnl_socket_bind(q.nl, 0, MNL_SOCKET_AUTOPID) >= 0;
+        if (!ok) break;
+        q.port = mnl_socket_get_portid(q.nl);
+        const int size = 4 << 20;
+        ::setsockopt(mnl_socket_get_fd(q.nl), SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size);
+        int on = 1;
+        mnl_socket_setsockopt(q.nl, NETLINK_NO_ENOBUFS, &on, sizeof on);
+        char buffer[MNL_SOCKET_BUFFER_SIZE];
+        nlmsghdr* nlh = nfq_nlmsg_put(buffer, NFQNL_MSG_CONFIG, q.number);
+        nfq_nlmsg_cfg_put_cmd(nlh, AF_INET, NFQNL_CFG_CMD_BIND);
+        ok = mnl_socket_sendto(q.nl, nlh, nlh->nlmsg_len) >= 0;
+        nlh = nfq_nlmsg_put(buffer, NFQNL_MSG_CONFIG, q.number);
+        nfq_nlmsg_cfg_put_params(nlh, NFQNL_COPY_PACKET, 0xFFFF);
+        nfq_nlmsg_cfg_put_qmaxlen(nlh, 8192);
+        ok = ok && mnl_socket_sendto(q.nl, nlh, nlh->nlmsg_len) >= 0;
+        if (!ok) error = std::string("queue ") + std::to_string(q.number) + ": " + std::strerror(errno);
+    }
+    if (ok) {
+        destroy_fd_ = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+        sockaddr_nl groups{};
+        groups.nl_family = AF_NETLINK;
+        groups.nl_groups = (1u << (SKNLGRP_INET_UDP_DESTROY - 1)) | (1u << (SKNLGRP_INET6_UDP_DESTROY - 1));
+        ok = destroy_fd_ >= 0 && ::bind(destroy_fd_, reinterpret_cast<sockaddr*>(&groups), sizeof groups) == 0;
+        if (!ok) error = std::string("socket-destroy notifications: ") + std::strerror(errno);
+    }
+    ok = ok && open_log(error);
+    pacer_mask_ = fake::flow_control_mark_mask();
+    ok = ok && install_chains(error);
+    if (!ok) {
+        {
+            std::lock_guard lock(mutex_);
+            error_ = error;
+        }
+        detach();
+        return NF_STATUS_FAIL;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        handler_ = handler;
+        error_.clear();
+    }
+    stopping_ = false;
+    for (auto& q : queues_) threads_.emplace_back([this, &q] { queue_loop(q); });
+    threads_.emplace_back([this] { destroy_loop(); });
+    threads_.emplace_back([this] { log_loop(); });
+    return NF_STATUS_SUCCESS;
+}
+
+void Driver::detach() {
+    stopping_ = true;
+    if (stop_fd_ >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto n = ::write(stop_fd_, &one, sizeof one);
+    }
+    for (auto& t : threads_) t.join();
+    threads_.clear();
+    if (netns_fd_ >= 0) remove_chains();
+    for (auto& q : queues_) {
+        if (q.nl != nullptr) mnl_socket_close(q.nl);
+        q.nl = nullptr;
+    }
+    if (log_ != nullptr) mnl_socket_close(log_);
+    log_ = nullptr;
+    logging_ = false;
+    ip_handler_ = nullptr;
+    for (int* fd : {&destroy_fd_, &raw4_, &raw6_, &stop_fd_, &netns_fd_}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+    std::lock_guard lock(mutex_);
+    handler_ = nullptr;
+    redirects_.clear();
+    endpoints_.clear();
+    socket_of_.clear();
+    keys_of_.clear();
+}
+
+std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char* remote) {
+    std::vector<unsigned char> key(remote, remote + NF_MAX_ADDRESS_LENGTH);
+    if (!v6) std::fill(key.begin() + 8, key.end(), 0);
+    std::uint32_t mark = 0;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = redirects_.find({v6, key});
+        if (found != redirects_.end()) return found->second;
+        mark = static_cast<std::uint32_t>(redirects_.size() + 1);
+        if (mark > kRedirectMask) return std::nullopt;
+    }
+    std::uint16_t port = 0;
+    std::memcpy(&port, remote + 2, 2);
+    char text[INET6_ADDRSTRLEN] = {};
+    ::inet_ntop(v6 ? AF_INET6 : AF_INET, remote + (v6 ? 8 : 4), text, sizeof text);
+    const std::string target = v6 ? "[" + std::string(text) + "]:" + std::to_string(ntohs(port))
+                                  : std::string(text) + ":" + std::to_string(ntohs(port));
+    if (!run({v6 ? "ip6tables" : "iptables", "-w", "-t", "nat", "-A", options_.chain_prefix + "-nat", "-p", "tcp", "-m",
+              "mark", "--mark", hex(mark) + "/" + hex(kRedirectMask), "-j", "DNAT", "--to-destination", target})) {
+        return std::nullopt;
+    }
+    std::lock_guard lock(mutex_);
+    // Two threads may add the same target at once: the first entry stays.
+    return redirects_.try_emplace({v6, key}, mark).first->second;
+}
+
+const NF_RULE_EX* Driver::match(int protocol, std::uint8_t direction, bool v6, const unsigned char* remote,
+                                std::uint32_t pid) {
+    std::optional<std::u16string> path;
+    const std::uint16_t family = v6 ? NF_AF_INET6 : NF_AF_INET;
+    for (const auto& rule : rules_) {
+        if ((rule.filteringFlag & kFlagIpPackets) != 0) continue;  // the read-only IP rule is not a flow rule
+        if (rule.protocol != 0 && rule.protocol != protocol) continue;
+        if (rule.direction != 0 && rule.direction != direction) continue;
+        if (rule.ip_family != 0 && rule.ip_family != family) continue;
+        if (!is_any(rule.remoteIpAddress, true)) {
+            const std::size_t n = v6 ? 16 : 4;
+            bool masked = !is_any(rule.remoteIpAddressMask, true), equal = true;
+            for (std::size_t i = 0; i < n; ++i) {
+                const unsigned char m = masked ? rule.remoteIpAddressMask[i] : 0xFF;
+                equal = equal && (remote[i] & m) == (rule.remoteIpAddress[i] & m);
+            }
+            if (!equal) continue;
+        }
+        if (rule.processName[0] != 0) {
+            if (!path) path = pid != 0 ? read_process_path(pid) : std::u16string();
+            if (!ends_with_folded(*path, rule.processName)) continue;
+        }
+        return &rule;
+    }
+    return nullptr;
+}
+
+void Driver::verdict(Queue& queue, std::uint32_t id, int verdict, std::optional<std::uint32_t> mark,
+                     const std::vector<unsigned char>* payload) {
+    std::vector<char> buffer(MNL_SOCKET_BUFFER_SIZE + (payload != nullptr ? payload->size() : 0));
+    nlmsghdr* nlh = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_VERDICT, queue.number);
+    nfq_nlmsg_verdict_put(nlh, static_cast<int>(id), verdict);
+    if (mark) nfq_nlmsg_verdict_put_mark(nlh, *mark);
+    if (payload != nullptr) nfq_nlmsg_verdict_put_pkt(nlh, payload->data(), static_cast<std::uint32_t>(payload->size()));
+    mnl_socket_sendto(queue.nl, nlh, nlh->nlmsg_len);
+}
+
+std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(const Parsed& p, bool outbound) {
+    const unsigned char* local = outbound ? p.src : p.dst;
+    const unsigned char* remote = outbound ? p.dst : p.src;
+    const std::uint16_t local_port = outbound ? p.sport : p.dport;
+    const std::uint16_t remote_port = outbound ? p.dport : p.sport;
+    std::string key(1, p.v6 ? '6' : '4');
+    key.append(reinterpret_cast<const char*>(local), 16).append(reinterpret_cast<const char*>(&local_port), 2);
+    key.append(reinterpret_cast<const char*>(remote), 16).append(reinterpret_cast<const char*>(&remote_port), 2);
+    {
+        std::lock_guard lock(mutex_);
+        const auto known = socket_of_.find(key);
+        if (known != socket_of_.end()) {
+            const auto endpoint = endpoints_.find(known->second);
+            if (endpoint != endpoints_.end()) {
+                if (outbound) std::memcpy(endpoint->second.local, local, 16);
+                return std::make_pair(known->second, endpoint->second);
+            }
+        }
+    }
+    const auto row = find_socket(p.v6, IPPROTO_UDP, ~0u, local, local_port, remote, remote_port);
+    if (!row) return std::nullopt;
+    {
+        std::lock_guard lock(mutex_);
+        if (socket_of_.emplace(key, row->cookie).second) keys_of_[row->cookie].push_back(key);
+    }
+    bool created = false;
+    Endpoint endpoint;
+    {
+        std::lock_guard lock(mutex_);
+        auto [it, inserted] = endpoints_.try_emplace(row->cookie);
+        created = inserted;
+        if (inserted) {
+            it->second.v6 = p.v6;
+            it->second.local_port = local_port;
+        }
+        if (outbound || inserted) std::memcpy(it->second.local, local, 16);
+        endpoint = it->second;
+    }
+    if (created) {
+        endpoint.pid = owner_of_inode(row->inode);
+        {
+            std::lock_guard lock(mutex_);
+            endpoints_[row->cookie].pid = endpoint.pid;
+        }
+        NF_UDP_CONN_INFO info{};
+        info.processId = endpoint.pid;
+        info.ip_family = p.v6 ? NF_AF_INET6 : NF_AF_INET;
+        socket_address(p.v6, local, local_port, info.localAddress);
+        handler_->udpCreated(row->cookie, &info);
+    }
+    return std::make_pair(row->cookie, endpoint);
+}
+
+void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::vector<unsigned char>& packet) {
+    const auto p = parse(packet);
+    if (!p) {
+        verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
+        return;
+    }
+    if (p->protocol == IPPROTO_TCP) {
+        if (!outbound || !p->syn) {
+            verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
+            return;
+        }
+        SocketRow wanted;
+        std::memcpy(wanted.src, p->src, p->v6 ? 16 : 4);
+        std::memcpy(wanted.dst, p->dst, p->v6 ? 16 : 4);
+        wanted.sport = p->sport;
+        wanted.dport = p->dport;
+        const auto rows = socket_rows(p->v6, IPPROTO_TCP, 1u << 2 /* SYN_SENT */, &wanted);
+        const std::optional<SocketRow> row = rows.empty() ? std::nullopt : std::optional<SocketRow>(rows.front());
+        const std::uint32_t pid = row ? owner_of_inode(row->inode) : 0;
+        std::uint32_t flag = 0;
+        {
+            std::lock_guard lock(mutex_);
+            const NF_RULE_EX* rule = match(IPPROTO_TCP, 2, p->v6, p->dst, pid);
+            flag = rule != nullptr ? rule->filteringFlag : 0;
+        }
+        if ((flag & kFlagIndicateConnect) == 0 || !row) {
+            verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
+            return;
+        }
+        NF_TCP_CONN_INFO info{};
+        info.filteringFlag = flag;
+        info.processId = pid;
+        info.direction = 2;
+        info.ip_family = p->v6 ? NF_AF_INET6 : NF_AF_INET;
+        socket_address(p->v6, p->src, p->sport, info.localAddress);
+        socket_address(p->v6, p->dst, p->dport, info.remoteAddress);
+        unsigned char asked[NF_MAX_ADDRESS_LENGTH];
+        std::memcpy(asked, info.remoteAddress, sizeof asked);
+        handler_->tcpConnectRequest(row->cookie, &info);
+        std::uint32_t mark = kJudged;
+        if ((info.filteringFlag & kFlagBlock) != 0) mark |= kBlocked;
+        if ((info.filteringFlag & kFlagControlFlow) != 0) mark |= flow_mark(true, row->cookie);
+        if (std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0) {
+            if (const auto redirect = redirect_mark(p->v6, info.remoteAddress)) mark |= *redirect;
+        }
+        // The nat and filter hooks after this one read the packet's mark;
+        // only the flow-control bits need another pass to reach the conntrack mark.
+        verdict(queue, packet_id, pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT, mark);
+        return;
+    }
+    // UDP
+    const auto endpoint = udp_endpoint(*p, outbound);
+    const int pass = outbound && pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT;
+    if (!endpoint || fake::is_filtering_disabled(endpoint->first)) {
+        verdict(queue, packet_id, pass, kJudged);
+        return;
+    }
+    std::uint32_t flag = 0;
+    {
+        std::lock_guard lock(mutex_);
+        const NF_RULE_EX* rule = match(IPPROTO_UDP, outbound ? 2 : 1, p->v6, outbound ? p->dst : p->src, endpoint->second.pid);
+        flag = rule != nullptr ? rule->filteringFlag : 0;
+    }
+    if ((flag & kFlagFilterUdp) == 0) {
+        verdict(queue, packet_id, pass, kJudged);
+        return;
+    }
+    Current context;
+    context.id = endpoint->first;
+    context.send = outbound;
+    context.remote.resize(NF_MAX_ADDRESS_LENGTH);
+    socket_address(p->v6, outbound ? p->dst : p->src, outbound ? p->dport : p->sport, context.remote.data());
+    context.payload.assign(reinterpret_cast<const char*>(&packet[p->payload]), p->payload_length);
+    unsigned char options[NF_UDP_OPTIONS_FIXED_SIZE] = {};
+    current = &context;
+    if (outbound) {
+        handler_->udpSend(context.id, context.remote.data(), context.payload.data(),
+                          static_cast<int>(context.payload.size()), reinterpret_cast<NF_UDP_OPTIONS*>(options));
+    } else {
+        handler_->udpReceive(context.id, context.remote.data(), context.payload.data(),
+                             static_cast<int>(context.payload.size()), reinterpret_cast<NF_UDP_OPTIONS*>(options));
+    }
+    current = nullptr;
+    if (!context.posted) {
+        verdict(queue, packet_id, NF_DROP, std::nullopt);
+        return;
+    }
+    const std::uint32_t mark = kJudged | (outbound ? flow_mark(false, context.id) : 0);
+    if (!context.new_payload && !context.new_remote) {
+        verdict(queue, packet_id, pass, mark);
+        return;
+    }
+    // Rebuilt: the remote side (address and port) and the payload as posted.
+    const auto& remote = context.new_remote ? *context.new_remote : context.remote;
+    const auto& payload = context.new_payload ? *context.new_payload : context.payload;
+    const bool v6 = p->v6;
+    const unsigned char* remote_address = remote.data() + (v6 ? 8 : 4);
+    std::uint16_t remote_port = 0;
+    std::memcpy(&remote_port, remote.data() + 2, 2);
+    const auto rebuilt = outbound ? build_udp(v6, p->src, p->sport, remote_address, remote_port, payload.data(), payload.size())
+                                  : build_udp(v6, remote_address, remote_port, p->dst, p->dport, payload.data(), payload.size());
+    verdict(queue, packet_id, pass, mark, &rebuilt);
+}
+
+NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {
+    if (len < 0 || remote == nullptr) return NF_STATUS_FAIL;
+    if (current != nullptr && current->id == id && current->send == send && !current->posted) {
+        current->posted = true;
+        if (std::memcmp(current->remote.data(), remote, current->remote.size()) != 0) {
+            current->new_remote.emplace(remote, remote + NF_MAX_ADDRESS_LENGTH);
+        }
+        if (current->payload.size() != static_cast<std::size_t>(len) ||
+            std::memcmp(current->payload.data(), buf, static_cast<std::size_t>(len)) != 0) {
+            current->new_payload.emplace(buf, static_cast<std::size_t>(len));
+        }
+        return NF_STATUS_SUCCESS;
+    }
+    Endpoint endpoint;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = endpoints_.find(id);
+        if (found == endpoints_.end()) return NF_STATUS_INVALID_ENDPOINT_ID;
+        endpoint = found->second;
+    }
+    const bool v6 = endpoint.v6;
+    std::uint16_t remote_port = 0;
+    std::memcpy(&remote_port, remote + 2, 2);
+    const unsigned char* remote_address = remote + (v6 ? 8 : 4);
+    const auto packet = send ? build_udp(v6, endpoint.local, endpoint.local_port, remote_address, remote_port, buf,
+                                         static_cast<std::size_t>(len))
+                             : build_udp(v6, remote_address, remote_port, endpoint.local, endpoint.local_port, buf,
+                                         static_cast<std::size_t>(len));
+    ssize_t sent = -1;
+    if (v6) {
+        sockaddr_in6 to{};
+        to.sin6_family = AF_INET6;
+        std::memcpy(&to.sin6_addr, send ? remote_address : endpoint.local, 16);
+        sent = ::sendto(raw6_, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    } else {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        std::memcpy(&to.sin_addr, send ? remote_address : endpoint.local, 4);
+        sent = ::sendto(raw4_, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    }
+    return sent == static_cast<ssize_t>(packet.size()) ? NF_STATUS_SUCCESS : NF_STATUS_IO_ERROR;
+}
+
+struct Received {
+    std::uint32_t id = 0;
+    bool outbound = false;
+    std::vector<unsigned char> packet;
+};
+
+int on_packet(const nlmsghdr* nlh, void* data) {
+    nlattr* attr[NFQA_MAX + 1] = {};
+    if (nfq_nlmsg_parse(nlh, attr) < 0 || attr[NFQA_PACKET_HDR] == nullptr) return MNL_CB_OK;
+    const auto* header = static_cast<const nfqnl_msg_packet_hdr*>(mnl_attr_get_payload(attr[NFQA_PACKET_HDR]));
+    Received r;
+    r.id = ntohl(header->packet_id);
+    r.outbound = header->hook == NF_INET_LOCAL_OUT;
+    if (attr[NFQA_PAYLOAD] != nullptr) {
+        const auto* bytes = static_cast<const unsigned char*>(mnl_attr_get_payload(attr[NFQA_PAYLOAD]));
+        r.packet.assign(bytes, bytes + mnl_attr_get_payload_len(attr[NFQA_PAYLOAD]));
+    }
+    static_cast<std::vector<Received>*>(data)->push_back(std::move(r));
+    return MNL_CB_OK;
+}
+
+void Driver::queue_loop(Queue& queue) {
+    std::vector<char> buffer(0xFFFF + MNL_SOCKET_BUFFER_SIZE);
+    pollfd fds[2] = {{mnl_socket_get_fd(queue.nl), POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+    while (!stopping_.load()) {
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (fds[1].revents != 0) break;
+        if ((fds[0].revents & POLLIN) == 0) continue;
+        const ssize_t n = mnl_socket_recvfrom(queue.nl, buffer.data(), buffer.size());
+        if (n <= 0) continue;
+        std::vector<Received> packets;
+        mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, queue.port, on_packet, &packets);
+        for (auto& r : packets) handle(queue, r.id, r.outbound, r.packet);
+    }
+}
+
+void Driver::destroy_loop() {
+    alignas(nlmsghdr) char buffer[8192];
+    pollfd fds[2] = {{destroy_fd_, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+    while (!stopping_.load()) {
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (fds[1].revents != 0) break;
+        if ((fds[0].revents & POLLIN) == 0) continue;
+        ssize_t n = ::recv(destroy_fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n <= 0) continue;
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, static_cast<unsigned>(n)); h = NLMSG_NEXT(h, n)) {
+            if (h->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) continue;
+            const auto* msg = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+            const std::uint64_t cookie =
+                msg->id.idiag_cookie[0] | static_cast<std::uint64_t>(msg->id.idiag_cookie[1]) << 32;
+            Endpoint endpoint;
+            {
+                std::lock_guard lock(mutex_);
+                const auto found = endpoints_.find(cookie);
+                if (found == endpoints_.end()) continue;
+                endpoint = found->second;
+                endpoints_.erase(found);
+                for (const auto& key : keys_of_[cookie]) socket_of_.erase(key);
+                keys_of_.erase(cookie);
+            }
+            NF_UDP_CONN_INFO info{};
+            info.processId = endpoint.pid;
+            info.ip_family = endpoint.v6 ? NF_AF_INET6 : NF_AF_INET;
+            socket_address(endpoint.v6, endpoint.local, endpoint.local_port, info.localAddress);
+            handler_->udpClosed(cookie, &info);
+        }
+    }
+}
+
+bool Driver::open_log(std::string& error) {
+    log_ = mnl_socket_open(NETLINK_NETFILTER);
+    if (log_ == nullptr || mnl_socket_bind(log_, 0, MNL_SOCKET_AUTOPID) < 0) {
+        error = std::string("log socket: ") + std::strerror(errno);
+        return false;
+    }
+    const auto config = [this](const void* attribute, std::uint16_t type, std::size_t size) {
+        char buffer[MNL_SOCKET_BUFFER_SIZE];
+        nlmsghdr* nlh = mnl_nlmsg_put_header(buffer);
+        nlh->nlmsg_type = (NFNL_SUBSYS_ULOG << 8) | NFULNL_MSG_CONFIG;
+        nlh->nlmsg_flags = NLM_F_REQUEST;
+        auto* nfg = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(nfgenmsg)));
+        nfg->nfgen_family = AF_UNSPEC;
+        nfg->version = NFNETLINK_V0;
+        nfg->res_id = htons(options_.log_group);
+        mnl_attr_put(nlh, type, size, attribute);
+        return mnl_socket_sendto(log_, nlh, nlh->nlmsg_len) >= 0;
+    };
+    const nfulnl_msg_config_cmd bind{NFULNL_CFG_CMD_BIND};
+    nfulnl_msg_config_mode mode{};
+    mode.copy_mode = NFULNL_COPY_PACKET;
+    mode.copy_range = htonl(0xFFFF);
+    if (!config(&bind, NFULA_CFG_CMD, sizeof bind) || !config(&mode, NFULA_CFG_MODE, sizeof mode)) {
+        error = std::string("log group: ") + std::strerror(errno);
+        return false;
+    }
+    const int size = 4 << 20;
+    ::setsockopt(mnl_socket_get_fd(log_), SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size);
+    int on = 1;
+    mnl_socket_setsockopt(log_, NETLINK_NO_ENOBUFS, &on, sizeof on);
+    return true;
+}
+
+void Driver::set_logging(bool on) {
+    {
+        std::lock_guard lock(mutex_);
+        if (netns_fd_ < 0 || logging_ == on) return;
+        logging_ = on;
+    }
+    const std::string chain = options_.chain_prefix + "-log";
+    for (const char* tool : {"iptables", "ip6tables"}) {
+        if (on) {
+            run({tool, "-w", "-t", "mangle", "-A", chain, "-j", "NFLOG", "--nflog-group",
+                 std::to_string(options_.log_group)});
+        } else {
+            corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", "mangle", "-F", chain});
+        }
+    }
+}
+
+struct Logged {
+    bool outbound = false;
+    std::uint16_t family = 0;
+    std::vector<char> packet;
+};
+
+int on_logged(const nlmsghdr* nlh, void* data) {
+    nlattr* attr[NFULA_MAX + 1] = {};
+    const auto store = [](const nlattr* a, void* out) {
+        const int type = mnl_attr_get_type(a);
+        if (type <= NFULA_MAX) static_cast<const nlattr**>(out)[type] = a;
+        return MNL_CB_OK;
+    };
+    if (mnl_attr_parse(nlh, sizeof(nfgenmsg), store, attr) < 0) return MNL_CB_OK;
+    if (attr[NFULA_PACKET_HDR] == nullptr || attr[NFULA_PAYLOAD] == nullptr) return MNL_CB_OK;
+    const auto* header = static_cast<const nfulnl_msg_packet_hdr*>(mnl_attr_get_payload(attr[NFULA_PACKET_HDR]));
+    Logged l;
+    l.outbound = header->hook == NF_INET_LOCAL_OUT;
+    const auto* bytes = static_cast<const char*>(mnl_attr_get_payload(attr[NFULA_PAYLOAD]));
+    l.packet.assign(bytes, bytes + mnl_attr_get_payload_len(attr[NFULA_PAYLOAD]));
+    if (l.packet.empty()) return MNL_CB_OK;
+    l.family = (static_cast<unsigned char>(l.packet[0]) >> 4) == 6 ? NF_AF_INET6 : NF_AF_INET;
+    static_cast<std::vector<Logged>*>(data)->push_back(std::move(l));
+    return MNL_CB_OK;
+}
+
+void Driver::log_loop() {
+    std::vector<char> buffer(0xFFFF + MNL_SOCKET_BUFFER_SIZE);
+    pollfd fds[2] = {{mnl_socket_get_fd(log_), POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+    while (!stopping_.load()) {
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (fds[1].revents != 0) break;
+        if ((fds[0].revents & POLLIN) == 0) continue;
+        const ssize_t n = mnl_socket_recvfrom(log_, buffer.data(), buffer.size());
+        if (n <= 0) continue;
+        std::vector<Logged> packets;
+        mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, 0, on_logged, &packets);
+        NF_IPEventHandler* handler = ip_handler_.load();
+        if (handler == nullptr) continue;
+        for (const auto& l : packets) {
+            // The options record starts with the address family.
+            const std::uint16_t options[4] = {l.family, 0, 0, 0};
+            if (l.outbound) {
+                handler->ipSend(l.packet.data(), static_cast<int>(l.packet.size()), options);
+            } else {
+                handler->ipReceive(l.packet.data(), static_cast<int>(l.packet.size()), options);
+            }
+        }
+    }
+}
+
+std::mutex g_mutex;
+std::unique_ptr<Driver> g_driver;
+std::atomic<bool> g_enabled{false};
+
+}  // namespace
+
+bool enable_queue_driver(const QueueDriverOptions& options, std::string* error) {
+    if (!options.windows_folder.empty() && !write_driver_file(driver_file_path(options.windows_folder))) {
+        if (error != nullptr) *error = "cannot write the driver file";
+        return false;
+    }
+    std::lock_guard lock(g_mutex);
+    g_driver = std::make_unique<Driver>(options);
+    g_enabled = true;
+    return true;
+}
+
+void disable_queue_driver() {
+    std::lock_guard lock(g_mutex);
+    g_enabled = false;
+    g_driver.reset();
+}
+
+bool queue_driver_enabled() {
+    return g_enabled.load();
+}
+
+std::string queue_driver_error() {
+    std::lock_guard lock(g_mutex);
+    return g_driver ? g_driver->error() : std::string();
+}
+
+namespace detail {
+
+bool live() {
+    return g_enabled.load();
+}
+
+NF_STATUS attach(NF_EventHandler* handler) {
+    std::lock_guard lock(g_mutex);
+    return g_driver ? g_driver->attach(handler) : NF_STATUS_NOT_INITIALIZED;
+}
+
+void detach() {
+    std::lock_guard lock(g_mutex);
+    if (g_driver) g_driver->detach();
+}
+
+void rules_changed(const std::vector<NF_RULE_EX>& rules) {
+    if (!live()) return;
+    std::lock_guard lock(g_mutex);
+    if (g_driver) g_driver->rules_changed(rules);
+}
+
+void ip_handler_changed(NF_IPEventHandler* handler) {
+    if (!live()) return;
+    std::lock_guard lock(g_mutex);
+    if (g_driver) g_driver->set_ip_handler(handler);
+}
+
+NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {
+    // No lock: the driver lives while attached, and posts come from its own
+    // threads or from the program while it is attached.
+    Driver* driver = g_driver.get();
+    return driver != nullptr ? driver->post(send, id, remote, buf, len) : NF_STATUS_NOT_INITIALIZED;
+}
+
+std::u16string process_path(std::uint32_t pid) {
+    return read_process_path(pid);
+}
+
+}  // namespace detail
+}  // namespace nfapi::model

@@ -1,0 +1,442 @@
+// Game flows diverted by the NetFilter back-end over the queue driver model
+// in the client's namespace: connects redirected to the local server and
+// datagrams queued for it, carried through the real core library and the
+// relay stand-in to echo servers in the network namespace, and back. The
+// test process is the machine: it enters "cli" in main before any thread
+// starts; the game stand-in runs there as a process of its own.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "client/app/connection.h"
+#include "client/apps/app.h"
+#include "client/divert/nf_driver_model.h"
+#include "client/divert/winpkf_thread.h"
+#include "client/platform/model/service_model.h"
+#include "client/log/log.h"
+#include "client/platform/model/system_model.h"
+#include "client/platform/system/file_version.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/proxy.h"
+#include "compat/netfilter/nf_queue_driver.h"
+#include "compat/netfilter/nfapi_fake.h"
+#include "libcorvane/api/connection_exports.h"
+#include "tests/client/apps/apps_test_support.h"
+#include "tests/client/platform/child_process.h"
+#include "tests/client/proxy/tunnel_environment.h"
+#include "tests/netns/netns_harness.h"
+#include "tests/netns/veth_pair.h"
+#include "tests/standins/dns/dns_server.h"
+#include "tests/standins/relay/echo_servers.h"
+
+namespace corvane {
+namespace {
+
+namespace ip = boost::asio::ip;
+using proxy_test::TunnelEnvironment;
+
+struct World {
+    std::unique_ptr<corvane_test::VethPair> topology;
+    std::unique_ptr<corvane_test::NetnsEnter> inside;
+    std::unique_ptr<QTemporaryDir> model_root;
+    std::string skip;
+    std::string failure;
+    boost::asio::io_context echo_io;
+    std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6, tcp_passed, tcp_dropped;
+    std::unique_ptr<relay_standin::UdpEchoServer> udp4, udp6, udp_dropped;
+    std::unique_ptr<dns_standin::DnsServer> dns;  // 192.168.77.2:53
+    std::thread echo_thread;
+    std::unique_ptr<TunnelEnvironment> tunnel;
+};
+World* g_world = nullptr;
+
+bool in_test_ranges(const ip::address& a) {
+    if (a.is_loopback()) return true;
+    if (a.is_v4()) return (a.to_v4().to_uint() & 0xFFFFFF00u) == 0xC0A84D00u;  // 192.168.77.0/24
+    const auto b = a.to_v6().to_bytes();
+    return b[0] == 0x3F && b[1] == 0xFF && b[2] == 0x00 && b[3] == 0x77;  // 3fff:77::/32
+}
+
+// Before any thread: namespaces, echo servers, the driver model, the tunnel.
+void set_up_world(World& w) {
+    if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
+        !corvane_test::have_tool("ip6tables")) {
+        w.skip = "needs root, ip, iptables and ip6tables";
+        return;
+    }
+    corvane_test::VethPair::Addresses addresses;
+    addresses.a4 = "192.168.77.1/24";
+    addresses.a6 = "3fff:77::1/64";
+    addresses.b4 = "192.168.77.2/24";
+    addresses.b6 = "3fff:77::2/64";
+    w.topology = std::make_unique<corvane_test::VethPair>("nf", addresses);
+    if (!w.topology->ok()) {
+        w.failure = "the namespaces were not made";
+        return;
+    }
+    {
+        corvane_test::NetnsEnter net(w.topology->b);
+        w.tcp4 = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"));
+        w.tcp6 = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
+        w.udp4 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"));
+        w.udp6 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
+        w.udp_dropped = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7009);
+        w.tcp_passed = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7019);
+        w.tcp_dropped = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7029);
+        w.dns = std::make_unique<dns_standin::DnsServer>("192.168.77.2", 53);
+        dns_standin::Entry entry;
+        entry.answers = {dns_standin::a("", "192.168.77.9")};
+        w.dns->set("a.example", dns_standin::kA, entry);
+        w.dns->set("b.example", dns_standin::kA, entry);
+    }
+    w.inside = std::make_unique<corvane_test::NetnsEnter>(w.topology->a);
+    if (!w.inside->entered()) {
+        w.failure = "could not enter the client namespace";
+        return;
+    }
+    w.model_root = std::make_unique<QTemporaryDir>();
+    SystemModel::set_root(w.model_root->path().toStdString());
+    std::string error;
+    if (!install_netfilter_driver_model({}, &error)) {
+        w.failure = "the driver model was not enabled: " + error;
+        return;
+    }
+    w.echo_thread = std::thread([&w] { w.echo_io.run(); });
+    w.tunnel = std::make_unique<TunnelEnvironment>(&in_test_ranges);
+    if (!w.tunnel->failure().empty()) w.failure = w.tunnel->failure();
+}
+
+void tear_down_world(World& w) {
+    w.tunnel.reset();
+    remove_netfilter_driver_model();
+    w.echo_io.stop();
+    if (w.echo_thread.joinable()) w.echo_thread.join();
+    w.tcp4.reset();
+    w.tcp6.reset();
+    w.udp4.reset();
+    w.udp6.reset();
+    w.udp_dropped.reset();
+    w.tcp_passed.reset();
+    w.tcp_dropped.reset();
+    w.dns.reset();
+    w.inside.reset();
+    w.topology.reset();
+}
+
+class NfsdkNetns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_world->skip.empty()) GTEST_SKIP() << g_world->skip;
+        ASSERT_EQ(g_world->failure, "");
+        nfapi::fake::reset();
+        app = std::make_unique<App>(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
+                                        .fs({TunnelEnvironment::kFinalServer})
+                                        .rules("pass udp { file: gamestandin; remote_port: 53; }\n"
+                                               "drop udp { file: gamestandin; remote_port: 7009; }\n"
+                                               "pass tcp { file: gamestandin; remote_port: 7019; }\n"
+                                               "drop tcp { file: gamestandin; remote_port: 7029; }\n"
+                                               "proxify { file: gamestandin; }\n"
+                                               "pass tcp { file: heldgame; remote_port: 7019; }\n"
+                                               "proxify { file: heldgame; }\n"
+                                               "[dns] redirect a.example to 192.0.2.1;")
+                                        .build(),
+                                    nullptr, nullptr);
+        app->set_static_fs(TunnelEnvironment::kFinalServer);
+        app->set_tcp_connection_routes(1, 0);
+        app->set_udp_connection_routes(0, 1);
+        app->enable();
+        struct Shaper : TrafficShaperService {
+            void enable_temporarily() override {}
+        };
+        WinpkFilterThread::Environment env;
+        env.traffic_shaper = std::make_shared<Shaper>();
+        env.client_base = g_world->tunnel->base;  // the upstream queue's pump runs on its thread
+        env.has_apps_registry = true;
+        env.apps = {app.get()};
+        env.ipv6_final_servers = {static_cast<int>(TunnelEnvironment::kFinalServer)};
+        env.own_pid = static_cast<std::uint32_t>(::getpid());
+        env.dont_ignore_192168 = true;
+        // The real close, with the reason kept for the test.
+        env.close_connection = [this](std::uint64_t descriptor, const char* reason) {
+            {
+                std::lock_guard lock(reasons_mutex);
+                reasons.emplace_back(reason);
+            }
+            corvane_close_connection(nullptr, static_cast<libcorvane::BridgePoolDescriptor>(descriptor), reason);
+        };
+        proxy = std::make_shared<Proxy>(
+            [this, env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
+                auto made = std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
+                diversion = made;
+                return made;
+            },
+            [] {
+                LocalServerEnvironment environment;
+                environment.client_base = g_world->tunnel->base;
+                return environment;
+            });
+        QObject::connect(proxy.get(), &ProxyService::local_server_is_about_to_start,
+                         [this](std::shared_ptr<LocalServerHooks> hooks) {
+                             auto server = std::static_pointer_cast<LocalServer>(hooks);
+                             server->connection_created_hook = [this](const auto&) { ++created; };
+                             server->connection_close_initiated_hook = [](const auto&) {};
+                             server->connection_closed_hook = [this](const auto&) { ++closed; };
+                             server->connection_rejected_hook = [](const auto&, const char*) {};
+                             server->high_rtt_hook = [] {};
+                         });
+        ASSERT_TRUE(proxy->start(DivertDriver::nfsdk)) << nfapi::model::queue_driver_error();
+    }
+    void TearDown() override {
+        if (proxy) proxy->stop_for_destruct();
+        proxy.reset();
+        QCoreApplication::processEvents();
+    }
+
+    std::string game(const std::vector<std::string>& args, const std::string& binary = CORVANE_GAME_STANDIN) {
+        std::vector<std::string> argv{binary};
+        argv.insert(argv.end(), args.begin(), args.end());
+        int code = -1;
+        std::string out = corvane_test::run_output(argv, &code);
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    }
+    std::uint64_t relay_sessions() {
+        std::uint64_t n = 0;
+        for (const auto& bridge : g_world->tunnel->relay->snapshot().bridges) n += bridge.accepted;
+        return n;
+    }
+
+    // The app switched as the application object does it.
+    void set_app_enabled(bool enabled) {
+        enabled ? app->enable() : app->disable();
+        auto thread = diversion.lock();
+        ASSERT_TRUE(thread);
+        thread->on_app_status_changed(app.get());
+    }
+    std::vector<std::string> close_reasons() {
+        std::lock_guard lock(reasons_mutex);
+        return reasons;
+    }
+    template <typename Condition>
+    static bool eventually(Condition condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    std::unique_ptr<App> app;
+    std::shared_ptr<Proxy> proxy;
+    std::weak_ptr<WinpkFilterThread> diversion;
+    std::atomic<int> created{0};
+    std::atomic<int> closed{0};
+    std::mutex reasons_mutex;
+    std::vector<std::string> reasons;
+};
+
+// A game that holds its flow open while the app changes.
+struct HeldGame {
+    HeldGame(const char* protocol, const char* address, std::uint16_t port, const std::string& binary = CORVANE_HELD_GAME)
+        : process({binary, protocol, address, std::to_string(port)}) {
+        opened = process.read_line().value_or("no answer");
+    }
+    std::string command(const std::string& line) {
+        process.write_line(line);
+        return process.read_line().value_or("no answer");
+    }
+    ChildProcess process;
+    std::string opened;
+};
+
+TEST_F(NfsdkNetns, TheModelsServiceRunsAndItsDriverFileCarriesTheVersion) {
+    const auto status = SystemModel::services().query_status("nfcorvan");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->current_state, 4u);
+    EXPECT_EQ(get_file_version((SystemModel::windows_folder() / "System32" / "drivers" / "nfcorvan.sys").wstring()),
+              "1.7.0.2");
+    EXPECT_EQ(nfapi::nf_getExtensionsVersion(), 1);
+}
+
+TEST_F(NfsdkNetns, GameTcpAndUdpFlowsCrossTheTunnelAndTheGameSeesOnlyTheServer) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string peer;
+    };
+    const Case cases[] = {
+        {"TCP IPv4", {"tcp", "192.168.77.2", std::to_string(g_world->tcp4->port()), "20000"}, "192.168.77.2"},
+        {"TCP IPv6", {"tcp", "3fff:77::2", std::to_string(g_world->tcp6->port()), "20000"}, "3fff:77::2"},
+        {"UDP IPv4", {"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "5"}, "192.168.77.2"},
+        {"UDP IPv6", {"udp", "3fff:77::2", std::to_string(g_world->udp6->port()), "1000", "5"}, "3fff:77::2"},
+    };
+    auto log = apps_test::LogCapture::install();
+    for (const auto& c : cases) {
+        const int before = created.load();
+        const auto sessions = relay_sessions();
+        log->clear();
+        const std::string out = game(c.args);
+        EXPECT_EQ(out.substr(0, 3 + c.peer.size()), "ok " + c.peer) << c.name << ": " << out;
+        if (out.substr(0, 2) != "ok") {
+            for (const auto& line : log->lines()) std::fprintf(stderr, "%s\n", line.c_str());  // what the run did
+        }
+        EXPECT_GT(created.load(), before) << c.name << ": the flow did not reach the local server";
+        EXPECT_GT(relay_sessions(), sessions) << c.name << ": the relay saw no session";
+    }
+}
+
+TEST_F(NfsdkNetns, OtherProcessesPassUntouched) {
+    const auto other = std::filesystem::temp_directory_path() / ("othergame" + std::to_string(::getpid()));
+    std::filesystem::copy_file(CORVANE_GAME_STANDIN, other, std::filesystem::copy_options::overwrite_existing);
+    const int before = created.load();
+    const auto sessions = relay_sessions();
+    EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(g_world->tcp4->port()), "5000"}, other.string()),
+              "ok 192.168.77.2 5000");
+    EXPECT_EQ(game({"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "2"}, other.string())
+                  .substr(0, 15),
+              "ok 192.168.77.2");
+    EXPECT_EQ(created.load(), before);
+    EXPECT_EQ(relay_sessions(), sessions);
+    std::filesystem::remove(other);
+}
+
+TEST_F(NfsdkNetns, RuleDropRefusesOrDropsAndRulePassGoesDirect) {
+    const int before = created.load();
+    EXPECT_EQ(game({"tcp", "192.168.77.2", "7029", "100"}).substr(0, 4), "fail");
+    EXPECT_EQ(game({"udp", "192.168.77.2", "7009", "100", "1", "1"}), "fail no echo of datagram 0");
+    EXPECT_EQ(game({"tcp", "192.168.77.2", "7019", "5000"}), "ok 192.168.77.2 5000");
+    EXPECT_EQ(created.load(), before);
+}
+
+TEST_F(NfsdkNetns, AnswerForTheRedirectedNameIsRewritten) {
+    EXPECT_EQ(game({"resolve", "192.168.77.2", "a.example"}), "ok 192.0.2.1");
+    EXPECT_EQ(game({"resolve", "192.168.77.2", "b.example"}), "ok 192.168.77.9");
+}
+
+TEST_F(NfsdkNetns, NotificationsReportTheGamesPacketsWithTheirOwnerNeverOurs) {
+    auto thread = diversion.lock();
+    ASSERT_TRUE(thread);
+    std::mutex mutex;
+    std::vector<std::pair<ProxyConn, std::shared_ptr<ProxyConnOwner>>> outbound, inbound;
+    QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted, thread.get(),
+                     [&](ProxyConn conn, std::shared_ptr<ProxyConnOwner> owner, int) {
+                         std::lock_guard lock(mutex);
+                         outbound.emplace_back(conn, owner);
+                     }, Qt::DirectConnection);
+    QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, thread.get(),
+                     [&](ProxyConn conn, std::shared_ptr<ProxyConnOwner> owner, int) {
+                         std::lock_guard lock(mutex);
+                         inbound.emplace_back(conn, owner);
+                     }, Qt::DirectConnection);
+    // The log of packets reaches the view after the fact: a game that keeps
+    // its socket open is still there to be named.
+    HeldGame held("tcp", "192.168.77.2", 7019);
+    ASSERT_EQ(held.opened, "ok");
+    thread->set_packet_notifications_enabled(true);
+    EXPECT_EQ(nfapi::fake::rules().size(), 11u);
+    const auto count = [&](auto& list) {
+        std::lock_guard lock(mutex);
+        return list.size();
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(held.command("echo"), "ok 192.168.77.2");
+    EXPECT_TRUE(eventually([&] { return count(outbound) >= 3 && count(inbound) >= 3; }));
+    thread->set_packet_notifications_enabled(false);
+    EXPECT_EQ(nfapi::fake::rules().size(), 10u);
+    // A connection made after the switch is never reported.
+    HeldGame later("tcp", "192.168.77.2", 7019);
+    ASSERT_EQ(later.opened, "ok");
+    EXPECT_EQ(later.command("echo"), "ok 192.168.77.2");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // room for a report that must not come
+    std::lock_guard lock(mutex);
+    std::set<std::uint16_t> ports;
+    for (const auto& [conn, owner] : outbound) ports.insert(conn.src_port);
+    EXPECT_EQ(ports.size(), 1u);  // the first game's connection only
+    for (const auto& [conn, owner] : outbound) {
+        EXPECT_EQ(owner->name, L"heldgame") << owner->pid << " " << conn.to_string();
+        EXPECT_NE(owner->pid, static_cast<std::uint32_t>(::getpid()));
+        EXPECT_EQ(conn.dst_port, 7019);
+    }
+    for (const auto& [conn, owner] : inbound) EXPECT_EQ(owner->name, L"heldgame");
+}
+
+TEST_F(NfsdkNetns, EnablingTheAppResetsItsDirectConnectionsOnlyAndTheGameReconnectsThroughTheProxy) {
+    set_app_enabled(false);
+    const auto other_binary = std::filesystem::temp_directory_path() / ("otherheld" + std::to_string(::getpid()));
+    std::filesystem::copy_file(CORVANE_HELD_GAME, other_binary, std::filesystem::copy_options::overwrite_existing);
+    const auto echo_port = g_world->tcp4->port();
+    HeldGame direct("tcp", "192.168.77.2", echo_port);
+    HeldGame passed("tcp", "192.168.77.2", 7019);
+    HeldGame other("tcp", "192.168.77.2", echo_port, other_binary.string());
+    // The program's own connection.
+    boost::asio::io_context io;
+    ip::tcp::socket own(io);
+    own.connect(ip::tcp::endpoint(ip::make_address("192.168.77.2"), echo_port));
+    for (auto* game : {&direct, &passed, &other}) {
+        ASSERT_EQ(game->opened, "ok");
+        ASSERT_EQ(game->command("echo"), "ok 192.168.77.2");
+    }
+    const int before = created.load();
+
+    set_app_enabled(true);
+    EXPECT_EQ(direct.command("echo").substr(0, 4), "fail");
+    EXPECT_EQ(passed.command("echo"), "ok 192.168.77.2");
+    EXPECT_EQ(other.command("echo"), "ok 192.168.77.2");
+    const std::string ping = "still here";
+    boost::asio::write(own, boost::asio::buffer(ping));
+    std::string back(ping.size(), '\0');
+    boost::asio::read(own, boost::asio::buffer(back));
+    EXPECT_EQ(back, ping);
+    EXPECT_EQ(created.load(), before);
+
+    EXPECT_EQ(direct.command("reconnect"), "ok");
+    EXPECT_EQ(direct.command("echo"), "ok 192.168.77.2");
+    EXPECT_GT(created.load(), before);  // through the local server now
+    std::filesystem::remove(other_binary);
+}
+
+TEST_F(NfsdkNetns, DisablingTheAppClosesItsProxiedFlowsAndAClosedSocketClosesItsTunnel) {
+    HeldGame udp("udp", "192.168.77.2", g_world->udp4->port());
+    HeldGame tcp("tcp", "192.168.77.2", g_world->tcp4->port());
+    ASSERT_EQ(udp.command("echo"), "ok 192.168.77.2");
+    ASSERT_EQ(tcp.command("echo"), "ok 192.168.77.2");
+    ASSERT_EQ(created.load(), 2);
+
+    set_app_enabled(false);
+    EXPECT_EQ(close_reasons(), std::vector<std::string>{"app was disabled"});
+    EXPECT_EQ(tcp.command("echo").substr(0, 4), "fail");  // reset by its local port
+    EXPECT_TRUE(eventually([&] { return closed.load() == 2; })) << closed.load();
+
+    set_app_enabled(true);
+    HeldGame again("udp", "192.168.77.2", g_world->udp4->port());
+    ASSERT_EQ(again.command("echo"), "ok 192.168.77.2");
+    EXPECT_EQ(again.command("close"), "closed");
+    EXPECT_TRUE(eventually([&] { return close_reasons().size() == 2; }));
+    EXPECT_EQ(close_reasons().back(), "app socket closed");
+}
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+    corvane::World world;
+    corvane::g_world = &world;
+    corvane::set_up_world(world);  // before any thread of this process
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    corvane::tear_down_world(world);
+    return result;
+}
