@@ -724,7 +724,7 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         wanted.sport = p->sport;
         wanted.dport = p->dport;
         const auto rows = socket_rows(p->v6, IPPROTO_TCP, 1u << 2 /* SYN_SENT */, &wanted);
-        const std::optional<SocketRow> row = rows.empty() ? std::nullopt : std::optional<SocketRow>(rows.front());
+        const SocketRow* row = rows.empty() ? nullptr : &rows.front();
         const std::uint32_t pid = row ? owner_of_inode(row->inode) : 0;
         std::uint32_t flag = 0;
         {
@@ -732,7 +732,7 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
             const NF_RULE_EX* rule = match(IPPROTO_TCP, 2, p->v6, p->dst, pid);
             flag = rule != nullptr ? rule->filteringFlag : 0;
         }
-        if ((flag & kFlagIndicateConnect) == 0 || !row) {
+        if ((flag & kFlagIndicateConnect) == 0 || row == nullptr) {
             verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
             return;
         }
