@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -58,6 +59,11 @@ std::shared_ptr<Recorder> record_log() {
     auto recorder = std::make_shared<Recorder>();
     Log::create()->add_writer(recorder);
     return recorder;
+}
+
+// The error lines of a recorded log.
+QStringList errors_in(const QStringList& lines) {
+    return lines.filter(QRegularExpression("^0 "));
 }
 
 std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*> args) {
@@ -309,7 +315,10 @@ private slots:
             QVERIFY(engine->imageProvider(provider) != nullptr);
         }
         log_graphics_backend();
-        QCOMPARE(log->lines, QStringList{"3 RHI backend: Software"});
+        // Besides the backend, only what the controllers log at start (the
+        // game page's IPv6 test, neighbours not built yet): no errors.
+        QVERIFY(log->lines.contains("3 RHI backend: Software"));
+        QCOMPARE(errors_in(log->lines), QStringList{});
         QCOMPARE(events, 0);
 
         // A one-argument displayBlur reaches QML with an empty progress text.
@@ -341,7 +350,7 @@ private slots:
         const auto objects = load_qml_root(engine, app(), &factory, {}, QUrl::fromLocalFile(qml.fileName()));
         QVERIFY(app()->mainWindow != 0);
         QCOMPARE(app()->hudWindow, WId(0));
-        QCOMPARE(log->lines, QStringList{"0 Could not determine hud window"});
+        QCOMPARE(errors_in(log->lines), QStringList{"0 Could not determine hud window"});
         delete engine;
         delete objects.connections_model;
         delete objects.network_map_controller;
