@@ -242,6 +242,16 @@ private slots:
         QTRY_COMPARE(created.size(), 2);
         QVERIFY(!sockets.isEmpty());
 
+        // The relay sees both open flows as the game's process (it forgets
+        // a session some time after its flow closed).
+        const auto snapshot = relay_.snapshot();
+        QCOMPARE(snapshot.sessions.size(), std::size_t(2));
+        for (const auto& session : snapshot.sessions) {
+            QCOMPARE(session.process.name, std::string("game.exe"));
+            QCOMPARE(session.process.app_id, std::uint32_t(kGame));
+            QCOMPARE(session.process.pid, kGamePid);
+        }
+
         // One group for the game, its other flow as the child row.
         QTRY_COMPARE(connections.rowCount(), 1);
         QVERIFY(!connections.connectionsModelEmpty());
@@ -304,17 +314,6 @@ private slots:
 
         app()->stopProxy(false);
         QTRY_VERIFY(!app()->proxy());
-    }
-
-    void cleanupTestCase() {
-        // The relay saw both flows as the game's process.
-        const auto snapshot = relay_.snapshot();
-        QCOMPARE(snapshot.sessions.size(), std::size_t(2));
-        for (const auto& session : snapshot.sessions) {
-            QCOMPARE(session.process.name, std::string("game.exe"));
-            QCOMPARE(session.process.app_id, std::uint32_t(kGame));
-            QCOMPARE(session.process.pid, kGamePid);
-        }
     }
 
 private:
