@@ -110,6 +110,8 @@ public:
     using QObject::QObject;
     virtual void init(AppsRegistry* registry, RemoteConfigService* config) = 0;
     virtual void stop() = 0;
+    // Whether the overlay can be shown in the app's game.
+    virtual bool has_app(App* app) const = 0;
 };
 
 struct AppUpdate {

@@ -35,6 +35,7 @@ public:
     explicit GameOverlayNotBuilt(QObject* parent) : GameOverlayService(parent) { not_built("The game overlay"); }
     void init(AppsRegistry*, RemoteConfigService*) override {}
     void stop() override {}
+    bool has_app(App*) const override { return false; }
 };
 
 class RecentAppsNotBuilt final : public RecentAppsService {

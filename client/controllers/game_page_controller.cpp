@@ -49,17 +49,6 @@ NetworkMapControllerService* map_controller() {
     return app != nullptr ? app->services().networkMapController() : nullptr;
 }
 
-// The overlay answers has_app(App*) as an invokable; an overlay without
-// one (the do-nothing object) has no apps.
-bool overlay_has_app(QObject* overlay, App* app) {
-    bool result = false;
-    if (overlay != nullptr && overlay->metaObject()->indexOfMethod("has_app(corvane::App*)") >= 0) {
-        QMetaObject::invokeMethod(overlay, "has_app", Qt::DirectConnection, Q_RETURN_ARG(bool, result),
-                                  Q_ARG(corvane::App*, app));
-    }
-    return result;
-}
-
 QString alias_of(CORVANE_CONTINENT continent) {
     return QString::fromStdString(continent_to_alias(continent));
 }
@@ -299,8 +288,7 @@ void GamePageController::setAppId(int val) {
     update(supportsUdp_, app_->supports_udp, &GamePageController::supportsUdpChanged);
     update(appEnabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
     update(routesConfigurable_, app_->routes_configurable, &GamePageController::routesConfigurableChanged);
-    auto* overlay = corvane()->gameOverlay();
-    update(supportsOverlay_, overlay_has_app(overlay, app_), &GamePageController::supportsOverlayChanged);
+    update(supportsOverlay_, corvane()->gameOverlay()->has_app(app_), &GamePageController::supportsOverlayChanged);
 
     updateAppSessionTime();
     sessionTimer_->start();

@@ -114,6 +114,7 @@ public:
     using GameOverlayService::GameOverlayService;
     void init(AppsRegistry*, RemoteConfigService*) override { add("init"); }
     void stop() override { add("stop"); }
+    bool has_app(App*) const override { return false; }
 };
 
 class FakeUpdater : public AppUpdaterService, public CallLog {

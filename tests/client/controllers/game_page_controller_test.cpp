@@ -147,7 +147,7 @@ class Overlay : public FakeGameOverlay {
     Q_OBJECT
 public:
     using FakeGameOverlay::FakeGameOverlay;
-    Q_INVOKABLE bool has_app(corvane::App* app) const {
+    bool has_app(App* app) const override {
         return app != nullptr && (app->id.value == kPlain || app->id.value == 1518 || app->id.value == 1961);
     }
 };
