@@ -489,13 +489,7 @@ int main(int argc, char** argv) {
     relay_standin::RelayStandin relay(relay_config);
 
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), corvane::kEmail, corvane::kPassword};
-    for (const auto& b : relay.bridges()) {
-        arguments << QStringLiteral("bridge=%1,%2,%3,%4,::1")
-                         .arg(b.id)
-                         .arg(QString::fromStdString(b.ipv4.to_string()))
-                         .arg(b.tcp_port)
-                         .arg(b.udp_port);
-    }
+    arguments << corvane::standins::bridge_arguments(relay.bridges(), QStringLiteral("::1"));
     QProcess server;
     const auto started =
         corvane::standins::start_standin_server(server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);

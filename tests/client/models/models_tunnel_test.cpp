@@ -338,13 +338,7 @@ int main(int argc, char** argv) {
 
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword,
                           QStringLiteral("datacenter=100,127.0.0.0/8")};
-    for (const auto& b : relay.bridges()) {
-        arguments << QStringLiteral("bridge=%1,%2,%3,%4")
-                         .arg(b.id)
-                         .arg(QString::fromStdString(b.ipv4.to_string()))
-                         .arg(b.tcp_port)
-                         .arg(b.udp_port);
-    }
+    arguments << corvane::standins::bridge_arguments(relay.bridges());
     QProcess server;
     const auto started =
         corvane::standins::start_standin_server(server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);

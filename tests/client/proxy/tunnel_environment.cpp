@@ -25,13 +25,7 @@ TunnelEnvironment::TunnelEnvironment(std::function<bool(const boost::asio::ip::a
     relay = std::make_unique<relay_standin::RelayStandin>(std::move(config));
     echo = std::make_unique<relay_standin::EchoStandin>();
     QStringList bridges;
-    for (const auto& bridge : relay->bridges()) {
-        bridges << QStringLiteral("bridge=%1,%2,%3,%4")
-                       .arg(bridge.id)
-                       .arg(QString::fromStdString(bridge.ipv4.to_string()))
-                       .arg(bridge.tcp_port)
-                       .arg(bridge.udp_port);
-    }
+    bridges << corvane::standins::bridge_arguments(relay->bridges());
     sign_in_through(bridges);
 }
 

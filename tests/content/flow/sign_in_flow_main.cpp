@@ -170,13 +170,7 @@ int main(int argc, char** argv) {
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), QStringLiteral("demo@corvane.test"),
                           QStringLiteral("corvane-demo"), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS),
                           QStringLiteral("discord=discord-access-1,discord-user@corvane.test")};
-    for (const auto& b : relay.bridges()) {
-        arguments << QStringLiteral("bridge=%1,%2,%3,%4")
-                         .arg(b.id)
-                         .arg(QString::fromStdString(b.ipv4.to_string()))
-                         .arg(b.tcp_port)
-                         .arg(b.udp_port);
-    }
+    arguments << corvane::standins::bridge_arguments(relay.bridges());
     QProcess server;
     const auto started = corvane::standins::start_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);

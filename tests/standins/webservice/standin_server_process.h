@@ -35,4 +35,21 @@ inline std::optional<StandinServerAddress> start_standin_server(QProcess& proces
     return address;
 }
 
+// The "bridge=" arguments that list the relay stand-in's bridges (its
+// `bridges()`); a non-empty `ipv6` is given as every bridge's IPv6 address.
+template <typename Bridges>
+QStringList bridge_arguments(const Bridges& bridges, const QString& ipv6 = {}) {
+    QStringList arguments;
+    for (const auto& b : bridges) {
+        QString argument = QStringLiteral("bridge=%1,%2,%3,%4")
+                               .arg(b.id)
+                               .arg(QString::fromStdString(b.ipv4.to_string()))
+                               .arg(b.tcp_port)
+                               .arg(b.udp_port);
+        if (!ipv6.isEmpty()) argument += QLatin1Char(',') + ipv6;
+        arguments << argument;
+    }
+    return arguments;
+}
+
 }  // namespace corvane::standins
