@@ -10,12 +10,17 @@
 //                             [token=<token>,<e-mail>] [discord=<credential>,<e-mail>]
 //                             [accounts=<file>]
 //                             [datacenter=<id>,<ipv4 network>/<prefix> ...]
+//                             [content=<path>,<file> ...]
 //
 // Each bridge is listed with the service's ping from final server 10 (alias
 // "fs-alias-10", the name a tunnel set-up request carries) to it: 20 ms plus
 // its id. An IPv6 address is listed only where given. A successful login's
 // account reply carries the issued token as the account service would
 // ({"token": ..., "user": {...}}).
+//
+// "content=" answers GET <path> (any query) with 200 and the file's bytes,
+// for the plain JSON requests the client makes of the service (its remote
+// configuration, its statistics).
 //
 // An accounts file adds demo accounts, one a line ("#" starts a comment):
 //
@@ -232,6 +237,24 @@ void edit_login(proto::AuthResponse& response, int refusal, const std::map<std::
                                           R"(,"user":{"affiliateId":7,"clientId":4242}})");
 }
 
+// "content=<path>,<file>": the path without its query and the file's bytes;
+// empty (with a message) when malformed or unreadable.
+std::optional<std::pair<std::string, std::string>> parse_content(const std::string& text) {
+    const std::string prefix = "content=";
+    if (text.rfind(prefix, 0) != 0) return std::nullopt;
+    const std::size_t comma = text.find(',', prefix.size());
+    if (comma == std::string::npos || text[prefix.size()] != '/') return std::nullopt;
+    const std::string path = text.substr(prefix.size(), comma - prefix.size());
+    std::ifstream file(text.substr(comma + 1), std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "cannot read %s\n", text.substr(comma + 1).c_str());
+        return std::nullopt;
+    }
+    std::stringstream body;
+    body << file.rdbuf();
+    return std::make_pair(path.substr(0, path.find('?')), body.str());
+}
+
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
@@ -244,7 +267,12 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> discord;
     std::map<std::string, DemoAccount> accounts;
     std::vector<DatacenterArgument> datacenters;
+    std::vector<std::pair<std::string, std::string>> contents;
     for (int i = 4; i < argc; ++i) {
+        if (const auto content = parse_content(argv[i])) {
+            contents.push_back(*content);
+            continue;
+        }
         if (std::string(argv[i]).rfind("accounts=", 0) == 0) {
             if (!read_accounts(std::string(argv[i]).substr(9), accounts)) return 2;
             continue;
@@ -280,6 +308,11 @@ int main(int argc, char** argv) {
         [refusal, accounts](proto::AuthResponse& response) { edit_login(response, refusal->load(), accounts); });
     const proto::InitialData2 data = catalogue(bridges, datacenters);
     service->set_initial_data(data);
+    for (const auto& [path, body] : contents) {
+        StandinReply reply;
+        reply.body = body;
+        service->set_content(path, reply);
+    }
     // The library asks for the remote pings again later: the same table.
     service->set_remote_pings(data.remote_pings3());
     TestCa ca;

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Time from exec to the first frame of the sign-in page, started the way the
+# README starts it (scripts/run: stand-ins of the service, the client's demo
+# data directory under build/run/), against a bare Qt Quick window of the
+# same size started by Qt's `qml` tool, in the same run on one Xvfb screen.
+# The runs alternate, after one unmeasured warm-up of each; figures are p50
+# and max in ms. Targets: the sign-in page within 1 s and within 3x the bare
+# window.
+#
+# The sign-in page is timed for a signed-out user who has seen the welcome
+# slides (each start gets a new demo data directory saying so, with no saved
+# sign-in); a newcomer's first start, whose welcome slides stand where the
+# sign-in form goes, is timed beside it. The demo data directory
+# (build/run/config) is put back as it was afterwards.
+#
+# "First frame" is read off the X server by bench/startup/first_frame: the
+# first moment a window of the started process is viewable and holds a
+# painted (non-black) pixel on a black-rooted Xvfb, polled every 2 ms.
+#
+# The program runs under the machine-wide single-instance lock
+# (CORVANE_PROGRAM_LOCK, by default /work/signals/program.lock where that
+# folder exists), so no other start of the program overlaps a measurement.
+#
+# usage: bench/startup/run_startup_bench.sh [runs]   (default 7; needs a build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+runs=${1:-7}
+first_frame=build/bench/startup/first_frame
+bare=bench/startup/bare_window.qml
+qml=$(command -v qml6 || command -v qml || echo /usr/lib/qt6/bin/qml)
+for tool in "$first_frame" "$qml" Xvfb; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
+done
+if [[ -z ${CORVANE_PROGRAM_LOCK:-} ]]; then
+  if [[ -d /work/signals ]]; then CORVANE_PROGRAM_LOCK=/work/signals/program.lock
+  else CORVANE_PROGRAM_LOCK=${TMPDIR:-/tmp}/corvane-program.lock; fi
+fi
+
+source bench/bench_common.sh
+
+# One screen for the whole run, with a black root so an unpainted window
+# reads black.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -br -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.err" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.05; done
+[[ -s $tmp/display ]] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.err" >&2; exit 1; }
+export DISPLAY=:$(cat "$tmp/display")
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+# Prints the first-frame time in ms of one start.
+bare_window() {
+  "$first_frame" 20000 "$qml" "$bare" 2>"$tmp/bare.err" | awk '/^first_frame_ms/ {print $2}' |
+    grep . || { echo "the bare window showed no frame:" >&2; cat "$tmp/bare.err" >&2; exit 1; }
+}
+# A new demo data directory as scripts/run makes it; "returning" adds that
+# the welcome slides were seen.
+new_data() {
+  rm -rf build/run/config
+  mkdir -p -m 700 build/run/config/Corvane
+  local seen=""
+  [[ $1 == returning ]] && seen="CREATE TABLE state__integer (name TEXT, value INTEGER);
+    INSERT INTO state__integer VALUES ('general_onboarding_state', 2);"
+  sqlite3 build/run/config/Corvane/storage.db "
+    CREATE TABLE general__integer (name TEXT, value INTEGER);
+    INSERT INTO general__integer VALUES ('activate_when_start', 0);
+    CREATE TABLE routes__integer (name TEXT, value INTEGER);
+    INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
+    $seen"
+}
+sign_in_page() {  # returning | newcomer
+  new_data "$1"
+  CORVANE_RUN_WRAPPER="$first_frame 20000" scripts/run >"$tmp/run.out" 2>"$tmp/run.err" || true
+  awk '/^first_frame_ms/ {print $2}' "$tmp/run.out" | grep . ||
+    { echo "the program showed no frame:" >&2; cat "$tmp/run.out" "$tmp/run.err" >&2; exit 1; }
+}
+
+exec {lock}>"$CORVANE_PROGRAM_LOCK"
+flock "$lock"
+
+if [[ -d build/run/config ]]; then
+  cp -a build/run/config "$tmp/saved-config"
+fi
+restore_data() {
+  rm -rf build/run/config
+  if [[ -d $tmp/saved-config ]]; then cp -a "$tmp/saved-config" build/run/config; fi
+  cleanup
+}
+trap restore_data EXIT
+
+# scripts/run builds first; the warm-up run does that and fills the caches.
+bare_window >/dev/null
+sign_in_page returning >/dev/null
+bare_times=()
+page_times=()
+newcomer_times=()
+for _ in $(seq "$runs"); do
+  bare_times+=("$(bare_window)")
+  page_times+=("$(sign_in_page returning)")
+  newcomer_times+=("$(sign_in_page newcomer)")
+done
+if grep -q 'QML\|qml:.*[Ww]arning' "$tmp/run.err" build/run/config/Corvane/client.log 2>/dev/null; then
+  echo "note: the last run logged QML messages:" >&2
+  grep 'QML\|qml:.*[Ww]arning' "$tmp/run.err" >&2 || true
+fi
+
+python3 - "$runs" "${bare_times[*]}" "${page_times[*]}" "${newcomer_times[*]}" <<'PY'
+import statistics
+import sys
+
+runs = int(sys.argv[1])
+bare = [float(t) for t in sys.argv[2].split()]
+page = [float(t) for t in sys.argv[3].split()]
+newcomer = [float(t) for t in sys.argv[4].split()]
+print(f"exec to first frame on Xvfb, {runs} runs each (ms):")
+print(f"  {'':<26}{'p50':>8}{'max':>8}")
+print(f"  {'bare Qt Quick window':<26}{statistics.median(bare):8.0f}{max(bare):8.0f}")
+print(f"  {'Corvane sign-in page':<26}{statistics.median(page):8.0f}{max(page):8.0f}")
+print(f"  {'Corvane, first start':<26}{statistics.median(newcomer):8.0f}{max(newcomer):8.0f}")
+ratio = statistics.median(page) / statistics.median(bare)
+p50 = statistics.median(page)
+print(f"  sign-in page / bare window at p50: {ratio:.2f}x")
+print(f"  targets: <= 1000 ms ({'met' if p50 <= 1000 else 'MISSED'}), "
+      f"<= 3x the bare window ({'met' if ratio <= 3 else 'MISSED'})")
+print(f"  all runs: bare {' '.join(f'{t:.0f}' for t in bare)}; page {' '.join(f'{t:.0f}' for t in page)}; "
+      f"first start {' '.join(f'{t:.0f}' for t in newcomer)}")
+PY
