@@ -13,7 +13,10 @@ namespace corvane {
 
 // False with `error` when the driver file cannot be written.
 bool install_netfilter_driver_model(nfapi::model::QueueDriverOptions options, std::string* error = nullptr);
-// Disables the queue driver and stops the service.
+// Disables the queue driver, stops the service and takes the service and
+// the driver file away again, so that the driver counts as not installed.
 void remove_netfilter_driver_model();
+// Whether the service model has the driver's service.
+bool netfilter_driver_model_registered();
 
 }  // namespace corvane

@@ -2,21 +2,11 @@
 
 #include <net/if.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "client/divert/device_entry.h"
 #include "client/log/log.h"
-#include "client/platform/model/system_model.h"
 
 namespace corvane {
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
 
 bool valid_device(const std::string& name) {
     if (name.empty() || name.size() >= IFNAMSIZ || name == "." || name == "..") return false;
@@ -34,27 +24,18 @@ std::optional<std::string> netns_path(const std::string& value) {
 }  // namespace
 
 std::filesystem::path PacketFilterBridge::default_device_entry() {
-    return SystemModel::root() / "devices" / "NDCORVAN";
+    return device_entry::path("NDCORVAN");
 }
 
 std::optional<ndisapi::tap::Config> PacketFilterBridge::parse(const std::string& text, std::string* error) {
-    error->clear();
+    std::vector<device_entry::Setting> settings;
+    if (!device_entry::parse(text, &settings, error)) return std::nullopt;
     ndisapi::tap::Config config;
-    bool client = false, network = false, any = false;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        const std::string content = trimmed(line);
-        if (content.empty() || content.front() == '#') continue;
-        const auto equals = content.find('=');
-        const std::string where = "line " + std::to_string(number) + ": ";
-        if (equals == std::string::npos) {
-            *error = where + "expected \"key = value\"";
-            return std::nullopt;
-        }
-        const std::string key = trimmed(content.substr(0, equals));
-        const std::string value = trimmed(content.substr(equals + 1));
-        any = true;
+    bool client = false, network = false;
+    for (const auto& setting : settings) {
+        const std::string& key = setting.key;
+        const std::string& value = setting.value;
+        const std::string where = setting.where();
         if (key == "tap-client" || key == "tap-network") {
             if (!valid_device(value)) {
                 *error = where + "\"" + value + "\" is not a device name";
@@ -75,7 +56,7 @@ std::optional<ndisapi::tap::Config> PacketFilterBridge::parse(const std::string&
             return std::nullopt;
         }
     }
-    if (!any) return std::nullopt;
+    if (settings.empty()) return std::nullopt;
     if (!client || !network) {
         *error = std::string("\"") + (client ? "tap-network" : "tap-client") + "\" is missing";
         return std::nullopt;
@@ -91,12 +72,10 @@ PacketFilterBridge::~PacketFilterBridge() {
 
 bool PacketFilterBridge::start() {
     if (started_) return true;
-    std::ifstream file(device_entry_);
-    if (!file) return true;  // the driver is not installed
-    std::stringstream text;
-    text << file.rdbuf();
+    const auto text = device_entry::read(device_entry_);
+    if (!text) return true;  // the driver is not installed
     std::string error;
-    const auto config = parse(text.str(), &error);
+    const auto config = parse(*text, &error);
     if (!config) {
         if (error.empty()) return true;  // installed, no capture set up
         Log::error("[Proxy] Packet filter device entry " + device_entry_.string() + ", " + error);

@@ -40,6 +40,7 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
 #include "client/core/static_defaults.h"
+#include "client/divert/netfilter_driver_setup.h"
 #include "client/divert/packet_filter_bridge.h"
 #include "client/log/log.h"
 #include "client/platform/model/system_model.h"
@@ -154,6 +155,10 @@ int run(int argc, char** argv) {
     // before the application object so that it outlives every proxy, and
     // started once the log is up.
     PacketFilterBridge packet_filter_bridge;
+    // The NetFilter driver model, when its device entry exists: put in place
+    // in this process's network namespace once the log is up, taken away
+    // after the last proxy, like the capture above.
+    NetFilterDriverSetup netfilter_driver;
 
     // The application object; termination signals end its loop like closing
     // the window, and the platform layer's seams are connected.
@@ -182,6 +187,7 @@ int run(int argc, char** argv) {
     }
 
     packet_filter_bridge.start();
+    netfilter_driver.start();
 
     // The WMI self-test, with the user's consent to a repair when it fails.
     ensure_wmi_available();

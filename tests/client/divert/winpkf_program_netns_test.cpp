@@ -16,33 +16,24 @@
 #include <fstream>
 #include <memory>
 
-#include "client/app/account.h"
 #include "client/app/corvane_app.h"
 #include "client/app/error_interface.h"
-#include "client/core/initial_data.h"
 #include "client/divert/packet_filter_bridge.h"
 #include "client/platform/model/system_model.h"
-#include "client/program/program_services.h"
 #include "compat/ndisapi/ndisapi_fake.h"
 #include "compat/ndisapi/tap_bridge.h"
 #include "tests/client/app/app_services_double.h"
+#include "tests/client/divert/program_divert_support.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/standins/event_service/event_service_standin.h"
 
 using namespace corvane;
 using namespace app_test;
+using corvane::divert_test::ProgramDivertServices;
 using corvane::standins::EventServiceStandin;
 using corvane::standins::TestCa;
 
 namespace {
-
-// The doubles, but the driver probe and the proxy are the program's.
-class ProgramDivertServices : public TestServices {
-public:
-    DivertDriverProbe& divertDrivers() override { return program.divertDrivers(); }
-    std::shared_ptr<ProxyService> createProxy(QObject* parent) override { return program.createProxy(parent); }
-    ProgramServices program;
-};
 
 // An echo from the network namespace within 5 s (ping keeps asking until one comes).
 bool reaches_network() {
@@ -82,16 +73,8 @@ private slots:
         QVERIFY(topology_->ok());
         // The driver is installed before the program starts (its probe answers once).
         write_entry(capture_entry());
-        QSignalSpy started(app(), &CorvaneApp::started);
-        app()->init(&storage_);
-        QTRY_COMPARE(started.size(), 1);
-        app()->setAccount(std::make_shared<Account>(Account{42, QStringLiteral("token-42"), "desk", {}}));
-        app()->afterLogin(QStringLiteral("session-1"));
-        auto data = QSharedPointer<InitialData>::create();
-        data->apps.append(game_app_info(730, QStringLiteral("Arena")));
-        QVERIFY(app()->startNetworkMap(data));
-        QTRY_COMPARE(app()->status(), AppStatus::waiting_remote_config);
-        services_->remote_config->answer(true);
+        divert_test::start_program_app(*services_, storage_);
+        if (QTest::currentTestFailed()) return;
         storage_.packet_redirection_method2.set_value(QStringLiteral("winpkf"));
     }
 
