@@ -7,8 +7,10 @@ set -euo pipefail
 case_name=$1
 work=$(mktemp -d)
 pids=()
+netns=
 cleanup() {
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  if [[ -n $netns ]]; then ip netns del "$netns" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -244,6 +246,35 @@ main_window)
     warnings=$(grep -Ei 'qml|qrc:|\.js:|ReferenceError|TypeError' "$work/out.$$" || true)
     [[ -z $warnings ]] || fail "QML warnings on stderr with '$option': $warnings"
   done
+  ;;
+
+netfilter_entry)
+  # The NetFilter driver's device entry: the program puts the driver model
+  # in place in its own namespace at start-up and takes it away at the end.
+  if [[ $(id -u) != 0 ]] || ! command -v ip >/dev/null || ! command -v iptables >/dev/null; then
+    echo "SKIPPED: needs root, ip and iptables"
+    exit 0
+  fi
+  netns=cvnf$$
+  ip netns add "$netns" && ip netns exec "$netns" ip link set lo up || fail "no namespace"
+  mkdir -p "$data/system/devices"
+  printf '# the test namespace\nqueue-number = 7480\n' >"$data/system/devices/nfcorvan"
+  registry=$data/system/registry/HKEY_LOCAL_MACHINE.json
+  driver_file=$data/system/drive_c/Windows/System32/drivers/nfcorvan.sys
+  rm -f "$log"
+  ip netns exec "$netns" "$CORVANE" --skip-update --logging >"$work/out.$$" 2>&1 &
+  started=$!
+  pids+=("$started")
+  wait_started "$started"
+  grep -qF '[Proxy] NetFilter driver model installed: queues 7480 and 7481, log group 7430' "$log" ||
+    fail "the driver model was not installed"
+  grep -q 'Nfsdk available? yes' "$log" || fail "the driver probe did not find NetFilter"
+  grep -q nfcorvan "$registry" || fail "no nfcorvan service while the program runs"
+  [[ -f $driver_file ]] || fail "no driver file while the program runs"
+  quit "$started" "did not quit cleanly"
+  grep -qF '[Proxy] NetFilter driver model removed' "$log" || fail "the driver model was not removed"
+  ! grep -q nfcorvan "$registry" || fail "the nfcorvan service is left after the program"
+  [[ ! -e $driver_file ]] || fail "the driver file is left after the program"
   ;;
 
 *)
