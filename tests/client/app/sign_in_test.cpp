@@ -153,16 +153,11 @@ int main(int argc, char** argv) {
     install_library_log_hooks();
     // The service, in a process of its own.
     QProcess server;
-    const auto started = corvane::standins::start_standin_server(
+    const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER),
         {QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword});
-    if (!started) {
-        std::fprintf(stderr, "the web-service stand-in did not start\n");
-        return 1;
-    }
+    if (!started) return 1;
     const QString port = started->port;
-    // The library checks the stand-in's certificate against this CA only.
-    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
 
     QTemporaryDir model;
     SystemModel::set_root(model.path().toStdString());
@@ -179,12 +174,7 @@ int main(int argc, char** argv) {
         result = QTest::qExec(&test, argc, argv);
         CorvaneApp::set_instance(nullptr);
     }
-    server.closeWriteChannel();
-    if (!server.waitForFinished(10000) || server.exitCode() != 0) {
-        std::fprintf(stderr, "the web-service stand-in saw protocol violations\n");
-        result = result == 0 ? 1 : result;
-    }
-    return result;
+    return corvane::standins::finish_standin_server(server, result);
 }
 
 #include "sign_in_test.moc"

@@ -617,15 +617,11 @@ int main(int argc, char** argv) {
                                                                      QString::fromLatin1(kTokenEmail));
     const QString discord_account = QStringLiteral("discord=%1,%2").arg(QString::fromLatin1(kDiscordToken),
                                                                          QString::fromLatin1(kDiscordEmail));
-    const auto started = corvane::standins::start_standin_server(
+    const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER),
         {QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword, token_account, discord_account,
          QStringLiteral("bridge=7,127.0.0.1,40007,40008")});
-    if (!started) {
-        std::fprintf(stderr, "the web-service stand-in did not start\n");
-        return 1;
-    }
-    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
+    if (!started) return 1;
 
     QTemporaryDir model;
     SystemModel::set_root(model.path().toStdString());
@@ -650,12 +646,7 @@ int main(int argc, char** argv) {
         result = QTest::qExec(&test, argc, argv);
         CorvaneApp::set_instance(nullptr);
     }
-    server.closeWriteChannel();
-    if (!server.waitForFinished(10000) || server.exitCode() != 0) {
-        std::fprintf(stderr, "the web-service stand-in saw protocol violations\n");
-        result = result == 0 ? 1 : result;
-    }
-    return result;
+    return corvane::standins::finish_standin_server(server, result);
 }
 
 #include "login_controller_test.moc"

@@ -340,13 +340,9 @@ int main(int argc, char** argv) {
                           QStringLiteral("datacenter=100,127.0.0.0/8")};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
     QProcess server;
-    const auto started =
-        corvane::standins::start_standin_server(server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
-    if (!started) {
-        std::fprintf(stderr, "the web-service stand-in did not start\n");
-        return 1;
-    }
-    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
+    const auto started = corvane::standins::start_trusted_standin_server(
+        server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
+    if (!started) return 1;
 
     QTemporaryDir model;
     SystemModel::set_root(model.path().toStdString());
@@ -363,12 +359,7 @@ int main(int argc, char** argv) {
         result = QTest::qExec(&test, argc, argv);
         CorvaneApp::set_instance(nullptr);
     }
-    server.closeWriteChannel();
-    if (!server.waitForFinished(10000) || server.exitCode() != 0) {
-        std::fprintf(stderr, "the web-service stand-in saw protocol violations\n");
-        result = result == 0 ? 1 : result;
-    }
-    return result;
+    return corvane::standins::finish_standin_server(server, result);
 }
 
 #include "models_tunnel_test.moc"

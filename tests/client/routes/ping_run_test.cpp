@@ -225,14 +225,10 @@ int main(int argc, char** argv) {
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), corvane::kEmail, corvane::kPassword};
     arguments << corvane::standins::bridge_arguments(relay.bridges(), QStringLiteral("::1"));
     QProcess server;
-    const auto started =
-        corvane::standins::start_standin_server(server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
-    if (!started) {
-        std::fprintf(stderr, "the web-service stand-in did not start\n");
-        return 1;
-    }
+    const auto started = corvane::standins::start_trusted_standin_server(
+        server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
+    if (!started) return 1;
     const QString port = started->port;
-    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
 
     TestCa ca;
     EventServiceStandin events(ca);
@@ -254,12 +250,7 @@ int main(int argc, char** argv) {
         result = QTest::qExec(&test, argc, argv);
         CorvaneApp::set_instance(nullptr);
     }
-    server.closeWriteChannel();
-    if (!server.waitForFinished(10000) || server.exitCode() != 0) {
-        std::fprintf(stderr, "the web-service stand-in saw protocol violations\n");
-        result = result == 0 ? 1 : result;
-    }
-    return result;
+    return corvane::standins::finish_standin_server(server, result);
 }
 
 #include "ping_run_test.moc"

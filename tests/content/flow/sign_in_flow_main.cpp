@@ -172,14 +172,9 @@ int main(int argc, char** argv) {
                           QStringLiteral("discord=discord-access-1,discord-user@corvane.test")};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
     QProcess server;
-    const auto started = corvane::standins::start_standin_server(
+    const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
-    if (!started) {
-        std::fprintf(stderr, "the web-service stand-in did not start\n");
-        return 1;
-    }
-    // The library trusts the service's CA through OpenSSL's default file.
-    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
+    if (!started) return 1;
 
     QTemporaryDir model;
     SystemModel::set_root(model.path().toStdString());

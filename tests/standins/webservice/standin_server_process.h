@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace corvane::standins {
@@ -33,6 +35,32 @@ inline std::optional<StandinServerAddress> start_standin_server(QProcess& proces
         return std::nullopt;
     }
     return address;
+}
+
+// For a test program's main: starts the stand-in and points OpenSSL's
+// default CA file (SSL_CERT_FILE), against which the core library checks the
+// stand-in's certificate, at the stand-in's CA. Says why on standard error
+// and gives nothing when it did not start.
+inline std::optional<StandinServerAddress> start_trusted_standin_server(QProcess& process, const QString& program,
+                                                                        const QStringList& arguments) {
+    auto started = start_standin_server(process, program, arguments);
+    if (!started) {
+        std::fprintf(stderr, "the web-service stand-in did not start\n");
+        return std::nullopt;
+    }
+    ::setenv("SSL_CERT_FILE", started->ca_file.toLocal8Bit().constData(), 1);
+    return started;
+}
+
+// Ends the stand-in by closing its input. A stand-in that saw protocol
+// violations exits non-zero, which fails a run that had passed.
+inline int finish_standin_server(QProcess& process, int result) {
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "the web-service stand-in saw protocol violations\n");
+        return result == 0 ? 1 : result;
+    }
+    return result;
 }
 
 // The "bridge=" arguments that list the relay stand-in's bridges (its
