@@ -174,8 +174,9 @@ struct SocketRow {
 };
 
 // One queue thread's sock_diag socket, opened once: a lookup per connect
-// costs a request and its answer, not a socket. Answers of an earlier
-// request left unread (a cut dump) are told apart by their sequence number.
+// costs a request and its answer, not a socket. Answers are matched to their
+// request by sequence number; a request whose answer could not be read to
+// its end gets the socket replaced, so no half-read dump stays behind.
 class SocketDiag {
 public:
     SocketDiag() = default;
@@ -232,7 +233,8 @@ std::vector<SocketRow> SocketDiag::rows(bool v6, int protocol, std::uint32_t sta
         return rows;
     }
     alignas(nlmsghdr) char buffer[32768];
-    for (bool done = false; !done;) {
+    bool done = false;
+    while (!done) {
         ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
         if (n <= 0) break;
         for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, static_cast<unsigned>(n)); h = NLMSG_NEXT(h, n)) {
@@ -254,6 +256,7 @@ std::vector<SocketRow> SocketDiag::rows(bool v6, int protocol, std::uint32_t sta
             rows.push_back(row);
         }
     }
+    if (!done) open();
     return rows;
 }
 
