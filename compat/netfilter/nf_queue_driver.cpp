@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -307,19 +308,20 @@ private:
     static constexpr std::size_t kRecent = 8;
     static constexpr std::size_t kHits = 4;
 
-    // Whether the process holds the socket; the holder's hints are updated.
-    static bool holds(Holder& holder, std::string_view wanted);
+    enum class Search { held, not_held, gone };
+    // Whether the process holds the socket, or is gone; the holder's hints are updated.
+    static Search holds(Holder& holder, std::string_view wanted);
 
     std::mutex mutex_;
     std::vector<Holder> recent_;  // latest first
 };
 
-bool SocketOwners::holds(Holder& holder, std::string_view wanted) {
+SocketOwners::Search SocketOwners::holds(Holder& holder, std::string_view wanted) {
     const auto remember = [&holder](int fd) {
         holder.hits.erase(std::remove(holder.hits.begin(), holder.hits.end(), fd), holder.hits.end());
         holder.hits.insert(holder.hits.begin(), fd);
         if (holder.hits.size() > kHits) holder.hits.pop_back();
-        return true;
+        return Search::held;
     };
     const auto links_to_wanted = [wanted](int directory, const char* path) {
         char target[64];
@@ -334,7 +336,7 @@ bool SocketOwners::holds(Holder& holder, std::string_view wanted) {
     char folder[32];
     std::snprintf(folder, sizeof folder, "/proc/%u/fd", holder.pid);
     const int directory = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0) return false;
+    if (directory < 0) return errno == ENOENT ? Search::gone : Search::not_held;
     const auto is_wanted = [&](int fd) {
         char name[16];
         std::snprintf(name, sizeof name, "%d", fd);
@@ -352,7 +354,7 @@ bool SocketOwners::holds(Holder& holder, std::string_view wanted) {
         if (entries == nullptr) {
             if (walk >= 0) ::close(walk);
             ::close(directory);
-            return false;
+            return Search::not_held;
         }
         while (const dirent* entry = ::readdir(entries)) {
             if (std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) listing.push_back(std::atoi(entry->d_name));
@@ -375,7 +377,7 @@ bool SocketOwners::holds(Holder& holder, std::string_view wanted) {
         if (is_wanted(fd)) return found_at(fd);
     }
     ::close(directory);
-    return false;
+    return Search::not_held;
 }
 
 std::uint32_t SocketOwners::of_inode(std::uint32_t inode) {
@@ -388,10 +390,20 @@ std::uint32_t SocketOwners::of_inode(std::uint32_t inode) {
         first = recent_;
     }
     std::optional<Holder> found;
+    std::vector<std::uint32_t> gone;
     for (auto& holder : first) {
-        if (holds(holder, wanted)) {
+        const Search search = holds(holder, wanted);
+        if (search == Search::gone) gone.push_back(holder.pid);
+        if (search == Search::held) {
             found = std::move(holder);
             break;
+        }
+    }
+    if (!gone.empty()) {
+        std::lock_guard lock(mutex_);
+        for (const std::uint32_t pid : gone) {
+            recent_.erase(std::remove_if(recent_.begin(), recent_.end(), [pid](const Holder& h) { return h.pid == pid; }),
+                          recent_.end());
         }
     }
     const auto walked = [&first](std::uint32_t pid) {
@@ -405,7 +417,7 @@ std::uint32_t SocketOwners::of_inode(std::uint32_t inode) {
             Holder holder;
             holder.pid = static_cast<std::uint32_t>(std::strtoul(entry->d_name, nullptr, 10));
             if (walked(holder.pid)) continue;
-            if (holds(holder, wanted)) {
+            if (holds(holder, wanted) == Search::held) {
                 found = std::move(holder);
                 break;
             }
