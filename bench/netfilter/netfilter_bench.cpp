@@ -346,14 +346,16 @@ int main(int argc, char** argv) {
             return 1;
         }
         const bool measured = measure_proxified(proxified);
+        std::uint64_t sessions = 0;
+        for (const auto& bridge : tunnel.relay->snapshot().bridges) sessions += bridge.accepted;
         proxy->stop_for_destruct();
         nfapi::model::disable_queue_driver();
         stop_echo();
         relay_standin::EchoStats after;
         echo->add_stats(after);
         proxified.reached = static_cast<double>(after.udp_datagrams) / g_seconds;
-        if (!measured) {
-            std::fprintf(stderr, "(d): no echo came back through the local server\n");
+        if (!measured || sessions == 0) {
+            std::fprintf(stderr, "(d): %s\n", !measured ? "no echo came back" : "the flow did not cross the tunnel");
             return 1;
         }
     }
