@@ -3,7 +3,12 @@
 // receiver) and TCP connects per second (connect, then a reset close), for
 //   (a) no rules: the link's own limit;
 //   (b) the smallest NFQUEUE program, accepting everything (the queue's cost);
-//   (c) the driver model with the diversion's handlers passing the traffic.
+//   (c) the driver model with the diversion's handlers passing the traffic;
+//   (d) the same model with the bench as a game whose socket is proxified:
+//       its datagrams go to a UDP echo server in the network namespace, the
+//       handlers queue them for the local server, which carries them through
+//       the signed-in tunnel (relay stand-in on loopback), and the echoes come
+//       back to the socket through the driver; counted as echoes at the socket.
 // Ratios to (a) and (b) are printed; the target is (c) >= 0.8 x (b).
 // A program, never run by ctest: needs root, ip, iptables and ip6tables.
 //
@@ -11,6 +16,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -19,20 +25,30 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <boost/asio/io_context.hpp>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "client/app/app_services.h"
+#include "client/apps/app.h"
 #include "client/divert/winpkf_thread.h"
 #include "client/platform/model/system_model.h"
+#include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/proxy.h"
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi_fake.h"
+#include "tests/client/apps/apps_test_support.h"
+#include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/veth_pair.h"
+#include "tests/standins/relay/echo_servers.h"
 
 using namespace corvane;
 using Clock = std::chrono::steady_clock;
@@ -40,6 +56,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kUdpPort = 9000, kTcpPort = 9001;
+constexpr int kEchoPort = 9002;  // the UDP echo server of (d)
+constexpr int kGamePort = 40000;  // the local port of (d)'s game socket: its rule proxifies this port only
 double g_seconds = 3;
 
 sockaddr_in server(int port) {
@@ -129,6 +147,71 @@ struct ShaperStandin : TrafficShaperService {
     void enable_temporarily() override {}
 };
 
+// (d)'s counts per second: datagrams sent by the game socket, echoes back at
+// it, and datagrams that reached the echo server.
+struct Proxified {
+    double sent = 0, echoed = 0, reached = 0;
+};
+
+bool in_test_ranges(const boost::asio::ip::address& a) {
+    return a.is_loopback() || (a.is_v4() && (a.to_v4().to_uint() & 0xFFFFFF00u) == 0xC0A84D00u);
+}
+
+// The game socket of (d): bound to kGamePort, connected to the echo server.
+// One echo first (the local server makes the flow's tunnel connection on the
+// first datagram), then 64-byte datagrams as fast as (a) to (c) send them.
+bool measure_proxified(Proxified& out) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(kGamePort);
+    ::inet_pton(AF_INET, "192.168.77.1", &local.sin_addr);
+    auto echo = server(kEchoPort);
+    const int size = 8 << 20;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&echo), sizeof echo) != 0) {
+        ::close(fd);
+        return false;
+    }
+    char payload[64] = {};
+    char buffer[2048];
+    bool first = false;
+    for (int attempt = 0; attempt < 50 && !first; ++attempt) {
+        ::send(fd, payload, sizeof payload, 0);
+        pollfd p{fd, POLLIN, 0};
+        first = ::poll(&p, 1, 200) == 1 && ::recv(fd, buffer, sizeof buffer, 0) > 0;
+    }
+    if (!first) {
+        ::close(fd);
+        return false;
+    }
+    while (::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+    }
+    std::atomic<std::uint64_t> echoed{0};
+    std::atomic<bool> stop{false};
+    std::thread receiver([&] {
+        pollfd p{fd, POLLIN, 0};
+        while (!stop.load()) {
+            if (::poll(&p, 1, 50) == 1 && ::recv(fd, buffer, sizeof buffer, 0) > 0) ++echoed;
+        }
+    });
+    std::uint64_t sent = 0;
+    const auto end = Clock::now() + std::chrono::duration<double>(g_seconds);
+    while (Clock::now() < end) {
+        for (int i = 0; i < 64; ++i) {
+            if (::send(fd, payload, sizeof payload, 0) == static_cast<ssize_t>(sizeof payload)) ++sent;
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the last echoes come back
+    stop = true;
+    receiver.join();
+    ::close(fd);
+    out.sent = static_cast<double>(sent) / g_seconds;
+    out.echoed = static_cast<double>(echoed.load()) / g_seconds;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,16 +279,99 @@ int main(int argc, char** argv) {
         diversion->stop(true);
         nfapi::model::disable_queue_driver();
     }
+
+    Proxified proxified;
+    {
+        boost::asio::io_context echo_io;
+        std::unique_ptr<relay_standin::UdpEchoServer> echo;
+        {
+            corvane_test::NetnsEnter net(pair.b);
+            echo = std::make_unique<relay_standin::UdpEchoServer>(
+                echo_io, boost::asio::ip::make_address("192.168.77.2"), static_cast<std::uint16_t>(kEchoPort));
+        }
+        std::thread echo_thread([&echo_io] { echo_io.run(); });
+        const auto stop_echo = [&] {
+            echo_io.stop();
+            echo_thread.join();
+        };
+        proxy_test::TunnelEnvironment tunnel(&in_test_ranges);
+        if (!tunnel.failure().empty()) {
+            std::fprintf(stderr, "the tunnel did not come up: %s\n", tunnel.failure().c_str());
+            stop_echo();
+            return 1;
+        }
+        App app(apps_test::AppBuilder(proxy_test::TunnelEnvironment::kApp, "Game 1")
+                    .fs({proxy_test::TunnelEnvironment::kFinalServer})
+                    .rules(QStringLiteral("proxify udp { file: netfilter_bench; local_port: %1; }").arg(kGamePort))
+                    .build(),
+                nullptr, nullptr);
+        app.set_static_fs(proxy_test::TunnelEnvironment::kFinalServer);
+        app.set_tcp_connection_routes(1, 0);
+        app.set_udp_connection_routes(0, 1);
+        app.enable();
+        QTemporaryDir root;
+        SystemModel::set_root(root.path().toStdString());
+        nfapi::model::QueueDriverOptions options;
+        options.windows_folder = SystemModel::windows_folder();
+        nfapi::model::enable_queue_driver(options);
+        nfapi::fake::reset();
+        WinpkFilterThread::Environment env;
+        env.traffic_shaper = std::make_shared<ShaperStandin>();
+        env.client_base = tunnel.base;  // the upstream queue's pump runs on its thread
+        env.has_apps_registry = true;
+        env.apps = {&app};
+        env.own_pid = 1;  // the bench is the game; the relay's sockets pass by their ports
+        env.dont_ignore_192168 = true;
+        auto proxy = std::make_shared<Proxy>(
+            [env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
+                return std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
+            },
+            [&tunnel] {
+                LocalServerEnvironment environment;
+                environment.client_base = tunnel.base;
+                return environment;
+            });
+        QObject::connect(proxy.get(), &ProxyService::local_server_is_about_to_start,
+                         [](std::shared_ptr<LocalServerHooks> hooks) {
+                             auto server = std::static_pointer_cast<LocalServer>(hooks);
+                             server->connection_created_hook = [](const auto&) {};
+                             server->connection_close_initiated_hook = [](const auto&) {};
+                             server->connection_closed_hook = [](const auto&) {};
+                             server->connection_rejected_hook = [](const auto&, const char*) {};
+                             server->high_rtt_hook = [] {};
+                         });
+        if (!proxy->start(DivertDriver::nfsdk)) {
+            std::fprintf(stderr, "the proxy did not start: %s\n", nfapi::model::queue_driver_error().c_str());
+            stop_echo();
+            return 1;
+        }
+        const bool measured = measure_proxified(proxified);
+        std::uint64_t sessions = 0;
+        for (const auto& bridge : tunnel.relay->snapshot().bridges) sessions += bridge.accepted;
+        proxy->stop_for_destruct();
+        nfapi::model::disable_queue_driver();
+        stop_echo();
+        relay_standin::EchoStats after;
+        echo->add_stats(after);
+        proxified.reached = static_cast<double>(after.udp_datagrams) / g_seconds;
+        if (!measured || sessions == 0) {
+            std::fprintf(stderr, "(d): %s\n", !measured ? "no echo came back" : "the flow did not cross the tunnel");
+            return 1;
+        }
+    }
     sinks.finish();
 
     std::printf("%-34s %14s %14s\n", "", "datagrams/s", "connects/s");
     std::printf("%-34s %14.0f %14.0f\n", "(a) no rules", none.datagrams, none.connects);
     std::printf("%-34s %14.0f %14.0f\n", "(b) NFQUEUE accept-all", accept_all.datagrams, accept_all.connects);
     std::printf("%-34s %14.0f %14.0f\n", "(c) model, handlers passing", model.datagrams, model.connects);
-    std::printf("%-34s %14s %14s\n", "(d) proxified UDP via local server", "not measured", "-");
+    std::printf("%-34s %14.0f %14s\n", "(d) proxified UDP via local server", proxified.echoed, "-");
     std::printf("ratios (b)/(a): %.2f %.2f   (c)/(a): %.2f %.2f   (c)/(b): %.2f %.2f   target (c)/(b) >= 0.8\n",
                 accept_all.datagrams / none.datagrams, accept_all.connects / none.connects,
                 model.datagrams / none.datagrams, model.connects / none.connects,
                 model.datagrams / accept_all.datagrams, model.connects / accept_all.connects);
+    std::printf("(d) echoes back/s: %.2f of (a), %.2f of (b); sent %.0f/s, %.0f/s reached the echo server\n",
+                proxified.echoed / none.datagrams, proxified.echoed / accept_all.datagrams, proxified.sent,
+                proxified.reached);
     return 0;
 }

@@ -21,12 +21,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 
@@ -170,20 +174,49 @@ struct SocketRow {
     std::uint32_t inode = 0;
 };
 
-// The rows of the family's sockets of a protocol in the given states; with
-// `exact`, only the socket of that four-tuple (src the local side), looked up
-// by the kernel at once instead of walking every table.
-std::vector<SocketRow> socket_rows(bool v6, int protocol, std::uint32_t states, const SocketRow* exact = nullptr) {
+// One queue thread's sock_diag socket, opened once: a lookup per connect
+// costs a request and its answer, not a socket. Answers are matched to their
+// request by sequence number; a request whose answer could not be read to
+// its end gets the socket replaced, so no half-read dump stays behind.
+class SocketDiag {
+public:
+    SocketDiag() = default;
+    SocketDiag(const SocketDiag&) = delete;
+    SocketDiag& operator=(const SocketDiag&) = delete;
+    ~SocketDiag() { close(); }
+
+    bool open() {
+        close();
+        fd_ = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+        return fd_ >= 0;
+    }
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    // The rows of the family's sockets of a protocol in the given states;
+    // with `exact`, only the socket of that four-tuple (src the local side),
+    // looked up by the kernel at once instead of walking every table.
+    std::vector<SocketRow> rows(bool v6, int protocol, std::uint32_t states, const SocketRow* exact = nullptr);
+
+private:
+    int fd_ = -1;
+    std::uint32_t sequence_ = 0;
+};
+
+std::vector<SocketRow> SocketDiag::rows(bool v6, int protocol, std::uint32_t states, const SocketRow* exact) {
     std::vector<SocketRow> rows;
-    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    if (fd < 0) return rows;
+    if (fd_ < 0) return rows;
     struct {
         nlmsghdr header;
         inet_diag_req_v2 request;
     } message{};
+    const std::uint32_t sequence = ++sequence_;
     message.header.nlmsg_len = sizeof message;
     message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     message.header.nlmsg_flags = NLM_F_REQUEST | (exact != nullptr ? 0 : NLM_F_DUMP);
+    message.header.nlmsg_seq = sequence;
     message.request.sdiag_family = v6 ? AF_INET6 : AF_INET;
     message.request.sdiag_protocol = static_cast<std::uint8_t>(protocol);
     message.request.idiag_states = states;
@@ -197,20 +230,22 @@ std::vector<SocketRow> socket_rows(bool v6, int protocol, std::uint32_t states, 
     }
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
-    if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
-        ::close(fd);
+    if (::sendto(fd_, &message, sizeof message, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
         return rows;
     }
     alignas(nlmsghdr) char buffer[32768];
-    for (bool done = false; !done;) {
-        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    bool done = false;
+    while (!done) {
+        ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
         if (n <= 0) break;
         for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, static_cast<unsigned>(n)); h = NLMSG_NEXT(h, n)) {
+            if (h->nlmsg_seq != sequence) continue;  // left over from an earlier request
             if (h->nlmsg_type == NLMSG_DONE || h->nlmsg_type == NLMSG_ERROR) {
                 done = true;
                 break;
             }
             if (exact != nullptr) done = true;  // one answer
+            if (h->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) continue;
             const auto* msg = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
             SocketRow row;
             std::memcpy(row.src, msg->id.idiag_src, 16);
@@ -222,7 +257,7 @@ std::vector<SocketRow> socket_rows(bool v6, int protocol, std::uint32_t states, 
             rows.push_back(row);
         }
     }
-    ::close(fd);
+    if (!done) open();
     return rows;
 }
 
@@ -233,11 +268,12 @@ bool is_any(const unsigned char* address, bool v6) {
 
 // The socket a packet belongs to: its local side exactly, its remote side
 // when the socket is connected.
-std::optional<SocketRow> find_socket(bool v6, int protocol, std::uint32_t states, const unsigned char* local,
-                                     std::uint16_t local_port, const unsigned char* remote, std::uint16_t remote_port) {
+std::optional<SocketRow> find_socket(SocketDiag& diag, bool v6, int protocol, std::uint32_t states,
+                                     const unsigned char* local, std::uint16_t local_port, const unsigned char* remote,
+                                     std::uint16_t remote_port) {
     std::optional<SocketRow> unconnected;
     const std::size_t n = v6 ? 16 : 4;
-    for (const auto& row : socket_rows(v6, protocol, states)) {
+    for (const auto& row : diag.rows(v6, protocol, states)) {
         if (row.sport != local_port) continue;
         if (!is_any(row.src, v6) && std::memcmp(row.src, local, n) != 0) continue;
         if (row.dport == 0) {
@@ -249,62 +285,153 @@ std::optional<SocketRow> find_socket(bool v6, int protocol, std::uint32_t states
     return unconnected;
 }
 
-// Whether the process holds the socket.
-bool holds(const std::string& pid, const std::string& wanted) {
-    const std::string folder = "/proc/" + pid + "/fd";
-    DIR* fds = ::opendir(folder.c_str());
-    if (fds == nullptr) return false;
-    bool found = false;
-    while (const dirent* fd = ::readdir(fds)) {
+// The processes that hold sockets. Reading one descriptor's link costs a
+// path walk in /proc, so a process's table is not read in full when it can
+// be helped: the descriptors that held the process's last sockets are read
+// first (a program that closes a socket and opens the next one gets the same
+// number again), then the descriptors that were not there at the last walk
+// (a program that keeps its sockets open), then the rest. A descriptor's
+// link names the socket's inode exactly, so an outdated hint costs a read,
+// never a wrong owner.
+class SocketOwners {
+public:
+    // The process that holds the socket: the processes that owned the last
+    // sockets first (a game opens many), then every process; 0 for none.
+    std::uint32_t of_inode(std::uint32_t inode);
+
+private:
+    struct Holder {
+        std::uint32_t pid = 0;
+        std::vector<int> hits;     // descriptors of its last sockets, latest first
+        std::vector<int> listing;  // its descriptors at the last walk, sorted
+    };
+    static constexpr std::size_t kRecent = 8;
+    static constexpr std::size_t kHits = 4;
+
+    enum class Search { held, not_held, gone };
+    // Whether the process holds the socket, or is gone; the holder's hints are updated.
+    static Search holds(Holder& holder, std::string_view wanted);
+
+    std::mutex mutex_;
+    std::vector<Holder> recent_;  // latest first
+};
+
+SocketOwners::Search SocketOwners::holds(Holder& holder, std::string_view wanted) {
+    const auto remember = [&holder](int fd) {
+        holder.hits.erase(std::remove(holder.hits.begin(), holder.hits.end(), fd), holder.hits.end());
+        holder.hits.insert(holder.hits.begin(), fd);
+        if (holder.hits.size() > kHits) holder.hits.pop_back();
+        return Search::held;
+    };
+    const auto links_to_wanted = [wanted](int directory, const char* path) {
         char target[64];
-        const ssize_t n = ::readlink((folder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
-        if (n > 0 && wanted.compare(0, std::string::npos, target, static_cast<std::size_t>(n)) == 0) {
-            found = true;
-            break;
-        }
+        const ssize_t n = ::readlinkat(directory, path, target, sizeof target);
+        return n > 0 && wanted == std::string_view(target, static_cast<std::size_t>(n));
+    };
+    for (const int fd : holder.hits) {
+        char path[48];
+        std::snprintf(path, sizeof path, "/proc/%u/fd/%d", holder.pid, fd);
+        if (links_to_wanted(AT_FDCWD, path)) return remember(fd);
     }
-    ::closedir(fds);
-    return found;
+    char folder[32];
+    std::snprintf(folder, sizeof folder, "/proc/%u/fd", holder.pid);
+    const int directory = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return errno == ENOENT ? Search::gone : Search::not_held;
+    const auto is_wanted = [&](int fd) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%d", fd);
+        return links_to_wanted(directory, name);
+    };
+    const auto found_at = [&](int fd) {
+        ::close(directory);
+        return remember(fd);
+    };
+    std::vector<int> listing;
+    {
+        // fdopendir takes the descriptor over: the walk gets its own.
+        const int walk = ::dup(directory);
+        DIR* entries = walk >= 0 ? ::fdopendir(walk) : nullptr;
+        if (entries == nullptr) {
+            if (walk >= 0) ::close(walk);
+            ::close(directory);
+            return Search::not_held;
+        }
+        while (const dirent* entry = ::readdir(entries)) {
+            if (std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) listing.push_back(std::atoi(entry->d_name));
+        }
+        ::closedir(entries);
+    }
+    std::sort(listing.begin(), listing.end());
+    const auto tried = [&](int fd) { return std::find(holder.hits.begin(), holder.hits.end(), fd) != holder.hits.end(); };
+    const auto known = [&](int fd) { return std::binary_search(holder.listing.begin(), holder.listing.end(), fd); };
+    std::vector<int> order;
+    order.reserve(listing.size());
+    for (auto it = listing.rbegin(); it != listing.rend(); ++it) {  // new ones, the highest first
+        if (!known(*it) && !tried(*it)) order.push_back(*it);
+    }
+    for (auto it = listing.rbegin(); it != listing.rend(); ++it) {
+        if (known(*it) && !tried(*it)) order.push_back(*it);
+    }
+    holder.listing = std::move(listing);
+    for (const int fd : order) {
+        if (is_wanted(fd)) return found_at(fd);
+    }
+    ::close(directory);
+    return Search::not_held;
 }
 
-// The process that holds a socket: the processes that owned the last
-// sockets first (a game opens many), then every process.
-std::uint32_t owner_of_inode(std::uint32_t inode) {
-    static std::mutex mutex;
-    static std::vector<std::string> recent;
-    const std::string wanted = "socket:[" + std::to_string(inode) + "]";
-    std::vector<std::string> first;
+std::uint32_t SocketOwners::of_inode(std::uint32_t inode) {
+    char wanted_text[32];
+    const int length = std::snprintf(wanted_text, sizeof wanted_text, "socket:[%u]", inode);
+    const std::string_view wanted(wanted_text, static_cast<std::size_t>(length));
+    std::vector<Holder> first;
     {
-        std::lock_guard lock(mutex);
-        first = recent;
+        std::lock_guard lock(mutex_);
+        first = recent_;
     }
-    std::string found;
-    for (const auto& pid : first) {
-        if (holds(pid, wanted)) {
-            found = pid;
+    std::optional<Holder> found;
+    std::vector<std::uint32_t> gone;
+    for (auto& holder : first) {
+        const Search search = holds(holder, wanted);
+        if (search == Search::gone) gone.push_back(holder.pid);
+        if (search == Search::held) {
+            found = std::move(holder);
             break;
         }
     }
-    if (found.empty()) {
+    if (!gone.empty()) {
+        std::lock_guard lock(mutex_);
+        for (const std::uint32_t pid : gone) {
+            recent_.erase(std::remove_if(recent_.begin(), recent_.end(), [pid](const Holder& h) { return h.pid == pid; }),
+                          recent_.end());
+        }
+    }
+    const auto walked = [&first](std::uint32_t pid) {
+        return std::any_of(first.begin(), first.end(), [pid](const Holder& h) { return h.pid == pid; });
+    };
+    if (!found) {
         DIR* proc = ::opendir("/proc");
         if (proc == nullptr) return 0;
         while (const dirent* entry = ::readdir(proc)) {
             if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
-            if (holds(entry->d_name, wanted)) {
-                found = entry->d_name;
+            Holder holder;
+            holder.pid = static_cast<std::uint32_t>(std::strtoul(entry->d_name, nullptr, 10));
+            if (walked(holder.pid)) continue;
+            if (holds(holder, wanted) == Search::held) {
+                found = std::move(holder);
                 break;
             }
         }
         ::closedir(proc);
     }
-    if (found.empty()) return 0;
-    {
-        std::lock_guard lock(mutex);
-        recent.erase(std::remove(recent.begin(), recent.end(), found), recent.end());
-        recent.insert(recent.begin(), found);
-        if (recent.size() > 8) recent.pop_back();
-    }
-    return static_cast<std::uint32_t>(std::strtoul(found.c_str(), nullptr, 10));
+    if (!found) return 0;
+    const std::uint32_t pid = found->pid;
+    std::lock_guard lock(mutex_);
+    recent_.erase(std::remove_if(recent_.begin(), recent_.end(), [pid](const Holder& h) { return h.pid == pid; }),
+                  recent_.end());
+    recent_.insert(recent_.begin(), std::move(*found));
+    if (recent_.size() > kRecent) recent_.pop_back();
+    return pid;
 }
 
 std::u16string read_process_path(std::uint32_t pid) {
@@ -312,6 +439,35 @@ std::u16string read_process_path(std::uint32_t pid) {
     const ssize_t n = ::readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), path, sizeof path - 1);
     if (n <= 0) return {};
     return std::u16string(path, path + n);
+}
+
+// The executable path of the process behind the packet a queue thread is
+// judging, read once for the rule match and the handler it calls.
+struct PacketProcess {
+    std::uint32_t pid = 0;
+    std::optional<std::u16string> path;
+};
+thread_local PacketProcess* packet_process = nullptr;
+
+class PacketProcessScope {
+public:
+    explicit PacketProcessScope(std::uint32_t pid) {
+        process_.pid = pid;
+        packet_process = &process_;
+    }
+    ~PacketProcessScope() { packet_process = nullptr; }
+    PacketProcessScope(const PacketProcessScope&) = delete;
+    PacketProcessScope& operator=(const PacketProcessScope&) = delete;
+
+private:
+    PacketProcess process_;
+};
+
+std::u16string process_path_of(std::uint32_t pid) {
+    if (pid == 0) return {};
+    if (packet_process == nullptr || packet_process->pid != pid) return read_process_path(pid);
+    if (!packet_process->path) packet_process->path = read_process_path(pid);
+    return *packet_process->path;
 }
 
 bool ends_with_folded(const std::u16string& path, const char16_t* name) {
@@ -373,6 +529,7 @@ private:
         mnl_socket* nl = nullptr;
         std::uint16_t number = 0;
         unsigned port = 0;
+        SocketDiag diag;  // used by the queue's thread only
     };
 
     bool run(const std::vector<std::string>& argv);
@@ -388,7 +545,7 @@ private:
     void set_logging(bool on);
     // The verdict of one queued packet: its id, verdict, mark, new payload.
     void handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::vector<unsigned char>& packet);
-    std::optional<std::pair<ENDPOINT_ID, Endpoint>> udp_endpoint(const Parsed& p, bool outbound);
+    std::optional<std::pair<ENDPOINT_ID, Endpoint>> udp_endpoint(Queue& queue, const Parsed& p, bool outbound);
     void verdict(Queue& queue, std::uint32_t id, int verdict, std::optional<std::uint32_t> mark,
                  const std::vector<unsigned char>* payload = nullptr);
     std::uint32_t flow_mark(bool tcp, ENDPOINT_ID id) const {
@@ -421,6 +578,7 @@ private:
     // A datagram's four-tuple -> its socket, until the socket is destroyed.
     std::map<std::string, ENDPOINT_ID> socket_of_;
     std::unordered_map<ENDPOINT_ID, std::vector<std::string>> keys_of_;
+    SocketOwners owners_;
 };
 
 bool Driver::run(const std::vector<std::string>& argv) {
@@ -517,6 +675,11 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         ok = q.nl != nullptr && mnl_socket_bind(q.nl, 0, MNL_SOCKET_AUTOPID) >= 0;
         if (!ok) break;
         q.port = mnl_socket_get_portid(q.nl);
+        ok = q.diag.open();
+        if (!ok) {
+            error = std::string("socket table: ") + std::strerror(errno);
+            break;
+        }
         const int size = 4 << 20;
         ::setsockopt(mnl_socket_get_fd(q.nl), SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size);
         int on = 1;
@@ -574,6 +737,7 @@ void Driver::detach() {
     for (auto& q : queues_) {
         if (q.nl != nullptr) mnl_socket_close(q.nl);
         q.nl = nullptr;
+        q.diag.close();
     }
     if (log_ != nullptr) mnl_socket_close(log_);
     log_ = nullptr;
@@ -636,7 +800,7 @@ const NF_RULE_EX* Driver::match(int protocol, std::uint8_t direction, bool v6, c
             if (!equal) continue;
         }
         if (rule.processName[0] != 0) {
-            if (!path) path = pid != 0 ? read_process_path(pid) : std::u16string();
+            if (!path) path = process_path_of(pid);
             if (!ends_with_folded(*path, rule.processName)) continue;
         }
         return &rule;
@@ -646,15 +810,17 @@ const NF_RULE_EX* Driver::match(int protocol, std::uint8_t direction, bool v6, c
 
 void Driver::verdict(Queue& queue, std::uint32_t id, int verdict, std::optional<std::uint32_t> mark,
                      const std::vector<unsigned char>* payload) {
-    std::vector<char> buffer(MNL_SOCKET_BUFFER_SIZE + (payload != nullptr ? payload->size() : 0));
-    nlmsghdr* nlh = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_VERDICT, queue.number);
+    // A verdict without a packet fits in a small buffer; one with a packet gets room for it.
+    char small[MNL_SOCKET_BUFFER_SIZE];
+    std::vector<char> large(payload != nullptr ? MNL_SOCKET_BUFFER_SIZE + payload->size() : 0);
+    nlmsghdr* nlh = nfq_nlmsg_put(payload != nullptr ? large.data() : small, NFQNL_MSG_VERDICT, queue.number);
     nfq_nlmsg_verdict_put(nlh, static_cast<int>(id), verdict);
     if (mark) nfq_nlmsg_verdict_put_mark(nlh, *mark);
     if (payload != nullptr) nfq_nlmsg_verdict_put_pkt(nlh, payload->data(), static_cast<std::uint32_t>(payload->size()));
     mnl_socket_sendto(queue.nl, nlh, nlh->nlmsg_len);
 }
 
-std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(const Parsed& p, bool outbound) {
+std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(Queue& queue, const Parsed& p, bool outbound) {
     const unsigned char* local = outbound ? p.src : p.dst;
     const unsigned char* remote = outbound ? p.dst : p.src;
     const std::uint16_t local_port = outbound ? p.sport : p.dport;
@@ -673,7 +839,7 @@ std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(const Parse
             }
         }
     }
-    const auto row = find_socket(p.v6, IPPROTO_UDP, ~0u, local, local_port, remote, remote_port);
+    const auto row = find_socket(queue.diag, p.v6, IPPROTO_UDP, ~0u, local, local_port, remote, remote_port);
     if (!row) return std::nullopt;
     {
         std::lock_guard lock(mutex_);
@@ -693,7 +859,7 @@ std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(const Parse
         endpoint = it->second;
     }
     if (created) {
-        endpoint.pid = owner_of_inode(row->inode);
+        endpoint.pid = owners_.of_inode(row->inode);
         {
             std::lock_guard lock(mutex_);
             endpoints_[row->cookie].pid = endpoint.pid;
@@ -723,9 +889,10 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         std::memcpy(wanted.dst, p->dst, p->v6 ? 16 : 4);
         wanted.sport = p->sport;
         wanted.dport = p->dport;
-        const auto rows = socket_rows(p->v6, IPPROTO_TCP, 1u << 2 /* SYN_SENT */, &wanted);
+        const auto rows = queue.diag.rows(p->v6, IPPROTO_TCP, 1u << 2 /* SYN_SENT */, &wanted);
         const SocketRow* row = rows.empty() ? nullptr : &rows.front();
-        const std::uint32_t pid = row ? owner_of_inode(row->inode) : 0;
+        const std::uint32_t pid = row ? owners_.of_inode(row->inode) : 0;
+        const PacketProcessScope process(pid);
         std::uint32_t flag = 0;
         {
             std::lock_guard lock(mutex_);
@@ -758,7 +925,7 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         return;
     }
     // UDP
-    const auto endpoint = udp_endpoint(*p, outbound);
+    const auto endpoint = udp_endpoint(queue, *p, outbound);
     const int pass = outbound && pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT;
     if (!endpoint || fake::is_filtering_disabled(endpoint->first)) {
         verdict(queue, packet_id, pass, kJudged);
@@ -1092,7 +1259,7 @@ NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const cha
 }
 
 std::u16string process_path(std::uint32_t pid) {
-    return read_process_path(pid);
+    return process_path_of(pid);
 }
 
 }  // namespace detail
