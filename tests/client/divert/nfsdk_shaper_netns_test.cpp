@@ -61,6 +61,7 @@ protected:
         server_ = new corvane_test::Iperf3Server(pair_->b, kServer, kPort);
         corvane_test::NetnsEnter enter(pair_->b);
         echo_ = new relay_standin::UdpEchoServer(echo_io_, boost::asio::ip::make_address(kServer), kEchoPort);
+        echo_io_.restart();  // stopped by an earlier run of the suite
         echo_thread_ = std::thread([] { echo_io_.run(); });
     }
     static void TearDownTestSuite() {
