@@ -76,4 +76,17 @@ public:
     std::shared_ptr<GameRedirector> redirector;
 };
 
+// A namespace test's fixture with the CDN rule: `Base` has the app `app`
+// and calls before_start with the diversion's environment.
+template <typename Base>
+class WithCdnRedirect : public Base {
+protected:
+    void before_start(WinpkFilterThread::Environment& env) override { cdn.attach(*this->app, env); }
+    void TearDown() override {
+        Base::TearDown();
+        cdn.detach();
+    }
+    CdnRedirect cdn;
+};
+
 }  // namespace corvane::divert_test

@@ -25,42 +25,18 @@
 #include <iostream>
 #include <string>
 
+#include "tests/standins/game/socket_address.h"
+
 namespace {
+
+using game_standin::make_address;
+using game_standin::text_of;
 
 sockaddr_storage server{};
 socklen_t server_size = 0;
 bool tcp = true;
 bool connected = true;
 int fd = -1;
-
-bool parse_address(const char* text, int port, sockaddr_storage& out, socklen_t& size) {
-    out = {};
-    auto* v4 = reinterpret_cast<sockaddr_in*>(&out);
-    auto* v6 = reinterpret_cast<sockaddr_in6*>(&out);
-    if (::inet_pton(AF_INET, text, &v4->sin_addr) == 1) {
-        v4->sin_family = AF_INET;
-        v4->sin_port = htons(static_cast<std::uint16_t>(port));
-        size = sizeof(sockaddr_in);
-        return true;
-    }
-    if (::inet_pton(AF_INET6, text, &v6->sin6_addr) == 1) {
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = htons(static_cast<std::uint16_t>(port));
-        size = sizeof(sockaddr_in6);
-        return true;
-    }
-    return false;
-}
-
-std::string text_of(const sockaddr_storage& a) {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (a.ss_family == AF_INET) {
-        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(a).sin_addr, text, sizeof text);
-    } else {
-        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(a).sin6_addr, text, sizeof text);
-    }
-    return text;
-}
 
 std::string open_socket() {
     if (fd >= 0) ::close(fd);
@@ -110,7 +86,7 @@ std::string send_elsewhere(const std::string& address, int port) {
     if (connected) return "fail connected";
     sockaddr_storage to{};
     socklen_t size = 0;
-    if (!parse_address(address.c_str(), port, to, size) || to.ss_family != server.ss_family) return "fail address";
+    if (!make_address(address.c_str(), port, to, size) || to.ss_family != server.ss_family) return "fail address";
     if (!send_to(std::string(100, 's'), to, size)) return std::string("fail send: ") + std::strerror(errno);
     return "sent";
 }
@@ -122,7 +98,7 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     tcp = mode == "tcp";
     connected = mode != "udp-unconnected";
-    if (!parse_address(argv[2], std::atoi(argv[3]), server, server_size)) return 2;
+    if (!make_address(argv[2], std::atoi(argv[3]), server, server_size)) return 2;
     std::cout << open_socket() << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
         if (line == "echo") {

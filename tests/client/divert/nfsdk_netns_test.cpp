@@ -36,6 +36,7 @@
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/divert/cdn_netns.h"
+#include "tests/client/divert/eventually.h"
 #include "tests/client/divert/held_game.h"
 #include "tests/client/divert/resolver_netns.h"
 #include "tests/client/proxy/tunnel_environment.h"
@@ -244,14 +245,8 @@ protected:
         std::lock_guard lock(reasons_mutex);
         return reasons;
     }
-    template <typename Condition>
-    static bool eventually(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+    static bool eventually(const std::function<bool()>& condition) {
+        return divert_test::eventually(condition, std::chrono::seconds(10));
     }
 
     std::unique_ptr<App> app;
@@ -428,15 +423,7 @@ TEST_F(NfsdkNetns, DisablingTheAppClosesItsProxiedFlowsAndAClosedSocketClosesIts
     EXPECT_EQ(close_reasons().back(), "app socket closed");
 }
 
-class NfsdkNetnsCdn : public NfsdkNetns {
-protected:
-    void before_start(WinpkFilterThread::Environment& env) override { cdn.attach(*app, env); }
-    void TearDown() override {
-        NfsdkNetns::TearDown();
-        cdn.detach();
-    }
-    divert_test::CdnRedirect cdn;
-};
+class NfsdkNetnsCdn : public divert_test::WithCdnRedirect<NfsdkNetns> {};
 
 TEST_F(NfsdkNetnsCdn, ConnectGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) {
     const std::string port = std::to_string(g_world->tcp4->port());

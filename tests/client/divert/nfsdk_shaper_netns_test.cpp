@@ -15,7 +15,6 @@
 
 #include <boost/asio/io_context.hpp>
 
-#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -29,6 +28,7 @@
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi_pacer.h"
 #include "tests/client/apps/apps_test_support.h"
+#include "tests/client/divert/eventually.h"
 #include "tests/client/divert/held_game.h"
 #include "tests/netns/iperf3.h"
 #include "tests/netns/veth_pair.h"
@@ -146,15 +146,6 @@ protected:
         const auto counters = contexts.empty() ? std::nullopt : pacer_.counters(contexts.begin()->first);
         return counters.value_or(flowpacer::ContextCounters{});
     }
-    template <typename Condition>
-    static bool eventually(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
 
     static VethPair* pair_;
     static corvane_test::Iperf3Server* server_;
@@ -212,7 +203,7 @@ TEST_F(NfsdkShaperNetns, UdpSocketIsDetachedOnceItSendsProxifiedDatagrams) {
     // A datagram of the same socket that its rule proxifies: queued for the
     // local server, never sent, and the socket leaves the context.
     ASSERT_EQ(game->command("send " + std::string(kServer) + " " + std::to_string(kProxifiedPort)), "sent");
-    EXPECT_TRUE(eventually([] { return nfapi::fake::udp_flow_controls().empty(); }));
+    EXPECT_TRUE(divert_test::eventually([] { return nfapi::fake::udp_flow_controls().empty(); }));
     {
         std::lock_guard lock(pcbs_->upstream_mutex);
         EXPECT_EQ(pcbs_->upstream_queue.size(), 1u);

@@ -294,15 +294,7 @@ TEST_F(DivertNetns, FirewallCheckSeesTheLocalServerAnswer) {
     EXPECT_EQ(errors.count(), 0);
 }
 
-class DivertNetnsCdn : public DivertNetns {
-protected:
-    void before_start(WinpkFilterThread::Environment& env) override { cdn.attach(*app, env); }
-    void TearDown() override {
-        DivertNetns::TearDown();
-        cdn.detach();
-    }
-    divert_test::CdnRedirect cdn;
-};
+class DivertNetnsCdn : public divert_test::WithCdnRedirect<DivertNetns> {};
 
 TEST_F(DivertNetnsCdn, ConnectionGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) {
     const std::string port = std::to_string(g_world->tcp4->port());
