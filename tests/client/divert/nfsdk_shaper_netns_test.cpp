@@ -125,7 +125,7 @@ protected:
         nfapi::fake::reset();
     }
 
-    double download_rate() {
+    double download_rate(bool udp, const char* bitrate) {
         corvane_test::Iperf3Run run;
         run.ns = pair_->a;
         run.server = kServer;
@@ -133,7 +133,8 @@ protected:
         run.seconds = 3;
         run.omit = 1;
         run.reverse = true;
-        run.bitrate = "320M";
+        run.bitrate = bitrate;
+        run.udp = udp;
         const auto result = corvane_test::run_iperf3(run);
         EXPECT_TRUE(result.ok) << result.error;
         return result.wire_rate;
@@ -175,13 +176,26 @@ relay_standin::UdpEchoServer* NfsdkShaperNetns::echo_ = nullptr;
 std::thread NfsdkShaperNetns::echo_thread_;
 
 TEST_F(NfsdkShaperNetns, PassedConnectionIsHeldToTheLimitUnlessItsProgramIsExcepted) {
-    const double limited = download_rate();
-    EXPECT_NEAR(limited / (2 * MB), 1.0, 0.1) << limited;
-    EXPECT_FALSE(nfapi::fake::tcp_flow_controls().empty());  // attached at the connect request
+    struct Case {
+        const char* name;
+        bool udp;
+        const char* bitrate;  // what the server offers
+        double free_ratio;    // the excepted program's rate at least, in limits
+    };
+    // Datagrams go through the driver's queue one by one, both ways: they are
+    // offered at a rate it keeps up with.
+    const Case cases[] = {{"TCP", false, "320M", 4.0}, {"UDP", true, "100M", 3.0}};
+    for (const auto& c : cases) {
+        shaper_->set_exceptions({});
+        const double limited = download_rate(c.udp, c.bitrate);
+        EXPECT_NEAR(limited / (2 * MB), 1.0, 0.1) << c.name << " " << limited;
+        // Attached at the connect request, or at the first datagram.
+        EXPECT_FALSE((c.udp ? nfapi::fake::udp_flow_controls() : nfapi::fake::tcp_flow_controls()).empty()) << c.name;
 
-    shaper_->set_exceptions({L"iperf3"});
-    const double free_rate = download_rate();
-    EXPECT_GT(free_rate, 4.0 * limited) << free_rate;
+        shaper_->set_exceptions({L"iperf3"});
+        const double free_rate = download_rate(c.udp, c.bitrate);
+        EXPECT_GT(free_rate, c.free_ratio * limited) << c.name << " " << free_rate;
+    }
 }
 
 TEST_F(NfsdkShaperNetns, UdpSocketIsDetachedOnceItSendsProxifiedDatagrams) {
