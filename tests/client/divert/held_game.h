@@ -10,7 +10,8 @@
 namespace corvane::divert_test {
 
 struct HeldGame {
-    HeldGame(const char* protocol, const char* address, std::uint16_t port, const std::string& binary = CORVANE_HELD_GAME)
+    HeldGame(const char* protocol, const char* address, std::uint16_t port,
+             const std::string& binary = CORVANE_HELD_GAME)
         : process({binary, protocol, address, std::to_string(port)}) {
         opened = process.read_line().value_or("no answer");
     }

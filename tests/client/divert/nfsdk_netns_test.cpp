@@ -3,7 +3,8 @@
 // datagrams queued for it, carried through the real core library and the
 // relay stand-in to echo servers in the network namespace, and back. The
 // test process is the machine: it enters "cli" in main before any thread
-// starts; the game stand-in runs there as a process of its own.
+// starts; the game stand-in runs there as a process of its own. A private
+// mount namespace points the system resolver at the DNS stand-in there.
 
 #include <gtest/gtest.h>
 
@@ -89,8 +90,8 @@ void set_up_world(World& w) {
     w.topology = std::make_unique<corvane_test::VethPair>("nf", addresses);
     // 192.168.77.5: where the DNS answer sends the game for the CDN case; it
     // serves no port, so only a redirected connection works.
-    if (!w.topology->ok() ||
-        corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", divert_test::kCdnAddress + std::string("/24"), "dev", "vb"}) != 0) {
+    const std::string cdn = divert_test::kCdnAddress + std::string("/24");
+    if (!w.topology->ok() || corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", cdn, "dev", "vb"}) != 0) {
         w.failure = "the namespaces were not made";
         return;
     }
