@@ -924,9 +924,11 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         verdict(queue, packet_id, pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT, mark);
         return;
     }
-    // UDP
+    // UDP. A datagram let through goes round its hook again when flow
+    // control is on: an accept would skip the rest of the mangle table, the
+    // pacer's chain with it, in both directions.
     const auto endpoint = udp_endpoint(queue, *p, outbound);
-    const int pass = outbound && pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT;
+    const int pass = pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT;
     if (!endpoint || fake::is_filtering_disabled(endpoint->first)) {
         verdict(queue, packet_id, pass, kJudged);
         return;

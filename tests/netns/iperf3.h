@@ -124,6 +124,7 @@ struct Iperf3Run {
     double interval = 1;
     bool reverse = false;  // the server sends
     std::string bitrate;   // iperf3's -b (bits per second, "320M"); empty: as fast as it goes
+    bool udp = false;      // datagrams of iperf3's default size in place of a TCP stream
 };
 
 inline Iperf3Result run_iperf3(const Iperf3Run& r) {
@@ -136,6 +137,9 @@ inline Iperf3Result run_iperf3(const Iperf3Run& r) {
     if (!r.bitrate.empty()) {
         argv.insert(argv.end(), {"-b", r.bitrate});
     }
+    if (r.udp) {
+        argv.push_back("-u");
+    }
     int code = -1;
     const std::string out = run_output(argv, &code);
     Iperf3Result result;
@@ -144,8 +148,11 @@ inline Iperf3Result run_iperf3(const Iperf3Run& r) {
         result.error = "iperf3 exit " + std::to_string(code) + ": " + report.value("error").toString().toStdString();
         return result;
     }
-    const int mss = report.value("start").toObject().value("tcp_mss_default").toInt(1448);
-    const double wire = (mss + 52.0) / mss / 8.0;  // bits of payload -> bytes on the wire
+    const QJsonObject start = report.value("start").toObject();
+    // A datagram's payload is the block size, behind IP and UDP headers.
+    const int mss = r.udp ? start.value("test_start").toObject().value("blksize").toInt(1448)
+                          : start.value("tcp_mss_default").toInt(1448);
+    const double wire = (mss + (r.udp ? 28.0 : 52.0)) / mss / 8.0;  // bits of payload -> bytes on the wire
     result.wire_rate =
         report.value("end").toObject().value("sum_received").toObject().value("bits_per_second").toDouble() * wire;
     for (const auto& value : report.value("intervals").toArray()) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/divert/domain_name_server.h"
+#include "tests/client/divert/eventually.h"
 
 namespace corvane::divert_test {
 
@@ -94,16 +95,5 @@ private:
     std::vector<std::string> lookups_;
     std::vector<std::chrono::steady_clock::duration> pauses_;
 };
-
-// Polls a condition for up to five seconds.
-inline bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 2500; ++i) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return condition();
-}
 
 }  // namespace corvane::divert_test

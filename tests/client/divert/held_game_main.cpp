@@ -1,9 +1,13 @@
 // A game that keeps its flows open while the test changes the app: one TCP
-// connection or one connected UDP socket to an echo server, driven by
-// commands on standard input, one answer line each on standard output.
+// connection or one UDP socket to an echo server, driven by commands on
+// standard input, one answer line each on standard output. "udp" connects
+// its socket; "udp-unconnected" sends with sendto, so that the one socket
+// can also send elsewhere.
 //
-//   heldgame tcp|udp <address> <port>
+//   heldgame tcp|udp|udp-unconnected <address> <port>
 //   commands: "echo" (100 bytes there and back: "ok <peer>" or "fail <reason>"),
+//             "send <address> <port>" (udp-unconnected: 100 bytes from the
+//             same socket to another address, no answer awaited: "sent"),
 //             "reconnect" (a new socket: "ok" or "fail <reason>"),
 //             "close" (closes the socket: "closed"), "quit".
 
@@ -14,57 +18,62 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "tests/standins/game/socket_address.h"
+
 namespace {
+
+using game_standin::make_address;
+using game_standin::text_of;
 
 sockaddr_storage server{};
 socklen_t server_size = 0;
 bool tcp = true;
+bool connected = true;
 int fd = -1;
-
-std::string text_of(const sockaddr_storage& a) {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (a.ss_family == AF_INET) {
-        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(a).sin_addr, text, sizeof text);
-    } else {
-        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(a).sin6_addr, text, sizeof text);
-    }
-    return text;
-}
 
 std::string open_socket() {
     if (fd >= 0) ::close(fd);
     fd = ::socket(server.ss_family, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC, 0);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&server), server_size) != 0) {
+    if (fd < 0) return std::string("fail socket: ") + std::strerror(errno);
+    if (connected && ::connect(fd, reinterpret_cast<const sockaddr*>(&server), server_size) != 0) {
         return std::string("fail connect: ") + std::strerror(errno);
     }
     return "ok";
+}
+
+bool send_to(const std::string& data, const sockaddr_storage& to, socklen_t size) {
+    const auto* address = connected ? nullptr : reinterpret_cast<const sockaddr*>(&to);
+    return ::sendto(fd, data.data(), data.size(), MSG_NOSIGNAL, address, connected ? 0 : size) ==
+           static_cast<ssize_t>(data.size());
 }
 
 std::string echo() {
     if (fd < 0) return "fail closed";
     const std::string data(100, 'e');
     for (int attempt = 0; attempt < (tcp ? 1 : 3); ++attempt) {
-        if (::send(fd, data.data(), data.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(data.size())) {
-            return std::string("fail send: ") + std::strerror(errno);
-        }
+        if (!send_to(data, server, server_size)) return std::string("fail send: ") + std::strerror(errno);
         std::string got;
+        sockaddr_storage peer{};
         pollfd p{fd, POLLIN, 0};
         while (got.size() < data.size() && ::poll(&p, 1, 2000) == 1) {
             char buffer[200];
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            socklen_t size = sizeof peer;
+            const ssize_t n = ::recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &size);
             if (n <= 0) return std::string("fail recv: ") + (n == 0 ? "closed" : std::strerror(errno));
             got.append(buffer, static_cast<std::size_t>(n));
         }
         if (got == data) {
-            sockaddr_storage peer{};
-            socklen_t size = sizeof peer;
-            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size);
+            if (connected) {
+                socklen_t size = sizeof peer;
+                ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size);
+            }
             return "ok " + text_of(peer);
         }
         if (tcp) break;
@@ -72,29 +81,33 @@ std::string echo() {
     return "fail no echo";
 }
 
+std::string send_elsewhere(const std::string& address, int port) {
+    if (fd < 0) return "fail closed";
+    if (connected) return "fail connected";
+    sockaddr_storage to{};
+    socklen_t size = 0;
+    if (!make_address(address.c_str(), port, to, size) || to.ss_family != server.ss_family) return "fail address";
+    if (!send_to(std::string(100, 's'), to, size)) return std::string("fail send: ") + std::strerror(errno);
+    return "sent";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) return 2;
-    tcp = std::string(argv[1]) == "tcp";
-    auto* v4 = reinterpret_cast<sockaddr_in*>(&server);
-    auto* v6 = reinterpret_cast<sockaddr_in6*>(&server);
-    const auto port = htons(static_cast<std::uint16_t>(std::atoi(argv[3])));
-    if (::inet_pton(AF_INET, argv[2], &v4->sin_addr) == 1) {
-        v4->sin_family = AF_INET;
-        v4->sin_port = port;
-        server_size = sizeof(sockaddr_in);
-    } else if (::inet_pton(AF_INET6, argv[2], &v6->sin6_addr) == 1) {
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = port;
-        server_size = sizeof(sockaddr_in6);
-    } else {
-        return 2;
-    }
+    const std::string mode = argv[1];
+    tcp = mode == "tcp";
+    connected = mode != "udp-unconnected";
+    if (!make_address(argv[2], std::atoi(argv[3]), server, server_size)) return 2;
     std::cout << open_socket() << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
         if (line == "echo") {
             std::cout << echo() << std::endl;
+        } else if (line.rfind("send ", 0) == 0) {
+            const auto space = line.find(' ', 5);
+            const std::string address = line.substr(5, space == std::string::npos ? space : space - 5);
+            const int port = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
+            std::cout << send_elsewhere(address, port) << std::endl;
         } else if (line == "reconnect") {
             std::cout << open_socket() << std::endl;
         } else if (line == "close") {

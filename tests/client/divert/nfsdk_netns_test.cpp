@@ -3,7 +3,8 @@
 // datagrams queued for it, carried through the real core library and the
 // relay stand-in to echo servers in the network namespace, and back. The
 // test process is the machine: it enters "cli" in main before any thread
-// starts; the game stand-in runs there as a process of its own.
+// starts; the game stand-in runs there as a process of its own. A private
+// mount namespace points the system resolver at the DNS stand-in there.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <set>
@@ -34,7 +36,10 @@
 #include "compat/netfilter/nfapi_fake.h"
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/apps/apps_test_support.h"
-#include "tests/client/platform/child_process.h"
+#include "tests/client/divert/cdn_netns.h"
+#include "tests/client/divert/eventually.h"
+#include "tests/client/divert/held_game.h"
+#include "tests/client/divert/resolver_netns.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/veth_pair.h"
@@ -45,6 +50,7 @@ namespace corvane {
 namespace {
 
 namespace ip = boost::asio::ip;
+using divert_test::HeldGame;
 using proxy_test::TunnelEnvironment;
 
 struct World {
@@ -82,7 +88,10 @@ void set_up_world(World& w) {
     addresses.b4 = "192.168.77.2/24";
     addresses.b6 = "3fff:77::2/64";
     w.topology = std::make_unique<corvane_test::VethPair>("nf", addresses);
-    if (!w.topology->ok()) {
+    // 192.168.77.5: where the DNS answer sends the game for the CDN case; it
+    // serves no port, so only a redirected connection works.
+    const std::string cdn = divert_test::kCdnAddress + std::string("/24");
+    if (!w.topology->ok() || corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", cdn, "dev", "vb"}) != 0) {
         w.failure = "the namespaces were not made";
         return;
     }
@@ -100,6 +109,12 @@ void set_up_world(World& w) {
         entry.answers = {dns_standin::a("", "192.168.77.9")};
         w.dns->set("a.example", dns_standin::kA, entry);
         w.dns->set("b.example", dns_standin::kA, entry);
+        divert_test::add_cdn_names(*w.dns);
+    }
+    // Names the client resolves go to the DNS stand-in.
+    if (const auto why = divert_test::use_private_resolver("192.168.77.2", "timeout:1 attempts:2"); !why.empty()) {
+        w.failure = "cannot point the system resolver at the DNS stand-in: " + why;
+        return;
     }
     w.inside = std::make_unique<corvane_test::NetnsEnter>(w.topology->a);
     if (!w.inside->entered()) {
@@ -176,6 +191,7 @@ protected:
             }
             corvane_close_connection(nullptr, static_cast<libcorvane::BridgePoolDescriptor>(descriptor), reason);
         };
+        before_start(env);
         proxy = std::make_shared<Proxy>(
             [this, env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
                 auto made = std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
@@ -203,6 +219,7 @@ protected:
         proxy.reset();
         QCoreApplication::processEvents();
     }
+    virtual void before_start(WinpkFilterThread::Environment&) {}
 
     std::string game(const std::vector<std::string>& args, const std::string& binary = CORVANE_GAME_STANDIN) {
         std::vector<std::string> argv{binary};
@@ -229,14 +246,8 @@ protected:
         std::lock_guard lock(reasons_mutex);
         return reasons;
     }
-    template <typename Condition>
-    static bool eventually(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+    static bool eventually(const std::function<bool()>& condition) {
+        return divert_test::eventually(condition, std::chrono::seconds(10));
     }
 
     std::unique_ptr<App> app;
@@ -246,20 +257,6 @@ protected:
     std::atomic<int> closed{0};
     std::mutex reasons_mutex;
     std::vector<std::string> reasons;
-};
-
-// A game that holds its flow open while the app changes.
-struct HeldGame {
-    HeldGame(const char* protocol, const char* address, std::uint16_t port, const std::string& binary = CORVANE_HELD_GAME)
-        : process({binary, protocol, address, std::to_string(port)}) {
-        opened = process.read_line().value_or("no answer");
-    }
-    std::string command(const std::string& line) {
-        process.write_line(line);
-        return process.read_line().value_or("no answer");
-    }
-    ChildProcess process;
-    std::string opened;
 };
 
 TEST_F(NfsdkNetns, TheModelsServiceRunsAndItsDriverFileCarriesTheVersion) {
@@ -425,6 +422,30 @@ TEST_F(NfsdkNetns, DisablingTheAppClosesItsProxiedFlowsAndAClosedSocketClosesIts
     EXPECT_EQ(again.command("close"), "closed");
     EXPECT_TRUE(eventually([&] { return close_reasons().size() == 2; }));
     EXPECT_EQ(close_reasons().back(), "app socket closed");
+}
+
+class NfsdkNetnsCdn : public divert_test::WithCdnRedirect<NfsdkNetns> {};
+
+TEST_F(NfsdkNetnsCdn, ConnectGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) {
+    const std::string port = std::to_string(g_world->tcp4->port());
+    // Nothing is redirected before the game's own lookup teaches the DNS
+    // component the CDN's address.
+    EXPECT_EQ(cdn.target(), "");
+    EXPECT_EQ(game({"resolve", "192.168.77.2", "cdn.example"}), "ok 192.168.77.5");
+    ASSERT_EQ(cdn.wait_for_target(), "192.168.77.2");
+
+    auto log = apps_test::LogCapture::install();
+    const int before = created.load();
+    const auto sessions = relay_sessions();
+    // Only 192.168.77.2 serves the port: the echo proves where the connection went.
+    EXPECT_EQ(game({"tcp", "192.168.77.5", port, "20000"}), "ok 192.168.77.5 20000");
+    EXPECT_EQ(created.load(), before);  // redirected at the connect request, not proxified
+    EXPECT_EQ(relay_sessions(), sessions);
+    const auto lines = log->lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find("Redirected connection [TCP]") != std::string::npos &&
+               line.find("192.168.77.5:" + port + " to 192.168.77.2") != std::string::npos;
+    }));
 }
 
 }  // namespace

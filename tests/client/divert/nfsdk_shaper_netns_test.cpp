@@ -2,7 +2,9 @@
 // a connection the diversion passes is attached to the shaper's context at
 // its connect request (the driver puts the context's mark in its conntrack
 // mark) and the NFQUEUE pacer holds it to the limit, as iperf3 measures
-// across a veth link; an excepted program runs unlimited. Needs root,
+// across a veth link; an excepted program runs unlimited. A UDP socket is
+// attached at its first passed datagram and detached once it sends a
+// proxified one, as the pacer's counters of the context show. Needs root,
 // iptables and iperf3; skips without them.
 
 #include <gtest/gtest.h>
@@ -11,8 +13,12 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 
+#include <boost/asio/io_context.hpp>
+
+#include <optional>
 #include <thread>
 
+#include "client/apps/app.h"
 #include "client/core/disk_storage.h"
 #include "client/divert/traffic_shaper.h"
 #include "client/divert/winpkf_thread.h"
@@ -21,8 +27,12 @@
 #include "compat/flowpacer/flow_pacer.h"
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi_pacer.h"
+#include "tests/client/apps/apps_test_support.h"
+#include "tests/client/divert/eventually.h"
+#include "tests/client/divert/held_game.h"
 #include "tests/netns/iperf3.h"
 #include "tests/netns/veth_pair.h"
+#include "tests/standins/relay/echo_servers.h"
 
 using namespace corvane;
 using corvane_test::VethPair;
@@ -32,6 +42,10 @@ namespace {
 constexpr int kPort = 5201;
 constexpr std::uint32_t MB = 1 << 20;
 constexpr const char* kServer = "192.168.77.2";
+// The held game's UDP echo server (its datagrams pass) and the port its
+// rule proxifies, where nothing listens.
+constexpr std::uint16_t kEchoPort = 7001;
+constexpr std::uint16_t kProxifiedPort = 7002;
 
 class NfsdkShaperNetns : public ::testing::Test {
 protected:
@@ -43,11 +57,20 @@ protected:
         addresses.a6 = "3fff:77::1/64";
         addresses.b6 = "3fff:77::2/64";
         pair_ = new VethPair("nfs", addresses);
-        if (pair_->ok()) server_ = new corvane_test::Iperf3Server(pair_->b, kServer, kPort);
+        if (!pair_->ok()) return;
+        server_ = new corvane_test::Iperf3Server(pair_->b, kServer, kPort);
+        corvane_test::NetnsEnter enter(pair_->b);
+        echo_ = new relay_standin::UdpEchoServer(echo_io_, boost::asio::ip::make_address(kServer), kEchoPort);
+        echo_io_.restart();  // stopped by an earlier run of the suite
+        echo_thread_ = std::thread([] { echo_io_.run(); });
     }
     static void TearDownTestSuite() {
+        echo_io_.stop();
+        if (echo_thread_.joinable()) echo_thread_.join();
+        delete echo_;
         delete server_;
         delete pair_;
+        echo_ = nullptr;
         server_ = nullptr;
         pair_ = nullptr;
     }
@@ -68,12 +91,22 @@ protected:
         shaper_ = std::make_shared<TrafficShaper>(io_, storage_, [] { return DivertDriver::nfsdk; });
         ASSERT_TRUE(shaper_->set_enabled(true));
         shaper_->set_speed_limit(0, 2 * MB);
+        app_ = std::make_unique<App>(apps_test::AppBuilder(1, "Game 1")
+                                         .fs({7})
+                                         .rules(QStringLiteral("proxify udp { file: heldgame; remote_port: %1; }")
+                                                    .arg(kProxifiedPort))
+                                         .build(),
+                                     nullptr, nullptr);
+        app_->set_static_fs(7);  // an app without a final server is never enabled
+        app_->enable();
+        ASSERT_TRUE(app_->is_enabled());
         WinpkFilterThread::Environment env;
         env.traffic_shaper = shaper_;
         env.has_apps_registry = true;
+        env.apps = {app_.get()};
         env.own_pid = static_cast<std::uint32_t>(::getpid());
         env.dont_ignore_192168 = true;
-        diversion_ = std::make_shared<WinpkFilterThread>(DivertDriver::nfsdk, std::make_shared<ProtocolControlBlocks>(), env);
+        diversion_ = std::make_shared<WinpkFilterThread>(DivertDriver::nfsdk, pcbs_, env);
         diversion_->set_local_tcp_server_ports(5001, 5002);
         corvane_test::NetnsEnter enter(pair_->a);
         ASSERT_TRUE(enter.entered());
@@ -92,7 +125,7 @@ protected:
         nfapi::fake::reset();
     }
 
-    double download_rate() {
+    double download_rate(bool udp, const char* bitrate) {
         corvane_test::Iperf3Run run;
         run.ns = pair_->a;
         run.server = kServer;
@@ -100,14 +133,26 @@ protected:
         run.seconds = 3;
         run.omit = 1;
         run.reverse = true;
-        run.bitrate = "320M";
+        run.bitrate = bitrate;
+        run.udp = udp;
         const auto result = corvane_test::run_iperf3(run);
         EXPECT_TRUE(result.ok) << result.error;
         return result.wire_rate;
     }
 
+    // The pacer's counters of the shaper's one context.
+    flowpacer::ContextCounters context_counters() {
+        const auto contexts = nfapi::fake::flow_controls();
+        EXPECT_EQ(contexts.size(), 1u);
+        const auto counters = contexts.empty() ? std::nullopt : pacer_.counters(contexts.begin()->first);
+        return counters.value_or(flowpacer::ContextCounters{});
+    }
+
     static VethPair* pair_;
     static corvane_test::Iperf3Server* server_;
+    static boost::asio::io_context echo_io_;
+    static relay_standin::UdpEchoServer* echo_;
+    static std::thread echo_thread_;
 
     QTemporaryDir root_;
     flowpacer::FlowPacer pacer_;
@@ -119,20 +164,71 @@ protected:
         boost::asio::make_work_guard(io_)};
     std::thread io_thread_;
     std::shared_ptr<TrafficShaper> shaper_;
+    std::unique_ptr<App> app_;
+    std::shared_ptr<ProtocolControlBlocks> pcbs_ = std::make_shared<ProtocolControlBlocks>();
     std::shared_ptr<WinpkFilterThread> diversion_;
 };
 
 VethPair* NfsdkShaperNetns::pair_ = nullptr;
 corvane_test::Iperf3Server* NfsdkShaperNetns::server_ = nullptr;
+boost::asio::io_context NfsdkShaperNetns::echo_io_;
+relay_standin::UdpEchoServer* NfsdkShaperNetns::echo_ = nullptr;
+std::thread NfsdkShaperNetns::echo_thread_;
 
 TEST_F(NfsdkShaperNetns, PassedConnectionIsHeldToTheLimitUnlessItsProgramIsExcepted) {
-    const double limited = download_rate();
-    EXPECT_NEAR(limited / (2 * MB), 1.0, 0.1) << limited;
-    EXPECT_FALSE(nfapi::fake::tcp_flow_controls().empty());  // attached at the connect request
+    struct Case {
+        const char* name;
+        bool udp;
+        const char* bitrate;  // what the server offers
+        double free_ratio;    // the excepted program's rate at least, in limits
+    };
+    // Datagrams go through the driver's queue one by one, both ways: they are
+    // offered at a rate it keeps up with.
+    const Case cases[] = {{"TCP", false, "320M", 4.0}, {"UDP", true, "100M", 3.0}};
+    for (const auto& c : cases) {
+        shaper_->set_exceptions({});
+        const double limited = download_rate(c.udp, c.bitrate);
+        EXPECT_NEAR(limited / (2 * MB), 1.0, 0.1) << c.name << " " << limited;
+        // Attached at the connect request, or at the first datagram.
+        EXPECT_FALSE((c.udp ? nfapi::fake::udp_flow_controls() : nfapi::fake::tcp_flow_controls()).empty()) << c.name;
 
-    shaper_->set_exceptions({L"iperf3"});
-    const double free_rate = download_rate();
-    EXPECT_GT(free_rate, 4.0 * limited) << free_rate;
+        shaper_->set_exceptions({L"iperf3"});
+        const double free_rate = download_rate(c.udp, c.bitrate);
+        EXPECT_GT(free_rate, c.free_ratio * limited) << c.name << " " << free_rate;
+    }
+}
+
+TEST_F(NfsdkShaperNetns, UdpSocketIsDetachedOnceItSendsProxifiedDatagrams) {
+    std::optional<divert_test::HeldGame> game;
+    {
+        corvane_test::NetnsEnter enter(pair_->a);  // the game runs in the client's namespace
+        game.emplace("udp-unconnected", kServer, kEchoPort);
+    }
+    ASSERT_EQ(game->opened, "ok");
+    constexpr int kEchoes = 5;
+    for (int i = 0; i < kEchoes; ++i) ASSERT_EQ(game->command("echo"), std::string("ok ") + kServer);
+    // Attached at its first datagram: what it sends and what comes back
+    // both pass through the shaper's context.
+    EXPECT_EQ(nfapi::fake::udp_flow_controls().size(), 1u);
+    const auto attached = context_counters();
+    EXPECT_GE(attached.out.passed_packets, static_cast<std::uint64_t>(kEchoes));
+    EXPECT_GE(attached.in.passed_packets, static_cast<std::uint64_t>(kEchoes));
+
+    // A datagram of the same socket that its rule proxifies: queued for the
+    // local server, never sent, and the socket leaves the context.
+    ASSERT_EQ(game->command("send " + std::string(kServer) + " " + std::to_string(kProxifiedPort)), "sent");
+    EXPECT_TRUE(divert_test::eventually([] { return nfapi::fake::udp_flow_controls().empty(); }));
+    {
+        std::lock_guard lock(pcbs_->upstream_mutex);
+        EXPECT_EQ(pcbs_->upstream_queue.size(), 1u);
+    }
+    const auto detached = context_counters();
+    // Its direct datagrams still pass, no longer through the context.
+    for (int i = 0; i < kEchoes; ++i) ASSERT_EQ(game->command("echo"), std::string("ok ") + kServer);
+    const auto after = context_counters();
+    EXPECT_EQ(after.out.passed_packets, detached.out.passed_packets);
+    EXPECT_EQ(after.in.passed_packets, detached.in.passed_packets);
+    EXPECT_EQ(nfapi::fake::udp_flow_controls().size(), 0u);
 }
 
 }  // namespace

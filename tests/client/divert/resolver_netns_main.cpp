@@ -9,7 +9,6 @@
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,31 +42,16 @@ bool enter_private_resolver() {
         g_skip_reason = "needs root for namespaces";
         return false;
     }
-    if (::unshare(CLONE_NEWNS | CLONE_NEWNET) != 0) {
+    if (::unshare(CLONE_NEWNET) != 0) {
         g_skip_reason = std::string("unshare: ") + std::strerror(errno);
         return false;
     }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || !bring_loopback_up()) {
-        g_skip_reason = "cannot make mounts private or bring loopback up";
+    if (!bring_loopback_up()) {
+        g_skip_reason = "cannot bring loopback up";
         return false;
     }
-    char path[] = "/tmp/corvane-resolv-XXXXXX";
-    const int fd = ::mkstemp(path);
-    if (fd < 0) {
-        g_skip_reason = "no temporary file";
-        return false;
-    }
-    const std::string text = "nameserver 127.0.0.1\noptions timeout:1 attempts:1\n";
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    const bool mounted = written && ::mount(path, "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0;
-    ::unlink(path);  // the bind mount keeps the file
-    if (!mounted) {
-        g_skip_reason = "cannot bind-mount resolv.conf";
-        return false;
-    }
-    g_skip_reason.clear();
-    return true;
+    g_skip_reason = corvane::divert_test::use_private_resolver("127.0.0.1", "timeout:1 attempts:1");
+    return g_skip_reason.empty();
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -27,8 +25,6 @@
 
 #include "client/app/connection.h"
 #include "client/apps/app.h"
-#include "client/divert/domain_name_server.h"
-#include "client/divert/game_redirector.h"
 #include "client/divert/winpkf_thread.h"
 #include "client/log/log.h"
 #include "client/platform/model/system_model.h"
@@ -36,6 +32,8 @@
 #include "client/proxy/proxy.h"
 #include "compat/ndisapi/tap_bridge.h"
 #include "tests/client/apps/apps_test_support.h"
+#include "tests/client/divert/cdn_netns.h"
+#include "tests/client/divert/resolver_netns.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/standins/dns/dns_server.h"
@@ -71,21 +69,6 @@ bool in_test_ranges(const ip::address& a) {
     return b[0] == 0x3F && b[1] == 0xFF && b[2] == 0x00 && b[3] == 0x77;  // 3fff:77::/32
 }
 
-// A private mount namespace whose /etc/resolv.conf names the DNS stand-in
-// (192.168.77.2), so that names the client resolves go there.
-bool use_resolver_in_net() {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-    char path[] = "/tmp/corvane-divert-resolv-XXXXXX";
-    const int fd = ::mkstemp(path);
-    if (fd < 0) return false;
-    const std::string text = "nameserver 192.168.77.2\noptions timeout:1 attempts:2\n";
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    const bool mounted = written && ::mount(path, "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0;
-    ::unlink(path);  // the bind mount keeps the file
-    return mounted;
-}
-
 // Before any thread: namespaces, the bridge, the echo servers, the tunnel.
 void set_up_world(World& w) {
     if (!corvane_test::TapPairTopology::usable()) {
@@ -113,15 +96,11 @@ void set_up_world(World& w) {
         entry.answers = {dns_standin::a("", "192.168.77.9")};
         w.dns->set("a.example", dns_standin::kA, entry);
         w.dns->set("b.example", dns_standin::kA, entry);
-        dns_standin::Entry cdn;
-        cdn.answers = {dns_standin::a("", "192.168.77.5")};
-        w.dns->set("cdn.example", dns_standin::kA, cdn);
-        dns_standin::Entry mirror;
-        mirror.answers = {dns_standin::a("", "192.168.77.2")};
-        w.dns->set("mirror.example", dns_standin::kA, mirror);
+        divert_test::add_cdn_names(*w.dns);
     }
-    if (!use_resolver_in_net()) {
-        w.failure = "cannot point the system resolver at the DNS stand-in";
+    // Names the client resolves go to the DNS stand-in.
+    if (const auto why = divert_test::use_private_resolver("192.168.77.2", "timeout:1 attempts:2"); !why.empty()) {
+        w.failure = "cannot point the system resolver at the DNS stand-in: " + why;
         return;
     }
     w.inside = std::make_unique<corvane_test::NetnsEnter>(w.topology->cli);
@@ -315,44 +294,15 @@ TEST_F(DivertNetns, FirewallCheckSeesTheLocalServerAnswer) {
     EXPECT_EQ(errors.count(), 0);
 }
 
-// A "[cdn] redirect cdn.example to mirror.example" rule of the app: the DNS
-// component learns cdn.example's address from the game's own lookup and
-// resolves mirror.example through the system resolver (the stand-in).
-class DivertNetnsCdn : public DivertNetns {
-protected:
-    void before_start(WinpkFilterThread::Environment& env) override {
-        dns = std::make_shared<DomainNameServer>();
-        redirector = std::make_shared<GameRedirector>("Game 1", "cdn.example", "mirror.example");
-        redirector->start(dns);
-        app->cdn_redirectors.push_back(redirector);
-        env.udp_packet_filters = {dns};
-    }
-    void TearDown() override {
-        DivertNetns::TearDown();
-        redirector->stop();
-        dns->stop_resolver();
-    }
-    std::shared_ptr<DomainNameServer> dns;
-    std::shared_ptr<GameRedirector> redirector;
-};
+class DivertNetnsCdn : public divert_test::WithCdnRedirect<DivertNetns> {};
 
 TEST_F(DivertNetnsCdn, ConnectionGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) {
-    const auto cdn_address = ip::make_address_v4("192.168.77.5").to_bytes();
-    std::uint32_t requested = 0;
-    std::memcpy(&requested, cdn_address.data(), 4);
     const std::string port = std::to_string(g_world->tcp4->port());
     // Nothing is redirected before the game's own lookup teaches the DNS
     // component the CDN's address.
-    std::uint32_t moved = 0;
-    EXPECT_FALSE(redirector->redirect_outbound(requested, moved));
+    EXPECT_EQ(cdn.target(), "");
     EXPECT_EQ(game({"resolve", "192.168.77.2", "cdn.example"}), "ok 192.168.77.5");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!redirector->redirect_outbound(requested, moved) && std::chrono::steady_clock::now() < deadline) {
-        QTest::qWait(20);  // the target is resolved on the DNS component's thread
-    }
-    ASSERT_TRUE(redirector->redirect_outbound(requested, moved));
-    const auto target = ip::make_address_v4("192.168.77.2").to_bytes();
-    EXPECT_EQ(std::memcmp(&moved, target.data(), 4), 0);
+    ASSERT_EQ(cdn.wait_for_target(), "192.168.77.2");
 
     const int before = created.load();
     // Only 192.168.77.2 serves the port: the echo proves where the connection went.
