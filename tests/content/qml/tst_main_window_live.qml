@@ -477,8 +477,10 @@ HarnessTestCase {
         const inside = Qt.point(corner.x + 12, corner.y + square.height / 2)
         const outside = Qt.point(corner.x - 12, corner.y + square.height / 2)
         const middle = Qt.point(corner.x + square.width / 2, corner.y + square.height / 2)
+        // The page's first frame may come after the slide has ended.
         waitForRendering(main.contentItem)
-        compare(Harness.pixelColor(main.contentItem, inside.x, inside.y), "#ffffffff")
+        tryVerify(() => Harness.pixelColor(main.contentItem, inside.x, inside.y) === "#ffffffff", 5000,
+                  "the white square is drawn")
         const darkBefore = brightness(Harness.pixelColor(main.contentItem, outside.x, outside.y))
         const border = Harness.pixelColor(main.contentItem, main.width / 2, 0)
         verify(brightness(border) > darkBefore, "the grey border: " + border)
