@@ -33,6 +33,7 @@
 #include "compat/ndisapi/tap_bridge.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/divert/cdn_netns.h"
+#include "tests/client/divert/network_side.h"
 #include "tests/client/divert/resolver_netns.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
@@ -45,19 +46,11 @@ namespace {
 namespace ip = boost::asio::ip;
 using proxy_test::TunnelEnvironment;
 
-struct World {
+struct World : divert_test::NetworkSide {
     std::unique_ptr<corvane_test::TapPairTopology> topology;
     std::unique_ptr<corvane_test::NetnsEnter> inside;
     std::string skip;
     std::string failure;
-    boost::asio::io_context echo_io;
-    std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6;
-    std::unique_ptr<relay_standin::UdpEchoServer> udp4, udp6;
-    // Behind the rules "drop" and "pass" of the test app.
-    std::unique_ptr<relay_standin::UdpEchoServer> udp_dropped;
-    std::unique_ptr<relay_standin::TcpEchoServer> tcp_passed;
-    std::unique_ptr<dns_standin::DnsServer> dns;  // 192.168.77.2:53
-    std::thread echo_thread;
     std::unique_ptr<TunnelEnvironment> tunnel;
 };
 World* g_world = nullptr;
@@ -84,19 +77,7 @@ void set_up_world(World& w) {
     }
     {
         corvane_test::NetnsEnter net(w.topology->net);
-        w.tcp4 = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"));
-        w.tcp6 = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
-        w.udp4 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"));
-        w.udp6 = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("3fff:77::2"));
-        w.udp_dropped = std::make_unique<relay_standin::UdpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7009);
-        w.tcp_passed = std::make_unique<relay_standin::TcpEchoServer>(w.echo_io, ip::make_address("192.168.77.2"), 7019);
-        // Its thread serves only its own socket in this namespace.
-        w.dns = std::make_unique<dns_standin::DnsServer>("192.168.77.2", 53);
-        dns_standin::Entry entry;
-        entry.answers = {dns_standin::a("", "192.168.77.9")};
-        w.dns->set("a.example", dns_standin::kA, entry);
-        w.dns->set("b.example", dns_standin::kA, entry);
-        divert_test::add_cdn_names(*w.dns);
+        w.make_servers();
     }
     // Names the client resolves go to the DNS stand-in.
     if (const auto why = divert_test::use_private_resolver("192.168.77.2", "timeout:1 attempts:2"); !why.empty()) {
@@ -111,7 +92,7 @@ void set_up_world(World& w) {
         w.failure = "the TAP bridge did not start: " + error;
         return;
     }
-    w.echo_thread = std::thread([&w] { w.echo_io.run(); });
+    w.start_servers();
     w.tunnel = std::make_unique<TunnelEnvironment>(&in_test_ranges);
     if (!w.tunnel->failure().empty()) w.failure = w.tunnel->failure();
 }
@@ -119,15 +100,7 @@ void set_up_world(World& w) {
 void tear_down_world(World& w) {
     w.tunnel.reset();
     ndisapi::tap::stop();
-    w.echo_io.stop();
-    if (w.echo_thread.joinable()) w.echo_thread.join();
-    w.tcp4.reset();
-    w.tcp6.reset();
-    w.udp4.reset();
-    w.udp6.reset();
-    w.udp_dropped.reset();
-    w.tcp_passed.reset();
-    w.dns.reset();
+    w.stop_servers();
     w.inside.reset();
     w.topology.reset();
 }

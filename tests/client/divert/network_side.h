@@ -1,0 +1,71 @@
+#pragma once
+// The far side of the diversion's namespace tests, made inside the network
+// namespace before any thread: TCP and UDP echo servers on 192.168.77.2 and
+// 3fff:77::2, the servers behind the test app's rules "drop" (UDP 7009,
+// TCP 7029) and "pass" (TCP 7019), and the DNS stand-in on
+// 192.168.77.2:53, which answers a.example and b.example with 192.168.77.9
+// and the CDN case's names. One thread serves the echo servers; the DNS
+// stand-in has its own.
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+
+#include <memory>
+#include <thread>
+
+#include "tests/client/divert/cdn_netns.h"
+#include "tests/standins/dns/dns_server.h"
+#include "tests/standins/relay/echo_servers.h"
+
+namespace corvane::divert_test {
+
+struct NetworkSide {
+    NetworkSide() = default;
+    ~NetworkSide() { stop_servers(); }
+    NetworkSide(const NetworkSide&) = delete;
+    NetworkSide& operator=(const NetworkSide&) = delete;
+
+    boost::asio::io_context echo_io;
+    std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6, tcp_passed, tcp_dropped;
+    std::unique_ptr<relay_standin::UdpEchoServer> udp4, udp6, udp_dropped;
+    std::unique_ptr<dns_standin::DnsServer> dns;
+    std::thread echo_thread;
+
+    // In the network namespace: the servers' sockets belong to it.
+    void make_servers() {
+        const auto v4 = boost::asio::ip::make_address("192.168.77.2");
+        const auto v6 = boost::asio::ip::make_address("3fff:77::2");
+        tcp4 = std::make_unique<relay_standin::TcpEchoServer>(echo_io, v4);
+        tcp6 = std::make_unique<relay_standin::TcpEchoServer>(echo_io, v6);
+        udp4 = std::make_unique<relay_standin::UdpEchoServer>(echo_io, v4);
+        udp6 = std::make_unique<relay_standin::UdpEchoServer>(echo_io, v6);
+        udp_dropped = std::make_unique<relay_standin::UdpEchoServer>(echo_io, v4, 7009);
+        tcp_passed = std::make_unique<relay_standin::TcpEchoServer>(echo_io, v4, 7019);
+        tcp_dropped = std::make_unique<relay_standin::TcpEchoServer>(echo_io, v4, 7029);
+        dns = std::make_unique<dns_standin::DnsServer>("192.168.77.2", 53);
+        dns_standin::Entry entry;
+        entry.answers = {dns_standin::a("", "192.168.77.9")};
+        dns->set("a.example", dns_standin::kA, entry);
+        dns->set("b.example", dns_standin::kA, entry);
+        add_cdn_names(*dns);
+    }
+
+    void start_servers() {
+        echo_thread = std::thread([this] { echo_io.run(); });
+    }
+
+    void stop_servers() {
+        echo_io.stop();
+        if (echo_thread.joinable()) echo_thread.join();
+        tcp4.reset();
+        tcp6.reset();
+        udp4.reset();
+        udp6.reset();
+        udp_dropped.reset();
+        tcp_passed.reset();
+        tcp_dropped.reset();
+        dns.reset();
+    }
+};
+
+}  // namespace corvane::divert_test
