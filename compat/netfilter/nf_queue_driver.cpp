@@ -602,12 +602,16 @@ bool Driver::install_chains(std::string& error) {
             {tool, "-w", "-t", "mangle", "-N", p + "-log"},
             {tool, "-w", "-t", "mangle", "-N", p + "-out"},
         };
-        if (pacer_mask_ != 0) {
-            // A judged packet carries its connection's flow-control bits into the conntrack mark.
-            rules.push_back({tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j",
-                             "CONNMARK", "--save-mark", "--nfmask", hex(pacer_mask_), "--ctmask", hex(pacer_mask_)});
-        }
-        const std::vector<std::vector<std::string>> rest = {
+        // A judged packet carries its socket's flow-control bits into the
+        // conntrack mark, both ways: a flow the socket only receives on
+        // follows the socket as closely as one it sends on.
+        const auto save_flow_bits = [&](const std::string& chain) {
+            if (pacer_mask_ == 0) return;
+            rules.push_back({tool, "-w", "-t", "mangle", "-A", chain, "-m", "mark", "--mark", judged, "-j", "CONNMARK",
+                             "--save-mark", "--nfmask", hex(pacer_mask_), "--ctmask", hex(pacer_mask_)});
+        };
+        save_flow_bits(p + "-out");
+        const std::vector<std::vector<std::string>> out = {
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j", "RETURN"},
             // Every packet once, to the read-only IP view while its rule is installed.
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-j", p + "-log"},
@@ -616,6 +620,10 @@ bool Driver::install_chains(std::string& error) {
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp", "-j", "NFQUEUE", "--queue-balance", balance},
             {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-out"},
             {tool, "-w", "-t", "mangle", "-N", p + "-in"},
+        };
+        rules.insert(rules.end(), out.begin(), out.end());
+        save_flow_bits(p + "-in");
+        const std::vector<std::vector<std::string>> rest = {
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-m", "mark", "--mark", judged, "-j", "RETURN"},
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-j", p + "-log"},
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-p", "udp", "-j", "NFQUEUE", "--queue-balance", balance},
@@ -963,7 +971,7 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         verdict(queue, packet_id, NF_DROP, std::nullopt);
         return;
     }
-    const std::uint32_t mark = kJudged | (outbound ? flow_mark(false, context.id) : 0);
+    const std::uint32_t mark = kJudged | flow_mark(false, context.id);
     if (!context.new_payload && !context.new_remote) {
         verdict(queue, packet_id, pass, mark);
         return;

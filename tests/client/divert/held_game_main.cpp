@@ -8,6 +8,9 @@
 //   commands: "echo" (100 bytes there and back: "ok <peer>" or "fail <reason>"),
 //             "send <address> <port>" (udp-unconnected: 100 bytes from the
 //             same socket to another address, no answer awaited: "sent"),
+//             "port" (the socket's local port),
+//             "receive <count>" (udp: reads up to that many datagrams from
+//             anywhere, each awaited for 2 s: "got <n>"),
 //             "reconnect" (a new socket: "ok" or "fail <reason>"),
 //             "close" (closes the socket: "closed"), "quit".
 
@@ -91,6 +94,27 @@ std::string send_elsewhere(const std::string& address, int port) {
     return "sent";
 }
 
+std::string local_port() {
+    sockaddr_storage local{};
+    socklen_t size = sizeof local;
+    if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) return "fail";
+    const std::uint16_t port = local.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in*>(&local)->sin_port
+                                                          : reinterpret_cast<const sockaddr_in6*>(&local)->sin6_port;
+    return std::to_string(ntohs(port));
+}
+
+std::string receive(int count) {
+    if (fd < 0 || tcp) return "fail";
+    int got = 0;
+    pollfd p{fd, POLLIN, 0};
+    while (got < count && ::poll(&p, 1, 2000) == 1) {
+        char buffer[2048];
+        if (::recv(fd, buffer, sizeof buffer, 0) < 0) break;
+        ++got;
+    }
+    return "got " + std::to_string(got);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +132,10 @@ int main(int argc, char** argv) {
             const std::string address = line.substr(5, space == std::string::npos ? space : space - 5);
             const int port = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
             std::cout << send_elsewhere(address, port) << std::endl;
+        } else if (line == "port") {
+            std::cout << local_port() << std::endl;
+        } else if (line.rfind("receive ", 0) == 0) {
+            std::cout << receive(std::atoi(line.c_str() + 8)) << std::endl;
         } else if (line == "reconnect") {
             std::cout << open_socket() << std::endl;
         } else if (line == "close") {

@@ -3,8 +3,9 @@
 // its connect request (the driver puts the context's mark in its conntrack
 // mark) and the NFQUEUE pacer holds it to the limit, as iperf3 measures
 // across a veth link; an excepted program runs unlimited. A UDP socket is
-// attached at its first passed datagram and detached once it sends a
-// proxified one, as the pacer's counters of the context show. Needs root,
+// attached at its first passed datagram, so are the flows remotes open to
+// it, and detached once it sends a proxified one, flows it only receives on
+// with it, as the pacer's counters of the context show. Needs root,
 // iptables and iperf3; skips without them.
 
 #include <gtest/gtest.h>
@@ -15,6 +16,13 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -42,10 +50,59 @@ namespace {
 constexpr int kPort = 5201;
 constexpr std::uint32_t MB = 1 << 20;
 constexpr const char* kServer = "192.168.77.2";
+constexpr const char* kClient = "192.168.77.1";
 // The held game's UDP echo server (its datagrams pass) and the port its
 // rule proxifies, where nothing listens.
 constexpr std::uint16_t kEchoPort = 7001;
 constexpr std::uint16_t kProxifiedPort = 7002;
+// A remote host's port that sends to the held game on its own.
+constexpr std::uint16_t kRemotePort = 7003;
+
+sockaddr_in address_of(const char* address, std::uint16_t port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    ::inet_pton(AF_INET, address, &a.sin_addr);
+    return a;
+}
+
+// A UDP socket of the server's namespace on one port.
+class Remote {
+public:
+    Remote(const char* address, std::uint16_t port) : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in local = address_of(address, port);
+        bound_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+    }
+    ~Remote() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Remote(const Remote&) = delete;
+    Remote& operator=(const Remote&) = delete;
+
+    bool bound() const { return bound_; }
+    // `count` datagrams of 100 bytes.
+    bool send(const char* address, std::uint16_t port, int count) {
+        const sockaddr_in to = address_of(address, port);
+        const std::string data(100, 'r');
+        for (int i = 0; i < count; ++i) {
+            if (::sendto(fd_, data.data(), data.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) !=
+                static_cast<ssize_t>(data.size())) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // One datagram, awaited for 2 s.
+    bool receive() {
+        pollfd p{fd_, POLLIN, 0};
+        char buffer[2048];
+        return ::poll(&p, 1, 2000) == 1 && ::recv(fd_, buffer, sizeof buffer, 0) > 0;
+    }
+
+private:
+    int fd_ = -1;
+    bool bound_ = false;
+};
 
 class NfsdkShaperNetns : public ::testing::Test {
 protected:
@@ -205,14 +262,30 @@ TEST_F(NfsdkShaperNetns, UdpSocketIsDetachedOnceItSendsProxifiedDatagrams) {
         game.emplace("udp-unconnected", kServer, kEchoPort);
     }
     ASSERT_EQ(game->opened, "ok");
+    std::optional<Remote> remote;
+    {
+        corvane_test::NetnsEnter enter(pair_->b);
+        remote.emplace(kServer, kRemotePort);
+    }
+    ASSERT_TRUE(remote->bound());
     constexpr int kEchoes = 5;
     for (int i = 0; i < kEchoes; ++i) ASSERT_EQ(game->command("echo"), std::string("ok ") + kServer);
+    const auto game_port = static_cast<std::uint16_t>(std::atoi(game->command("port").c_str()));  // bound by now
+    ASSERT_NE(game_port, 0);
     // Attached at its first datagram: what it sends and what comes back
     // both pass through the shaper's context.
     EXPECT_EQ(nfapi::fake::udp_flow_controls().size(), 1u);
     const auto attached = context_counters();
     EXPECT_GE(attached.out.passed_packets, static_cast<std::uint64_t>(kEchoes));
     EXPECT_GE(attached.in.passed_packets, static_cast<std::uint64_t>(kEchoes));
+    // So do the datagrams of a remote it never sent to, and its answer there.
+    ASSERT_TRUE(remote->send(kClient, game_port, kEchoes));
+    ASSERT_EQ(game->command("receive " + std::to_string(kEchoes)), "got " + std::to_string(kEchoes));
+    ASSERT_EQ(game->command("send " + std::string(kServer) + " " + std::to_string(kRemotePort)), "sent");
+    ASSERT_TRUE(remote->receive());
+    const auto answered = context_counters();
+    EXPECT_EQ(answered.in.passed_packets, attached.in.passed_packets + kEchoes);
+    EXPECT_EQ(answered.out.passed_packets, attached.out.passed_packets + 1);
 
     // A datagram of the same socket that its rule proxifies: queued for the
     // local server, never sent, and the socket leaves the context.
@@ -229,6 +302,14 @@ TEST_F(NfsdkShaperNetns, UdpSocketIsDetachedOnceItSendsProxifiedDatagrams) {
     EXPECT_EQ(after.out.passed_packets, detached.out.passed_packets);
     EXPECT_EQ(after.in.passed_packets, detached.in.passed_packets);
     EXPECT_EQ(nfapi::fake::udp_flow_controls().size(), 0u);
+    // Nor do the datagrams of a flow it now only receives on, though that
+    // flow was last seen in the context.
+    ASSERT_TRUE(remote->send(kClient, game_port, kEchoes));
+    ASSERT_EQ(game->command("receive " + std::to_string(kEchoes)), "got " + std::to_string(kEchoes));
+    const auto received = context_counters();
+    EXPECT_EQ(received.in.passed_packets, after.in.passed_packets);
+    EXPECT_EQ(received.in.dropped_packets, after.in.dropped_packets);
+    EXPECT_EQ(received.out.passed_packets, after.out.passed_packets);
 }
 
 }  // namespace
