@@ -19,6 +19,15 @@
 
 namespace corvane::divert_test {
 
+// The test network's addresses and loopback: where the relay stand-in's
+// final-server side may connect.
+inline bool in_test_ranges(const boost::asio::ip::address& a) {
+    if (a.is_loopback()) return true;
+    if (a.is_v4()) return (a.to_v4().to_uint() & 0xFFFFFF00u) == 0xC0A84D00u;  // 192.168.77.0/24
+    const auto b = a.to_v6().to_bytes();
+    return b[0] == 0x3F && b[1] == 0xFF && b[2] == 0x00 && b[3] == 0x77;  // 3fff:77::/32
+}
+
 struct NetworkSide {
     NetworkSide() = default;
     ~NetworkSide() { stop_servers(); }

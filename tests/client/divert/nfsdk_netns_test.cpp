@@ -64,13 +64,6 @@ struct World : divert_test::NetworkSide {
 };
 World* g_world = nullptr;
 
-bool in_test_ranges(const ip::address& a) {
-    if (a.is_loopback()) return true;
-    if (a.is_v4()) return (a.to_v4().to_uint() & 0xFFFFFF00u) == 0xC0A84D00u;  // 192.168.77.0/24
-    const auto b = a.to_v6().to_bytes();
-    return b[0] == 0x3F && b[1] == 0xFF && b[2] == 0x00 && b[3] == 0x77;  // 3fff:77::/32
-}
-
 // Before any thread: namespaces, echo servers, the driver model, the tunnel.
 void set_up_world(World& w) {
     if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
@@ -113,7 +106,7 @@ void set_up_world(World& w) {
         return;
     }
     w.start_servers();
-    w.tunnel = std::make_unique<TunnelEnvironment>(&in_test_ranges);
+    w.tunnel = std::make_unique<TunnelEnvironment>(&divert_test::in_test_ranges);
     if (!w.tunnel->failure().empty()) w.failure = w.tunnel->failure();
 }
 
