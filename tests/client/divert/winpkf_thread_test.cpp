@@ -835,9 +835,17 @@ TEST(WinpkfLoop, NoAdaptersWaitsForTheListAndAsynchronousStopEndsLater) {
     rig.adapter = ndisapi::fake::add_adapter(eth);
     ndisapi::fake::change_adapter_list();
     ASSERT_TRUE(rig.wait_lists(1));
+    // The stopping thread holds the object until its last step: the test
+    // waits for it to go, so that nothing of the stop outlives the rig.
+    auto gone = std::make_shared<std::promise<void>>();
+    auto destroyed = gone->get_future();
+    QObject::connect(thread.get(), &QObject::destroyed, [gone] { gone->set_value(); });
     thread->stop(false);
     EXPECT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(stops->load(), 1);
+    thread.reset();
+    rig.thread.reset();
+    EXPECT_EQ(destroyed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 }  // namespace
