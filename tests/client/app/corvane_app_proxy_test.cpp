@@ -32,6 +32,7 @@
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
+#include "tests/standins/qt_trust.h"
 
 using namespace corvane;
 
@@ -537,9 +538,7 @@ int main(int argc, char** argv) {
     CorvaneApp app(argc, argv, *cli);
     CorvaneApp::set_instance(&app);
     // The client trusts the test CA, and checks every peer against it.
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ca.certificate_pem())));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    corvane::standins::trust(ca);
     TempStorage store;
     auto services = std::make_shared<TestServices>();
     app.setServices(services);

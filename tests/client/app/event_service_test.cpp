@@ -17,6 +17,7 @@
 #include "client/core/build_literals.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
+#include "tests/standins/qt_trust.h"
 
 using namespace corvane;
 
@@ -156,9 +157,7 @@ int main(int argc, char** argv) {
     auto cli = parse_command_line({option.c_str()});
     CorvaneApp app(argc, argv, *cli);
     CorvaneApp::set_instance(&app);
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ca.certificate_pem())));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    corvane::standins::trust(ca);
     auto services = std::make_shared<TestServices>();
     app.setServices(services);
     EventServiceTest test(services, log, ca, events);

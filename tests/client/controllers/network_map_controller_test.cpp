@@ -33,6 +33,7 @@
 #include "libcorvane/api/start.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
+#include "tests/standins/qt_trust.h"
 #include "tests/standins/relay/relay_standin.h"
 #include "tests/standins/webservice/standin_server_process.h"
 
@@ -506,9 +507,7 @@ int main(int argc, char** argv) {
     {
         CorvaneApp app(argc, argv, *cli);
         CorvaneApp::set_instance(&app);
-        auto tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ca.certificate_pem())));
-        QSslConfiguration::setDefaultConfiguration(tls);
+        corvane::standins::trust(ca);
         auto services = std::make_shared<corvane::Services>();
         app.setServices(services);
         TempStorage store;

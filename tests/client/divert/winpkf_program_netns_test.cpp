@@ -26,6 +26,7 @@
 #include "tests/client/divert/program_divert_support.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/standins/event_service/event_service_standin.h"
+#include "tests/standins/qt_trust.h"
 
 using namespace corvane;
 using namespace app_test;
@@ -196,9 +197,7 @@ int main(int argc, char** argv) {
     auto cli = parse_command_line({"--skip-update", event_option.c_str()});
     CorvaneApp app(argc, argv, *cli);
     CorvaneApp::set_instance(&app);
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ca.certificate_pem())));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    corvane::standins::trust(ca);
     TempStorage store;
     auto services = std::make_shared<ProgramDivertServices>();
     app.setServices(services);

@@ -31,6 +31,7 @@
 #include "libcorvane/api/start.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
+#include "tests/standins/qt_trust.h"
 #include "tests/standins/relay/relay_standin.h"
 #include "tests/standins/webservice/standin_server_process.h"
 
@@ -241,9 +242,7 @@ int main(int argc, char** argv) {
     {
         CorvaneApp app(argc, argv, *cli);
         CorvaneApp::set_instance(&app);
-        auto tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ca.certificate_pem())));
-        QSslConfiguration::setDefaultConfiguration(tls);
+        corvane::standins::trust(ca);
         app.setServices(std::make_shared<TestServices>());
         TempStorage store;
         corvane::PingRunTest test(relay, events, store.storage, log);

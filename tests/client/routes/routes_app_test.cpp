@@ -40,6 +40,7 @@
 #include "tests/client/app/app_services_double.h"
 #include "tests/client/routes/ping_monitor_test.h"
 #include "tests/standins/event_service/event_service_standin.h"
+#include "tests/standins/qt_trust.h"
 
 using namespace corvane;
 using namespace corvane::app_test;
@@ -903,9 +904,7 @@ int main(int argc, char** argv) {
     {
         CorvaneApp app(argc, argv, *cli);
         CorvaneApp::set_instance(&app);
-        auto tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ca.certificate_pem())));
-        QSslConfiguration::setDefaultConfiguration(tls);
+        corvane::standins::trust(ca);
         app.setServices(std::make_shared<TestServices>());
         TempStorage store;
         corvane::RoutesAppTest test(log, events, store.storage);

@@ -16,6 +16,7 @@
 
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/event_service/event_service_standin.h"
+#include "tests/standins/qt_trust.h"
 #include "tests/standins/test_ca.h"
 
 namespace services_test {
@@ -26,11 +27,7 @@ using corvane::standins::IssuedCertificate;
 using corvane::standins::PathReply;
 using corvane::standins::TestCa;
 
-inline void trust(const TestCa& ca) {
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ca.certificate_pem())));
-    QSslConfiguration::setDefaultConfiguration(tls);
-}
+using corvane::standins::trust;
 
 inline PathReply content(unsigned status, const std::string& body) {
     PathReply reply;
