@@ -308,6 +308,12 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
             block.app = app;
             block.rule = std::move(rule);
             block.state = TcpFlowState::SynSeen;
+        } else if ((flags & (kFin | kRst)) != 0 && block.app == nullptr) {
+            // No SYN filled this block: the flow is not the local server's
+            // (a passed flow, or one opened before the proxy took over) and
+            // its end goes where the flow goes.
+            pcbs->tcp_blocks.erase(key);
+            return false;
         } else if ((flags & kFin) != 0) {
             if (Log::enabled()) Log::debug(boost::format("[Proxy] Received FIN from proxied application at local port %1%") % flow.src_port);
             note_teardown(block, true, ip, tcp);

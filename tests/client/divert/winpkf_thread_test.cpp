@@ -343,6 +343,10 @@ TEST_F(WinpkfTcp, EdgeCasesAsATable) {
          false, 0, -1},
         {"IPv6 SYN with an IPv4-only FS passes", [&] { return app_frame(kSyn, 7000, true); }, false, 0, -1},
         {"local server frame without a block is dropped", [&] { return ls_frame(kSyn | kAck); }, true, 0, -1},
+        // A flow no SYN turned around (passed, or older than the proxy) ends where it goes.
+        {"FIN of a flow that is not the local server's passes", [&] { return app_frame(kFin | kAck, 7000, false, 1000, 1, 1008); },
+         false, 0, -1},
+        {"RST of a flow that is not the local server's passes", [&] { return app_frame(kRst | kAck); }, false, 0, -1},
     };
     for (const auto& c : cases) {
         rig.injected.clear();
