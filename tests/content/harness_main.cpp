@@ -25,9 +25,12 @@
 #include "client/controllers/rtt_chart_controller.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
+#include "fakes/diagnostics_controller_fake.h"
 #include "fakes/error_interface_recorder.h"
 #include "fakes/game_controller_fakes.h"
+#include "fakes/games_ping_controller_fake.h"
 #include "fakes/login_controller_fake.h"
+#include "fakes/multi_internet_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "harness.h"
 #include "tests/standins/test_ca.h"
@@ -74,9 +77,11 @@ public:
         // program.
         QmlSingletons::provide(BlurInterface::instance());
         QmlSingletons::provide(BuildInfo::instance());
-        // The module's multi-internet singleton without an application
-        // object: no interfaces, the switch off.
-        QmlSingletons::provide(new MultiInternetController(nullptr, nullptr, nullptr));
+        // The module's multi-internet and game-ping singletons: fakes
+        // derived from the real classes, one for the whole run (tests reset
+        // them).
+        QmlSingletons::provide<MultiInternetController>(new MultiInternetControllerFake);
+        QmlSingletons::provide<GamesPingController>(new GamesPingControllerFake);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -121,7 +126,7 @@ public slots:
         context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerFake(engine));
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
-        context->setContextProperty(QStringLiteral("MultiInternetController"), new AsyncControllerFake(engine));
+        context->setContextProperty(QStringLiteral("DiagnosticsController"), new DiagnosticsControllerFake(engine));
     }
 
 private:
