@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QQuickImageProvider>
 #include <QSslConfiguration>
 #include <QSslCertificate>
@@ -99,16 +98,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
-        // The test runner's engine keeps binding and creation errors to its
-        // `warnings` signal; they go to the message log like every other
-        // warning, so that an undeclared one fails the running test.
-        engine->setOutputWarningsToStandardError(false);
-        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
-                    .warning(error.messageType() == QtWarningMsg ? "%s" : "%s", qPrintable(error.toString()));
-            }
-        });
+        Harness::logEngineWarnings(engine);
         // Root-context objects as the program sets them, and the fakes of the
         // controllers that have no real class in the module yet, by name at
         // engine set-up: one fresh set per test file (each file gets its own

@@ -7,10 +7,8 @@
 // (exit 77) without root or the `ip` tool.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -100,13 +98,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->setOutputWarningsToStandardError(false);
-        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
-                    .warning("%s", qPrintable(error.toString()));
-            }
-        });
+        corvane::harness::Harness::logEngineWarnings(engine);
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
         context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
@@ -172,18 +164,11 @@ int main(int argc, char** argv) {
         qmlRegisterSingletonType<corvane::harness::Harness>(
             "Harness", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) -> QObject* { return new corvane::harness::Harness; });
         TempStorage store;
-        app.init(&store.storage);
-        // The web service's address is the lookup stand-in's.
-        app.setWebServiceEndpoints({{"10.71.3.2", 443}});
-        QElapsedTimer waited;
-        waited.start();
-        while (!app.coreStarted() && waited.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        if (!app.coreStarted()) {
-            std::fprintf(stderr, "the core library did not start\n");
+        if (!init_and_start_core(app, store.storage)) {
             return 1;
         }
+        // The web service's address is the lookup stand-in's.
+        app.setWebServiceEndpoints({{"10.71.3.2", 443}});
         corvane::netns_flow::Rig rig(app, *services);
         qmlRegisterSingletonInstance<corvane::netns_flow::Rig>("Rig", 1, 0, "Rig", &rig);
         corvane::netns_flow::Setup setup;
