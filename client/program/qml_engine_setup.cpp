@@ -15,6 +15,7 @@
 #include "client/controllers/app_icons_controller.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/controllers/game_request_controller.h"
+#include "client/controllers/games_ping_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/login_controller.h"
 #include "client/controllers/multi_internet_controller.h"
@@ -110,6 +111,7 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     QmlSingletons::provide(new ProcessPicker(engine));
     QmlSingletons::provide(RecentAppsController::forApplication(app, engine));
     QmlSingletons::provide(GameRequestController::forApplication(app, engine));
+    QmlSingletons::provide(new GamesPingController(engine));
     // The pages' sign-in and settings controllers, by name at the root
     // context (as the interface tests give their fakes); they go with the engine.
     QQmlContext* root_context = engine->rootContext();

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QQuickImageProvider>
 #include <QSslConfiguration>
 #include <QSslCertificate>
@@ -25,9 +24,12 @@
 #include "client/controllers/rtt_chart_controller.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
+#include "fakes/diagnostics_controller_fake.h"
 #include "fakes/error_interface_recorder.h"
 #include "fakes/game_controller_fakes.h"
+#include "fakes/games_ping_controller_fake.h"
 #include "fakes/login_controller_fake.h"
+#include "fakes/multi_internet_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "harness.h"
 #include "tests/standins/test_ca.h"
@@ -74,9 +76,11 @@ public:
         // program.
         QmlSingletons::provide(BlurInterface::instance());
         QmlSingletons::provide(BuildInfo::instance());
-        // The module's multi-internet singleton without an application
-        // object: no interfaces, the switch off.
-        QmlSingletons::provide(new MultiInternetController(nullptr, nullptr, nullptr));
+        // The module's multi-internet and game-ping singletons: fakes
+        // derived from the real classes, one for the whole run (tests reset
+        // them).
+        QmlSingletons::provide<MultiInternetController>(new MultiInternetControllerFake);
+        QmlSingletons::provide<GamesPingController>(new GamesPingControllerFake);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -94,16 +98,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
-        // The test runner's engine keeps binding and creation errors to its
-        // `warnings` signal; they go to the message log like every other
-        // warning, so that an undeclared one fails the running test.
-        engine->setOutputWarningsToStandardError(false);
-        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
-                    .warning(error.messageType() == QtWarningMsg ? "%s" : "%s", qPrintable(error.toString()));
-            }
-        });
+        Harness::logEngineWarnings(engine);
         // Root-context objects as the program sets them, and the fakes of the
         // controllers that have no real class in the module yet, by name at
         // engine set-up: one fresh set per test file (each file gets its own
@@ -121,7 +116,7 @@ public slots:
         context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerFake(engine));
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
-        context->setContextProperty(QStringLiteral("MultiInternetController"), new AsyncControllerFake(engine));
+        context->setContextProperty(QStringLiteral("DiagnosticsController"), new DiagnosticsControllerFake(engine));
     }
 
 private:

@@ -1,12 +1,16 @@
 #include "tests/client/app/app_services_double.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "client/app/connection.h"
+#include "client/app/corvane_app.h"
 #include "libcorvane/catalog/app.h"
 
 namespace corvane {
@@ -54,6 +58,20 @@ std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*
     CommandLineInterface::reset_for_tests();
     args.insert(args.begin(), "Corvane");
     return std::make_unique<CommandLineInterface>(static_cast<int>(args.size()), args.data());
+}
+
+bool init_and_start_core(CorvaneApp& app, DiskStorage& storage) {
+    app.init(&storage);
+    QElapsedTimer waited;
+    waited.start();
+    while (!app.coreStarted() && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (!app.coreStarted()) {
+        std::fprintf(stderr, "the core library did not start\n");
+        return false;
+    }
+    return true;
 }
 
 AppInfo game_app_info(std::uint32_t id, const QString& name) {

@@ -29,6 +29,8 @@
 
 namespace corvane {
 
+class CorvaneApp;
+
 namespace app_test {
 
 // Every client log line as "<level> <text>", from any thread.
@@ -55,6 +57,12 @@ struct TempStorage {
 
 // Parses `args` (without the program name) as the process's command line.
 std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*> args);
+
+// Initializes `app` over `storage` and runs the event loop until its core
+// library has started; false (with a line on stderr) when it does not
+// within 30 seconds. For test programs that drive the application object
+// without a test framework's main.
+bool init_and_start_core(CorvaneApp& app, DiskStorage& storage);
 
 // A connection as the local server would make it for the app's flow.
 std::shared_ptr<Connection> make_test_connection(App* app = nullptr, std::uint64_t descriptor = 1,

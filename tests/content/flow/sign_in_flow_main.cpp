@@ -9,11 +9,9 @@
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -124,13 +122,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
-        engine->setOutputWarningsToStandardError(false);
-        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
-                    .warning("%s", qPrintable(error.toString()));
-            }
-        });
+        corvane::harness::Harness::logEngineWarnings(engine);
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
         if (NetworkMapController::instance() == nullptr) {
@@ -219,14 +211,7 @@ int main(int argc, char** argv) {
         corvane::flow::Flow flow(portal.get(), &server);
         qmlRegisterSingletonInstance<corvane::flow::Flow>("Standins", 1, 0, "Standins", &flow);
         TempStorage store;
-        app.init(&store.storage);
-        QElapsedTimer waited;
-        waited.start();
-        while (!app.coreStarted() && waited.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        if (!app.coreStarted()) {
-            std::fprintf(stderr, "the core library did not start\n");
+        if (!init_and_start_core(app, store.storage)) {
             return 1;
         }
         corvane::flow::Setup setup(&provider);
