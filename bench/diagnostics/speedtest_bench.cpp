@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonObject>
 
 #include <chrono>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "client/diagnostics/speedtest.h"
+#include "tests/client/diagnostics/standin_endpoints.h"
 #include "tests/netns/iperf3.h"
 #include "tests/netns/router_chain.h"
 
@@ -86,27 +88,21 @@ struct Measured {
 
 Measured run_speedtest(int seconds) {
     Speedtest test(seconds, seconds, false);
-    Speedtest::Endpoints e;
-    const QString base = QStringLiteral("http://%1:80").arg(QString::fromLatin1(kServer));
-    e.userAgentPattern = QStringLiteral("Corvane-Bench/%1.%2");
-    e.configUrl = base + "/config.xml";
-    e.serverListUrls = {base + "/servers.xml", base + "/servers-extra.xml"};
-    e.latencyUrlPattern = QStringLiteral("http://%1/probe/latency");
-    e.downloadUrlPattern = QStringLiteral("http://%1/probe/download?w=%2&h=%3");
-    e.serverSettingsElement = QStringLiteral("server-settings");
-    test.setEndpoints(e);
+    test.setEndpoints(corvane::diagnostics_test::standinEndpoints(
+        QStringLiteral("http://%1:80").arg(QString::fromLatin1(kServer)), QStringLiteral("Corvane-Bench")));
     Measured m;
-    bool done = false;
+    QEventLoop loop;
     QObject::connect(&test, &DiagnosticTest::errorOccurred, [&](const QString& text) { m.error = text.toStdString(); });
     QJsonObject json;
     QObject::connect(&test, &DiagnosticTest::finished, [&](DiagnosticTest::Result* r) {
-        done = true;
         if (r != nullptr) json = r->toJson();
+        loop.quit();
     });
     const double cpu_before = cpu_seconds();
     test.start();
-    while (!done) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The finish may come inside start() only for a run that failed at once.
+    if (!test.isStopped()) {
+        loop.exec();
     }
     const double cpu = cpu_seconds() - cpu_before;
     m.down = json.value("downloadSpeed").toDouble();

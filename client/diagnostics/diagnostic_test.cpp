@@ -10,6 +10,9 @@ namespace corvane {
 
 namespace {
 
+// Each probe of the ping, DNS and route tests waits this long.
+constexpr int kProbeTimeoutMs = 1000;
+
 QString translated(const char* text) {
     return QCoreApplication::translate("DiagnosticTest", text);
 }
@@ -117,6 +120,18 @@ void DiagnosticTest::runBeforeDeadline(int msBeforeEnd, std::function<void()> fn
         if (!stopped) {
             fn();
         }
+    });
+}
+
+void DiagnosticTest::startProbeCycle(int intervalMs, const char* drainLine, std::function<void()> probe) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, std::move(probe));
+    connect(this, &DiagnosticTest::finished, timer, &QTimer::stop);
+    timer->start();
+    runBeforeDeadline(kProbeTimeoutMs, [timer, drainLine] {
+        Log::debug(drainLine);
+        timer->stop();
     });
 }
 

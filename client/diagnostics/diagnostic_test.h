@@ -81,6 +81,12 @@ protected:
     // Runs `fn` once, `msBeforeEnd` ms before the time limit, unless the
     // test has stopped by then. Without a limit `fn` is dropped.
     void runBeforeDeadline(int msBeforeEnd, std::function<void()> fn);
+    // The probing of the ping, DNS and route tests: `probe` every
+    // `intervalMs` from a child timer, which the end of the test stops and
+    // which stops 1000 ms (a probe's timeout) before the time limit with
+    // the Debug line `drainLine`, so that the last probes can still be
+    // answered. Starts the timer; the first probe is the caller's.
+    void startProbeCycle(int intervalMs, const char* drainLine, std::function<void()> probe);
 
     HostLookup& hostLookup() const { return *hostLookup_; }
 

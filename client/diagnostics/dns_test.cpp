@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +18,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kQueryTimeout{1000};
 constexpr int kCycleMs = 100;
-constexpr int kDrainMs = 1000;
 
 QString translated(const char* text) {
     return QCoreApplication::translate("DnsTest", text);
@@ -121,16 +119,8 @@ void DnsTest::onStart() {
         emit errorOccurred(translated("Cannot determine the system DNS servers"));
         return;
     }
-    auto* timer = new QTimer(this);
-    timer->setInterval(kCycleMs);
-    connect(timer, &QTimer::timeout, this, &DnsTest::sendQueries);
-    connect(this, &DiagnosticTest::finished, timer, &QTimer::stop);
-    timer->start();
+    startProbeCycle(kCycleMs, "Waiting for remaining DNS replies...", [this] { sendQueries(); });
     sendQueries();
-    runBeforeDeadline(kDrainMs, [timer] {
-        Log::debug("Waiting for remaining DNS replies...");
-        timer->stop();
-    });
 }
 
 bool DnsTest::readNameservers(const QString& path, QStringList& nameservers, int& error) {

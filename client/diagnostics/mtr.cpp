@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QHostInfo>
 #include <QJsonArray>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +17,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kProbeTimeout{1000};
 constexpr int kProbeIntervalMs = 50;
-constexpr int kDrainMs = 1000;
 
 enum class AnswerClass { reached, timeExceeded, unreachable, otherFailure };
 
@@ -102,15 +100,7 @@ void Mtr::onStart() {
 
 void Mtr::onHostResolved(const QHostAddress& address) {
     target = address;
-    auto* timer = new QTimer(this);
-    timer->setInterval(kProbeIntervalMs);
-    connect(timer, &QTimer::timeout, this, &Mtr::sendProbe);
-    connect(this, &DiagnosticTest::finished, timer, &QTimer::stop);
-    timer->start();
-    runBeforeDeadline(kDrainMs, [timer] {
-        Log::debug("Waiting for remaining MTR replies...");
-        timer->stop();
-    });
+    startProbeCycle(kProbeIntervalMs, "Waiting for remaining MTR replies...", [this] { sendProbe(); });
     resultRecord = std::make_unique<Result>();
     sendProbe();
 }

@@ -1,7 +1,6 @@
 #include "client/diagnostics/ping_test.h"
 
 #include <QJsonArray>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,7 +16,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kProbeTimeout{1000};
 constexpr int kCycleMs = 100;
-constexpr int kDrainMs = 1000;
 
 PingTest::Probers networkProbers(QObject* parent) {
     return {new IcmpPinger(parent), new TcpPinger(443, parent), new DnsPinger(parent)};
@@ -102,15 +100,7 @@ void PingTest::onStart() {
 
 void PingTest::onHostResolved(const QHostAddress& address) {
     target = address;
-    auto* timer = new QTimer(this);
-    timer->setInterval(kCycleMs);
-    connect(timer, &QTimer::timeout, this, &PingTest::sendPings);
-    connect(this, &DiagnosticTest::finished, timer, &QTimer::stop);
-    timer->start();
-    runBeforeDeadline(kDrainMs, [timer] {
-        Log::debug("Waiting for remaining ping replies...");
-        timer->stop();
-    });
+    startProbeCycle(kCycleMs, "Waiting for remaining ping replies...", [this] { sendPings(); });
     resultRecord = std::make_unique<Result>();
     sendPings();
 }

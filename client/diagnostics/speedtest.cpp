@@ -55,6 +55,17 @@ public:
         }
     }
 
+    // A network error other than the cut of an oversized body, or a status
+    // other than 200.
+    bool failed() const {
+        return (reply_->error() != QNetworkReply::NoError && !oversize) || statusOf(reply_) != 200;
+    }
+    // The whole body; empty when it was too large.
+    const QByteArray& whole() {
+        collect();
+        return data;
+    }
+
     QByteArray data;
     bool oversize = false;
 
@@ -156,9 +167,9 @@ void Speedtest::onConfigReply(QNetworkReply* reply, BoundedBody* body) {
     if (currentState != State::FetchConfig) {
         return;
     }
-    const int status = statusOf(reply);
-    if ((reply->error() != QNetworkReply::NoError && !body->oversize) || status != 200) {
-        Log::error("Config fetch request failed[" + std::to_string(status) + "]: " + reply->errorString().toStdString());
+    if (body->failed()) {
+        Log::error("Config fetch request failed[" + std::to_string(statusOf(reply)) +
+                   "]: " + reply->errorString().toStdString());
         if (++failedRequests >= kMaxFailedRequests) {
             emit errorOccurred(translated("Could not retrieve the speedtest configuration"));
         } else {
@@ -168,8 +179,7 @@ void Speedtest::onConfigReply(QNetworkReply* reply, BoundedBody* body) {
         return;
     }
     failedRequests = 0;
-    body->collect();
-    const auto config = body->oversize ? std::nullopt : parseConfig(body->data, endpoints_.serverSettingsElement);
+    const auto config = body->oversize ? std::nullopt : parseConfig(body->whole(), endpoints_.serverSettingsElement);
     if (!config) {
         emit errorOccurred(translated("Invalid speedtest configuration"));
         return;
@@ -194,10 +204,9 @@ void Speedtest::onServersReply(QNetworkReply* reply, BoundedBody* body) {
     if (currentState != State::FetchServers) {
         return;
     }
-    const int status = statusOf(reply);
-    if ((reply->error() != QNetworkReply::NoError && !body->oversize) || status != 200) {
-        Log::error("Servers request #" + std::to_string(serverListIndex) + " failed[" + std::to_string(status) +
-                   "]: " + reply->errorString().toStdString());
+    if (body->failed()) {
+        Log::error("Servers request #" + std::to_string(serverListIndex) + " failed[" +
+                   std::to_string(statusOf(reply)) + "]: " + reply->errorString().toStdString());
         if (++failedRequests < kMaxFailedRequests) {
             Log::info("Retrying...");
             QTimer::singleShot(timing_.retryDelayMs, this, [this] { fetchServers(); });
@@ -207,9 +216,8 @@ void Speedtest::onServersReply(QNetworkReply* reply, BoundedBody* body) {
         failedRequests = 0;
     } else {
         failedRequests = 0;
-        body->collect();
         const QList<Server> parsed =
-            body->oversize ? QList<Server>() : parseServers(body->data, currentResult->config);
+            body->oversize ? QList<Server>() : parseServers(body->whole(), currentResult->config);
         if (parsed.isEmpty()) {
             Log::warning("Reply contains no servers");
         }

@@ -93,6 +93,17 @@ public:
         QString describe() const;
     };
 
+    // Latency with no load, during the download and during the upload
+    // test (ms), and the jitter in the same three windows.
+    struct LatencyFigures {
+        int noloadRtt = 0;
+        int downloadRtt = 0;
+        int uploadRtt = 0;
+        float noloadJitter = 0;
+        float downloadJitter = 0;
+        float uploadJitter = 0;
+    };
+
     struct Result final : DiagnosticTest::Result {
         float downloadSpeed = 0;  // Mbps (10^6 bits)
         float uploadSpeed = 0;
@@ -101,13 +112,8 @@ public:
         QList<float> downloadSamples;
         QList<float> uploadSamples;
         QString grade;
-        int noloadRtt = 0;
-        int downloadRtt = 0;
-        int uploadRtt = 0;
-        float noloadJitter = 0;
-        float downloadJitter = 0;
-        float uploadJitter = 0;
-        bool hasBufferbloat = false;
+        LatencyFigures latency;
+        bool hasBufferbloat = false;  // grade and latency are filled
         Config config;
         QList<Server> servers;
         Server bestServer;
@@ -223,12 +229,7 @@ private:
         QTimer* baselineTimer = nullptr;
         QList<int> rtts;
         QList<float> jitters;
-        int noloadRtt = 0;
-        int downloadRtt = 0;
-        int uploadRtt = 0;
-        float noloadJitter = 0;
-        float downloadJitter = 0;
-        float uploadJitter = 0;
+        LatencyFigures figures;
     };
 
     void setState(State value);
@@ -258,8 +259,8 @@ private:
     void startUploadPreTest();
     void finishUploadPreTest();
     void finishUploadTest();
-    void startDownloadStreams();
-    void startUploadStreams();
+    // Starts the phase's streams of one kind, then its timer.
+    void startStreams(void (Speedtest::*request)(), void (Speedtest::*phaseTimeout)());
     QTimer* startPhaseTimer();
     void releaseTransferReplies();
     void onDownloadPhaseTimeout();

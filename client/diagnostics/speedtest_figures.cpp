@@ -247,12 +247,12 @@ QJsonObject Speedtest::Result::toJson() const {
     if (hasBufferbloat) {
         json.insert(QStringLiteral("bufferbloat"), QJsonObject{
             {QStringLiteral("grade"), grade},
-            {QStringLiteral("noloadRtt"), noloadRtt},
-            {QStringLiteral("noloadJitter"), static_cast<double>(noloadJitter)},
-            {QStringLiteral("downloadRtt"), downloadRtt},
-            {QStringLiteral("downloadJitter"), static_cast<double>(downloadJitter)},
-            {QStringLiteral("uploadRtt"), uploadRtt},
-            {QStringLiteral("uploadJitter"), static_cast<double>(uploadJitter)},
+            {QStringLiteral("noloadRtt"), latency.noloadRtt},
+            {QStringLiteral("noloadJitter"), static_cast<double>(latency.noloadJitter)},
+            {QStringLiteral("downloadRtt"), latency.downloadRtt},
+            {QStringLiteral("downloadJitter"), static_cast<double>(latency.downloadJitter)},
+            {QStringLiteral("uploadRtt"), latency.uploadRtt},
+            {QStringLiteral("uploadJitter"), static_cast<double>(latency.uploadJitter)},
         });
     }
     return json;

@@ -121,11 +121,11 @@ void Speedtest::startBufferbloat() {
 void Speedtest::finishBaseline() {
     stopLatencyProbing();
     BufferbloatState& b = *bufferbloat;
-    b.noloadRtt = static_cast<int>(trimmedMean(b.rtts, 0.8f, 0, 0));
-    b.noloadJitter = trimmedMean(b.jitters, 0.8f, 0, 0);
+    b.figures.noloadRtt = static_cast<int>(trimmedMean(b.rtts, 0.8f, 0, 0));
+    b.figures.noloadJitter = trimmedMean(b.jitters, 0.8f, 0, 0);
     if (Log::enabled()) {
-        Log::debug("Bufferbloat baseline: latency: " + std::to_string(b.noloadRtt) +
-                   " ms, jitter: " + oneDecimal(b.noloadJitter));
+        Log::debug("Bufferbloat baseline: latency: " + std::to_string(b.figures.noloadRtt) +
+                   " ms, jitter: " + oneDecimal(b.figures.noloadJitter));
     }
     startDownloadPreTest();
 }
@@ -200,29 +200,15 @@ void Speedtest::releaseTransferReplies() {
     }
 }
 
-void Speedtest::startDownloadStreams() {
+void Speedtest::startStreams(void (Speedtest::*request)(), void (Speedtest::*phaseTimeout)()) {
     for (int i = 0; i < transfer->streams; ++i) {
-        startDownloadRequest();
+        (this->*request)();
     }
     QTimer* timer = startPhaseTimer();
     const State phase = currentState;
-    connect(timer, &QTimer::timeout, this, [this, phase] {
+    connect(timer, &QTimer::timeout, this, [this, phase, phaseTimeout] {
         if (currentState == phase) {
-            onDownloadPhaseTimeout();
-        }
-    });
-    timer->start();
-}
-
-void Speedtest::startUploadStreams() {
-    for (int i = 0; i < transfer->streams; ++i) {
-        startUploadRequest();
-    }
-    QTimer* timer = startPhaseTimer();
-    const State phase = currentState;
-    connect(timer, &QTimer::timeout, this, [this, phase] {
-        if (currentState == phase) {
-            onUploadPhaseTimeout();
+            (this->*phaseTimeout)();
         }
     });
     timer->start();
@@ -242,7 +228,7 @@ void Speedtest::startDownloadPreTest() {
     requestSize = 750;
     transfer->streams = 4;
     transfer->durationMs = timing_.downloadPreTestMs;
-    startDownloadStreams();
+    startStreams(&Speedtest::startDownloadRequest, &Speedtest::onDownloadPhaseTimeout);
 }
 
 void Speedtest::startDownloadRequest() {
@@ -312,14 +298,14 @@ void Speedtest::finishDownloadPreTest() {
     if (bufferbloat) {
         startLatencyProbing();
     }
-    startDownloadStreams();
+    startStreams(&Speedtest::startDownloadRequest, &Speedtest::onDownloadPhaseTimeout);
 }
 
 void Speedtest::finishDownloadTest() {
     if (bufferbloat) {
         stopLatencyProbing();
-        bufferbloat->downloadRtt = static_cast<int>(trimmedMean(bufferbloat->rtts, 0.8f, 0, 0));
-        bufferbloat->downloadJitter = trimmedMean(bufferbloat->jitters, 0.8f, 0, 0);
+        bufferbloat->figures.downloadRtt = static_cast<int>(trimmedMean(bufferbloat->rtts, 0.8f, 0, 0));
+        bufferbloat->figures.downloadJitter = trimmedMean(bufferbloat->jitters, 0.8f, 0, 0);
     }
     const qint64 elapsed = elapsedSinceStart();
     currentResult->downloadSpeed = measuredSpeed(elapsed, 0);
@@ -360,7 +346,7 @@ void Speedtest::startUploadPreTest() {
     transfer = std::make_unique<TransferState>();
     transfer->streams = std::min(currentResult->config.uploadThreads, 2);  // 2 unless the service says 1
     transfer->durationMs = timing_.uploadPreTestMs;
-    startUploadStreams();
+    startStreams(&Speedtest::startUploadRequest, &Speedtest::onUploadPhaseTimeout);
 }
 
 void Speedtest::startUploadRequest() {
@@ -447,14 +433,14 @@ void Speedtest::finishUploadPreTest() {
     if (bufferbloat) {
         startLatencyProbing();
     }
-    startUploadStreams();
+    startStreams(&Speedtest::startUploadRequest, &Speedtest::onUploadPhaseTimeout);
 }
 
 void Speedtest::finishUploadTest() {
     if (bufferbloat) {
         stopLatencyProbing();
-        bufferbloat->uploadRtt = static_cast<int>(trimmedMean(bufferbloat->rtts, 0.8f, 0, 0));
-        bufferbloat->uploadJitter = trimmedMean(bufferbloat->jitters, 0.8f, 0, 0);
+        bufferbloat->figures.uploadRtt = static_cast<int>(trimmedMean(bufferbloat->rtts, 0.8f, 0, 0));
+        bufferbloat->figures.uploadJitter = trimmedMean(bufferbloat->jitters, 0.8f, 0, 0);
     }
     const qint64 elapsed = elapsedSinceStart();
     currentResult->uploadSpeed = measuredSpeed(elapsed, elapsed > 5000 ? 10 : 0);
@@ -472,16 +458,11 @@ void Speedtest::finishUploadTest() {
     }
     setState(State::Done);
     if (bufferbloat) {
-        const BufferbloatState& b = *bufferbloat;
+        const LatencyFigures& b = bufferbloat->figures;
         Result& r = *currentResult;
         r.grade = bufferbloatGrade(b.noloadRtt, b.downloadRtt, b.uploadRtt);
         r.hasBufferbloat = true;
-        r.noloadRtt = b.noloadRtt;
-        r.downloadRtt = b.downloadRtt;
-        r.uploadRtt = b.uploadRtt;
-        r.noloadJitter = b.noloadJitter;
-        r.downloadJitter = b.downloadJitter;
-        r.uploadJitter = b.uploadJitter;
+        r.latency = b;
         if (Log::enabled()) {
             if (Log::max_level() == Log::Debug) {
                 Log::debug("Bufferbloat test result:");

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/prctl.h>
@@ -99,8 +100,12 @@ void NfqDelayer::run(int ready_fd) {
         return;
     }
     ::close(target);
-    // Wake-ups within a few microseconds of the due time.
+    // Wake-ups within a few microseconds of the due time, also on a busy
+    // machine (real-time priority where allowed; root has it).
     ::prctl(PR_SET_TIMERSLACK, 1UL);
+    sched_param priority{};
+    priority.sched_priority = 10;
+    ::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &priority);
 
     mnl_socket* nl = mnl_socket_open(NETLINK_NETFILTER);
     if (nl == nullptr || mnl_socket_bind(nl, 0, MNL_SOCKET_AUTOPID) < 0) {

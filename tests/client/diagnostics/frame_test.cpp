@@ -73,7 +73,7 @@ struct FrameCase {
     // Runs after construction (and does the start itself).
     std::function<void(FrameProbe&, ScriptedLookup&)> script;
     std::vector<std::string> events;
-    std::vector<std::string> log;        // lines that must appear (substrings)
+    std::vector<std::string> log = {};   // lines that must appear (substrings)
     std::vector<std::string> noLog = {};  // lines that must not
 };
 

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -88,10 +89,17 @@ protected:
 };
 
 TEST_F(MtrNetns, HopsAndAveragesAgreeWithMtr) {
+    // mtr first, then the test: each alone on the route (every ICMP answer
+    // reaches every raw ICMP socket of the namespace). mtr runs at real-time
+    // priority, as the delayers do, so that a busy machine does not add its
+    // wake-up delays to the yardstick.
     std::vector<double> theirs;
     if (corvane_test::have_tool("mtr")) {
-        const std::string out =
-            corvane_test::run_output({"mtr", "-n", "-j", "-c", "20", "-i", "0.1", "-G", "1", "1.1.1.1"});
+        std::vector<std::string> argv{"mtr", "-n", "-j", "-c", "20", "-i", "0.1", "-G", "1", "1.1.1.1"};
+        if (corvane_test::have_tool("chrt")) {
+            argv.insert(argv.begin(), {"chrt", "-f", "10"});
+        }
+        const std::string out = corvane_test::run_output(argv);
         const QJsonArray hubs =
             QJsonDocument::fromJson(QByteArray::fromStdString(out)).object().value("report").toObject().value("hubs").toArray();
         for (const auto& hub : hubs) {
@@ -113,6 +121,9 @@ TEST_F(MtrNetns, HopsAndAveragesAgreeWithMtr) {
         EXPECT_GT(hop.value("recv").toInt(), 0);
         const int expected = std::min(i + 1, 3) * (std::min(i + 1, 3) + 1) / 2 * 5;  // 5, 15, 30, 30
         EXPECT_NEAR(hop.value("rtt").toInt(), expected, 2) << i;
+        std::printf("[ figures  ] hop %d: %d ms (min %d, max %d, %d of %d), mtr %.3f\n", i + 1, hop.value("rtt").toInt(),
+                    hop.value("minRtt").toInt(), hop.value("maxRtt").toInt(), hop.value("recv").toInt(),
+                    hop.value("sent").toInt(), theirs.empty() ? 0.0 : theirs[i]);
         if (!theirs.empty()) {
             EXPECT_LE(std::abs(hop.value("rtt").toInt() - theirs[i]), 1.0) << "hop " << i + 1 << " mtr " << theirs[i];
         }

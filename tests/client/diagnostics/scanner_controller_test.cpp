@@ -22,6 +22,7 @@
 #include "client/diagnostics/scanner_controller.h"
 #include "client/diagnostics/speedtest.h"
 #include "tests/client/diagnostics/diagnostics_doubles.h"
+#include "tests/client/diagnostics/standin_endpoints.h"
 #include "tests/client/network/network_test_support.h"
 #include "tests/client/routes/routes_log.h"
 #include "tests/netns/netns_harness.h"
@@ -279,15 +280,7 @@ TEST_F(ScannerTest, FollowsTheSpeedTestsPhases) {
     ScannerController::Context context{[this] { return &storage; }, [this] { return account; }};
     ScannerController scanner(context, nullptr, [&](Kind, QObject* parent) {
         auto* test = new Speedtest(1, 1, true, parent);
-        const QString base = QString::fromStdString(server.base_url());
-        Speedtest::Endpoints e;
-        e.userAgentPattern = QStringLiteral("Scanner-Test/%1.%2");
-        e.configUrl = base + "/config.xml";
-        e.serverListUrls = {base + "/servers.xml", base + "/servers-extra.xml"};
-        e.latencyUrlPattern = QStringLiteral("http://%1/probe/latency");
-        e.downloadUrlPattern = QStringLiteral("http://%1/probe/download?w=%2&h=%3");
-        e.serverSettingsElement = QStringLiteral("server-settings");
-        test->setEndpoints(e);
+        test->setEndpoints(diagnostics_test::standinEndpoints(QString::fromStdString(server.base_url())));
         Speedtest::Timing t;
         t.baselineMs = 200;
         t.downloadPreTestMs = 200;

@@ -18,6 +18,7 @@
 #include "client/diagnostics/speedtest.h"
 #include "tests/client/diagnostics/netns_world.h"
 #include "tests/client/network/network_test_support.h"
+#include "tests/netns/nfq_delayer.h"
 #include "tests/standins/speedtest/speedtest_server.h"
 
 namespace corvane {
@@ -46,6 +47,23 @@ TEST(ScannerNetns, ScansWithAllFourTests) {
     // The ping test's TCP probes go to port 443 of the resolver service.
     auto https = world->listen("1.1.1.1", 443);
     ASSERT_TRUE(https);
+    // A path of some length: what comes back from the far end waits 5 ms
+    // at r2 (answers within the same millisecond measure as none).
+    corvane_test::NfqDelayer delayer(world->chain->routers[1], 7800, 5ms);
+    ASSERT_TRUE(delayer.ok()) << delayer.error();
+    auto rule = delayer.rule("-A", "b0");
+    rule.insert(rule.begin(), "iptables");
+    ASSERT_EQ(corvane_test::in_ns(world->chain->routers[1], rule), 0);
+    struct Undo {
+        std::vector<std::string> rule;
+        std::string ns;
+        ~Undo() {
+            for (auto& word : rule) {
+                if (word == "-A") word = "-D";
+            }
+            corvane_test::in_ns(ns, rule);
+        }
+    } undo{rule, world->chain->routers[1]};
 
     QTemporaryDir dir;
     DiskStorage storage;

@@ -14,6 +14,7 @@
 
 #include "client/diagnostics/speedtest.h"
 #include "tests/client/diagnostics/diagnostics_doubles.h"
+#include "tests/client/diagnostics/standin_endpoints.h"
 #include "tests/client/network/network_test_support.h"
 #include "tests/client/routes/routes_log.h"
 #include "tests/standins/speedtest/speedtest_server.h"
@@ -52,15 +53,7 @@ protected:
 
     std::unique_ptr<Speedtest> make(int download = 1, int upload = 1, bool bufferbloat = true) {
         auto test = std::make_unique<Speedtest>(download, upload, bufferbloat);
-        Speedtest::Endpoints e;
-        const QString base = QString::fromStdString(server->base_url());
-        e.userAgentPattern = QStringLiteral("Standin-Test/%1.%2");
-        e.configUrl = base + QStringLiteral("/config.xml");
-        e.serverListUrls = {base + QStringLiteral("/servers.xml"), base + QStringLiteral("/servers-extra.xml")};
-        e.latencyUrlPattern = QStringLiteral("http://%1/probe/latency");
-        e.downloadUrlPattern = QStringLiteral("http://%1/probe/download?w=%2&h=%3");
-        e.serverSettingsElement = QStringLiteral("server-settings");
-        test->setEndpoints(e);
+        test->setEndpoints(diagnostics_test::standinEndpoints(QString::fromStdString(server->base_url())));
         Speedtest::Timing t;
         t.retryDelayMs = 20;
         t.baselineMs = 300;

@@ -48,8 +48,8 @@ struct ServerEntry {
 struct Fault {
     int status = 200;
     std::chrono::milliseconds stall{0};   // before the answer; negative: never answer
-    std::optional<std::size_t> truncate;  // close after this many body bytes
-    std::optional<std::string> body;      // in place of the path's own body
+    std::optional<std::size_t> truncate{};  // close after this many body bytes
+    std::optional<std::string> body{};      // in place of the path's own body
     bool endless = false;                 // a body that never ends
 };
 
