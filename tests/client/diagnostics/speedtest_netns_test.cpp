@@ -1,6 +1,6 @@
 // The speed test over a shaped path, compared in the same run with iperf3
 // (throughput) and with fping probing alongside it (latency under load):
-// r1 limits both directions with tbf (a queue of about 100 ms), r2 holds
+// r1 limits both directions with tbf (queues of 30 and 100 ms), r2 holds
 // everything coming back from the far end 20 ms (the base delay), and the
 // stand-in plays the service and its test server at the far end.
 
@@ -33,6 +33,14 @@ using State = Speedtest::State;
 using namespace std::chrono_literals;
 
 constexpr int kIperfPort = 5201;
+// tbf's bound on a packet's wait, per rate, chosen so that the loaded
+// latency rises by about 40 ms: inside grade B, away from its edges (30 and
+// 60 ms of increase), so that comparing grades does not hang on noise.
+// (Loaded TCP fills these links' queues to some 60 ms and no further, so
+// a larger bound does not move the figures into the middle of grade C.)
+std::string queueFor(int mbit) {
+    return mbit <= 20 ? "30ms" : "100ms";
+}
 const QString kBase = QStringLiteral("http://10.80.0.1:80");
 
 double seconds_now() {
@@ -126,8 +134,8 @@ Figures fromFping(const std::vector<FpingSample>& samples, const std::map<State,
 TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
     const int mbit = GetParam();
     const std::string rate = std::to_string(mbit) + "mbit";
-    Shaping down(world->chain->routers[0], "a0", rate, "100ms");
-    Shaping up(world->chain->routers[0], "b0", rate, "100ms");
+    Shaping down(world->chain->routers[0], "a0", rate, queueFor(mbit));
+    Shaping up(world->chain->routers[0], "b0", rate, queueFor(mbit));
     ASSERT_TRUE(down.ok() && up.ok());
 
     const double iperfDown = iperf3(true);
@@ -172,9 +180,10 @@ TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
 // Probes answered after a stop must not start new ones. Under load a probe
 // is in flight more than half of the time, so a few stops catch one.
 TEST_P(SpeedtestNetns, NoProbesAfterAStop) {
-    const std::string rate = std::to_string(GetParam()) + "mbit";
-    Shaping down(world->chain->routers[0], "a0", rate, "100ms");
-    Shaping up(world->chain->routers[0], "b0", rate, "100ms");
+    const int mbit = GetParam();
+    const std::string rate = std::to_string(mbit) + "mbit";
+    Shaping down(world->chain->routers[0], "a0", rate, queueFor(mbit));
+    Shaping up(world->chain->routers[0], "b0", rate, queueFor(mbit));
     ASSERT_TRUE(down.ok() && up.ok());
     for (int attempt = 0; attempt < 3; ++attempt) {
         Speedtest test(5, 5, true);

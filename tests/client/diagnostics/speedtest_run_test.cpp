@@ -149,6 +149,17 @@ TEST_F(SpeedtestRun, ConfigurationRecoversOnTheThirdRequest) {
     EXPECT_EQ(log->count("Retrying..."), 2u);
 }
 
+TEST_F(SpeedtestRun, ABodyCutShortIsAFailedRequest) {
+    Fault cut;
+    cut.truncate = 40;  // the status line said 200, the body stops early
+    server->set_fault("/config.xml", cut, 1);
+    auto test = make();
+    test->start();
+    ASSERT_TRUE(corvane_test::run_until([&] { return test->state() >= State::FetchServers; }, 10s));
+    EXPECT_EQ(server->requests("/config.xml"), 2);
+    EXPECT_EQ(log->count("Config fetch request failed[200]"), 1u);
+}
+
 TEST_F(SpeedtestRun, InvalidConfigurations) {
     struct Row {
         const char* name;
