@@ -387,6 +387,43 @@ private slots:
         delete objects.network_map_controller;
     }
 
+    void networkAnalyzerTypesReachQml() {
+        QTemporaryDir dir;
+        QFile qml(dir.filePath("Analyzer.qml"));
+        QVERIFY(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick\nimport QtQuick.Window\nQtObject { property Window w: Window { objectName: \"main\" } }\n");
+        qml.close();
+        CustomNetworkAccessManagerFactory factory;
+        auto* engine = create_qml_engine(app());
+        const auto objects = load_qml_root(engine, app(), &factory, {}, QUrl::fromLocalFile(qml.fileName()));
+        // The controllers by name, the route test's and the speed test's
+        // values from their own modules.
+        QQmlComponent probe(engine);
+        probe.setData("import QtQml\nimport Mtr 1.0\nimport Speedtest 1.0\nQtObject {\n"
+                      "  property int noReply: Mtr.NoReply\n  property int unreachable: Mtr.Unreacheable\n"
+                      "  property int done: Speedtest.Done\n  property int current: ScannerController.currentTest\n"
+                      "  property int phase: ScannerController.speedtestState\n"
+                      "  property bool monitoring: DiagnosticsController.enabled\n"
+                      "  property int servers: DiagnosticsController.getServers().length\n}\n",
+                      QUrl("qrc:/analyzer-probe.qml"));
+        std::unique_ptr<QObject> object(probe.create());
+        QVERIFY2(object, qPrintable(probe.errorString()));
+        QCOMPARE(object->property("noReply").toInt(), 2);
+        QCOMPARE(object->property("unreachable").toInt(), 3);
+        QCOMPARE(object->property("done").toInt(), 9);
+        QCOMPARE(object->property("current").toInt(), 0);
+        QCOMPARE(object->property("phase").toInt(), 0);
+        QCOMPARE(object->property("monitoring").toBool(), false);
+        QCOMPARE(object->property("servers").toInt(), 0);
+        QQmlComponent made(engine);
+        made.setData("import QtQml\nimport Mtr 1.0\nMtr {}\n", QUrl("qrc:/analyzer-made.qml"));
+        QVERIFY(made.isError());
+        QVERIFY2(made.errorString().contains("This component cannot be created by QML"), qPrintable(made.errorString()));
+        delete engine;
+        delete objects.connections_model;
+        delete objects.network_map_controller;
+    }
+
     void brokenRootReportsTheWarningsAndEndsTheLoopWithMinusOne() {
         QTemporaryDir dir;
         QFile qml(dir.filePath("Broken.qml"));
