@@ -53,7 +53,12 @@ HarnessTestCase {
         // tst_resizible_component.qml.
         "ResizibleComponent",
         // The charts, their legend and time-frame selector: tst_rtt_charts.qml.
-        "CustomComboboxPingChart", "CustomLegend", "PingDetailsRttChart", "RttChart"]
+        "CustomComboboxPingChart", "CustomLegend", "PingDetailsRttChart", "RttChart",
+        // The region selection page and its parts: region_selection/.
+        "RegionSelection", "CardServerSelection", "DropDownFAQ", "FAQButton", "ModalWhatsTheDifference",
+        "ServersDropdown", "WarningRoute",
+        // The games library, its menu and the process table: games_library/.
+        "GamesLibrary", "SideMenu", "TasksTable"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
@@ -74,7 +79,7 @@ HarnessTestCase {
                             "getPageName", "getRegion", "getFlickableHeight", "getDynamicPath",
                             "openAuthenticatedUrl", "handleUserMessagesAction", "escapeText"])
             compare(typeof Scripts[name], "function", "Scripts." + name)
-        for (const name of ["codeToContinentName", "getContinent", "getCountryName"])
+        for (const name of ["codeToContinentName", "getContinent", "getCountryName", "hasFlag"])
             compare(typeof LocationHelper[name], "function", "LocationHelper." + name)
     }
 
