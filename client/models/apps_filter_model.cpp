@@ -68,8 +68,12 @@ void AppsFilterModel::resetGamePingOnly() {
 }
 
 void AppsFilterModel::setFilterSearchTags(bool val) {
-    filterSearchTags_ = val;
-    invalidateFilter();
+    // The library writes it with every keystroke: the same value leaves
+    // the rows as they are.
+    if (filterSearchTags_ != val) {
+        filterSearchTags_ = val;
+        invalidateFilter();
+    }
     emit filterSearchTagsChanged(val);
 }
 

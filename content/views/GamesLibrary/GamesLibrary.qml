@@ -300,6 +300,9 @@ Corvane_Page {
                         // shrinks the grid while cards beyond it were still
                         // being made ahead would cancel them.
                         cacheBuffer: 0
+                        // A search moves many rows at once: their cards are
+                        // handed to other rows rather than made anew.
+                        reuseItems: true
                         model: gamesLibraryScreen.isTutorialActive ? [] : appsModel
                         Component.onCompleted: appsModel.updateAlphabeticalIndexes()
 
@@ -330,6 +333,12 @@ Corvane_Page {
                             radius: 8
                             color: threeDotsMousearea.containsMouse || menuOpened
                                    ? "#111317" : (appMouseArea.containsMouse ? "#212630" : "transparent")
+
+                            // A card handed to another row starts closed.
+                            GridView.onPooled: {
+                                menuLoader.active = false
+                                menuOpened = false
+                            }
 
                             // While the user flicks, the last row in full view moves
                             // the index to its letter; enabled apps never do.
@@ -433,105 +442,118 @@ Corvane_Page {
                                     hoverEnabled: true
                                     cursorShape: Qt.PointingHandCursor
                                     onClicked: {
-                                        menuThreeDots.popup()
+                                        menuLoader.active = true
+                                        menuLoader.item.popup()
                                         gameModelImageColumn.menuOpened = true
                                     }
                                 }
                             }
 
-                            Menu {
-                                id: menuThreeDots
-                                objectName: "menuThreeDots"
-                                onClosed: gameModelImageColumn.menuOpened = false
+                            // Made on its first use: most cards never open theirs, and
+                            // a card is made for each row that comes into view.
+                            Loader {
+                                id: menuLoader
+                                active: false
+                                sourceComponent: menuComponent
+                            }
 
-                                background: Rectangle {
-                                    implicitWidth: appText.text.length < 15 ? 170 : 9 * appText.text.length
-                                    color: "#191D24"
-                                    radius: 6
-                                }
+                            Component {
+                                id: menuComponent
 
-                                MenuItem {
-                                    id: controlDisconnect
-                                    objectName: "controlDisconnect"
-                                    height: gameModelImageColumn.appEnabled ? 48 : 0
-                                    clip: true
-                                    onClicked: {
-                                        model.enabled = false
-                                        menuThreeDots.close()
-                                    }
+                                Menu {
+                                    id: menuThreeDots
+                                    objectName: "menuThreeDots"
+                                    onClosed: gameModelImageColumn.menuOpened = false
 
                                     background: Rectangle {
-                                        id: viewMoreRectangle
-                                        width: controlDisconnect.width
-                                        height: controlDisconnect.height
-                                        radius: 6
+                                        implicitWidth: appText.text.length < 15 ? 170 : 9 * appText.text.length
                                         color: "#191D24"
+                                        radius: 6
+                                    }
 
-                                        RowLayout {
-                                            anchors.fill: parent
-                                            spacing: 0
+                                    MenuItem {
+                                        id: controlDisconnect
+                                        objectName: "controlDisconnect"
+                                        height: gameModelImageColumn.appEnabled ? 48 : 0
+                                        clip: true
+                                        onClicked: {
+                                            model.enabled = false
+                                            menuThreeDots.close()
+                                        }
 
-                                            Text {
-                                                id: appText
-                                                objectName: "appText"
-                                                text: qsTr("Disable %1").arg(gamesLibraryScreen.categoryName(gameModelImageColumn.appCategory))
-                                                color: "#E0E1E2"
-                                                font.pixelSize: 14
-                                                Layout.fillWidth: true
-                                                Layout.leftMargin: 20
-                                                Layout.alignment: Qt.AlignVCenter
+                                        background: Rectangle {
+                                            id: viewMoreRectangle
+                                            width: controlDisconnect.width
+                                            height: controlDisconnect.height
+                                            radius: 6
+                                            color: "#191D24"
+
+                                            RowLayout {
+                                                anchors.fill: parent
+                                                spacing: 0
+
+                                                Text {
+                                                    id: appText
+                                                    objectName: "appText"
+                                                    text: qsTr("Disable %1").arg(gamesLibraryScreen.categoryName(gameModelImageColumn.appCategory))
+                                                    color: "#E0E1E2"
+                                                    font.pixelSize: 14
+                                                    Layout.fillWidth: true
+                                                    Layout.leftMargin: 20
+                                                    Layout.alignment: Qt.AlignVCenter
+                                                }
+                                            }
+
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                hoverEnabled: true
+                                                cursorShape: Qt.PointingHandCursor
+                                                acceptedButtons: Qt.NoButton
+                                                onEntered: viewMoreRectangle.color = "#2A2D35"
+                                                onExited: viewMoreRectangle.color = "#191D24"
                                             }
                                         }
-
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            hoverEnabled: true
-                                            cursorShape: Qt.PointingHandCursor
-                                            acceptedButtons: Qt.NoButton
-                                            onEntered: viewMoreRectangle.color = "#2A2D35"
-                                            onExited: viewMoreRectangle.color = "#191D24"
-                                        }
-                                    }
-                                }
-
-                                MenuItem {
-                                    id: configureItem
-                                    objectName: "configureItem"
-                                    height: 48
-                                    onClicked: {
-                                        if (!main.isTutorialRunning)
-                                            gameModelImageColumn.openGamePage()
-                                        menuThreeDots.close()
-                                        gameModelImageColumn.menuOpened = false
                                     }
 
-                                    background: Rectangle {
-                                        id: deleteRecentRectangle
-                                        width: configureItem.width
+                                    MenuItem {
+                                        id: configureItem
+                                        objectName: "configureItem"
                                         height: 48
-                                        radius: 6
-                                        color: "#191D24"
-
-                                        RowLayout {
-                                            anchors.fill: parent
-                                            spacing: 0
-
-                                            Text {
-                                                text: qsTr("Configure")
-                                                color: "#E0E1E2"
-                                                font.pixelSize: 14
-                                                Layout.leftMargin: 20
-                                                Layout.alignment: Qt.AlignVCenter
-                                            }
+                                        onClicked: {
+                                            if (!main.isTutorialRunning)
+                                                gameModelImageColumn.openGamePage()
+                                            menuThreeDots.close()
+                                            gameModelImageColumn.menuOpened = false
                                         }
 
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            hoverEnabled: true
-                                            cursorShape: Qt.PointingHandCursor
-                                            acceptedButtons: Qt.NoButton
-                                            onEntered: deleteRecentRectangle.color = "#2A2D35"
-                                            onExited: deleteRecentRectangle.color = "#191D24"
+                                        background: Rectangle {
+                                            id: deleteRecentRectangle
+                                            width: configureItem.width
+                                            height: 48
+                                            radius: 6
+                                            color: "#191D24"
+
+                                            RowLayout {
+                                                anchors.fill: parent
+                                                spacing: 0
+
+                                                Text {
+                                                    text: qsTr("Configure")
+                                                    color: "#E0E1E2"
+                                                    font.pixelSize: 14
+                                                    Layout.leftMargin: 20
+                                                    Layout.alignment: Qt.AlignVCenter
+                                                }
+                                            }
+
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                hoverEnabled: true
+                                                cursorShape: Qt.PointingHandCursor
+                                                acceptedButtons: Qt.NoButton
+                                                onEntered: deleteRecentRectangle.color = "#2A2D35"
+                                                onExited: deleteRecentRectangle.color = "#191D24"
+                                            }
                                         }
                                     }
                                 }

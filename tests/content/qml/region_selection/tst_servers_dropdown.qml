@@ -594,7 +594,8 @@ HarnessTestCase {
             mouseClick(rowWith(dropdown, "continentsListView", "rectContinent", "labelContinent", row.continent))
         const list = child(dropdown, "serversListView")
         compare(list.count, row.rows)
-        compare(child(dropdown, "verticalScrollBar").policy, row.policy)
+        // The list announces its new count once it has laid itself out.
+        tryCompare(child(dropdown, "verticalScrollBar"), "policy", row.policy)
     }
 
     // A disabled drop-down: its rows emit nothing and show the forbidden cursor.
