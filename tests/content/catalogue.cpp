@@ -5,8 +5,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <arpa/inet.h>
-
 #include <boost/asio/ip/address.hpp>
 
 #include <map>
@@ -96,7 +94,10 @@ CoreRouteQueries scriptedQueries() {
                             libcorvane::DualStackPing& out) {
         static const std::map<std::uint32_t, int> pings{{kBridgeEU, 10}, {kBridgeNA, 20}, {kBridgeAS, 30}};
         const auto found = pings.find(bridge.value);
-        out = found != pings.end() ? libcorvane::DualStackPing{found->second, std::nullopt} : libcorvane::DualStackPing{};
+        out = libcorvane::DualStackPing{};
+        if (found != pings.end()) {
+            out.ipv4 = found->second;
+        }
         return libcorvane::Error{};
     };
     q.bridge_to_bridge = [](libcorvane::BridgeServerID, libcorvane::BridgeServerID,
@@ -126,17 +127,6 @@ CoreRouteQueries scriptedQueries() {
         return libcorvane::Error{};
     };
     return q;
-}
-
-BridgeServerEntry bridge(std::uint32_t id, const char* country, std::uint8_t continent) {
-    BridgeServerEntry entry;
-    entry.id = id;
-    entry.name = QStringLiteral("bridge-%1").arg(id);
-    entry.ipv4.family = 4;
-    entry.ipv4.ipv4 = htonl(0x7f000100 + id);
-    entry.country_code = country;
-    entry.continent = continent;
-    return entry;
 }
 
 struct AppSpec {
@@ -186,7 +176,8 @@ std::vector<AppSpec> appSpecs() {
 
 QSharedPointer<InitialData> initialData() {
     auto data = QSharedPointer<InitialData>::create();
-    data->bridges = {bridge(kBridgeEU, "DE", kEU), bridge(kBridgeNA, "US", kNA), bridge(kBridgeAS, "JP", kAS)};
+    data->bridges = {app_test::loopback_bridge(kBridgeEU, kEU, "DE"), app_test::loopback_bridge(kBridgeNA, kNA, "US"),
+                     app_test::loopback_bridge(kBridgeAS, kAS, "JP")};
     std::vector<std::uint32_t> ids;
     for (const auto& spec : finalServers()) {
         FinalServer fs;

@@ -162,8 +162,8 @@ Corvane_Page {
             for (let i = 0; i < appRegions.length; ++i)
                 entries.push({ regionCode: appRegions[i].continent, id: appRegions[i].id, name: appRegions[i].name })
             filteredFsRegions = entries
-            continentFiltered = entries.filter(
-                        (entry, position) => entries.findIndex(other => other.regionCode === entry.regionCode) === position)
+            const firstOf = code => entries.findIndex(other => other.regionCode === code)
+            continentFiltered = entries.filter((entry, position) => firstOf(entry.regionCode) === position)
             return
         }
         const entries = []
@@ -500,8 +500,8 @@ Corvane_Page {
                 Label {
                     id: labelFindOutMore
                     objectName: "labelFindOutMore"
-                    text: qsTr("Find out more ") + "<font color='#EBECED'>" + "\n" + "<a href='" + LinkGateway.webSiteUrl
-                          + "/knowledgebase'>" + qsTr("FAQ") + "</a>.</font>"
+                    text: qsTr("Find out more ") + "<font color='#EBECED'>" + "\n" + "<a href='"
+                          + LinkGateway.webSiteUrl + "/knowledgebase'>" + qsTr("FAQ") + "</a>.</font>"
                     color: "#555C68"
                     wrapMode: Text.WordWrap
                     Layout.alignment: Qt.AlignTop

@@ -392,7 +392,8 @@ Item {
                                 Layout.alignment: Qt.AlignRight
                                 Layout.rightMargin: 16
                                 sourceComponent: Label {
-                                    text: (rectContinent.entry.ping === undefined ? 0 : rectContinent.entry.ping) + " ms"
+                                    text: (rectContinent.entry.ping === undefined ? 0 : rectContinent.entry.ping)
+                                          + " ms"
                                     color: "#878D97"
                                     font.family: "Ubuntu"
                                     font.pixelSize: 12
@@ -496,14 +497,15 @@ Item {
                             Label {
                                 id: labelPing
                                 objectName: "labelPing"
-                                text: serverRow.isUpdatePingButton ? qsTr("Update ping")
-                                                                   : (serverRow.ping !== "-" ? qsTr("%1 ms").arg(serverRow.ping) : "-")
+                                text: serverRow.isUpdatePingButton
+                                      ? qsTr("Update ping")
+                                      : (serverRow.ping !== "-" ? qsTr("%1 ms").arg(serverRow.ping) : "-")
                                 color: "#878D97"
                                 Layout.alignment: Qt.AlignRight
                                 Layout.leftMargin: 5
                                 Layout.preferredWidth: serverRow.isUpdatePingButton ? 85 : 50
-                                Layout.rightMargin: serverRow.isUpdatePingButton && AppController.applicationLanguage === "ru_RU"
-                                                    ? 30 : 0
+                                Layout.rightMargin: serverRow.isUpdatePingButton
+                                                    && AppController.applicationLanguage === "ru_RU" ? 30 : 0
                                 font.pixelSize: 12
                                 font.weight: 400
                                 font.underline: serverRow.isUpdatePingButton
@@ -522,7 +524,8 @@ Item {
                             onClicked: {
                                 if (!serverRow.enabled)
                                     return
-                                root.serverSelectionChanged(serverRow.display, serverRow.serverId, serverRow.isUpdatePingButton)
+                                root.serverSelectionChanged(serverRow.display, serverRow.serverId,
+                                                            serverRow.isUpdatePingButton)
                             }
                         }
                     }

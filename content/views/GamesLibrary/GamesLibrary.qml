@@ -215,7 +215,8 @@ Corvane_Page {
                         iconSource: "\uf002"
                         noResultText: qsTr("No results")
                         // The typed text goes into rich text: escaped, it shows as typed.
-                        textNotFound: qsTr("We could not find \"%1\".").arg(Scripts.escapeText(textFieldSearchLibrary.text))
+                        textNotFound: qsTr("We could not find \"%1\".")
+                                      .arg(Scripts.escapeText(textFieldSearchLibrary.text))
                         auxTextNotFound: qsTr("Did not find what you wanted? <a href=\"#\"> Request Game </a>")
                         onLinkActivatedAction: gamesLibraryScreen.openRequestPage()
                     }
@@ -319,6 +320,7 @@ Corvane_Page {
                             readonly property string appCategory: model.category
                             readonly property string appIcon: model.icon
                             readonly property bool appEnabled: model.enabled
+                            readonly property string categoryName: gamesLibraryScreen.categoryName(appCategory)
                             property bool menuOpened: false
                             property int yoff: Math.round(y - gamesRepeater.contentY)
                             property bool isFullyVisible: yoff > gamesRepeater.y + gamesRepeater.height - 260
@@ -495,7 +497,7 @@ Corvane_Page {
                                                 Text {
                                                     id: appText
                                                     objectName: "appText"
-                                                    text: qsTr("Disable %1").arg(gamesLibraryScreen.categoryName(gameModelImageColumn.appCategory))
+                                                    text: qsTr("Disable %1").arg(gameModelImageColumn.categoryName)
                                                     color: "#E0E1E2"
                                                     font.pixelSize: 14
                                                     Layout.fillWidth: true

@@ -9,67 +9,39 @@ namespace corvane::harness {
 GamePageControllerFake::GamePageControllerFake(QObject* parent) : CallRecorder(parent) {}
 
 void GamePageControllerFake::setAutomaticFs(bool value) {
-    record(QStringLiteral("automaticFs"), {value});
-    if (automaticFs_ != value) {
-        automaticFs_ = value;
-        emit automaticFsChanged(value);
-    }
+    write(QStringLiteral("automaticFs"), {value}, automaticFs_, value, &GamePageControllerFake::automaticFsChanged);
 }
 
 void GamePageControllerFake::resetAutomaticFs() {
-    record(QStringLiteral("automaticFs"));
-    if (!automaticFs_) {
-        automaticFs_ = true;
-        emit automaticFsChanged(true);
-    }
+    write(QStringLiteral("automaticFs"), {}, automaticFs_, true, &GamePageControllerFake::automaticFsChanged);
 }
 
 void GamePageControllerFake::setAutoFsContinent(const QString& value) {
-    record(QStringLiteral("autoFsContinent"), {value});
-    if (autoFsContinent_ != value) {
-        autoFsContinent_ = value;
-        emit autoFsContinentChanged(value);
-    }
+    write(QStringLiteral("autoFsContinent"), {value}, autoFsContinent_, value,
+          &GamePageControllerFake::autoFsContinentChanged);
 }
 
 void GamePageControllerFake::resetAutoFsContinent() {
-    record(QStringLiteral("autoFsContinent"));
-    if (!autoFsContinent_.isEmpty()) {
-        autoFsContinent_.clear();
-        emit autoFsContinentChanged(autoFsContinent_);
-    }
+    write(QStringLiteral("autoFsContinent"), {}, autoFsContinent_, QString(),
+          &GamePageControllerFake::autoFsContinentChanged);
 }
 
 void GamePageControllerFake::setAutoFsRegion(int value) {
-    record(QStringLiteral("autoFsRegion"), {value});
-    if (autoFsRegion_ != value) {
-        autoFsRegion_ = value;
-        emit autoFsRegionChanged(value);
-    }
+    write(QStringLiteral("autoFsRegion"), {value}, autoFsRegion_, value, &GamePageControllerFake::autoFsRegionChanged);
 }
 
 void GamePageControllerFake::resetAutoFsRegion() {
-    record(QStringLiteral("autoFsRegion"));
-    if (autoFsRegion_ != 0) {
-        autoFsRegion_ = 0;
-        emit autoFsRegionChanged(0);
-    }
+    write(QStringLiteral("autoFsRegion"), {}, autoFsRegion_, 0, &GamePageControllerFake::autoFsRegionChanged);
 }
 
 void GamePageControllerFake::setCommunityServerId(quint32 value) {
-    record(QStringLiteral("communityServerId"), {value});
-    if (communityServerId_ != value) {
-        communityServerId_ = value;
-        emit communityServerIdChanged(value);
-    }
+    write(QStringLiteral("communityServerId"), {value}, communityServerId_, value,
+          &GamePageControllerFake::communityServerIdChanged);
 }
 
 void GamePageControllerFake::resetCommunityServerId() {
-    record(QStringLiteral("communityServerId"));
-    if (communityServerId_ != 0) {
-        communityServerId_ = 0;
-        emit communityServerIdChanged(0);
-    }
+    write(QStringLiteral("communityServerId"), {}, communityServerId_, 0U,
+          &GamePageControllerFake::communityServerIdChanged);
 }
 
 void GamePageControllerFake::setSelectedStaticFs(int fsId) {

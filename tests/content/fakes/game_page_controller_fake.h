@@ -105,6 +105,18 @@ signals:
     void communityServersChanged();
 
 private:
+    // Records the write (`args` empty for a reset), then stores and announces
+    // a new value.
+    template <typename T>
+    void write(const QString& name, const QVariantList& args, T& member, const T& value,
+               void (GamePageControllerFake::*notify)(T)) {
+        record(name, args);
+        if (member != value) {
+            member = value;
+            emit(this->*notify)(member);
+        }
+    }
+
     int appId_ = -1;
     FsSelectionController fsSelection_;
     bool automaticFs_ = true;

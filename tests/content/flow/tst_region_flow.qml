@@ -127,7 +127,8 @@ HarnessTestCase {
         const pings = () => rowsOf(list, "serverRow").map(row => parseInt(child(row, "labelPing").text))
         tryVerify(() => {
             const values = pings()
-            return values.length === 5 && values.every((value, i) => !isNaN(value) && (i === 0 || values[i - 1] <= value))
+            return values.length === 5
+                    && values.every((value, i) => !isNaN(value) && (i === 0 || values[i - 1] <= value))
         }, 60000, "pings in ascending order: " + rowsOf(list, "serverRow").map(row => child(row, "labelPing").text))
         const names = rowsOf(list, "serverRow").map(row => child(row, "labelServers").text)
         compare(names.slice().sort(), ["Amsterdam 1", "London 1", "Paris 1", "Warsaw 1", "fs-10"])

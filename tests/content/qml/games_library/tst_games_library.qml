@@ -178,6 +178,18 @@ HarnessTestCase {
         screenshot(page, "not-found-markup")
     }
 
+    // An app's name from the service shows as written.
+    function test_nameWithMarkup() {
+        const page = makePage()
+        typeSearch(page, "Bold")
+        const card = cardOf(page, Catalogue.appId("<b>Bold</b> Racer"))
+        verify(card)
+        const name = child(card, "modelNameText")
+        compare(name.text, "<b>Bold</b> Racer")
+        compare(name.textFormat, Text.PlainText)
+        compare(name.lineCount, 2)
+    }
+
     // An empty search never shows the panel, whatever the category.
     function test_emptySearchNeverNotFound() {
         const page = makePage()
@@ -251,8 +263,10 @@ HarnessTestCase {
 
     function test_cardMenu_data() {
         return [
-            { tag: "enabled game", name: "Astral Legends", enabled: true, text: "Disable Game", width: 170, height: 96 },
-            { tag: "disabled game", name: "Marsh Runner", enabled: false, text: "Disable Game", width: 170, height: 48 },
+            { tag: "enabled game", name: "Astral Legends", enabled: true, text: "Disable Game", width: 170,
+              height: 96 },
+            { tag: "disabled game", name: "Marsh Runner", enabled: false, text: "Disable Game", width: 170,
+              height: 48 },
             { tag: "long category", name: "Astral Drift", enabled: false, text: "Disable Streaming", width: 153,
               height: 48 },
             { tag: "unknown category", name: "Pixel Toolkit", enabled: false, text: "Disable Utility", width: 135,

@@ -124,7 +124,8 @@ HarnessTestCase {
     function test_tickAndFilter() {
         const table = createTemporaryObject(tableComponent, main.contentItem)
         const view = child(table, "tableView")
-        const checked = createTemporaryObject(spyComponent, test, { target: table, signalName: "numCheckedItemsChanged" })
+        const checked = createTemporaryObject(spyComponent, test,
+                                              { target: table, signalName: "numCheckedItemsChanged" })
         fill()
         tryCompare(view, "rows", 4)
         const box = child(cell(table, 0, 2), "checkboxComponent")

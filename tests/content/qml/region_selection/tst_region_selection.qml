@@ -337,7 +337,8 @@ HarnessTestCase {
         test.logging = true
         mouseClick(rowWith(dropdown, "continentsListView", "rectContinent", "labelContinent", row.click))
         if (row.region)
-            mouseClick(rowWith(dropdown, "availableFsRegionsContinentsListView", "regionRow", "labelRegion", row.region))
+            mouseClick(rowWith(dropdown, "availableFsRegionsContinentsListView", "regionRow", "labelRegion",
+                               row.region))
         compare(test.writes, row.writes)
         verify(main.resetRouteSettings && main.continentSetted)
     }
@@ -384,7 +385,8 @@ HarnessTestCase {
     // The community list by ascending ping, again whenever pings arrive; an
     // entry without a numeric ping last. One ping run per page.
     function test_communityOrder() {
-        const servers = test.communityServers.concat([{ id: 504, name: "Unmeasured", continent: "EU", providerImage: "" }])
+        const servers = test.communityServers.concat(
+                    [{ id: 504, name: "Unmeasured", continent: "EU", providerImage: "" }])
         const page = makePage({ community: servers, communityServerId: 501 })
         compare(GamePageController.callCount("updateCommunityServersPing"), 1)
         const dropdown = child(page, "serversDropdownCommunity")

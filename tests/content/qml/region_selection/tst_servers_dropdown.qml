@@ -532,6 +532,15 @@ HarnessTestCase {
         const community = make({ serverType: "community", continents: test.communityServers })
         compare(child(rowWith(community, "continentsListView", "rectContinent", "labelContinent", "<i>Italic</i> Hub"),
                       "labelContinent").textFormat, Text.PlainText)
+        GamePageController.groupRegionsByContinent = true
+        const regions = make({ serverType: "auto", availableFsRegionsContinents: test.regionEntries,
+                               continentFiltered: [test.regionEntries[0]] })
+        mouseClick(rowWith(regions, "continentsListView", "rectContinent", "labelContinent", "Europe"))
+        const region = child(rowWith(regions, "availableFsRegionsContinentsListView", "regionRow", "labelRegion",
+                                     "<u>Europe</u> East"), "labelRegion")
+        compare(region.textFormat, Text.PlainText)
+        const plainRegion = createTemporaryObject(plainTextComponent, test, { text: "<u>Europe</u> East", font: region.font })
+        fuzzyCompare(region.implicitWidth, plainRegion.implicitWidth, 1)
     }
 
     function test_pingLabel_data() {
@@ -584,14 +593,18 @@ HarnessTestCase {
         return [
             { tag: "nine in Europe", continent: "Europe", rows: 9, policy: ScrollBar.AlwaysOn },
             { tag: "three in Asia", continent: "Asia", rows: 3, policy: ScrollBar.AsNeeded },
-            { tag: "no controller", continent: "", rows: 0, policy: ScrollBar.AsNeeded }
+            { tag: "six found", continent: "", search: "1", rows: 6, policy: ScrollBar.AlwaysOn },
+            { tag: "five found", continent: "", search: "i", rows: 5, policy: ScrollBar.AsNeeded },
+            { tag: "no controller", continent: "", noController: true, rows: 0, policy: ScrollBar.AsNeeded }
         ]
     }
 
     function test_scrollBar(row) {
-        const dropdown = make(row.continent === "" ? { serverType: "manual", controller: null } : { serverType: "manual" })
+        const dropdown = make(row.noController ? { serverType: "manual", controller: null } : { serverType: "manual" })
         if (row.continent !== "")
             mouseClick(rowWith(dropdown, "continentsListView", "rectContinent", "labelContinent", row.continent))
+        if (row.search)
+            typeSearch(dropdown, row.search)
         const list = child(dropdown, "serversListView")
         compare(list.count, row.rows)
         // The list announces its new count once it has laid itself out.
