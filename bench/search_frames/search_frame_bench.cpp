@@ -2,7 +2,9 @@
 // (Xvfb): the games library over the catalogue's 1,500 apps and the manual
 // server list over 800 final servers, each against a plain GridView or
 // ListView over a QSortFilterProxyModel of a QStandardItemModel with the
-// same rows, in the same run. For each, the median and mean milliseconds
+// same rows, in the same run; the library also against that plain grid in
+// the library's page frame (banner, title), which the software renderer of
+// Xvfb draws on every frame. For each, the median and mean milliseconds
 // from a key press in the search field to the next frame, and the ratios of
 // the medians (goal: at most 1.5 each).
 //
@@ -236,6 +238,9 @@ int main(int argc, char** argv) {
     const auto [library, libraryBaseline] =
         measure(engine, QStringLiteral("library"), QStringLiteral("textFieldSearchLibrary"),
                 QStringLiteral("library-baseline"), QStringLiteral("astral"), rounds);
+    const auto [libraryAgain, libraryFramed] =
+        measure(engine, QStringLiteral("library"), QStringLiteral("textFieldSearchLibrary"),
+                QStringLiteral("library-framed-baseline"), QStringLiteral("astral"), rounds);
     filter.proxy = &serverProxy;
     const auto [manual, manualBaseline] =
         measure(engine, QStringLiteral("servers"), QStringLiteral("textFieldSearchRoutes"),
@@ -243,6 +248,9 @@ int main(int argc, char** argv) {
     report("games library search", library);
     report("GridView over a plain proxy", libraryBaseline);
     std::printf("ratio (medians): %.2f\n", library.median / libraryBaseline.median);
+    report("games library search, again", libraryAgain);
+    report("the same grid in the page frame", libraryFramed);
+    std::printf("ratio (medians): %.2f\n", libraryAgain.median / libraryFramed.median);
     report("manual server search", manual);
     report("ListView over a plain proxy", manualBaseline);
     std::printf("ratio (medians): %.2f\n", manual.median / manualBaseline.median);

@@ -7,7 +7,8 @@ import corvane
 // The scenes of the search benchmark in a window of the large size: the
 // games library and the manual server list as the program shows them, and
 // for each a plain view over a QSortFilterProxyModel of the same rows
-// (baselineApps, baselineServers), filtered through baselineFilter.
+// (baselineApps, baselineServers), filtered through baselineFilter; the
+// library's plain grid also inside the library's page frame.
 Window {
     id: main
 
@@ -39,6 +40,7 @@ Window {
             anchors.fill: parent
             sourceComponent: main.scene === "library" ? library
                            : main.scene === "library-baseline" ? libraryBaseline
+                           : main.scene === "library-framed-baseline" ? libraryFramedBaseline
                            : main.scene === "servers" ? servers : serversBaseline
         }
     }
@@ -57,6 +59,22 @@ Window {
                 width: 640
                 height: 591
                 serverType: "manual"
+            }
+        }
+    }
+
+    // The plain grid inside the library's page frame (banner, title): what
+    // the search costs beyond the frame's own drawing.
+    Component {
+        id: libraryFramedBaseline
+        Corvane_Page {
+            title: "Library"
+            headerImage: "Library.png"
+            scrollEnabled: false
+            content: Loader {
+                width: parent ? parent.width : 0
+                height: 640
+                sourceComponent: libraryBaseline
             }
         }
     }
