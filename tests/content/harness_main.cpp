@@ -1,7 +1,8 @@
-// The QML test runner: a QApplication (tray icons and charts need one), the
-// module linked in statically, the landed ErrorInterface and BlurInterface
-// for real, fakes of the controllers under their real names, and the
-// program's network-access factory. Tests derive from HarnessTestCase, in
+// The QML test runner: the client's application object (a QApplication: tray
+// icons and charts need one; with the catalogue of catalogue.h), the module
+// linked in statically, the landed ErrorInterface and BlurInterface for
+// real, fakes of the controllers under their real names, and the program's
+// network-access factory. Tests derive from HarnessTestCase, in
 // which every warning fails the running test unless it was declared with
 // ignoreWarning().
 
@@ -20,8 +21,11 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
 #include "client/app/error_interface.h"
+#include "client/controllers/game_request_controller.h"
 #include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
+#include "client/models/model_types.h"
+#include "catalogue.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
 #include "fakes/diagnostics_controller_fake.h"
@@ -43,6 +47,10 @@ void register_types() {
     qmlRegisterSingletonType<Harness>("Harness", 1, 0, "Harness",
                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
     qmlRegisterType<ErrorInterfaceRecorder>("Harness", 1, 0, "ErrorInterfaceRecorder");
+    qmlRegisterSingletonType<Catalogue>("Harness", 1, 0, "Catalogue",
+                                        [](QQmlEngine*, QJSEngine*) -> QObject* { return new Catalogue; });
+    // The list models' own QML types (AppsModel ...), as the program registers them.
+    register_model_qml_types();
     // The charts' controller, registered as the program does at start-up.
     registerRttChartControllerType();
 }
@@ -81,6 +89,8 @@ public:
         // them).
         QmlSingletons::provide<MultiInternetController>(new MultiInternetControllerFake);
         QmlSingletons::provide<GamesPingController>(new GamesPingControllerFake);
+        // The real game-request controller; tests feed its table (Catalogue.sendPackets).
+        QmlSingletons::provide(HarnessApplication::instance()->gameRequests());
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -128,7 +138,9 @@ private:
 
 int main(int argc, char** argv) {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    QApplication app(argc, argv);
+    // The client's application object (a QApplication): the catalogue's
+    // models need it.
+    corvane::harness::HarnessApplication app(argc, argv);
     corvane::harness::Setup setup;
     setup.prepare();
     return quick_test_main_with_setup(argc, argv, "content_qml", QUICK_TEST_SOURCE_DIR, &setup);

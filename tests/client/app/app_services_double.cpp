@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#include <arpa/inet.h>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -85,6 +87,17 @@ AppInfo game_app_info(std::uint32_t id, const QString& name) {
     info.name = name;
     info.category = QStringLiteral("game");
     return info;
+}
+
+BridgeServerEntry loopback_bridge(std::uint32_t id, std::uint8_t continent, const std::string& country) {
+    BridgeServerEntry entry;
+    entry.id = id;
+    entry.name = QStringLiteral("bs-%1").arg(id);
+    entry.ipv4.family = 4;
+    entry.ipv4.ipv4 = htonl(0x7f000100 + id);
+    entry.country_code = country;
+    entry.continent = continent;
+    return entry;
 }
 
 std::shared_ptr<Connection> make_test_connection(App* app, std::uint64_t descriptor, std::uint32_t pid,

@@ -25,6 +25,7 @@
 #include "client/core/app_info.h"
 #include "client/core/command_line_interface.h"
 #include "client/core/disk_storage.h"
+#include "client/core/initial_data.h"
 #include "client/log/log.h"
 
 namespace corvane {
@@ -71,6 +72,9 @@ std::shared_ptr<Connection> make_test_connection(App* app = nullptr, std::uint64
 
 // A game of the catalogue that uses TCP and UDP.
 AppInfo game_app_info(std::uint32_t id, const QString& name);
+
+// A bridge of the initial data named "bs-<id>" on 127.0.1.<id>, IPv4 only.
+BridgeServerEntry loopback_bridge(std::uint32_t id, std::uint8_t continent, const std::string& country = {});
 
 struct CallLog {
     std::vector<std::string> calls;

@@ -1,9 +1,10 @@
-// The sign-in page and the loading screen with the real controllers: the
-// application object over the program's shared core library, signed in to
-// the web-service stand-in (a separate process serving the demo accounts of
-// scripts/demo-accounts.txt) whose bridges are relay stand-ins on loopback,
-// and the portal stand-in for the password change. The QML tests type with
-// key events into the real page inside the harness's main window.
+// The sign-in page, the loading screen and the region selection page with
+// the real controllers: the application object over the program's shared
+// core library, signed in to the web-service stand-in (a separate process
+// serving the demo accounts of scripts/demo-accounts.txt and the full
+// catalogue, as scripts/run does) whose bridges are relay stand-ins on
+// loopback, and the portal stand-in for the password change. The QML tests
+// type with key events into the real pages inside the harness's main window.
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -28,6 +29,7 @@
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/game_page_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/login_controller.h"
 #include "client/controllers/multi_internet_controller.h"
@@ -137,6 +139,10 @@ public slots:
         context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
         context->setContextProperty(QStringLiteral("GeneralSettingsController"),
                                     new GeneralSettingsController(engine));
+        // Its IPv6 test connects to loopback, not to the build's test host.
+        auto game_page = GamePageController::defaultOptions();
+        game_page.ipv6TestHost = QStringLiteral("::1");
+        context->setContextProperty(QStringLiteral("GamePageController"), new GamePageController(engine, game_page));
         auto* multi_internet = MultiInternetController::forApplication(CorvaneApp::instance());
         multi_internet->setParent(engine);
         QmlSingletons::provide(multi_internet);
@@ -161,7 +167,8 @@ int main(int argc, char** argv) {
     relay_standin::RelayStandin relay(relay_config);
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), QStringLiteral("demo@corvane.test"),
                           QStringLiteral("corvane-demo"), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS),
-                          QStringLiteral("discord=discord-access-1,discord-user@corvane.test")};
+                          QStringLiteral("discord=discord-access-1,discord-user@corvane.test"),
+                          QStringLiteral("catalogue=full")};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
     QProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(

@@ -61,7 +61,12 @@ HarnessTestCase {
         // Stand-ins of pages and of the analyzer's tabs: test_standins below.
         "GeneralSettings", "Help", "SidePanelStandin", "TabStandin", "ScannerTab", "ScannerRunningModal",
         "ScannerFinishModal", "ScannerHistoryPopup", "RealTimeMonitoringTab", "LogsPopup", "AmazonServersListModel",
-        "PingMonitoring", "LibraryPopup"]
+        "PingMonitoring", "LibraryPopup",
+        // The region selection page and its parts: region_selection/.
+        "RegionSelection", "CardServerSelection", "DropDownFAQ", "FAQButton", "ModalWhatsTheDifference",
+        "ServersDropdown", "WarningRoute",
+        // The games library, its menu and the process table: games_library/.
+        "GamesLibrary", "SideMenu", "TasksTable"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
@@ -82,7 +87,7 @@ HarnessTestCase {
                             "getPageName", "getRegion", "getFlickableHeight", "getDynamicPath",
                             "openAuthenticatedUrl", "handleUserMessagesAction", "escapeText"])
             compare(typeof Scripts[name], "function", "Scripts." + name)
-        for (const name of ["codeToContinentName", "getContinent", "getCountryName"])
+        for (const name of ["codeToContinentName", "getContinent", "getCountryName", "hasFlag"])
             compare(typeof LocationHelper[name], "function", "LocationHelper." + name)
     }
 
