@@ -66,7 +66,8 @@ HarnessTestCase {
         "RegionSelection", "CardServerSelection", "DropDownFAQ", "FAQButton", "ModalWhatsTheDifference",
         "ServersDropdown", "WarningRoute",
         // The games library, its menu and the process table: games_library/.
-        "GamesLibrary", "SideMenu", "TasksTable"]
+        "GamesLibrary", "SideMenu", "TasksTable",
+    ]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
