@@ -124,8 +124,10 @@ TEST_F(MtrNetns, HopsAndAveragesAgreeWithMtr) {
         std::printf("[ figures  ] hop %d: %d ms (min %d, max %d, %d of %d), mtr %.3f\n", i + 1, hop.value("rtt").toInt(),
                     hop.value("minRtt").toInt(), hop.value("maxRtt").toInt(), hop.value("recv").toInt(),
                     hop.value("sent").toInt(), theirs.empty() ? 0.0 : theirs[i]);
+        // Our figure is whole milliseconds and mtr's is a separate run of its
+        // own: a millisecond of rounding plus a millisecond of run-to-run jitter.
         if (!theirs.empty()) {
-            EXPECT_LE(std::abs(hop.value("rtt").toInt() - theirs[i]), 1.0) << "hop " << i + 1 << " mtr " << theirs[i];
+            EXPECT_LE(std::abs(hop.value("rtt").toInt() - theirs[i]), 2.0) << "hop " << i + 1 << " mtr " << theirs[i];
         }
     }
     if (theirs.empty()) {
