@@ -102,11 +102,15 @@ TEST_F(SpeedtestRun, GoesThroughEveryPhaseWithTheFastestServer) {
     EXPECT_GT(json.value("downloadVolume").toDouble(), 0.0);
     EXPECT_GE(json.value("downloadSamples").toArray().size(), 5);
     EXPECT_GE(json.value("uploadSamples").toArray().size(), 5);
-    // Connects on loopback take under a millisecond: no baseline, no grade.
+    // Connects on loopback mostly take under a millisecond: then there is no
+    // baseline and no grade. A loaded machine can make every one of the three
+    // latencies a millisecond or more, and then they are graded.
     const QJsonObject bloat = json.value("bufferbloat").toObject();
     ASSERT_FALSE(bloat.isEmpty());
-    EXPECT_EQ(bloat.value("grade").toString(), QString());
-    EXPECT_EQ(log->count("Invalid bufferbloat latencies"), 1u);
+    const bool measured = bloat.value("noloadRtt").toInt() > 0 && bloat.value("downloadRtt").toInt() > 0 &&
+                          bloat.value("uploadRtt").toInt() > 0;
+    EXPECT_EQ(bloat.value("grade").toString().isEmpty(), !measured) << bloat.value("grade").toString().toStdString();
+    EXPECT_EQ(log->count("Invalid bufferbloat latencies"), measured ? 0u : 1u);
     // The pre-test asks for size 750, twice in its URL.
     EXPECT_GE(server->requests("/probe/download"), 4);
     EXPECT_GT(server->download_bytes(), 0u);
