@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kDeleted = " (deleted)";
 
-std::string image_name(const std::string& folder) {
+std::string image_name(const std::string& folder, bool command_name_fallback) {
     char target[4096];
     const auto length = ::readlink((folder + "/exe").c_str(), target, sizeof target);
     if (length > 0 && static_cast<std::size_t>(length) < sizeof target) {
@@ -28,6 +28,9 @@ std::string image_name(const std::string& folder) {
         }
         const auto slash = path.rfind('/');
         return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+    if (!command_name_fallback) {
+        return {};
     }
     std::ifstream comm(folder + "/comm");
     std::string name;
@@ -62,7 +65,7 @@ bool read_stat(const std::string& folder, std::uint32_t* parent, std::uint32_t* 
 
 }  // namespace
 
-std::optional<std::vector<ProcessEntry>> take_process_snapshot() {
+std::optional<std::vector<ProcessEntry>> take_process_snapshot(bool command_name_fallback) {
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr) {
         return std::nullopt;
@@ -80,7 +83,7 @@ std::optional<std::vector<ProcessEntry>> take_process_snapshot() {
         if (!read_stat(folder, &process.parent_pid, &process.thread_count)) {
             continue;  // ended while we looked
         }
-        process.exe_file = to_wide(image_name(folder));
+        process.exe_file = to_wide(image_name(folder, command_name_fallback));
         entries.push_back(std::move(process));
     }
     ::closedir(proc);
