@@ -74,8 +74,8 @@ private slots:
 
     void aFullscreenGameOnTheSecondMonitorIsShownAndFollowed() {
         QTemporaryDir folder;
-        NamedProcess game(folder.path().toStdString(), "TL.exe");
-        desktop_->set_window(kGame, game.pid(), kRight);
+        NamedSleeper game(std::filesystem::path(folder.path().toStdString()), "TL.exe");
+        desktop_->set_window(kGame, static_cast<std::uint32_t>(game.pid()), kRight);
         desktop_->set_foreground(kGame);
         apps_->app(1518)->set_enable_overlay(true);
         auto* overlay = make_overlay();
@@ -85,22 +85,22 @@ private slots:
         QCOMPARE(overlay->active_app(), apps_->app(1518));
         // A start begins with a stop (hide); the first look activates the
         // app, and the start shows it once more.
-        QCOMPARE(signals_->take(), (QStringList{"hide", "screenX(1920)", QStringLiteral("appPid(%1)").arg(game.pid()),
+        QCOMPARE(signals_->take(), (QStringList{"hide", "screenX(1920)", QStringLiteral("appPid(%1)").arg(static_cast<std::uint32_t>(game.pid())),
                                                 "show", "show"}));
         QCOMPARE(overlay->screenX(), 1920);
-        QCOMPARE(overlay->appPid(), game.pid());
+        QCOMPARE(overlay->appPid(), static_cast<std::uint32_t>(game.pid()));
 
         // Windowed: hidden.
-        desktop_->set_window(kGame, game.pid(), {1920, 0, 2720, 600});
+        desktop_->set_window(kGame, static_cast<std::uint32_t>(game.pid()), {1920, 0, 2720, 600});
         overlay->poll();
         QCOMPARE(signals_->take(), (QStringList{"appPid(0)", "hide"}));
 
         // Fullscreen again: one show with the process; on the left monitor:
         // the new origin only.
-        desktop_->set_window(kGame, game.pid(), kRight);
+        desktop_->set_window(kGame, static_cast<std::uint32_t>(game.pid()), kRight);
         overlay->poll();
-        QCOMPARE(signals_->take(), (QStringList{QStringLiteral("appPid(%1)").arg(game.pid()), "show"}));
-        desktop_->set_window(kGame, game.pid(), kLeft);
+        QCOMPARE(signals_->take(), (QStringList{QStringLiteral("appPid(%1)").arg(static_cast<std::uint32_t>(game.pid())), "show"}));
+        desktop_->set_window(kGame, static_cast<std::uint32_t>(game.pid()), kLeft);
         overlay->poll();
         QCOMPARE(signals_->take(), (QStringList{"screenX(0)"}));
         overlay->poll();
@@ -127,8 +127,8 @@ private slots:
 
     void onlyTheExactExecutableNameMatches() {
         QTemporaryDir folder;
-        NamedProcess lower(folder.path().toStdString(), "tl.exe");
-        desktop_->set_window(kGame, lower.pid(), kLeft);
+        NamedSleeper lower(std::filesystem::path(folder.path().toStdString()), "tl.exe");
+        desktop_->set_window(kGame, static_cast<std::uint32_t>(lower.pid()), kLeft);
         desktop_->set_foreground(kGame);
         apps_->app(1961)->set_enable_overlay(true);
         auto* overlay = make_overlay();
@@ -140,7 +140,7 @@ private slots:
 
     void aTickSignalsPingThenOriginThenActivation() {
         QTemporaryDir folder;
-        NamedProcess game(folder.path().toStdString(), "TL.exe");
+        NamedSleeper game(std::filesystem::path(folder.path().toStdString()), "TL.exe");
         apps_->app(1518)->set_enable_overlay(true);
         auto* overlay = make_overlay();
         OverlayConfig both({1518});
@@ -148,16 +148,16 @@ private slots:
         QCOMPARE(signals_->take(), (QStringList{"hide"}));
 
         // The app's group lead carries the ping the overlay shows first.
-        auto other = app_test::make_test_connection(apps_->app(1518), 1, game.pid());
-        auto lead = app_test::make_test_connection(apps_->app(1518), 2, game.pid());
+        auto other = app_test::make_test_connection(apps_->app(1518), 1, static_cast<std::uint32_t>(game.pid()));
+        auto lead = app_test::make_test_connection(apps_->app(1518), 2, static_cast<std::uint32_t>(game.pid()));
         other->addPingSample(80);
         lead->addPingSample(42);
         lead->featured = true;
         live_ = {other, lead};
-        desktop_->set_window(kGame, game.pid(), {1920, 0, 3840, 1080});
+        desktop_->set_window(kGame, static_cast<std::uint32_t>(game.pid()), {1920, 0, 3840, 1080});
         desktop_->set_foreground(kGame);
         overlay->poll();
-        QCOMPARE(signals_->take(), (QStringList{"screenX(1920)", QStringLiteral("appPid(%1)").arg(game.pid()), "show",
+        QCOMPARE(signals_->take(), (QStringList{"screenX(1920)", QStringLiteral("appPid(%1)").arg(static_cast<std::uint32_t>(game.pid())), "show",
                                                 "appPing(42)"}));
         // Later ticks ask the connections model: no connection falls back to 0.
         overlay->poll();
@@ -167,7 +167,7 @@ private slots:
         lead->addPingSample(37);
         overlay->poll();
         QCOMPARE(signals_->take(), (QStringList{"appPing(37)"}));
-        desktop_->set_window(kGame, game.pid(), {0, 200, 1920, 1280});
+        desktop_->set_window(kGame, static_cast<std::uint32_t>(game.pid()), {0, 200, 1920, 1280});
         overlay->poll();
         QCOMPARE(signals_->take(), (QStringList{"screenX(0)", "appPid(0)", "hide"}));
         overlay->poll();

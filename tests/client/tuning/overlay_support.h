@@ -1,14 +1,10 @@
 #pragma once
 // What the game-overlay tests share: overlay apps in a registry of their
-// own, a remote configuration that lists chosen ids, a sleeper running as
-// the game's executable, and a recorder of the overlay's signals in order.
+// own, a remote configuration that lists chosen ids, and a recorder of the
+// overlay's signals in order.
 
 #include <QObject>
 #include <QStringList>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -18,6 +14,7 @@
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "tests/client/app/app_services_double.h"
+#include "tests/client/tuning/tuning_fixture.h"
 
 namespace corvane::overlay_test {
 
@@ -44,34 +41,6 @@ struct OverlayApps {
     }
     App* app(std::uint32_t id) const { return registry.apps.at(id); }
     AppsRegistry registry{nullptr};
-};
-
-// A process whose executable file is named as asked (a copy of sleep).
-class NamedProcess {
-public:
-    NamedProcess(const std::filesystem::path& folder, const std::string& name) {
-        const auto path = folder / name;
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file("/bin/sleep", path, std::filesystem::copy_options::overwrite_existing);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::execl(path.c_str(), name.c_str(), "300", static_cast<char*>(nullptr));
-            ::_exit(4);
-        }
-        std::error_code ec;
-        for (int i = 0; i < 500 && std::filesystem::read_symlink("/proc/" + std::to_string(pid_) + "/exe", ec) != path;
-             ++i) {
-            ::usleep(2000);
-        }
-    }
-    ~NamedProcess() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    std::uint32_t pid() const { return static_cast<std::uint32_t>(pid_); }
-
-private:
-    pid_t pid_ = -1;
 };
 
 // "appPing(42)", "screenX(1920)", "appPid(123)", "show", "hide" in emission order.

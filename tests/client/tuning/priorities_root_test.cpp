@@ -19,7 +19,6 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,8 +28,6 @@
 #include <filesystem>
 #include <memory>
 
-extern char** environ;
-
 using namespace corvane;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -38,46 +35,6 @@ using ::testing::IsEmpty;
 namespace {
 
 const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);
-
-// A sleeper under a given executable name, optionally as another user or
-// at a given nice value; killed and reaped with the object.
-class Sleeper {
-public:
-    Sleeper(const std::filesystem::path& folder, const std::string& name, uid_t uid = 0, int nice = 0) {
-        const auto path = folder / name;
-        if (!std::filesystem::exists(path)) {
-            std::filesystem::copy_file("/bin/sleep", path);
-            ::chmod(path.c_str(), 0755);
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::setpriority(PRIO_PROCESS, 0, nice);
-            if (uid != 0 && (::setgid(uid) != 0 || ::setuid(uid) != 0)) {
-                ::_exit(3);
-            }
-            ::execl(path.c_str(), name.c_str(), "300", static_cast<char*>(nullptr));
-            ::_exit(4);
-        }
-        // The child has become the copied executable.
-        const auto exe = "/proc/" + std::to_string(pid_) + "/exe";
-        for (int i = 0; i < 500 && std::filesystem::read_symlink(exe, ec_) != path; ++i) {
-            ::usleep(2000);
-        }
-    }
-    ~Sleeper() { end(); }
-    void end() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-    pid_t pid() const { return pid_; }
-
-private:
-    pid_t pid_ = -1;
-    std::error_code ec_;
-};
 
 // The nice value ps reports for the process.
 int ps_nice(pid_t pid) {
@@ -118,7 +75,7 @@ protected:
 
 TEST_F(PrioritiesTest, AGameIsRaisedWhileItHasConnectionsAndPutBackAfter) {
     set_switches(true, false);
-    Sleeper game(folder(), "game");
+    NamedSleeper game(folder(), "game");
     ASSERT_EQ(ps_nice(game.pid()), 0);
     tweaker_->on_first_app_connection_created(app_test::make_test_connection(&game_, 1, game.pid()));
     EXPECT_EQ(ps_nice(game.pid()), -10);
@@ -134,9 +91,9 @@ TEST_F(PrioritiesTest, AGameIsRaisedWhileItHasConnectionsAndPutBackAfter) {
 }
 
 TEST_F(PrioritiesTest, OnlyGamesAtNormalWithTheSwitchOnAreRaised) {
-    Sleeper already_high(folder(), "high", 0, -10);
-    Sleeper program(folder(), "program");
-    Sleeper idle_game(folder(), "idle", 0, 19);
+    NamedSleeper already_high(folder(), "high", 0, -10);
+    NamedSleeper program(folder(), "program");
+    NamedSleeper idle_game(folder(), "idle", 0, 19);
 
     set_switches(false, false);
     tweaker_->on_first_app_connection_created(app_test::make_test_connection(&game_, 1, idle_game.pid()));
@@ -160,7 +117,7 @@ TEST_F(PrioritiesTest, OnlyGamesAtNormalWithTheSwitchOnAreRaised) {
 
 TEST_F(PrioritiesTest, AGameThatEndedIsNotRevertedNorIsItsSuccessor) {
     set_switches(true, false);
-    Sleeper game(folder(), "game");
+    NamedSleeper game(folder(), "game");
     const auto pid = game.pid();
     tweaker_->on_first_app_connection_created(app_test::make_test_connection(&game_, 1, pid));
     ASSERT_TRUE(tweaker_->has_saved_priority(pid));
@@ -174,11 +131,11 @@ TEST_F(PrioritiesTest, AGameThatEndedIsNotRevertedNorIsItsSuccessor) {
 }
 
 TEST_F(PrioritiesTest, ThePassLowersListedProgramsByExecutableName) {
-    Sleeper indexer(folder(), "SearchIndexer.exe");
-    Sleeper defender(folder(), "MSMPENG.EXE");
-    Sleeper near_name(folder(), "searchindexer2.exe");
-    Sleeper backup(folder(), "core.exe.bak");
-    Sleeper already_idle(folder(), "onedrive.exe", 0, 19);
+    NamedSleeper indexer(folder(), "SearchIndexer.exe");
+    NamedSleeper defender(folder(), "MSMPENG.EXE");
+    NamedSleeper near_name(folder(), "searchindexer2.exe");
+    NamedSleeper backup(folder(), "core.exe.bak");
+    NamedSleeper already_idle(folder(), "onedrive.exe", 0, 19);
 
     set_switches(false, false);
     tweaker_->decrease_system_services_priorities();
@@ -205,7 +162,7 @@ TEST_F(PrioritiesTest, ThePassLowersListedProgramsByExecutableName) {
 
 TEST_F(PrioritiesTest, AnotherUsersProcessWithoutTheCapabilityIsReportedOnce) {
     set_switches(false, true);
-    Sleeper others(folder(), "tiworker.exe", 65534);
+    NamedSleeper others(folder(), "tiworker.exe", 65534);
     ASSERT_EQ(ps_nice(others.pid()), 0);
     ASSERT_TRUE(enable_privilege(L"SeIncreaseBasePriorityPrivilege", false));
     tweaker_->decrease_system_services_priorities();

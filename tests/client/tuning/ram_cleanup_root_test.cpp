@@ -31,49 +31,8 @@ using ::testing::Not;
 
 namespace {
 
-// A sleeper under a given file name in a folder of its own.
-class Child {
-public:
-    Child(const std::filesystem::path& folder, const std::string& name) : path_(folder / name) {
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file("/bin/sleep", path_, std::filesystem::copy_options::overwrite_existing);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::execl(path_.c_str(), name.c_str(), "300", static_cast<char*>(nullptr));
-            ::_exit(4);
-        }
-        std::error_code ec;
-        for (int i = 0; i < 500 && std::filesystem::read_symlink("/proc/" + std::to_string(pid_) + "/exe", ec) != path_;
-             ++i) {
-            ::usleep(2000);
-        }
-    }
-    ~Child() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    pid_t pid() const { return pid_; }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-    pid_t pid_ = -1;
-};
-
 std::string emptied(pid_t pid, const std::string& name) {
     return "Working set emptied: " + std::to_string(pid) + " (" + name + ")";
-}
-
-// The resident sets of every process as ps reports them, in bytes.
-std::uint64_t ps_rss_sum() {
-    FILE* out = ::popen("ps -e -o rss=", "r");
-    std::uint64_t sum = 0;
-    unsigned long long kib = 0;
-    while (out != nullptr && std::fscanf(out, "%llu", &kib) == 1) {
-        sum += kib * 1024;
-    }
-    if (out != nullptr) ::pclose(out);
-    return sum;
 }
 
 // The clean-up's privileges are CAP_SYS_RESOURCE and CAP_SYS_ADMIN; where
@@ -99,10 +58,10 @@ protected:
 
 TEST_F(RamCleanupTest, EveryOtherProcessIsEmptiedButTheSparedOnes) {
     TempFolder folder;
-    Child plain(folder.path() / "a", "plain-child");
-    Child excepted(folder.path() / "b", "excepted-child");
-    Child other_case(folder.path() / "c", "other-case-child");
-    Child whitelisted(folder.path() / "d", "Xorg");
+    NamedSleeper plain(folder.path() / "a", "plain-child");
+    NamedSleeper excepted(folder.path() / "b", "excepted-child");
+    NamedSleeper other_case(folder.path() / "c", "other-case-child");
+    NamedSleeper whitelisted(folder.path() / "d", "Xorg");
     RamCleanup engine;
     ASSERT_TRUE(engine.available());
 

@@ -49,6 +49,7 @@
 #include "compat/frametiming/frame_timing.h"
 #include "compat/frametiming/present_reporter.h"
 #include "tests/client/app/app_services_double.h"
+#include "tests/client/tuning/tuning_fixture.h"
 
 using namespace corvane;
 using namespace app_test;
@@ -164,28 +165,6 @@ double top_cpu_busy() {
     return idle < 0 ? -1 : 100 - idle;
 }
 
-std::uint64_t ps_rss_sum() {
-    FILE* out = ::popen("ps -e -o rss=", "r");
-    std::uint64_t sum = 0;
-    unsigned long long kib = 0;
-    while (out != nullptr && std::fscanf(out, "%llu", &kib) == 1) sum += kib * 1024;
-    if (out != nullptr) ::pclose(out);
-    return sum;
-}
-
-// free -b's total and used memory.
-std::pair<std::uint64_t, std::uint64_t> free_total_used() {
-    FILE* out = ::popen("free -b", "r");
-    char label[64];
-    unsigned long long total = 0, used = 0;
-    char line[512];
-    while (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) {
-        if (std::sscanf(line, "%63s %llu %llu", label, &total, &used) == 3 && std::strcmp(label, "Mem:") == 0) break;
-    }
-    if (out != nullptr) ::pclose(out);
-    return {total, used};
-}
-
 const std::wstring kParking =
     L"SYSTEM\\CurrentControlSet\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-47b60b740d00"
     L"\\0cc5b647-c1df-4637-891a-dec35c318583";
@@ -240,7 +219,7 @@ private slots:
         model_ = std::make_unique<QTemporaryDir>();
         SystemModel::set_root(model_->path().toStdString());
         PowerConfig::forget_for_tests();
-        log_ = LogRecorder::install();
+        log_ = app_test::LogRecorder::install();
         services_->questions.clear();
         store_.storage.user_asked_to_disabled_eee.erase();
         store_.storage.prioritize_games.erase();
@@ -780,7 +759,7 @@ private:
     std::unique_ptr<QTemporaryDir> model_;
     std::unique_ptr<QTemporaryDir> sys_;
     std::unique_ptr<QTemporaryDir> proc_;
-    std::shared_ptr<LogRecorder> log_;
+    std::shared_ptr<app_test::LogRecorder> log_;
     std::vector<std::unique_ptr<QObject>> owned_;
 };
 

@@ -7,12 +7,15 @@
 
 #include "client/platform/model/command_runner.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -55,5 +58,29 @@ protected:
 
 // Writes a file, making its folders.
 void write_file(const std::filesystem::path& file, const std::string& text);
+
+// A child of the test sleeping under a chosen executable file name (a copy
+// of sleep in the folder), optionally as another user or at a nice value;
+// killed and reaped with the object (or by end()).
+class NamedSleeper {
+public:
+    NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid = 0, int nice = 0);
+    ~NamedSleeper();
+    NamedSleeper(const NamedSleeper&) = delete;
+    NamedSleeper& operator=(const NamedSleeper&) = delete;
+
+    void end();
+    int pid() const { return pid_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    int pid_ = -1;
+};
+
+// The resident sets of every process as `ps -e -o rss=` reports them, in bytes.
+std::uint64_t ps_rss_sum();
+// `free -b`'s total and used memory, in bytes.
+std::pair<std::uint64_t, std::uint64_t> free_total_used();
 
 }  // namespace corvane
