@@ -8,7 +8,9 @@
 // figures and ratios and judges nothing.
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
     ::getrusage(RUSAGE_SELF, &before);
     const auto start = Clock::now();
     monitor.start();
+    std::fflush(stdout);  // the child's copy of the buffer is not printed again
     const pid_t top = ::fork();
     if (top == 0) {
         ::freopen("/dev/null", "w", stdout);
@@ -104,9 +107,10 @@ int main(int argc, char** argv) {
                  static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    while (Clock::now() - start < std::chrono::seconds(kSeconds)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    }
+    // The event loop waits for the monitor's samples as the program's does.
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::seconds(kSeconds), &loop, &QEventLoop::quit);
+    loop.exec();
     monitor.stop();
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     rusage after{};
