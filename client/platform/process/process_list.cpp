@@ -4,12 +4,13 @@
 #include "client/platform/base/wide_text.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace corvane {
@@ -41,24 +42,35 @@ std::string image_name(const std::string& folder, bool command_name_fallback) {
 // Parent and thread count from /proc/<pid>/stat; the command name there may
 // hold blanks and parentheses, so fields are counted after its last ')'.
 bool read_stat(const std::string& folder, std::uint32_t* parent, std::uint32_t* threads) {
-    std::ifstream in(folder + "/stat");
-    std::string text;
-    if (!std::getline(in, text)) {
+    const int in = ::open((folder + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
         return false;
     }
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) {
+    char text[1024];
+    const auto got = ::read(in, text, sizeof text - 1);
+    ::close(in);
+    if (got <= 0) {
         return false;
     }
-    std::istringstream fields(text.substr(close + 1));
-    std::string field;
-    for (int index = 3; fields >> field; ++index) {
+    text[got] = '\0';
+    const char* close = std::strrchr(text, ')');
+    if (close == nullptr) {
+        return false;
+    }
+    // Fields 3 (state) onwards, blank-separated.
+    const char* at = close + 1;
+    for (int index = 3; index <= 20; ++index) {
+        while (*at == ' ') ++at;
+        if (*at == '\0' || *at == '\n') {
+            return false;
+        }
         if (index == 4) {
-            *parent = static_cast<std::uint32_t>(std::strtoul(field.c_str(), nullptr, 10));
+            *parent = static_cast<std::uint32_t>(std::strtoul(at, nullptr, 10));
         } else if (index == 20) {
-            *threads = static_cast<std::uint32_t>(std::strtoul(field.c_str(), nullptr, 10));
+            *threads = static_cast<std::uint32_t>(std::strtoul(at, nullptr, 10));
             return true;
         }
+        while (*at != ' ' && *at != '\0') ++at;
     }
     return false;
 }

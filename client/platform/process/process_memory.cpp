@@ -7,7 +7,11 @@
 #include "client/platform/model/system_model.h"
 #include "client/platform/process/process_list.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -110,26 +114,34 @@ bool get_process_memory_info(const ProcessHandle& process, ProcessMemoryCounters
         set_last_error(win::kErrorInvalidHandle);
         return false;
     }
+    // One read of the status file and a search for the three lines: a
+    // refresh reads it for every process on the machine.
     const auto file = "/proc/" + std::to_string(process.pid()) + "/status";
-    FILE* in = std::fopen(file.c_str(), "r");
-    if (in == nullptr) {
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
         set_last_error(win::kErrorInvalidHandle);
         return false;
     }
-    ProcessMemoryCounters read;
-    char line[256];
-    unsigned long long kib = 0;
-    while (std::fgets(line, sizeof line, in) != nullptr) {
-        if (std::sscanf(line, "VmRSS: %llu", &kib) == 1) {
-            read.working_set_size = static_cast<std::size_t>(kib) * 1024u;
-        } else if (std::sscanf(line, "VmHWM: %llu", &kib) == 1) {
-            read.peak_working_set_size = static_cast<std::size_t>(kib) * 1024u;
-        } else if (std::sscanf(line, "VmSwap: %llu", &kib) == 1) {
-            read.pagefile_usage = static_cast<std::size_t>(kib) * 1024u;
-            read.peak_pagefile_usage = read.pagefile_usage;
+    char text[8192];
+    std::size_t length = 0;
+    while (length < sizeof text - 1) {
+        const auto got = ::read(in, text + length, sizeof text - 1 - length);
+        if (got <= 0) {
+            break;
         }
+        length += static_cast<std::size_t>(got);
     }
-    std::fclose(in);
+    ::close(in);
+    text[length] = '\0';
+    const auto bytes = [&text](const char* key) -> std::size_t {
+        const char* at = std::strstr(text, key);
+        return at == nullptr ? 0 : static_cast<std::size_t>(std::strtoull(at + std::strlen(key), nullptr, 10)) * 1024u;
+    };
+    ProcessMemoryCounters read;
+    read.working_set_size = bytes("\nVmRSS:");
+    read.peak_working_set_size = bytes("\nVmHWM:");
+    read.pagefile_usage = bytes("\nVmSwap:");
+    read.peak_pagefile_usage = read.pagefile_usage;
     // Kernel threads have no memory lines and count nothing.
     *counters = read;
     return true;
