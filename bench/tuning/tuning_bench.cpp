@@ -4,7 +4,8 @@
 //     the sum taken here: wall time per refresh, median of 20;
 //   - the system monitor sampling at 2 Hz for 10 s against `top -b -d 0.5`
 //     for the same 10 s: CPU time per wall time, in percent of one core.
-// Run as root for the statistics (the cleaner's capabilities); prints the
+// Run as root with the cleaner's capabilities (CAP_SYS_RESOURCE) for the
+// statistics, else the engine's measurement alone is timed; prints the
 // figures and ratios and judges nothing.
 
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         ours_sum = static_cast<std::uint64_t>(optimizer.workingSetSize()) << 20;
     }
     std::printf("working sets: %s %.2f ms (%.0f MiB), ps -e -o rss= + sum %.2f ms (%.0f MiB), ratio %.2f\n",
-                available ? "updateStats" : "processes_working_set_size (not root: no statistics)", median(ours),
+                available ? "updateStats" : "processes_working_set_size (no clean-up capabilities: no statistics)", median(ours),
                 ours_sum / 1048576.0, median(ps), ps_sum / 1048576.0, median(ours) / median(ps));
 
     // ---- Monitor at 2 Hz against top ----
