@@ -104,14 +104,34 @@ signals:
 
 class RemoteConfigService;
 
+// Decides when the in-game HUD floats over a supported fullscreen game, and
+// publishes what the HUD needs of it: its process, its monitor's origin and
+// the ping of its connection (all 0 while there is no game).
 class GameOverlayService : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int appPing READ appPing NOTIFY appPingChanged)
+    Q_PROPERTY(int screenX READ screenX NOTIFY screenXChanged)
+    Q_PROPERTY(int screenY READ screenY NOTIFY screenYChanged)
+    Q_PROPERTY(std::uint32_t appPid READ appPid NOTIFY appPidChanged)
 public:
     using QObject::QObject;
     virtual void init(AppsRegistry* registry, RemoteConfigService* config) = 0;
     virtual void stop() = 0;
     // Whether the overlay can be shown in the app's game.
     virtual bool has_app(App* app) const = 0;
+
+    virtual int appPing() const { return 0; }
+    virtual int screenX() const { return 0; }
+    virtual int screenY() const { return 0; }
+    virtual std::uint32_t appPid() const { return 0; }
+
+signals:
+    void appPingChanged(int value);
+    void screenXChanged(int value);
+    void screenYChanged(int value);
+    void appPidChanged(std::uint32_t value);
+    void show();
+    void hide();
 };
 
 struct AppUpdate {
@@ -262,6 +282,8 @@ public:
     virtual QString value(const QString& key) const = 0;
     // Whether the app is listed for login redirection in the user's country.
     virtual bool is_login_redirected(libcorvane::AppID app) const = 0;
+    // Whether the app is listed for the in-game overlay ("win_overlay").
+    virtual bool is_overlay_app(libcorvane::AppID) const { return false; }
 
 signals:
     void remote_config_available();

@@ -1,5 +1,6 @@
 #include "client/app/startup_platform.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "client/app/corvane_app.h"
@@ -11,6 +12,7 @@
 #include "client/platform/process/process_handle.h"
 #include "client/platform/process/processes.h"
 #include "client/platform/system/system_info.h"
+#include "client/platform/system/window_system.h"
 
 namespace corvane {
 
@@ -91,6 +93,11 @@ std::vector<NetworkAdapterInfo> physical_network_adapters() {
 
 void connect_platform_seams() {
     Prompt::install(std::make_shared<MessageBoxPrompt>());
+    // On an X display the overlay follows its windows; elsewhere (offscreen)
+    // the model's desktop stands in.
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        WindowSystem::install(std::make_shared<XcbWindowSystem>());
+    }
     DiagnosticsSink::install([](const char* type, const std::string& payload) { Diagnostics::send(type, payload); });
 }
 

@@ -29,7 +29,8 @@ std::string raise_process_priority();
 std::vector<NetworkAdapterInfo> physical_network_adapters();
 
 // Points the platform's message boxes at Qt's and its error dialog at the
-// application object, and its diagnostics messages at the link.
+// application object, its diagnostics messages at the link, and its
+// desktop at the X display when the program shows its windows there.
 void connect_platform_seams();
 
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "client/proxy/zombie_conn_closer.h"
 #include "client/models/apps_model.h"
 #include "client/models/community_servers_model.h"
+#include "client/models/connections_model.h"
 #include "client/models/last_session_data.h"
 #include "client/models/message_dialog.h"
 #include "client/models/recent_apps.h"
@@ -24,6 +25,9 @@
 #include "client/routes/network_map.h"
 #include "client/routes/ping_protocols.h"
 #include "client/routes/rtt_samples.h"
+#include "client/tuning/fast_keys.h"
+#include "client/tuning/game_overlay.h"
+#include "client/tuning/windows_settings.h"
 
 namespace corvane {
 
@@ -42,6 +46,34 @@ std::shared_ptr<ProxyService> ProgramServices::createProxy(QObject*) {
 
 ZombieCloserService* ProgramServices::createZombieCloser(QObject* parent) {
     return new ZombieConnCloser(CorvaneApp::instance()->clientBase(), parent);
+}
+
+// The overlay asks the application object for the HUD window and the live
+// connections, and the connections model for an app's connection.
+GameOverlayService* ProgramServices::createGameOverlay(QObject* parent) {
+    GameOverlay::Environment environment;
+    environment.hud_window = [] {
+        auto* app = CorvaneApp::instance();
+        return app != nullptr ? static_cast<WindowHandle>(app->hudWindow) : WindowHandle{0};
+    };
+    environment.live_connections = [] {
+        auto* app = CorvaneApp::instance();
+        return app != nullptr ? app->connections() : std::vector<std::shared_ptr<Connection>>{};
+    };
+    environment.connection_for_app = [](std::int32_t app_id) -> std::shared_ptr<Connection> {
+        auto* model = ConnectionsModel::instance();
+        return model != nullptr ? model->connectionForApp(app_id) : nullptr;
+    };
+    return new GameOverlay(std::move(environment), parent);
+}
+
+std::shared_ptr<FastKeysService> ProgramServices::createFastKeys() {
+    return std::make_shared<FastKeys>();
+}
+
+WindowsSettingsProbe& ProgramServices::windowsSettings() {
+    static WindowsSettings settings;
+    return settings;
 }
 
 AppsModelService* ProgramServices::createAppsModel(QObject* parent) {

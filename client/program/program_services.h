@@ -55,6 +55,11 @@ public:
         return new ConnectionReport(events, endFlag, parent);
     }
 
+    // System tuning and the overlay (client/tuning).
+    GameOverlayService* createGameOverlay(QObject* parent) override;
+    std::shared_ptr<FastKeysService> createFastKeys() override;
+    WindowsSettingsProbe& windowsSettings() override;
+
     // The network toolbox.
     NetworkInterfacesService* createNetworkInterfacesModel(QObject* parent) override;
     QObject* createGamePageNetworkInterfacesModel(NetworkInterfacesService* source, QObject* parent) override;

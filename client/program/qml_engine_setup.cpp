@@ -13,6 +13,7 @@
 #include "client/app/log_setup.h"
 #include "client/controllers/app_controller.h"
 #include "client/controllers/app_icons_controller.h"
+#include "client/controllers/fps_boost_controller.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/controllers/games_ping_controller.h"
@@ -23,8 +24,10 @@
 #include "client/controllers/on_boarding_controller.h"
 #include "client/controllers/process_picker.h"
 #include "client/controllers/profile_controller.h"
+#include "client/controllers/ram_optimizer.h"
 #include "client/controllers/recent_apps_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
+#include "client/controllers/sys_mon_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -38,7 +41,6 @@
 #include "client/models/connections_model.h"
 #include "client/models/image_providers.h"
 #include "client/models/model_types.h"
-#include "client/program/qml_standins.h"
 #include "client/services/cached_image_provider.h"
 #include "client/services/icon_cache.h"
 
@@ -133,9 +135,11 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
         new ScannerController({[app] { return app->storage(); }, [app] { return app->account(); }}, engine));
     root_context->setContextProperty(QStringLiteral("DiagnosticsController"),
                                      new DiagnosticsController(app->storage(), engine));
-    // Controllers of subsystems still to come: do-nothing stand-ins under
-    // their names, so that the main window and its dialogs find them.
-    root_context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerStandin(engine));
+    // The tuning controllers: PC boost, RAM cleaner, system monitor.
+    root_context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostController(app, engine));
+    root_context->setContextProperty(QStringLiteral("RamOptimizer"), new RamOptimizer(app->storage(), engine));
+    root_context->setContextProperty(QStringLiteral("SysMonController"),
+                                     new SysMonController(app->gameOverlay(), app->storage(), engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

@@ -37,7 +37,7 @@ public:
     // "win_remote_banners"; empty otherwise.
     QString value(const QString& key) const override;
     bool is_login_redirected(libcorvane::AppID app) const override;
-    bool is_overlay_app(libcorvane::AppID app) const;
+    bool is_overlay_app(libcorvane::AppID app) const override;
 
     QString default_method() const { return default_method_; }
     QString homepage_newsblog() const { return homepage_newsblog_; }

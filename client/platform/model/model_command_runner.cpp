@@ -3,6 +3,7 @@
 #include "client/platform/base/last_error.h"
 #include "client/platform/base/win_constants.h"
 #include "client/platform/model/firewall_model.h"
+#include "client/platform/model/fsutil_model.h"
 #include "client/platform/model/service_model.h"
 #include "client/platform/model/system_model.h"
 #include "client/platform/wmi/wmi_repository.h"
@@ -40,11 +41,15 @@ std::string tool_key(const std::string& program) {
     return key;
 }
 
+ToolResult command_interpreter(const std::vector<std::string>& args);
+
 struct Tools {
     std::mutex mutex;
     std::map<std::string, ToolHandler> handlers;
 
     Tools() {
+        handlers["cmd"] = &command_interpreter;
+        handlers["fsutil"] = &fsutil;
         handlers["netsh"] = [](const auto& args) { return SystemModel::firewall().netsh(args); };
         handlers["sc"] = [](const auto& args) { return SystemModel::services().sc(args); };
         handlers["net"] = [](const auto& args) { return SystemModel::services().net(args); };
@@ -57,18 +62,58 @@ Tools& tools() {
     return instance;
 }
 
+ToolHandler find_tool(const std::string& program) {
+    auto& registry = tools();
+    std::lock_guard lock(registry.mutex);
+    const auto it = registry.handlers.find(tool_key(program));
+    return it == registry.handlers.end() ? ToolHandler() : it->second;
+}
+
+// cmd /C a b && c d ...: the commands run in turn, each a model tool with
+// its own argument vector; a command that fails ends the line. Nothing is
+// parsed as a shell would: the elements arrive already split, and only an
+// element that is exactly "&&" separates two commands.
+ToolResult command_interpreter(const std::vector<std::string>& args) {
+    if (args.empty() || QString::fromStdString(args[0]).compare(QStringLiteral("/C"), Qt::CaseInsensitive) != 0) {
+        return {1, "The model's command interpreter runs /C command lines only.\n"};
+    }
+    std::vector<std::vector<std::string>> commands(1);
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "&&") {
+            commands.emplace_back();
+        } else {
+            commands.back().push_back(args[i]);
+        }
+    }
+    ToolResult result;
+    for (const auto& command : commands) {
+        if (command.empty()) {
+            result.output += "&& was unexpected at this time.\n";
+            result.exit_code = 255;
+            return result;
+        }
+        const auto handler = find_tool(command[0]);
+        if (!handler) {
+            result.output += "'" + command[0] +
+                             "' is not recognized as an internal or external command,\n"
+                             "operable program or batch file.\n";
+            result.exit_code = 9009;
+            return result;
+        }
+        const auto part = handler(std::vector<std::string>(command.begin() + 1, command.end()));
+        result.output += part.output;
+        result.exit_code = part.exit_code;
+        if (part.exit_code != 0) {
+            return result;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 std::unique_ptr<RunningCommand> ModelCommandRunner::start(const CommandLine& command) {
-    ToolHandler handler;
-    {
-        auto& registry = tools();
-        std::lock_guard lock(registry.mutex);
-        const auto it = registry.handlers.find(tool_key(command.program));
-        if (it != registry.handlers.end()) {
-            handler = it->second;
-        }
-    }
+    const auto handler = find_tool(command.program);
     if (!handler) {
         set_last_error(win::kErrorFileNotFound);
         return nullptr;

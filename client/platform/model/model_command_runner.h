@@ -1,8 +1,10 @@
 #pragma once
 // The command runner of the Linux build: each Windows tool is a handler that
 // acts on the system model; nothing is started on the host. A handler runs
-// to completion when the command is started. Later subsystems register
-// their own tools (ipconfig, fsutil, pnputil) here.
+// to completion when the command is started. Built in: netsh, sc, net,
+// winmgmt, fsutil and cmd (only "/C", running its "&&"-separated commands as
+// model tools in turn, no shell). Later subsystems register their own tools
+// (ipconfig, pnputil) here.
 
 #include "client/platform/model/command_runner.h"
 

@@ -26,6 +26,8 @@ struct RegistryHive::Key {
     std::wstring name;
     std::vector<Value> values;
     std::vector<std::unique_ptr<Key>> subkeys;
+    // Value writes and new subkeys are refused (not persisted).
+    bool refuses_writes = false;
 
     // The direct subkey of that name (case-insensitive), or null.
     Key* subkey(std::wstring_view subkey_name) const;
@@ -163,6 +165,9 @@ std::uint32_t RegistryHive::open_key(RegistryHiveRoot root, std::wstring_view su
             if (!create) {
                 return win::kErrorFileNotFound;
             }
+            if (key->refuses_writes) {
+                return win::kErrorAccessDenied;
+            }
             auto made = std::make_unique<Key>();
             made->name = part;
             next = made.get();
@@ -225,6 +230,9 @@ std::uint32_t RegistryHive::set_value(const RegistryHandle& handle, std::wstring
     if (key == nullptr) {
         return win::kErrorKeyDeleted;
     }
+    if (key->refuses_writes) {
+        return win::kErrorAccessDenied;
+    }
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     std::vector<std::uint8_t> copy(bytes, bytes + size);
     bool replaced = false;
@@ -240,6 +248,21 @@ std::uint32_t RegistryHive::set_value(const RegistryHandle& handle, std::wstring
         key->values.push_back(Value{std::wstring(name), type, std::move(copy)});
     }
     save(handle.root);
+    return win::kErrorSuccess;
+}
+
+std::uint32_t RegistryHive::refuse_writes(RegistryHiveRoot root, std::wstring_view subkey, bool refuse) {
+    RegistryHandle handle;
+    const auto result = open_key(root, subkey, false, false, false, &handle);
+    if (result != win::kErrorSuccess) {
+        return result;
+    }
+    std::lock_guard lock(mutex_);
+    Key* key = find(handle);
+    if (key == nullptr) {
+        return win::kErrorKeyDeleted;
+    }
+    key->refuses_writes = refuse;
     return win::kErrorSuccess;
 }
 

@@ -46,6 +46,10 @@ public:
     std::uint32_t delete_value(const RegistryHandle& key, std::wstring_view name);
     // Removes a key with everything under it.
     std::uint32_t delete_tree(RegistryHiveRoot root, std::wstring_view subkey, bool view32);
+    // Makes an existing key refuse value writes and new subkeys with
+    // kErrorAccessDenied, as a key whose access list denies them; kept in
+    // memory only. For tests and fixtures.
+    std::uint32_t refuse_writes(RegistryHiveRoot root, std::wstring_view subkey, bool refuse);
     // Names of the direct subkeys, in the order they were made.
     std::uint32_t subkey_names(const RegistryHandle& key, std::vector<std::wstring>* names) const;
 

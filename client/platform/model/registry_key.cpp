@@ -51,6 +51,10 @@ bool RegistryKey::create(const RegistryPath& path) {
     return create(path.root, path.subkey);
 }
 
+bool RegistryKey::create(const RegistryValuePath& path) {
+    return create(path.root, path.subkey);
+}
+
 bool RegistryKey::read_fixed(const wchar_t* name, void* value, std::uint32_t size) const {
     if (!open_) {
         return false;

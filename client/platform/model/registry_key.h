@@ -27,6 +27,13 @@ struct RegistryPath {
     const wchar_t* subkey;
 };
 
+// A fixed value location: the key and the value's name.
+struct RegistryValuePath {
+    RegistryRoot root;
+    const wchar_t* subkey;
+    const wchar_t* value_name;
+};
+
 class RegistryKey {
 public:
     RegistryKey() = default;
@@ -40,6 +47,8 @@ public:
     // in the 64-bit view.
     bool create(RegistryRoot root, const std::wstring& subkey);
     bool create(const RegistryPath& path);
+    // The value's key; its name is not used.
+    bool create(const RegistryValuePath& path);
 
     bool is_open() const { return open_; }
 

@@ -21,7 +21,35 @@ struct BuiltinService {
 // Services of a fresh Windows that the model's users act on.
 constexpr BuiltinService kBuiltinServices[] = {
     {"Winmgmt", ServiceStartType::Automatic},
+    {"SysMain", ServiceStartType::Automatic},
+    {"WSearch", ServiceStartType::Automatic},
 };
+
+ToolResult no_such_service(const char* operation) {
+    return {1060, std::string("[SC] ") + operation +
+                      " FAILED 1060:\n\nThe specified service does not exist as an installed service.\n\n"};
+}
+
+ToolResult sc_failure(const char* operation, std::uint32_t code, const char* text) {
+    return {static_cast<int>(code),
+            std::string("[SC] ") + operation + " FAILED " + std::to_string(code) + ":\n\n" + text + "\n\n"};
+}
+
+// The status block sc prints for queryex, stop and start.
+std::string status_block(const std::string& name, const ServiceStatus& status) {
+    const bool running = status.current_state == 4;
+    std::string text = "\nSERVICE_NAME: " + name + "\n";
+    text += "        TYPE               : 20  WIN32_SHARE_PROCESS\n";
+    text += std::string("        STATE              : ") + (running ? "4  RUNNING" : "1  STOPPED") + "\n";
+    text += std::string("                                ") +
+            (running ? "(STOPPABLE, NOT_PAUSABLE, ACCEPTS_SHUTDOWN)" : "(NOT_STOPPABLE, NOT_PAUSABLE, IGNORES_SHUTDOWN)") +
+            "\n";
+    text += "        WIN32_EXIT_CODE    : " + std::to_string(status.win32_exit_code) + "  (0x0)\n";
+    text += "        SERVICE_EXIT_CODE  : " + std::to_string(status.service_specific_exit_code) + "  (0x0)\n";
+    text += "        CHECKPOINT         : 0x0\n";
+    text += "        WAIT_HINT          : 0x0\n";
+    return text;
+}
 
 std::string lower(const std::string& text) {
     return QString::fromStdString(text).toLower().toStdString();
@@ -166,9 +194,13 @@ void ServiceModel::on_start(const std::string& name, std::function<void()> hook)
 }
 
 ToolResult ServiceModel::sc(const std::vector<std::string>& args) {
-    // sc config <service> start= <type>: the value follows "start=" as its own word.
-    if (args.size() == 4 && lower(args[0]) == "config" && lower(args[2]) == "start=") {
-        const auto type = parse_start(args[3]);
+    const auto command = args.empty() ? std::string() : lower(args[0]);
+    // sc config <service> start= <type>, or with the type in the same word (start=<type>).
+    const bool config_split = args.size() == 4 && command == "config" && lower(args[2]) == "start=";
+    const bool config_joined = args.size() == 3 && command == "config" && lower(args[2]).rfind("start=", 0) == 0 &&
+                               args[2].size() > 6;
+    if (config_split || config_joined) {
+        const auto type = parse_start(config_split ? args[3] : args[2].substr(6));
         if (!type) {
             return {1639, "[SC] ChangeServiceConfig FAILED 1639:\n\nInvalid command line argument.\n"};
         }
@@ -181,6 +213,38 @@ ToolResult ServiceModel::sc(const std::vector<std::string>& args) {
             return {static_cast<int>(result), "[SC] ChangeServiceConfig FAILED " + std::to_string(result) + "\n"};
         }
         return {0, "[SC] ChangeServiceConfig SUCCESS\n"};
+    }
+    if (args.size() == 2 && (command == "queryex" || command == "query")) {
+        const auto status = query_status(args[1]);
+        if (!status) {
+            return no_such_service("EnumQueryServicesStatus:OpenService");
+        }
+        return {0, status_block(args[1], *status)};
+    }
+    if (args.size() == 2 && command == "stop") {
+        const auto result = stop(args[1]);
+        if (result == win::kErrorServiceDoesNotExist) {
+            return no_such_service("OpenService");
+        }
+        if (result == win::kErrorServiceNotActive) {
+            return sc_failure("ControlService", result, "The service has not been started.");
+        }
+        return {0, status_block(args[1], query_status(args[1]).value_or(ServiceStatus{}))};
+    }
+    if (args.size() == 2 && command == "start") {
+        const auto result = start(args[1]);
+        if (result == win::kErrorServiceDoesNotExist) {
+            return no_such_service("OpenService");
+        }
+        if (result == win::kErrorServiceDisabled) {
+            return sc_failure("StartService", result,
+                              "The service cannot be started, either because it is disabled or because it has no "
+                              "enabled devices associated with it.");
+        }
+        if (result == win::kErrorServiceAlreadyRunning) {
+            return sc_failure("StartService", result, "An instance of the service is already running.");
+        }
+        return {0, status_block(args[1], query_status(args[1]).value_or(ServiceStatus{}))};
     }
     return {1, "[SC] The command is not supported by this system.\n"};
 }

@@ -2,8 +2,9 @@
 // The model's Windows services. A service exists when its key under
 // HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Services does, and its start
 // type is that key's "Start" value, as Windows keeps them; whether it runs
-// lives in memory (automatic services run when the model starts). The sc and
-// net tools act on it. Thread-safe.
+// lives in memory (automatic services run when the model starts). A fresh
+// model has Winmgmt, SysMain and WSearch. The sc tool (config, queryex,
+// stop, start) and net (start, stop) act on it. Thread-safe.
 
 #include "client/platform/model/model_command_runner.h"
 

@@ -1,5 +1,6 @@
 #include "client/platform/model/system_model.h"
 
+#include "client/platform/base/win_constants.h"
 #include "client/platform/model/firewall_model.h"
 #include "client/platform/model/hot_key_registry.h"
 #include "client/platform/model/model_journal.h"
@@ -18,13 +19,34 @@ namespace corvane {
 
 namespace {
 
+// What a fresh Windows keeps that the model's users read before anything
+// writes it: the core-parking power setting (its maximum, 100 %) under the
+// current and the first control set.
+void seed_registry(RegistryHive& registry) {
+    for (const wchar_t* control_set : {L"CurrentControlSet", L"ControlSet001"}) {
+        const auto path = std::wstring(L"SYSTEM\\") + control_set +
+                          L"\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-47b60b740d00"
+                          L"\\0cc5b647-c1df-4637-891a-dec35c318583";
+        RegistryHandle handle;
+        if (registry.open_key(RegistryHiveRoot::LocalMachine, path, false, false, false, &handle) == 0) {
+            continue;
+        }
+        if (registry.open_key(RegistryHiveRoot::LocalMachine, path, false, true, true, &handle) == 0) {
+            const std::uint32_t value_max = 100;
+            registry.set_value(handle, L"ValueMax", win::kRegDword, &value_max, sizeof value_max);
+        }
+    }
+}
+
 struct Model {
     explicit Model(const std::filesystem::path& root)
         : journal(root / "actions.log"),
           registry(root / "registry"),
           services(registry, journal),
           wmi(root / "drive_c" / "Windows" / "system32" / "wbem", registry, services, journal),
-          firewall(root / "firewall.json", journal) {}
+          firewall(root / "firewall.json", journal) {
+        seed_registry(registry);
+    }
 
     ModelJournal journal;
     RegistryHive registry;

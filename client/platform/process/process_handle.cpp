@@ -5,6 +5,7 @@
 #include "client/platform/base/win_constants.h"
 
 #include <dirent.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -13,7 +14,9 @@
 #include <boost/format.hpp>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,15 +69,67 @@ std::vector<pid_t> threads_of(std::uint32_t pid) {
     return threads;
 }
 
+bool has_effective_capability(int capability) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0) {
+        return false;
+    }
+    return (data[capability / 32].effective & (1u << (capability % 32))) != 0;
+}
+
+// The real and effective user of a process; nullopt when it cannot be read.
+std::optional<std::pair<uid_t, uid_t>> process_users(std::uint32_t pid) {
+    const auto file = "/proc/" + std::to_string(pid) + "/status";
+    FILE* in = std::fopen(file.c_str(), "r");
+    if (in == nullptr) {
+        return std::nullopt;
+    }
+    char line[256];
+    std::optional<std::pair<uid_t, uid_t>> users;
+    while (std::fgets(line, sizeof line, in) != nullptr) {
+        unsigned real = 0;
+        unsigned effective = 0;
+        if (std::sscanf(line, "Uid: %u %u", &real, &effective) == 2) {
+            users = std::make_pair(static_cast<uid_t>(real), static_cast<uid_t>(effective));
+            break;
+        }
+    }
+    std::fclose(in);
+    return users;
+}
+
+// Whether this thread may use the rights on the process, as Linux decides
+// for the changes they stand for.
+bool rights_granted(std::uint32_t pid, std::uint32_t access) {
+    const bool needs_nice = (access & win::kProcessSetInformation) != 0 && !has_effective_capability(CAP_SYS_NICE);
+    const bool needs_resource = (access & win::kProcessSetQuota) != 0 && !has_effective_capability(CAP_SYS_RESOURCE);
+    if (!needs_nice && !needs_resource) {
+        return true;
+    }
+    // Without the capability, only the process's own user may.
+    const auto users = process_users(pid);
+    const auto self = ::geteuid();
+    return users && (users->first == self || users->second == self);
+}
+
 }  // namespace
 
-ProcessHandle::ProcessHandle(std::uint32_t pid, std::uint32_t access) : pid_(pid) {
+WinApiError ProcessHandle::open_error(std::uint32_t pid, std::uint32_t access, std::uint32_t code) {
+    const auto message = (boost::format("Cannot open process %1% with access rights %2%") % pid % access).str();
+    set_last_error(code);
+    return WinApiError(message);
+}
+
+ProcessHandle::ProcessHandle(std::uint32_t pid, std::uint32_t access) : pid_(pid), access_(access) {
     handle_ = pid == 0 ? -1 : static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0u));
     if (handle_ < 0) {
-        const auto error = pid == 0 ? win::kErrorInvalidParameter : last_error();
-        const auto message = (boost::format("Cannot open process %1% with access rights %2%") % pid % access).str();
-        set_last_error(error);
-        throw WinApiError(message);
+        throw open_error(pid, access, pid == 0 ? win::kErrorInvalidParameter : last_error());
+    }
+    if (!rights_granted(pid, access)) {
+        ::close(handle_);
+        handle_ = -1;
+        throw open_error(pid, access, win::kErrorAccessDenied);
     }
 }
 

@@ -3,6 +3,12 @@
 // process even when its id is reused. Priority classes map onto nice values:
 // idle 19, below normal 10, normal 0, above normal -5, high -10, realtime -20.
 // Raising a priority needs CAP_SYS_NICE, as it needs a privilege on Windows.
+// Rights that change another user's process are granted as Linux grants
+// the change itself: set-information with CAP_SYS_NICE, set-quota with
+// CAP_SYS_RESOURCE (effective on the calling thread); without it the open
+// is refused with access denied (5), as Windows refuses it.
+
+#include "client/platform/base/win_api_error.h"
 
 #include <cstdint>
 
@@ -10,7 +16,8 @@ namespace corvane {
 
 class ProcessHandle {
 public:
-    // Throws WinApiError "Cannot open process <pid> with access rights <mask>".
+    // Throws WinApiError "Cannot open process <pid> with access rights <mask>"
+    // (access in decimal) with the code of the refusal.
     ProcessHandle(std::uint32_t pid, std::uint32_t access);
     ~ProcessHandle();
     ProcessHandle(const ProcessHandle&) = delete;
@@ -22,11 +29,16 @@ public:
     bool set_priority_class(std::uint32_t priority_class);
 
     std::uint32_t pid() const { return pid_; }
+    std::uint32_t access() const { return access_; }
+    // The process this handle opened has not ended.
+    bool alive() const;
+    // The open's failure for this process and rights, as the constructor
+    // throws it, with the given code (for a handle whose process is gone).
+    static WinApiError open_error(std::uint32_t pid, std::uint32_t access, std::uint32_t code);
 
 private:
-    bool alive() const;
-
     std::uint32_t pid_;
+    std::uint32_t access_;
     int handle_ = -1;
 };
 

@@ -4,12 +4,13 @@
 #include "client/platform/base/wide_text.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace corvane {
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::string_view kDeleted = " (deleted)";
 
-std::string image_name(const std::string& folder) {
+std::string image_name(const std::string& folder, bool command_name_fallback) {
     char target[4096];
     const auto length = ::readlink((folder + "/exe").c_str(), target, sizeof target);
     if (length > 0 && static_cast<std::size_t>(length) < sizeof target) {
@@ -29,6 +30,9 @@ std::string image_name(const std::string& folder) {
         const auto slash = path.rfind('/');
         return slash == std::string::npos ? path : path.substr(slash + 1);
     }
+    if (!command_name_fallback) {
+        return {};
+    }
     std::ifstream comm(folder + "/comm");
     std::string name;
     std::getline(comm, name);
@@ -38,31 +42,42 @@ std::string image_name(const std::string& folder) {
 // Parent and thread count from /proc/<pid>/stat; the command name there may
 // hold blanks and parentheses, so fields are counted after its last ')'.
 bool read_stat(const std::string& folder, std::uint32_t* parent, std::uint32_t* threads) {
-    std::ifstream in(folder + "/stat");
-    std::string text;
-    if (!std::getline(in, text)) {
+    const int in = ::open((folder + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
         return false;
     }
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) {
+    char text[1024];
+    const auto got = ::read(in, text, sizeof text - 1);
+    ::close(in);
+    if (got <= 0) {
         return false;
     }
-    std::istringstream fields(text.substr(close + 1));
-    std::string field;
-    for (int index = 3; fields >> field; ++index) {
+    text[got] = '\0';
+    const char* close = std::strrchr(text, ')');
+    if (close == nullptr) {
+        return false;
+    }
+    // Fields 3 (state) onwards, blank-separated.
+    const char* at = close + 1;
+    for (int index = 3; index <= 20; ++index) {
+        while (*at == ' ') ++at;
+        if (*at == '\0' || *at == '\n') {
+            return false;
+        }
         if (index == 4) {
-            *parent = static_cast<std::uint32_t>(std::strtoul(field.c_str(), nullptr, 10));
+            *parent = static_cast<std::uint32_t>(std::strtoul(at, nullptr, 10));
         } else if (index == 20) {
-            *threads = static_cast<std::uint32_t>(std::strtoul(field.c_str(), nullptr, 10));
+            *threads = static_cast<std::uint32_t>(std::strtoul(at, nullptr, 10));
             return true;
         }
+        while (*at != ' ' && *at != '\0') ++at;
     }
     return false;
 }
 
 }  // namespace
 
-std::optional<std::vector<ProcessEntry>> take_process_snapshot() {
+std::optional<std::vector<ProcessEntry>> take_process_snapshot(bool command_name_fallback) {
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr) {
         return std::nullopt;
@@ -80,7 +95,7 @@ std::optional<std::vector<ProcessEntry>> take_process_snapshot() {
         if (!read_stat(folder, &process.parent_pid, &process.thread_count)) {
             continue;  // ended while we looked
         }
-        process.exe_file = to_wide(image_name(folder));
+        process.exe_file = to_wide(image_name(folder, command_name_fallback));
         entries.push_back(std::move(process));
     }
     ::closedir(proc);

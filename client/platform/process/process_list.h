@@ -19,8 +19,10 @@ struct ProcessEntry {
 };
 
 // Every process now running, in /proc order; nullopt (last error set) when
-// /proc cannot be read.
-std::optional<std::vector<ProcessEntry>> take_process_snapshot();
+// /proc cannot be read. Without the command-name fallback a process whose
+// executable cannot be read has an empty name: callers that act on
+// processes by name use that, since a process chooses its command name.
+std::optional<std::vector<ProcessEntry>> take_process_snapshot(bool command_name_fallback = true);
 
 // The full path of a process's executable; nullopt when the process does not
 // exist or the path cannot be read (last error set). The buffer for the link

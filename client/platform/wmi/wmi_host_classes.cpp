@@ -1,20 +1,30 @@
 #include "client/platform/wmi/wmi_host_classes.h"
 
 #include "client/platform/base/wide_text.h"
+#include "client/platform/base/win_constants.h"
 #include "client/platform/model/model_journal.h"
+#include "client/platform/model/registry_hive.h"
 #include "client/platform/model/system_model.h"
 #include "client/platform/wmi/wmi_model.h"
 
 #include <QString>
 
+#include <linux/ethtool.h>
+#include <linux/sockios.h>
 #include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -54,6 +64,58 @@ bool adapter_disabled(const std::wstring& device_id) {
     return disabled.device_ids.count(device_id) != 0;
 }
 
+constexpr wchar_t kAdapterClassKey[] =
+    L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}";
+
+std::wstring class_subkey(int index) {
+    wchar_t number[16];
+    std::swprintf(number, 16, L"%04u", static_cast<unsigned>(index));
+    return std::wstring(kAdapterClassKey) + L"\\" + number;
+}
+
+// The interface's energy-efficient Ethernet state as its driver reports it;
+// nullopt when the driver has no EEE (or the interface is not the host's).
+std::optional<bool> ethtool_eee_enabled(const std::string& interface_name) {
+    if (interface_name.size() >= IFNAMSIZ) {
+        return std::nullopt;
+    }
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    ethtool_eee eee{};
+    eee.cmd = ETHTOOL_GEEE;
+    ifreq request{};
+    std::strncpy(request.ifr_name, interface_name.c_str(), IFNAMSIZ - 1);
+    request.ifr_data = reinterpret_cast<char*>(&eee);
+    const bool ok = ::ioctl(fd, SIOCETHTOOL, &request) == 0 && eee.supported != 0;
+    ::close(fd);
+    return ok ? std::optional<bool>(eee.eee_enabled != 0) : std::nullopt;
+}
+
+// Every installed adapter has its key under the network device class; the
+// model makes it when it first sees a physical adapter, with the "*EEE"
+// keyword where the driver supports energy-efficient Ethernet.
+void ensure_class_key(int index, const std::string& interface_name, const std::string& product) {
+    auto& registry = SystemModel::registry();
+    RegistryHandle handle;
+    const auto path = class_subkey(index);
+    if (registry.open_key(RegistryHiveRoot::LocalMachine, path, false, false, false, &handle) == 0) {
+        return;
+    }
+    if (registry.open_key(RegistryHiveRoot::LocalMachine, path, false, true, true, &handle) != 0) {
+        return;
+    }
+    const auto description = to_utf16(to_wide(product));
+    registry.set_value(handle, L"DriverDesc", win::kRegSz, description.c_str(),
+                       static_cast<std::uint32_t>((description.size() + 1) * sizeof(char16_t)));
+    if (const auto eee = ethtool_eee_enabled(interface_name)) {
+        const std::u16string value = *eee ? u"1" : u"0";
+        registry.set_value(handle, L"*EEE", win::kRegSz, value.c_str(),
+                           static_cast<std::uint32_t>((value.size() + 1) * sizeof(char16_t)));
+    }
+}
+
 std::vector<WmiObject> network_adapters() {
     struct Adapter {
         int index;
@@ -82,6 +144,9 @@ std::vector<WmiObject> network_adapters() {
         auto mac = QString::fromStdString(read_line(folder / "address")).toUpper().toStdString();
         if (read_line(folder / "addr_len") == "0" || mac.find_first_not_of("0:") == std::string::npos) {
             mac.clear();
+        }
+        if (physical) {
+            ensure_class_key(index, name, product);
         }
         const auto flags = std::strtoul(read_line(folder / "flags").c_str(), nullptr, 16);
         const auto device_id = std::to_wstring(index);
@@ -169,6 +234,187 @@ std::vector<WmiObject> root_directories() {
                        {"PartComponent", machine + L"\\root\\cimv2:Win32_Directory.Name=\"C:\\\\\""}}}};
 }
 
+// Reads a registry string value of the model; empty when missing.
+std::wstring registry_string(const RegistryHandle& handle, const wchar_t* name) {
+    std::vector<std::uint8_t> buffer(512);
+    auto size = static_cast<std::uint32_t>(buffer.size());
+    std::uint32_t type = 0;
+    if (SystemModel::registry().query_value(handle, name, &type, buffer.data(), &size) != 0) {
+        return {};
+    }
+    std::u16string text(reinterpret_cast<const char16_t*>(buffer.data()), size / sizeof(char16_t));
+    if (const auto end = text.find(u'\0'); end != std::u16string::npos) {
+        text.resize(end);
+    }
+    return from_utf16(text);
+}
+
+// The interface name of an index, from the sys tree; empty when none has it.
+std::string interface_of_index(int index) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(SystemModel::sys_root() / "class" / "net", ec)) {
+        if (read_line(entry.path() / "ifindex") == std::to_string(index)) {
+            return entry.path().filename().string();
+        }
+    }
+    return {};
+}
+
+// One row per adapter class key that holds the "*EEE" keyword, adapters
+// without a physical device included, as Windows lists its drivers' keywords.
+std::vector<WmiObject> advanced_properties() {
+    network_adapters();  // makes the class keys of the physical adapters
+    std::vector<WmiObject> rows;
+    auto& registry = SystemModel::registry();
+    RegistryHandle classes;
+    if (registry.open_key(RegistryHiveRoot::LocalMachine, kAdapterClassKey, false, false, false, &classes) != 0) {
+        return rows;
+    }
+    std::vector<std::wstring> subkeys;
+    registry.subkey_names(classes, &subkeys);
+    for (const auto& subkey : subkeys) {
+        RegistryHandle handle;
+        if (registry.open_key(RegistryHiveRoot::LocalMachine, std::wstring(kAdapterClassKey) + L"\\" + subkey, false,
+                              false, false, &handle) != 0) {
+            continue;
+        }
+        std::uint32_t type = 0;
+        std::uint32_t size = 0;
+        if (registry.query_value(handle, L"*EEE", &type, nullptr, &size) != 0) {
+            continue;
+        }
+        const auto description = registry_string(handle, L"DriverDesc");
+        auto name = to_wide(interface_of_index(static_cast<int>(std::wcstol(subkey.c_str(), nullptr, 10))));
+        if (name.empty()) {
+            name = description;
+        }
+        rows.push_back(WmiObject{"MSFT_NetAdapterAdvancedPropertySettingData",
+                                 {{"Name", name},
+                                  {"InterfaceDescription", description},
+                                  {"DisplayName", std::wstring(L"Energy Efficient Ethernet")},
+                                  {"RegistryKeyword", std::wstring(L"*EEE")},
+                                  {"RegistryValue", registry_string(handle, L"*EEE")}}});
+    }
+    return rows;
+}
+
+// The string of an SMBIOS structure's string field (1-based; 0 is none).
+std::string smbios_string(const std::vector<std::uint8_t>& raw, std::size_t field) {
+    if (raw.size() < 2 || field >= raw[1] || field >= raw.size() || raw[field] == 0) {
+        return {};
+    }
+    std::size_t position = raw[1];
+    for (int n = 1; position < raw.size(); ++n) {
+        const auto end = std::find(raw.begin() + static_cast<std::ptrdiff_t>(position), raw.end(), 0);
+        if (n == raw[field]) {
+            return std::string(raw.begin() + static_cast<std::ptrdiff_t>(position), end);
+        }
+        if (end == raw.end() || end == raw.begin() + static_cast<std::ptrdiff_t>(position)) {
+            return {};
+        }
+        position = static_cast<std::size_t>(end - raw.begin()) + 1;
+    }
+    return {};
+}
+
+// The installed memory devices: SMBIOS structures of type 17 that the
+// firmware tables under the sys root hold, in the order of their entries.
+std::vector<WmiObject> physical_memory() {
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(SystemModel::sys_root() / "firmware" / "dmi" / "entries", ec)) {
+        if (entry.path().filename().string().rfind("17-", 0) == 0) {
+            entries.push_back(entry.path());
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const fs::path& a, const fs::path& b) {
+        return std::strtol(a.filename().string().c_str() + 3, nullptr, 10) <
+               std::strtol(b.filename().string().c_str() + 3, nullptr, 10);
+    });
+    std::vector<WmiObject> rows;
+    for (const auto& entry : entries) {
+        std::ifstream in(entry / "raw", std::ios::binary);
+        const std::vector<std::uint8_t> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (raw.size() < 0x15 || raw[0] != 17 || raw[1] < 0x15) {
+            continue;
+        }
+        const auto word = [&](std::size_t at) {
+            return static_cast<std::uint32_t>(raw[at] | (raw[at + 1] << 8));
+        };
+        std::uint64_t bytes = 0;
+        const auto size = word(0x0C);
+        if (size == 0 || size == 0xFFFF) {
+            continue;  // an empty slot, or an unknown size
+        }
+        if (size == 0x7FFF && raw[1] >= 0x20 && raw.size() >= 0x20) {
+            bytes = static_cast<std::uint64_t>(word(0x1C) | (word(0x1E) << 16)) << 20;
+        } else {
+            bytes = (size & 0x8000) != 0 ? static_cast<std::uint64_t>(size & 0x7FFF) << 10
+                                         : static_cast<std::uint64_t>(size) << 20;
+        }
+        rows.push_back(WmiObject{"Win32_PhysicalMemory",
+                                 {{"Capacity", std::to_wstring(bytes)},
+                                  {"DeviceLocator", text_or_null(smbios_string(raw, 0x10))},
+                                  {"BankLabel", text_or_null(smbios_string(raw, 0x11))},
+                                  {"Speed", raw[1] > 0x16 ? WmiValue{static_cast<std::int32_t>(word(0x15))} : WmiValue{}},
+                                  {"Manufacturer", text_or_null(smbios_string(raw, 0x17))},
+                                  {"PartNumber", text_or_null(smbios_string(raw, 0x1A))}}});
+    }
+    return rows;
+}
+
+std::string vendor_name(const std::string& id) {
+    if (id == "0x8086") return "Intel";
+    if (id == "0x1002") return "AMD";
+    if (id == "0x10de") return "NVIDIA";
+    if (id == "0x1af4") return "Red Hat";
+    if (id == "0x15ad") return "VMware";
+    return {};
+}
+
+// The display adapters of the sys tree's DRM cards; the mode is that of the
+// first connected output, none for a card that drives no display.
+std::vector<WmiObject> video_controllers() {
+    std::vector<fs::path> cards;
+    std::error_code ec;
+    const auto drm = SystemModel::sys_root() / "class" / "drm";
+    for (const auto& entry : fs::directory_iterator(drm, ec)) {
+        const auto name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 && name.find('-') == std::string::npos) {
+            cards.push_back(entry.path());
+        }
+    }
+    std::sort(cards.begin(), cards.end());
+    std::vector<WmiObject> rows;
+    for (const auto& card : cards) {
+        const auto vendor = vendor_name(read_line(card / "device" / "vendor"));
+        std::error_code link_ec;
+        const auto driver = fs::read_symlink(card / "device" / "driver", link_ec).filename().string();
+        auto name = read_line(card / "device" / "product_name");
+        if (name.empty()) {
+            name = (vendor.empty() ? std::string("Display adapter") : vendor) + (driver.empty() ? "" : " " + driver) +
+                   " (" + read_line(card / "device" / "device") + ")";
+        }
+        std::string mode;
+        for (const auto& entry : fs::directory_iterator(drm, ec)) {
+            const auto output = entry.path().filename().string();
+            if (mode.empty() && output.rfind(card.filename().string() + "-", 0) == 0 &&
+                read_line(entry.path() / "status") == "connected") {
+                const auto first = read_line(entry.path() / "modes");
+                const auto x = first.find('x');
+                if (x != std::string::npos) {
+                    mode = first.substr(0, x) + " x " + first.substr(x + 1) + " x 4294967296 colors";
+                }
+            }
+        }
+        rows.push_back(WmiObject{"Win32_VideoController",
+                                 {{"Name", to_wide(name)},
+                                  {"AdapterCompatibility", text_or_null(vendor)},
+                                  {"VideoModeDescription", text_or_null(mode)}}});
+    }
+    return rows;
+}
+
 WmiClassDefinition empty_class(std::string name, std::vector<std::string> properties) {
     return WmiClassDefinition{std::move(name), std::move(properties), [] { return std::vector<WmiObject>{}; }, {}};
 }
@@ -194,6 +440,23 @@ void register_host_classes(WmiModel& model) {
                                                             {"GroupComponent", "PartComponent"},
                                                             &root_directories,
                                                             {}});
+    model.register_class(L"ROOT\\CIMV2",
+                         WmiClassDefinition{"Win32_PhysicalMemory",
+                                            {"Capacity", "DeviceLocator", "BankLabel", "Speed", "Manufacturer",
+                                             "PartNumber"},
+                                            &physical_memory,
+                                            {}});
+    model.register_class(L"ROOT\\CIMV2",
+                         WmiClassDefinition{"Win32_VideoController",
+                                            {"Name", "AdapterCompatibility", "VideoModeDescription"},
+                                            &video_controllers,
+                                            {}});
+    model.register_class(L"ROOT\\StandardCimv2",
+                         WmiClassDefinition{"MSFT_NetAdapterAdvancedPropertySettingData",
+                                            {"Name", "InterfaceDescription", "DisplayName", "RegistryKeyword",
+                                             "RegistryValue"},
+                                            &advanced_properties,
+                                            {}});
     model.register_class(L"ROOT\\CIMV2",
                          empty_class("Win32_QuickFixEngineering", {"HotFixID", "Description", "InstalledOn"}));
     model.register_class(L"ROOT\\SecurityCenter2",

@@ -4,6 +4,8 @@
 #include "client/platform/base/win_constants.h"
 #include "client/platform/model/system_model.h"
 #include "client/platform/process/process_handle.h"
+#include "client/platform/process/process_list.h"
+#include "client/platform/process/process_memory.h"
 #include "client/platform/process/processes.h"
 #include "platform_fixture.h"
 
@@ -11,8 +13,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 using namespace corvane;
@@ -155,6 +159,55 @@ TEST_F(ProcessesTest, GrowsTheProcessListBufferToWhatTheListNeedsPlusOneMebibyte
     g_fake_lengths.clear();
     EXPECT_EQ(get_process_name(static_cast<std::uint32_t>(child.pid())), helper_name());
     EXPECT_EQ(g_fake_lengths, (std::vector<std::uint32_t>{1u << 20, (3u << 20) + (1u << 20)}));
+}
+
+TEST_F(ProcessesTest, SnapshotAndMemoryCountersReadAChildWhoseNameHoldsBlanksAndParentheses) {
+    TempFolder folder;
+    // The stat line's command name ends at its last ')'.
+    const auto program = folder.path() / "x) 1 (y";
+    fs::copy_file(helper_path(), program);
+    fs::permissions(program, fs::perms::owner_all);
+    ChildProcess child({program.string(), "threads", "3"});
+    ASSERT_EQ(child.read_line(), "ready");
+    const auto pid = static_cast<std::uint32_t>(child.pid());
+
+    const auto snapshot = take_process_snapshot(false);
+    ASSERT_TRUE(snapshot);
+    const auto entry =
+        std::find_if(snapshot->begin(), snapshot->end(), [pid](const ProcessEntry& e) { return e.pid == pid; });
+    ASSERT_NE(entry, snapshot->end());
+    EXPECT_EQ(entry->parent_pid, static_cast<std::uint32_t>(::getpid()));
+    EXPECT_EQ(entry->thread_count, 4u);
+    EXPECT_EQ(entry->exe_file, L"x) 1 (y");
+
+    // The resident set is what statm counts, the child being idle.
+    const ProcessHandle process(pid, win::kProcessQueryLimitedInformation);
+    ProcessMemoryCounters counters;
+    ASSERT_TRUE(get_process_memory_info(process, &counters, sizeof counters));
+    std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+    std::uint64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    EXPECT_EQ(counters.working_set_size, resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)));
+    EXPECT_GE(counters.peak_working_set_size, counters.working_set_size);
+
+    // A kernel thread (where the pid namespace shows one) has no memory
+    // lines and counts nothing.
+    for (const auto& other : *snapshot) {
+        std::ifstream status("/proc/" + std::to_string(other.pid) + "/status");
+        const std::string text{std::istreambuf_iterator<char>(status), std::istreambuf_iterator<char>()};
+        if (other.pid == 0 || text.empty() || text.find("VmRSS:") != std::string::npos) {
+            continue;
+        }
+        try {
+            const ProcessHandle kernel_thread(other.pid, win::kProcessQueryLimitedInformation);
+            counters.working_set_size = 1;
+            ASSERT_TRUE(get_process_memory_info(kernel_thread, &counters, sizeof counters));
+            EXPECT_EQ(counters.working_set_size, 0u);
+            break;
+        } catch (const WinApiError&) {
+            // a worker thread that ended meanwhile: try the next one
+        }
+    }
 }
 
 TEST_F(ProcessesTest, LongImagePathIsReadAfterDoublingTheBuffer) {

@@ -35,7 +35,7 @@
 #include "client/platform/model/ip_interface_table.h"
 #include "client/platform/model/model_journal.h"
 #include "client/platform/model/system_model.h"
-#include "client/program/qml_standins.h"
+#include "client/controllers/fps_boost_controller.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/client/network/lookup_standin.h"
@@ -105,7 +105,7 @@ public slots:
         context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
         context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
         context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
-        context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerStandin(engine));
+        context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostController(CorvaneApp::instance(), engine));
         auto* multi_internet = MultiInternetController::forApplication(CorvaneApp::instance());
         multi_internet->setParent(engine);
         QmlSingletons::provide(multi_internet);

@@ -1,0 +1,86 @@
+#pragma once
+// What the tuning tests share: a command runner that answers each program
+// from a script and records the argument vectors, and a fixture over a
+// fresh system model with the captured log.
+
+#include "tests/client/platform/platform_fixture.h"
+
+#include "client/platform/model/command_runner.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+// One answer of a scripted program.
+struct ScriptedAnswer {
+    bool starts = true;    // false: the program cannot be started
+    bool finishes = true;  // false: it is still running at the time-out
+    int exit_code = 0;
+    std::string output;
+};
+
+class ScriptedRunner : public CommandRunner {
+public:
+    std::unique_ptr<RunningCommand> start(const CommandLine& command) override;
+
+    // The answer of a program (matched by its name as given); unscripted
+    // programs cannot be started.
+    void answer(const std::string& program, ScriptedAnswer answer);
+    std::vector<CommandLine> commands() const;
+    // The time-outs each command was waited for.
+    std::vector<std::chrono::milliseconds> waits() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, ScriptedAnswer> answers_;
+    std::vector<CommandLine> commands_;
+    std::shared_ptr<std::vector<std::chrono::milliseconds>> waits_ =
+        std::make_shared<std::vector<std::chrono::milliseconds>>();
+};
+
+class TuningTest : public PlatformTest {
+protected:
+    void TearDown() override;
+
+    std::shared_ptr<ScriptedRunner> install_scripted_runner();
+    // Lines of one level that start with a prefix.
+    std::vector<std::string> lines_starting(int level, const std::string& prefix);
+};
+
+// Writes a file, making its folders.
+void write_file(const std::filesystem::path& file, const std::string& text);
+
+// A child of the test sleeping under a chosen executable file name (a copy
+// of sleep in the folder), optionally as another user or at a nice value;
+// killed and reaped with the object (or by end()).
+class NamedSleeper {
+public:
+    NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid = 0, int nice = 0);
+    ~NamedSleeper();
+    NamedSleeper(const NamedSleeper&) = delete;
+    NamedSleeper& operator=(const NamedSleeper&) = delete;
+
+    void end();
+    int pid() const { return pid_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    int pid_ = -1;
+};
+
+// The resident sets of every process as `ps -e -o rss=` reports them, in bytes.
+std::uint64_t ps_rss_sum();
+// `free -b`'s total and used memory, in bytes.
+std::pair<std::uint64_t, std::uint64_t> free_total_used();
+
+}  // namespace corvane
