@@ -40,15 +40,20 @@ std::string tool_key(const std::string& program) {
     return key;
 }
 
+struct Tool {
+    ToolHandler handler;
+    ToolPresence present;
+};
+
 struct Tools {
     std::mutex mutex;
-    std::map<std::string, ToolHandler> handlers;
+    std::map<std::string, Tool> handlers;
 
     Tools() {
-        handlers["netsh"] = [](const auto& args) { return SystemModel::firewall().netsh(args); };
-        handlers["sc"] = [](const auto& args) { return SystemModel::services().sc(args); };
-        handlers["net"] = [](const auto& args) { return SystemModel::services().net(args); };
-        handlers["winmgmt"] = [](const auto& args) { return SystemModel::wmi_repository().winmgmt(args); };
+        handlers["netsh"].handler = [](const auto& args) { return SystemModel::firewall().netsh(args); };
+        handlers["sc"].handler = [](const auto& args) { return SystemModel::services().sc(args); };
+        handlers["net"].handler = [](const auto& args) { return SystemModel::services().net(args); };
+        handlers["winmgmt"].handler = [](const auto& args) { return SystemModel::wmi_repository().winmgmt(args); };
     }
 };
 
@@ -60,26 +65,26 @@ Tools& tools() {
 }  // namespace
 
 std::unique_ptr<RunningCommand> ModelCommandRunner::start(const CommandLine& command) {
-    ToolHandler handler;
+    Tool tool;
     {
         auto& registry = tools();
         std::lock_guard lock(registry.mutex);
         const auto it = registry.handlers.find(tool_key(command.program));
         if (it != registry.handlers.end()) {
-            handler = it->second;
+            tool = it->second;
         }
     }
-    if (!handler) {
+    if (!tool.handler || (tool.present && !tool.present())) {
         set_last_error(win::kErrorFileNotFound);
         return nullptr;
     }
-    return std::make_unique<FinishedCommand>(handler(command.arguments));
+    return std::make_unique<FinishedCommand>(tool.handler(command.arguments));
 }
 
-void ModelCommandRunner::register_tool(const std::string& name, ToolHandler handler) {
+void ModelCommandRunner::register_tool(const std::string& name, ToolHandler handler, ToolPresence present) {
     auto& registry = tools();
     std::lock_guard lock(registry.mutex);
-    registry.handlers[tool_key(name)] = std::move(handler);
+    registry.handlers[tool_key(name)] = Tool{std::move(handler), std::move(present)};
 }
 
 }  // namespace corvane
