@@ -1,6 +1,7 @@
 #include "inf_fixture.h"
 
 #include <sys/socket.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -137,6 +138,45 @@ std::map<std::string, std::string> InfFixture::snapshot(const fs::path& folder) 
         }
     }
     return entries;
+}
+
+namespace {
+
+constexpr long long kAgedAccess = 1'000'000'000;
+
+template <typename Visit>
+void each_regular_file(const fs::path& folder, Visit visit) {
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(folder, error))) {
+        return;
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (fs::is_regular_file(entry.symlink_status())) {
+            visit(entry.path());
+        }
+    }
+}
+
+}  // namespace
+
+void InfFixture::age_access_times(const fs::path& folder) {
+    each_regular_file(folder, [](const fs::path& path) {
+        const timespec times[2] = {{kAgedAccess, 0}, {0, UTIME_OMIT}};
+        if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+            throw std::runtime_error("cannot set the access time of " + path.string());
+        }
+    });
+}
+
+std::map<std::string, long long> InfFixture::access_times(const fs::path& folder) {
+    std::map<std::string, long long> times;
+    each_regular_file(folder, [&times](const fs::path& path) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0) {
+            times[path.filename().string()] = status.st_atim.tv_sec;
+        }
+    });
+    return times;
 }
 
 std::vector<std::string> InfFixture::journal() const {

@@ -50,6 +50,12 @@ public:
     // What a folder holds: name -> kind and content ("file:<bytes>",
     // "link:<target>", "folder", "fifo", "socket").
     static std::map<std::string, std::string> snapshot(const std::filesystem::path& folder);
+    // Sets the access time of every regular file in a folder to a fixed time
+    // long before its change time, and reads the access times back (name ->
+    // seconds). With relatime, any read of a file afterwards moves its access
+    // time to now: what shows that no one read it.
+    static void age_access_times(const std::filesystem::path& folder);
+    static std::map<std::string, long long> access_times(const std::filesystem::path& folder);
     // The model journal's entries, without their times.
     std::vector<std::string> journal() const;
 

@@ -19,18 +19,34 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RunCase {
+    // A constructor rather than an aggregate: most cases leave the naming of
+    // the configuration folder alone.
+    RunCase(std::string name, std::function<void(InfFixture&)> setup, std::string seam, std::vector<std::string> out,
+            std::vector<std::string> err, int status, std::set<std::string> removed, std::vector<std::string> journal,
+            std::string config_name = "config", std::string config_name_narrowed = "config",
+            std::string xdg_config_home = "")
+        : name(std::move(name)), setup(std::move(setup)), seam(std::move(seam)), out(std::move(out)),
+          err(std::move(err)), status(status), removed(std::move(removed)), journal(std::move(journal)),
+          config_name(std::move(config_name)), config_name_narrowed(std::move(config_name_narrowed)),
+          xdg_config_home(std::move(xdg_config_home)) {}
+
     std::string name;
     std::function<void(InfFixture&)> setup;
     std::string seam;  // empty: the program itself
     std::vector<std::string> out;
     std::vector<std::string> err;
-    int status = 0;
+    int status;
     std::set<std::string> removed;  // entries of the INF folder
     std::vector<std::string> journal;
-    std::string config_name = "config";
-    std::string config_name_narrowed = "config";
-    std::string xdg_config_home;  // empty: the fixture's configuration folder
+    std::string config_name;
+    std::string config_name_narrowed;  // as it shows in 8-bit messages
+    std::string xdg_config_home;       // empty: the fixture's configuration folder
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const std::string kFatal = "Cannot delete cached NDIS-driver: ";
 const std::string kFoundOurs = "It's a file of Corvane, delete...";
@@ -153,6 +169,24 @@ std::vector<RunCase> cases() {
          {"Found: oem7.inf", "Cannot open file oem7.inf", "Found: oem8.inf", "Cannot open file oem8.inf",
           "Found: oem80.inf", "Cannot open file oem80.inf"},
          {}, 0, {}, {}},
+        {"PNF files that are links: the links go, never what they point to", [](InfFixture& m) {
+             m.knob("leave-pnf");
+             m.file("oem17.inf", inf_text(kBooster));
+             m.link("oem17.pnf", m.outside_file("kept.pnf", "precompiled elsewhere"));
+             m.file("oem18.inf", utf16_inf(kNdisFilter));
+             m.link("oem18.pnf", m.outside());
+         }, "",
+         {"Found: oem17.inf", kFoundOurs, "Deleted: {inf}/oem17.pnf", "Found: oem18.inf", kFoundOurs,
+          "Deleted: {inf}/oem18.pnf"},
+         {}, 0, {"oem17.inf", "oem17.pnf", "oem18.inf", "oem18.pnf"},
+         {pnputil("oem17.inf"), removed_by_pnputil("oem17.inf"), pnputil("oem18.inf"), removed_by_pnputil("oem18.inf")}},
+        {"pnputil removes a PNF link, not the package it points to", [](InfFixture& m) {
+             m.file("oem19.inf", inf_text(kNdisFilter));
+             m.link("oem19.pnf", "oem20.inf");
+             m.file("oem20.inf", inf_text("Other Vendor"));
+         }, "",
+         {"Found: oem19.inf", kFoundOurs, kNoPnf, "Found: oem20.inf"}, {}, 0, {"oem19.inf", "oem19.pnf"},
+         {pnputil("oem19.inf"), removed_by_pnputil("oem19.inf"), removed_by_pnputil("oem19.pnf")}},
         {"an INF folder that is a link is not followed", [](InfFixture& m) {
              fs::create_directories(m.windows());
              m.outside_file("oem1.inf", inf_text(kBooster));
@@ -193,6 +227,8 @@ TEST_P(InfsweepRun, PrintsLeavesAndJournals) {
     c.setup(model);
     const auto inf_before = InfFixture::snapshot(model.inf());
     const auto outside_before = InfFixture::snapshot(model.outside());
+    InfFixture::age_access_times(model.outside());
+    const auto outside_access = InfFixture::access_times(model.outside());
 
     const std::vector<std::string> argv =
         c.seam.empty() ? std::vector<std::string>{INFSWEEP_PROGRAM} : std::vector<std::string>{INFSWEEP_SEAM_DRIVER, c.seam};
@@ -220,6 +256,9 @@ TEST_P(InfsweepRun, PrintsLeavesAndJournals) {
         ASSERT_EQ(expected_inf.erase(name), 1u) << name << " was not in the fixture";
     }
     EXPECT_EQ(InfFixture::snapshot(model.inf()), expected_inf);
+    // Nothing outside the INF folder was read (checked before the snapshot
+    // reads it), changed or deleted, links into it included.
+    EXPECT_EQ(InfFixture::access_times(model.outside()), outside_access);
     EXPECT_EQ(InfFixture::snapshot(model.outside()), outside_before);
     EXPECT_EQ(model.journal(), c.journal);
 }
