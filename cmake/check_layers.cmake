@@ -3,7 +3,10 @@
 # layers or of its own folder, never a peer folder, and never, even through
 # other targets, a target of a higher layer or one that links it back.
 #
-#   cmake -DGRAPH=<file> -P check_layers.cmake
+#   cmake -DGRAPH=<file> [-DLAYERED=<targets>] -P check_layers.cmake
+#
+# LAYERED names targets that must stand in a layer (a program outside
+# client/ that the check would otherwise pass over).
 #
 # Graph file, one record a line:
 #   layer|<rank>|<folder>          folders of one rank are peers
@@ -61,6 +64,13 @@ foreach(t IN LISTS targets)
 endforeach()
 
 set(faults "")
+foreach(t IN LISTS LAYERED)
+  if(NOT t IN_LIST targets)
+    list(APPEND faults "${t} is not in the graph")
+  elseif(rank_of_${t} STREQUAL "")
+    list(APPEND faults "${t} (${folder_of_${t}}) is in no layer")
+  endif()
+endforeach()
 foreach(t IN LISTS targets)
   if(rank_of_${t} STREQUAL "")
     continue()

@@ -36,6 +36,20 @@ inline constexpr std::uint32_t kErrorHotkeyAlreadyRegistered = 1409;
 inline constexpr std::uint32_t kErrorHotkeyNotRegistered = 1419;
 inline constexpr std::uint32_t kErrorResourceTypeNotFound = 1813;
 
+// File-system error codes (what Linux file calls map to).
+inline constexpr std::uint32_t kErrorTooManyOpenFiles = 4;
+inline constexpr std::uint32_t kErrorNotEnoughMemory = 8;
+inline constexpr std::uint32_t kErrorNoMoreFiles = 18;
+inline constexpr std::uint32_t kErrorWriteProtect = 19;
+inline constexpr std::uint32_t kErrorGenFailure = 31;
+inline constexpr std::uint32_t kErrorSharingViolation = 32;
+inline constexpr std::uint32_t kErrorDiskFull = 112;
+inline constexpr std::uint32_t kErrorInvalidName = 123;
+inline constexpr std::uint32_t kErrorDirNotEmpty = 145;
+inline constexpr std::uint32_t kErrorFilenameExcedRange = 206;
+inline constexpr std::uint32_t kErrorIoDevice = 1117;
+inline constexpr std::uint32_t kErrorCantResolveFilename = 1921;
+
 // COM and WMI results.
 inline constexpr HResult kSOk = 0;
 inline constexpr HResult kSFalse = 1;

@@ -43,17 +43,22 @@ std::string tool_key(const std::string& program) {
 
 ToolResult command_interpreter(const std::vector<std::string>& args);
 
+struct Tool {
+    ToolHandler handler;
+    ToolPresence present;
+};
+
 struct Tools {
     std::mutex mutex;
-    std::map<std::string, ToolHandler> handlers;
+    std::map<std::string, Tool> handlers;
 
     Tools() {
-        handlers["cmd"] = &command_interpreter;
-        handlers["fsutil"] = &fsutil;
-        handlers["netsh"] = [](const auto& args) { return SystemModel::firewall().netsh(args); };
-        handlers["sc"] = [](const auto& args) { return SystemModel::services().sc(args); };
-        handlers["net"] = [](const auto& args) { return SystemModel::services().net(args); };
-        handlers["winmgmt"] = [](const auto& args) { return SystemModel::wmi_repository().winmgmt(args); };
+        handlers["cmd"].handler = &command_interpreter;
+        handlers["fsutil"].handler = &fsutil;
+        handlers["netsh"].handler = [](const auto& args) { return SystemModel::firewall().netsh(args); };
+        handlers["sc"].handler = [](const auto& args) { return SystemModel::services().sc(args); };
+        handlers["net"].handler = [](const auto& args) { return SystemModel::services().net(args); };
+        handlers["winmgmt"].handler = [](const auto& args) { return SystemModel::wmi_repository().winmgmt(args); };
     }
 };
 
@@ -62,11 +67,22 @@ Tools& tools() {
     return instance;
 }
 
+// The handler of a tool that is there; none for an unknown tool or one whose
+// presence check says it is absent.
 ToolHandler find_tool(const std::string& program) {
-    auto& registry = tools();
-    std::lock_guard lock(registry.mutex);
-    const auto it = registry.handlers.find(tool_key(program));
-    return it == registry.handlers.end() ? ToolHandler() : it->second;
+    Tool tool;
+    {
+        auto& registry = tools();
+        std::lock_guard lock(registry.mutex);
+        const auto it = registry.handlers.find(tool_key(program));
+        if (it != registry.handlers.end()) {
+            tool = it->second;
+        }
+    }
+    if (!tool.handler || (tool.present && !tool.present())) {
+        return {};
+    }
+    return tool.handler;
 }
 
 // cmd /C a b && c d ...: the commands run in turn, each a model tool with
@@ -121,10 +137,10 @@ std::unique_ptr<RunningCommand> ModelCommandRunner::start(const CommandLine& com
     return std::make_unique<FinishedCommand>(handler(command.arguments));
 }
 
-void ModelCommandRunner::register_tool(const std::string& name, ToolHandler handler) {
+void ModelCommandRunner::register_tool(const std::string& name, ToolHandler handler, ToolPresence present) {
     auto& registry = tools();
     std::lock_guard lock(registry.mutex);
-    registry.handlers[tool_key(name)] = std::move(handler);
+    registry.handlers[tool_key(name)] = Tool{std::move(handler), std::move(present)};
 }
 
 }  // namespace corvane

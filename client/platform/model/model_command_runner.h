@@ -20,6 +20,9 @@ struct ToolResult {
 };
 
 using ToolHandler = std::function<ToolResult(const std::vector<std::string>& arguments)>;
+// Whether the model machine has the tool at the moment; one that is missing
+// cannot be started.
+using ToolPresence = std::function<bool()>;
 
 class ModelCommandRunner final : public CommandRunner {
 public:
@@ -27,8 +30,9 @@ public:
     std::unique_ptr<RunningCommand> start(const CommandLine& command) override;
 
     // Adds or replaces the handler of a tool, named without folder or ".exe"
-    // and matched without regard to case.
-    static void register_tool(const std::string& name, ToolHandler handler);
+    // and matched without regard to case. Without a presence test the tool
+    // is always there.
+    static void register_tool(const std::string& name, ToolHandler handler, ToolPresence present = {});
 };
 
 }  // namespace corvane
