@@ -29,6 +29,8 @@
 #include "fakes/game_controller_fakes.h"
 #include "fakes/login_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
+#include "fakes/sys_mon_controller_fake.h"
+#include "fakes/traffic_shaper_controller_fake.h"
 #include "harness.h"
 #include "tests/standins/test_ca.h"
 
@@ -77,6 +79,8 @@ public:
         // The module's multi-internet singleton without an application
         // object: no interfaces, the switch off.
         QmlSingletons::provide(new MultiInternetController(nullptr, nullptr, nullptr));
+        // The real shaper controller over a shaper of its own (see the fake).
+        QmlSingletons::provide<TrafficShaperController>(new TrafficShaperControllerFake);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -122,6 +126,7 @@ public slots:
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
         context->setContextProperty(QStringLiteral("MultiInternetController"), new AsyncControllerFake(engine));
+        context->setContextProperty(QStringLiteral("SysMonController"), new SysMonControllerFake(engine));
     }
 
 private:

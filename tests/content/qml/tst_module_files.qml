@@ -53,7 +53,10 @@ HarnessTestCase {
         // tst_resizible_component.qml.
         "ResizibleComponent",
         // The charts, their legend and time-frame selector: tst_rtt_charts.qml.
-        "CustomComboboxPingChart", "CustomLegend", "PingDetailsRttChart", "RttChart"]
+        "CustomComboboxPingChart", "CustomLegend", "PingDetailsRttChart", "RttChart",
+        // The traffic shaper, profile, settings and help pages: settings_pages/.
+        "TrafficShaper", "TrafficShaperModel", "Exceptions", "Profile", "GeneralSettings", "Corvane_ConfigLine",
+        "Help", "OptionsHelpRow"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
