@@ -243,13 +243,17 @@ Corvane_Page {
 
                         FieldLabel {
                             Layout.preferredWidth: 0.8 * providerBlock.width
+                            Layout.maximumWidth: 0.8 * providerBlock.width
                             text: qsTr("Internet Provider")
                             wrapMode: Text.WordWrap
                         }
 
                         FieldValue {
                             objectName: "providerText"
+                            // (The maximum too: a layout sizes wrapping text
+                            // by its unwrapped width otherwise.)
                             Layout.preferredWidth: 0.5 * myDataRow.width
+                            Layout.maximumWidth: 0.5 * myDataRow.width
                             text: ProfileController.internetProvider
                             wrapMode: Text.WordWrap
                         }
