@@ -248,14 +248,20 @@ Corvane_Page {
                             wrapMode: Text.WordWrap
                         }
 
-                        FieldValue {
-                            objectName: "providerText"
-                            // (The maximum too: a layout sizes wrapping text
-                            // by its unwrapped width otherwise.)
-                            Layout.preferredWidth: 0.5 * myDataRow.width
-                            Layout.maximumWidth: 0.5 * myDataRow.width
-                            text: ProfileController.internetProvider
-                            wrapMode: Text.WordWrap
+                        // The name wraps within half of myDataRow. (Held in an
+                        // item: a layout that sized the text itself would
+                        // keep its unwrapped width.)
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: providerText.height
+
+                            FieldValue {
+                                id: providerText
+                                objectName: "providerText"
+                                width: Math.min(0.5 * myDataRow.width, implicitWidth)
+                                text: ProfileController.internetProvider
+                                wrapMode: Text.WordWrap
+                            }
                         }
                     }
                 }

@@ -323,7 +323,7 @@ HarnessTestCase {
         const page = makePage()
         const provider = child(page, "providerText")
         const row = child(page, "myDataRow")
-        verify(provider.width <= 0.5 * row.width)
+        verify(provider.width <= 0.5 * row.width, provider.width + " within half of " + row.width)
         verify(provider.lineCount > 1)
         verify(provider.contentHeight > child(page, "countryText").contentHeight)
     }
