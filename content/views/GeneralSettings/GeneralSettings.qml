@@ -423,17 +423,19 @@ Corvane_Page {
                         }
                     }
 
+                    // A list model of several roles offers no `modelData`:
+                    // each row takes the roles by name.
                     delegate: Corvane_ConfigLine {
-                        required property var modelData
+                        required property string text
+                        required auxText
+                        required isToggle
+                        required key
+                        required checkPermission
+                        required restartComputer
 
                         Layout.fillWidth: true
                         Layout.preferredHeight: 96
-                        title: modelData.text
-                        auxText: modelData.auxText
-                        isToggle: modelData.isToggle
-                        key: modelData.key
-                        checkPermission: modelData.checkPermission
-                        restartComputer: modelData.restartComputer
+                        title: text
                         isLastItem: false
                     }
                 }
