@@ -123,6 +123,8 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // Controllers of subsystems still to come: do-nothing stand-ins under
     // their names, so that the main window and its dialogs find them.
     root_context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerStandin(engine));
+    root_context->setContextProperty(QStringLiteral("SysMonController"),
+                                     new SysMonControllerStandin(app->storage(), engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

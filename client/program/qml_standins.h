@@ -10,6 +10,8 @@
 #include <QObject>
 
 #include "client/controllers/async_controller.h"
+#include "client/core/disk_storage.h"
+#include "client/log/log.h"
 
 namespace corvane {
 
@@ -20,6 +22,39 @@ class FpsBoostControllerStandin : public AsyncController {
 
 public:
     using AsyncController::AsyncController;
+};
+
+// Stand-in for the hardware monitor's controller until the tuning back end
+// lands: the user's choice whether monitoring may run, kept where the
+// monitor keeps it (sys_monitor__integer/is_enabled), with no monitor to
+// start or stop.
+class SysMonControllerStandin : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
+
+public:
+    SysMonControllerStandin(DiskStorage* storage, QObject* parent) : QObject(parent), storage_(storage) {}
+
+    bool enabled() const { return storage_ == nullptr || storage_->sys_monitor_enabled.value().toBool(); }
+    void setEnabled(bool value) {
+        if (storage_ != nullptr) {
+            storage_->sys_monitor_enabled.set_value(value);
+        }
+        emit enabledChanged(value);
+    }
+    void resetEnabled() {
+        if (!enabled()) {
+            setEnabled(true);
+        }
+    }
+    Q_INVOKABLE void start() { Log::debug("[SystemMonitor] not built yet: nothing to start"); }
+    Q_INVOKABLE void stop() {}
+
+signals:
+    void enabledChanged(bool value);
+
+private:
+    DiskStorage* storage_;
 };
 
 }  // namespace corvane
