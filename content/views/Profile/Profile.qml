@@ -16,6 +16,11 @@ Corvane_Page {
     property string affiliateId: ProfileController.affiliateId
     // Texts compared: only the exact "0" means no affiliate number.
     property bool isAffiliateLinkActive: ProfileController.affiliateId !== "0"
+    // The width of each column of the data card: the page less the frame's
+    // margins (36 each side), the card's (24 each side) and the row's
+    // spacing, halved. Read from the page, whose width the content never
+    // changes.
+    readonly property real columnWidth: (profileScreen.width - 72 - 48 - 5) / 2
 
     // The flag of a two-letter upper-case country code, or nothing: the code
     // comes from the service and must not choose any other path.
@@ -185,8 +190,11 @@ Corvane_Page {
                 anchors.right: parent.right
                 anchors.rightMargin: 24
 
+                // Equal shares of the row (half of the page's body less
+                // the card's margins and the row's spacing each).
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: profileScreen.columnWidth
                     Layout.fillHeight: true
                     spacing: 24
 
@@ -241,11 +249,16 @@ Corvane_Page {
                         Layout.alignment: Qt.AlignTop
                         spacing: 6
 
-                        FieldLabel {
-                            Layout.preferredWidth: 0.8 * providerBlock.width
-                            Layout.maximumWidth: 0.8 * providerBlock.width
-                            text: qsTr("Internet Provider")
-                            wrapMode: Text.WordWrap
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: providerLabel.height
+
+                            FieldLabel {
+                                id: providerLabel
+                                width: Math.min(0.8 * providerBlock.width, implicitWidth)
+                                text: qsTr("Internet Provider")
+                                wrapMode: Text.WordWrap
+                            }
                         }
 
                         // The name wraps within half of myDataRow. (Held in an
@@ -268,6 +281,7 @@ Corvane_Page {
 
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: profileScreen.columnWidth
                     Layout.fillHeight: true
                     spacing: 24
 

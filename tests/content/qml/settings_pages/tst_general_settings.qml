@@ -173,6 +173,33 @@ HarnessTestCase {
         compare(page.flickable.contentY, 0)
     }
 
+    // The dialogs and the captured hot key at both factors, without a warning.
+    function test_statesAtBothFactors_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_statesAtBothFactors(row) {
+        main.resizeAspectRatio = row.factor
+        const page = makePage()
+        for (const [button, state] of [["buttonResetConfigs", "restore-usage"],
+                                       ["buttonResetNetworkConfigs", "restore-route"]]) {
+            const dialog = openRestore(page, button)
+            screenshot(page, "GeneralSettings-" + state)
+            mouseClick(child(dialog, "leftButton"))
+            tryVerify(() => child(page, "modalRestoreDefaultSettings").item === null)
+        }
+        const network = openNetworkReset(page)
+        screenshot(page, "GeneralSettings-network-dialog")
+        mouseClick(child(network, "leftButton"))
+        tryVerify(() => child(page, "modalResetNetworkSettings").item === null)
+        const field = hotKeyField(page)
+        reveal(page, field)
+        keyRelease(Qt.Key_F12, Qt.AltModifier)
+        compare(field.text, "ALT+F12")
+        screenshot(page, "GeneralSettings-hot-key")
+        verify(!main.overlay)
+    }
+
     // --- Restores -------------------------------------------------------
 
     function openRestore(page, button) {
@@ -218,7 +245,6 @@ HarnessTestCase {
         compare(child(dialog, "dialogHeaderText").text, "Restore " + row.kind + " settings")
         compare(child(dialog, "dialogBodyText").text, "Are you sure you want to restore the " + row.kind + " settings?")
         compare(dialog.width, 500)
-        screenshot(page, "GeneralSettings-restore-" + row.kind)
         mouseClick(child(dialog, "rightButton"))
         compare(GeneralSettingsController.calls.filter(call => call.name === "asyncSetProperty")
                 .map(call => [call.args[0], call.args[1]]), row.keys.map(key => [key, undefined]))
@@ -293,7 +319,6 @@ HarnessTestCase {
                 "Your internet connection will be temporarily restarted to apply these changes. ")
         compare(child(dialog, "dialogSubBodyText").text, "Do you want to continue?")
         tryVerify(() => child(dialog, "rightButton").activeFocus, 1000, "the right button takes the focus")
-        screenshot(page, "GeneralSettings-network-dialog")
         mouseClick(child(dialog, "rightButton"))
         compare(tracks(), [["reset_network_click", {}]])
         compare(GeneralSettingsController.callCount("resetNetwork"), 1)
@@ -449,8 +474,6 @@ HarnessTestCase {
         keyRelease(row.key, row.modifiers)
         compare(GeneralSettingsController.hotkeyToStopAllConnections, row.stored)
         compare(field.text, row.label)
-        if (row.tag === "Ctrl+Shift+Q")
-            screenshot(page, "GeneralSettings-hot-key")
     }
 
     function test_hotKeyRefusedKeys_data() {

@@ -104,7 +104,12 @@ HarnessTestCase {
         screenshot(page, "Help-page")
     }
 
-    function test_hoverColour() {
+    function test_hoverColour_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_hoverColour(row) {
+        main.resizeAspectRatio = row.factor
         const page = makePage()
         const card = child(page, "chatOption")
         compare(card.color, Qt.color("#111317"))

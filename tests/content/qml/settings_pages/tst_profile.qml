@@ -223,10 +223,32 @@ HarnessTestCase {
         compare(logouts(), [])
     }
 
+    // The tooltip and the dialog at both factors, without a warning.
+    function test_overlaysAtBothFactors_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_overlaysAtBothFactors(row) {
+        main.resizeAspectRatio = row.factor
+        ProfileController.email = "a.rather.long.address.for.a.player@corvane.test"
+        ProfileController.affiliateId = "12345"
+        const page = makePage()
+        const area = child(page, "emailTextMouseArea")
+        mouseMove(area, 2, area.height / 2)
+        tryVerify(() => child(page, "emailToolTip").visible)
+        screenshot(page, "Profile-email-tooltip")
+        mouseMove(page, 5, page.height - 5)
+        tryVerify(() => !child(page, "emailToolTip").visible)
+        const dialog = openLogout(page)
+        screenshot(page, "Profile-sign-out-dialog")
+        mouseClick(child(dialog, "leftButton"))
+        tryVerify(() => !dialog.visible)
+        compare(logouts(), [])
+    }
+
     function test_signOutConfirmed() {
         const page = makePage()
         const dialog = openLogout(page)
-        screenshot(page, "Profile-sign-out-dialog")
         let overlayAtLogout = null
         const watch = (name, args) => {
             if (name === "logout")
@@ -265,7 +287,6 @@ HarnessTestCase {
         if (row.tip) {
             tryVerify(() => tip.visible)
             compare(child(tip, "titleText").text, Scripts.escapeText(row.email))
-            screenshot(page, "Profile-email-tooltip")
         } else {
             wait(20)
             verify(!tip.visible)

@@ -348,7 +348,6 @@ HarnessTestCase {
         const page = enabledPage()
         downloadSpy.clear()
         const dialog = openReset(page)
-        screenshot(page, "TrafficShaper-reset-dialog")
         mouseClick(child(dialog, "rightButton"))
         tryVerify(() => !dialog.visible)
         verify(!main.overlay)
@@ -378,6 +377,29 @@ HarnessTestCase {
         verify(!main.overlay)
         compare(TrafficShaperController.downloadSpeed, 5)
         compare(tracks(), [])
+    }
+
+    // The dialogs at both factors, without a warning.
+    function test_dialogsAtBothFactors_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_dialogsAtBothFactors(row) {
+        main.resizeAspectRatio = row.factor
+        addEntries(3)
+        const page = enabledPage()
+        const dialog = openReset(page)
+        screenshot(page, "TrafficShaper-reset-dialog")
+        mouseClick(child(dialog, "leftButton"))
+        tryVerify(() => !dialog.visible)
+        const exceptions = child(page, "exceptions")
+        mouseClick(child(exceptions, "buttonClearConfigs"))
+        const clear = child(exceptions, "clearDialog")
+        tryVerify(() => clear.opened)
+        screenshot(page, "Exceptions-clear-dialog")
+        mouseClick(child(clear, "leftButton"))
+        tryVerify(() => !clear.visible)
+        verify(!main.overlay)
     }
 
     // --- Sizes ------------------------------------------------------------
@@ -614,7 +636,6 @@ HarnessTestCase {
         const dialog = child(block, "clearDialog")
         tryVerify(() => dialog.opened)
         verify(main.overlay)
-        screenshot(block, "Exceptions-clear-dialog-" + row.entries)
         mouseClick(child(dialog, "rightButton"))
         TrafficShaperController.exceptionsChanged.disconnect(watch)
         tryVerify(() => !dialog.visible)
