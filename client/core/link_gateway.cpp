@@ -13,7 +13,10 @@ void refuse(const char* what, const QString& address) {
 }  // namespace
 
 LinkGateway::LinkGateway(QObject* parent)
-    : QObject(parent), allowedHosts_(defaultAllowedHosts()), webSiteUrl_(QStringLiteral(CORVANE_WEBSITE_URL)) {}
+    : QObject(parent),
+      allowedHosts_(defaultAllowedHosts()),
+      webSiteUrl_(QStringLiteral(CORVANE_WEBSITE_URL)),
+      communityInviteUrl_(QStringLiteral(CORVANE_COMMUNITY_INVITE_URL)) {}
 
 void LinkGateway::setWebSiteUrl(const QString& url) {
     if (url == webSiteUrl_) {
@@ -21,6 +24,14 @@ void LinkGateway::setWebSiteUrl(const QString& url) {
     }
     webSiteUrl_ = url;
     emit webSiteUrlChanged();
+}
+
+void LinkGateway::setCommunityInviteUrl(const QString& url) {
+    if (url == communityInviteUrl_) {
+        return;
+    }
+    communityInviteUrl_ = url;
+    emit communityInviteUrlChanged();
 }
 
 QStringList LinkGateway::defaultAllowedHosts() {

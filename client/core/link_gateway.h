@@ -22,6 +22,10 @@ class LinkGateway : public QObject {
     // Base address ("https://host") of the product's web site, where the
     // sign-up page lives. A setting of the build.
     Q_PROPERTY(QString webSiteUrl READ webSiteUrl WRITE setWebSiteUrl NOTIFY webSiteUrlChanged)
+    // Invite link of the product's community server (the help page opens
+    // it in the browser with its tracking query). A setting of the build.
+    Q_PROPERTY(QString communityInviteUrl READ communityInviteUrl WRITE setCommunityInviteUrl NOTIFY
+                   communityInviteUrlChanged)
 
 public:
     explicit LinkGateway(QObject* parent = nullptr);
@@ -34,6 +38,9 @@ public:
     QString webSiteUrl() const { return webSiteUrl_; }
     void setWebSiteUrl(const QString& url);
 
+    QString communityInviteUrl() const { return communityInviteUrl_; }
+    void setCommunityInviteUrl(const QString& url);
+
     // True for an https address on an allowed host; logs a refusal.
     Q_INVOKABLE bool isAllowedUrl(const QString& url) const;
 
@@ -44,12 +51,14 @@ public:
 signals:
     void allowedHostsChanged();
     void webSiteUrlChanged();
+    void communityInviteUrlChanged();
 
 private:
     bool hostAllowed(const QString& host) const;
 
     QStringList allowedHosts_;
     QString webSiteUrl_;
+    QString communityInviteUrl_;
 };
 
 }  // namespace corvane

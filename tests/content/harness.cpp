@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,6 +24,32 @@
 namespace corvane::harness {
 
 Harness::Harness(QObject* parent) : QObject(parent) {}
+
+UrlRecorder::UrlRecorder() {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+}
+
+UrlRecorder& UrlRecorder::instance() {
+    static UrlRecorder* recorder = new UrlRecorder;
+    return *recorder;
+}
+
+QStringList Harness::openedUrls() const {
+    return UrlRecorder::instance().urls;
+}
+
+void Harness::clearOpenedUrls() const {
+    UrlRecorder::instance().urls.clear();
+}
+
+QString Harness::clipboardText() const {
+    return QGuiApplication::clipboard()->text();
+}
+
+void Harness::setClipboardText(const QString& text) const {
+    QGuiApplication::clipboard()->setText(text);
+}
 Harness::~Harness() = default;
 
 standins::TestCa& Harness::testCa() {

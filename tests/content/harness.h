@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <QUrl>
 #include <QVariantMap>
 
 #include <memory>
@@ -74,6 +75,18 @@ public:
     // (or data row) a failure, unless declared with ignoreWarning().
     Q_INVOKABLE void failOnUndeclaredWarnings() const;
 
+    // The text on the system clipboard (the offscreen platform's own, or
+    // the X selection under Xvfb).
+    Q_INVOKABLE QString clipboardText() const;
+    Q_INVOKABLE void setClipboardText(const QString& text) const;
+
+    // The addresses handed to the desktop (Qt.openUrlExternally and
+    // QDesktopServices) since the last clear, oldest first. The first call
+    // of either makes the harness take http and https in place of a
+    // browser for the rest of the run.
+    Q_INVOKABLE QStringList openedUrls() const;
+    Q_INVOKABLE void clearOpenedUrls() const;
+
     // Asks the real ErrorInterface for a service dialog as the back end does;
     // what its requester hears back is appended to `serviceDialogAnswers` as
     // "<title>:left", "<title>:right" or "<title>:dismissed".
@@ -94,6 +107,22 @@ private:
     std::unique_ptr<standins::PortalStandin> portal_;
     std::unique_ptr<standins::PictureStandin> pictures_;
     QStringList serviceDialogAnswers_;
+};
+
+// Takes the desktop's http and https addresses for the harness: each is
+// recorded instead of starting a browser. One for the whole run.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    static UrlRecorder& instance();
+    QStringList urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url.toString()); }
+
+private:
+    UrlRecorder();
 };
 
 }  // namespace corvane::harness

@@ -35,6 +35,8 @@
 #include "fakes/login_controller_fake.h"
 #include "fakes/multi_internet_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
+#include "fakes/sys_mon_controller_fake.h"
+#include "fakes/traffic_shaper_controller_fake.h"
 #include "harness.h"
 #include "tests/standins/test_ca.h"
 
@@ -91,6 +93,8 @@ public:
         QmlSingletons::provide<GamesPingController>(new GamesPingControllerFake);
         // The real game-request controller; tests feed its table (Catalogue.sendPackets).
         QmlSingletons::provide(HarnessApplication::instance()->gameRequests());
+        // The real shaper controller over a shaper of its own (see the fake).
+        QmlSingletons::provide<TrafficShaperController>(new TrafficShaperControllerFake);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -127,6 +131,7 @@ public slots:
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
         context->setContextProperty(QStringLiteral("DiagnosticsController"), new DiagnosticsControllerFake(engine));
+        context->setContextProperty(QStringLiteral("SysMonController"), new SysMonControllerFake(engine));
     }
 
 private:

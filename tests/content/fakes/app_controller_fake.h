@@ -32,6 +32,8 @@ class AppControllerFake : public CallRecorder {
     // Test knobs.
     Q_PROPERTY(bool debugBannersOption MEMBER debugBanners_)
     Q_PROPERTY(QString portalApiUrl MEMBER portalApiUrl_)
+    // What getDivertDriver answers: "winpkf", "nfsdk" or "".
+    Q_PROPERTY(QString divertDriver MEMBER divertDriver_)
     Q_PROPERTY(QPoint cursorPos MEMBER cursorPos_)
     // A window that resizeWindow also moves and resizes, as the program's
     // controller does with the main window's native window; none by default.
@@ -74,6 +76,10 @@ public:
     // The event name alone: an empty map of properties.
     Q_INVOKABLE void track(const QString& event) { track(event, {}); }
     Q_INVOKABLE QString getPortalApiUrl() const { return portalApiUrl_; }
+    Q_INVOKABLE QString getDivertDriver() {
+        record(QStringLiteral("getDivertDriver"));
+        return divertDriver_;
+    }
     Q_INVOKABLE bool startProxy() {
         record(QStringLiteral("startProxy"));
         return false;
@@ -107,6 +113,7 @@ private:
     bool generalOnboardingCreateAccountClicked_ = false;
     bool debugBanners_ = false;
     QString portalApiUrl_;
+    QString divertDriver_ = QStringLiteral("nfsdk");
     QPoint cursorPos_;
     QPointer<QWindow> resizeTarget_;
     QStringList unloadableLanguages_;

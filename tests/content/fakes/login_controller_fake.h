@@ -43,6 +43,8 @@ public:
         record(QStringLiteral("startDiscordAuth"));
         return true;
     }
+    // Recorded; the test emits loggedOut when the sign-out "completes".
+    Q_INVOKABLE void logout(bool flush_credentials) { record(QStringLiteral("logout"), {flush_credentials}); }
     Q_INVOKABLE void updateCredentials(const QString& email, const QString& password, bool save_credentials) {
         record(QStringLiteral("updateCredentials"), {email, password, save_credentials});
     }

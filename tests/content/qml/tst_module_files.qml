@@ -59,7 +59,7 @@ HarnessTestCase {
         "MultiInternet", "InterfacesPopup", "InterfaceDetailText", "InterfaceAddressText", "MultiInternetErrorModal",
         "Diagnostics", "HistoryPopup", "ModalOnboarding", "DescriptionLeftOnboarding", "StackRightOnboarding",
         // Stand-ins of pages and of the analyzer's tabs: test_standins below.
-        "GeneralSettings", "Help", "SidePanelStandin", "TabStandin", "ScannerTab", "ScannerRunningModal",
+        "SidePanelStandin", "TabStandin", "ScannerTab", "ScannerRunningModal",
         "ScannerFinishModal", "ScannerHistoryPopup", "RealTimeMonitoringTab", "LogsPopup", "AmazonServersListModel",
         "PingMonitoring", "LibraryPopup",
         // The region selection page and its parts: region_selection/.
@@ -67,6 +67,9 @@ HarnessTestCase {
         "ServersDropdown", "WarningRoute",
         // The games library, its menu and the process table: games_library/.
         "GamesLibrary", "SideMenu", "TasksTable",
+        // The traffic shaper, profile, settings and help pages: settings_pages/.
+        "TrafficShaper", "TrafficShaperModel", "Exceptions", "Profile", "GeneralSettings", "Corvane_ConfigLine",
+        "Help", "OptionsHelpRow",
     ]
 
     function test_everyModuleFileHasRows() {
@@ -420,8 +423,6 @@ HarnessTestCase {
     // analyzer's parts on the analyzer page (SidePanelStandin and
     // TabStandin are their frames).
     Component { id: diagnosticsPage; Diagnostics {} }
-    Component { id: generalSettingsPage; GeneralSettings {} }
-    Component { id: helpPage; Help {} }
 
     function test_standins_data() {
         const loader = name => page => {
@@ -435,8 +436,6 @@ HarnessTestCase {
             return findChild(page, "stack").children[index]
         }
         return atBothFactors([
-            { tag: "GeneralSettings", page: generalSettingsPage, objectName: "GeneralSettingsStandin" },
-            { tag: "Help", page: helpPage, objectName: "HelpStandin" },
             { tag: "ScannerTab", show: tab(0), objectName: "ScannerTabStandin" },
             { tag: "RealTimeMonitoringTab", show: tab(1), objectName: "RealTimeMonitoringTabStandin" },
             { tag: "PingMonitoring", show: tab(2), objectName: "PingMonitoringStandin" },

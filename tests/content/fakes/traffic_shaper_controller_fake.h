@@ -1,0 +1,31 @@
+#pragma once
+// The real TrafficShaperController over a real TrafficShaper that stores in
+// a settings store of its own (a temporary folder) and shapes through the
+// in-process NetFilter model: the page reads and writes the controller
+// exactly as in the program. Provided once for the whole run as the
+// module's singleton; resetAll() gives a test a clean start.
+
+#include <memory>
+
+#include "client/controllers/traffic_shaper_controller.h"
+
+namespace corvane::harness {
+
+class TrafficShaperControllerFake : public TrafficShaperController {
+    Q_OBJECT
+
+public:
+    TrafficShaperControllerFake();
+    ~TrafficShaperControllerFake() override;
+
+    // Shaper off, no limits, not only-on-slow, no exceptions.
+    Q_INVOKABLE void resetAll();
+
+private:
+    struct Rig;
+    explicit TrafficShaperControllerFake(std::shared_ptr<Rig> rig);
+
+    std::shared_ptr<Rig> rig_;
+};
+
+}  // namespace corvane::harness
