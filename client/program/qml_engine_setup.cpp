@@ -23,7 +23,6 @@
 #include "client/controllers/process_picker.h"
 #include "client/controllers/profile_controller.h"
 #include "client/controllers/recent_apps_controller.h"
-#include "client/controllers/rtt_chart_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
@@ -79,9 +78,6 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
     engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
-
-    // The charts' controller lives in a QML module of its own.
-    registerRttChartControllerType();
 
     QmlContextObjects objects;
     register_model_qml_types();

@@ -22,7 +22,6 @@
 #include "client/core/qml_singletons.h"
 #include "client/app/error_interface.h"
 #include "client/controllers/multi_internet_controller.h"
-#include "client/controllers/rtt_chart_controller.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
 #include "fakes/error_interface_recorder.h"
@@ -41,8 +40,6 @@ void register_types() {
     qmlRegisterSingletonType<Harness>("Harness", 1, 0, "Harness",
                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
     qmlRegisterType<ErrorInterfaceRecorder>("Harness", 1, 0, "ErrorInterfaceRecorder");
-    // The charts' controller, registered as the program does at start-up.
-    registerRttChartControllerType();
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an
