@@ -192,6 +192,7 @@ HarnessTestCase {
     function test_invalidPageNameIsLoggedAndNavigates() {
         const main = makeMain()
         // Logged as an error (not a warning) on the console.
+        ignoreWarning(/^navigate\(.*\) invoked with invalid pageName argument$/)
         pages(main).navigate(test.page, 42)
         compare(pages(main).pageStack.length, 2)
     }
