@@ -210,6 +210,18 @@ HarnessTestCase {
         verify(main.isSnackBarComponentVisible)
     }
 
+    // The sign-out of a quit builds no sign-in page: the window goes.
+    function test_signOutWhileQuittingKeepsThePage() {
+        const main = makeMain()
+        const area = pages(main)
+        area.navigate(test.page, "HomePage")
+        const page = area.item
+        LoginController.loggedOut(false, true)
+        compare(area.currentPage, "HomePage")
+        compare(area.pageStack.length, 2)
+        verify(area.item === page)
+    }
+
     function test_startUpFlags() {
         const main = makeMain()
         LoginController.checkUpdates(false)
