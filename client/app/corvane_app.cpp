@@ -150,7 +150,10 @@ QNetworkInformation* CorvaneApp::networkInformation() {
     if (networkInformation_ != nullptr) {
         return networkInformation_;
     }
-    if (QNetworkInformation::instance() == nullptr && !QNetworkInformation::loadDefaultBackend()) {
+    // Qt's default on Linux is NetworkManager's; without it GLib's network
+    // monitor (netlink) still tells reachability and metering.
+    if (QNetworkInformation::instance() == nullptr && !QNetworkInformation::loadDefaultBackend() &&
+        !QNetworkInformation::loadBackendByName(QStringLiteral("glib"))) {
         Log::error("Cannot load network information backend");
     }
     networkInformation_ = QNetworkInformation::instance();
