@@ -121,6 +121,53 @@ single_instance)
   quit "$started" "a new instance did not start after the first ended"
   ;;
 
+quit_signed_in)
+  # Signed in by itself with a kept token against the web-service stand-in
+  # (which also takes the analytics), as in the demo; then Ctrl+C or a
+  # close of the window while the sign-out's last analytics batch may still
+  # be on its way. The quit says nothing of its own on the way out.
+  mkdir -p -m 700 "$data"
+  sqlite3 "$data/storage.db" "
+    CREATE TABLE general__integer (name TEXT, value INTEGER);
+    INSERT INTO general__integer VALUES ('activate_when_start', 0);
+    CREATE TABLE state__integer (name TEXT, value INTEGER);
+    INSERT INTO state__integer VALUES ('general_onboarding_state', 2);
+    CREATE TABLE user_text (name TEXT, value TEXT);
+    INSERT INTO user_text VALUES ('jwt_token', 'kept-token-1');"
+  (umask 077; echo "kept-token-1 demo@corvane.test" >"$work/sessions.txt")
+  echo '{"data":[]}' >"$work/list.json"
+  echo '{}' >"$work/stats.json"
+  mkfifo "$work/ws.in"
+  "$WEBSERVICE_STANDIN" "$PONG_TOKEN" "sessions=$work/sessions.txt" "events=${EVENT_PATH%/*}/" \
+    "content=$REMOTE_CONFIG_PATH,$work/list.json" "content=$MESSAGES_PATH,$work/list.json" \
+    "content=$STATS_PATH,$work/stats.json" <"$work/ws.in" >"$work/ws.out" 2>"$work/ws.err" &
+  pids+=($!)
+  exec {ws_in}>"$work/ws.in"
+  for _ in $(seq 100); do grep -q '^ca ' "$work/ws.out" && break; sleep 0.1; done
+  port=$(sed -n 's/^port //p' "$work/ws.out")
+  ca=$(sed -n 's/^ca //p' "$work/ws.out")
+  [[ -n $port && -n $ca ]] || fail "the web-service stand-in did not start: $(cat "$work/ws.err")"
+  for signal in INT TERM; do
+    start --logging --ws="localhost:$port" --eventservice="localhost:$port" --trust-store="$ca"
+    for _ in $(seq 300); do
+      grep -q 'App status: running' "$log" 2>/dev/null && break
+      kill -0 "$started" 2>/dev/null || fail "the program ended before it signed in"
+      sleep 0.1
+    done
+    grep -q 'App status: running' "$log" || fail "the program did not sign in by itself"
+    before=$(wc -l <"$log")
+    kill -"$signal" "$started"
+    rc=0
+    wait "$started" || rc=$?
+    [[ $rc == 0 ]] || fail "SIG$signal: exit code $rc"
+    grep -q 'QApplication::exec returned' "$log" || fail "SIG$signal: no end line in the log"
+    said=$(tail -n +$((before + 1)) "$log" | grep -E '^[0-9:.]+ \[(Warn|Error)' || true)
+    [[ -z $said ]] || fail "SIG$signal: the quit logged: $said"
+    ! grep -E 'QObject|invalid nullptr' "$work/out.$$" || fail "SIG$signal: the quit said: $(cat "$work/out.$$")"
+  done
+  exec {ws_in}>&-
+  ;;
+
 storage)
   start --logging
   wait_started "$started"
