@@ -239,17 +239,7 @@ private:
     static CorvaneApp* app() { return CorvaneApp::instance(); }
 
     // One command to the stand-in, answered with "ok".
-    bool command(const QString& line) {
-        server_.write((line + QLatin1Char('\n')).toUtf8());
-        while (server_.waitForReadyRead(5000)) {
-            while (server_.canReadLine()) {
-                if (QString::fromUtf8(server_.readLine()).trimmed() == QLatin1String("ok")) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
+    bool command(const QString& line) { return standins::standin_command(server_, line); }
 
     std::shared_ptr<TestServices> services_;
     TempStorage& store_;
