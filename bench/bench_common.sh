@@ -22,3 +22,27 @@ wait_for() {  # file pattern
 free_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
+
+# One Xvfb screen for the whole script (further Xvfb arguments after the
+# call), with Qt pointed at it.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp "$@" 3>"$tmp/display" 2>"$tmp/xvfb.err" &
+  pids+=($!)
+  for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.05; done
+  [[ -s $tmp/display ]] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.err" >&2; exit 1; }
+  export DISPLAY=:$(cat "$tmp/display")
+  export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Holds the machine-wide single-instance lock of the program until the
+# script ends: CORVANE_PROGRAM_LOCK, by default /work/signals/program.lock
+# where that folder exists, else one in the temporary folder.
+take_program_lock() {
+  if [[ -z ${CORVANE_PROGRAM_LOCK:-} ]]; then
+    if [[ -d /work/signals ]]; then CORVANE_PROGRAM_LOCK=/work/signals/program.lock
+    else CORVANE_PROGRAM_LOCK=${TMPDIR:-/tmp}/corvane-program.lock; fi
+  fi
+  exec {program_lock}>"$CORVANE_PROGRAM_LOCK"
+  flock "$program_lock"
+}

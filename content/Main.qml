@@ -575,7 +575,11 @@ ApplicationWindow {
                     Connections {
                         target: LoginController
 
-                        function onLoggedOut() {
+                        function onLoggedOut(credsFlushed, aboutToQuit) {
+                            // Quitting: the window goes in a moment, so the
+                            // sign-in page is not built (nor flashed) first.
+                            if (aboutToQuit)
+                                return
                             pagesLoader.onLoggedOut()
                             main.isToastVisible = false
                             main.isToastAutoHideVisible = false

@@ -32,22 +32,12 @@ qml=$(command -v qml6 || command -v qml || echo /usr/lib/qt6/bin/qml)
 for tool in "$first_frame" "$qml" Xvfb; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
 done
-if [[ -z ${CORVANE_PROGRAM_LOCK:-} ]]; then
-  if [[ -d /work/signals ]]; then CORVANE_PROGRAM_LOCK=/work/signals/program.lock
-  else CORVANE_PROGRAM_LOCK=${TMPDIR:-/tmp}/corvane-program.lock; fi
-fi
 
 source bench/bench_common.sh
 
 # One screen for the whole run, with a black root so an unpainted window
 # reads black.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -br -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.err" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.05; done
-[[ -s $tmp/display ]] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.err" >&2; exit 1; }
-export DISPLAY=:$(cat "$tmp/display")
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb -br
 
 # Prints the first-frame time in ms of one start.
 bare_window() {
@@ -76,8 +66,7 @@ sign_in_page() {  # returning | newcomer
     { echo "the program showed no frame:" >&2; cat "$tmp/run.out" "$tmp/run.err" >&2; exit 1; }
 }
 
-exec {lock}>"$CORVANE_PROGRAM_LOCK"
-flock "$lock"
+take_program_lock
 
 if [[ -d build/run/config ]]; then
   cp -a build/run/config "$tmp/saved-config"

@@ -20,6 +20,8 @@ struct IspContract {
 };
 
 struct Account {
+    // The service's signed 32-bit id, kept in its unsigned form; read it
+    // through service_user_id() wherever it is shown or sent as a number.
     std::uint32_t user_id = 0;  // 0 while unknown
     QString authentication_token{};
     // Names the user on this machine; part of the per-user connection count's key.
@@ -40,5 +42,12 @@ struct Account {
     bool password_change_required = false;
     std::optional<IspContract> isp_contract{};
 };
+
+// The user id as the service sent it: the bits the sign-in stored, read back
+// as the signed number they came as (every id is restored exactly, a
+// negative one included).
+inline std::int32_t service_user_id(const Account& account) {
+    return static_cast<std::int32_t>(account.user_id);
+}
 
 }  // namespace corvane

@@ -41,8 +41,15 @@ CorvaneApp::~CorvaneApp() {
         proxy_->stop_for_destruct();
     }
     networkMapTask_.waitForFinished();
-    // A sign-out still waiting for analytics when the loop ended leaves the
-    // core running; a joinable core I/O thread must not be destroyed.
+    // A sign-out still waiting for analytics when the loop ended (Ctrl+C,
+    // SIGTERM) leaves the login's objects: they go now, while the
+    // application still exists. As children they would go after it, their
+    // requests still running on Qt's network thread without the
+    // application's TLS set-up.
+    releaseLogin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The same sign-out leaves the core running too; a joinable core I/O
+    // thread must not be destroyed.
     if (clientBase_) {
         clientBase_->join();
         clientBase_.reset();
@@ -150,7 +157,10 @@ QNetworkInformation* CorvaneApp::networkInformation() {
     if (networkInformation_ != nullptr) {
         return networkInformation_;
     }
-    if (QNetworkInformation::instance() == nullptr && !QNetworkInformation::loadDefaultBackend()) {
+    // Qt's default on Linux is NetworkManager's; without it GLib's network
+    // monitor (netlink) still tells reachability and metering.
+    if (QNetworkInformation::instance() == nullptr && !QNetworkInformation::loadDefaultBackend() &&
+        !QNetworkInformation::loadBackendByName(QStringLiteral("glib"))) {
         Log::error("Cannot load network information backend");
     }
     networkInformation_ = QNetworkInformation::instance();

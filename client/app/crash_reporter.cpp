@@ -4,12 +4,15 @@
 
 #include <memory>
 
+#include <boost/format.hpp>
+
 #include "client/app/app_literals.h"
 #include "client/app/corvane_app.h"
 #include "client/core/build_info.h"
 #include "client/core/disk_storage.h"
 #include "client/core/library_version.h"
 #include "client/core/static_defaults.h"
+#include "client/log/log.h"
 #include "compat/crashreport/crash_report_client.h"
 #include "compat/crashreport/crash_report_database.h"
 
@@ -81,6 +84,9 @@ bool setup_crash_handler(const QDir& data_dir, DiskStorage* storage, const Crash
     g_database = corvane_crash::CrashReportDatabase::initialize(folder);
     if (!g_database || g_database->settings() == nullptr) {
         return false;
+    }
+    if (const std::size_t removed = g_database->prune_pending(kKeptPendingReports); removed != 0 && Log::enabled()) {
+        Log::info(boost::format("Removed %1% old crash reports that were never sent") % removed);
     }
     g_database->settings()->set_uploads_enabled(true);
     if (!g_client->start_handler(settings.handler.toStdString(), folder, folder, settings.upload_url, annotations,

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -23,8 +24,12 @@ struct CrashReporterSettings {
 // The handler beside the running program and the build's upload address.
 CrashReporterSettings default_crash_reporter_settings();
 
+// Reports waiting to be sent that a start keeps; older ones are deleted.
+inline constexpr std::size_t kKeptPendingReports = 20;
+
 // True when the handler started and said it is ready in time. Never throws
-// for a missing handler or database.
+// for a missing handler or database. Deletes all but the newest
+// kKeptPendingReports waiting reports first.
 bool setup_crash_handler(const QDir& data_dir, DiskStorage* storage);
 bool setup_crash_handler(const QDir& data_dir, DiskStorage* storage, const CrashReporterSettings& settings);
 

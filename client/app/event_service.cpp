@@ -23,7 +23,7 @@ EventService::EventService(const Account* account, const QString& sessionId, QOb
         Log::debug(boost::format("[EventService] Use address from CLI: %1%") % app->cli().eventservice);
     }
     if (account != nullptr) {
-        session_.insert(QStringLiteral("user_id"), static_cast<qint64>(account->user_id));
+        session_.insert(QStringLiteral("user_id"), service_user_id(*account));
         session_.insert(QStringLiteral("authentication_token"), account->authentication_token);
         session_.insert(QStringLiteral("authentication_session_id"), sessionId);
     } else {

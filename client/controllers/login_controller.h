@@ -22,6 +22,7 @@
 #include <string>
 
 #include "client/core/initial_data.h"
+#include "client/routes/ping_rule_monitor.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -109,6 +110,13 @@ public:
     // Ends a sign-in that never reached the core library.
     void fail_start(const QString& message);
 
+    // What the ping-rule monitor of each sign-in reaches (the machine's
+    // network state, the service's web endpoints); the application
+    // object's by default, which post nothing. The program gives its own.
+    void set_ping_rule_neighbours(PingRuleMonitor::Neighbours neighbours) {
+        ping_rule_neighbours_ = std::move(neighbours);
+    }
+
     // Points the Discord sign-in at another provider (tests); empty texts
     // keep the build's endpoints.
     void set_discord_provider(const QString& authorization_url, const QString& token_url) {
@@ -166,6 +174,7 @@ private:
     QString discord_token_url_;
     QOAuth2AuthorizationCodeFlow* discord_flow_ = nullptr;
     QOAuthHttpServerReplyHandler* discord_reply_handler_ = nullptr;
+    PingRuleMonitor::Neighbours ping_rule_neighbours_ = PingRuleMonitor::Neighbours::fromApp();
 };
 
 }  // namespace corvane

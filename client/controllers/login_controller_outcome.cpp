@@ -111,7 +111,7 @@ void LoginController::handle_start_result(QSharedPointer<InitialData> initial_da
     if (initial_data->ping_rule) {
         rule = PingRule::fromLogin(*initial_data->ping_rule);
     }
-    app->setPingRuleMonitor(new PingRuleMonitor(rule, app));
+    app->setPingRuleMonitor(new PingRuleMonitor(rule, app, ping_rule_neighbours_));
 
     if (Diagnostics::is_connected()) {
         QJsonObject report;

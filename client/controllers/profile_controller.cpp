@@ -72,8 +72,7 @@ bool ProfileController::passwordChangeRequired() const {
 }
 
 QString ProfileController::userId() const {
-    // The service's id is a signed 32-bit number.
-    return account_ ? QString::number(static_cast<std::int32_t>(account_->user_id)) : QString();
+    return account_ ? QString::number(service_user_id(*account_)) : QString();
 }
 
 bool ProfileController::ispContractUpdated() const {

@@ -33,18 +33,10 @@ qint64 ms_of(const QDateTime& time) {
 
 }  // namespace
 
-void registerRttChartControllerType() {
-    static const bool registered = [] {
-        qRegisterMetaType<corvane::time_point>();
-        qRegisterMetaType<RTT_SamplesGenerator*>();
-        qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
-        return true;
-    }();
-    (void)registered;
-}
-
 RttChartController::RttChartController(QObject* parent) : QObject(parent), connections_(new QObject(this)) {
+    // The generators' signals carry these across threads, queued.
     qRegisterMetaType<corvane::time_point>();
+    qRegisterMetaType<RTT_SamplesGenerator*>();
 }
 
 RttChartController::~RttChartController() = default;

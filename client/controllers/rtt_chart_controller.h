@@ -7,8 +7,8 @@
 // axis at the highest visible value and thins the points of long windows.
 // It never owns a series or a generator.
 //
-// An instantiable QML type of a module of its own, "RttChartController" 1.0
-// (registerRttChartControllerType), one instance per chart.
+// An instantiable type of the QML module "corvane" (declared with
+// QML_ELEMENT like the module's other C++ types), one instance per chart.
 //
 // Threads: GUI thread. A generator may add or clear samples on any thread:
 // its signals reach the controller queued, and the samples are read only
@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <vector>
@@ -32,6 +33,7 @@ namespace corvane {
 
 class RttChartController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QDateTime xAxisMin READ xAxisMin WRITE writeXAxisMin NOTIFY xAxisMinChanged)
     Q_PROPERTY(QDateTime xAxisMax READ xAxisMax WRITE writeXAxisMax NOTIFY xAxisMaxChanged)
     Q_PROPERTY(double yAxisMin READ yAxisMin NOTIFY yAxisMinChanged)
@@ -129,8 +131,5 @@ private:
     int mostRecentIndex_ = 0;
     double visibleMinutes_ = 1.0;
 };
-
-// Registers RttChartController in its QML module "RttChartController" 1.0. Idempotent.
-void registerRttChartControllerType();
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <boost/program_options/value_semantic.hpp>
 #include <boost/program_options/variables_map.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -21,6 +22,29 @@ namespace {
 po::variables_map& variables() {
     static po::variables_map map;
     return map;
+}
+
+// "<host>[:<port>]" with a port of 1 to 65535 in decimal digits; anything
+// else would reach the service at another port than the one asked for.
+void check_address_option(const char* name, const std::string& value) {
+    if (!CommandLineInterface::is_set(name)) {
+        return;
+    }
+    const auto colon = value.find(':');
+    const std::string host = value.substr(0, colon);
+    if (host.empty()) {
+        throw std::invalid_argument(std::string("the option '--") + name + "' names no host: '" + value + "'");
+    }
+    if (colon == std::string::npos) {
+        return;
+    }
+    const std::string port = value.substr(colon + 1);
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (port.empty() || error != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535) {
+        throw std::invalid_argument(std::string("the option '--") + name + "' needs a port from 1 to 65535, not '" +
+                                    port + "'");
+    }
 }
 
 }  // namespace
@@ -94,6 +118,12 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
             variables().insert({"diagnostics", po::variable_value(boost::any(std::string()), false)});
         }
         po::notify(variables());
+        if (is_set("help")) {
+            std::cout << "Usage: Corvane [options]\n" << description_ << std::flush;
+            std::exit(0);
+        }
+        check_address_option("ws", ws);
+        check_address_option("eventservice", eventservice);
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Failed to parse command-line arguments: ") + e.what());
     }

@@ -12,9 +12,11 @@ namespace corvane {
 
 class CommandLineInterface {
 public:
-    // Parses argv[1..argc). "--version" prints the version and ends the
-    // process with 0. Throws std::runtime_error "Failed to parse
-    // command-line arguments: <parser message>".
+    // Parses argv[1..argc). "--help" prints the option list and
+    // "--version" the version on standard output, and each ends the process
+    // with 0. Throws std::runtime_error "Failed to parse command-line
+    // arguments: <parser message>", also for a "ws" or "eventservice"
+    // address without a host or with a port outside 1 to 65535.
     CommandLineInterface(int argc, const char* const* argv);
 
     static bool is_set(const char* option);

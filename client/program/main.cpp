@@ -27,6 +27,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "client/app/corvane_app.h"
@@ -47,6 +48,7 @@
 #include "client/platform/wmi/wmi_recovery.h"
 #include "client/program/program_services.h"
 #include "client/program/qml_engine_setup.h"
+#include "client/program/startup_failure.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
@@ -90,20 +92,24 @@ void prepare_data_dir(const QDir& data_dir) {
     std::filesystem::create_directories(path.constData(), error);
     struct stat info {};
     if (::stat(path.constData(), &info) != 0) {
-        throw std::runtime_error("Cannot open disk storage: Cannot create the data folder `" + path.toStdString() +
-                                 "`: " + (error ? error.message() : std::strerror(errno)));
+        throw StartupFailure("Cannot open disk storage: Cannot create the data folder `" + path.toStdString() +
+                                 "`: " + (error ? error.message() : std::strerror(errno)),
+                             data_folder_advice(path.toStdString()));
     }
     if (!S_ISDIR(info.st_mode)) {
-        throw std::runtime_error("Cannot open disk storage: The data folder `" + path.toStdString() +
-                                 "` is not a folder");
+        throw StartupFailure("Cannot open disk storage: The data folder `" + path.toStdString() +
+                                 "` is not a folder",
+                             data_folder_advice(path.toStdString()));
     }
     if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
-        throw std::runtime_error("Cannot open disk storage: Cannot make the data folder `" + path.toStdString() +
-                                 "` private: " + std::strerror(errno));
+        throw StartupFailure("Cannot open disk storage: Cannot make the data folder `" + path.toStdString() +
+                                 "` private: " + std::strerror(errno),
+                             data_folder_advice(path.toStdString()));
     }
     if (::access(path.constData(), R_OK | W_OK | X_OK) != 0) {
-        throw std::runtime_error("Cannot open disk storage: Cannot use the data folder `" + path.toStdString() +
-                                 "`: " + std::strerror(errno));
+        throw StartupFailure("Cannot open disk storage: Cannot use the data folder `" + path.toStdString() +
+                                 "`: " + std::strerror(errno),
+                             data_folder_advice(path.toStdString()));
     }
 }
 
@@ -117,7 +123,8 @@ void apply_trust_store(const std::string& path) {
     }
     const QList<QSslCertificate> roots = QSslCertificate::fromPath(QString::fromStdString(path), QSsl::Pem);
     if (roots.isEmpty()) {
-        throw std::runtime_error("Cannot read trust store `" + path + "`: no PEM certificate in it");
+        throw StartupFailure("Cannot read trust store `" + path + "`: no PEM certificate in it",
+                             "Give --trust-store a PEM file that holds the certificates to trust.");
     }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(roots);
@@ -129,7 +136,13 @@ void apply_trust_store(const std::string& path) {
 int run(int argc, char** argv) {
     // The version text and the parsed command line.
     const std::string version = client_version();
-    CommandLineInterface cli(argc, argv);
+    std::optional<CommandLineInterface> parsed;
+    try {
+        parsed.emplace(argc, argv);
+    } catch (const std::runtime_error& e) {
+        throw StartupFailure(e.what(), "Run `Corvane --help` for the options.");
+    }
+    CommandLineInterface& cli = *parsed;
 
     // The data directory, checked before anything lives in it (the system
     // model, the log, the store), so that a bad one is the first thing said.
@@ -209,7 +222,9 @@ int run(int argc, char** argv) {
         }
     }
     if (storage == nullptr) {
-        throw std::runtime_error("Cannot open disk storage: " + storage_error.toStdString());
+        throw StartupFailure("Cannot open disk storage: " + storage_error.toStdString(),
+                             storage_advice(data_dir.filePath(QStringLiteral("storage.db")).toStdString(),
+                                            data_dir.absolutePath().toStdString()));
     }
 
     // The application object takes the store; then the application's name,
@@ -263,9 +278,20 @@ int main(int argc, char** argv) {
     try {
         return corvane::run(argc, argv);
     } catch (const std::exception& e) {
-        // A fatal start-up error: say why and leave in order.
+        // A fatal start-up error: say why and what to do, on standard error
+        // and, for a start from the desktop, in a box; then leave in order.
+        const auto* failure = dynamic_cast<const corvane::StartupFailure*>(&e);
+        const std::string advice = failure != nullptr ? failure->advice() : std::string();
         corvane::Log::error(std::string("Fatal: ") + e.what(), true);
         std::fprintf(stderr, "Corvane: %s\n", e.what());
+        if (!advice.empty()) {
+            std::fprintf(stderr, "Corvane: %s\n", advice.c_str());
+        }
+        // The application object that caught termination signals is gone:
+        // Ctrl+C and kill end the box as they would any program.
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
+        corvane::show_startup_failure(e.what(), advice);
         return 2;
     }
 }

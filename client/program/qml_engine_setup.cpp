@@ -41,6 +41,7 @@
 #include "client/models/connections_model.h"
 #include "client/models/image_providers.h"
 #include "client/models/model_types.h"
+#include "client/program/route_neighbours.h"
 #include "client/services/cached_image_provider.h"
 #include "client/services/icon_cache.h"
 
@@ -86,9 +87,6 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
     engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
 
-    // The charts' controller lives in a QML module of its own.
-    registerRttChartControllerType();
-
     QmlContextObjects objects;
     register_model_qml_types();
     objects.connections_model = new ConnectionsModel(app);
@@ -120,7 +118,7 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // The pages' sign-in and settings controllers, by name at the root
     // context (as the interface tests give their fakes); they go with the engine.
     QQmlContext* root_context = engine->rootContext();
-    root_context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
+    root_context->setContextProperty(QStringLiteral("LoginController"), create_login_controller(engine));
     root_context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
     root_context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
     root_context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
@@ -151,6 +149,12 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     engine->load(root);
     set_qml_load_finished();
     return objects;
+}
+
+LoginController* create_login_controller(QObject* parent) {
+    auto* controller = new LoginController(parent);
+    controller->set_ping_rule_neighbours(pingRuleNeighbours());
+    return controller;
 }
 
 void on_qml_object_created(QQmlApplicationEngine* engine, CorvaneApp* app, QObject* object, const QUrl& url,

@@ -18,6 +18,7 @@ namespace corvane {
 
 class CorvaneApp;
 class CustomNetworkAccessManagerFactory;
+class LoginController;
 
 using EventProperties = std::vector<std::pair<std::string, std::string>>;
 // Sends one analytics event at once and waits for it (bounded).
@@ -38,6 +39,10 @@ struct QmlContextObjects {
 QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
                                 CustomNetworkAccessManagerFactory* factory, DirectEventSender send_direct,
                                 const QUrl& root = QUrl(QString::fromLatin1(kRootComponentUrl)));
+
+// The pages' sign-in controller; the ping-rule monitor of each sign-in asks
+// the service's web endpoints for new rules through the program's web access.
+LoginController* create_login_controller(QObject* parent);
 
 // Records the window handles, or reports a root object that was not created.
 void on_qml_object_created(QQmlApplicationEngine* engine, CorvaneApp* app, QObject* object, const QUrl& url,

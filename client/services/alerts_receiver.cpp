@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 #include <QJSValue>
+#include <QStringList>
 
 #include <boost/format.hpp>
 
@@ -68,6 +69,15 @@ private:
     bool fired_ = false;
     std::thread thread_;
 };
+
+// The line of a thrown value: an Error object's own, else that of the
+// innermost frame of the trace ("function:line:column:file").
+int thrown_line(const QJSValue& thrown, const QStringList& trace) {
+    if (thrown.isError() || trace.isEmpty()) {
+        return thrown.property(QStringLiteral("lineNumber")).toInt();
+    }
+    return trace.first().section(QLatin1Char(':'), 1, 1).toInt();
+}
 
 QString member_text(const QJSValue& value) {
     return value.isUndefined() ? QString() : value.toString();
@@ -153,7 +163,7 @@ AlertEvaluation AlertsReceiver::evaluate_alert(const QString& script) const {
     QJSEngine engine;
     QJSValue user = engine.newObject();
     user.setProperty("email", account->email);
-    user.setProperty("id", static_cast<int>(account->user_id));
+    user.setProperty("id", service_user_id(*account));
     user.setProperty("region", account->region);
     user.setProperty("country_code", account->country_code);
     user.setProperty("city", account->city);
@@ -166,23 +176,30 @@ AlertEvaluation AlertsReceiver::evaluate_alert(const QString& script) const {
     engine.globalObject().setProperty("user", user);
     engine.globalObject().setProperty("alert", alert);
 
+    // Calls a completion value and tells a throw of any value (not only an
+    // Error object) from a return: a throw comes back wrapped in an array.
+    // Made before the script runs, so nothing the script defines reaches it.
+    const QJSValue guarded_call =
+        engine.evaluate(QStringLiteral("(function (f) { try { f(); } catch (e) { return [e]; } })"));
+
     Watchdog watchdog(engine, std::chrono::milliseconds(g_time_limit_ms.load()));
-    const QJSValue completion = engine.evaluate(script, QString(), 1);
+    QStringList trace;
+    const QJSValue completion = engine.evaluate(script, QString(), 1, &trace);
     if (watchdog.fired() || engine.isInterrupted()) {
         return {QStringLiteral("Script interrupted after running too long"), {}, {}};
     }
-    if (completion.isError()) {
-        return {QStringLiteral("Line %1: %2)").arg(completion.property("lineNumber").toInt()).arg(completion.toString()),
-                {},
-                {}};
+    // A non-empty trace tells a throw from a completion value: "throw 'x'"
+    // completes with the bare text, not an Error object.
+    if (completion.isError() || !trace.isEmpty()) {
+        return {QStringLiteral("Line %1: %2)").arg(thrown_line(completion, trace)).arg(completion.toString()), {}, {}};
     }
     if (completion.isCallable()) {
-        const QJSValue result = completion.call();
+        const QJSValue outcome = guarded_call.call({completion});
         if (watchdog.fired() || engine.isInterrupted()) {
             return {QStringLiteral("Script interrupted after running too long"), {}, {}};
         }
-        if (result.isError()) {
-            return {QStringLiteral("Bad call result: ") + result.toString(), {}, {}};
+        if (outcome.isArray()) {
+            return {QStringLiteral("Bad call result: ") + outcome.property(0).toString(), {}, {}};
         }
     }
     AlertEvaluation out{{}, member_text(alert.property("content")), member_text(alert.property("title"))};

@@ -18,6 +18,7 @@
 #include <boost/format.hpp>
 
 #include "client/app/blur_interface.h"
+#include "client/app/client_base.h"
 #include "client/app/corvane_app.h"
 #include "client/log/log.h"
 #include "client/platform/process/processes.h"
@@ -48,8 +49,16 @@ quint32 nocache_value() {
 
 AppUpdater::Environment AppUpdater::default_environment() {
     Environment env;
-    env.rank_endpoints = [] {
+    // The "ws" option names the web service for the update check as it does
+    // for the core library (the check runs before the library starts).
+    CorvaneApp* app = CorvaneApp::instance();
+    const std::string ws_option = app != nullptr ? app->cli().ws : std::string();
+    env.rank_endpoints = [ws_option] {
         std::vector<std::pair<std::string, std::uint16_t>> out;
+        if (!ws_option.empty()) {
+            out.push_back(ClientBase::split_webservice_option(ws_option));
+            return out;
+        }
         for (const auto& endpoint : libcorvane::ping_webservices_and_sort_by_ping__threadsafe()) {
             out.emplace_back(endpoint->host, endpoint->port);
         }

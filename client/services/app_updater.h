@@ -50,8 +50,9 @@ public:
         std::chrono::milliseconds quit_delay{500};
     };
 
-    // The program's environment: the core library's ranking, the platform's
-    // program start, CorvaneApp::requestQuit(true), the configured domain.
+    // The program's environment: the core library's ranking (or only the
+    // address of the "ws" option when given), the platform's program start,
+    // CorvaneApp::requestQuit(true), the configured domain.
     static Environment default_environment();
 
     explicit AppUpdater(QObject* parent, Environment environment = default_environment());

@@ -1,7 +1,9 @@
 #include "compat/crashreport/crash_report_database.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace corvane_crash {
 
@@ -21,6 +23,39 @@ std::unique_ptr<CrashReportDatabase> CrashReportDatabase::initialize(const std::
     }
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     return std::unique_ptr<CrashReportDatabase>(new CrashReportDatabase(folder));
+}
+
+std::size_t CrashReportDatabase::prune_pending(std::size_t keep) {
+    struct Report {
+        std::filesystem::file_time_type time;
+        std::filesystem::path path;
+    };
+    std::vector<Report> reports;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(pending(), error), end; !error && it != end; it.increment(error)) {
+        if (it->path().extension() != ".crash" || !it->is_regular_file(error)) {
+            continue;
+        }
+        const auto time = it->last_write_time(error);
+        if (!error) {
+            reports.push_back({time, it->path()});
+        }
+        error.clear();
+    }
+    if (reports.size() <= keep) {
+        return 0;
+    }
+    // Newest first; the name decides between equal times.
+    std::sort(reports.begin(), reports.end(), [](const Report& a, const Report& b) {
+        return a.time != b.time ? a.time > b.time : a.path > b.path;
+    });
+    std::size_t removed = 0;
+    for (std::size_t i = keep; i < reports.size(); ++i) {
+        if (std::filesystem::remove(reports[i].path, error)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool CrashReportDatabase::Settings::uploads_enabled() const {

@@ -4,6 +4,7 @@
 // by the client (which prepares it and switches uploads on) and the handler
 // (which writes and uploads the reports).
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +25,11 @@ public:
 
     // Creates the folder and its subfolders when missing; null when that fails.
     static std::unique_ptr<CrashReportDatabase> initialize(const std::filesystem::path& folder);
+
+    // Deletes the oldest reports waiting in "pending" (by modification
+    // time) until at most `keep` are left, so that reports that can never
+    // be sent do not pile up; returns how many went.
+    std::size_t prune_pending(std::size_t keep);
 
     Settings* settings() { return &settings_; }
     const std::filesystem::path& folder() const { return folder_; }

@@ -25,6 +25,7 @@
 #include "libcorvane/catalog/packed_country_code.h"
 #include "libcorvane/catalog/server_directory.h"
 #include "libcorvane/webservice/decompressor.h"
+#include "libcorvane/webservice/request_failure.h"
 
 namespace libcorvane {
 namespace {
@@ -170,8 +171,9 @@ void on_initial_data_response(int error, std::uint16_t, const void* content, std
         throw std::logic_error("User data is not a startup options");
     }
     int code = kSuccess;
+    RequestFailure cause = delivered_request_failure();
     if (error != kSuccess) {
-        log_error("[WebService] Cannot download initial data: %s", error_text(error));
+        log_error("[WebService] Cannot download initial data: %s", failed_request_text(error));
         code = error;
     } else {
         try {
@@ -179,9 +181,11 @@ void on_initial_data_response(int error, std::uint16_t, const void* content, std
         } catch (const std::exception& e) {
             log_error("Cannot process received initial data (exception): %s", e.what());
             code = kException;
+            // What arrived was not initial data: a damaged or wrong reply.
+            cause = RequestFailure::kDamagedReply;
         }
     }
-    complete_start(*options, code == kSuccess ? Error() : Error(error_text(code)));
+    complete_start(*options, code == kSuccess ? Error() : Error(std::string(failed_request_text(code, cause))));
 }
 
 }  // namespace libcorvane

@@ -18,6 +18,7 @@
 #include "libcorvane/catalog/protobuf_writer.h"
 #include "libcorvane/protocol/corvane_webservice_protocol_l2.pb.h"
 #include "libcorvane/webservice/http_request.h"
+#include "libcorvane/webservice/request_failure.h"
 #include "libcorvane/webservice/rsa_public_key.h"
 #include "libcorvane/webservice/web_service.h"
 
@@ -198,7 +199,7 @@ void on_public_key_response(int error, std::uint16_t status, const void* content
     const auto options = options_of(user_data, "HTTP-request user data is not a startup options");
     Error failure;
     if (error != kSuccess) {
-        failure = Error::format("Cannot get data: {}", error_text(error));
+        failure = Error::format("Cannot get data: {}", failed_request_text(error));
     } else if (status != 200) {
         failure = Error::format("Bad HTTP response: {}", status);
     } else {
@@ -219,8 +220,10 @@ void on_login_response(int error, std::uint16_t status, const void* content, std
     const auto options = options_of(user_data, "User data is not a startup options");
     int code = kSuccess;
     if (error != kSuccess) {
-        log_error("Cannot receive authentication response: %s", error_text(error));
-        code = error;
+        log_error("Cannot receive authentication response: %s", failed_request_text(error));
+        // The request's failure, with its cause when the library knows it.
+        complete_start(*options, Error(std::string(failed_request_text(error))));
+        return;
     } else if (status != 200) {
         log_error("Authentication server returned bad HTTP code: %hu", status);
         AuthenticationInfo info{};

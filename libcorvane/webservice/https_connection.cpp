@@ -19,30 +19,60 @@
 namespace libcorvane {
 namespace {
 
+// A socket time-out (SO_RCVTIMEO, SO_SNDTIMEO) ends a blocking call with
+// EAGAIN, which OpenSSL reports as a retry or a system error.
+bool timed_out(int ssl_error, int saved_errno) noexcept {
+    return (ssl_error == SSL_ERROR_SYSCALL || ssl_error == SSL_ERROR_WANT_READ || ssl_error == SSL_ERROR_WANT_WRITE) &&
+           (saved_errno == EAGAIN || saved_errno == EWOULDBLOCK);
+}
+
 class SslByteStream final : public ByteStream {
 public:
     explicit SslByteStream(SSL* ssl) : ssl_(ssl) {}
 
     int read(void* data, int size, int& error) noexcept override {
         ERR_clear_error();
+        errno = 0;
         const int n = SSL_read(ssl_, data, size);
+        const int saved = errno;
         if (n <= 0) {
             error = SSL_get_error(ssl_, n);
+            timed_out_ = timed_out_ || timed_out(error, saved);
+            failed_ = true;
+        } else {
+            received_ += static_cast<std::size_t>(n);
         }
         return n;
     }
 
     int write(const void* data, int size, int& error) noexcept override {
         ERR_clear_error();
+        errno = 0;
         const int n = SSL_write(ssl_, data, size);
+        const int saved = errno;
         if (n <= 0) {
             error = SSL_get_error(ssl_, n);
+            timed_out_ = timed_out_ || timed_out(error, saved);
+            failed_ = true;
         }
         return n;
     }
 
+    // Why an exchange over this stream failed.
+    RequestFailure failure() const noexcept {
+        if (timed_out_) {
+            return RequestFailure::kNoAnswerInTime;
+        }
+        // Closed or reset before the first byte of a reply: the service was
+        // not there to answer; anything else came but was not a good reply.
+        return failed_ && received_ == 0 ? RequestFailure::kCannotConnect : RequestFailure::kDamagedReply;
+    }
+
 private:
     SSL* ssl_;
+    std::size_t received_ = 0;
+    bool failed_ = false;
+    bool timed_out_ = false;
 };
 
 }  // namespace
@@ -85,9 +115,14 @@ Error HttpsConnection::connect(const char* host, std::uint16_t port, std::uint64
         return Error(error_text(kAlreadyConnected));
     }
     block_sigpipe_on_this_thread();
+    // Any failure below leaves the service out of reach unless said otherwise.
+    failure_ = RequestFailure::kCannotConnect;
     log_debug("Establish TCP connection...");
     TcpConnector tcp;
     if (int code = tcp.connect(host, port, timeout_seconds); code != kSuccess) {
+        if (code == kTimeout) {
+            failure_ = RequestFailure::kNoAnswerInTime;
+        }
         return Error::from_code("Cannot establish TCP-connection", code);
     }
     if (timeout_seconds > std::numeric_limits<std::uint32_t>::max()) {
@@ -145,16 +180,22 @@ Error HttpsConnection::connect(const char* host, std::uint16_t port, std::uint64
         return Error("Cannot set file descriptor in SSL");
     }
     ERR_clear_error();
+    errno = 0;
     const int rc = SSL_connect(ssl);
+    const int saved_errno = errno;
     if (rc != 1) {
         const int error = SSL_get_error(ssl, rc);
         const long verify = SSL_get_verify_result(ssl);
         if (verify != X509_V_OK) {
             log_debug("Certificate of %s is not trusted: %s", host,
                       X509_verify_cert_error_string(verify));
+            failure_ = RequestFailure::kUntrustedCertificate;
+        } else if (timed_out(error, saved_errno)) {
+            failure_ = RequestFailure::kNoAnswerInTime;
         }
         return Error::format("Cannot establish secure connection: SSL error {}", error);
     }
+    failure_ = RequestFailure::kNone;
     socket_ = fd;
     guard.fd = -1;
     ssl_ = ssl;
@@ -170,6 +211,10 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
     }
     log_debug("Send HTTPS request: %s", request->path.c_str());
     if (ssl_ == nullptr) {
+        // The connect's own cause, when it failed.
+        if (failure_ == RequestFailure::kNone) {
+            failure_ = RequestFailure::kCannotConnect;
+        }
         return Error("SSL socket is not created (not connected?)");
     }
     const char* host = SSL_get_servername(ssl_, TLSEXT_NAMETYPE_host_name);
@@ -180,8 +225,10 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
     SslByteStream stream(ssl_);
     HttpExchangeResult result;
     if (Error e = exchange_http(stream, buffer_, *request, host, result)) {
+        failure_ = stream.failure();
         return e;
     }
+    failure_ = RequestFailure::kNone;
     if (result.close_requested) {
         close_on_server_request();
     }

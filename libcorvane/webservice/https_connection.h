@@ -12,6 +12,7 @@
 
 #include "libcorvane/api/errors.h"
 #include "libcorvane/webservice/http_buffer.h"
+#include "libcorvane/webservice/request_failure.h"
 
 namespace libcorvane {
 
@@ -30,6 +31,8 @@ public:
     Error send_request(const std::shared_ptr<HttpRequest>& request, std::uint16_t& status) noexcept;
 
     bool connected() const noexcept { return connected_; }
+    // Why the last connect or request failed; kNone after a success.
+    RequestFailure failure() const noexcept { return failure_; }
     const char* content() const noexcept { return buffer_.data(); }
     std::size_t content_size() const noexcept { return buffer_.size(); }
 
@@ -39,6 +42,7 @@ private:
 
     int socket_ = -1;
     bool connected_ = false;
+    RequestFailure failure_ = RequestFailure::kNone;
     SSL_CTX* context_ = nullptr;
     SSL* ssl_ = nullptr;
     HttpBuffer buffer_;

@@ -218,6 +218,7 @@ void WebService::deliver(std::vector<CompletedRequest>& completed) {
             }
             request.on_remote_pings(kSuccess, record.remote_pings, request.user_data);
         } else if (request.on_response != nullptr) {
+            const DeliveringRequestFailure cause(record.failure);
             request.on_response(record.error, record.status, record.content.data(),
                                 record.content.size(), request.user_data);
         }

@@ -18,6 +18,7 @@
 
 #include "libcorvane/api/errors.h"
 #include "libcorvane/webservice/event.h"
+#include "libcorvane/webservice/request_failure.h"
 #include "libcorvane/webservice/webservice_endpoints.h"
 
 namespace boost::asio {
@@ -87,13 +88,15 @@ private:
         std::shared_ptr<HttpRequest> request;
         std::shared_ptr<RemotePings> remote_pings;
         std::int32_t error = 0;
+        RequestFailure failure = RequestFailure::kNone;
         std::uint16_t status = 0;
         std::string content;
     };
-    // What processing one request came to: an error text (none is success),
-    // the HTTP status (0 without a response) and the body.
+    // What processing one request came to: an error text (none is success)
+    // and its cause, the HTTP status (0 without a response) and the body.
     struct Outcome {
         Error error;
+        RequestFailure failure = RequestFailure::kNone;
         std::uint16_t status = 0;
         std::string content;
     };

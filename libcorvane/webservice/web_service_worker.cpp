@@ -52,6 +52,7 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                 if (Error e = existing->send_request(request, outcome.status); e.ok()) {
                     served_by = std::move(existing);
                 } else {
+                    outcome.failure = existing->failure();
                     log_error("[WebService] Cannot send request in existing connection: %s", e.message());
                     outcome.status = 0;
                 }
@@ -62,8 +63,10 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                 if (int code = corvane_webservice_connect(request->timeout_seconds, connections);
                     code != kSuccess) {
                     outcome.error = Error::from_code("Cannot create HTTPS connection", code);
+                    outcome.failure = RequestFailure::kCannotConnect;
                 } else {
                     outcome.error = Error("Request was not sent (no alive connections?)");
+                    outcome.failure = RequestFailure::kCannotConnect;
                     for (std::size_t i = 0; i < connections.size(); ++i) {
                         if (stop_.load()) {
                             outcome.error = Error("Stopped");
@@ -81,6 +84,7 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                         outcome.status = 0;
                         log_error("[WebService] Cannot send HTTPS request: %s", e.message());
                         outcome.error = std::move(e);
+                        outcome.failure = connections[i]->failure();
                     }
                 }
             }
@@ -91,6 +95,7 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                     outcome.error = Error::from_code("Cannot copy received content", code);
                 } else {
                     outcome.error = Error();
+                    outcome.failure = RequestFailure::kNone;
                 }
                 store_existing_connection(std::move(served_by));
             }
@@ -113,6 +118,7 @@ void WebService::complete_request(const std::shared_ptr<HttpRequest>& request, O
                 CompletedRequest record;
                 record.request = request;
                 record.error = outcome.error ? 1 : 0;
+                record.failure = outcome.error ? outcome.failure : RequestFailure::kNone;
                 record.status = outcome.status;
                 record.content = std::move(outcome.content);
                 std::lock_guard lock(completed_mutex_);

@@ -149,15 +149,20 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
-// The offscreen platform cannot hand a window's minimum size to a window
-// system and says so each time a window's size hints change (the main
-// window's minimum width follows the page). That is the platform's
-// limitation, not the interface's: it is dropped before Qt Test sees it.
-void dropOffscreenSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+// In front of Qt Test's handler:
+// - an error (console.error, qCritical) reaches Qt Test as a warning, so
+//   that it fails a test as any warning does, unless the test declared it
+//   with ignoreWarning();
+// - the offscreen platform cannot hand a window's minimum size to a window
+//   system and says so each time a window's size hints change (the main
+//   window's minimum width follows the page). That is the platform's
+//   limitation, not the interface's: it is dropped before Qt Test sees it.
+void harnessMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()") &&
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
         return;
     }
-    previousHandler(type, context, message);
+    previousHandler(type == QtCriticalMsg ? QtWarningMsg : type, context, message);
 }
 
 }  // namespace
@@ -165,8 +170,8 @@ void dropOffscreenSizeHintNotice(QtMsgType type, const QMessageLogContext& conte
 void Harness::failOnUndeclaredWarnings() const {
     // Installed once Qt Test's own handler is in place, so that it sits in
     // front of it.
-    if (previousHandler == nullptr && QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        previousHandler = qInstallMessageHandler(dropOffscreenSizeHintNotice);
+    if (previousHandler == nullptr) {
+        previousHandler = qInstallMessageHandler(harnessMessageHandler);
     }
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }

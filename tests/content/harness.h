@@ -71,8 +71,9 @@ public:
     // Empties `generator`.
     Q_INVOKABLE void clearRttSamples(QObject* generator) const;
 
-    // Makes every warning from now to the end of the running test function
-    // (or data row) a failure, unless declared with ignoreWarning().
+    // Makes every warning and every error (console.error, qCritical) from
+    // now to the end of the running test function (or data row) a failure,
+    // unless declared with ignoreWarning().
     Q_INVOKABLE void failOnUndeclaredWarnings() const;
 
     // The text on the system clipboard (the offscreen platform's own, or

@@ -23,7 +23,6 @@
 #include "client/app/error_interface.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/controllers/multi_internet_controller.h"
-#include "client/controllers/rtt_chart_controller.h"
 #include "client/models/model_types.h"
 #include "catalogue.h"
 #include "fakes/app_controller_fake.h"
@@ -53,8 +52,6 @@ void register_types() {
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new Catalogue; });
     // The list models' own QML types (AppsModel ...), as the program registers them.
     register_model_qml_types();
-    // The charts' controller, registered as the program does at start-up.
-    registerRttChartControllerType();
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an

@@ -13,7 +13,8 @@ import corvane
 // - over anything else it only carries the spinner, which the owner shows
 //   before it calls asyncSetProperty itself.
 // The controller finds the handler by its objectName and hides the spinner
-// when its last running write has ended.
+// when its last running write has ended. A handler given a property but no
+// controller changes nothing and says so once.
 MouseArea {
     property var controller
     property string propertyVar: ""
@@ -21,7 +22,21 @@ MouseArea {
     property bool operationCompleted: false
     property alias loadIndicator: loadIndicator
 
+    // True (with one warning per handler) when there is no controller to
+    // write to.
+    function controllerMissing() {
+        if (controller)
+            return false
+        if (propertyVar !== "" && !internal.missingReported) {
+            internal.missingReported = true
+            console.warn("AsyncChangeHandler: no controller for the property \"" + propertyVar + "\"")
+        }
+        return true
+    }
+
     function handleDialogConfirmation() {
+        if (controllerMissing())
+            return
         timerHandler.start()
         controller.asyncSetProperty(propertyVar, !parent.checked, parent)
     }
@@ -30,6 +45,8 @@ MouseArea {
     enabled: parent instanceof Switch
 
     onClicked: {
+        if (controllerMissing())
+            return
         loadIndicator.visible = false
         operationCompleted = false
         if (modalRef) {
@@ -40,12 +57,12 @@ MouseArea {
     }
 
     Component.onCompleted: {
-        if (!parent || controller === null || propertyVar === "")
+        if (!parent || propertyVar === "" || controllerMissing())
             return
         const target = parent
         if (target instanceof Switch) {
             target.checked = Qt.binding(() => {
-                if (controller === null || controller[propertyVar] === undefined)
+                if (!controller || controller[propertyVar] === undefined)
                     return null
                 operationCompleted = true
                 if (!target.enabled)
@@ -58,6 +75,11 @@ MouseArea {
             })
             target.currentIndex = Qt.binding(() => target.model.indexOf(controller[propertyVar]))
         }
+    }
+
+    QtObject {
+        id: internal
+        property bool missingReported: false
     }
 
     Timer {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtCharts
-import RttChartController 1.0
+import corvane
 
 // The round-trip times of a connection's routes over time, one line per
 // route, with the time-frame selector above the plot and the clickable

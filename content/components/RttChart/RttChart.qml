@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtCharts
-import RttChartController 1.0
+import corvane
 
 // The live latency chart of the monitoring tab: series fed by round-trip
 // time sources, one server's series shown at a time (all its metrics or

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 using namespace corvane;
@@ -276,6 +278,33 @@ TEST(CrashReporter, DatabaseFolderIsMadeOrReusedWithUploadsOn) {
     auto database = corvane_crash::CrashReportDatabase::initialize(dir.filePath("crashpad").toStdString());
     ASSERT_TRUE(database);
     EXPECT_TRUE(database->settings()->uploads_enabled());
+}
+
+TEST(CrashReporter, AStartKeepsOnlyTheNewestPendingReports) {
+    QTemporaryDir dir;
+    CrashReporterSettings settings;
+    settings.handler = dir.filePath("no-such-handler");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("crashpad/pending"));
+    const QString pending = dir.filePath("crashpad/pending/");
+    // 30 reports, one a minute; names in the opposite order of their times,
+    // so that only the times can pick the right ones. Other files stay.
+    for (int i = 0; i < 30; ++i) {
+        const std::string path = (pending + QString("r%1.crash").arg(99 - i)).toStdString();
+        { std::ofstream(path) << "{}"; }
+        std::filesystem::last_write_time(
+            path, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(30 - i));
+    }
+    { std::ofstream((pending + "notes.txt").toStdString()) << "kept"; }
+    EXPECT_FALSE(setup_crash_handler(QDir(dir.path()), nullptr, settings));
+    QStringList expected;
+    for (int i = 10; i < 30; ++i) expected << QString("r%1.crash").arg(99 - i);
+    expected.sort();
+    EXPECT_EQ(reports(dir.path(), "pending"), expected);
+    EXPECT_TRUE(QFile::exists(pending + "notes.txt"));
+
+    // Twenty or fewer: nothing goes.
+    EXPECT_FALSE(setup_crash_handler(QDir(dir.path()), nullptr, settings));
+    EXPECT_EQ(reports(dir.path(), "pending").size(), 20);
 }
 
 TEST(CrashReporter, EmailIsTheSixthAnnotationOnlyWhenStored) {

@@ -62,6 +62,13 @@ private slots:
         QTRY_VERIFY(log_->contains("4 [EventService] Received HTTP 200: Content-Type=application/json, Content-Length=2"));
     }
 
+    // The id is the service's signed number, as the profile shows it.
+    void theSessionCarriesTheIdTheServiceSent() {
+        const Account account{static_cast<std::uint32_t>(-7), QStringLiteral("token"), "desk", {}};
+        const EventService service(&account, QStringLiteral("session-9"), app());
+        QCOMPARE(service.session().value(QStringLiteral("user_id")).toInteger(), -7);
+    }
+
     void withoutAnAccountTheSessionIsEmpty() {
         EventService service(nullptr, QStringLiteral("session-9"), app());
         QVERIFY(log_->contains("0 [EventService] Account is not defined"));

@@ -464,12 +464,14 @@ private slots:
         store_.storage.email.erase();
     }
 
+    // Refused as the service refuses a bad credential: the card's "Invalid
+    // email or password".
     void aWrongPasswordIsRefused() {
         QSignalSpy failed(controller_, &LoginController::loginFailed);
         QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QStringLiteral("wrong"), true));
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
-        QCOMPARE(failed.first().at(0).value<Reason>(), Reason::Other);
-        QVERIFY(!failed.first().at(1).toString().isEmpty());
+        QCOMPARE(failed.first().at(0).value<Reason>(), Reason::TokenNotFound);
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("{0421372F-9B40-4D30-B169-C62D30E34E46}"));
         QVERIFY(!controller_->isLoginInProgress());
     }
 
@@ -582,17 +584,7 @@ private:
     }
 
     // One command to the stand-in, answered with "ok".
-    bool command(const QString& line) {
-        server_.write((line + QLatin1Char('\n')).toUtf8());
-        while (server_.waitForReadyRead(5000)) {
-            while (server_.canReadLine()) {
-                if (QString::fromUtf8(server_.readLine()).trimmed() == QLatin1String("ok")) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
+    bool command(const QString& line) { return standins::standin_command(server_, line); }
 
     std::shared_ptr<TestServices> services_;
     TempStorage& store_;

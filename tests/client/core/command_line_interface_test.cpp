@@ -64,7 +64,6 @@ TEST(CommandLineInterface, ParsesAsTheOptionTableSays) {
         {{"--diag", "myhost:1", "--logging"}, {"logging", "diagnostics"}, {}},
         {{"--skip"}, {"skip-update"}, {}},
         {{"--foo", "--logging", "stray"}, {"logging"}, {}},
-        {{"--help"}, {"help"}, {}},
         {{"--logging", "--log-to-console", "--debug-banners"}, {"logging", "log-to-console", "debug-banners"}, {}},
         {{"--ws", "10.0.0.1", "--bs-to-use=1,2,,3", "--portalapi", "portal:8443"},
          {"bs-to-use", "ws", "portalapi"},
@@ -95,11 +94,30 @@ TEST(CommandLineInterface, ParseFailuresCarryThePrefix) {
         {"--logging=1"},  // value given to a flag
         {"--log"},        // ambiguous prefix
         {"--logging", "--logging"},
+        // An address whose port the service could not be reached at.
+        {"--ws=localhost:99999"},
+        {"--ws=localhost:0"},
+        {"--ws=localhost:-443"},
+        {"--ws=localhost:https"},
+        {"--ws=localhost:"},
+        {"--ws", ":443"},
+        {"--eventservice=192.0.2.1:65536"},
     };
     for (const auto& args : failing) {
         const auto result = parse(args);
         ASSERT_TRUE(result.error) << args[0];
         EXPECT_EQ(result.error->rfind("Failed to parse command-line arguments: ", 0), 0u) << *result.error;
+    }
+    EXPECT_EQ(*parse({"--ws=localhost:99999"}).error,
+              "Failed to parse command-line arguments: the option '--ws' needs a port from 1 to 65535, not '99999'");
+}
+
+TEST(CommandLineInterface, AddressesWithinThePortRangeAreKept) {
+    for (const char* value : {"localhost:1", "localhost:65535", "192.0.2.7", "ws.example.test:0443"}) {
+        const auto result = parse({std::string("--ws=") + value, std::string("--eventservice=") + value});
+        ASSERT_FALSE(result.error) << value << ": " << *result.error;
+        EXPECT_EQ(result.values.at("ws"), value);
+        EXPECT_EQ(result.values.at("eventservice"), value);
     }
 }
 
@@ -112,6 +130,11 @@ TEST(CommandLineInterface, IsSetNeedsTheFullName) {
 
 TEST(CommandLineInterfaceDeath, VersionPrintsAndExitsWithZero) {
     EXPECT_EXIT(parse({"--logging", "--version"}), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(CommandLineInterfaceDeath, HelpPrintsTheOptionsAndExitsWithZero) {
+    // Before the addresses are checked: a bad one beside it still gets the list.
+    EXPECT_EXIT(parse({"--help", "--ws=localhost:99999"}), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

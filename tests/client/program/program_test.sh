@@ -23,7 +23,12 @@ export CORVANE_CRASH_UPLOAD_URL=http://127.0.0.1:9/submit
 data=$XDG_CONFIG_HOME/Corvane
 log=$data/client.log
 
-fail() { echo "FAIL: $*" >&2; [[ -f $log ]] && sed 's/^/  log: /' "$log" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f $log ]] && sed 's/^/  log: /' "$log" >&2
+  [[ -f $work/out ]] && sed 's/^/  out: /' "$work/out" >&2
+  exit 1
+}
 
 # Starts the program in the background; its pid is in $started. The update
 # check is skipped: it would rank the service's built-in endpoints, which
@@ -80,6 +85,28 @@ version)
   quit "$first" "first instance did not quit cleanly"
   ;;
 
+options)
+  # The option list goes to standard output and nothing starts: no data
+  # folder, no log.
+  rc=0
+  "$CORVANE" --help >"$work/help" 2>"$work/help.err" || rc=$?
+  [[ $rc == 0 ]] || fail "--help exited with $rc: $(cat "$work/help.err")"
+  head -n 1 "$work/help" | grep -qx 'Usage: Corvane \[options\]' || fail "no usage line: $(cat "$work/help")"
+  for option in --help --version --logging --log-to-console --ws --trust-store; do
+    grep -q -- "^ *$option\b" "$work/help" || fail "the list lacks $option"
+  done
+  [[ ! -s $work/help.err ]] || fail "--help wrote to standard error: $(cat "$work/help.err")"
+  [[ ! -e $data ]] || fail "--help made the data folder"
+  # A port outside 1-65535 is refused like any bad option.
+  for value in localhost:99999 localhost:0; do
+    rc=0
+    "$CORVANE" --skip-update --ws="$value" >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "--ws=$value exited with $rc"
+    grep -qF "Corvane: Failed to parse command-line arguments: the option '--ws' needs a port from 1 to 65535, not '${value#*:}'" \
+      "$work/out" || fail "--ws=$value: $(cat "$work/out")"
+  done
+  ;;
+
 single_instance)
   start --logging
   first=$started
@@ -92,6 +119,53 @@ single_instance)
   start --logging
   wait_started "$started"
   quit "$started" "a new instance did not start after the first ended"
+  ;;
+
+quit_signed_in)
+  # Signed in by itself with a kept token against the web-service stand-in
+  # (which also takes the analytics), as in the demo; then Ctrl+C or a
+  # close of the window while the sign-out's last analytics batch may still
+  # be on its way. The quit says nothing of its own on the way out.
+  mkdir -p -m 700 "$data"
+  sqlite3 "$data/storage.db" "
+    CREATE TABLE general__integer (name TEXT, value INTEGER);
+    INSERT INTO general__integer VALUES ('activate_when_start', 0);
+    CREATE TABLE state__integer (name TEXT, value INTEGER);
+    INSERT INTO state__integer VALUES ('general_onboarding_state', 2);
+    CREATE TABLE user_text (name TEXT, value TEXT);
+    INSERT INTO user_text VALUES ('jwt_token', 'kept-token-1');"
+  (umask 077; echo "kept-token-1 demo@corvane.test" >"$work/sessions.txt")
+  echo '{"data":[]}' >"$work/list.json"
+  echo '{}' >"$work/stats.json"
+  mkfifo "$work/ws.in"
+  "$WEBSERVICE_STANDIN" "$PONG_TOKEN" "sessions=$work/sessions.txt" "events=${EVENT_PATH%/*}/" \
+    "content=$REMOTE_CONFIG_PATH,$work/list.json" "content=$MESSAGES_PATH,$work/list.json" \
+    "content=$STATS_PATH,$work/stats.json" <"$work/ws.in" >"$work/ws.out" 2>"$work/ws.err" &
+  pids+=($!)
+  exec {ws_in}>"$work/ws.in"
+  for _ in $(seq 100); do grep -q '^ca ' "$work/ws.out" && break; sleep 0.1; done
+  port=$(sed -n 's/^port //p' "$work/ws.out")
+  ca=$(sed -n 's/^ca //p' "$work/ws.out")
+  [[ -n $port && -n $ca ]] || fail "the web-service stand-in did not start: $(cat "$work/ws.err")"
+  for signal in INT TERM; do
+    start --logging --ws="localhost:$port" --eventservice="localhost:$port" --trust-store="$ca"
+    for _ in $(seq 300); do
+      grep -q 'App status: running' "$log" 2>/dev/null && break
+      kill -0 "$started" 2>/dev/null || fail "the program ended before it signed in"
+      sleep 0.1
+    done
+    grep -q 'App status: running' "$log" || fail "the program did not sign in by itself"
+    before=$(wc -l <"$log")
+    kill -"$signal" "$started"
+    rc=0
+    wait "$started" || rc=$?
+    [[ $rc == 0 ]] || fail "SIG$signal: exit code $rc"
+    grep -q 'QApplication::exec returned' "$log" || fail "SIG$signal: no end line in the log"
+    said=$(tail -n +$((before + 1)) "$log" | grep -E '^[0-9:.]+ \[(Warn|Error)' || true)
+    [[ -z $said ]] || fail "SIG$signal: the quit logged: $said"
+    ! grep -E 'QObject|invalid nullptr' "$work/out.$$" || fail "SIG$signal: the quit said: $(cat "$work/out.$$")"
+  done
+  exec {ws_in}>&-
   ;;
 
 storage)
@@ -113,6 +187,44 @@ storage_fails)
   [[ $rc == 2 ]] || fail "exit code $rc"
   grep -qF "Corvane: Cannot open disk storage: Cannot open \`$data/storage.db\`: " "$work/out" ||
     fail "no fatal storage message: $(cat "$work/out")"
+  ;;
+
+fatal_box)
+  # Under a display a fatal start-up error is also shown in a box (a start
+  # from the desktop has no terminal); closing it ends the program with 2
+  # and the file it names is left as it was.
+  mkdir -p "$data"
+  head -c 4096 /dev/urandom >"$data/storage.db"
+  printf 'not a certificate\n' >"$work/empty-trust.pem"
+  for kind in storage trust_store; do
+    if [[ $kind == storage ]]; then
+      file=$data/storage.db
+      args=()
+      expected="Move that file aside (rename it) to start afresh"
+    else
+      mv "$data/storage.db" "$work/garbage.db"
+      file=$work/empty-trust.pem
+      args=(--trust-store="$file")
+      expected="Give --trust-store a PEM file"
+    fi
+    before=$(sha256sum "$file")
+    "$CORVANE" --skip-update "${args[@]}" >"$work/out" 2>&1 &
+    started=$!
+    pids+=("$started")
+    wait_window Corvane IsViewable
+    kill -0 "$started" 2>/dev/null || fail "the program did not wait for the box ($kind)"
+    if [[ $kind == storage ]]; then
+      mkdir -p "${SCREENSHOT_DIR:-$work}"
+      "$SCREENSHOT" "${SCREENSHOT_DIR:-$work}/corvane-fatal-box.png" || fail "no screenshot"
+    fi
+    box=$(xwininfo -name Corvane | awk '/Window id:/{print $4}')
+    xdotool windowfocus --sync "$box" key Return
+    rc=0
+    wait "$started" || rc=$?
+    [[ $rc == 2 ]] || fail "closing the box ($kind) gave exit code $rc: $(cat "$work/out")"
+    grep -qF "$expected" "$work/out" || fail "no advice on standard error ($kind): $(cat "$work/out")"
+    [[ $(sha256sum "$file") == "$before" ]] || fail "$file was changed"
+  done
   ;;
 
 data_dir_is_file)

@@ -113,6 +113,18 @@ private slots:
         QTest::newRow("exception at top level") << "\nthrow new Error('boom')" << "" << "" << "Line 2: Error: boom)";
         QTest::newRow("the call throws") << "(function () { throw new Error('late'); })" << "" << ""
                                          << "Bad call result: Error: late";
+        // A thrown value of any kind fails the alert, after the content was set too.
+        QTest::newRow("a text thrown at top level") << "alert.content = 'set';\nthrow 'x'" << "" << ""
+                                                     << "Line 2: x)";
+        QTest::newRow("a number thrown at top level") << "throw 0" << "" << "" << "Line 1: 0)";
+        QTest::newRow("undefined thrown at top level") << "alert.content = 'set'; throw undefined" << "" << ""
+                                                       << "Line 1: undefined)";
+        QTest::newRow("the call throws a text") << "(function () { alert.content = 'set'; throw 'late'; })" << ""
+                                                << "" << "Bad call result: late";
+        QTest::newRow("the call throws null") << "(function () { throw null; })" << "" << ""
+                                              << "Bad call result: null";
+        QTest::newRow("the call returns an array") << "(function () { alert.content = 'ok'; return [1]; })" << ""
+                                                   << "ok" << "";
         QTest::newRow("an endless loop is cut") << "for (;;) {}" << "" << "" << "Script interrupted";
         QTest::newRow("an endless call is cut") << "(function () { while (true) {} })" << "" << ""
                                                 << "Script interrupted";

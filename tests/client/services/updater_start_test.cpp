@@ -4,7 +4,9 @@
 //   no-update: the check finds nothing and the core start follows;
 //   update:    the package lands in a private folder, runs with exactly
 //              "/SILENT" (a test installer records its arguments) and the
-//              client quits by itself, without starting the core.
+//              client quits by itself, without starting the core;
+//   ws-option: the program's own environment asks the address of the "ws"
+//              option, and nothing else, for the update.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,6 +47,7 @@ private:
 
 int main(int argc, char** argv) {
     const bool with_update = argc > 1 && std::strcmp(argv[1], "update") == 0;
+    const bool ws_option = argc > 1 && std::strcmp(argv[1], "ws-option") == 0;
     auto log = app_test::LogRecorder::install();
     TestCa ca;
     EventServiceStandin host(ca);
@@ -57,15 +60,22 @@ int main(int argc, char** argv) {
                         content(200, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toStdString() + "'\n"));
 
     app_test::TempStorage storage;
-    auto cli = app_test::parse_command_line({});
+    const std::string ws = "--ws=localhost:" + std::to_string(host.port());
+    auto cli = ws_option ? app_test::parse_command_line({ws.c_str()}) : app_test::parse_command_line({});
     CorvaneApp app(argc, argv, *cli);
     CorvaneApp::set_instance(&app);
     trust(ca);
 
     AppUpdater::Environment env = AppUpdater::default_environment();
-    env.rank_endpoints = [port = host.port()] {
-        return std::vector<std::pair<std::string, std::uint16_t>>{{"localhost", port}};
-    };
+    if (!ws_option) {
+        env.rank_endpoints = [port = host.port()] {
+            return std::vector<std::pair<std::string, std::uint16_t>>{{"localhost", port}};
+        };
+    } else {
+        const auto ranked = env.rank_endpoints();
+        check(ranked == std::vector<std::pair<std::string, std::uint16_t>>{{"localhost", host.port()}},
+              "ws-option: the option's address is the only endpoint");
+    }
     env.service_domain = QStringLiteral("localhost");
     env.current_version = QStringLiteral("5.16.0");
     env.temp_root = temp.path();
@@ -110,6 +120,6 @@ int main(int argc, char** argv) {
         check(log->contains("3 [AppUpdater] Launching installer: "), "the launch is logged");
     }
     CorvaneApp::set_instance(nullptr);
-    std::printf("%d passed, %d failed\n", with_update ? 5 - failures : 4 - failures, failures);
+    std::printf("%d passed, %d failed\n", (with_update ? 5 : ws_option ? 5 : 4) - failures, failures);
     return failures == 0 ? 0 : 1;
 }

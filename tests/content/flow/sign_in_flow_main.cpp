@@ -165,8 +165,8 @@ int main(int argc, char** argv) {
     relay_standin::RelayConfig relay_config;
     relay_config.bridges = relay_standin::make_bridges(3);
     relay_standin::RelayStandin relay(relay_config);
-    QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), QStringLiteral("demo@corvane.test"),
-                          QStringLiteral("corvane-demo"), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS),
+    // As scripts/run starts it: the accounts (passwords included) from the file.
+    QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS),
                           QStringLiteral("discord=discord-access-1,discord-user@corvane.test"),
                           QStringLiteral("catalogue=full")};
     arguments << corvane::standins::bridge_arguments(relay.bridges());

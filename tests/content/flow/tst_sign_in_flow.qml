@@ -129,8 +129,10 @@ HarnessTestCase {
 
     function test_1_refusals_data() {
         return [
-            { tag: "unknown password", email: "demo@corvane.test", password: "wrong",
-              text: "WS send unknown authentication code" },
+            { tag: "wrong password", email: "demo@corvane.test", password: "wrong",
+              text: "Invalid email or password" },
+            { tag: "unknown address", email: "nobody@corvane.test", password: "corvane-demo",
+              text: "Invalid email or password" },
             { tag: "token not found", email: "not-found@corvane.test", password: "corvane-demo",
               text: "Invalid email or password" },
             { tag: "not approved", email: "not-approved@corvane.test", password: "corvane-demo",

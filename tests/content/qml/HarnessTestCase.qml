@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Harness
 
-// The base of every test here: any warning during a test function fails it
-// unless the test declared it with ignoreWarning(). Qt Test forgets such
+// The base of every test here: any warning or error (console.error) during
+// a test function fails it unless the test declared it with ignoreWarning(). Qt Test forgets such
 // checks after each function and data row, so they are armed again
 // whenever the function or row changes.
 //

@@ -50,6 +50,20 @@ HarnessTestCase {
     }
 
     Component {
+        id: noControllerComponent
+        Switch {
+            property alias handler: handler
+            x: 40
+            y: 40
+            AsyncChangeHandler {
+                id: handler
+                anchors.fill: parent
+                propertyVar: "testValue"
+            }
+        }
+    }
+
+    Component {
         id: comboComponent
         ComboBox {
             property alias handler: handler
@@ -193,6 +207,21 @@ HarnessTestCase {
         control.checked = false
         verify(!control.checked)
         compare(control.handler.operationCompleted, false)
+    }
+
+    // A property without a controller: one warning for the whole life of
+    // the handler (a second would fail the test as undeclared), no script
+    // error, and the switch keeps its own state.
+    function test_aPropertyWithoutAControllerWarnsOnce() {
+        ignoreWarning("AsyncChangeHandler: no controller for the property \"testValue\"")
+        const control = createTemporaryObject(noControllerComponent, main.contentItem, { checked: true })
+        verify(control.checked)
+        mouseClick(control.handler)
+        mouseClick(control.handler)
+        control.handler.handleDialogConfirmation()
+        verify(control.checked)
+        verify(!control.handler.loadIndicator.visible)
+        compare(FpsBoostController.callCount("asyncSetProperty"), 0)
     }
 
     // The combo box follows the controller's value and sends every change

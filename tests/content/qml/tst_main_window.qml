@@ -192,6 +192,7 @@ HarnessTestCase {
     function test_invalidPageNameIsLoggedAndNavigates() {
         const main = makeMain()
         // Logged as an error (not a warning) on the console.
+        ignoreWarning(/^navigate\(.*\) invoked with invalid pageName argument$/)
         pages(main).navigate(test.page, 42)
         compare(pages(main).pageStack.length, 2)
     }
@@ -207,6 +208,18 @@ HarnessTestCase {
         compare(area.item.isLoading, false)
         verify(!main.isSidebarNavbarVisible)
         verify(main.isSnackBarComponentVisible)
+    }
+
+    // The sign-out of a quit builds no sign-in page: the window goes.
+    function test_signOutWhileQuittingKeepsThePage() {
+        const main = makeMain()
+        const area = pages(main)
+        area.navigate(test.page, "HomePage")
+        const page = area.item
+        LoginController.loggedOut(false, true)
+        compare(area.currentPage, "HomePage")
+        compare(area.pageStack.length, 2)
+        verify(area.item === page)
     }
 
     function test_startUpFlags() {

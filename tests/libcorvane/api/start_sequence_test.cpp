@@ -195,7 +195,7 @@ TEST_F(StartSequenceTest, FailuresEndInOnCompleted) {
     const std::string key = protocol.public_key_path;
     const Case cases[] = {
         {"public key: request failed", die_on(key), kPlainPassword, kPassword,
-         "Cannot get data: Low-level function generated an exception."},
+         "Cannot get data: Low-level function generated an exception. (Cannot connect to the service)"},
         {"public key: HTTP 500", override_path(key, 500, "busy"), kPlainPassword, kPassword,
          "Bad HTTP response: 500"},
         {"public key: PKCS#1", [this] { env.service->set_public_key_form(PublicKeyForm::kPkcs1); }, kPlainPassword,
@@ -203,7 +203,7 @@ TEST_F(StartSequenceTest, FailuresEndInOnCompleted) {
         {"public key: not PEM", [this] { env.service->set_public_key_form(PublicKeyForm::kGarbage); },
          kPlainPassword, kPassword, "Cannot handle on_public_key_received: Bad public key."},
         {"login: request failed", die_on(login), kAuthenticationToken, kToken,
-         "Low-level function generated an exception."},
+         "Low-level function generated an exception. (Cannot connect to the service)"},
         {"login: HTTP 503 with a body", override_path(login, 503, "Down for maintenance"), kAuthenticationToken,
          kToken, "Bad HTTP response", "Down for maintenance"},
         {"login: not a message", override_path(login, 200, std::string("\x0a\x7f", 2)), kAuthenticationToken,
@@ -234,13 +234,13 @@ TEST_F(StartSequenceTest, FailuresEndInOnCompleted) {
         {"login: no link", edit_login([](proto::AuthResponse& r) { r.clear_initial_data_relative_link(); }),
          kAuthenticationToken, kToken, "Data or message recevied from remote side is invalid."},
         {"initial data: request failed", die_on("/initial-data/"), kAuthenticationToken, kToken,
-         "Low-level function generated an exception."},
+         "Low-level function generated an exception. (Cannot connect to the service)"},
         {"initial data: truncated gzip", [this] { env.service->set_initial_data_form(InitialDataForm::kTruncatedGzip); },
-         kAuthenticationToken, kToken, "Low-level function generated an exception."},
+         kAuthenticationToken, kToken, "Low-level function generated an exception. (The service's reply is damaged)"},
         {"initial data: zlib instead of gzip", [this] { env.service->set_initial_data_form(InitialDataForm::kZlib); },
-         kAuthenticationToken, kToken, "Low-level function generated an exception."},
+         kAuthenticationToken, kToken, "Low-level function generated an exception. (The service's reply is damaged)"},
         {"initial data: HTTP 404", [this] { env.service->set_login_editor([](proto::AuthResponse& r) { r.set_initial_data_relative_link("/elsewhere"); }); },
-         kAuthenticationToken, kToken, "Low-level function generated an exception."},
+         kAuthenticationToken, kToken, "Low-level function generated an exception. (The service's reply is damaged)"},
         {"initial data: bad city", [this] {
              proto::InitialData2 data = sample_initial_data();
              data.mutable_sorted_cities(0)->set_country_code(85);
@@ -276,6 +276,68 @@ TEST_F(StartSequenceTest, FailuresEndInOnCompleted) {
             corvane_terminate();
             ASSERT_EQ(corvane_initialize(io), kSuccess);
         }
+    }
+}
+
+// A request that fails keeps the failure's text and adds what the library
+// knows of the cause, so that "the service is out of reach" reads apart
+// from a fault.
+TEST_F(StartSequenceTest, AFailedRequestSaysWhy) {
+    const std::string text = "Low-level function generated an exception.";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string result;
+    };
+    const WebServiceSettings saved = webservice_settings();
+    TestCa other("Another CA");
+    const Case cases[] = {
+        {"closed port",
+         [] {
+             // A port nothing listens on.
+             const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+             sockaddr_in address{};
+             address.sin_family = AF_INET;
+             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+             socklen_t length = sizeof address;
+             ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+             ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+             ::close(fd);
+             const char* hosts[] = {"127.0.0.1"};
+             const unsigned short ports[] = {ntohs(address.sin_port)};
+             corvane_set_webservice_addresses(hosts, ports, 1);
+         },
+         text + " (Cannot connect to the service)"},
+        {"certificate of a CA not trusted",
+         [&] {
+             WebServiceSettings s = webservice_settings();
+             s.trust_store_file = other.certificate_file();
+             set_webservice_settings(s);
+         },
+         text + " (The service's certificate is not trusted)"},
+        {"no answer to the login",
+         [&] {
+             WebServiceSettings s = webservice_settings();
+             s.request_timeout_seconds = 1;
+             set_webservice_settings(s);
+             EndpointFaults stall;
+             stall.stall_paths = {protocol.login_path};
+             env.set_faults(0, stall);
+             env.use({0});
+         },
+         text + " (The service did not answer in time)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_existing_connection(nullptr);  // each case connects anew
+        c.arrange();
+        ASSERT_TRUE(start(options(kAuthenticationToken, kToken)).ok());
+        EXPECT_EQ(record.completions, 1);
+        EXPECT_EQ(record.result, c.result);
+        EXPECT_TRUE(library_stopped());
+        set_webservice_settings(saved);
+        env.set_faults(0, {});
+        env.use_all();
     }
 }
 

@@ -1,9 +1,12 @@
 // The portal API stand-in as a program of its own, for running the client
 // against loopback stand-ins: one account's bearer token and password for
-// POST /auth/change-password. It prints "url <base address>" and
-// "ca <PEM file>" and runs until its standard input closes.
+// POST /auth/change-password, those of the first "temporary" account of a
+// demo accounts file (as the web-service stand-in reads it:
+// "<e-mail> <password> temporary <bearer token>"), so that no secret is on
+// the command line. It prints "url <base address>" and "ca <PEM file>" and
+// runs until its standard input closes.
 //
-//   portal_standin_server token=<bearer token> password=<password>
+//   portal_standin_server accounts=<file>
 //
 // The input line "mode <url|text|error|silent|ok200>" switches how it
 // answers (see portal_standin.h) and is answered with "ok".
@@ -13,30 +16,48 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "tests/standins/portal/portal_standin.h"
 #include "tests/standins/test_ca.h"
 
+namespace {
+
+// The password and token of the file's first temporary account; false when
+// it cannot be read or has none.
+bool read_temporary_account(const std::string& path, QString& token, QString& password) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        line.erase(std::min(line.find('#'), line.size()));
+        std::istringstream fields(line);
+        std::string email, secret, kind, bearer;
+        if (fields >> email >> secret >> kind >> bearer && kind == "temporary") {
+            token = QString::fromStdString(bearer);
+            password = QString::fromStdString(secret);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString token;
     QString password;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument.startsWith(QLatin1String("token="))) {
-            token = argument.mid(6);
-        } else if (argument.startsWith(QLatin1String("password="))) {
-            password = argument.mid(9);
-        } else {
-            std::fprintf(stderr, "usage: %s token=<bearer token> password=<password>\n", argv[0]);
-            return 2;
-        }
+    const std::string argument = argc == 2 ? argv[1] : "";
+    if (argument.rfind("accounts=", 0) != 0) {
+        std::fprintf(stderr, "usage: %s accounts=<file>\n", argv[0]);
+        return 2;
     }
-    if (token.isEmpty() || password.isEmpty()) {
-        std::fprintf(stderr, "usage: %s token=<bearer token> password=<password>\n", argv[0]);
+    if (!read_temporary_account(argument.substr(9), token, password)) {
+        std::fprintf(stderr, "%s names no temporary account\n", argument.substr(9).c_str());
         return 2;
     }
     corvane::standins::TestCa ca("Corvane portal stand-in CA");

@@ -1,6 +1,10 @@
 #include "tests/standins/webservice/service_codec.h"
 
+#include <cstdio>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <openssl/bio.h>
 #include <openssl/core_names.h>
@@ -33,16 +37,55 @@ std::string compress(std::string_view data, Compression compression) {
     return out;
 }
 
+namespace {
+
+std::string public_pem_of(EVP_PKEY* key) {
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PUBKEY(bio, key);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    std::string pem(data, static_cast<std::size_t>(size));
+    BIO_free(bio);
+    return pem;
+}
+
+}  // namespace
+
 ServiceKeyPair::ServiceKeyPair() : key_(EVP_RSA_gen(2048)) {
     if (key_ == nullptr) {
         throw std::runtime_error("stand-in: cannot generate the RSA key");
     }
-    BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_PUBKEY(bio, key_);
-    char* data = nullptr;
-    const long size = BIO_get_mem_data(bio, &data);
-    public_key_pem_.assign(data, static_cast<std::size_t>(size));
-    BIO_free(bio);
+    public_key_pem_ = public_pem_of(key_);
+}
+
+ServiceKeyPair::ServiceKeyPair(const std::string& private_key_file) {
+    if (FILE* in = std::fopen(private_key_file.c_str(), "r")) {
+        key_ = PEM_read_PrivateKey(in, nullptr, nullptr, nullptr);
+        std::fclose(in);
+        if (key_ == nullptr || EVP_PKEY_get_base_id(key_) != EVP_PKEY_RSA) {
+            EVP_PKEY_free(key_);
+            throw std::runtime_error("stand-in: " + private_key_file + " holds no RSA private key");
+        }
+    } else {
+        key_ = EVP_RSA_gen(2048);
+        if (key_ == nullptr) {
+            throw std::runtime_error("stand-in: cannot generate the RSA key");
+        }
+        // The private key is the user's alone.
+        const int fd = ::open(private_key_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        FILE* out = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+        const bool written = out != nullptr && PEM_write_PrivateKey(out, key_, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+        if (out != nullptr) {
+            std::fclose(out);
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
+        if (!written) {
+            EVP_PKEY_free(key_);
+            throw std::runtime_error("stand-in: cannot write " + private_key_file);
+        }
+    }
+    public_key_pem_ = public_pem_of(key_);
 }
 
 ServiceKeyPair::~ServiceKeyPair() {

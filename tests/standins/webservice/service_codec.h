@@ -22,7 +22,14 @@ std::string compress(std::string_view data, Compression compression = Compressio
 // private half decrypts RSA-OAEP (SHA-256, MGF1 with SHA-256, no label).
 class ServiceKeyPair {
 public:
+    // A new key pair.
     ServiceKeyPair();
+    // The key pair kept in `private_key_file` (PEM), made and written there
+    // (mode 0600) when the file does not exist yet, so that a service that
+    // starts again keeps its key as the real one does: what a client
+    // encrypted for it earlier still decrypts. Throws when the file cannot
+    // be read or written.
+    explicit ServiceKeyPair(const std::string& private_key_file);
     ServiceKeyPair(const ServiceKeyPair&) = delete;
     ServiceKeyPair& operator=(const ServiceKeyPair&) = delete;
     ~ServiceKeyPair();

@@ -1,16 +1,36 @@
 // The web-service stand-in as a program of its own, for tests of the client
 // that link the shared core library (which must not meet a second copy of
-// it in one process). It serves one account and a small catalogue on
+// it in one process). It serves its accounts and a small catalogue on
 // loopback, prints "port <n>" and "ca <PEM file>" and runs until its
 // standard input closes. The input line "read-times" asks for the alert
 // read times the server-events requests carried so far.
 //
-//   webservice_standin_server <pong token> <e-mail> <password>
+//   webservice_standin_server <pong token> [<e-mail> <password>]
 //                             [bridge=<id>,<ipv4>,<tcp port>,<udp port>[,<ipv6>] ...]
 //                             [token=<token>,<e-mail>] [discord=<credential>,<e-mail>]
-//                             [accounts=<file>]
+//                             [accounts=<file>] [sessions=<file>] [key=<file>]
 //                             [datacenter=<id>,<ipv4 network>/<prefix> ...]
-//                             [content=<path>,<file> ...] [catalogue=full]
+//                             [content=<path>,<file> ...] [events=<path prefix>] [catalogue=full]
+//
+// A password given here is visible to every user of the machine (in the
+// process list): the demo keeps its passwords in an accounts file instead.
+// The environment variable CORVANE_UPDATE_AUTHORIZATION, when set, is the
+// value the update check must carry (the client build's setting).
+//
+// A password or address the service does not know is refused with status 1
+// (TOKEN_NOT_FOUND), as the service refuses a bad credential.
+//
+// "key=" keeps the service's RSA key pair in that file (PEM, mode 0600,
+// made when missing): a password the client saved encrypted for the
+// service ("Keep me logged in") still decrypts when the stand-in starts
+// again. "sessions=" keeps the token of every successful login in that file
+// (mode 0600, one "<token> <e-mail>" a line, the newest 100) and accepts the
+// tokens in it from the start. With both, a client that kept its password
+// or its token signs in by itself at the next run, as against the service.
+//
+// "events=" answers every request under that path prefix with 200 and "{}",
+// as the event service acknowledges the client's events (the demo points
+// the client's event host at this stand-in).
 //
 // Each bridge is listed with the service's ping from final server 10 (alias
 // "fs-alias-10", the name a tunnel set-up request carries) to it: 20 ms plus
@@ -39,8 +59,10 @@
 //                                                  the refusal <status>)
 //
 // Lines on standard input change the login reply: "refuse <status>" refuses
-// every login with that status code, "accept" undoes it; each is answered
-// with "ok" once in force.
+// every login with that status code, "accept" undoes it; "content <path>
+// <file>" answers GET and POST of <path> with the file's bytes from now on
+// (a test changes the ping rule this way); each is answered with "ok" once
+// in force.
 
 #include <atomic>
 #include <cstdint>
@@ -56,6 +78,9 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <boost/asio/ip/address_v4.hpp>
 
@@ -288,14 +313,24 @@ bool read_accounts(const std::string& path, std::map<std::string, DemoAccount>& 
     return true;
 }
 
-void edit_login(proto::AuthResponse& response, int refusal, const std::map<std::string, DemoAccount>& accounts) {
+// Edits a login reply; gives the token the client keeps ("Keep me logged
+// in") when the login succeeded.
+std::optional<std::string> edit_login(proto::AuthResponse& response, int refusal,
+                                      const std::map<std::string, DemoAccount>& accounts) {
     if (refusal != 0) {
         response.Clear();
         response.set_status(static_cast<proto::AuthResponse::Status>(refusal));
-        return;
+        return std::nullopt;
+    }
+    if (response.status() == proto::AuthResponse::WHMCS_UNAUTHORIZED) {
+        // A wrong password or an unknown address: the service's refusal of
+        // a bad credential.
+        response.Clear();
+        response.set_status(proto::AuthResponse::TOKEN_NOT_FOUND);
+        return std::nullopt;
     }
     if (response.status() != proto::AuthResponse::SUCCESS) {
-        return;
+        return std::nullopt;
     }
     std::string token = response.authentication_token();
     bool temporary = false;
@@ -303,7 +338,7 @@ void edit_login(proto::AuthResponse& response, int refusal, const std::map<std::
         if (it->second.kind == "refuse") {
             response.Clear();
             response.set_status(static_cast<proto::AuthResponse::Status>(std::atoi(it->second.argument.c_str())));
-            return;
+            return std::nullopt;
         }
         if (it->second.kind == "temporary") {
             token = it->second.argument;
@@ -313,7 +348,55 @@ void edit_login(proto::AuthResponse& response, int refusal, const std::map<std::
     response.set_whmcs_http_response_body(R"({"token":")" + token + R"(","requirePasswordChange":)" +
                                           (temporary ? "true" : "false") +
                                           R"(,"user":{"affiliateId":7,"clientId":4242}})");
+    return token;
 }
+
+// The tokens of earlier logins, kept in a file of their own: read at the
+// start, appended to at every successful login.
+class SessionFile {
+public:
+    static constexpr std::size_t kKept = 100;
+
+    // Reads the file (missing: none yet) and writes back its newest lines;
+    // false (with a message) when it cannot be written.
+    bool open(const std::string& path, std::vector<std::pair<std::string, std::string>>& sessions) {
+        path_ = path;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            std::string token, email;
+            if (fields >> token >> email) sessions.emplace_back(token, email);
+        }
+        if (sessions.size() > kKept) {
+            sessions.erase(sessions.begin(), sessions.end() - kKept);
+        }
+        std::string text;
+        for (const auto& [token, email] : sessions) text += token + ' ' + email + '\n';
+        if (!write(text, O_TRUNC)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    void add(const std::string& token, const std::string& email) {
+        if (!path_.empty() && !write(token + ' ' + email + '\n', O_APPEND)) {
+            std::fprintf(stderr, "cannot write %s\n", path_.c_str());
+        }
+    }
+
+private:
+    // The tokens sign a user in: the file is its owner's alone.
+    bool write(const std::string& text, int mode) {
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0600);
+        if (fd < 0) return false;
+        ::fchmod(fd, 0600);
+        const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        return ::close(fd) == 0 && ok;
+    }
+
+    std::string path_;
+};
 
 // "content=<path>,<file>": the path without its query and the file's bytes;
 // empty (with a message) when malformed or unreadable.
@@ -334,12 +417,24 @@ std::optional<std::pair<std::string, std::string>> parse_content(const std::stri
 }
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
+    if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: %s <pong token> <e-mail> <password> [bridge=<id>,<ipv4>,<tcp>,<udp>[,<ipv6>] | datacenter=<id>,<ipv4>/<prefix> | catalogue=full ...]\n",
+                     "usage: %s <pong token> [<e-mail> <password>] [accounts=<file> | sessions=<file> | "
+                     "bridge=<id>,<ipv4>,<tcp>,<udp>[,<ipv6>] | datacenter=<id>,<ipv4>/<prefix> | catalogue=full | ...]\n",
                      argv[0]);
         return 2;
     }
+    // An account on the command line comes first, as two words without "=".
+    int first_option = 2;
+    std::optional<std::pair<std::string, std::string>> account;
+    if (argc >= 4 && std::string(argv[2]).find('=') == std::string::npos) {
+        account.emplace(argv[2], argv[3]);
+        first_option = 4;
+    }
+    std::vector<std::pair<std::string, std::string>> sessions;
+    SessionFile session_file;
+    std::string key_file;
+    std::vector<std::string> event_prefixes;
     std::vector<BridgeArgument> bridges;
     std::vector<std::pair<std::string, std::string>> tokens;
     std::vector<std::pair<std::string, std::string>> discord;
@@ -347,9 +442,22 @@ int main(int argc, char** argv) {
     std::vector<DatacenterArgument> datacenters;
     std::vector<std::pair<std::string, std::string>> contents;
     bool full_catalogue = false;
-    for (int i = 4; i < argc; ++i) {
-        if (std::string(argv[i]) == "catalogue=full") {
+    for (int i = first_option; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "catalogue=full") {
             full_catalogue = true;
+            continue;
+        }
+        if (argument.rfind("sessions=", 0) == 0) {
+            if (!session_file.open(argument.substr(9), sessions)) return 2;
+            continue;
+        }
+        if (argument.rfind("key=", 0) == 0 && argument.size() > 4) {
+            key_file = argument.substr(4);
+            continue;
+        }
+        if (argument.rfind("events=/", 0) == 0) {
+            event_prefixes.push_back(argument.substr(7));
             continue;
         }
         if (const auto content = parse_content(argv[i])) {
@@ -381,14 +489,32 @@ int main(int argc, char** argv) {
     }
     ServiceProtocol protocol;
     protocol.pong_token = argv[1];
-    auto service = std::make_shared<StandinService>(protocol);
-    service->add_password_account(argv[2], argv[3]);
-    for (const auto& [email, account] : accounts) service->add_password_account(email, account.password);
+    if (const char* authorization = std::getenv("CORVANE_UPDATE_AUTHORIZATION"); authorization != nullptr) {
+        protocol.update_authorization = authorization;
+    }
+    std::shared_ptr<StandinService> service;
+    try {
+        service = std::make_shared<StandinService>(protocol, key_file);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    if (account) service->add_password_account(account->first, account->second);
+    for (const auto& [email, demo] : accounts) service->add_password_account(email, demo.password);
     for (const auto& [token, email] : tokens) service->add_token(token, email);
     for (const auto& [credential, email] : discord) service->add_discord_credential(credential, email);
+    for (const auto& [token, email] : sessions) service->restore_session(token, email);
     auto refusal = std::make_shared<std::atomic<int>>(0);
-    service->set_login_editor(
-        [refusal, accounts](proto::AuthResponse& response) { edit_login(response, refusal->load(), accounts); });
+    // The editor runs on the endpoint's thread, one login at a time (under
+    // the service's lock), so the file is written by one thread only.
+    service->set_login_editor([refusal, accounts, &session_file](proto::AuthResponse& response) {
+        if (const auto kept = edit_login(response, refusal->load(), accounts)) {
+            session_file.add(*kept, response.user().email());
+        }
+    });
+    StandinReply acknowledged;
+    acknowledged.body = "{}";
+    for (const auto& prefix : event_prefixes) service->set_prefix_content(prefix, acknowledged);
     const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue);
     service->set_initial_data(data);
     for (const auto& [path, body] : contents) {
@@ -417,6 +543,18 @@ int main(int argc, char** argv) {
         } else if (line == "accept") {
             refusal->store(0);
             std::cout << "ok" << std::endl;
+        } else if (line.rfind("content ", 0) == 0) {
+            std::istringstream fields(line.substr(8));
+            std::string path, file;
+            fields >> path >> file;
+            if (const auto content = parse_content("content=" + path + "," + file)) {
+                StandinReply reply;
+                reply.body = content->second;
+                service->set_content(content->first, reply);
+                std::cout << "ok" << std::endl;
+            } else {
+                std::cout << "bad content" << std::endl;
+            }
         }
     }
     return service->violations().empty() ? 0 : 1;

@@ -52,6 +52,20 @@ inline std::optional<StandinServerAddress> start_trusted_standin_server(QProcess
     return started;
 }
 
+// Sends one input line to the stand-in; true once it answered "ok" (within
+// 5 seconds of its last output).
+inline bool standin_command(QProcess& process, const QString& line) {
+    process.write((line + QLatin1Char('\n')).toUtf8());
+    while (process.waitForReadyRead(5000)) {
+        while (process.canReadLine()) {
+            if (QString::fromUtf8(process.readLine()).trimmed() == QLatin1String("ok")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Ends the stand-in by closing its input. A stand-in that saw protocol
 // violations exits non-zero, which fails a run that had passed.
 inline int finish_standin_server(QProcess& process, int result) {

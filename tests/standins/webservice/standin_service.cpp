@@ -10,8 +10,9 @@ namespace {
 constexpr const char* kInitialDataPrefix = "/initial-data/";
 
 // One key pair for the whole test process: RSA generation is slow.
-const ServiceKeyPair& shared_key_pair() {
-    static const ServiceKeyPair keys;
+// Made once per process: RSA key generation is slow.
+std::shared_ptr<const ServiceKeyPair> shared_key_pair() {
+    static const auto keys = std::make_shared<const ServiceKeyPair>();
     return keys;
 }
 
@@ -87,13 +88,14 @@ std::map<std::string, std::string> query_of(const std::string& target) {
     return out;
 }
 
-StandinService::StandinService(ServiceProtocol protocol)
-    : protocol_(std::move(protocol)), keys_(shared_key_pair()) {}
+StandinService::StandinService(ServiceProtocol protocol, const std::string& private_key_file)
+    : protocol_(std::move(protocol)),
+      keys_(private_key_file.empty() ? shared_key_pair() : std::make_shared<const ServiceKeyPair>(private_key_file)) {}
 
 StandinService::~StandinService() = default;
 
 const std::string& StandinService::public_key_pem() const {
-    return keys_.public_key_pem();
+    return keys_->public_key_pem();
 }
 
 void StandinService::add_password_account(const std::string& email, const std::string& password) {
@@ -113,11 +115,24 @@ void StandinService::add_discord_credential(const std::string& credential, const
 
 std::string StandinService::open_session(const std::string& email) {
     std::lock_guard lock(mutex_);
-    const std::uint32_t n = next_user_id_++;
-    const std::string token = "standin-token-" + std::to_string(n);
+    return issue_session(email).first;
+}
+
+std::pair<std::string, std::uint32_t> StandinService::issue_session(const std::string& email) {
+    std::uint32_t n = next_user_id_++;
+    std::string token = "standin-token-" + std::to_string(n);
+    while (sessions_.count(token) != 0 || tokens_.count(token) != 0) {
+        n = next_user_id_++;
+        token = "standin-token-" + std::to_string(n);
+    }
     sessions_[token] = Session{email, n};
     issued_.push_back(token);
-    return token;
+    return {token, n};
+}
+
+void StandinService::restore_session(const std::string& token, const std::string& email) {
+    std::lock_guard lock(mutex_);
+    sessions_[token] = Session{email, next_user_id_++};
 }
 
 void StandinService::set_login_editor(std::function<void(proto::AuthResponse&)> editor) {
@@ -166,10 +181,16 @@ void StandinService::set_content(const std::string& path, const StandinReply& re
     contents_[path] = reply;
 }
 
+void StandinService::set_prefix_content(const std::string& prefix, const StandinReply& reply) {
+    std::lock_guard lock(mutex_);
+    prefix_contents_[prefix] = reply;
+}
+
 void StandinService::clear_status_overrides() {
     std::lock_guard lock(mutex_);
     overrides_.clear();
     contents_.clear();
+    prefix_contents_.clear();
 }
 
 std::vector<StandinRequest> StandinService::requests() const {
@@ -230,15 +251,20 @@ StandinReply StandinService::handle(const StandinRequest& request) {
     if (auto it = contents_.find(path); it != contents_.end()) {
         return it->second;
     }
+    for (const auto& [prefix, reply] : prefix_contents_) {
+        if (path.rfind(prefix, 0) == 0) {
+            return reply;
+        }
+    }
     if (path == path_of(protocol_.ping_path) && request.method == "GET") {
         return text_reply(200, protocol_.pong_token);
     }
     if (path == protocol_.public_key_path && request.method == "GET") {
         switch (public_key_form_) {
         case PublicKeyForm::kSubjectPublicKeyInfo:
-            return text_reply(200, keys_.public_key_pem());
+            return text_reply(200, keys_->public_key_pem());
         case PublicKeyForm::kPkcs1:
-            return text_reply(200, keys_.pkcs1_public_key_pem());
+            return text_reply(200, keys_->pkcs1_public_key_pem());
         case PublicKeyForm::kGarbage:
             return text_reply(200, "this is not a key");
         }
@@ -297,7 +323,7 @@ std::optional<std::string> StandinService::authenticate(const proto::AuthRequest
             refusal = "password";
             return std::nullopt;
         }
-        const std::optional<std::string> password = keys_.decrypt(auth.encrypted_password());
+        const std::optional<std::string> password = keys_->decrypt(auth.encrypted_password());
         if (!password) {
             violation("encrypted password does not decrypt");
         }
@@ -353,10 +379,7 @@ StandinReply StandinService::login(const StandinRequest& request) {
             response.set_status(proto::AuthResponse::TOKEN_NOT_FOUND);
         }
     } else {
-        const std::uint32_t n = next_user_id_++;
-        const std::string token = "standin-token-" + std::to_string(n);
-        sessions_[token] = Session{*email, n};
-        issued_.push_back(token);
+        const auto [token, n] = issue_session(*email);
         response.set_status(proto::AuthResponse::SUCCESS);
         response.set_authentication_token(token);
         response.set_authentication_session_id("standin-session-" + std::to_string(n));
@@ -371,12 +394,14 @@ StandinReply StandinService::login(const StandinRequest& request) {
         user->set_asn("AS64500");
         user->set_ip("127.0.0.1");
         user->set_email(*email);
+        // A rule as a service sends one: the ping limit counts as reached
+        // when 40 % of the pings go unanswered, 10 to 30 ping threads.
         auto* rule = response.mutable_ping_rule();
         rule->set_use_icmp(true);
         rule->set_use_ipv4(true);
-        rule->set_rate_limit(100);
-        rule->set_threads_min(1);
-        rule->set_threads_max(4);
+        rule->set_rate_limit(40);
+        rule->set_threads_min(10);
+        rule->set_threads_max(30);
     }
     if (login_editor_) {
         login_editor_(response);

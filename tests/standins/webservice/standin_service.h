@@ -78,7 +78,9 @@ enum class PublicKeyForm {
 
 class StandinService {
 public:
-    explicit StandinService(ServiceProtocol protocol = {});
+    // With the process's shared key pair, or the one kept in
+    // `private_key_file` (ServiceKeyPair) when a file is named.
+    explicit StandinService(ServiceProtocol protocol = {}, const std::string& private_key_file = {});
     ~StandinService();
 
     const ServiceProtocol& protocol() const { return protocol_; }
@@ -89,6 +91,9 @@ public:
     void add_discord_credential(const std::string& credential, const std::string& email);
     // A session as a login would open it; returns its token.
     std::string open_session(const std::string& email);
+    // A session an earlier run of the service opened: its token signs in
+    // `email` again. New sessions never reuse a known token.
+    void restore_session(const std::string& token, const std::string& email);
 
     // The successful login reply is built, then passed to the editor, so
     // tests can take fields out or refuse the login.
@@ -105,6 +110,9 @@ public:
     // Content of any kind at a path (query excluded), e.g. a package or a
     // redirect; cleared with the status overrides.
     void set_content(const std::string& path, const StandinReply& reply);
+    // The same for every path that starts with `prefix` (any method), where
+    // no exact path answers; cleared with the status overrides.
+    void set_prefix_content(const std::string& prefix, const StandinReply& reply);
 
     // What happened so far.
     std::vector<StandinRequest> requests() const;
@@ -136,12 +144,14 @@ private:
     StandinReply update(const StandinRequest& request);
     StandinReply initial_data();
     void violation(std::string text);
+    // A new session's token and user id; mutex_ held.
+    std::pair<std::string, std::uint32_t> issue_session(const std::string& email);
     // The signed-in e-mail for the request's credential; empty when refused.
     std::optional<std::string> authenticate(const proto::AuthRequest& auth, std::string& refusal);
     void check_always_present(const proto::AuthRequest& auth);
 
     const ServiceProtocol protocol_;
-    const ServiceKeyPair& keys_;
+    const std::shared_ptr<const ServiceKeyPair> keys_;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> passwords_;
     std::map<std::string, std::string> tokens_;
@@ -157,6 +167,7 @@ private:
     std::string update_url_;
     std::map<std::string, std::pair<unsigned, std::string>> overrides_;
     std::map<std::string, StandinReply> contents_;
+    std::map<std::string, StandinReply> prefix_contents_;
     std::vector<StandinRequest> requests_;
     std::vector<std::string> violations_;
     std::vector<std::string> issued_;
