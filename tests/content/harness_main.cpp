@@ -22,6 +22,9 @@
 #include "client/app/error_interface.h"
 #include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
+#include "client/diagnostics/qml/diagnostics_qml_types.h"
+#include "client/models/model_types.h"
+#include "community_servers_rig.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
 #include "fakes/diagnostics_controller_fake.h"
@@ -30,6 +33,7 @@
 #include "fakes/games_ping_controller_fake.h"
 #include "fakes/login_controller_fake.h"
 #include "fakes/multi_internet_controller_fake.h"
+#include "fakes/scanner_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "harness.h"
 #include "tests/standins/test_ca.h"
@@ -45,6 +49,14 @@ void register_types() {
     qmlRegisterType<ErrorInterfaceRecorder>("Harness", 1, 0, "ErrorInterfaceRecorder");
     // The charts' controller, registered as the program does at start-up.
     registerRttChartControllerType();
+    // The scanner's Mtr and Speedtest modules and the list models' types, as
+    // the program registers them.
+    registerDiagnosticsQmlTypes();
+    register_model_qml_types();
+    qmlRegisterSingletonType<CommunityServersRig>("Harness", 1, 0, "CommunityServersRig",
+                                                  [](QQmlEngine*, QJSEngine*) -> QObject* {
+                                                      return new CommunityServersRig;
+                                                  });
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an
@@ -117,6 +129,7 @@ public slots:
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
         context->setContextProperty(QStringLiteral("DiagnosticsController"), new DiagnosticsControllerFake(engine));
+        context->setContextProperty(QStringLiteral("ScannerController"), new ScannerControllerFake(engine));
     }
 
 private:

@@ -30,6 +30,9 @@ class GamePageControllerFake : public CallRecorder {
     Q_PROPERTY(QObject* fsSelectionController READ fsSelectionController CONSTANT)
     Q_PROPERTY(QVariantList availableFsRegions MEMBER availableFsRegions_ NOTIFY availableFsRegionsChanged)
     Q_PROPERTY(QVariant autoFsRegion MEMBER autoFsRegion_ NOTIFY autoFsRegionChanged)
+    // Each write is recorded, as the game page's preselection makes it.
+    Q_PROPERTY(uint communityServerId READ communityServerId WRITE setCommunityServerId NOTIFY
+                   communityServerIdChanged)
     // Test knob: what getAppInfoById answers, by app id.
     Q_PROPERTY(QVariantMap appInfos MEMBER appInfos_)
 
@@ -37,6 +40,12 @@ public:
     using CallRecorder::CallRecorder;
 
     QObject* fsSelectionController() { return &fsSelection_; }
+    uint communityServerId() const { return communityServerId_; }
+    void setCommunityServerId(uint id) {
+        record(QStringLiteral("setCommunityServerId"), {id});
+        communityServerId_ = id;
+        emit communityServerIdChanged();
+    }
     Q_INVOKABLE void resetSettings() { record(QStringLiteral("resetSettings")); }
     Q_INVOKABLE QVariant getAppInfoById(int appId) {
         record(QStringLiteral("getAppInfoById"), {appId});
@@ -45,11 +54,13 @@ public:
 
 signals:
     void appIdChanged();
+    void communityServerIdChanged();
     void availableFsRegionsChanged();
     void autoFsRegionChanged();
 
 private:
     int appId_ = -1;
+    uint communityServerId_ = 0;
     FsSelectionControllerFake fsSelection_;
     QVariantList availableFsRegions_;
     QVariant autoFsRegion_;

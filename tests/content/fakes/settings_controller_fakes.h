@@ -89,6 +89,10 @@ class ProfileControllerFake : public CallRecorder {
     Q_PROPERTY(QString ispContractName MEMBER ispContractName_ NOTIFY ispContractNameChanged)
     Q_PROPERTY(QString authToken MEMBER authToken_ NOTIFY authTokenChanged)
     Q_PROPERTY(bool passwordChangeRequired MEMBER passwordChangeRequired_ NOTIFY passwordChangeRequiredChanged)
+    // The signed-in account's connection, as the tests set it.
+    Q_PROPERTY(QString internetProvider MEMBER internetProvider_ NOTIFY connectionChanged)
+    Q_PROPERTY(QString ipAddress MEMBER ipAddress_ NOTIFY connectionChanged)
+    Q_PROPERTY(QString countryName MEMBER countryName_ NOTIFY connectionChanged)
 
 public:
     using CallRecorder::CallRecorder;
@@ -97,11 +101,15 @@ signals:
     void ispContractNameChanged();
     void authTokenChanged();
     void passwordChangeRequiredChanged();
+    void connectionChanged();
 
 private:
     QString ispContractName_;
     QString authToken_;
     bool passwordChangeRequired_ = false;
+    QString internetProvider_;
+    QString ipAddress_;
+    QString countryName_;
 };
 
 }  // namespace corvane::harness
