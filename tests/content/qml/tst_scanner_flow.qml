@@ -45,11 +45,10 @@ HarnessTestCase {
         main.overlay = false
         main.resizeAspectRatio = 1
         main.currentTabIndexDiagnosticsPage = 0
-        // A file dialog of an earlier test may have taken the keyboard, and
-        // the pointer rests where that test left it.
-        test.Window.window.requestActivate()
-        tryVerify(() => test.Window.window.active)
-        mouseMove(test, 1, 1)
+        // A file dialog of an earlier test may have taken the keyboard from
+        // the main window.
+        main.requestActivate()
+        tryVerify(() => main.active)
     }
 
     function part(item, name) {
@@ -541,7 +540,8 @@ HarnessTestCase {
 
     function test_historyChips(row) {
         const run = openHistory([row.report])
-        mouseMove(test, 1, 1)
+        // The pointer rests where the last case hovered: away from the icon.
+        mouseMove(run.popup.contentItem, 1, 1)
         const entry = rows(run.popup)[0]
         verify(entry.anyTestFailed === row.failed)
         compare(findChild(entry, "failedChip").visible, row.failed)

@@ -16,10 +16,8 @@ Popup {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    // Escape reaches only a popup with the keyboard focus, also when a
-    // file dialog had it last.
+    // Escape reaches only a popup with the keyboard focus.
     focus: true
-    onOpened: contentItem.forceActiveFocus()
     closePolicy: Popup.CloseOnEscape
     padding: 0
     enter: null
