@@ -53,7 +53,9 @@ ColumnLayout {
     // The plain picture first (taken in the export appearance), then, read
     // back uncached, the same picture with the watermark over it. The
     // snackbar reports the outcome only once both writes are done.
-    function exportTo(file) {
+    function exportTo(fileUrl) {
+        // A url value, not a text: saveToFile takes a text as a path.
+        const file = Qt.resolvedUrl(fileUrl)
         resultsPageRect.grabToImage(plain => {
             const written = plain.saveToFile(file)
             isSaving = false
