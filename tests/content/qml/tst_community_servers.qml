@@ -286,6 +286,30 @@ HarnessTestCase {
         tryVerify(() => JSON.stringify(perRow()) === JSON.stringify(row.rows), 2000, JSON.stringify(perRow()))
     }
 
+    // Pictures and logos come only over https or from the module's
+    // resources; any other address shows the default as a failed load does.
+    function test_pictureSources_data() {
+        const fallback = "qrc:/qt/qml/corvane/content/assets/images/communityServers/default_server.png"
+        const logo = "qrc:/qt/qml/corvane/content/assets/images/logo-corvane.png"
+        return [
+            { tag: "none", image: "", logoUrl: "", picture: fallback, providerLogo: logo },
+            { tag: "plain http", image: "http://pictures.example/a.png", logoUrl: "http://pictures.example/l.png",
+              picture: fallback, providerLogo: logo },
+            { tag: "a local file", image: "file:///etc/passwd", logoUrl: "file:///etc/hosts", picture: fallback,
+              providerLogo: logo },
+            { tag: "resources", image: fallback, logoUrl: logo, picture: fallback, providerLogo: logo }
+        ]
+    }
+
+    function test_pictureSources(row) {
+        CommunityServersRig.load([{ id: 9, name: "Pictured", createdAt: 1, gameName: "G", genres: ["FPS"], status: 1,
+                                    appId: 101, image: row.image, providerImage: row.logoUrl }])
+        const page = openPage()
+        const server = card(page, "Pictured")
+        compare(String(part(server, "imgCard").source), row.picture)
+        compare(String(part(server, "providerLogo").source), row.providerLogo)
+    }
+
     function test_catalogueTextsShowAsTyped() {
         CommunityServersRig.load([{ id: 9, name: "<i>Echo</i> & Sons", createdAt: 1, gameName: "Game <b>Two</b> & Co",
                                     genres: ["FPS"], status: 1, appId: 101 }])
