@@ -56,6 +56,11 @@ HarnessTestCase {
     }
 
     Component {
+        id: selectionComponent
+        ScannerSelection {}
+    }
+
+    Component {
         id: communityComponent
         Item {
             width: 948 + 72
@@ -233,6 +238,74 @@ HarnessTestCase {
         if (row.history) {
             part(page, "scannerHistoryPopup").item.close()
             tryCompare(part(page, "scannerHistoryPopup"), "active", false)
+        }
+    }
+
+    function test_selectionStates_data() {
+        return atBothFactors([
+            { tag: "selection", state: "selection" },
+            { tag: "selection with details", state: "selection-details", details: true }
+        ])
+    }
+
+    function test_selectionStates(row) {
+        main.resizeAspectRatio = row.factor
+        const page = createTemporaryObject(selectionComponent, main.pagesLoader)
+        verify(page)
+        if (row.details) {
+            part(part(page, "pingTestCard"), "learnMore").linkActivated("#")
+            tryCompare(part(page, "detailsPopupLoader").item, "opened", true)
+        }
+        screenshot(main.contentItem, "ScannerSelection", row.state)
+        if (row.details) {
+            const loader = part(page, "detailsPopupLoader")
+            loader.item.close()
+            tryVerify(() => !loader.item || !loader.item.opened)
+        }
+    }
+
+    // The running modal at each step of a run of all four tests, completed
+    // and failed.
+    function test_runningModalStates_data() {
+        return atBothFactors([
+            { tag: "dns step", state: "step-dns", done: 0 },
+            { tag: "ping step", state: "step-ping", done: 1 },
+            { tag: "speed test step", state: "step-speedtest", done: 2, phase: true },
+            { tag: "route step", state: "step-route", done: 3 },
+            { tag: "completed", state: "completed", done: 4 },
+            { tag: "failed", state: "failed", done: 1, fail: true }
+        ])
+    }
+
+    function test_runningModalStates(row) {
+        main.resizeAspectRatio = row.factor
+        const page = createTemporaryObject(diagnosticsComponent, main.pagesLoader,
+                                           { dnsTest: true, pingTest: true, speedTest: true, mtrTest: true,
+                                             scannerTabState: "resultsPage", isScannerRunning: true })
+        verify(page)
+        const loader = part(page, "scannerRunningModal")
+        tryCompare(loader.item, "opened", true)
+        const records = [Records.dns(), Records.ping(), Records.speed(), Records.mtr()]
+        for (let i = 0; i < row.done; ++i)
+            ScannerController.completeTest(records[i])
+        if (row.phase)
+            ScannerController.reportSpeedtestState(2)
+        if (row.fail)
+            ScannerController.failTest("Protocol latency could not be measured")
+        screenshot(main.contentItem, "ScannerRunningModal", row.state)
+        loader.item.close()
+        tryCompare(loader, "active", false)
+    }
+
+    function test_resultsExporting() {
+        for (const factor of [1, 0.75]) {
+            main.resizeAspectRatio = factor
+            ScannerController.history = [Records.fullReport(1700000000)]
+            const host = createTemporaryObject(hostComponent, main.pagesLoader)
+            host.tab.isSaving = true
+            screenshot(main.contentItem, "ScannerResults", "exporting")
+            host.tab.isSaving = false
+            host.destroy()
         }
     }
 
