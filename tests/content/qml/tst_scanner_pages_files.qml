@@ -73,6 +73,10 @@ HarnessTestCase {
     }
 
     function init() {
+        // Pictures and screenshots need the real X server (the ctest entry
+        // content_qml_scanner_pages_screenshots); the offscreen suite skips.
+        if (Harness.platform !== "xcb")
+            skip("pictures render under a real X server")
         ScannerController.reset()
         AppController.clearCalls()
         AppController.scannerModalShownFlag = true
@@ -154,8 +158,6 @@ HarnessTestCase {
     }
 
     function test_export() {
-        if (Harness.platform !== "xcb")
-            skip("pictures render under a real X server")
         ScannerController.history = [Records.fullReport(1700000000)]
         const host = makeHost()
         const tab = host.tab
@@ -168,8 +170,6 @@ HarnessTestCase {
     }
 
     function test_secondExportToOneName() {
-        if (Harness.platform !== "xcb")
-            skip("pictures render under a real X server")
         ScannerController.history = [Records.report(1700000000, [["dns", Records.dns()]]),
                                      Records.fullReport(1700000100)]
         const host = makeHost()
@@ -186,8 +186,6 @@ HarnessTestCase {
     }
 
     function test_failedWrite() {
-        if (Harness.platform !== "xcb")
-            skip("pictures render under a real X server")
         ScannerController.history = [Records.fullReport(1700000000)]
         const host = makeHost()
         const folder = Harness.newFolder()
