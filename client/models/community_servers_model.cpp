@@ -200,7 +200,7 @@ bool CommunityServersModel::setData(const QModelIndex& index, const QVariant& va
 
 CommunityServersFilterModel::CommunityServersFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
     setSourceModel(CommunityServersModel::instance());
-    setSortRole(CommunityServersModel::CreatedAt);
+    setSortRole(defaultSortRole());
     sort(0, Qt::AscendingOrder);
 }
 

@@ -93,9 +93,15 @@ class CommunityServersFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(QString genre READ genre WRITE setGenre NOTIFY genreChanged)
     Q_PROPERTY(QStringList regions READ regions WRITE setRegions NOTIFY regionsFilterChanged)
+    // The role it sorts by when made. A property of the list's role type
+    // makes the list class a related class of this one, so QML reads the
+    // role constants on this type by name (CommunityServersModel.CreatedAt).
+    Q_PROPERTY(corvane::CommunityServersModel::ModelRoles defaultSortRole READ defaultSortRole CONSTANT)
 
 public:
     explicit CommunityServersFilterModel(QObject* parent = nullptr);
+
+    static CommunityServersModel::ModelRoles defaultSortRole() { return CommunityServersModel::CreatedAt; }
 
     bool sortAscending() const { return sortOrder() == Qt::AscendingOrder; }
     void setSortAscending(bool value);

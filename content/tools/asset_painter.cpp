@@ -82,6 +82,40 @@ void draw_flag(QPainter& p, const QSize& size) {
     p.drawLine(QPointF(size.width() - 2, 2), QPointF(2, size.height() - 2));
 }
 
+void draw_grey_ring(QPainter& p, const QSize& size) {
+    const qreal pen_width = size.width() * 0.08;
+    const QRectF box(pen_width, pen_width, size.width() - 2 * pen_width, size.height() - 2 * pen_width);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor("#555C68"), pen_width));
+    p.drawEllipse(box);
+}
+
+void draw_glow(QPainter& p, const QSize& size) {
+    const QPointF centre(size.width() * 0.78, size.height() * 0.3);
+    QRadialGradient glow(centre, size.width() * 0.7);
+    glow.setColorAt(0, QColor(0xF5, 0x29, 0x29, 110));
+    glow.setColorAt(0.5, QColor(0x40, 0x1F, 0x4A, 60));
+    glow.setColorAt(1, QColor(0x11, 0x13, 0x17, 0));
+    p.fillRect(QRectF(0, 0, size.width(), size.height()), glow);
+}
+
+// A ring and an arrow through it, at alpha 13 of 255 (about 5 %).
+void draw_watermark(QPainter& p, const QSize& size) {
+    const QColor faint(255, 255, 255, 13);
+    const qreal w = size.width(), h = size.height();
+    const qreal pen_width = w * 0.09;
+    const QRectF ring(w * 0.1, h * 0.5 - w * 0.4, w * 0.8, w * 0.8);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(faint, pen_width));
+    p.drawEllipse(ring);
+    QPainterPath arrow;
+    arrow.moveTo(w * 0.3, h * 0.62);
+    arrow.lineTo(w * 0.5, h * 0.36);
+    arrow.lineTo(w * 0.7, h * 0.62);
+    p.setPen(QPen(faint, pen_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arrow);
+}
+
 bool paint(const QString& motif, const QSize& size, QImage& image) {
     image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -95,6 +129,12 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         draw_hero(p, size);
     } else if (motif == QLatin1String("flag")) {
         draw_flag(p, size);
+    } else if (motif == QLatin1String("greyring")) {
+        draw_grey_ring(p, size);
+    } else if (motif == QLatin1String("glow")) {
+        draw_glow(p, size);
+    } else if (motif == QLatin1String("watermark")) {
+        draw_watermark(p, size);
     } else {
         return false;
     }

@@ -12,7 +12,9 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "client/app/error_interface.h"
@@ -95,6 +97,56 @@ void Harness::clearRttSamples(QObject* generator) const {
     if (auto* target = qobject_cast<RTT_SamplesGenerator*>(generator)) {
         target->samples.clear();
     }
+}
+
+QString Harness::newFolder() {
+    folders_.push_back(std::make_unique<QTemporaryDir>());
+    return folders_.back()->path();
+}
+
+bool Harness::writeFile(const QString& path, const QString& text) const {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+QVariantMap Harness::pictureFile(const QString& path) const {
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
+    const QImage image(path);
+    return {{QStringLiteral("png"), head == QByteArray("\x89PNG\r\n\x1a\n", 8)},
+            {QStringLiteral("width"), image.width()},
+            {QStringLiteral("height"), image.height()}};
+}
+
+QVariantMap Harness::pictureDifference(const QString& first, const QString& second) const {
+    const QImage a = QImage(first).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
+    if (a.isNull() || a.size() != b.size()) {
+        return {{QStringLiteral("count"), -1}};
+    }
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (rowA[x] != rowB[x]) {
+                ++count;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return {{QStringLiteral("count"), count}, {QStringLiteral("x"), box.x()}, {QStringLiteral("y"), box.y()},
+            {QStringLiteral("width"), box.width()}, {QStringLiteral("height"), box.height()}};
+}
+
+QString Harness::sqlite(const QString& database, const QString& sql) const {
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {database, sql});
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 QObject* Harness::pictures() {

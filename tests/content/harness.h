@@ -10,6 +10,9 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
+
+class QTemporaryDir;
 
 class QQmlComponent;
 class QQmlEngine;
@@ -62,6 +65,22 @@ public:
     Q_INVOKABLE QObject* createInContext(QQmlComponent* component, QQuickItem* parent,
                                          const QVariantMap& properties, const QVariantMap& contextObjects) const;
 
+    // A new empty folder that lives as long as the harness object; its path.
+    Q_INVOKABLE QString newFolder();
+    // Writes `text` to the file at `path`; false when it cannot.
+    Q_INVOKABLE bool writeFile(const QString& path, const QString& text) const;
+    // What a picture file holds: `png` (the file starts with the PNG
+    // signature), `width` and `height` as QImage decodes it (0 when it
+    // cannot).
+    Q_INVOKABLE QVariantMap pictureFile(const QString& path) const;
+    // Where two picture files of one size differ: `count` of differing
+    // pixels and the bounding box `x`, `y`, `width`, `height` (all 0 when
+    // none differ); `count` -1 when they cannot be compared.
+    Q_INVOKABLE QVariantMap pictureDifference(const QString& first, const QString& second) const;
+    // What the sqlite3 tool prints for `sql` on the database file, trimmed;
+    // "" when the tool cannot run.
+    Q_INVOKABLE QString sqlite(const QString& database, const QString& sql) const;
+
     // A fresh round-trip-time sample generator owned by the harness, for a
     // chart's controller; samples go in with the times the test chooses.
     Q_INVOKABLE QObject* newRttGenerator();
@@ -108,6 +127,7 @@ private:
     std::unique_ptr<standins::PortalStandin> portal_;
     std::unique_ptr<standins::PictureStandin> pictures_;
     QStringList serviceDialogAnswers_;
+    std::vector<std::unique_ptr<QTemporaryDir>> folders_;
 };
 
 // Takes the desktop's http and https addresses for the harness: each is

@@ -23,8 +23,10 @@
 #include "client/app/error_interface.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/controllers/multi_internet_controller.h"
+#include "client/diagnostics/qml/diagnostics_qml_types.h"
 #include "client/models/model_types.h"
 #include "catalogue.h"
+#include "community_servers_rig.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
 #include "fakes/diagnostics_controller_fake.h"
@@ -33,6 +35,7 @@
 #include "fakes/games_ping_controller_fake.h"
 #include "fakes/login_controller_fake.h"
 #include "fakes/multi_internet_controller_fake.h"
+#include "fakes/scanner_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "fakes/sys_mon_controller_fake.h"
 #include "fakes/traffic_shaper_controller_fake.h"
@@ -52,6 +55,12 @@ void register_types() {
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new Catalogue; });
     // The list models' own QML types (AppsModel ...), as the program registers them.
     register_model_qml_types();
+    // The scanner's Mtr and Speedtest modules, as the program registers them.
+    registerDiagnosticsQmlTypes();
+    qmlRegisterSingletonType<CommunityServersRig>("Harness", 1, 0, "CommunityServersRig",
+                                                  [](QQmlEngine*, QJSEngine*) -> QObject* {
+                                                      return new CommunityServersRig;
+                                                  });
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an
@@ -129,6 +138,7 @@ public slots:
         context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
         context->setContextProperty(QStringLiteral("DiagnosticsController"), new DiagnosticsControllerFake(engine));
         context->setContextProperty(QStringLiteral("SysMonController"), new SysMonControllerFake(engine));
+        context->setContextProperty(QStringLiteral("ScannerController"), new ScannerControllerFake(engine));
     }
 
 private:

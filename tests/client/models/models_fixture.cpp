@@ -34,9 +34,11 @@ void Fixture::reopenStore() {
     host.store = store.get();
 }
 
-AppsRegistry& Fixture::load(const std::vector<AppSpec>& specs) {
+AppsRegistry& Fixture::load(const std::vector<AppSpec>& specs,
+                            const QList<std::shared_ptr<libcorvane::CommunityServer>>& community_servers) {
     registry.reset();
     InitialData data;
+    data.community_servers = community_servers;
     data.datacenters = make_datacenters({501});
     for (const AppSpec& spec : specs) {
         AppInfo info = apps_test::AppBuilder(spec.id, spec.name).build();

@@ -35,8 +35,10 @@ public:
     Fixture();
     ~Fixture();
 
-    // A new registry of these apps; the old one goes first.
-    AppsRegistry& load(const std::vector<AppSpec>& specs);
+    // A new registry of these apps and the community servers of the
+    // initial data (each of an app of `specs`); the old one goes first.
+    AppsRegistry& load(const std::vector<AppSpec>& specs,
+                       const QList<std::shared_ptr<libcorvane::CommunityServer>>& community_servers = {});
     App* app(int id) const { return registry ? registry->find_app(id) : nullptr; }
     // Closes the store and opens it again from its file.
     void reopenStore();

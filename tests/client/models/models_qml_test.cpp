@@ -46,6 +46,8 @@ private slots:
                           "Item {\n"
                           "  property var names: []\n"
                           "  property string server: ''\n"
+                          "  property var roles: [CommunityServersModel.Name, CommunityServersModel.CreatedAt,\n"
+                          "                       CommunityServersModel.Region, CommunityServersModel.Favorite]\n"
                           "  AppsModel { id: apps; filter: 'z'; sortRole: 258 }\n"
                           "  CommunityServersModel { id: servers; sortAscending: false }\n"
                           "  Repeater { model: apps; delegate: Item { Component.onCompleted: names.push(model.name + ':' + model.enabled + ':' + model.icon) } }\n"
@@ -57,6 +59,8 @@ private slots:
         QCOMPARE(object->property("names").toStringList(),
                  (QStringList{"Zed:true:image://appicon/1"}));
         QCOMPARE(object->property("server").toString(), QString("Community:TODO"));
+        // The list's role constants, read on the filter's type by name.
+        QCOMPARE(object->property("roles").toList(), (QVariantList{258, 259, 264, 275}));
     }
 
     void connectionsModelAndAnIconImage() {

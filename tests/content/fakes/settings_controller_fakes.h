@@ -234,6 +234,7 @@ class ProfileControllerFake : public CallRecorder {
     Q_PROPERTY(QString internetProvider READ internetProvider CONSTANT)
     Q_PROPERTY(QString country READ country CONSTANT)
     Q_PROPERTY(QString countryName READ countryName CONSTANT)
+    Q_PROPERTY(QString ipAddress MEMBER ipAddress_ NOTIFY ipAddressChanged)
 
 public:
     using CallRecorder::CallRecorder;
@@ -255,6 +256,7 @@ signals:
     void passwordChangeRequiredChanged();
     void emailChanged(QString value);
     void affiliateIdChanged(QString value);
+    void ipAddressChanged();
 
 private:
     QString ispContractName_;
@@ -264,6 +266,7 @@ private:
     QString affiliateId_ = QStringLiteral("0");
     QString internetProvider_;
     QString country_;
+    QString ipAddress_;
     QString countryName_;
 };
 

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 import corvane 1.0
+import "fixtures/scanner/Records.js" as Records
 
-// The network analyzer page with its tabs' stand-ins: the onboarding's
+// The network analyzer page with its scanner tab and the other tabs' stand-ins: the onboarding's
 // showings, the remembered tab across rebuilt pages, the scanner run's
 // modals and state, the export button's scroll rule, the side panels'
 // loaders, the scanner history choice, findServer and the scroll rule.
@@ -41,6 +43,9 @@ HarnessTestCase {
         OnBoardingController.clearCalls()
         AppController.scannerModalShownFlag = true
         AppController.clearCalls()
+        ScannerController.reset()
+        // A save dialog of an earlier test may have taken the keyboard.
+        main.requestActivate()
         DiagnosticsController.awsEndpoint = ""
         GamesPingController.history = []
         main.currentTabIndexDiagnosticsPage = 0
@@ -141,14 +146,14 @@ HarnessTestCase {
         const page = openPage()
         compare(part(page, "bar").currentIndex, 0)
         compare(stackIndex(page), 0)
-        compare(part(page, "stack").children[0].objectName, "ScannerTabStandin")
+        compare(part(page, "stack").children[0].objectName, "ScannerTab")
     }
 
     function test_rememberedTabAcrossPages_data() {
         return [
             { tag: "real-time", tab: 1, standin: "RealTimeMonitoringTabStandin" },
             { tag: "ping", tab: 2, standin: "PingMonitoringStandin" },
-            { tag: "scanner", tab: 0, standin: "ScannerTabStandin" }
+            { tag: "scanner", tab: 0, standin: "ScannerTab" }
         ]
     }
 
@@ -211,7 +216,19 @@ HarnessTestCase {
         const loader = part(page, "scannerRunningModal")
         compare([loader.dnsTest, loader.pingTest, loader.speedTest, loader.mtrTest], [true, true, false, true])
         compare(page.scannerTabState, "resultsPage")
-        compare(findChild(modal.contentItem, "chosenTests").text.split("\n")[2], "dnsTest, pingTest, mtrTest")
+        compare(modal.filteredSteps.map(step => step.info),
+                ["Verifying DNS Resolution", "Checking Protocol Latency", "Analyzing Data Routing", "Scanner completed"])
+        compare(ScannerController.lastArgs("start"), [true, true, false, true])
+    }
+
+    // The running scan ends with a result of every test, and the modal
+    // offers "View results".
+    function finishRun(modal) {
+        while (ScannerController.currentTest !== 0)
+            ScannerController.completeTest(Records.dns())
+        const button = findChild(modal.contentItem, "viewResultsButton")
+        tryVerify(() => button.visible)
+        return button
     }
 
     function test_cancelLeavesTheStartView() {
@@ -228,7 +245,7 @@ HarnessTestCase {
     function test_finishModalOnTheFirstViewResultsOnly() {
         AppController.scannerModalShownFlag = false
         let page = openPage(selectionData())
-        mouseClick(findChild(runningModal(page).contentItem, "viewResultsButton"))
+        mouseClick(finishRun(runningModal(page)))
         tryCompare(part(page, "scannerRunningModal"), "active", false)
         compare(page.scannerTabState, "resultsPage")
         verify(AppController.scannerModalShownFlag)
@@ -236,16 +253,20 @@ HarnessTestCase {
         verify(finishLoader.active)
         tryCompare(finishLoader.item, "opened", true)
         verify(page.showScannerFinishModal)
-        // Export from the finish modal: through the scanner tab.
-        mouseClick(findChild(finishLoader.item.contentItem, "exportButton"))
+        // Export from the finish modal: through the scanner tab's save dialog.
+        mouseClick(findChild(finishLoader.item.contentItem, "exportResult"))
         tryCompare(finishLoader, "active", false)
-        compare(part(page, "stack").children[0].saveDialogRequests, 1)
+        const tab = part(page, "stack").children[0]
+        verify(tab.isSaving)
+        const dialog = part(tab, "saveResultToFile")
+        tryCompare(dialog, "visible", true)
+        dialog.reject()
         verify(!main.overlay)
         page.destroy()
 
         AppController.clearCalls()
         page = openPage(selectionData())
-        mouseClick(findChild(runningModal(page).contentItem, "viewResultsButton"))
+        mouseClick(finishRun(runningModal(page)))
         tryCompare(part(page, "scannerRunningModal"), "active", false)
         verify(!part(page, "scannerFinishModalLoader").active, "never again")
         compare(AppController.callCount("setScannerModalShownFlag"), 0)
@@ -255,13 +276,13 @@ HarnessTestCase {
     function test_finishModalClosedByItsGlyph() {
         AppController.scannerModalShownFlag = false
         const page = openPage(selectionData())
-        mouseClick(findChild(runningModal(page).contentItem, "viewResultsButton"))
+        mouseClick(finishRun(runningModal(page)))
         const finishLoader = part(page, "scannerFinishModalLoader")
         tryCompare(finishLoader.item, "opened", true)
         mouseClick(findChild(finishLoader.item.contentItem, "closeGlyph"))
         tryCompare(finishLoader, "active", false)
         verify(!page.showScannerFinishModal)
-        compare(part(page, "stack").children[0].saveDialogRequests, 0)
+        verify(!part(page, "stack").children[0].isSaving)
     }
 
     // --- Export button -------------------------------------------------
@@ -270,8 +291,13 @@ HarnessTestCase {
         main.currentTabIndexDiagnosticsPage = tab
         const page = openPage({ scannerTabState: state })
         const stack = part(page, "stack")
-        for (let i = 0; i < stack.children.length; ++i)
-            stack.children[i].cardHeight = 3000
+        // The stand-ins' cards, and the scanner tab through a filler, made tall.
+        for (let i = 0; i < stack.children.length; ++i) {
+            if ("cardHeight" in stack.children[i])
+                stack.children[i].cardHeight = 3000
+            else
+                filler(stack.children[i]).Layout.preferredHeight = 3000
+        }
         page.scannerTabState = state
         tryVerify(() => page.flickable.contentHeight > page.flickable.height + 400)
         return page
@@ -301,7 +327,11 @@ HarnessTestCase {
         compare(background.color, Qt.rgba(36 / 255, 41 / 255, 51 / 255, 0.9))
         mouseClick(findChild(loader.item, "saveResultToFileButtonMouseArea"))
         compare(AppController.lastArgs("track"), ["na_scanner_export_results", {}])
-        compare(part(page, "stack").children[0].saveDialogRequests, 1)
+        const tab = part(page, "stack").children[0]
+        verify(tab.isSaving)
+        const dialog = part(tab, "saveResultToFile")
+        tryCompare(dialog, "visible", true)
+        dialog.reject()
     }
 
     // --- Side panels and the scanner history ---------------------------
@@ -388,17 +418,30 @@ HarnessTestCase {
             verify(found === page.serverData.find(e => e.serverName === row.name), "the entry itself")
     }
 
+    // An empty item at the end of the scanner tab's column, whose height the
+    // test sets: the tab grows with it as with its own cards.
+    function filler(tab) {
+        return Qt.createQmlObject("import QtQuick; import QtQuick.Layouts; Item { Layout.preferredHeight: 0 }", tab)
+    }
+
     function test_scrollRule() {
         const page = openPage()
         const container = part(page, "containerRoot")
         const scanner = part(page, "stack").children[0]
-        scanner.cardHeight = page.parent.height - 100 - container.height + scanner.cardHeight - 1
-        tryVerify(() => container.height + 100 < page.parent.height)
+        const space = filler(scanner)
+        // The column lays out on the next frame: grow the filler until the
+        // column is one pixel short of scrolling.
+        tryVerify(() => {
+            const gap = page.parent.height - 1 - (container.height + 100)
+            if (gap !== 0)
+                space.Layout.preferredHeight += gap
+            return gap === 0
+        }, 2000, "one pixel short")
         verify(!page.scrollEnabled)
-        scanner.cardHeight += 200
+        space.Layout.preferredHeight += 200
         tryVerify(() => page.scrollEnabled)
         page.flickable.contentY = 150
-        scanner.cardHeight -= 200
+        space.Layout.preferredHeight -= 200
         tryVerify(() => !page.scrollEnabled)
         compare(page.flickable.contentY, 0, "back at the top")
     }

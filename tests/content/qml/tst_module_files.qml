@@ -59,9 +59,14 @@ HarnessTestCase {
         "MultiInternet", "InterfacesPopup", "InterfaceDetailText", "InterfaceAddressText", "MultiInternetErrorModal",
         "Diagnostics", "HistoryPopup", "ModalOnboarding", "DescriptionLeftOnboarding", "StackRightOnboarding",
         // Stand-ins of pages and of the analyzer's tabs: test_standins below.
-        "SidePanelStandin", "TabStandin", "ScannerTab", "ScannerRunningModal",
-        "ScannerFinishModal", "ScannerHistoryPopup", "RealTimeMonitoringTab", "LogsPopup", "AmazonServersListModel",
+        "SidePanelStandin", "TabStandin", "RealTimeMonitoringTab", "LogsPopup", "AmazonServersListModel",
         "PingMonitoring", "LibraryPopup",
+        // The scanner tab and its results page: tst_scanner_tab.qml, tst_scanner_flow.qml, tst_scanner_results.qml.
+        "ScannerTab", "ScannerRunningModal", "ScannerFinishModal", "ScannerHistoryPopup", "ScannerSelection",
+        "ScannerCard", "DetailsPopup", "ResultsPage", "CardTitleBar", "CanvasChart", "LastResultInfos",
+        "ResultsLoadingAnimation",
+        // The community servers page: tst_community_servers.qml.
+        "CommunityServers", "CommunityServerCard",
         // The region selection page and its parts: region_selection/.
         "RegionSelection", "CardServerSelection", "DropDownFAQ", "FAQButton", "ModalWhatsTheDifference",
         "ServersDropdown", "WarningRoute",
@@ -436,22 +441,10 @@ HarnessTestCase {
             return findChild(page, "stack").children[index]
         }
         return atBothFactors([
-            { tag: "ScannerTab", show: tab(0), objectName: "ScannerTabStandin" },
             { tag: "RealTimeMonitoringTab", show: tab(1), objectName: "RealTimeMonitoringTabStandin" },
             { tag: "PingMonitoring", show: tab(2), objectName: "PingMonitoringStandin" },
-            { tag: "ScannerHistoryPopup", show: loader("scannerHistoryPopup"), objectName: "ScannerHistoryPopupStandin" },
             { tag: "LogsPopup", show: loader("logsPopup"), objectName: "LogsPopupStandin" },
             { tag: "LibraryPopup", show: loader("libraryPopup"), objectName: "LibraryPopupStandin" },
-            { tag: "ScannerRunningModal", data: { isScannerRunning: true, scannerTabState: "resultsPage", dnsTest: true },
-              show: page => {
-                  tryCompare(findChild(page, "scannerRunningModal").item, "opened", true)
-                  return findChild(page, "scannerRunningModal").item
-              }, objectName: "ScannerRunningModalStandin" },
-            { tag: "ScannerFinishModal", show: page => {
-                  page.showScannerFinishModal = true
-                  tryCompare(findChild(page, "scannerFinishModalLoader").item, "opened", true)
-                  return findChild(page, "scannerFinishModalLoader").item
-              }, objectName: "ScannerFinishModalStandin" },
             { tag: "AmazonServersListModel", show: page => {
                   compare(page.amazonServersListModel.count, 0)
                   compare(page.amazonServersListModel.find("52.94.76.10"), undefined)

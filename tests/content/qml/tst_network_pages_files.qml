@@ -182,7 +182,9 @@ HarnessTestCase {
             tryCompare(findChild(page, "scannerFinishModalLoader").item, "opened", true)
         }
         if (row.exportButton) {
-            findChild(page, "stack").children[0].cardHeight = 2400
+            // A filler at the end of the scanner tab's column makes it tall.
+            Qt.createQmlObject("import QtQuick; import QtQuick.Layouts; Item { Layout.preferredHeight: 2400 }",
+                               findChild(page, "stack").children[0])
             page.scannerTabState = "resultsPage"
             tryVerify(() => page.flickable.contentHeight > page.flickable.height + 300)
             page.flickable.contentY = 300

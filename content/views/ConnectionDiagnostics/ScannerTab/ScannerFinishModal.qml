@@ -3,66 +3,186 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-// Stand-in for the scanner's finish modal until the scanner pages land: its
-// frame, its export action (through the scanner tab) and its close glyph.
+// Shown once after the first scan: invites the user to share the result
+// and offers its export (the scanner tab's save dialog). A click outside
+// leaves it open; Escape or the close glyph closes it.
 Popup {
     id: scannerFinishModal
-    objectName: "ScannerFinishModalStandin"
 
-    implicitWidth: 600 * resizeAspectRatio
-    implicitHeight: 600 * resizeAspectRatio
+    readonly property real ratio: resizeAspectRatio
+
+    implicitWidth: 600 * ratio
+    implicitHeight: 600 * ratio
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    // Escape reaches only a popup with the keyboard focus.
+    focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
+    enter: null
+    exit: null
+
+    Overlay.modal: Rectangle {
+        color: "#99000000"
+        radius: 20
+    }
 
     background: Rectangle {
         color: "#111317"
         radius: 8
+        clip: true
+
+        Image {
+            id: bgImage
+            objectName: "bgImage"
+            anchors.fill: parent
+            source: "qrc:/qt/qml/corvane/content/assets/images/diagnostics/finishModalBanner.png"
+            fillMode: Image.PreserveAspectCrop
+        }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 16
+    contentItem: Item {
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
 
-        Text {
-            objectName: "closeGlyph"
-            text: "\uf00d"
-            font.family: main.fontAwesome
-            font.pixelSize: 18
-            color: "#EBECED"
-            Layout.alignment: Qt.AlignRight | Qt.AlignTop
-            Layout.margins: 24
+            ColumnLayout {
+                spacing: 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: 45 * scannerFinishModal.ratio
+                Layout.rightMargin: 45 * scannerFinishModal.ratio
+                Layout.topMargin: 100 * scannerFinishModal.ratio
+                Layout.bottomMargin: 40 * scannerFinishModal.ratio
 
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: scannerFinishModal.close()
+                Text {
+                    objectName: "shareText"
+                    text: qsTr("Share on social media.")
+                    color: "#EBECED"
+                    font.pixelSize: 20 * scannerFinishModal.ratio
+                    font.weight: 300
+                    Layout.bottomMargin: -15 * scannerFinishModal.ratio
+                }
+
+                Text {
+                    objectName: "headline"
+                    text: qsTr("SHOW IT OFF!")
+                    color: "#FFFFFF"
+                    font.family: "Organetto Bold Ext"
+                    font.pixelSize: 46 * scannerFinishModal.ratio
+                }
+
+                ColumnLayout {
+                    spacing: 12
+
+                    Repeater {
+                        model: [
+                            [qsTr("Great stats?"), qsTr("Flex it!")],
+                            [qsTr("Connection issues?"), qsTr("Let your friends know!")],
+                            [qsTr("Unstable gameplay?"), qsTr("Optimize with Corvane!")]
+                        ]
+
+                        RowLayout {
+                            required property var modelData
+                            spacing: 4
+
+                            Text {
+                                objectName: "question"
+                                text: "• " + parent.modelData[0]
+                                color: "#EBECED"
+                                font.pixelSize: 20 * scannerFinishModal.ratio
+                                font.weight: Font.Light
+                            }
+
+                            Text {
+                                objectName: "answer"
+                                text: parent.modelData[1]
+                                color: "#EBECED"
+                                font.pixelSize: 20 * scannerFinishModal.ratio
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+
+                Button {
+                    id: exportResult
+                    objectName: "exportResult"
+                    Layout.topMargin: 35 * scannerFinishModal.ratio
+                    Layout.preferredHeight: 44
+                    Layout.preferredWidth: exportButtonRowLayout.implicitWidth + 36
+
+                    onClicked: {
+                        AppController.track("na_scanner_modal_click")
+                        scannerTab.openSaveDialog()
+                        scannerFinishModal.close()
+                    }
+
+                    background: Rectangle {
+                        id: rectangleExport
+                        objectName: "rectangleExport"
+                        radius: 4
+                        color: exportResult.hovered ? "#EC4046" : "#F52929"
+
+                        RowLayout {
+                            id: exportButtonRowLayout
+                            anchors.fill: parent
+                            anchors.topMargin: 10
+                            anchors.bottomMargin: 10
+                            anchors.leftMargin: 14
+                            anchors.rightMargin: 14
+                            spacing: 8
+
+                            Text {
+                                objectName: "exportButtonIcon"
+                                text: "\uf33d"
+                                color: "#EBECED"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                                font.weight: 600
+                                Layout.alignment: Qt.AlignCenter
+                            }
+
+                            Text {
+                                objectName: "exportButtonText"
+                                text: qsTr("Export result")
+                                color: "#EBECED"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 16
+                                font.weight: 600
+                                Layout.alignment: Qt.AlignCenter
+                            }
+                        }
+                    }
+
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
             }
         }
 
         Text {
-            text: qsTr("Scanner finished") + "\nnot built yet"
-            horizontalAlignment: Text.AlignHCenter
-            color: "#878D97"
-            font.family: "Ubuntu"
-            font.pixelSize: 16
-            Layout.alignment: Qt.AlignCenter
-        }
-
-        Text {
-            objectName: "exportButton"
-            text: qsTr("Export result")
+            objectName: "closeGlyph"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 20
+            text: "\uf00d"
             color: "#EBECED"
-            font.family: "Ubuntu"
-            font.pixelSize: 16
-            Layout.alignment: Qt.AlignHCenter
+            font.family: main.fontAwesome
+            font.pixelSize: Math.max(20 * scannerFinishModal.ratio, 16)
 
             MouseArea {
                 anchors.fill: parent
+                hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
-                    scannerTab.openSaveDialog()
+                    AppController.track("na_scanner_modal_close")
                     scannerFinishModal.close()
                 }
             }

@@ -1,0 +1,397 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import CommunityServersModel 1.0
+import corvane
+
+// One community server on the community servers page: its picture with the
+// favourite heart, name and status, game, provider and web site, and the
+// way into its app's game page ("Optimize server", or "Configure" once it is
+// the app's optimized server). An optimized server glows green.
+Item {
+    id: card
+    objectName: "serverCard"
+
+    required property var model
+    required property int index
+    required property var serversModel
+
+    readonly property string defaultPicture: "qrc:/qt/qml/corvane/content/assets/images/communityServers/default_server.png"
+    readonly property string productLogo: "qrc:/qt/qml/corvane/content/assets/images/logo-corvane.png"
+
+    // Pictures come only from the service's secure host or the module's
+    // resources; anything else is treated as a picture that failed to load.
+    function pictureSource(url, fallback) {
+        const text = url ? String(url) : ""
+        return text.startsWith("https://") || text.startsWith("qrc:/") ? text : fallback
+    }
+
+    function openGamePage(buttonStatus) {
+        AppController.trackApp("click_cs_optimize_game", model.appId, {
+            server_name: model.name,
+            server_id: model.id,
+            button_status: buttonStatus
+        })
+        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage", {
+            appId: model.appId,
+            gameName: model.appName,
+            gameIcon: model.appIcon,
+            category: model.appCategory,
+            communityServerId: model.id
+        })
+    }
+
+    width: 300
+    height: 374
+
+    Rectangle {
+        id: blurredBorder
+        objectName: "blurredBorder"
+        width: card.model.optimized ? card.width + 1 : 0
+        height: card.model.optimized ? card.height + 1 : 0
+        visible: card.model.optimized
+        color: "#22EBA3"
+        radius: 8
+    }
+
+    BlurredCopy {
+        id: blurBorderEffect
+        objectName: "blurBorderEffect"
+        source: blurredBorder
+        anchors.fill: blurredBorder
+        transparentBorder: true
+        visible: blurredBorder.visible
+        blurEnabled: blurredBorder.visible
+        blur: 1
+        blurMax: 14
+    }
+
+    Rectangle {
+        id: content
+        objectName: "content"
+        anchors.fill: parent
+        color: "#111317"
+        radius: 8
+        border.width: blurredBorder.visible ? 1 : 0
+        border.color: blurredBorder.visible ? "#22EBA3" : "transparent"
+
+        ColumnLayout {
+            id: textContainer
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 24
+
+            Image {
+                id: imgCard
+                objectName: "imgCard"
+                source: card.pictureSource(card.model.image, card.defaultPicture)
+                sourceSize: Qt.size(277, 144)
+                fillMode: Image.PreserveAspectCrop
+                clip: true
+                Layout.fillWidth: true
+                Layout.maximumWidth: 277
+                Layout.maximumHeight: 144
+                Layout.preferredHeight: Math.min(implicitHeight, 144)
+                Layout.alignment: Qt.AlignCenter
+                layer.enabled: true
+                layer.effect: OpacityMaskComponent {
+                    maskSource: mask
+                }
+
+                onStatusChanged: {
+                    if (status === Image.Error)
+                        source = card.defaultPicture
+                }
+
+                Rectangle {
+                    id: mask
+                    anchors.fill: parent
+                    visible: false
+                    radius: 4
+                    clip: true
+                    layer.enabled: true
+                    layer.smooth: true
+                }
+
+                Rectangle {
+                    id: gradientOverlay
+                    anchors.fill: parent
+                    opacity: 0.8
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0) }
+                        GradientStop { position: 1; color: "#000000" }
+                    }
+                }
+
+                Text {
+                    id: favoritesIcon
+                    objectName: "favoritesIcon"
+                    text: "\uf004"
+                    font.pixelSize: 20
+                    font.family: card.model.favorite ? main.fontAwesome : main.fontAwesomeClassicRegular
+                    color: card.model.favorite ? "#F52929" : "#878D97"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.rightMargin: 10
+                    anchors.topMargin: 8
+
+                    MouseArea {
+                        id: favoritesIconMouseArea
+                        objectName: "favoritesIconMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            const row = card.serversModel.index(card.index, 0)
+                            const marked = card.serversModel.data(row, CommunityServersModel.Favorite)
+                            card.serversModel.setData(row, !marked, CommunityServersModel.Favorite)
+                        }
+                    }
+                }
+            }
+
+            Column {
+                spacing: 8
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.alignment: Qt.AlignCenter
+
+                RowLayout {
+                    width: parent.width
+
+                    Text {
+                        id: titleText
+                        objectName: "titleText"
+                        text: card.model.name
+                        textFormat: Text.PlainText
+                        color: "#EBECED"
+                        font.pixelSize: 16
+                        font.bold: true
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+
+                        readonly property bool isLong: text.length > 25
+
+                        MouseArea {
+                            id: titleTextMouseArea
+                            objectName: "titleTextMouseArea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: titleText.isLong ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+
+                        CorvaneToolTip {
+                            objectName: "titleToolTip"
+                            title: Scripts.escapeText(titleText.text)
+                            visible: titleTextMouseArea.containsMouse && titleText.isLong
+                        }
+                    }
+
+                    StatusTag {
+                        objectName: "statusTag"
+                        status: card.model.optimized ? "optimized" : card.model.online ? "available" : "unavailable"
+                        Layout.alignment: Qt.AlignRight
+                    }
+                }
+
+                Text {
+                    id: gameName
+                    objectName: "gameName"
+                    text: card.model.gameName
+                    textFormat: Text.PlainText
+                    color: "#878D97"
+                    font.pixelSize: 14
+
+                    Text {
+                        id: moreInfoIcon
+                        objectName: "moreInfoIcon"
+                        visible: false
+                        text: "\uf05a"
+                        color: "#313741"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                        anchors.left: parent.right
+                        anchors.leftMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+
+                        MouseArea {
+                            id: mouseAreaMoreInfoButton
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                        }
+
+                        CorvaneToolTip {
+                            title: Scripts.escapeText(card.model.gameDescription)
+                            visible: mouseAreaMoreInfoButton.containsMouse
+                        }
+                    }
+                }
+            }
+
+            Row {
+                spacing: 8
+
+                Image {
+                    objectName: "providerLogo"
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 16
+                    sourceSize.height: 16
+                    fillMode: Image.PreserveAspectFit
+                    source: card.pictureSource(card.model.providerImage, card.productLogo)
+
+                    onStatusChanged: {
+                        if (status === Image.Error)
+                            source = card.productLogo
+                    }
+                }
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 1
+                    height: 14
+                    color: "#242933"
+                }
+
+                Button {
+                    id: websiteButton
+                    objectName: "websiteButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 18
+                    width: websiteButtonText.width + icon.width + 16
+                    padding: 0
+
+                    // Only web addresses leave the program, through the
+                    // application's checked opener.
+                    onClicked: AppController.openUrl(card.model.website)
+
+                    background: Rectangle {
+                        color: "transparent"
+                    }
+
+                    contentItem: RowLayout {
+                        spacing: 4
+
+                        Text {
+                            id: websiteButtonText
+                            text: qsTr("Official website")
+                            color: websiteButton.hovered ? "#EBECED" : "#878D97"
+                            font.pixelSize: 12
+                            font.weight: 600
+                            Layout.alignment: Qt.AlignCenter
+                        }
+
+                        Text {
+                            id: icon
+                            text: "\uf08e"
+                            color: websiteButton.hovered ? "#EBECED" : "#878D97"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 14
+                            Layout.alignment: Qt.AlignCenter
+                        }
+                    }
+
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                }
+            }
+
+            Button {
+                id: optimizeRoutesButton
+                objectName: "optimizeRoutesButton"
+                enabled: card.model.online
+                visible: !card.model.optimized
+                Layout.fillWidth: true
+                Layout.preferredHeight: 40
+
+                onClicked: card.openGamePage("optimize")
+
+                background: Rectangle {
+                    objectName: "optimizeBackground"
+                    radius: 4
+                    color: !optimizeRoutesButton.enabled ? "#242933" : optimizeButtonHover.hovered ? "#EC4046" : "#F52929"
+                    opacity: optimizeRoutesButton.enabled && optimizeRoutesButton.pressed ? 0.6 : 1
+
+                    RowLayout {
+                        anchors.centerIn: parent
+
+                        Text {
+                            id: optimizeRouteToolButtonText
+                            objectName: "optimizeRouteToolButtonText"
+                            text: qsTr("Optimize server")
+                            color: optimizeRoutesButton.enabled ? "#EBECED" : "#74777e"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 16
+                            font.weight: 600
+                        }
+
+                        Text {
+                            id: optimizeRouteIconButton
+                            text: "\ue027"
+                            color: optimizeRoutesButton.enabled ? "#EBECED" : "#74777e"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 14
+                        }
+                    }
+
+                    HoverHandler {
+                        id: optimizeButtonHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                }
+            }
+
+            Button {
+                id: configureRoutesButton
+                objectName: "configureRoutesButton"
+                visible: card.model.optimized
+                Layout.fillWidth: true
+                Layout.preferredHeight: 40
+
+                onClicked: card.openGamePage("configure")
+
+                contentItem: Item {
+                    Text {
+                        id: configureRouteToolButtonText
+                        objectName: "configureRouteToolButtonText"
+                        text: qsTr("Configure")
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 600
+                        anchors.left: parent.left
+                        anchors.leftMargin: 80
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+
+                    Text {
+                        id: configureRouteIconButton
+                        text: "\ue3d6"
+                        color: "#EBECED"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 14
+                        anchors.left: configureRouteToolButtonText.right
+                        anchors.leftMargin: 10
+                        anchors.verticalCenter: configureRouteToolButtonText.verticalCenter
+                    }
+                }
+
+                background: Rectangle {
+                    objectName: "configureBackground"
+                    radius: 4
+                    color: configureButtonHover.hovered ? "#242933" : "#191D24"
+                    opacity: configureRoutesButton.enabled && configureRoutesButton.pressed ? 0.6 : 1
+                }
+
+                HoverHandler {
+                    id: configureButtonHover
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+    }
+}
