@@ -20,15 +20,20 @@
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
+#include "client/models/image_providers.h"
 #include "client/app/error_interface.h"
 #include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/connections_model_fake.h"
 #include "fakes/error_interface_recorder.h"
+#include "fakes/fps_boost_controller_fake.h"
 #include "fakes/game_controller_fakes.h"
 #include "fakes/login_controller_fake.h"
+#include "fakes/process_picker_fake.h"
+#include "fakes/ram_optimizer_fake.h"
 #include "fakes/settings_controller_fakes.h"
+#include "fakes/sys_mon_controller_fake.h"
 #include "harness.h"
 #include "tests/standins/test_ca.h"
 
@@ -77,6 +82,8 @@ public:
         // The module's multi-internet singleton without an application
         // object: no interfaces, the switch off.
         QmlSingletons::provide(new MultiInternetController(nullptr, nullptr, nullptr));
+        // The running-process picker over the test's fixture rows.
+        QmlSingletons::provide<ProcessPicker>(new ProcessPickerFake);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -94,6 +101,8 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
+        // Executables' icons as the program serves them.
+        engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
         // The test runner's engine keeps binding and creation errors to its
         // `warnings` signal; they go to the message log like every other
         // warning, so that an undeclared one fails the running test.
@@ -120,7 +129,9 @@ public slots:
         context->setContextProperty(QStringLiteral("ProfileController"), new ProfileControllerFake(engine));
         context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerFake(engine));
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
-        context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
+        context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerFake(engine));
+        context->setContextProperty(QStringLiteral("RamOptimizer"), new RamOptimizerFake(engine));
+        context->setContextProperty(QStringLiteral("SysMonController"), new SysMonControllerFake(engine));
         context->setContextProperty(QStringLiteral("MultiInternetController"), new AsyncControllerFake(engine));
     }
 
