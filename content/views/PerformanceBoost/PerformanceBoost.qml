@@ -112,6 +112,7 @@ Corvane_Page {
         anchors.centerIn: parent
 
         sourceComponent: RamCleanerErrorModal {
+            parent: modalRamCleaner
             anchors.centerIn: parent
             onClosed: modalRamCleaner.active = false
         }
@@ -126,6 +127,7 @@ Corvane_Page {
         height: parent.height
 
         sourceComponent: AddAppDrawer {
+            parent: addAppDrawer
             Component.onCompleted: {
                 main.overlay = true
                 open()

@@ -11,6 +11,8 @@ Dialog {
     width: 581
     height: contentColumn.implicitHeight + 24
     closePolicy: Popup.CloseOnEscape
+    // Escape reaches a popup that has the focus.
+    focus: true
     padding: 0
 
     Component.onCompleted: errorModal.open()

@@ -14,7 +14,9 @@ Item {
 
     property bool isCleaning: false
 
-    implicitHeight: RamOptimizer.isAvailable() ? mainColumn.implicitHeight : (parent ? parent.implicitHeight : 0)
+    // Blocked, the tab is as tall as its card: the stack's own implicit
+    // height is made from this one, so reading it back would loop.
+    implicitHeight: RamOptimizer.isAvailable() ? mainColumn.implicitHeight : blockedCard.height
 
     Component.onCompleted: {
         if (!RamOptimizer.isAvailable())

@@ -429,6 +429,8 @@ Item {
                     headerText: qsTr("Not recommended if...")
                     subBodyText: card.modelData.notRecommendedText
                     isCloseButtonVisible: true
+                    // Escape reaches a popup that has the focus.
+                    focus: true
                     buttonLeftText: ""
                     buttonRightText: ""
                     onOpenedChanged: main.overlay = dialog.opened

@@ -60,7 +60,10 @@ bool ProcessRowsFake::setData(const QModelIndex& index, const QVariant& value, i
 
 ProcessPickerFake::ProcessPickerFake(QObject* parent) : ProcessPicker(parent), rows_(new ProcessRowsFake(this)) {
     connect(rows_, &ProcessRowsFake::selectionChanged, this,
-            [this] { emit numSelectedProcessesChanged(rows_->selected()); });
+            [this] {
+        emit selectedCountChanged();
+        emit numSelectedProcessesChanged(rows_->selected());
+    });
 }
 
 void ProcessPickerFake::startMonitor(QStringList ignoreList) {

@@ -47,7 +47,7 @@ private:
 class ProcessPickerFake : public ProcessPicker {
     Q_OBJECT
     Q_PROPERTY(QObject* model READ rowsModel CONSTANT)
-    Q_PROPERTY(uint numSelected READ selectedCount NOTIFY numSelectedProcessesChanged)
+    Q_PROPERTY(uint numSelected READ selectedCount NOTIFY selectedCountChanged)
     Q_PROPERTY(QVariantList calls READ calls NOTIFY called)
     Q_PROPERTY(bool monitoring READ monitoring NOTIFY called)
 
@@ -68,6 +68,7 @@ public:
 
 signals:
     void called();
+    void selectedCountChanged();
 
 private:
     ProcessRowsFake* rows_;

@@ -87,7 +87,18 @@ HarnessTestCase {
         main.resizeAspectRatio = factor || 1
         const holder = createTemporaryObject(pageComponent, main.contentItem)
         verify(holder)
+        const tweaks = child(holder.page, "systemTweaksTab")
+        tryVerify(() => tweaks.implicitHeight > 0 && child(holder.page, "stack").height === tweaks.implicitHeight,
+                  2000, "the page is laid out")
+        waitForItemPolished(child(tweaks, "gridLayout"))
         return holder.page
+    }
+
+    // Scrolls the page's body so that `item` is in view.
+    function reveal(page, item) {
+        const y = item.mapToItem(page.flickable.contentItem, 0, 0).y
+        page.flickable.contentY = Math.max(0, Math.min(y - 100, page.flickable.contentHeight - page.flickable.height))
+        waitForItemPolished(page)
     }
 
     function child(parent, name) {
@@ -112,6 +123,9 @@ HarnessTestCase {
         mousePress(button, button.width / 2, button.height / 2)
         compare(child(page, "bar").currentIndex, index, "selected on press")
         mouseRelease(button, button.width / 2, button.height / 2)
+        const tab = child(page, index === 0 ? "systemTweaksTab" : "ramCleanerTab")
+        tryVerify(() => tab.visible && tab.implicitHeight > 0 && child(page, "stack").height === tab.implicitHeight,
+                  2000, "the shown tab is laid out")
     }
 
     // --- the page --------------------------------------------------------
@@ -145,7 +159,26 @@ HarnessTestCase {
     }
 
     function screenshot(item, type, state) {
-        main.screenshot(item, type, state)
+        if (Harness.platform !== "xcb")
+            return
+        waitForRendering(item)
+        verify(Harness.saveScreenshot(item, type + "-" + state + "-" + main.resizeAspectRatio),
+               "screenshot of " + type + " " + state)
+    }
+
+    // Escape as the user presses it on `popup`: the window active, the
+    // popup holding the focus.
+    function pressEscape(popup) {
+        main.requestActivate()
+        tryVerify(() => main.active, 5000, "the window is active")
+        tryVerify(() => popup.activeFocus, 2000, "the popup has the focus")
+        keyClick(Qt.Key_Escape)
+    }
+
+    // Waits until `item` is laid out with a size, so that clicks reach it.
+    function settle(item) {
+        tryVerify(() => item.width > 0 && item.height > 0, 2000, "laid out")
+        waitForItemPolished(item)
     }
 
     // The stack is as tall as the shown tab; scrolling turns on exactly
@@ -161,7 +194,7 @@ HarnessTestCase {
         tryCompare(stack, "height", tweaks.implicitHeight)
         compare(page.scrollEnabled, rule())
         showTab(page, 1)
-        compare(ram.implicitHeight, 425)
+        tryCompare(ram, "implicitHeight", 425)
         tryCompare(stack, "height", 425)
         compare(page.scrollEnabled, rule())
         RamOptimizer.setEntries(entries(12))
@@ -189,7 +222,7 @@ HarnessTestCase {
             compare(main.overlay, true)
             if (round === 0)
                 screenshot(page, "RamCleanerErrorModal", "open")
-            keyClick(Qt.Key_Escape)
+            pressEscape(loader.item)
             tryCompare(loader, "active", false)
             compare(main.overlay, false)
         }
@@ -235,7 +268,7 @@ HarnessTestCase {
         AppController.applicationLanguage = row.language
         const page = makePage(row.factor)
         const heading = child(page, "heading")
-        compare(heading.Layout.preferredWidth, row.width)
+        tryCompare(heading, "width", row.width)
         const tip = child(heading, "headingToolTip")
         mouseMove(heading, 5, heading.height / 2)
         if (heading.width < 241)
@@ -436,6 +469,7 @@ HarnessTestCase {
         compare(unavailable.toggle.checked, false, "an unavailable card shows off")
         const info = child(unavailable, "settingInfo")
         verify(info.visible)
+        reveal(page, info)
         compare(info.color, Qt.color("#EB8322"))
         mouseMove(info, info.width / 2, info.height / 2)
         const tip = child(info, "settingInfoToolTip")
@@ -445,6 +479,7 @@ HarnessTestCase {
         const restart = child(tab, "card_disableNtfsLastAccess")
         const restartInfo = child(restart, "settingInfo")
         compare(restartInfo.color, Qt.color("#4083FF"))
+        reveal(page, restartInfo)
         mouseMove(restartInfo, restartInfo.width / 2, restartInfo.height / 2)
         tryCompare(child(restartInfo, "settingInfoToolTip"), "visible", true)
         compare(child(restartInfo, "settingInfoToolTip").title, "You will need to restart your computer")
@@ -464,8 +499,9 @@ HarnessTestCase {
     function test_cardDialog(row) {
         const page = makePage(1)
         const tab = child(page, "systemTweaksTab")
-        const card = child(tab, "card_disableSuperFetch")
+        const card = child(tab, "card_maxGamesPriority")
         card.dialog.subBodyText = row.text
+        settle(child(card, "warningText"))
         mouseClick(child(card, "warningText"))
         tryCompare(card.dialog, "opened", true)
         compare(main.overlay, true)
@@ -473,7 +509,7 @@ HarnessTestCase {
         compare(card.dialog.width, 667)
         if (row.height === 150)
             screenshot(page, "SystemTweaksTab", "card-dialog")
-        keyClick(Qt.Key_Escape)
+        pressEscape(card.dialog)
         tryCompare(card.dialog, "opened", false)
         compare(main.overlay, false)
     }
@@ -485,17 +521,17 @@ HarnessTestCase {
         const title = card.mainTextLabel
         const tip = child(title, "mainTextToolTip")
         title.text = "A title far too long to fit on a single line of this card, however wide the window is made"
-        verify(title.truncated)
+        tryVerify(() => title.truncated, 2000, "elided")
         mouseMove(title, 5, title.height / 2)
         tryCompare(tip, "visible", true)
         compare(tip.title, card.modelData.mainText)
         mouseMove(page, 1, page.height - 2)
         tryCompare(tip, "visible", false)
-        const short = child(tab, "card_maxGamesPriority").auxTextLabel
-        verify(!short.truncated)
-        mouseMove(short, 5, short.height / 2)
+        const fitting = child(tab, "card_maxGamesPriority").auxTextLabel
+        verify(!fitting.truncated)
+        mouseMove(fitting, 5, fitting.height / 2)
         wait(50)
-        compare(child(short, "auxTextToolTip").visible, false)
+        compare(child(fitting, "auxTextToolTip").visible, false)
     }
 
     // --- the RAM cleaner tab ------------------------------------------------
@@ -516,8 +552,8 @@ HarnessTestCase {
             const page = makePage(factor)
             showTab(page, 1)
             const tab = child(page, "ramCleanerTab")
-            compare(child(tab, "allowListCard").height, row.card)
-            compare(tab.implicitHeight, row.tab)
+            tryCompare(child(tab, "allowListCard"), "height", row.card)
+            tryCompare(tab, "implicitHeight", row.tab)
             compare(child(tab, "emptyAllowList").visible, row.n === 0)
             compare(child(tab, "tableHeader").visible, row.n > 0)
             screenshot(page, "RamCleanerTab", row.n === 0 ? "empty" : row.n + "-entries")
@@ -597,10 +633,12 @@ HarnessTestCase {
         const tab = child(page, "ramCleanerTab")
         const popup = child(tab, "ramCleanerPopup")
         const card = child(tab, "ramStatusCard")
+        settle(child(card, "cleanButton"))
         mouseClick(child(card, "cleanButton"))
         compare(tab.isCleaning, true)
         compare(main.overlay, true)
         tryCompare(popup, "opened", true)
+        main.requestActivate()
         keyClick(Qt.Key_Escape)
         mouseClick(page, 5, page.height - 5)
         compare(popup.visible, true)
@@ -726,7 +764,7 @@ HarnessTestCase {
             compare(modal.opened, true, "a press outside leaves it open")
             screenshot(modal.background, "RamCleanerErrorModal", "open")
             if (factor === 1)
-                keyClick(Qt.Key_Escape)
+                pressEscape(modal)
             else
                 mouseClick(child(modal.background, "closeGlyph"))
             tryCompare(spy, "count", 1)
