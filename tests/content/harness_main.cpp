@@ -83,7 +83,8 @@ public:
         // object: no interfaces, the switch off.
         QmlSingletons::provide(new MultiInternetController(nullptr, nullptr, nullptr));
         // The running-process picker over the test's fixture rows.
-        QmlSingletons::provide<ProcessPicker>(new ProcessPickerFake);
+        processPicker_ = new ProcessPickerFake;
+        QmlSingletons::provide<ProcessPicker>(processPicker_);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -132,11 +133,13 @@ public slots:
         context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerFake(engine));
         context->setContextProperty(QStringLiteral("RamOptimizer"), new RamOptimizerFake(engine));
         context->setContextProperty(QStringLiteral("SysMonController"), new SysMonControllerFake(engine));
+        context->setContextProperty(QStringLiteral("ProcessPickerFake"), processPicker_);
         context->setContextProperty(QStringLiteral("MultiInternetController"), new AsyncControllerFake(engine));
     }
 
 private:
     CustomNetworkAccessManagerFactory factory_;
+    ProcessPickerFake* processPicker_ = nullptr;
 };
 
 }  // namespace

@@ -37,6 +37,12 @@ Popup {
         updateSelectedFilePaths()
     }
 
+    // The card goes with its row: the drawer, not the card, finishes.
+    function removeFile(index) {
+        selectedFilesModel.remove(index)
+        updateSelectedFilePaths()
+    }
+
     function confirm() {
         const list = isRunningProcessTab ? ProcessPicker.getSelectedProcesses() : selectedFilePaths
         if (list.length > 0) {
@@ -55,6 +61,8 @@ Popup {
     x: parent ? parent.width - 688 : 0
     y: parent ? parent.y - (typeof navbarLoader !== "undefined" && navbarLoader ? navbarLoader.height : 0) : 0
     padding: 12
+    // Escape reaches a popup that has the focus.
+    focus: true
 
     enter: Transition {
         NumberAnimation {
@@ -547,10 +555,7 @@ Popup {
                                             anchors.fill: parent
                                             hoverEnabled: true
                                             cursorShape: Qt.PointingHandCursor
-                                            onClicked: {
-                                                selectedFilesModel.remove(fileCard.index)
-                                                addAppDrawer.updateSelectedFilePaths()
-                                            }
+                                            onClicked: addAppDrawer.removeFile(fileCard.index)
                                         }
                                     }
                                 }

@@ -61,7 +61,6 @@ bool ProcessRowsFake::setData(const QModelIndex& index, const QVariant& value, i
 ProcessPickerFake::ProcessPickerFake(QObject* parent) : ProcessPicker(parent), rows_(new ProcessRowsFake(this)) {
     connect(rows_, &ProcessRowsFake::selectionChanged, this,
             [this] {
-        emit selectedCountChanged();
         emit numSelectedProcessesChanged(rows_->selected());
     });
 }

@@ -46,29 +46,26 @@ private:
 
 class ProcessPickerFake : public ProcessPicker {
     Q_OBJECT
-    Q_PROPERTY(QObject* model READ rowsModel CONSTANT)
-    Q_PROPERTY(uint numSelected READ selectedCount NOTIFY selectedCountChanged)
     Q_PROPERTY(QVariantList calls READ calls NOTIFY called)
     Q_PROPERTY(bool monitoring READ monitoring NOTIFY called)
 
 public:
     explicit ProcessPickerFake(QObject* parent = nullptr);
 
-    QObject* rowsModel() const { return rows_; }
-    uint selectedCount() const { return rows_->selected(); }
+    QObject* model() const override { return rows_; }
+    uint numSelected() const override { return rows_->selected(); }
     QVariantList calls() const { return calls_; }
     bool monitoring() const { return monitoring_; }
 
     // Rows: objects with "path", "name" and "process".
     Q_INVOKABLE void setFixture(const QVariantList& rows) { fixture_ = rows; }
     Q_INVOKABLE void clearCalls() { calls_.clear(); }
-    Q_INVOKABLE void startMonitor(QStringList ignoreList = {});
-    Q_INVOKABLE void stopMonitor();
-    Q_INVOKABLE QStringList getSelectedProcesses() const;
+    void startMonitor(QStringList ignoreList = {}) override;
+    void stopMonitor() override;
+    QStringList getSelectedProcesses() const override;
 
 signals:
     void called();
-    void selectedCountChanged();
 
 private:
     ProcessRowsFake* rows_;

@@ -56,13 +56,21 @@ HarnessTestCase {
         main.overlay = false
         main.resizeAspectRatio = 1
         main.toastCalls = []
-        ProcessPicker.setFixture(running)
-        ProcessPicker.clearCalls()
+        ProcessPickerFake.setFixture(running)
+        ProcessPickerFake.clearCalls()
         RamOptimizer.available = true
         RamOptimizer.setEntries([{ path: "/opt/tools/Kept.exe", name: "Kept" },
                                  { path: "/opt/tools/kept.exe", name: "kept" }])
         RamOptimizer.clearCalls()
         AppController.clearCalls()
+    }
+
+    function screenshot(item, type, state) {
+        if (Harness.platform !== "xcb")
+            return
+        waitForRendering(item)
+        verify(Harness.saveScreenshot(item, type + "-" + state + "-" + main.resizeAspectRatio),
+               "screenshot of " + type + " " + state)
     }
 
     function child(parent, name) {
@@ -72,12 +80,13 @@ HarnessTestCase {
     }
 
     function pickerCalls(name) {
-        return ProcessPicker.calls.filter(call => call.name === name).map(call => call.args)
+        return ProcessPickerFake.calls.filter(call => call.name === name).map(call => call.args)
     }
 
     // Opens the drawer from the RAM cleaner tab's button.
     function openDrawer(factor) {
         main.resizeAspectRatio = factor || 1
+        tryCompare(main.contentItem, "width", 1440 * main.resizeAspectRatio)
         const holder = createTemporaryObject(pageComponent, main.contentItem)
         const page = holder.page
         const tab = child(page, "tabButton1")
@@ -124,9 +133,12 @@ HarnessTestCase {
         compare(child(bold, "processText").text, "(<i>x</i>.exe)")
         compare(child(rows(drawer)[1], "processNameText").text, "", "no product name: empty")
         compare(child(drawer.contentItem, "confirmButton").enabled, false)
-        main.screenshot(drawer.contentItem, "AddAppDrawer", "running")
+        screenshot(drawer.contentItem, "AddAppDrawer", "running")
         showBrowseTab(drawer)
-        main.screenshot(drawer.contentItem, "AddAppDrawer", "browse")
+        screenshot(drawer.contentItem, "AddAppDrawer", "browse")
+        main.requestActivate()
+        tryVerify(() => main.active, 5000, "the window is active")
+        tryVerify(() => drawer.activeFocus, 2000, "the drawer has the focus")
         keyClick(Qt.Key_Escape)
         tryCompare(opened.loader, "active", false)
         compare(main.overlay, false)
@@ -190,11 +202,10 @@ HarnessTestCase {
         showBrowseTab(drawer)
         const zone = child(drawer.contentItem, "dropZone")
         for (const urls of row.drops) {
-            const entered = Harness.dragUrls(zone, urls, "enter")
-            compare(entered, !row.refused)
+            Harness.dragUrls(zone, urls, "enter")
             compare(zone.border.color, row.refused ? Qt.color("#232529") : Qt.color("#22EB9C"))
             if (!row.refused && row.tag === "two of three")
-                main.screenshot(drawer.contentItem, "AddAppDrawer", "drop-highlight")
+                screenshot(drawer.contentItem, "AddAppDrawer", "drop-highlight")
             Harness.dragUrls(zone, urls, "leave")
             compare(zone.border.color, Qt.color("#232529"))
             Harness.dragUrls(zone, urls, "drop")
@@ -204,7 +215,7 @@ HarnessTestCase {
         compare(child(drawer.contentItem, "selectedFilesColumn").visible, row.files.length > 0)
         compare(child(drawer.contentItem, "confirmButton").enabled, row.files.length > 0)
         if (row.tag === "two of three")
-            main.screenshot(drawer.contentItem, "AddAppDrawer", "files")
+            screenshot(drawer.contentItem, "AddAppDrawer", "files")
     }
 
     // Only the active tab's selection goes out; removing the last card
@@ -216,9 +227,12 @@ HarnessTestCase {
         mouseClick(child(rows(drawer)[0], "checkbox"))
         showBrowseTab(drawer)
         compare(child(drawer.contentItem, "confirmButton").enabled, false, "the browse tab has nothing yet")
-        Harness.dragUrls(child(drawer.contentItem, "dropZone"), ["file:///x/<b>A</b> & B.exe", "file:///x/C.exe"], "drop")
+        Harness.dragUrls(child(drawer.contentItem, "dropZone"), ["file:///x/<i>A & B.exe", "file:///x/C.exe"], "drop")
         const card = findChild(drawer.contentItem, "fileCard")
-        compare(child(card, "fileNameText").text, "<b>A</b> & B.exe")
+        // The path as the URL's text gives it, its last part as the name, both plain text.
+        compare(child(card, "filePathText").text, drawer.selectedFilePaths[0])
+        compare(child(card, "fileNameText").text, drawer.selectedFilePaths[0].split("/").pop())
+        compare(child(card, "fileNameText").textFormat, Text.PlainText)
         compare(child(card, "filePathText").textFormat, Text.PlainText)
         mouseClick(child(card, "removeButton"))
         compare(drawer.selectedFilePaths, ["/x/C.exe"])

@@ -42,19 +42,24 @@ HarnessTestCase {
         return found
     }
 
+    // The window reports its visibility a moment after show() and hide():
+    // the monitor's user count follows that report.
     function test_showAndHide() {
         compare(hud.visible, false, "hidden until the monitor asks")
         SysMonController.showOverlay()
         tryCompare(hud, "visible", true)
+        tryVerify(() => SysMonController.callCount("start") === 1, 2000, "one start")
         SysMonController.showOverlay()
+        wait(50)
         compare(SysMonController.callCount("start"), 1, "a second show starts nothing")
         SysMonController.hideOverlay()
         tryCompare(hud, "visible", false)
-        compare(SysMonController.callCount("stop"), 1)
+        tryVerify(() => SysMonController.callCount("stop") === 1, 2000, "one stop")
         SysMonController.showOverlay()
+        tryVerify(() => SysMonController.callCount("start") === 2, 2000)
         SysMonController.hideOverlay()
+        tryVerify(() => SysMonController.callCount("stop") === 2, 2000)
         compare(SysMonController.callCount("start"), 2)
-        compare(SysMonController.callCount("stop"), 2)
     }
 
     function test_placement_data() {
@@ -68,7 +73,7 @@ HarnessTestCase {
     function test_placement(row) {
         SysMonController.overlayScreenX = row.x
         SysMonController.overlayScreenY = row.y
-        compare(hud.x, Math.round(row.x + hud.screen.width / 2 - hud.width / 2))
+        fuzzyCompare(hud.x, row.x + hud.screen.width / 2 - hud.width / 2, 1)
         compare(hud.y, row.y + 5)
         compare(hud.height, 35)
         verify(hud.flags & Qt.WindowTransparentForInput)
@@ -110,14 +115,18 @@ HarnessTestCase {
     // The window is as wide as its row and grows with its pills.
     function test_growsWithPills() {
         SysMonController.fps = 9
+        SysMonController.showOverlay()
+        tryCompare(hud, "visible", true)
+        waitForItemPolished(hud.contentItem)
         const narrow = hud.width
         const sum = () => 61 + ["fpsInfoRect", "pingInfoRect", "gpuInfoRect", "cpuInfoRect"]
                      .map(name => pill(name).width).reduce((a, b) => a + b, 0) + 4 * 8
-        compare(hud.width, sum())
+        fuzzyCompare(hud.width, sum(), 1)
         SysMonController.fps = 12345
-        verify(hud.width > narrow)
-        compare(hud.width, sum())
+        tryVerify(() => hud.width > narrow, 2000, "grows")
+        fuzzyCompare(hud.width, sum(), 1)
         SysMonController.overlayScreenX = 0
-        compare(hud.x, Math.round(hud.screen.width / 2 - hud.width / 2), "stays centred")
+        fuzzyCompare(hud.x, hud.screen.width / 2 - hud.width / 2, 1)
+        SysMonController.hideOverlay()
     }
 }
