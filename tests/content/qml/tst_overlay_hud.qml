@@ -126,7 +126,8 @@ HarnessTestCase {
         tryVerify(() => hud.width > narrow, 2000, "grows")
         fuzzyCompare(hud.width, sum(), 1)
         SysMonController.overlayScreenX = 0
-        fuzzyCompare(hud.x, hud.screen.width / 2 - hud.width / 2, 1)
+        // A shown window moves once the window system has placed it.
+        tryVerify(() => Math.abs(hud.x - (hud.screen.width / 2 - hud.width / 2)) <= 1, 2000, "stays centred")
         SysMonController.hideOverlay()
     }
 }
