@@ -13,7 +13,7 @@ Item {
         objectName: "main"
     }
 
-    OverlayHudStandin {
+    OverlayHud {
         id: hud
         objectName: "hud"
     }

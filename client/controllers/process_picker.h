@@ -33,18 +33,21 @@ public:
     // How often the running monitor looks for new processes.
     static constexpr int kScanIntervalMs = 1000;
 
-    explicit ProcessPicker(QObject* parent = nullptr);
+    // No default constructor: Qt 6.4 would construct the singleton itself
+    // and pass over create(), and with it the provided instance.
+    explicit ProcessPicker(QObject* parent);
 
     // The instance QML gets (QmlSingletons).
     static ProcessPicker* create(QQmlEngine*, QJSEngine*);
 
-    QObject* model() const;
-    uint numSelected() const;
+    // Virtual so that a test's picker can stand behind the singleton.
+    virtual QObject* model() const;
+    virtual uint numSelected() const;
     bool monitorRunning() const { return timer_ != nullptr; }
 
-    Q_INVOKABLE void startMonitor(QStringList ignoreList = {});
-    Q_INVOKABLE void stopMonitor();
-    Q_INVOKABLE QStringList getSelectedProcesses() const;
+    Q_INVOKABLE virtual void startMonitor(QStringList ignoreList = {});
+    Q_INVOKABLE virtual void stopMonitor();
+    Q_INVOKABLE virtual QStringList getSelectedProcesses() const;
     Q_INVOKABLE void clear();
 
     // One pass over the running processes (the monitor's tick).

@@ -21,8 +21,9 @@ import sys
 
 from fontTools.ttLib import TTFont
 
-# Families the platform resolves itself (fontconfig's aliases).
-PLATFORM_FAMILIES = {"Courier New"}
+# Families the platform resolves itself (fontconfig's aliases); the HUD's
+# "Inter" is left to fontconfig's choice on purpose.
+PLATFORM_FAMILIES = {"Courier New", "Inter"}
 
 ICON_FACES = {
     "fontAwesome": "Font-Awesome-Classic-Pro-Solid.otf",

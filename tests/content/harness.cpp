@@ -3,9 +3,12 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -16,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "client/app/error_interface.h"
 #include "client/routes/rtt_samples.h"
@@ -266,6 +270,39 @@ QString Harness::pixelColor(QQuickItem* item, int x, int y) const {
         return {};
     }
     return image.pixelColor(x, y).name(QColor::HexArgb);
+}
+
+}  // namespace corvane::harness
+
+namespace corvane::harness {
+
+bool Harness::dragUrls(QQuickItem* item, const QStringList& urls, const QString& phase) const {
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (window == nullptr) {
+        return false;
+    }
+    QMimeData mime;
+    QList<QUrl> list;
+    for (const QString& url : urls) {
+        list << QUrl(url);
+    }
+    mime.setUrls(list);
+    const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    if (phase == QLatin1String("leave")) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        return true;
+    }
+    QDragEnterEvent enter(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    if (phase != QLatin1String("drop")) {
+        return move.isAccepted();
+    }
+    QDropEvent drop(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
 }
 
 }  // namespace corvane::harness

@@ -57,6 +57,12 @@ public:
     // The text of a resource, or "" when it cannot be read.
     Q_INVOKABLE QString readResource(const QString& path) const;
 
+    // Drags `urls` (as text/uri-list) over the centre of `item` the way a
+    // file manager does: "enter" sends the enter and a move, "leave" the
+    // leave, "drop" enter, move and drop. True when the item's drop area
+    // accepted the last event.
+    Q_INVOKABLE bool dragUrls(QQuickItem* item, const QStringList& urls, const QString& phase) const;
+
     // Creates `component` as a child of `parent` with the initial
     // `properties`, in a context of its own (below the component's) in
     // which each name of `contextObjects` resolves to its value: a test

@@ -20,6 +20,7 @@
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
+#include "client/models/image_providers.h"
 #include "client/app/error_interface.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/controllers/multi_internet_controller.h"
@@ -31,10 +32,13 @@
 #include "fakes/connections_model_fake.h"
 #include "fakes/diagnostics_controller_fake.h"
 #include "fakes/error_interface_recorder.h"
+#include "fakes/fps_boost_controller_fake.h"
 #include "fakes/game_controller_fakes.h"
 #include "fakes/games_ping_controller_fake.h"
 #include "fakes/login_controller_fake.h"
 #include "fakes/multi_internet_controller_fake.h"
+#include "fakes/process_picker_fake.h"
+#include "fakes/ram_optimizer_fake.h"
 #include "fakes/scanner_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "fakes/sys_mon_controller_fake.h"
@@ -101,6 +105,9 @@ public:
         QmlSingletons::provide(HarnessApplication::instance()->gameRequests());
         // The real shaper controller over a shaper of its own (see the fake).
         QmlSingletons::provide<TrafficShaperController>(new TrafficShaperControllerFake);
+        // The running-process picker over the test's fixture rows.
+        processPicker_ = new ProcessPickerFake;
+        QmlSingletons::provide<ProcessPicker>(processPicker_);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -118,6 +125,8 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
+        // Executables' icons as the program serves them.
+        engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
         Harness::logEngineWarnings(engine);
         // Root-context objects as the program sets them, and the fakes of the
         // controllers that have no real class in the module yet, by name at
@@ -135,7 +144,9 @@ public slots:
         context->setContextProperty(QStringLiteral("ProfileController"), new ProfileControllerFake(engine));
         context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerFake(engine));
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
-        context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
+        context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerFake(engine));
+        context->setContextProperty(QStringLiteral("RamOptimizer"), new RamOptimizerFake(engine));
+        context->setContextProperty(QStringLiteral("ProcessPickerFake"), processPicker_);
         context->setContextProperty(QStringLiteral("DiagnosticsController"), new DiagnosticsControllerFake(engine));
         context->setContextProperty(QStringLiteral("SysMonController"), new SysMonControllerFake(engine));
         context->setContextProperty(QStringLiteral("ScannerController"), new ScannerControllerFake(engine));
@@ -143,6 +154,7 @@ public slots:
 
 private:
     CustomNetworkAccessManagerFactory factory_;
+    ProcessPickerFake* processPicker_ = nullptr;
 };
 
 }  // namespace

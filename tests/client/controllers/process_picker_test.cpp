@@ -77,7 +77,7 @@ private slots:
         start(ignored);
         start(deep);
 
-        ProcessPicker picker;
+        ProcessPicker picker(nullptr);
         QSignalSpy counts(&picker, &ProcessPicker::numSelectedProcessesChanged);
         picker.startMonitor({ignored, game.toUpper()});
         QCOMPARE(counts.count(), 1);  // the list was reset
@@ -111,7 +111,7 @@ private slots:
         const QString later = program(QStringLiteral("later"));
         start(first);
 
-        ProcessPicker picker;
+        ProcessPicker picker(nullptr);
         picker.startMonitor();
         QVERIFY(picker.monitorRunning());
         QVERIFY(listed(picker).contains(first));

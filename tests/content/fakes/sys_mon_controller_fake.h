@@ -1,6 +1,8 @@
 #pragma once
-// SysMonController as the settings page sees it: the monitoring choice,
-// each write recorded; start and stop recorded.
+// SysMonController as the pages see it: the settings page's monitoring
+// choice, each write recorded; for the in-game HUD the figures and the
+// monitor origin set by the test, showOverlay and hideOverlay emitted by the
+// test; start and stop recorded.
 
 #include "call_recorder.h"
 
@@ -9,6 +11,13 @@ namespace corvane::harness {
 class SysMonControllerFake : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool available MEMBER available_ NOTIFY availableChanged)
+    Q_PROPERTY(int fps MEMBER fps_ NOTIFY fpsChanged)
+    Q_PROPERTY(int overlayPing MEMBER overlayPing_ NOTIFY overlayPingChanged)
+    Q_PROPERTY(int gpuUsage MEMBER gpuUsage_ NOTIFY gpuUsageChanged)
+    Q_PROPERTY(int cpuUsage MEMBER cpuUsage_ NOTIFY cpuUsageChanged)
+    Q_PROPERTY(int overlayScreenX MEMBER overlayScreenX_ NOTIFY overlayScreenXChanged)
+    Q_PROPERTY(int overlayScreenY MEMBER overlayScreenY_ NOTIFY overlayScreenYChanged)
 
 public:
     using CallRecorder::CallRecorder;
@@ -30,9 +39,25 @@ public:
 
 signals:
     void enabledChanged(bool value);
+    void availableChanged();
+    void fpsChanged();
+    void overlayPingChanged();
+    void gpuUsageChanged();
+    void cpuUsageChanged();
+    void overlayScreenXChanged();
+    void overlayScreenYChanged();
+    void showOverlay();
+    void hideOverlay();
 
 private:
     bool enabled_ = true;
+    bool available_ = true;
+    int fps_ = 0;
+    int overlayPing_ = 0;
+    int gpuUsage_ = 0;
+    int cpuUsage_ = 0;
+    int overlayScreenX_ = 0;
+    int overlayScreenY_ = 0;
 };
 
 }  // namespace corvane::harness

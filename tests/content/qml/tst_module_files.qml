@@ -48,7 +48,7 @@ HarnessTestCase {
         "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
         // The main window and the stand-ins it places: tst_main_window.qml.
         "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin",
-        "FTUETooltipStandin", "FTUE", "Login", "HomePage", "OverlayHudStandin",
+        "FTUETooltipStandin", "FTUE", "Login", "HomePage",
         // The sign-in page's panels and the network-map screen: tst_login_screens.qml.
         "LoadingRect", "LoginFormRect", "PwdChangeRect", "LoadingScreen",
         // tst_resizible_component.qml.
@@ -75,7 +75,13 @@ HarnessTestCase {
         // The traffic shaper, profile, settings and help pages: settings_pages/.
         "TrafficShaper", "TrafficShaperModel", "Exceptions", "Profile", "GeneralSettings", "Corvane_ConfigLine",
         "Help", "OptionsHelpRow",
+        // The PC-boost page and its parts: tst_performance_boost.qml.
+        "PerformanceBoost", "PerformanceBoostButton", "PerformanceBoostButtonsRow", "SystemTweaksTab",
+        "RamCleanerTab", "RamStatusCard", "RamCleanerErrorModal", "AddAppDrawer",
+        // The in-game HUD: tst_overlay_hud.qml.
+        "OverlayHud",
     ]
+
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
