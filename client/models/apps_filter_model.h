@@ -15,9 +15,9 @@
 
 #include <tuple>
 
-namespace corvane {
+#include "client/models/apps_model.h"
 
-class AppsModel;
+namespace corvane {
 
 class AppsFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
@@ -30,6 +30,20 @@ class AppsFilterModel : public QSortFilterProxyModel {
                    NOTIFY filterSearchTagsChanged)
 
 public:
+    // The apps list's roles, reachable by name through the QML type
+    // (AppsModel.Enabled is the enabled-first sort role).
+    enum ModelRoles {
+        Id = AppsModel::Id,
+        Name = AppsModel::Name,
+        Category = AppsModel::Category,
+        Tags = AppsModel::Tags,
+        Icon = AppsModel::Icon,
+        CreatedAt = AppsModel::CreatedAt,
+        Enabled = AppsModel::Enabled,
+        GamePing = AppsModel::GamePing,
+    };
+    Q_ENUM(ModelRoles)
+
     explicit AppsFilterModel(QObject* parent = nullptr);
 
     void setSourceModel(QAbstractItemModel* model) override;

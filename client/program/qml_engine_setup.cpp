@@ -35,6 +35,7 @@
 #include "client/models/connections_model.h"
 #include "client/models/image_providers.h"
 #include "client/models/model_types.h"
+#include "client/program/diagnostics_controller_standin.h"
 #include "client/program/qml_standins.h"
 #include "client/services/cached_image_provider.h"
 #include "client/services/icon_cache.h"
@@ -125,6 +126,8 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     // Controllers of subsystems still to come: do-nothing stand-ins under
     // their names, so that the main window and its dialogs find them.
     root_context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerStandin(engine));
+    root_context->setContextProperty(QStringLiteral("DiagnosticsController"),
+                                     new DiagnosticsControllerStandin(engine));
 
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreated, app,

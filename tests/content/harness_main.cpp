@@ -22,7 +22,9 @@
 #include "client/app/error_interface.h"
 #include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
+#include "client/models/model_types.h"
 #include "fakes/app_controller_fake.h"
+#include "fakes/apps_fixture.h"
 #include "fakes/connections_model_fake.h"
 #include "fakes/diagnostics_controller_fake.h"
 #include "fakes/error_interface_recorder.h"
@@ -45,6 +47,10 @@ void register_types() {
     qmlRegisterType<ErrorInterfaceRecorder>("Harness", 1, 0, "ErrorInterfaceRecorder");
     // The charts' controller, registered as the program does at start-up.
     registerRttChartControllerType();
+    // The models' QML types (AppsModel, ...) over the apps fixture's list.
+    register_model_qml_types();
+    qmlRegisterSingletonType<AppsFixture>("Harness", 1, 0, "AppsFixture",
+                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppsFixture; });
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an

@@ -89,6 +89,8 @@ class ProfileControllerFake : public CallRecorder {
     Q_PROPERTY(QString ispContractName MEMBER ispContractName_ NOTIFY ispContractNameChanged)
     Q_PROPERTY(QString authToken MEMBER authToken_ NOTIFY authTokenChanged)
     Q_PROPERTY(bool passwordChangeRequired MEMBER passwordChangeRequired_ NOTIFY passwordChangeRequiredChanged)
+    Q_PROPERTY(QString internetProvider MEMBER internetProvider_ NOTIFY internetProviderChanged)
+    Q_PROPERTY(QString ipAddress MEMBER ipAddress_ NOTIFY ipAddressChanged)
 
 public:
     using CallRecorder::CallRecorder;
@@ -97,11 +99,15 @@ signals:
     void ispContractNameChanged();
     void authTokenChanged();
     void passwordChangeRequiredChanged();
+    void internetProviderChanged();
+    void ipAddressChanged();
 
 private:
     QString ispContractName_;
     QString authToken_;
     bool passwordChangeRequired_ = false;
+    QString internetProvider_;
+    QString ipAddress_;
 };
 
 }  // namespace corvane::harness

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtTest
 import corvane 1.0
 
-// The network analyzer page with its tabs' stand-ins: the onboarding's
+// The network analyzer page with its tabs: the onboarding's
 // showings, the remembered tab across rebuilt pages, the scanner run's
 // modals and state, the export button's scroll rule, the side panels'
 // loaders, the scanner history choice, findServer and the scroll rule.
@@ -41,8 +41,8 @@ HarnessTestCase {
         OnBoardingController.clearCalls()
         AppController.scannerModalShownFlag = true
         AppController.clearCalls()
-        DiagnosticsController.awsEndpoint = ""
-        GamesPingController.history = []
+        DiagnosticsController.reset()
+        GamesPingController.reset()
         main.currentTabIndexDiagnosticsPage = 0
         main.overlay = false
         main.resizeAspectRatio = 1
@@ -146,8 +146,8 @@ HarnessTestCase {
 
     function test_rememberedTabAcrossPages_data() {
         return [
-            { tag: "real-time", tab: 1, standin: "RealTimeMonitoringTabStandin" },
-            { tag: "ping", tab: 2, standin: "PingMonitoringStandin" },
+            { tag: "real-time", tab: 1, standin: "RealTimeMonitoringTab" },
+            { tag: "ping", tab: 2, standin: "PingMonitoring" },
             { tag: "scanner", tab: 0, standin: "ScannerTabStandin" }
         ]
     }
@@ -270,10 +270,10 @@ HarnessTestCase {
         main.currentTabIndexDiagnosticsPage = tab
         const page = openPage({ scannerTabState: state })
         const stack = part(page, "stack")
-        for (let i = 0; i < stack.children.length; ++i)
-            stack.children[i].cardHeight = 3000
+        stack.children[0].cardHeight = 3000
         page.scannerTabState = state
-        tryVerify(() => page.flickable.contentHeight > page.flickable.height + 400)
+        if (tab === 0)
+            tryVerify(() => page.flickable.contentHeight > page.flickable.height + 400)
         return page
     }
 
@@ -363,7 +363,8 @@ HarnessTestCase {
         compare(page.serverData[0].server, BuildInfo.internetProbeHost())
         verify(page.serverData[0].server.length > 0)
         compare(page.serverData.slice(1).map(e => e.server), ["gateway", "amazonaws"])
-        compare(page.amazonServersListModel.objectName, "AmazonServersListModelStandin")
+        compare(page.amazonServersListModel.objectName, "AmazonServersListModel")
+        compare(page.amazonServersListModel.count, 10)
     }
 
     function test_findServer_data() {

@@ -58,10 +58,14 @@ HarnessTestCase {
         // The multi-internet page and the network analyzer: tst_network_pages_files.qml.
         "MultiInternet", "InterfacesPopup", "InterfaceDetailText", "InterfaceAddressText", "MultiInternetErrorModal",
         "Diagnostics", "HistoryPopup", "ModalOnboarding", "DescriptionLeftOnboarding", "StackRightOnboarding",
+        // The analyzer's real-time and game ping tabs with what they open:
+        // tst_analyzer_tabs_files.qml.
+        "RealTimeMonitoringTab", "ServerCardComponent", "LogsPopup", "ComboBoxAmazonServer", "AmazonServersListModel",
+        "CustomComboboxChart", "CustomComboboxServerProtocol", "ButtonSelectServer", "PingMonitoring",
+        "ContinentSelection", "GamesRepeaterComponent", "PingGameModal", "LibraryPopup",
         // Stand-ins of pages and of the analyzer's tabs: test_standins below.
         "GeneralSettings", "Help", "SidePanelStandin", "TabStandin", "ScannerTab", "ScannerRunningModal",
-        "ScannerFinishModal", "ScannerHistoryPopup", "RealTimeMonitoringTab", "LogsPopup", "AmazonServersListModel",
-        "PingMonitoring", "LibraryPopup"]
+        "ScannerFinishModal", "ScannerHistoryPopup"]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
@@ -432,11 +436,7 @@ HarnessTestCase {
             { tag: "GeneralSettings", page: generalSettingsPage, objectName: "GeneralSettingsStandin" },
             { tag: "Help", page: helpPage, objectName: "HelpStandin" },
             { tag: "ScannerTab", show: tab(0), objectName: "ScannerTabStandin" },
-            { tag: "RealTimeMonitoringTab", show: tab(1), objectName: "RealTimeMonitoringTabStandin" },
-            { tag: "PingMonitoring", show: tab(2), objectName: "PingMonitoringStandin" },
             { tag: "ScannerHistoryPopup", show: loader("scannerHistoryPopup"), objectName: "ScannerHistoryPopupStandin" },
-            { tag: "LogsPopup", show: loader("logsPopup"), objectName: "LogsPopupStandin" },
-            { tag: "LibraryPopup", show: loader("libraryPopup"), objectName: "LibraryPopupStandin" },
             { tag: "ScannerRunningModal", data: { isScannerRunning: true, scannerTabState: "resultsPage", dnsTest: true },
               show: page => {
                   tryCompare(findChild(page, "scannerRunningModal").item, "opened", true)
@@ -446,12 +446,7 @@ HarnessTestCase {
                   page.showScannerFinishModal = true
                   tryCompare(findChild(page, "scannerFinishModalLoader").item, "opened", true)
                   return findChild(page, "scannerFinishModalLoader").item
-              }, objectName: "ScannerFinishModalStandin" },
-            { tag: "AmazonServersListModel", show: page => {
-                  compare(page.amazonServersListModel.count, 0)
-                  compare(page.amazonServersListModel.find("52.94.76.10"), undefined)
-                  return page.amazonServersListModel
-              }, objectName: "AmazonServersListModelStandin" }
+              }, objectName: "ScannerFinishModalStandin" }
         ])
     }
 
