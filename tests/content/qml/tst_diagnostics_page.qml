@@ -380,8 +380,10 @@ HarnessTestCase {
     }
 
     function test_findServer(row) {
-        DiagnosticsController.awsEndpoint = row.endpoint
         const page = openPage()
+        // The real-time tab settles the endpoint when it is created; the
+        // rows set theirs afterwards.
+        DiagnosticsController.awsEndpoint = row.endpoint
         const host = row.host === "internet" ? page.serverData[0].server : row.host
         const found = page.findServer(host)
         compare(found === undefined ? undefined : found.serverName, row.name)

@@ -404,7 +404,8 @@ HarnessTestCase {
         const page = openSelection()
         compare(page.title, "Where do you want to check the ping?")
         compare(part(page, "gameNameText").text, "Fortress Arena")
-        mouseClick(part(page, "buttonChangeGameMouseArea"))
+        const area = part(page, "buttonChangeGameMouseArea")
+        mouseClick(area)
         compare(AppController.lastArgs("track"), ["pfg_changegame_click", {}])
         const loader = part(page, "libraryPopup")
         verify(loader.active)
@@ -430,11 +431,13 @@ HarnessTestCase {
         return part(loader.item.contentItem, "GamesRepeaterComponent")
     }
 
+    // The names the picker lists, in its order.
     function tiles(picker) {
-        const grid = part(picker, "gamesRepeater")
+        const model = picker.model
         const names = []
-        for (let i = 0; i < grid.count; ++i)
-            names.push(findChild(grid.itemAtIndex(i), "modelNameText").text)
+        for (let i = 0; i < model.rowCount(); ++i)
+            names.push(model.data(model.index(i, 0), 258))
+        tryCompare(part(picker, "gamesRepeater"), "count", names.length)
         return names
     }
 
@@ -561,7 +564,8 @@ HarnessTestCase {
     function test_pickerClosing_data() {
         return [
             { tag: "close glyph", act: picker => mouseClick(part(picker, "closeIconArea")) },
-            { tag: "escape", act: picker => keyClick(Qt.Key_Escape) }
+            { tag: "escape", act: picker => keyClick(Qt.Key_Escape) },
+            { tag: "press outside", act: picker => mouseClick(main, 20, main.height / 2) }
         ]
     }
 

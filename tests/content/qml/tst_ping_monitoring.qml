@@ -121,7 +121,12 @@ HarnessTestCase {
 
     // --- Loading ----------------------------------------------------------
 
-    function test_noHistory() {
+    function test_noHistory_data() {
+        return [{ tag: "factor 1", factor: 1, height: 431 }, { tag: "factor 0.75", factor: 0.75, height: 431 * 0.66 }]
+    }
+
+    function test_noHistory(row) {
+        main.resizeAspectRatio = row.factor
         const tab = openTab([])
         verify(tab.isEmptyState)
         compare(tab.servers, [])
@@ -133,7 +138,7 @@ HarnessTestCase {
         compare(part(tab, "viewHistoryButtonText").color, Qt.color("#313741"))
         mouseMove(button)
         compare(part(tab, "hoverFill").opacity, 0)
-        compare(part(tab, "emptyState").height, 431)
+        tryCompare(part(tab, "emptyState"), "height", row.height)
         compare(GamesPingController.recorder.callCount("getHistory"), 1)
     }
 
@@ -223,9 +228,14 @@ HarnessTestCase {
         compare(part(tab, "popupFiltersRectangle").width, widest + 70)
         compare(findChild(popup.contentItem, "sortOption2").width, widest + 70)
         compare(part(tab, "popupFiltersRectangle").height, 192)
-        keyClick(Qt.Key_Escape)
-        tryCompare(popup, "visible", false)
-        compare(part(tab, "sortListView").currentIndex, 0, "dismissal changes nothing")
+        // Either way of dismissing changes nothing.
+        for (const dismiss of [() => keyClick(Qt.Key_Escape), () => mouseClick(part(tab, "pingMonitoringText"))]) {
+            dismiss()
+            tryCompare(popup, "visible", false)
+            compare(part(tab, "sortListView").currentIndex, 0)
+            mouseClick(part(tab, "filterMouseArea"))
+            tryCompare(popup, "opened", true)
+        }
     }
 
     // --- Search -----------------------------------------------------------
@@ -344,14 +354,18 @@ HarnessTestCase {
                                          record("Berlin", "DE", "Europe", 30, 35, 40),
                                          record("Lima", "PE", "Silent", 0, 0, 0),
                                          record("Quito", "EC", "Silent", 0, 0, 0)] }])
+        // Both groups hold a silent server: which comes first is not fixed.
         const shown = sections(tab)
-        compare(shown.map(s => part(s, "sectionTitle").text), ["Europe", "Silent"])
+        const titles = shown.map(s => part(s, "sectionTitle").text)
+        compare(titles.slice().sort(), ["Europe", "Silent"])
+        const europeSection = shown[titles.indexOf("Europe")]
+        const silentSection = shown[titles.indexOf("Silent")]
         // Two of three answered: two rows, a badge of three.
-        const europe = rows(shown[0])
+        const europe = rows(europeSection)
         compare(europe.map(r => part(r, "cityText").text), ["Frankfurt", "Berlin"])
-        compare(part(shown[0], "countText").text, "3")
+        compare(part(europeSection, "countText").text, "3")
         // None answered: the one unresponsive row, with the group's count.
-        const silent = rows(shown[1])
+        const silent = rows(silentSection)
         compare(silent.length, 1)
         verify(silent[0].isUnresponsive)
         verify(!part(silent[0], "answeringRow").visible)
@@ -364,7 +378,7 @@ HarnessTestCase {
         for (let i = 0; i < loader.item.children.length; ++i)
             dashes += loader.item.children[i].objectName === "dash" ? 1 : 0
         compare(dashes, 3)
-        compare(part(shown[1], "countText").text, "2")
+        compare(part(silentSection, "countText").text, "2")
     }
 
     function test_collapseAndRegroup() {
@@ -375,7 +389,7 @@ HarnessTestCase {
         verify(!section.expanded)
         verify(!part(section, "serverList").visible)
         compare(part(section, "expandGlyph").text, "\uf078")
-        compare(part(section, "sectionHeader").Layout.bottomMargin, 8)
+        tryCompare(section, "height", 40 + 8, 1000, "the header and its gap")
         // One character regroups: every section new and expanded.
         typeSearch(tab, "r")
         for (section of sections(tab))
@@ -437,7 +451,6 @@ HarnessTestCase {
         tryCompare(part(tab, "gameImageHoverHandler"), "hovered", true)
         compare(part(tab, "gameToolTip").visible, !row.nameShown)
         compare(part(tab, "gameImageHoverHandler").cursorShape, row.nameShown ? Qt.ArrowCursor : Qt.PointingHandCursor)
-        compare(part(tab, "emptyState").height, row.factor < 1 ? 431 * 0.66 : 431)
     }
 
     // Names from the service and the account show as they are written.

@@ -283,16 +283,18 @@ Corvane_Page {
                             font.weight: 600
                         }
 
-                        MouseArea {
-                            id: buttonChangeGameMouseArea
-                            objectName: "buttonChangeGameMouseArea"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                libraryPopup.active = true
-                                AppController.track("pfg_changegame_click")
-                            }
+                    }
+
+                    // Above the button, which would take the clicks itself.
+                    MouseArea {
+                        id: buttonChangeGameMouseArea
+                        objectName: "buttonChangeGameMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            libraryPopup.active = true
+                            AppController.track("pfg_changegame_click")
                         }
                     }
                 }

@@ -14,6 +14,8 @@ Popup {
     height: main.height
     x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
+    // Takes the focus when open, so that Escape closes it at once.
+    focus: true
 
     enter: Transition {
         NumberAnimation {
@@ -52,7 +54,6 @@ Popup {
 
             GamesRepeaterComponent {
                 id: gamesRepeaterComponentInstance
-                objectName: "gamesRepeaterComponentInstance"
             }
         }
     }

@@ -437,6 +437,8 @@ ColumnLayout {
                                 x: -0.43 * sortButton.x
                                 y: sortButton.y + sortButton.height + 8
                                 padding: 0
+                                // Takes the focus when open, so that Escape dismisses it.
+                                focus: true
 
                                 background: Rectangle {
                                     id: popupFiltersRectangle
