@@ -22,6 +22,7 @@
 #include <QtEndian>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <QtTest/qtestsystem.h>
 
 #include <cstdio>
 #include <memory>
@@ -145,11 +146,9 @@ QSharedPointer<InitialData> catalogue(const Rig& rig) {
     return data;
 }
 
+// Runs the event loop until `done` holds, for at most 30 seconds.
 bool wait_for(const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return done();
+    return QTest::qWaitFor(done, 30000);
 }
 
 class Setup : public QObject {
@@ -222,7 +221,7 @@ int main(int argc, char** argv) {
         }
         services->remote_config->answer(false);
         if (!corvane::ping_flow::wait_for([&app] { return app.appsRegistry() != nullptr && !app.appsRegistry()->apps.empty(); })) {
-            std::fprintf(stderr, "the apps did not load\n");
+            std::fprintf(stderr, "the apps did not load DBG status=%d registry=%p n=%zu\n", int(app.status()), (void*)app.appsRegistry(), app.appsRegistry() ? app.appsRegistry()->apps.size() : 0);
             return 1;
         }
 

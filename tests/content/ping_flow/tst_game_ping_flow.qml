@@ -78,7 +78,9 @@ HarnessTestCase {
         const loader = part(test.page, "libraryPopup")
         tryCompare(loader.item, "opened", true)
         const grid = part(loader.item.contentItem, "gamesRepeater")
-        compare(grid.count, 1)
+        tryCompare(grid, "count", 1)
+        // The grid makes its tiles once it is laid out.
+        tryVerify(() => grid.itemAtIndex(0) !== null)
         compare(findChild(grid.itemAtIndex(0), "modelNameText").text, "Loopback Arena")
         screenshot("picker")
         mouseClick(grid.itemAtIndex(0))
@@ -91,6 +93,7 @@ HarnessTestCase {
         compare(selection.gameName, "Loopback Arena")
         const list = part(selection, "regionListView")
         tryCompare(list, "count", 2)
+        tryVerify(() => list.itemAtIndex(1) !== null)
         compare(findChild(list.itemAtIndex(0), "regionName").text, "North America")
         compare(findChild(list.itemAtIndex(0), "locationText").text, "Ashburn")
         compare(findChild(list.itemAtIndex(1), "regionName").text, "Europe")
@@ -120,10 +123,17 @@ HarnessTestCase {
         tab = part(test.page, "PingMonitoring")
         verify(!tab.isEmptyState)
         compare(tab.gameName, "Loopback Arena")
-        compare(tab.servers[0].city, "Paris", "the silent server sorts first")
-        compare(tab.servers[0].maxPing, 0)
-        compare(Object.keys(tab.groupedServers), ["Europe", "North America"])
-        verify(tab.servers[1].avgPing >= 0 && tab.servers[2].maxPing > 0)
+        // Ascending averages; the silent server's 0 can tie with the TCP
+        // listener's, so the order of those two is open.
+        const averages = tab.servers.map(s => s.avgPing)
+        compare(averages, averages.slice().sort((a, b) => a - b))
+        const silent = tab.servers.find(s => s.city === "Paris")
+        compare([silent.maxPing, silent.minPing, silent.avgPing], [0, 0, 0])
+        verify(tab.servers.indexOf(silent) < 2, "the silent server sorts before any slower one")
+        // The echo answers 4 ms late; a loopback TCP connection may take
+        // under a millisecond, which the result keeps as 0.
+        verify(tab.servers.find(s => s.city === "Frankfurt").minPing > 0, "the echo answered")
+        compare(Object.keys(tab.groupedServers).sort(), ["Europe", "North America"])
         screenshot("result")
         mouseClick(part(tab, "viewHistoryButton"))
         const history = part(test.page, "historyPopup")

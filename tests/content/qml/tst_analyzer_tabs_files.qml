@@ -266,8 +266,11 @@ HarnessTestCase {
               } },
             { tag: "protocol box", state: "open", type: "CustomComboboxServerProtocol", open: page => {
                   mouseClick(part(page, "addServerRectangleButton"))
-                  mouseClick(part(page, "serverProtocolCombobox"))
-                  return part(page, "serverProtocolCombobox").popup
+                  // The form is laid out on the next frame.
+                  const box = part(page, "serverProtocolCombobox")
+                  tryVerify(() => box.visible && box.width > 0 && !isPolishScheduled(part(page, "addServerDataRectangle").children[0]))
+                  mouseClick(box)
+                  return box.popup
               } },
             { tag: "server buttons", state: "selected", type: "ButtonSelectServer", open: page => {
                   mouseClick(part(page, "serverButton1"))
