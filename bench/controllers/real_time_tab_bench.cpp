@@ -19,6 +19,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QGraphicsScene>
+#include <QLineSeries>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -38,23 +39,22 @@
 
 #include "client/controllers/rtt_chart_controller.h"
 #include "client/program/diagnostics_controller_standin.h"
+#include "client/program/qml_standins.h"
 #include "client/routes/rtt_samples.h"
+#include "frame_latency.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace corvane::bench;
+
 using corvane::RttTicks;
 using corvane::time_point;
 
 constexpr int kServers = 4;
 constexpr int kTickMs = 1000 / (10 * kServers);  // 10 samples a second per server
 constexpr int kWindowMinutes = 30;
-
-time_point system_now() {
-    return std::chrono::time_point_cast<RttTicks>(std::chrono::system_clock::now());
-}
 
 // What the tab reads of the application and the account.
 class Controllers : public QObject {
@@ -68,70 +68,6 @@ public:
     QString address() const { return QStringLiteral("203.0.113.9"); }
     Q_INVOKABLE void track(const QString&, const QVariant& = {}) {}
 };
-
-// Changes waiting for a frame and the latencies of the frames that showed
-// them; `ready` belongs to the GUI thread, `in_frame` to the render thread
-// (handed over while the GUI thread waits in synchronisation).
-class Frames {
-public:
-    explicit Frames(QQuickWindow* window) {
-        QObject::connect(
-            window, &QQuickWindow::afterSynchronizing, window,
-            [this] {
-                in_frame_.insert(in_frame_.end(), ready.begin(), ready.end());
-                ready.clear();
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [this] {
-                const auto now = Clock::now();
-                std::lock_guard lock(mutex_);
-                for (const auto started : in_frame_) {
-                    ms_.push_back(std::chrono::duration<double, std::milli>(now - started).count());
-                }
-                in_frame_.clear();
-            },
-            Qt::DirectConnection);
-    }
-
-    std::vector<Clock::time_point> ready;
-
-    std::vector<double> take() {
-        std::lock_guard lock(mutex_);
-        return std::move(ms_);
-    }
-
-private:
-    std::vector<Clock::time_point> in_frame_;
-    std::mutex mutex_;
-    std::vector<double> ms_;
-};
-
-struct Figures {
-    double p50 = 0, p99 = 0, worst = 0;
-    std::size_t count = 0;
-};
-
-Figures figures_of(std::vector<double> ms) {
-    Figures f;
-    f.count = ms.size();
-    if (ms.empty()) {
-        return f;
-    }
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))]; };
-    f.p50 = at(0.50);
-    f.p99 = at(0.99);
-    f.worst = ms.back();
-    return f;
-}
-
-void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "%s\n", what);
@@ -436,6 +372,9 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("AppController"), &controllers);
     engine.rootContext()->setContextProperty(QStringLiteral("ProfileController"), &controllers);
     engine.rootContext()->setContextProperty(QStringLiteral("DiagnosticsController"), &diagnostics);
+    // The dialogs' settings footer, which the tab's modals place, reads it.
+    corvane::FpsBoostControllerStandin fps_boost;
+    engine.rootContext()->setContextProperty(QStringLiteral("FpsBoostController"), &fps_boost);
 
     const Run tab = run_tab(engine, diagnostics, seconds);
     const Run chart = run_chart(engine, tab.chart, seconds);
