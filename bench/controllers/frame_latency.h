@@ -31,14 +31,14 @@ inline corvane::time_point system_now() {
 class Frames {
 public:
     explicit Frames(QQuickWindow* window) {
-        QObject::connect(
+        synchronizing_ = QObject::connect(
             window, &QQuickWindow::afterSynchronizing, window,
             [this] {
                 in_frame_.insert(in_frame_.end(), ready.begin(), ready.end());
                 ready.clear();
             },
             Qt::DirectConnection);
-        QObject::connect(
+        swapped_ = QObject::connect(
             window, &QQuickWindow::frameSwapped, window,
             [this] {
                 const auto now = Clock::now();
@@ -50,6 +50,15 @@ public:
             },
             Qt::DirectConnection);
     }
+
+    // The window may outlive the measurement and go on rendering.
+    ~Frames() {
+        QObject::disconnect(synchronizing_);
+        QObject::disconnect(swapped_);
+    }
+
+    Frames(const Frames&) = delete;
+    Frames& operator=(const Frames&) = delete;
 
     std::vector<Clock::time_point> ready;
     // From the change to its being ready for a frame (GUI thread).
@@ -70,6 +79,8 @@ public:
     }
 
 private:
+    QMetaObject::Connection synchronizing_;
+    QMetaObject::Connection swapped_;
     std::vector<Clock::time_point> in_frame_;
     std::mutex mutex_;
     std::vector<double> ms_;
