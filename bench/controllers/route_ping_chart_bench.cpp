@@ -32,102 +32,24 @@
 
 #include "client/controllers/rtt_chart_controller.h"
 #include "client/routes/rtt_samples.h"
+#include "frame_latency.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace corvane::bench;
+
 using corvane::RttTicks;
 using corvane::time_point;
 
 constexpr int kSeries = 8;
 constexpr int kTickMs = 1000 / kSeries;
 
-time_point system_now() {
-    return std::chrono::time_point_cast<RttTicks>(std::chrono::system_clock::now());
-}
-
-// Changes waiting for a frame, and the latencies of the frames that showed
-// them. `ready` belongs to the GUI thread, `in_frame` to the thread that
-// renders; the hand-over happens during synchronisation, while the GUI
-// thread waits.
-class Frames {
-public:
-    explicit Frames(QQuickWindow* window) {
-        QObject::connect(
-            window, &QQuickWindow::afterSynchronizing, window,
-            [this] {
-                in_frame_.insert(in_frame_.end(), ready.begin(), ready.end());
-                ready.clear();
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [this] {
-                const auto now = Clock::now();
-                std::lock_guard lock(mutex_);
-                for (const auto started : in_frame_) {
-                    ms_.push_back(std::chrono::duration<double, std::milli>(now - started).count());
-                }
-                in_frame_.clear();
-            },
-            Qt::DirectConnection);
-    }
-
-    std::vector<Clock::time_point> ready;
-    // From the sample to its change being ready for a frame (GUI thread).
-    std::vector<double> ready_ms;
-
-    void make_ready(const std::vector<Clock::time_point>& changes) {
-        const auto now = Clock::now();
-        for (const auto started : changes) {
-            ready.push_back(started);
-            ready_ms.push_back(std::chrono::duration<double, std::milli>(now - started).count());
-        }
-    }
-
-    std::vector<double> take() {
-        ready_ms.clear();
-        std::lock_guard lock(mutex_);
-        return std::move(ms_);
-    }
-
-private:
-    std::vector<Clock::time_point> in_frame_;
-    std::mutex mutex_;
-    std::vector<double> ms_;
-};
-
-struct Figures {
-    double p50 = 0, p99 = 0, worst = 0;
-    std::size_t count = 0;
-};
-
 struct Run {
     Figures frame;  // sample to the swap of the frame showing it
     Figures ready;  // sample to its change being ready for a frame
 };
-
-Figures figures_of(std::vector<double> ms) {
-    Figures f;
-    f.count = ms.size();
-    if (ms.empty()) {
-        return f;
-    }
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))]; };
-    f.p50 = at(0.50);
-    f.p99 = at(0.99);
-    f.worst = ms.back();
-    return f;
-}
-
-void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // One chart in a window of its own, with `series` routes, ticking for
 // `seconds`.

@@ -15,9 +15,9 @@
 
 #include <tuple>
 
-namespace corvane {
+#include "client/models/apps_model.h"
 
-class AppsModel;
+namespace corvane {
 
 class AppsFilterModel : public QSortFilterProxyModel {
     Q_OBJECT

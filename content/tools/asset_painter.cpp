@@ -5,7 +5,7 @@
 //
 // Table lines: "<path> <width>x<height> <motif>", '#' starts a comment.
 // Motifs: game (a dark tile with a gamepad), ring (a thin grey ring with its
-// top-right quarter in red), hero (a dark banner with a dim coloured glow in
+// top-right quarter in red), alert (a red ring around a red dot), hero (a dark banner with a dim coloured glow in
 // the middle that fades into the page background) and flag (a grey field
 // crossed out, so that a missing flag is plain to see).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
@@ -56,6 +56,17 @@ void draw_ring(QPainter& p, const QSize& size) {
     p.drawEllipse(box);
     p.setPen(QPen(QColor("#EB4B4B"), pen_width, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(box, 90 * 16, -90 * 16);
+}
+
+void draw_alert(QPainter& p, const QSize& size) {
+    const qreal pen_width = size.width() * 0.08;
+    const QRectF box(pen_width, pen_width, size.width() - 2 * pen_width, size.height() - 2 * pen_width);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor("#EB4B4B"), pen_width));
+    p.drawEllipse(box);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#EB4B4B"));
+    p.drawEllipse(box.center(), box.width() * 0.18, box.height() * 0.18);
 }
 
 void draw_hero(QPainter& p, const QSize& size) {
@@ -125,6 +136,8 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         draw_game(p, size);
     } else if (motif == QLatin1String("ring")) {
         draw_ring(p, size);
+    } else if (motif == QLatin1String("alert")) {
+        draw_alert(p, size);
     } else if (motif == QLatin1String("hero")) {
         draw_hero(p, size);
     } else if (motif == QLatin1String("flag")) {

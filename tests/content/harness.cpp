@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cstdlib>
+
 #include "client/app/error_interface.h"
 #include "client/routes/rtt_samples.h"
 #include "tests/standins/pictures/picture_standin.h"
@@ -270,6 +272,28 @@ QString Harness::pixelColor(QQuickItem* item, int x, int y) const {
         return {};
     }
     return image.pixelColor(x, y).name(QColor::HexArgb);
+}
+
+int Harness::countColor(QQuickItem* item, int x, int y, int width, int height, const QString& color,
+                        int tolerance) const {
+    if (item == nullptr || item->window() == nullptr) {
+        return -1;
+    }
+    const QImage image = item->window()->grabWindow();
+    const QColor wanted(color);
+    const QRect area = QRect(x, y, width, height).intersected(image.rect());
+    int count = 0;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        for (int column = area.left(); column <= area.right(); ++column) {
+            const QColor found = image.pixelColor(column, row);
+            count += std::abs(found.red() - wanted.red()) <= tolerance &&
+                             std::abs(found.green() - wanted.green()) <= tolerance &&
+                             std::abs(found.blue() - wanted.blue()) <= tolerance
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
 }
 
 }  // namespace corvane::harness

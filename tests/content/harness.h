@@ -51,6 +51,10 @@ public:
     // True when the pixel at (x, y) of the window of `item` is not the
     // window's clear colour: a picture or effect drew there.
     Q_INVOKABLE QString pixelColor(QQuickItem* item, int x, int y) const;
+    // How many pixels of the window of `item` inside the rectangle (window
+    // coordinates) lie within `tolerance` of `color` in each channel.
+    Q_INVOKABLE int countColor(QQuickItem* item, int x, int y, int width, int height, const QString& color,
+                               int tolerance) const;
 
     // True when the application's resources hold `path` (":/...").
     Q_INVOKABLE bool resourceExists(const QString& path) const;

@@ -27,8 +27,10 @@
 #include "client/diagnostics/qml/diagnostics_qml_types.h"
 #include "client/models/model_types.h"
 #include "catalogue.h"
+#include "fakes/apps_fixture.h"
 #include "community_servers_rig.h"
 #include "fakes/app_controller_fake.h"
+#include "fakes/apps_fixture.h"
 #include "fakes/connections_model_fake.h"
 #include "fakes/diagnostics_controller_fake.h"
 #include "fakes/error_interface_recorder.h"
@@ -65,6 +67,9 @@ void register_types() {
                                                   [](QQmlEngine*, QJSEngine*) -> QObject* {
                                                       return new CommunityServersRig;
                                                   });
+    // The real apps filter model over a fixture list of its own.
+    qmlRegisterSingletonType<AppsFixture>("Harness", 1, 0, "AppsFixture",
+                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppsFixture; });
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an

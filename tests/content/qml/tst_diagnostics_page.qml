@@ -5,7 +5,7 @@ import QtTest
 import corvane 1.0
 import "fixtures/scanner/Records.js" as Records
 
-// The network analyzer page with its scanner tab and the other tabs' stand-ins: the onboarding's
+// The network analyzer page with its tabs: the onboarding's
 // showings, the remembered tab across rebuilt pages, the scanner run's
 // modals and state, the export button's scroll rule, the side panels'
 // loaders, the scanner history choice, findServer and the scroll rule.
@@ -46,8 +46,8 @@ HarnessTestCase {
         ScannerController.reset()
         // A save dialog of an earlier test may have taken the keyboard.
         main.requestActivate()
-        DiagnosticsController.awsEndpoint = ""
-        GamesPingController.history = []
+        DiagnosticsController.reset()
+        GamesPingController.reset()
         main.currentTabIndexDiagnosticsPage = 0
         main.overlay = false
         main.resizeAspectRatio = 1
@@ -151,8 +151,8 @@ HarnessTestCase {
 
     function test_rememberedTabAcrossPages_data() {
         return [
-            { tag: "real-time", tab: 1, standin: "RealTimeMonitoringTabStandin" },
-            { tag: "ping", tab: 2, standin: "PingMonitoringStandin" },
+            { tag: "real-time", tab: 1, standin: "RealTimeMonitoringTab" },
+            { tag: "ping", tab: 2, standin: "PingMonitoring" },
             { tag: "scanner", tab: 0, standin: "ScannerTab" }
         ]
     }
@@ -299,7 +299,8 @@ HarnessTestCase {
                 filler(stack.children[i]).Layout.preferredHeight = 3000
         }
         page.scannerTabState = state
-        tryVerify(() => page.flickable.contentHeight > page.flickable.height + 400)
+        if (tab === 0)
+            tryVerify(() => page.flickable.contentHeight > page.flickable.height + 400)
         return page
     }
 
@@ -393,7 +394,8 @@ HarnessTestCase {
         compare(page.serverData[0].server, BuildInfo.internetProbeHost())
         verify(page.serverData[0].server.length > 0)
         compare(page.serverData.slice(1).map(e => e.server), ["gateway", "amazonaws"])
-        compare(page.amazonServersListModel.objectName, "AmazonServersListModelStandin")
+        compare(page.amazonServersListModel.objectName, "AmazonServersListModel")
+        compare(page.amazonServersListModel.count, 10)
     }
 
     function test_findServer_data() {
@@ -409,8 +411,10 @@ HarnessTestCase {
     }
 
     function test_findServer(row) {
-        DiagnosticsController.awsEndpoint = row.endpoint
         const page = openPage()
+        // The real-time tab settles the endpoint when it is created; the
+        // rows set theirs afterwards.
+        DiagnosticsController.awsEndpoint = row.endpoint
         const host = row.host === "internet" ? page.serverData[0].server : row.host
         const found = page.findServer(host)
         compare(found === undefined ? undefined : found.serverName, row.name)

@@ -58,9 +58,11 @@ HarnessTestCase {
         // The multi-internet page and the network analyzer: tst_network_pages_files.qml.
         "MultiInternet", "InterfacesPopup", "InterfaceDetailText", "InterfaceAddressText", "MultiInternetErrorModal",
         "Diagnostics", "HistoryPopup", "ModalOnboarding", "DescriptionLeftOnboarding", "StackRightOnboarding",
-        // Stand-ins of pages and of the analyzer's tabs: test_standins below.
-        "SidePanelStandin", "TabStandin", "RealTimeMonitoringTab", "LogsPopup", "AmazonServersListModel",
-        "PingMonitoring", "LibraryPopup",
+        // The analyzer's real-time and game ping tabs with what they open:
+        // tst_analyzer_tabs_files.qml.
+        "RealTimeMonitoringTab", "ServerCardComponent", "LogsPopup", "ComboBoxAmazonServer", "AmazonServersListModel",
+        "CustomComboboxChart", "CustomComboboxServerProtocol", "ButtonSelectServer", "PingMonitoring",
+        "ContinentSelection", "GamesRepeaterComponent", "PingGameModal", "LibraryPopup",
         // The scanner tab and its results page: tst_scanner_tab.qml, tst_scanner_flow.qml, tst_scanner_results.qml.
         "ScannerTab", "ScannerRunningModal", "ScannerFinishModal", "ScannerHistoryPopup", "ScannerSelection",
         "ScannerCard", "DetailsPopup", "ResultsPage", "CardTitleBar", "CanvasChart", "LastResultInfos",
@@ -427,53 +429,6 @@ HarnessTestCase {
         for (const file of ["ubuntu-font-licence.txt", "unbounded-ofl.txt", "fontawesome-free.txt",
                             "famfamfam-flag-png.txt"])
             verify(Harness.resourceExists(":/qt/qml/corvane/content/licences/" + file), file)
-    }
-
-    // The stand-ins at the files of pages and of the network analyzer's
-    // parts that land later, each in its host: a page in the page area, the
-    // analyzer's parts on the analyzer page (SidePanelStandin and
-    // TabStandin are their frames).
-    Component { id: diagnosticsPage; Diagnostics {} }
-
-    function test_standins_data() {
-        const loader = name => page => {
-            main.overlay = true
-            findChild(page, name).active = true
-            tryCompare(findChild(page, name).item, "opened", true)
-            return findChild(page, name).item
-        }
-        const tab = index => page => {
-            main.currentTabIndexDiagnosticsPage = index
-            return findChild(page, "stack").children[index]
-        }
-        return atBothFactors([
-            { tag: "RealTimeMonitoringTab", show: tab(1), objectName: "RealTimeMonitoringTabStandin" },
-            { tag: "PingMonitoring", show: tab(2), objectName: "PingMonitoringStandin" },
-            { tag: "LogsPopup", show: loader("logsPopup"), objectName: "LogsPopupStandin" },
-            { tag: "LibraryPopup", show: loader("libraryPopup"), objectName: "LibraryPopupStandin" },
-            { tag: "AmazonServersListModel", show: page => {
-                  compare(page.amazonServersListModel.count, 0)
-                  compare(page.amazonServersListModel.find("52.94.76.10"), undefined)
-                  return page.amazonServersListModel
-              }, objectName: "AmazonServersListModelStandin" }
-        ])
-    }
-
-    function test_standins(row) {
-        main.resizeAspectRatio = row.factor
-        main.currentTabIndexDiagnosticsPage = 0
-        OnBoardingController.skipShowOnboardingCarousel = true
-        if (row.page) {
-            const page = createTemporaryObject(row.page, main.pagesLoader)
-            compare(page.objectName, row.objectName)
-        } else {
-            const page = createTemporaryObject(diagnosticsPage, main.pagesLoader, row.data || {})
-            compare(row.show(page).objectName, row.objectName)
-        }
-        screenshot(main.contentItem, row.tag, "standin")
-        main.overlay = false
-        main.currentTabIndexDiagnosticsPage = 0
-        OnBoardingController.skipShowOnboardingCarousel = false
     }
 
     function test_layersManager() {

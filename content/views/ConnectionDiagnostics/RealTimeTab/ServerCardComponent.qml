@@ -1,0 +1,462 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtCharts
+import corvane
+
+// The card of one monitored server of the real-time tab: it registers its
+// server with the diagnostics controller, adds the server's four series to
+// the tab's chart (latency area and line, jitter points, packet-loss marks)
+// and shows the live figures. The cloud card carries the region picker;
+// the user's own host's card waits for the host's first answer, shows its
+// probe method and a delete button, and removes itself when the host
+// proves unreachable.
+//
+// The server objects outlive their cards (the controller keeps them), so a
+// card cuts its connections to its server when it goes.
+Rectangle {
+    id: root
+
+    required property int itemIndex
+
+    readonly property var entry: serverData ? serverData[itemIndex] : undefined
+    property string serverName: entry ? entry.serverName : ""
+    property var serverColor: entry ? entry.color : "transparent"
+    property string pingMethod: entry ? entry.pingMethod : ""
+    property var measuredData: ({})
+    property var series: []
+
+    // What showSeries made, kept so that the card can let go of it.
+    property var diagnosticServer: null
+    property var statisticsCallback: null
+    property var unreachableCallback: null
+    property bool alive: true
+    readonly property bool isUserCard: itemIndex === customServerIndex
+
+    // Every figure at 0, as shown until the next update.
+    function zeroData() {
+        return { avgPing: 0, lowestPing: 0, highestPing: 0, avgPacketLoss: 0, packetLossPerc: 0, minJitter: 0,
+                 avgJitter: 0, maxJitter: 0, spikes: 0 }
+    }
+
+    function showSeries(currentIndex) {
+        const current = serverData[currentIndex]
+        const host = currentIndex === awsServerIndex ? DiagnosticsController.awsEndpoint : current.server
+        const isCustom = currentIndex >= customServerIndex
+        const server = DiagnosticsController.addServer(host, current.pingMethod, isCustom)
+        root.diagnosticServer = server
+        const c = current.color
+        const name = current.serverName
+
+        // A new series takes the chart's current choice at once: shown only
+        // when it belongs to the selected server and the chosen metric.
+        const selected = serverData[serversButtonGroup.checkedIndex]
+        const shownName = serverMonitoringSwitch.checked && selected ? selected.serverName : ""
+        const place = (made, metric) => {
+            made.metric = metric
+            made.visible = made.name === shownName && (rttChart.lastMetric === "all" || rttChart.lastMetric === metric)
+            root.series.push(made)
+        }
+
+        let made = rttChart.createSeries(ChartView.SeriesTypeArea, name, server)
+        made.borderWidth = 2
+        made.color = c
+        made.borderColor = c
+        made.opacity = 0.1
+        place(made, "latency")
+
+        made = rttChart.createSeries(ChartView.SeriesTypeLine, name, server)
+        made.color = c
+        made.width = 1
+        place(made, "latency")
+
+        made = rttChart.createSeries(ChartView.SeriesTypeScatter, name, server.jitterSource)
+        made.color = c
+        made.borderColor = c
+        made.markerShape = ScatterSeries.MarkerShapeCircle
+        made.markerSize = 1
+        place(made, "jitter")
+
+        made = rttChart.createSeries(ChartView.SeriesTypeScatter, name, server.packetLossSource)
+        made.markerShape = ScatterSeries.MarkerShapeRectangle
+        made.color = c
+        made.borderWidth = 0
+        made.borderColor = c
+        made.opacity = 1
+        made.markerSize = 15
+        place(made, "packetLoss")
+
+        root.statisticsCallback = () => {
+            if (!root.alive)
+                return
+            if (serverData !== undefined && serverData !== null)
+                root.updateServerCardStats(server)
+        }
+        server.rttMeasured.connect(root.statisticsCallback)
+        server.packetLossPercChanged.connect(root.statisticsCallback)
+        if (root.isUserCard) {
+            root.unreachableCallback = () => {
+                if (root.alive)
+                    root.unreacheableServerCallBack()
+            }
+            server.unreacheable.connect(root.unreachableCallback)
+        }
+        root.statisticsCallback()
+    }
+
+    function updateServerCardStats(server) {
+        root.measuredData = {
+            avgPing: server.avgPing,
+            lowestPing: server.minPing,
+            highestPing: server.maxPing,
+            avgPacketLoss: server.lostPackets,
+            packetLossPerc: server.packetLossPerc,
+            minJitter: server.minJitter,
+            avgJitter: server.avgJitter,
+            maxJitter: server.maxJitter,
+            spikes: server.spikes > 0 ? server.spikes : 0
+        }
+        if (!root.isUserCard) {
+            serverCardContainer.visible = true
+            loadingLogoContainer.visible = false
+            return
+        }
+        const current = serverData[root.itemIndex]
+        if (current === undefined)
+            return
+        if (server.maxPing > 0) {
+            serverCardContainer.visible = true
+            loadingLogoContainer.visible = false
+            if (!current.visible) {
+                serversButtonGroup.checkedIndex = root.itemIndex
+                rttChart.showHideSeries(current.serverName)
+                current.visible = true
+                serversButtonRepeater.model = serverData
+            }
+        } else if (!current.visible) {
+            serversButtonGroup.checkedIndex = 0
+            rttChart.showHideSeries(serverData[0].serverName)
+        }
+    }
+
+    function unreacheableServerCallBack() {
+        main.showToast(qsTr("Something went wrong!"), "error", 7, true, "",
+                       qsTr("Unable to add this server. Please try again or contact support."))
+        loadingLogoContainer.visible = false
+        serverCardContainer.visible = false
+        serversCardLayout.removeCustomServer()
+        addServerRectangle.visible = true
+    }
+
+    color: "#111317"
+    radius: 8 * resizeAspectRatio
+
+    Component.onCompleted: showSeries(root.itemIndex)
+
+    Component.onDestruction: {
+        root.alive = false
+        const server = root.diagnosticServer
+        if (server) {
+            if (root.statisticsCallback) {
+                server.rttMeasured.disconnect(root.statisticsCallback)
+                server.packetLossPercChanged.disconnect(root.statisticsCallback)
+            }
+            if (root.unreachableCallback)
+                server.unreacheable.disconnect(root.unreachableCallback)
+        }
+        for (const made of root.series)
+            rttChart.removeSeries(made)
+        root.series = []
+    }
+
+    onVisibleChanged: root.measuredData = root.zeroData()
+
+    Column {
+        id: loadingLogoContainer
+        objectName: "loadingLogoContainer"
+        anchors.centerIn: parent
+        spacing: 15 * resizeAspectRatio
+
+        Image {
+            id: loadingLogo
+            objectName: "loadingLogo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 48 * resizeAspectRatio
+            height: 48 * resizeAspectRatio
+            source: "qrc:/qt/qml/corvane/content/assets/images/loading-red-circle.png"
+            smooth: true
+
+            RotationAnimation on rotation {
+                id: rotationAnimation
+                from: 0
+                to: 360
+                duration: 4500
+                loops: Animation.Infinite
+                running: loadingLogoContainer.visible
+            }
+        }
+
+        Label {
+            id: textLoading
+            objectName: "textLoading"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Loading...")
+            color: "#EBECED"
+            font.pixelSize: 14 * resizeAspectRatio
+            font.weight: 700
+            font.bold: true
+        }
+    }
+
+    ColumnLayout {
+        id: serverCardContainer
+        objectName: "serverCardContainer"
+        anchors.fill: parent
+        anchors.margins: resizeAspectRatio < 1 ? 18 : 24
+        spacing: 0
+        visible: false
+
+        RowLayout {
+            spacing: 12 * resizeAspectRatio
+            Layout.fillWidth: true
+            Layout.bottomMargin: resizeAspectRatio < 1 ? 2 : 12
+
+            Text {
+                id: serverNameLabel
+                objectName: "serverNameLabel"
+                text: root.serverName
+                textFormat: Text.PlainText
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 16 * resizeAspectRatio
+                font.weight: 600
+                font.bold: true
+                elide: Text.ElideRight
+                Layout.maximumWidth: 304.5 * resizeAspectRatio / 2
+
+                HoverHandler {
+                    id: serverNameHoverHandler
+                    objectName: "serverNameHoverHandler"
+                }
+
+                CorvaneToolTip {
+                    objectName: "serverNameToolTip"
+                    title: Scripts.escapeText(root.serverName)
+                    visible: serverNameHoverHandler.hovered && serverNameLabel.truncated
+                }
+            }
+
+            Label {
+                id: serverProtocol
+                objectName: "serverProtocol"
+
+                readonly property var protocolLabels: ({ "ICMP": qsTr("ICMP"), "TCP": qsTr("TCP"), "UDP": qsTr("UDP") })
+
+                text: protocolLabels[root.pingMethod] !== undefined ? protocolLabels[root.pingMethod] : ""
+                visible: root.isUserCard
+                color: "#878D97"
+                font.family: "Ubuntu"
+                font.weight: 600
+                font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            }
+
+            Rectangle {
+                id: serverColorIndicator
+                objectName: "serverColorIndicator"
+                width: 8
+                height: 8
+                radius: 4
+                color: root.serverColor
+                Layout.preferredWidth: 8
+                Layout.preferredHeight: 8
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Loader {
+                objectName: "regionPickerLoader"
+                active: root.itemIndex === awsServerIndex
+                visible: active
+                Layout.minimumWidth: 80 * resizeAspectRatio
+
+                sourceComponent: ComboBoxAmazonServer {
+                    id: amazonServersCombobox
+                    objectName: "amazonServersCombobox"
+
+                    onActivated: {
+                        const previous = amazonServersListModel.get(amazonServersCurrentIndex)
+                        const chosen = amazonServersListModel.get(currentIndex)
+                        if (!DiagnosticsController.changeServerHost(previous.AWSEndpoint, chosen.AWSEndpoint))
+                            return
+                        DiagnosticsController.awsEndpoint = chosen.AWSEndpoint
+                        amazonServersCurrentIndex = currentIndex
+                        AppController.track("na_real_time_aws_region", { "region": chosen.AWSServer })
+                    }
+                }
+            }
+
+            Item {
+                id: deleteServerButton
+                objectName: "deleteServerButton"
+                visible: root.isUserCard
+                Layout.preferredWidth: deleteServerButtonLabel.width
+                Layout.preferredHeight: deleteServerButtonLabel.width
+
+                Label {
+                    id: deleteServerButtonLabel
+                    objectName: "deleteServerButtonLabel"
+                    anchors.centerIn: parent
+                    text: "\uf2ed"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16 * resizeAspectRatio
+                    color: deleteServerButtonMouseArea.containsMouse ? "#EC4046" : "#878D97"
+                }
+
+                MouseArea {
+                    id: deleteServerButtonMouseArea
+                    objectName: "deleteServerButtonMouseArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: serversCardLayout.removeCustomServer()
+                }
+            }
+        }
+
+        Item {
+            Layout.preferredHeight: 16 * resizeAspectRatio
+        }
+
+        RowLayout {
+            spacing: 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            FiguresColumn {
+                objectName: "leftFigures"
+                figures: root.measuredData
+                title: qsTr("Ping")
+                rows: [{ display: qsTr("Average"), dataLabel: "avgPing" },
+                       { display: qsTr("Lowest"), dataLabel: "lowestPing" },
+                       { display: qsTr("Highest"), dataLabel: "highestPing" }]
+                secondTitle: qsTr("Packet Loss")
+                secondLabel: qsTr("Rate")
+                secondValue: qsTr("%1 %").arg(Number(root.measuredData.packetLossPerc || 0).toFixed(2))
+            }
+
+            Item {
+                Layout.minimumWidth: 40 * resizeAspectRatio
+                Layout.fillWidth: true
+            }
+
+            FiguresColumn {
+                objectName: "rightFigures"
+                figures: root.measuredData
+                title: qsTr("Jitter")
+                rows: [{ display: qsTr("Average"), dataLabel: "avgJitter" },
+                       { display: qsTr("Lowest"), dataLabel: "minJitter" },
+                       { display: qsTr("Highest"), dataLabel: "maxJitter" }]
+                secondTitle: qsTr("Spikes")
+                secondLabel: qsTr("Count")
+                secondValue: String(root.measuredData.spikes || 0)
+            }
+        }
+    }
+
+    // One column of figures: a title, three rows of a measured field in
+    // milliseconds, a second title and one more row.
+    component FiguresColumn: ColumnLayout {
+        id: column
+
+        property var figures: ({})
+        property string title: ""
+        property var rows: []
+        property string secondTitle: ""
+        property string secondLabel: ""
+        property string secondValue: ""
+
+        spacing: 6 * resizeAspectRatio
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumWidth: 104.25 * resizeAspectRatio
+        Layout.alignment: Qt.AlignTop
+
+        Text {
+            objectName: "title"
+            text: column.title
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.weight: 600
+            font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        Item {
+            Layout.preferredHeight: 4 * resizeAspectRatio
+        }
+
+        Repeater {
+            model: column.rows
+
+            FigureRow {
+                required property var modelData
+                label: modelData.display
+                value: qsTr("%1 ms").arg(column.figures[modelData.dataLabel] === undefined
+                                         ? 0 : column.figures[modelData.dataLabel])
+            }
+        }
+
+        Item {
+            Layout.preferredHeight: 4 * resizeAspectRatio
+        }
+
+        Text {
+            objectName: "secondTitle"
+            text: column.secondTitle
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.weight: 600
+            font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        Item {
+            Layout.preferredHeight: 4 * resizeAspectRatio
+        }
+
+        FigureRow {
+            label: column.secondLabel
+            value: column.secondValue
+        }
+    }
+
+    component FigureRow: RowLayout {
+        property string label: ""
+        property string value: ""
+
+        objectName: "figureRow"
+        Layout.fillWidth: true
+
+        Text {
+            objectName: "figureLabel"
+            text: parent.label
+            color: "#878D97"
+            font.family: "Ubuntu"
+            font.weight: 400
+            font.pixelSize: 12 * resizeAspectRatio
+            Layout.fillWidth: true
+        }
+
+        Text {
+            objectName: "figureValue"
+            text: parent.value
+            color: "#878D97"
+            font.family: "Ubuntu"
+            font.weight: 400
+            font.pixelSize: 12 * resizeAspectRatio
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+}

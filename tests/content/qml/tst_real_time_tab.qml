@@ -1,0 +1,809 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import corvane 1.0
+import Harness 1.0
+
+// The real-time monitoring tab on its page against the diagnostics fake
+// and the real chart: the switch and what it resets, the metric and time
+// frame, the server buttons, the user's host (input rule, length cap,
+// duplicates, restore, the first answer, an unreachable host, deletion),
+// the cards with their figures and the cloud region picker, the log popup,
+// and the cards letting go of the servers that outlive them.
+HarnessTestCase {
+    id: test
+    name: "RealTimeTab"
+
+    property alias pagesLoader: main.pagesLoader
+    property alias navbarLoader: main.navbarLoader
+    property alias resizeAspectRatio: main.resizeAspectRatio
+
+    HarnessMain {
+        id: main
+    }
+
+    Component {
+        id: pageComponent
+        Diagnostics {}
+    }
+
+    readonly property string internetHost: BuildInfo.internetProbeHost()
+
+    function init() {
+        // Key events go to the window with the focus.
+        main.requestActivate()
+        tryVerify(() => main.active)
+        DiagnosticsController.reset()
+        GamesPingController.reset()
+        AppController.clearCalls()
+        AppController.applicationLanguage = "en_US"
+        ProfileController.ipAddress = "203.0.113.9"
+        OnBoardingController.skipShowOnboardingCarousel = true
+        main.currentTabIndexDiagnosticsPage = 1
+        main.overlay = false
+        main.toastCalls = []
+        main.resizeAspectRatio = 1
+    }
+
+    function openPage(monitoring) {
+        if (monitoring)
+            DiagnosticsController.enabled = true
+        const page = createTemporaryObject(pageComponent, main.contentItem)
+        verify(page)
+        settle(page)
+        return page
+    }
+
+    function part(root, name) {
+        const found = findChild(root, name)
+        verify(found, name)
+        return found
+    }
+
+    function chartView(page) {
+        const chart = part(page, "rttChart")
+        for (let i = 0; i < chart.data.length; ++i) {
+            if (chart.data[i].msecPerPixel !== undefined)
+                return chart.data[i]
+        }
+        return null
+    }
+
+    function chartController(page) {
+        const chart = part(page, "rttChart")
+        for (let i = 0; i < chart.data.length; ++i) {
+            if (chart.data[i].visibleDatapoints !== undefined)
+                return chart.data[i]
+        }
+        return null
+    }
+
+    // "<name>:<metric>" of every visible series, sorted.
+    function shownSeries(page) {
+        const view = chartView(page)
+        const shown = []
+        for (let i = 0; i < view.count; ++i) {
+            const series = view.series(i)
+            if (series.visible)
+                shown.push(series.name + ":" + series.metric)
+        }
+        return shown.sort()
+    }
+
+    function of(name, metrics) {
+        return metrics.map(m => name + ":" + m).sort()
+    }
+
+    readonly property var allMetrics: ["latency", "latency", "jitter", "packetLoss"]
+
+    function choose(combo, index) {
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        const list = combo.popup.contentItem
+        tryVerify(() => list.itemAtIndex(index) !== null)
+        mouseClick(list.itemAtIndex(index))
+        tryCompare(combo.popup, "visible", false)
+    }
+
+    // The repeater's button of entry `index` (not one of a model before).
+    function serverButton(page, index) {
+        const button = part(page, "serversButtonRepeater").itemAt(index)
+        verify(button, "server button " + index)
+        return button
+    }
+
+    function toggleMonitoring(page) {
+        const toggle = part(page, "serverMonitoringSwitch")
+        mouseClick(toggle, 10, toggle.height / 2)
+    }
+
+    function lastTrack(event) {
+        const calls = AppController.calls.filter(c => c.name === "track" && c.args[0] === event)
+        return calls.length > 0 ? calls[calls.length - 1].args[1] : undefined
+    }
+
+    // --- Monitoring on and off ---------------------------------------------
+
+    function test_offState_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_offState(row) {
+        main.resizeAspectRatio = row.factor
+        const page = openPage(false)
+        compare(part(page, "monitoringPanel").height, 92 * row.factor)
+        verify(!part(page, "viewLogsButton").enabled)
+        compare(part(page, "viewLogsButtonText").color, Qt.color("#313741"))
+        verify(!part(page, "metricsComboBox").enabled)
+        verify(!part(page, "timeframeComboBox").enabled)
+        verify(!part(page, "rttChart").visible)
+        verify(!part(page, "chartCaption").visible)
+        verify(!part(page, "serversCardLayout").visible)
+        compare(part(page, "emptyStatePanel").height, row.factor < 1 ? 431 * 0.66 : 431)
+        compare(part(page, "emptyStateRealTime").noResultText, "Monitoring disabled")
+        compare(part(page, "ipAddressValue").text, "203.0.113.9")
+        mouseMove(part(page, "viewLogsButton"))
+        compare(findChild(part(page, "viewLogsButton"), "hoverFill").opacity, 0)
+    }
+
+    function test_switchResetsTheMetric() {
+        const page = openPage(false)
+        toggleMonitoring(page)
+        verify(DiagnosticsController.enabled)
+        compare(lastTrack("na_real_time_server_monitor_toggle"), { enabled: true })
+        tryCompare(part(page, "monitoringPanel"), "height", 285)
+        settle(page)
+        verify(part(page, "serversCardLayout").visible)
+        compare(shownSeries(page), of("Internet", allMetrics))
+        choose(part(page, "metricsComboBox"), 1)
+        compare(shownSeries(page), of("Internet", ["jitter"]))
+        settle(page)
+        toggleMonitoring(page)
+        verify(!DiagnosticsController.enabled)
+        compare(lastTrack("na_real_time_server_monitor_toggle"), { enabled: false })
+        compare(part(page, "metricsComboBox").currentIndex, 0, "back to All metrics")
+        compare(shownSeries(page), [])
+        settle(page)
+        toggleMonitoring(page)
+        compare(shownSeries(page), of("Internet", allMetrics), "every metric of the selected server")
+    }
+
+    function test_enableLink() {
+        const page = openPage(false)
+        part(page, "emptyStateRealTime").linkActivatedAction()
+        verify(part(page, "serverMonitoringSwitch").checked)
+        verify(DiagnosticsController.enabled)
+        compare(lastTrack("na_real_time_server_monitor_toggle"), { enabled: true })
+        verify(!part(page, "emptyStatePanel").visible)
+        verify(part(page, "serversCardLayout").visible)
+    }
+
+    // --- Metric, time frame and server buttons --------------------------------
+
+    function test_metric_data() {
+        return [
+            { tag: "all", index: 0, value: "all", metrics: ["latency", "latency", "jitter", "packetLoss"] },
+            { tag: "jitter", index: 1, value: "jitter", metrics: ["jitter"] },
+            { tag: "latency", index: 2, value: "latency", metrics: ["latency", "latency"] },
+            { tag: "packet loss", index: 3, value: "packetLoss", metrics: ["packetLoss"] }
+        ]
+    }
+
+    function test_metric(row) {
+        const page = openPage(true)
+        const box = part(page, "metricsComboBox")
+        choose(box, row.index)
+        compare(shownSeries(page), of("Internet", row.metrics))
+        compare(part(page, "rttChart").lastMetric, row.value)
+        compare(lastTrack("na_real_time_select_metrics"), { metric: row.value })
+        // Again: applied and reported again.
+        AppController.clearCalls()
+        choose(box, row.index)
+        compare(lastTrack("na_real_time_select_metrics"), { metric: row.value })
+        // Another server keeps the metric.
+        mouseClick(serverButton(page, 1))
+        compare(shownSeries(page), of("Gateway", row.metrics))
+    }
+
+    function test_timeframe() {
+        const page = openPage(true)
+        const controller = chartController(page)
+        compare(controller.visibleDatapoints, 1)
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'visibleDatapointsChanged' }", test)
+        spy.target = controller
+        const box = part(page, "timeframeComboBox")
+        choose(box, 3)
+        compare(controller.visibleDatapoints, 30)
+        compare(spy.count, 1)
+        choose(box, 3)
+        compare(spy.count, 1, "the same time frame again does nothing")
+        choose(box, 1)
+        compare(controller.visibleDatapoints, 5)
+        compare(AppController.calls.filter(c => c.name === "track").length, 0, "no event")
+    }
+
+    function test_serverButtons() {
+        const page = openPage(true)
+        const group = part(page, "serversButtonGroup")
+        const gateway = serverButton(page, 1)
+        verify(serverButton(page, 0).checked)
+        mouseClick(gateway)
+        compare(group.checkedIndex, 1)
+        verify(gateway.checked)
+        verify(!serverButton(page, 0).checked)
+        compare(lastTrack("na_real_time_server_selection"), { server: "Gateway" })
+        compare(shownSeries(page), of("Gateway", allMetrics))
+        AppController.clearCalls()
+        mouseClick(gateway)
+        verify(gateway.checked, "the selected one stays selected")
+        compare(lastTrack("na_real_time_server_selection"), { server: "Gateway" })
+        compare(shownSeries(page), of("Gateway", allMetrics))
+        // Looks: selected pill and label.
+        compare(findChild(gateway, "background").color, Qt.color("#191D24"))
+        compare(findChild(gateway, "rootText").color, Qt.color("#EBECED"))
+        compare(findChild(serverButton(page, 0), "background").color, Qt.color("transparent"))
+        compare(findChild(serverButton(page, 0), "rootText").color, Qt.color("#878D97"))
+    }
+
+    function test_buttonTooltipAtTheCap_data() {
+        return [
+            { tag: "fits", host: "10.1.2.3", capped: false },
+            { tag: "capped at 250", host: "very-long-host-name-of-a-game-server.eu-central.example.net", capped: true }
+        ]
+    }
+
+    function test_buttonTooltipAtTheCap(row) {
+        DiagnosticsController.restoreCustomServer(row.host, "ICMP")
+        const page = openPage(true)
+        const button = serverButton(page, 3)
+        verify(button.visible, "a restored host's button shows")
+        compare(button.width === 250, row.capped)
+        mouseMove(button, 5, button.height / 2)
+        tryVerify(() => button.hovered)
+        compare(findChild(button, "serverButtonToolTip").visible, row.capped)
+        compare(findChild(button, "rootText").truncated, row.capped)
+    }
+
+    // --- The user's host ---------------------------------------------------------
+
+    function openForm(page) {
+        mouseClick(part(page, "addServerRectangleButton"))
+        verify(!part(page, "addServerRectangle").visible)
+        verify(part(page, "addServerDataRectangle").visible)
+        settle(page)
+        return part(page, "serverIPTextField")
+    }
+
+    // Lets the layouts place what a step showed or hid.
+    function settle(page) {
+        waitForItemPolished(part(page, "serversCardLayout"))
+        waitForItemPolished(part(page, "chartCaption"))
+        waitForRendering(page)
+    }
+
+    function test_tileLooks() {
+        const page = openPage(true)
+        const tile = part(page, "addServerRectangle")
+        verify(tile.visible)
+        compare(tile.border.width, 2)
+        compare(tile.color, Qt.color("transparent"))
+        compare(part(page, "addServerCircle").color, Qt.color("#191D24"))
+        mouseMove(tile, 20, 20)
+        tryCompare(tile, "rectangleHovered", true)
+        compare(tile.border.width, 0)
+        compare(tile.color, Qt.color("#111317"))
+        compare(part(page, "addServerCircle").color, Qt.color("#242933"))
+    }
+
+    function test_inputRule() {
+        const page = openPage(true)
+        const field = openForm(page)
+        field.forceActiveFocus()
+        for (const c of "*|\"<>[]{}_,`\\()';@&$")
+            keyClick(c)
+        // No key for it: put in at the cursor, as an input method would.
+        field.insert(field.cursorPosition, "Ç")
+        compare(field.text, "", "each of the 21 refused")
+        verify(!part(page, "addServerButton").enabled)
+        compare(findChild(part(page, "addServerButton"), "addServerButtonText").color, Qt.color("#313741"))
+        for (const c of "a1.b-:/ ")
+            keyClick(c)
+        compare(field.text, "a1.b-:/ ")
+        verify(part(page, "addServerButton").enabled)
+        verify(part(page, "hostCaption").visible)
+        compare(field.topPadding, 16)
+    }
+
+    function test_lengthCap() {
+        const page = openPage(true)
+        const field = openForm(page)
+        field.forceActiveFocus()
+        // 80 characters pasted into the empty field: the first 63 stay.
+        field.insert(0, "h".repeat(80))
+        compare(field.text, "h".repeat(63))
+        // A keystroke into the full field is dropped.
+        field.cursorPosition = 10
+        keyClick("x")
+        compare(field.text, "h".repeat(63))
+        // A paste in the middle keeps the head of what was pasted.
+        field.text = "h".repeat(60)
+        field.cursorPosition = 10
+        field.insert(10, "ABCDEF")
+        compare(field.text, "h".repeat(10) + "ABC" + "h".repeat(50))
+    }
+
+    function test_addHost_data() {
+        return [
+            { tag: "untouched form", method: 0, expected: "ICMP" },
+            { tag: "UDP", method: 1, expected: "UDP" },
+            { tag: "TCP", method: 2, expected: "TCP" }
+        ]
+    }
+
+    function test_addHost(row) {
+        const page = openPage(true)
+        const field = openForm(page)
+        const box = part(page, "serverProtocolCombobox")
+        if (row.method > 0)
+            choose(box, row.method)
+        compare(box.getMethod(), row.expected)
+        field.text = "198.51.100.7"
+        mouseClick(part(page, "addServerButton"))
+        compare(page.serverData.length, 4)
+        compare(page.serverData[3], { serverName: "198.51.100.7", color: "#CEF953", server: "198.51.100.7",
+                                      pingMethod: row.expected, visible: false })
+        compare(DiagnosticsController.lastArgs("addServer"), ["198.51.100.7", row.expected, true])
+        compare(DiagnosticsController.savedCustomServers, [{ host: "198.51.100.7", method: row.expected }])
+        compare(lastTrack("na_real_time_add_server"), { protocol: row.expected, host: "198.51.100.7" })
+        compare(field.text, "")
+        verify(!part(page, "addServerDataRectangle").visible)
+        verify(!part(page, "addServerRectangle").visible)
+        verify(part(page, "userServerCardLoader").active)
+        const card = part(page, "userCard")
+        verify(part(card, "loadingLogoContainer").visible, "waiting for the host")
+        compare(part(card, "serverProtocol").text, row.expected)
+        compare(box.currentIndex, row.method, "the method stays chosen")
+        // The button is there but hidden until the host answers.
+        verify(!serverButton(page, 3).visible)
+    }
+
+    function test_duplicateHost_data() {
+        return [
+            { tag: "gateway word", host: "gateway", refused: true },
+            { tag: "internet host", host: "internet", refused: true },
+            { tag: "cloud placeholder", host: "amazonaws", refused: true },
+            { tag: "region monitored", host: "aws", refused: true },
+            { tag: "other case", host: "Gateway", refused: false },
+            { tag: "leading space", host: " gateway", refused: false }
+        ]
+    }
+
+    function test_duplicateHost(row) {
+        const page = openPage(true)
+        const field = openForm(page)
+        const host = row.host === "internet" ? internetHost : row.host === "aws" ? DiagnosticsController.awsEndpoint
+                                                                                : row.host
+        field.text = host
+        mouseClick(part(page, "addServerButton"))
+        compare(part(page, "addServerErrorContainer").visible, row.refused)
+        if (!row.refused) {
+            compare(page.serverData.length, 4)
+            return
+        }
+        compare(page.serverData.length, 3)
+        verify(!part(page, "addServerDataRectangle").visible)
+        verify(!part(page, "addServerRectangle").visible)
+        compare(field.text, host, "the text stays")
+        compare(DiagnosticsController.callCount("addServer"), 3, "only the three cards'")
+        compare(lastTrack("na_real_time_add_server"), undefined)
+        // "Try again" reopens an empty form.
+        const link = part(page, "tryAgainText")
+        mouseMove(link, 5, 5)
+        tryCompare(part(page, "linkHoverHandler"), "hovered", true)
+        compare(link.linkColor, Qt.color("#EC4046"))
+        link.linkActivated("#")
+        verify(!part(page, "addServerErrorContainer").visible)
+        verify(part(page, "addServerDataRectangle").visible)
+        compare(field.text, "")
+    }
+
+    function test_restoredHost() {
+        DiagnosticsController.restoreCustomServer("<i>restored</i>.example", "UDP")
+        const page = openPage(true)
+        compare(page.serverData.length, 4)
+        compare(page.serverData[3], { serverName: "<i>restored</i>.example", color: "#CEF953",
+                                      server: "<i>restored</i>.example", pingMethod: "UDP" })
+        verify(!part(page, "addServerRectangle").visible)
+        verify(!part(page, "addServerDataRectangle").visible)
+        verify(part(page, "userServerCardLoader").active)
+        const card = part(page, "userCard")
+        // The host shows as it is written, on the card and the button.
+        compare(part(card, "serverNameLabel").text, "<i>restored</i>.example")
+        compare(part(card, "serverNameLabel").textFormat, Text.PlainText)
+        compare(findChild(serverButton(page, 3), "rootText").textFormat, Text.PlainText)
+        verify(serverButton(page, 3).visible)
+        compare(DiagnosticsController.callCount("addServer"), 4)
+    }
+
+    function test_firstAnswerSelectsTheHost() {
+        const page = openPage(true)
+        const field = openForm(page)
+        field.text = "198.51.100.7"
+        mouseClick(part(page, "addServerButton"))
+        const server = DiagnosticsController.server("198.51.100.7")
+        const group = part(page, "serversButtonGroup")
+        // The new card's first update, before any answer: the first
+        // server again.
+        compare(group.checkedIndex, 0)
+        server.lose()
+        compare(group.checkedIndex, 0)
+        compare(shownSeries(page), of("Internet", allMetrics))
+        verify(part(part(page, "userCard"), "loadingLogoContainer").visible)
+        // It answers: its button shows, selected, with its series.
+        server.answer(31)
+        const card = part(page, "userCard")
+        verify(part(card, "serverCardContainer").visible)
+        verify(!part(card, "loadingLogoContainer").visible)
+        compare(group.checkedIndex, 3)
+        compare(page.serverData[3].visible, true)
+        verify(serverButton(page, 3).visible)
+        verify(serverButton(page, 3).checked)
+        compare(shownSeries(page), of("198.51.100.7", allMetrics))
+        // Later answers leave the buttons alone.
+        settle(page)
+        mouseClick(serverButton(page, 1))
+        compare(group.checkedIndex, 1)
+        server.answer(33)
+        compare(group.checkedIndex, 1)
+    }
+
+    function test_unreachableHost() {
+        const page = openPage(true)
+        const field = openForm(page)
+        field.text = "unreachable.example"
+        mouseClick(part(page, "addServerButton"))
+        const server = DiagnosticsController.server("unreachable.example")
+        server.lose()
+        server.lose()
+        server.lose()
+        compare(main.toastCalls.length, 1)
+        compare(main.toastCalls[0].contentString, "Something went wrong!")
+        compare([main.toastCalls[0].severity, main.toastCalls[0].autohideTimeoutSec, main.toastCalls[0].isSnackBar,
+                 main.toastCalls[0].buttonMessage, main.toastCalls[0].auxMessage],
+                ["error", 7, true, "", "Unable to add this server. Please try again or contact support."])
+        compare(page.serverData.length, 3)
+        compare(DiagnosticsController.lastArgs("removeServer"), ["unreachable.example"])
+        compare(DiagnosticsController.savedCustomServers, [])
+        verify(!part(page, "userServerCardLoader").active)
+        verify(part(page, "addServerRectangle").visible)
+        compare(part(page, "serversButtonGroup").checkedIndex, 0)
+        compare(shownSeries(page), of("Internet", allMetrics))
+    }
+
+    function test_deleteHost() {
+        DiagnosticsController.restoreCustomServer("198.51.100.7", "TCP")
+        const page = openPage(true)
+        DiagnosticsController.server("198.51.100.7").answer(20)
+        settle(page)
+        mouseClick(part(part(page, "userCard"), "deleteServerButtonMouseArea"))
+        compare(page.serverData.length, 3)
+        verify(part(page, "addServerRectangle").visible)
+        verify(!part(page, "userServerCardLoader").active)
+        compare(DiagnosticsController.callCount("removeServer"), 1)
+        tryCompare(chartView(page), "count", 12, 1000, "the card's series went with it")
+        part(page, "serversCardLayout").removeCustomServer()
+        compare(DiagnosticsController.callCount("removeServer"), 1, "nothing more to remove")
+        compare(page.serverData.length, 3)
+    }
+
+    // --- Cards --------------------------------------------------------------------
+
+    function test_cardParts_data() {
+        return [
+            { tag: "internet", card: "internetCard", picker: false, user: false },
+            { tag: "gateway", card: "gatewayCard", picker: false, user: false },
+            { tag: "cloud", card: "cloudCard", picker: true, user: false },
+            { tag: "user", card: "userCard", picker: false, user: true }
+        ]
+    }
+
+    function test_cardParts(row) {
+        DiagnosticsController.restoreCustomServer("198.51.100.7", "TCP")
+        const page = openPage(true)
+        DiagnosticsController.server("198.51.100.7").answer(20)
+        const card = part(page, row.card)
+        compare(part(card, "regionPickerLoader").active, row.picker)
+        compare(part(card, "serverProtocol").visible, row.user)
+        compare(part(card, "deleteServerButton").visible, row.user)
+        compare(part(card, "serverColorIndicator").color, Qt.color(page.serverData[card.itemIndex].color))
+        compare(card.series.length, 4)
+        compare(card.series.map(s => s.metric), ["latency", "latency", "jitter", "packetLoss"])
+        compare(card.series.map(s => s.name), [card.serverName, card.serverName, card.serverName, card.serverName])
+        compare(card.series[0].opacity, 0.1)
+        compare(card.series[3].markerSize, 15)
+    }
+
+    function figures(card) {
+        const values = []
+        for (const side of ["leftFigures", "rightFigures"]) {
+            const column = findChild(card, side)
+            for (let i = 0; i < column.children.length; ++i) {
+                const row = column.children[i]
+                if (row.objectName === "figureRow")
+                    values.push(row.value)
+            }
+        }
+        return values
+    }
+
+    function test_cardFigures() {
+        const page = openPage(true)
+        const card = part(page, "internetCard")
+        const server = DiagnosticsController.server(internetHost)
+        verify(part(card, "serverCardContainer").visible, "at once, without a signal")
+        server.setFigures({ avgPing: 42, minPing: 30, maxPing: 61, lostPackets: 1, minJitter: 2, avgJitter: 4,
+                            maxJitter: 9, spikes: 3 })
+        server.setFigures({ packetLossPerc: 12.5 })
+        compare(figures(card), ["42 ms", "30 ms", "61 ms", "12.50 %", "4 ms", "2 ms", "9 ms", "3"])
+        server.setFigures({ spikes: -1 })
+        server.setFigures({ packetLossPerc: 100 })
+        compare(figures(card), ["42 ms", "30 ms", "61 ms", "100.00 %", "4 ms", "2 ms", "9 ms", "0"])
+        // Hidden and shown again: every figure at 0 until the next update.
+        main.currentTabIndexDiagnosticsPage = 2
+        main.currentTabIndexDiagnosticsPage = 1
+        compare(figures(card), ["0 ms", "0 ms", "0 ms", "0.00 %", "0 ms", "0 ms", "0 ms", "0"])
+        server.answer(50)
+        compare(figures(card)[0], server.avgPing + " ms")
+    }
+
+    function test_longServerNameTooltip() {
+        DiagnosticsController.restoreCustomServer("a-rather-long-host-name.of-a-monitored.server.example", "ICMP")
+        const page = openPage(true)
+        const card = part(page, "userCard")
+        DiagnosticsController.server("a-rather-long-host-name.of-a-monitored.server.example").answer(20)
+        const label = part(card, "serverNameLabel")
+        verify(label.truncated)
+        mouseMove(label, 5, 5)
+        tryCompare(part(card, "serverNameHoverHandler"), "hovered", true)
+        verify(part(card, "serverNameToolTip").visible)
+    }
+
+    // Servers outlive their cards: a card that goes cuts its connections,
+    // and a later signal acts on nothing.
+    function test_cardsLetGoOfTheirServers() {
+        DiagnosticsController.restoreCustomServer("198.51.100.7", "ICMP")
+        let page = openPage(true)
+        const internet = DiagnosticsController.server(internetHost)
+        const custom = DiagnosticsController.server("198.51.100.7")
+        compare(internet.connectionCount(), 2)
+        compare(custom.connectionCount(), 3)
+        page.destroy()
+        tryVerify(() => internet.connectionCount() === 0)
+        compare(custom.connectionCount(), 0)
+        internet.answer(20)
+        internet.lose()
+        custom.lose()
+        custom.emitUnreacheable()
+        compare(main.toastCalls.length, 0)
+        // A new page gets the same objects back and follows them again.
+        page = openPage(true)
+        compare(internet.connectionCount(), 2)
+        compare(part(page, "userCard").diagnosticServer, custom)
+    }
+
+    // --- The cloud region --------------------------------------------------------
+
+    function test_regionSettled_data() {
+        return [
+            { tag: "nothing stored", stored: "", index: 0, endpoint: "13.52.0.10" },
+            { tag: "a row's address", stored: "3.120.0.10", index: 3, endpoint: "3.120.0.10" },
+            { tag: "an address no row has", stored: "192.0.2.1", index: 0, endpoint: "13.52.0.10" }
+        ]
+    }
+
+    function test_regionSettled(row) {
+        DiagnosticsController.awsEndpoint = row.stored
+        const page = openPage(true)
+        compare(DiagnosticsController.awsEndpoint, row.endpoint)
+        compare(part(page, "cloudCardLoader").amazonServersCurrentIndex, row.index)
+        const picker = part(page, "amazonServersCombobox")
+        compare(picker.currentIndex, row.index)
+        compare(part(picker, "languageIconSelected").source,
+                "qrc:/qt/qml/corvane/content/assets/images/flags/" + page.amazonServersListModel.get(row.index).flag + ".png")
+        compare(DiagnosticsController.server(row.endpoint).pingMethod, "ICMP")
+    }
+
+    function pick(picker, index) {
+        mouseClick(part(picker, "mouseArea"))
+        tryCompare(picker.popup, "opened", true)
+        const list = picker.popup.contentItem
+        tryVerify(() => list.itemAtIndex(index) !== null)
+        list.positionViewAtIndex(index, ListView.Center)
+        mouseClick(list.itemAtIndex(index))
+        tryCompare(picker.popup, "visible", false)
+    }
+
+    function test_regionPick_data() {
+        return [
+            { tag: "another region", pick: 4, accepted: true },
+            { tag: "the region in use", pick: 0, accepted: false },
+            { tag: "a region the user monitors as a host", pick: 2, accepted: false, custom: "3.248.0.10" }
+        ]
+    }
+
+    function test_regionPick(row) {
+        if (row.custom)
+            DiagnosticsController.restoreCustomServer(row.custom, "ICMP")
+        const page = openPage(true)
+        const server = DiagnosticsController.server("13.52.0.10")
+        const picker = part(page, "amazonServersCombobox")
+        server.answer(80)
+        pick(picker, row.pick)
+        const model = page.amazonServersListModel
+        compare(DiagnosticsController.lastArgs("changeServerHost"), ["13.52.0.10", model.get(row.pick).AWSEndpoint])
+        compare(picker.currentIndex, row.pick, "the picker shows the pick either way")
+        if (row.accepted) {
+            compare(DiagnosticsController.awsEndpoint, model.get(row.pick).AWSEndpoint)
+            compare(part(page, "cloudCardLoader").amazonServersCurrentIndex, row.pick)
+            compare(lastTrack("na_real_time_aws_region"), { region: "Tokyo / ap-northeast-1" })
+            compare(server.host, model.get(row.pick).AWSEndpoint, "the same object probes the new region")
+            compare(server.avgPing, 0, "its figures start again")
+            compare(part(page, "cloudCard").diagnosticServer, server)
+            compare(findChild(picker, "continentText").text, "AS")
+        } else {
+            compare(DiagnosticsController.awsEndpoint, "13.52.0.10")
+            compare(part(page, "cloudCardLoader").amazonServersCurrentIndex, 0)
+            compare(lastTrack("na_real_time_aws_region"), undefined)
+            compare(server.host, "13.52.0.10")
+        }
+    }
+
+    function test_pickerPopupWidth_data() {
+        const rows = []
+        for (const [language, large, small] of [["ru_RU", 290, 270], ["pt_BR", 230, 215], ["es_ES", 230, 215],
+                                                ["en_US", 200, 181], ["vi_VN", 200, 181]]) {
+            rows.push({ tag: language + " 1", language: language, factor: 1, width: large })
+            rows.push({ tag: language + " 0.75", language: language, factor: 0.75, width: small })
+        }
+        return rows
+    }
+
+    function test_pickerPopupWidth(row) {
+        AppController.applicationLanguage = row.language
+        main.resizeAspectRatio = row.factor
+        const page = openPage(true)
+        const picker = part(page, "amazonServersCombobox")
+        compare(picker.popup.width, row.width)
+        mouseClick(part(picker, "mouseArea"))
+        tryCompare(picker.popup, "opened", true)
+        compare(picker.popup.contentItem.count, 10)
+        keyClick(Qt.Key_Escape)
+        tryCompare(picker.popup, "visible", false)
+    }
+
+    function test_regionList() {
+        const page = openPage(false)
+        const model = page.amazonServersListModel
+        compare(model.count, 10)
+        const rows = []
+        const endpoints = new Set()
+        for (let i = 0; i < model.count; ++i) {
+            const r = model.get(i)
+            rows.push([r.name, r.flag, r.AWSServer, r.continent].join("|"))
+            endpoints.add(r.AWSEndpoint)
+            verify(/^\d+\.\d+\.\d+\.\d+$/.test(r.AWSEndpoint), r.AWSEndpoint)
+            compare(model.find(r.AWSEndpoint), r)
+        }
+        compare(endpoints.size, 10, "distinct addresses")
+        compare(rows, ["US West|US|N. California / us-west-1|NA", "US East|US|N. Virginia / us-east-1|NA",
+                       "Europe West|IE|Ireland / eu-west-1|EU", "Europe Central|DE|Frankfurt / eu-central-1|EU",
+                       "Asia Pacific NE|JP|Tokyo / ap-northeast-1|AS", "South America|BR|São Paulo / sa-east-1|SA",
+                       "Africa|ZA|Cape Town / af-south-1|AF", "Middle East|BH|Bahrain / me-south-1|ME",
+                       "Asia Pacific S|IN|Mumbai / ap-south-1|AS", "Asia Pacific SE|AU|Sydney / ap-southeast-2|AS"])
+        for (const miss of ["", undefined, null, " 13.52.0.10", "013.52.0.10", 13])
+            compare(model.find(miss), undefined)
+    }
+
+    // --- Log ------------------------------------------------------------------------
+
+    function openLog(page) {
+        mouseClick(part(page, "viewLogsButton"))
+        compare(lastTrack("na_real_time_logs"), {})
+        verify(main.overlay)
+        const loader = part(page, "logsPopup")
+        verify(loader.active)
+        tryCompare(loader.item, "opened", true)
+        return loader.item
+    }
+
+    function logRows(popup) {
+        const list = part(popup.contentItem, "statisticsListView")
+        const rows = []
+        for (let i = 0; i < list.count; ++i) {
+            const row = list.itemAtIndex(i)
+            if (row)
+                rows.push(row)
+        }
+        return rows
+    }
+
+    function describe(row) {
+        const chip = findChild(row, "serverIndicator")
+        return [findChild(row, "timeText").text, chip.visible ? findChild(row, "serverNameText").text : "-",
+                findChild(row, "messageText").text, findChild(row, "messageText").opacity].join("|")
+    }
+
+    function test_emptyLog() {
+        const page = openPage(false)
+        main.overlay = true
+        part(page, "logsPopup").active = true
+        const popup = part(page, "logsPopup").item
+        tryCompare(popup, "opened", true)
+        const list = part(popup.contentItem, "statisticsListView")
+        compare(list.count, 0)
+        compare(list.height, 0)
+        compare(part(popup.contentItem, "verticalScrollBar").policy, ScrollBar.AlwaysOff)
+        compare(popup.width, 609)
+        compare(popup.height, main.height)
+        popup.close()
+        tryCompare(part(page, "logsPopup"), "active", false)
+        verify(!main.overlay)
+    }
+
+    function test_logLines() {
+        DiagnosticsController.restoreCustomServer("198.51.100.7", "ICMP")
+        const page = openPage(true)
+        DiagnosticsController.appendLog("Spike detected (90 ms)", "3.120.0.10", "01/01/2026  12:00:01")
+        DiagnosticsController.appendLog("Gateway: 10.0.0.1", "gateway", "01/01/2026  12:00:02")
+        DiagnosticsController.appendLog("Cannot resolve <b>x</b>: Host not found", "198.51.100.7", "01/01/2026  12:00:03")
+        DiagnosticsController.appendLog("Packet loss detected", "192.0.2.99", "01/01/2026  12:00:04")
+        const popup = openLog(page)
+        const rows = logRows(popup)
+        compare(rows.length, 5)
+        const described = rows.map(describe)
+        compare(described.slice(1), ["01/01/2026  12:00:01|Amazon AWS|Spike detected (90 ms)|1",
+                                     "01/01/2026  12:00:02|Gateway|Gateway: 10.0.0.1|1",
+                                     "01/01/2026  12:00:03|198.51.100.7|Cannot resolve <b>x</b>: Host not found|1",
+                                     "01/01/2026  12:00:04|Server removed|Packet loss detected|0.5"])
+        // The controller's own line: no chip, drawn dim.
+        verify(described[0].endsWith("|-|Monitoring started|0.5"))
+        compare(findChild(rows[2], "indicator").color, Qt.color("#22EBDF"))
+        compare(findChild(rows[4], "indicator").color, Qt.color("#CEF953"))
+        compare(findChild(rows[3], "messageText").textFormat, Text.PlainText)
+        // Newest at the top.
+        verify(rows[4].y < rows[0].y)
+        // Live lines join; a line without time or text does not.
+        DiagnosticsController.appendLog("Spike detected (120 ms)", "gateway", "01/01/2026  12:00:05")
+        compare(logRows(popup).length, 6)
+        DiagnosticsController.announce({ message: "no time", server: "gateway" })
+        DiagnosticsController.announce({ time: "01/01/2026  12:00:06", server: "gateway" })
+        compare(logRows(popup).length, 6)
+        popup.close()
+        tryCompare(part(page, "logsPopup"), "active", false)
+        // A removed host's lines: "Server removed" at half opacity.
+        part(page, "serversCardLayout").removeCustomServer()
+        const again = openLog(page)
+        const custom = logRows(again).map(describe).filter(d => d.indexOf("Cannot resolve") >= 0)
+        compare(custom, ["01/01/2026  12:00:03|Server removed|Cannot resolve <b>x</b>: Host not found|0.5"])
+        again.close()
+        tryCompare(part(page, "logsPopup"), "active", false)
+    }
+
+    function test_longLogScrolls() {
+        const page = openPage(true)
+        for (let i = 0; i < 60; ++i)
+            DiagnosticsController.appendLog("Packet loss detected " + i, "gateway", "01/01/2026  12:00:" + (10 + i % 50))
+        const popup = openLog(page)
+        const list = part(popup.contentItem, "statisticsListView")
+        const area = part(popup.contentItem, "logsArea")
+        tryVerify(() => list.contentHeight > list.height)
+        compare(list.height, area.height - 48)
+        compare(part(popup.contentItem, "verticalScrollBar").policy, ScrollBar.AlwaysOn)
+        list.positionViewAtBeginning()
+        DiagnosticsController.appendLog("Spike detected (300 ms)", "gateway", "01/01/2026  12:01:00")
+        tryVerify(() => list.indexAt(list.width / 2, list.contentY + 2) === list.count - 1, 1000,
+                  "the newest line in view at the top")
+        popup.close()
+        tryCompare(part(page, "logsPopup"), "active", false)
+    }
+}
