@@ -10,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -74,7 +73,7 @@ class Flow : public QObject {
     Q_PROPERTY(QObject* portal READ portal CONSTANT)
 
 public:
-    Flow(QObject* portal, QProcess* service) : portal_(portal), service_(service) {}
+    Flow(QObject* portal, corvane::standins::StandinProcess* service) : portal_(portal), service_(service) {}
     QObject* portal() const { return portal_; }
 
     // Stops the web-service stand-in at once: every later request fails.
@@ -85,7 +84,7 @@ public:
 
 private:
     QObject* portal_;
-    QProcess* service_;
+    corvane::standins::StandinProcess* service_;
 };
 
 // The user's browser for the Discord sign-in: opens the provider's page,
@@ -171,7 +170,7 @@ int main(int argc, char** argv) {
                           QStringLiteral("corvane-demo"), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS),
                           QStringLiteral("discord=discord-access-1,discord-user@corvane.test")};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
-    QProcess server;
+    corvane::standins::StandinProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
     if (!started) return 1;
