@@ -21,15 +21,22 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
 #include "client/app/error_interface.h"
+#include "client/controllers/game_request_controller.h"
 #include "client/controllers/multi_internet_controller.h"
+#include "client/controllers/recent_apps_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
+#include "client/models/apps_filter_model.h"
+#include "client/models/routes_details_model.h"
 #include "fakes/app_controller_fake.h"
-#include "fakes/connections_model_fake.h"
 #include "fakes/error_interface_recorder.h"
 #include "fakes/game_controller_fakes.h"
 #include "fakes/login_controller_fake.h"
+#include "fakes/recent_apps_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "harness.h"
+#include "rigs/connections_rig.h"
+#include "rigs/event_service_rig.h"
+#include "rigs/game_request_rig.h"
 #include "tests/standins/test_ca.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
@@ -43,6 +50,13 @@ void register_types() {
     qmlRegisterType<ErrorInterfaceRecorder>("Harness", 1, 0, "ErrorInterfaceRecorder");
     // The charts' controller, registered as the program does at start-up.
     registerRttChartControllerType();
+    // The model types the pages create, the connection details over the
+    // connections rig.
+    qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
+    qmlRegisterType<RigConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
+    qmlRegisterAnonymousType<RoutesDetailsModel>("ConnectionDetailsModel", 1);
+    qmlRegisterSingletonType<EventServiceRig>("Rigs", 1, 0, "EventServiceRig",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new EventServiceRig; });
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an
@@ -77,6 +91,12 @@ public:
         // The module's multi-internet singleton without an application
         // object: no interfaces, the switch off.
         QmlSingletons::provide(new MultiInternetController(nullptr, nullptr, nullptr));
+        // The recent apps as each test sets them; the game requests' real
+        // controller with the flows a rig reports.
+        QmlSingletons::provide<RecentAppsController>(new RecentAppsControllerFake);
+        auto* requests = new GameRequestRig;
+        QmlSingletons::provide(requests->controller());
+        qmlRegisterSingletonInstance("Rigs", 1, 0, "GameRequestRig", requests);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -110,7 +130,9 @@ public slots:
         // engine), owned by it.
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-        context->setContextProperty(QStringLiteral("connectionsModel"), new ConnectionsModelFake(engine));
+        auto* connections = new ConnectionsRig(engine);
+        context->setContextProperty(QStringLiteral("ConnectionsRig"), connections);
+        context->setContextProperty(QStringLiteral("connectionsModel"), connections->model());
         context->setContextProperty(QStringLiteral("NetworkMapController"), new NetworkMapControllerFake(engine));
         context->setContextProperty(QStringLiteral("AppController"), new AppControllerFake(engine));
         context->setContextProperty(QStringLiteral("LoginController"), new LoginControllerFake(engine));

@@ -32,12 +32,18 @@ class GamePageControllerFake : public CallRecorder {
     Q_PROPERTY(QVariant autoFsRegion MEMBER autoFsRegion_ NOTIFY autoFsRegionChanged)
     // Test knob: what getAppInfoById answers, by app id.
     Q_PROPERTY(QVariantMap appInfos MEMBER appInfos_)
+    // Test knob: what applyRoutes answers.
+    Q_PROPERTY(bool applyRoutesAnswer MEMBER applyRoutesAnswer_)
 
 public:
     using CallRecorder::CallRecorder;
 
     QObject* fsSelectionController() { return &fsSelection_; }
     Q_INVOKABLE void resetSettings() { record(QStringLiteral("resetSettings")); }
+    Q_INVOKABLE bool applyRoutes() {
+        record(QStringLiteral("applyRoutes"));
+        return applyRoutesAnswer_;
+    }
     Q_INVOKABLE QVariant getAppInfoById(int appId) {
         record(QStringLiteral("getAppInfoById"), {appId});
         return appInfos_.value(QString::number(appId));
@@ -54,6 +60,7 @@ private:
     QVariantList availableFsRegions_;
     QVariant autoFsRegion_;
     QVariantMap appInfos_;
+    bool applyRoutesAnswer_ = true;
 };
 
 // The route measurement's signals, emitted by the test.
