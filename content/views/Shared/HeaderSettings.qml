@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import LayersManager 1.0
 import corvane
 
 // A banner for the top of a settings or account page: a picture as wide as

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
@@ -131,6 +132,7 @@ Dialog {
             Button {
                 id: leftButton
                 objectName: "leftButton"
+                hoverEnabled: true
                 text: qsTr("Cancel")
                 focus: dialog.isLeftButtonFocused
                 Layout.alignment: Qt.AlignRight
@@ -160,6 +162,7 @@ Dialog {
             Button {
                 id: rightButton
                 objectName: "rightButton"
+                hoverEnabled: true
                 text: qsTr("Take me there")
                 focus: !dialog.isLeftButtonFocused
                 Layout.alignment: Qt.AlignCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
@@ -152,6 +153,7 @@ Dialog {
             Button {
                 id: leftButton
                 objectName: "leftButton"
+                hoverEnabled: true
                 focus: dialog.isLeftButtonFocused
                 Layout.preferredHeight: 44
                 Layout.preferredWidth: cancelButtonText.width + 28
@@ -183,6 +185,7 @@ Dialog {
             Button {
                 id: rightButton
                 objectName: "rightButton"
+                hoverEnabled: true
                 focus: !dialog.isLeftButtonFocused
                 Layout.preferredHeight: 44
                 Layout.preferredWidth: applyRoutes.width + applyRoutesText.width + 28 + 8

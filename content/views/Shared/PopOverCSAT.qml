@@ -539,7 +539,7 @@ Column {
                     leftPadding: 14
                     rightPadding: 14
                     Layout.preferredHeight: 32
-                    Layout.preferredWidth: closeButtonText.width + 40
+                    Layout.preferredWidth: closeButtonText.implicitWidth + 40
                     Layout.alignment: Qt.AlignRight
                     onClicked: popOverCSAT.openCSAT = false
 
@@ -574,7 +574,7 @@ Column {
                     rightPadding: 14
                     enabled: evaluationButtonsGroup.checkedButton !== null
                     Layout.preferredHeight: 32
-                    Layout.preferredWidth: closeButtonText.width + 24
+                    Layout.preferredWidth: closeButtonText.implicitWidth + 24
                     Layout.alignment: Qt.AlignRight
                     onClicked: root.submit()
 

@@ -56,10 +56,12 @@ Corvane_Page {
         property string path: ""
 
         // "corvane_request__<year>_<month>_<day>__<local time>_<ms>", the
-        // time as the locale writes it with ":" made "_" and AM/PM dropped.
+        // time as the locale writes it (without its time zone) with ":"
+        // made "_" and AM/PM dropped.
         function getFileSaveName(when) {
             const date = when === undefined ? new Date() : when
-            const time = date.toLocaleTimeString().replace(/:/g, "_").replace(/AM|PM/, "")
+            const format = Qt.locale().timeFormat(Locale.LongFormat).replace(/\s*\bt+\b\s*/g, " ").trim()
+            const time = date.toLocaleTimeString(Qt.locale(), format).replace(/:/g, "_").replace(/AM|PM/, "")
             return "corvane_request__" + date.getFullYear() + "_" + String(date.getMonth() + 1).padStart(2, "0")
                     + "_" + String(date.getDate()).padStart(2, "0") + "__" + time + "_"
                     + String(date.getMilliseconds()).padStart(3, "0")

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import BuildInfo 1.0
 import corvane
 
 // The menu column at the window's left edge: the logo, one button per main

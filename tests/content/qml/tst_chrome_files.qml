@@ -504,8 +504,8 @@ HarnessTestCase {
         if (row.flows) {
             GameRequestController.enabled = true
             GameRequestRig.reportFlows([{ process: "fortress.exe", pid: 501, out: 30, in: 24 },
-                                             { process: "launcher.exe", pid: 502, out: 4, in: 1 }])
-            tryCompare(GameRequestController.sourceModel, "rowCount", 2)
+                                        { process: "launcher.exe", pid: 502, remotePort: 443, out: 4, in: 1 }])
+            tryVerify(() => GameRequestController.sourceModel.rowCount() === 2)
         }
         const host = page(row.path)
         if (row.type !== "RequestGamePage" && row.type !== "TasksTable")

@@ -126,7 +126,7 @@ HarnessTestCase {
         main.resizeAspectRatio = row.factor
         const page = open(ConnectionsRig.openConnection(12))
         const tab = findChild(page, "tabLoader")
-        compare(tab.Layout.bottomMargin, row.margin)
+        compare(tab.parent.height - (tab.y + tab.height), row.margin, "room under the tab")
         const chartButton = findChild(page, "pingChartButton")
         const routeButton = findChild(page, "routeDetailsButton")
         compare(chartButton.text, "Ping graph")
@@ -318,14 +318,14 @@ HarnessTestCase {
         const area = findChild(card, "mouseAreaAuxText")
         compare(area.cursorShape, Qt.PointingHandCursor)
         mouseMove(area, 10, 5)
-        const tip = findChild(card, "auxToolTip")
+        const tip = findChild(value, "auxToolTip")
         tryCompare(tip, "visible", true)
         compare(tip.title, "<span>A very long location name that cannot fit (203.0.113.5)</span>")
         card.cardDetails = [{ text: "Game Server", auxText: "short" }]
         const shortValue = findChild(card, "modelRowAuxText")
         verify(!shortValue.truncated)
         compare(findChild(card, "mouseAreaAuxText").cursorShape, Qt.ArrowCursor)
-        verify(!findChild(card, "auxToolTip").visible)
+        verify(!findChild(shortValue, "auxToolTip").visible)
     }
 
     function test_cardIconSize_data() {

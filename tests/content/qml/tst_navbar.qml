@@ -88,14 +88,21 @@ HarnessTestCase {
         const field = part(bar, "textFieldSearchNavbar")
         field.forceActiveFocus()
         field.text = text
+        // The list lays its rows out at the next frame.
+        if (part(bar, "popupSearchGame").opened)
+            waitForRendering(part(bar, "searchResults"))
         return field
     }
 
+    // The names the result rows show, in order.
     function names(bar) {
         const list = part(bar, "searchResults")
         const found = []
-        for (let i = 0; i < list.count; ++i)
-            found.push(list.itemAtIndex(i) ? findChild(list.itemAtIndex(i), "listViewText").text : "?")
+        for (let i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            waitForRendering(list)
+            found.push(findChild(list.itemAtIndex(i), "listViewText").text)
+        }
         return found
     }
 
@@ -145,9 +152,12 @@ HarnessTestCase {
         const popup = part(bar, "popupSearchGame")
         verify(popup.opened)
         compare(popup.y, part(bar, "textFieldSearchNavbar").height + 10)
-        compare(names(bar), ["Arena", "Arena Legends", "arena Rush", "ARENA Zero", "Battle Arena"])
+        // In name order as the locale compares texts.
+        const matches = ["Arena", "arena Rush", "Battle Arena", "Arena Legends", "ARENA Zero"]
+                .sort((a, b) => a.localeCompare(b))
+        compare(names(bar), matches)
         type(bar, "ARENA")
-        compare(names(bar), ["Arena", "Arena Legends", "arena Rush", "ARENA Zero", "Battle Arena"], "any case")
+        compare(names(bar), matches, "any case")
         type(bar, "moba")
         compare(names(bar), ["Battle Arena"], "tags match too")
         compare(bar.searchedText, "moba")

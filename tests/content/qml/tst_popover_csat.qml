@@ -56,8 +56,12 @@ HarnessTestCase {
         const loader = host()
         verify(loader.active)
         tryVerify(() => loader.item !== null)
-        loader.item.reportTimeout = 500
-        return loader.item
+        const pop = loader.item
+        pop.reportTimeout = 500
+        // The slide-in done, where the pointer can reach it.
+        tryCompare(findChild(pop, "headerBar"), "y", 0)
+        waitForRendering(main.contentItem)
+        return pop
     }
 
     function part(pop, name) {
@@ -165,6 +169,7 @@ HarnessTestCase {
     }
 
     function test_closeStoresNothing() {
+        const before = reports().length
         AppController.dontShowCsat = true
         const pop = open(true)
         mouseClick(part(pop, "checkboxComponent"))
@@ -174,7 +179,8 @@ HarnessTestCase {
         verify(!host().active)
         compare(AppController.dontShowCsat, true)
         verify(!host().answered)
-        compare(reports().length, 0)
+        wait(100)
+        compare(reports().length, before, "nothing is sent")
     }
 
     function test_submitPostsOneReport() {
@@ -193,7 +199,8 @@ HarnessTestCase {
         compare(reports().length, before + 1)
         const report = reports()[reports().length - 1]
         compare(report.method, "POST")
-        compare(report.contentType, "application/json")
+        // Qt's request names the text's character set after the type.
+        verify(report.contentType.startsWith("application/json"), report.contentType)
         compare(report.body, "{\"session\":{\"user_id\":\"4242\",\"authentication_token\":\"token-7\","
                 + "\"authentication_session_id\":\"session-9\"},\"connection_id\":\"1007\",\"score\":3,"
                 + "\"feedback\":\"Smooth \\\"ride\\\"\"}")

@@ -74,7 +74,7 @@ HarnessTestCase {
     function feedTwoProcesses() {
         GameRequestRig.reportFlows([{ process: "fortress.exe", pid: 501, out: 3, in: 2 },
                                     { process: "<b>launcher</b>", pid: 502, remotePort: 443, out: 1 }])
-        tryCompare(GameRequestController.sourceModel, "rowCount", 2)
+        tryVerify(() => GameRequestController.sourceModel.rowCount() === 2)
     }
 
     function test_requestButtonFollowsTheInputs() {

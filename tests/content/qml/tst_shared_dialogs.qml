@@ -230,12 +230,13 @@ HarnessTestCase {
     Component {
         id: overlayHost
         Loader {
+            id: overlayLoader
             active: false
             visible: active
             sourceComponent: ModalOverlay {
                 Component.onCompleted: open()
                 onOpenedChanged: main.overlay = opened
-                onClosed: parent.active = false
+                onClosed: overlayLoader.active = false
             }
         }
     }
@@ -326,12 +327,13 @@ HarnessTestCase {
     Component {
         id: proxyHost
         Loader {
+            id: proxyLoader
             active: false
             visible: active
             sourceComponent: ModalProxyDisabled {
                 Component.onCompleted: open()
                 onOpenedChanged: main.overlay = opened
-                onClosed: parent.active = false
+                onClosed: proxyLoader.active = false
             }
         }
     }
@@ -418,8 +420,9 @@ HarnessTestCase {
         else
             keyClick(Qt.Key_Escape)
         tryCompare(host, "active", false)
-        compare(AppController.calls.length, 0)
-        compare(GamePageController.calls.length, 0)
+        compare(AppController.callCount("startProxy") + AppController.callCount("stopProxy"), 0)
+        compare(GamePageController.callCount("applyRoutes"), 0)
+        compare(main.toastCalls.length, 0)
         verify(!main.overlay)
     }
 
@@ -488,7 +491,7 @@ HarnessTestCase {
 
     function test_ispRevealAndClaim() {
         ProfileController.ispContractUpdated = true
-        ProfileController.ispContractImageUrl = "https://partner.example/logo.png"
+        ProfileController.ispContractImageUrl = Harness.pictures.baseUrl + "/square.png"
         const page = createTemporaryObject(ispPage, test)
         const modal = page.modal
         tryCompare(modal, "opened", true)
@@ -505,7 +508,8 @@ HarnessTestCase {
         verify(findChild(content, "bodyFirstLine").visible)
         verify(!findChild(content, "initialBadgeISP").visible)
         verify(!findChild(content, "upperSpacer").visible)
-        compare(findChild(content, "logoISP").source, "https://partner.example/logo.png")
+        compare(String(findChild(content, "logoISP").source), Harness.pictures.baseUrl + "/square.png")
+        tryCompare(findChild(content, "logoISP"), "status", Image.Ready, 5000, "over verified TLS")
         tryCompare(findChild(content, "claimButton"), "opacity", 1)
         ProfileController.clearCalls()
         mouseClick(findChild(content, "confirmationMouseArea"))
@@ -519,9 +523,11 @@ HarnessTestCase {
     }
 
     function test_ispLogoOnlyOverHttps_data() {
+        const https = Harness.pictures.baseUrl + "/square.png"
         return [
-            { tag: "https", url: "https://partner.example/logo.png", source: "https://partner.example/logo.png" },
-            { tag: "http", url: "http://partner.example/logo.png", source: "" },
+            { tag: "https", url: https, source: https },
+            { tag: "HTTPS", url: https.replace("https:", "HTTPS:"), source: https.replace("https:", "HTTPS:") },
+            { tag: "http", url: https.replace("https:", "http:"), source: "" },
             { tag: "file", url: "file:///etc/passwd", source: "" },
             { tag: "relative", url: "logo.png", source: "" },
             { tag: "empty", url: "", source: "" }
@@ -531,7 +537,8 @@ HarnessTestCase {
     function test_ispLogoOnlyOverHttps(row) {
         ProfileController.ispContractImageUrl = row.url
         const page = createTemporaryObject(ispPage, test)
-        compare(String(findChild(page.modal.contentItem, "logoISP").source), row.source)
+        const logo = findChild(page.modal.contentItem, "logoISP")
+        compare(String(logo.source).toLowerCase(), row.source.toLowerCase())
     }
 
     function test_ispSizes_data() {

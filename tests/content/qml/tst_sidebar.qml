@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import QtTest
 import corvane 1.0
 import Harness 1.0
-import BuildInfo 1.0
 
 // The sidebar and its menu items: the event then iconClicked for every
 // row and the profile, the current item for each page name (sub-pages
@@ -97,13 +96,14 @@ HarnessTestCase {
             mouseClick(findChild(entry, "buttonMouseArea"))
             compare(AppController.lastArgs("track"), [rows[index][3], {}], "event of row " + index)
             verify(trackedFirst, "the event before the signal")
-            compare(clickedSpy.signalArguments[clickedSpy.count - 1], rows[index].slice(0, 3))
+            compare(Array.prototype.slice.call(clickedSpy.signalArguments[clickedSpy.count - 1]), rows[index].slice(0, 3))
         }
         compare(clickedSpy.count, rows.length)
         AppController.clearCalls()
         mouseClick(findChild(findChild(sidebar, "profileItem"), "buttonMouseArea"))
         compare(AppController.lastArgs("track"), ["sidebar_profile_client", {}])
-        compare(clickedSpy.signalArguments[clickedSpy.count - 1], ["views/Profile/Profile.qml", "profile", "Profile"])
+        compare(Array.prototype.slice.call(clickedSpy.signalArguments[clickedSpy.count - 1]),
+                ["views/Profile/Profile.qml", "profile", "Profile"])
         // The item of the page shown still reports and emits.
         main.pagesLoader.currentPage = "HomePage"
         mouseClick(findChild(item(sidebar, 0), "buttonMouseArea"))
@@ -145,7 +145,7 @@ HarnessTestCase {
                 "Network Analyzer follows Library directly")
         AppController.numCommunityServers = 2
         verify(item(sidebar, 3).visible)
-        verify(item(sidebar, 4).y > item(sidebar, 3).y)
+        tryVerify(() => item(sidebar, 4).y > item(sidebar, 3).y, 1000, "the row takes its room again")
     }
 
     function test_newFeatureBadges() {
@@ -240,8 +240,9 @@ HarnessTestCase {
     function test_sizes_data() {
         return [
             { tag: "large", factor: 1, logoRow: 70, button: 50, barWidth: 5, profileMargin: 20, version: 13 },
+            // 9.75 pixels, which the font rounds.
             { tag: "small", factor: 0.75, logoRow: 52.5, button: 37.5, barWidth: 3.75, profileMargin: 0,
-              version: 9.75 }
+              version: 10 }
         ]
     }
 
