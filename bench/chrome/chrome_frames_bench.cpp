@@ -144,6 +144,20 @@ void settle(QQuickWindow* window, int frames) {
     }
 }
 
+// The frame time of each keystroke of the search, typed five times.
+std::vector<double> typeSearch(QQuickWindow* window, QObject* field) {
+    static const char* const keystrokes[] = {"s", "st", "sta", "star", "star ", "star r", "star ra", "star r",
+                                             "star ", "star", "sta", "st", "s", "a", "ar", "are", "aren", "arena"};
+    settle(window, 5);
+    std::vector<double> frames;
+    for (int pass = 0; pass < 5; ++pass) {
+        for (const char* text : keystrokes) {
+            frames.push_back(frameAfter(window, [field, text] { field->setProperty("text", QString::fromLatin1(text)); }));
+        }
+    }
+    return frames;
+}
+
 QObject* place(QQmlEngine& engine, QQuickItem* parent, const QByteArray& qml) {
     QQmlComponent component(&engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/bench/placed.qml")));
@@ -333,22 +347,13 @@ Flickable {
     std::printf("  p99 above the static copy: %.2f ms (goal <= 8 ms)\n", refresh.p99 - baseline.p99);
 
     // ---- The top bar's search ----
-    const char* const keystrokes[] = {"s", "st", "sta", "star", "star ", "star r", "star ra", "star r", "star ",
-                                      "star", "sta", "st", "s", "a", "ar", "are", "aren", "arena"};
     QObject* navbar = place(engine, area, R"(
 import QtQuick
 import corvane
 Navbar { width: 1300; height: 70 }
 )");
-    auto* field = navbar->findChild<QObject*>(QStringLiteral("textFieldSearchNavbar"));
-    settle(window, 5);
-    std::vector<double> navbarFrames;
-    for (int pass = 0; pass < 5; ++pass) {
-        for (const char* text : keystrokes) {
-            navbarFrames.push_back(
-                frameAfter(window, [field, text] { field->setProperty("text", QString::fromLatin1(text)); }));
-        }
-    }
+    const std::vector<double> navbarFrames =
+        typeSearch(window, navbar->findChild<QObject*>(QStringLiteral("textFieldSearchNavbar")));
     delete navbar;
 
     QObject* plain = place(engine, area, R"(
@@ -376,15 +381,7 @@ Item {
         }
     }
 })");
-    auto* plainField = plain->property("field").value<QObject*>();
-    settle(window, 5);
-    std::vector<double> plainFrames;
-    for (int pass = 0; pass < 5; ++pass) {
-        for (const char* text : keystrokes) {
-            plainFrames.push_back(
-                frameAfter(window, [plainField, text] { plainField->setProperty("text", QString::fromLatin1(text)); }));
-        }
-    }
+    const std::vector<double> plainFrames = typeSearch(window, plain->property("field").value<QObject*>());
     delete plain;
 
     const Stats search = stats(navbarFrames);

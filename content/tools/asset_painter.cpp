@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace {
@@ -184,31 +185,24 @@ void draw_glow(QPainter& p, const QSize& size) {
 }
 
 bool paint(const QString& motif, const QSize& size, QImage& image) {
+    using Draw = void (*)(QPainter&, const QSize&);
+    static const std::map<QString, Draw> plain = {
+        {QStringLiteral("game"), draw_game},   {QStringLiteral("ring"), draw_ring},
+        {QStringLiteral("hero"), draw_hero},   {QStringLiteral("flag"), draw_flag},
+        {QStringLiteral("spark"), draw_spark}, {QStringLiteral("badge"), draw_badge},
+        {QStringLiteral("gift"), draw_gift},   {QStringLiteral("glow"), draw_glow},
+    };
     image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    if (motif == QLatin1String("game")) {
-        draw_game(p, size);
-    } else if (motif == QLatin1String("ring")) {
-        draw_ring(p, size);
-    } else if (motif == QLatin1String("hero")) {
-        draw_hero(p, size);
-    } else if (motif == QLatin1String("flag")) {
-        draw_flag(p, size);
+    if (const auto found = plain.find(motif); found != plain.end()) {
+        found->second(p, size);
     } else if (motif.startsWith(QLatin1String("face_"))) {
         const QStringList parts = motif.split(QLatin1Char('_'));
         draw_face(p, size, parts.value(1), parts.value(2));
     } else if (motif == QLatin1String("banner") || motif == QLatin1String("banner_hover")) {
         draw_banner(p, size, motif.endsWith(QLatin1String("hover")));
-    } else if (motif == QLatin1String("spark")) {
-        draw_spark(p, size);
-    } else if (motif == QLatin1String("badge")) {
-        draw_badge(p, size);
-    } else if (motif == QLatin1String("gift")) {
-        draw_gift(p, size);
-    } else if (motif == QLatin1String("glow")) {
-        draw_glow(p, size);
     } else {
         return false;
     }

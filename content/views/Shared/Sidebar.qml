@@ -88,6 +88,8 @@ Rectangle {
             Layout.preferredHeight: 10 * resizeAspectRatio
         }
 
+        // Glyphs of main.fontAwesome, but for Community servers, whose glyph
+        // the menu item draws in main.fontAwesomeCustomCorvane.
         Repeater {
             id: columnItems
             objectName: "columnItems"

@@ -165,6 +165,16 @@ HarnessTestCase {
         verify(part(bar, "closeIconButton").visible)
     }
 
+    function test_gameNamesArePlainText() {
+        ConnectionsRig.setApps([{ id: 9, name: "<b>Bold</b> & Co" }])
+        const bar = makeBar()
+        type(bar, "bold")
+        const row = part(bar, "searchResults").itemAtIndex(0)
+        const text = findChild(row, "listViewText")
+        compare(text.text, "<b>Bold</b> & Co")
+        compare(text.textFormat, Text.PlainText)
+    }
+
     function test_textIsCutAt50() {
         const bar = makeBar()
         const field = type(bar, "x".repeat(51))
