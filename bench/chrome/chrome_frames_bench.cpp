@@ -2,11 +2,13 @@
 // window (run it under Xvfb: run_chrome_bench.sh).
 //
 // 1. The connections table over the real connections model with 50 apps x
-//    10 connections, every app row expanded: each "second" new traffic
+//    10 connections: each "second" new traffic
 //    figures for every connection and the model's refresh, then the time to
 //    the next swapped frame. Baseline, same run: the same table over a
 //    static copy of the model's rows, the same frame asked for by an update.
-//    Goal: p99 no more than 8 ms above the baseline's.
+//    Goal: p99 no more than 8 ms above the baseline's. Three cases: the app
+//    rows collapsed as the page opens them, the same with every app's
+//    busiest connection changing each second, and every row expanded.
 // 2. The top bar over 1,500 apps: each keystroke of a search sets the
 //    field's text, then the time to the next swapped frame. Baseline: a
 //    text field and a list over a plain QSortFilterProxyModel of the same
@@ -19,6 +21,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSortFilterProxyModel>
@@ -89,6 +92,18 @@ Window {
     Item { id: area; anchors.fill: parent }
 }
 )";
+
+// App icons: one plain picture for every app.
+class IconProvider : public QQuickImageProvider {
+public:
+    IconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString&, QSize* size, const QSize&) override {
+        QImage image(64, 64, QImage::Format_ARGB32);
+        image.fill(QColor("#E0533A"));
+        *size = image.size();
+        return image;
+    }
+};
 
 class AppControllerStub : public QObject {
     Q_OBJECT
@@ -252,11 +267,11 @@ int main(int argc, char** argv) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QStringLiteral("appicon"), new IconProvider);
     AppControllerStub controller;
     engine.rootContext()->setContextProperty(QStringLiteral("AppController"), &controller);
     engine.rootContext()->setContextProperty(QStringLiteral("connectionsModel"), &model);
     auto staticModel = staticCopy(model);
-    engine.rootContext()->setContextProperty(QStringLiteral("staticModel"), staticModel.get());
     QSortFilterProxyModel plainFilter;
     QStandardItemModel plainNames;
     for (int row = 0; row < apps.rowCount(); ++row) {
@@ -283,68 +298,77 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("resizeAspectRatio"), 1.0);
 
     // ---- The connections table ----
-    const QByteArray tableQml = R"(
+    // One case: the table over `source` (the live model, or the static copy
+    // when `changes` is false), every app row expanded when asked, then
+    // `rounds` frames, each after new traffic and the model's refresh.
+    std::mt19937 rng(11);
+    const auto runTable = [&](QAbstractItemModel* source, bool expanded, bool changes, bool repick, int rounds) {
+        auto* context = new QQmlContext(engine.rootContext());
+        context->setContextProperty(QStringLiteral("connectionsModel"), source);
+        QQmlComponent component(&engine);
+        component.setData(R"(
 import QtQuick
 import corvane
 Flickable {
     property alias table: table
     width: 1400; height: 880; contentHeight: table.implicitHeight
     ConnectionsClosed { id: table; width: 1300 }
-})";
-    QObject* live = place(engine, area, tableQml);
-    auto* liveTree = live->property("table").value<QObject*>()->findChild<QObject*>(QStringLiteral("treeView"));
-    for (int row = kApps - 1; row >= 0; --row) {
-        QMetaObject::invokeMethod(liveTree, "expand", Q_ARG(int, row));
-    }
-    settle(window, 10);
-    std::mt19937 rng(11);
-    std::vector<double> refreshFrames;
-    for (int round = 0; round < rounds; ++round) {
-        refreshFrames.push_back(frameAfter(window, [&] {
-            for (const auto& c : connections) {
-                c->upstream_bytes += rng() % 100000;
-                c->downstream_bytes += rng() % 100000;
-                rates[c->descriptor] = {rng() % 50000, rng() % 50000};
-            }
-            model.refreshStats();
-        }));
-    }
-    delete live;
-
-    const QByteArray& staticQml = tableQml;
-    QObject* still = nullptr;
-    {
-        // The same table file over the copy: the copy stands in for the
-        // context name the table reads.
-        QQmlContext* context = new QQmlContext(engine.rootContext(), &engine);
-        context->setContextProperty(QStringLiteral("connectionsModel"), staticModel.get());
-        QQmlComponent component(&engine);
-        component.setData(staticQml, QUrl(QStringLiteral("qrc:/bench/placed.qml")));
-        still = component.create(context);
-        if (still == nullptr) {
+})", QUrl(QStringLiteral("qrc:/bench/Table.qml")));
+        QObject* table = component.create(context);
+        if (table == nullptr) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            return 1;
+            std::exit(1);
         }
-        qobject_cast<QQuickItem*>(still)->setParentItem(area);
-    }
-    auto* stillTree = still->property("table").value<QObject*>()->findChild<QObject*>(QStringLiteral("treeView"));
-    for (int row = kApps - 1; row >= 0; --row) {
-        QMetaObject::invokeMethod(stillTree, "expand", Q_ARG(int, row));
-    }
-    settle(window, 10);
-    std::vector<double> staticFrames;
-    for (int round = 0; round < rounds; ++round) {
-        staticFrames.push_back(frameAfter(window, [] {}));
-    }
-    delete still;
+        qobject_cast<QQuickItem*>(table)->setParentItem(area);
+        auto* tree = table->property("table").value<QObject*>()->findChild<QObject*>(QStringLiteral("treeView"));
+        if (expanded) {
+            for (int row = kApps - 1; row >= 0; --row) {
+                QMetaObject::invokeMethod(tree, "expand", Q_ARG(int, row));
+            }
+        }
+        settle(window, 10);
+        std::vector<double> frames;
+        for (int round = 0; round < rounds; ++round) {
+            frames.push_back(frameAfter(window, [&] {
+                if (!changes) {
+                    return;
+                }
+                for (const auto& c : connections) {
+                    c->upstream_bytes += rng() % 100000;
+                    c->downstream_bytes += rng() % 100000;
+                    // Each app's first connection stays its busiest, unless
+                    // every app's busiest changes every second.
+                    const bool first = (c->descriptor - 1) % kConnectionsPerApp == 0;
+                    const std::uint32_t up = (repick || !first ? 0 : 100000) + rng() % 50000;
+                    rates[c->descriptor] = {up, static_cast<std::uint32_t>(rng() % 50000)};
+                }
+                model.refreshStats();
+            }));
+        }
+        delete table;
+        delete context;
+        return stats(frames);
+    };
 
-    const Stats refresh = stats(refreshFrames);
-    const Stats baseline = stats(staticFrames);
-    std::printf("connections table, %d apps x %d connections, expanded, %d rounds\n", kApps, kConnectionsPerApp,
-                rounds);
-    std::printf("  refresh frame     p50 %.2f ms  p99 %.2f ms\n", refresh.p50, refresh.p99);
-    std::printf("  static copy frame p50 %.2f ms  p99 %.2f ms\n", baseline.p50, baseline.p99);
-    std::printf("  p99 above the static copy: %.2f ms (goal <= 8 ms)\n", refresh.p99 - baseline.p99);
+    struct Case {
+        const char* name;
+        bool expanded;
+        bool repick;
+    };
+    const Case cases[] = {{"app rows collapsed (as the page opens)", false, false},
+                          {"collapsed, every app's busiest connection changing", false, true},
+                          {"every app row expanded", true, false}};
+    std::printf("connections table, %d apps x %d connections\n", kApps, kConnectionsPerApp);
+    for (const Case& c : cases) {
+        // An expanded table takes seconds a round: fewer of them.
+        const int n = c.expanded ? std::max(3, rounds / 10) : rounds;
+        const Stats refresh = runTable(&model, c.expanded, true, c.repick, n);
+        const Stats baseline = runTable(staticModel.get(), c.expanded, false, false, n);
+        std::printf("  %s, %d rounds\n", c.name, n);
+        std::printf("    refresh frame     p50 %8.2f ms  p99 %8.2f ms\n", refresh.p50, refresh.p99);
+        std::printf("    static copy frame p50 %8.2f ms  p99 %8.2f ms\n", baseline.p50, baseline.p99);
+        std::printf("    p99 above the static copy: %.2f ms (goal <= 8 ms)\n", refresh.p99 - baseline.p99);
+    }
 
     // ---- The top bar's search ----
     QObject* navbar = place(engine, area, R"(
