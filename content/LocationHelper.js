@@ -305,3 +305,9 @@ function getContinent(countryCode) {
 function getCountryName(countryCode) {
     return Object.prototype.hasOwnProperty.call(isoCountries, countryCode) ? isoCountries[countryCode] : countryCode
 }
+
+// Whether the module has a flag picture for the code: every code of the
+// country table has one.
+function hasFlag(countryCode) {
+    return Object.prototype.hasOwnProperty.call(isoCountries, countryCode)
+}

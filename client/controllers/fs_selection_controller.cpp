@@ -36,8 +36,8 @@ void FsSelectionController::ServersFilterModel::setContinentFilter(CORVANE_CONTI
         return;
     }
     continent_ = continent;
+    // The sort is dynamic: rows that come back take their sorted place.
     invalidateFilter();
-    invalidate();
 }
 
 void FsSelectionController::ServersFilterModel::setTextFilter(const QString& text) {
@@ -46,7 +46,6 @@ void FsSelectionController::ServersFilterModel::setTextFilter(const QString& tex
     }
     text_ = text;
     invalidateFilter();
-    invalidate();
 }
 
 bool FsSelectionController::ServersFilterModel::filterAcceptsRow(int source_row,

@@ -19,6 +19,7 @@
 #include "client/core/disk_storage.h"
 #include "client/core/initial_data.h"
 #include "client/core/pinger.h"
+#include "client/core/qml_singletons.h"
 #include "client/log/log.h"
 #include "client/network/icmp_pinger.h"
 #include "client/network/tcp_pinger.h"
@@ -82,6 +83,10 @@ GamesPingController::GamesPingController(Environment environment, QObject* paren
     : QObject(parent), env_(std::move(environment)) {}
 
 GamesPingController::~GamesPingController() = default;
+
+GamesPingController* GamesPingController::create(QQmlEngine*, QJSEngine*) {
+    return QmlSingletons::take<GamesPingController>();
+}
 
 App* GamesPingController::qualifying_app(int app_id) const {
     auto* apps = registry();

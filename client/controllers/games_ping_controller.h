@@ -24,6 +24,8 @@
 #include <optional>
 #include <vector>
 
+class QJSEngine;
+class QQmlEngine;
 class QTimer;
 
 namespace corvane {
@@ -68,9 +70,14 @@ public:
         std::int32_t sum = 0;
     };
 
-    explicit GamesPingController(QObject* parent = nullptr);
+    // With the network tools' pingers. Not default-constructible: QML
+    // reaches the provided instance through create().
+    explicit GamesPingController(QObject* parent);
     GamesPingController(Environment environment, QObject* parent);
     ~GamesPingController() override;
+
+    // The instance QML gets (QmlSingletons).
+    static GamesPingController* create(QQmlEngine*, QJSEngine*);
 
     int numServers() const { return numServers_; }
     int progress() const { return progress_; }

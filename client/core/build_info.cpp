@@ -35,4 +35,8 @@ QString BuildInfo::getCorvaneVersion() const {
     return QString::fromStdString(client_version());
 }
 
+QString BuildInfo::internetProbeHost() const {
+    return QStringLiteral(CORVANE_INTERNET_PROBE_HOST);
+}
+
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 // Version, build type and build date of the client, as printed by --version
-// and reported to the diagnostics link, the crash reporter and QML.
+// and reported to the diagnostics link, the crash reporter and QML, and the
+// build settings the pages read.
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,9 @@ public:
     static BuildInfo* create(QQmlEngine*, QJSEngine*);
 
     Q_INVOKABLE QString getCorvaneVersion() const;
+    // The public host the network analyzer's real-time monitoring probes
+    // as "Internet".
+    Q_INVOKABLE QString internetProbeHost() const;
 
 protected:
     BuildInfo() = default;

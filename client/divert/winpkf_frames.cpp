@@ -51,6 +51,34 @@ void update_tcp_checksums(const IpHeaderView& ip, std::uint8_t* tcp) {
     }
 }
 
+std::uint32_t read_net32(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+// One frame of a turned-around flow's teardown, from the game or from the
+// local server: its FIN is remembered by the number that acknowledges it,
+// its ACK is checked against the other side's FIN. The state counts the FINs
+// seen (FinSeen, BothFinsSeen) and turns Closed once both are acknowledged:
+// until then frames of either side may still be on their way.
+void note_teardown(TcpControlBlock& block, bool from_app, const IpHeaderView& ip, const std::uint8_t* tcp) {
+    const std::uint8_t flags = tcp[13];
+    auto& own_fin = from_app ? block.app_fin_end : block.ls_fin_end;
+    if ((flags & kFin) != 0 && !own_fin) {
+        own_fin = read_net32(tcp + 4) + static_cast<std::uint32_t>(tcp_payload_length(ip, tcp)) + 1;
+    }
+    const auto& other_fin = from_app ? block.ls_fin_end : block.app_fin_end;
+    if ((flags & kAck) != 0 && other_fin &&
+        static_cast<std::int32_t>(read_net32(tcp + 8) - *other_fin) >= 0) {
+        (from_app ? block.ls_fin_acked : block.app_fin_acked) = true;
+    }
+    const int fins = (block.app_fin_end ? 1 : 0) + (block.ls_fin_end ? 1 : 0);
+    if (fins == 2 && block.app_fin_acked && block.ls_fin_acked) {
+        block.state = TcpFlowState::Closed;
+    } else if (fins != 0) {
+        block.state = fins == 2 ? TcpFlowState::BothFinsSeen : TcpFlowState::FinSeen;
+    }
+}
+
 }  // namespace
 
 void swap_ethernet_addresses(std::uint8_t* frame) {
@@ -274,14 +302,21 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
                 Log::debug(boost::format("[Proxy] Received SYN from proxified application at local port %1% to %2%:%3%") %
                            flow.src_port % flow.dst_addr.to_string() % flow.dst_port);
             }
+            block = TcpControlBlock{};  // a new flow: nothing of an earlier one's teardown stays
             block.conn = flow;
             block.owner = std::move(owner);
             block.app = app;
             block.rule = std::move(rule);
             block.state = TcpFlowState::SynSeen;
+        } else if ((flags & (kFin | kRst)) != 0 && block.app == nullptr) {
+            // No SYN filled this block: the flow is not the local server's
+            // (a passed flow, or one opened before the proxy took over) and
+            // its end goes where the flow goes.
+            pcbs->tcp_blocks.erase(key);
+            return false;
         } else if ((flags & kFin) != 0) {
             if (Log::enabled()) Log::debug(boost::format("[Proxy] Received FIN from proxied application at local port %1%") % flow.src_port);
-            block.state = block.state == TcpFlowState::FinSeen ? TcpFlowState::BothFinsSeen : TcpFlowState::FinSeen;
+            note_teardown(block, true, ip, tcp);
         } else if ((flags & kRst) != 0) {
             if (Log::enabled()) Log::debug(boost::format("[Proxy] Received RST from proxied application at local port %1%") % flow.src_port);
             block.state = TcpFlowState::Closed;
@@ -295,10 +330,10 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
                     block.state = TcpFlowState::Established;
                     break;
                 case TcpFlowState::Established:
-                case TcpFlowState::FinSeen:
                     break;
+                case TcpFlowState::FinSeen:
                 case TcpFlowState::BothFinsSeen:
-                    block.state = TcpFlowState::Closed;
+                    note_teardown(block, true, ip, tcp);
                     break;
                 case TcpFlowState::SynSeen:
                     return false;
@@ -362,13 +397,13 @@ bool WinpkFilterThread::return_ls_tcp_reply(ndisapi::ETH_REQUEST& request, const
             if (Log::enabled()) Log::debug(boost::format("[Proxy] Received SYN+ACK from LS to application at local port %1%") % key.port);
         } else if ((flags & kFin) != 0) {
             if (Log::enabled()) Log::debug(boost::format("[Proxy] Received FIN from LS to application at local port %1%") % key.port);
-            block.state = block.state == TcpFlowState::FinSeen ? TcpFlowState::BothFinsSeen : TcpFlowState::FinSeen;
+            note_teardown(block, false, ip, tcp);
         } else if ((flags & kRst) != 0) {
             if (Log::enabled()) Log::debug(boost::format("[Proxy] Received RST from LS to application at local port %1%") % key.port);
             block.state = TcpFlowState::Closed;
-        } else if (block.state == TcpFlowState::Established || block.state == TcpFlowState::FinSeen) {
-        } else if (block.state == TcpFlowState::BothFinsSeen && (flags & kAck) != 0) {
-            block.state = TcpFlowState::Closed;
+        } else if (block.state == TcpFlowState::Established) {
+        } else if (block.state == TcpFlowState::FinSeen || block.state == TcpFlowState::BothFinsSeen) {
+            note_teardown(block, false, ip, tcp);
         } else {
             return false;
         }

@@ -1,12 +1,11 @@
 #include "client/models/apps_filter_model.h"
 
-#include <QStringList>
-
-#include <algorithm>
-
 #include "client/models/apps_model.h"
 
 namespace corvane {
+
+static_assert(int(AppsFilterModel::Id) == int(AppsModel::Id) && int(AppsFilterModel::Enabled) == int(AppsModel::Enabled)
+              && int(AppsFilterModel::GamePing) == int(AppsModel::GamePing));
 
 AppsFilterModel::AppsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
     setSourceModel(AppsModel::instance());
@@ -69,8 +68,12 @@ void AppsFilterModel::resetGamePingOnly() {
 }
 
 void AppsFilterModel::setFilterSearchTags(bool val) {
-    filterSearchTags_ = val;
-    invalidateFilter();
+    // The library writes it with every keystroke: the same value leaves
+    // the rows as they are.
+    if (filterSearchTags_ != val) {
+        filterSearchTags_ = val;
+        invalidateFilter();
+    }
     emit filterSearchTagsChanged(val);
 }
 
@@ -139,26 +142,33 @@ bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
     return QString::localeAwareCompare(left.data(role).toString(), right.data(role).toString()) < 0;
 }
 
+// Positions in the order the grid shows the rows: the enabled apps first,
+// then the others, each group in locale order. The grid's letter tracking
+// follows the apps that are not enabled, so a letter names its first such
+// row; a letter that only enabled apps begin with names the first of those.
 void AppsFilterModel::updateAlphabeticalIndexes() {
     alphabeticalIndex_.clear();
-    const QAbstractItemModel* source = sourceModel();
-    if (source == nullptr) {
+    if (sourceModel() == nullptr) {
         return;
     }
-    QStringList names;
-    for (int row = 0; row < source->rowCount(); ++row) {
-        if (filterAcceptsRow(row, {})) {
-            names.append(source->index(row, 0).data(AppsModel::Name).toString());
-        }
-    }
-    std::sort(names.begin(), names.end());  // by UTF-16 code units
-    for (int j = 0; j < names.size(); ++j) {
-        if (names[j].isEmpty()) {
+    QHash<QChar, int> enabledOnly;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QModelIndex proxyIndex = index(row, 0);
+        const AppsModel::Digest* digest = apps_ != nullptr ? apps_->digest(mapToSource(proxyIndex).row()) : nullptr;
+        const QString name = digest != nullptr ? digest->name : proxyIndex.data(AppsModel::Name).toString();
+        if (name.isEmpty()) {
             continue;
         }
-        const QChar first = names[j].front().toUpper();
-        if (!alphabeticalIndex_.contains(first)) {
-            alphabeticalIndex_.insert(first, j);
+        const bool enabled = digest != nullptr ? digest->enabled : proxyIndex.data(AppsModel::Enabled).toBool();
+        const QChar first = name.front().toUpper();
+        QHash<QChar, int>& table = enabled ? enabledOnly : alphabeticalIndex_;
+        if (!table.contains(first)) {
+            table.insert(first, row);
+        }
+    }
+    for (auto it = enabledOnly.cbegin(); it != enabledOnly.cend(); ++it) {
+        if (!alphabeticalIndex_.contains(it.key())) {
+            alphabeticalIndex_.insert(it.key(), it.value());
         }
     }
 }

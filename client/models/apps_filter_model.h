@@ -30,6 +30,20 @@ class AppsFilterModel : public QSortFilterProxyModel {
                    NOTIFY filterSearchTagsChanged)
 
 public:
+    // The apps model's roles under this type's name, for QML
+    // (AppsModel.Enabled as the sort role); the same numbers.
+    enum Roles {
+        Id = Qt::UserRole + 1,
+        Name,
+        Category,
+        Tags,
+        Icon,
+        CreatedAt,
+        Enabled,
+        GamePing,
+    };
+    Q_ENUM(Roles)
+
     explicit AppsFilterModel(QObject* parent = nullptr);
 
     void setSourceModel(QAbstractItemModel* model) override;
@@ -44,6 +58,9 @@ public:
     bool filterSearchTags() const { return filterSearchTags_; }
 
     Q_INVOKABLE void loadMockedData();
+    // Rebuilds the letter positions from the rows shown now, in the view's
+    // order: for each upper-cased first character, the first row of an app
+    // that is not enabled, else the first enabled one.
     Q_INVOKABLE void updateAlphabeticalIndexes();
     // The position stored for the character unchanged (not upper-cased); 0 when none.
     Q_INVOKABLE int getAlphabeticalIndex(QChar letter) const { return alphabeticalIndex_.value(letter, 0); }

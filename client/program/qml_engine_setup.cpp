@@ -15,6 +15,7 @@
 #include "client/controllers/app_icons_controller.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/controllers/game_request_controller.h"
+#include "client/controllers/games_ping_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/login_controller.h"
 #include "client/controllers/multi_internet_controller.h"
@@ -28,6 +29,9 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/disk_storage.h"
 #include "client/core/qml_singletons.h"
+#include "client/diagnostics/diagnostics_controller.h"
+#include "client/diagnostics/qml/diagnostics_qml_types.h"
+#include "client/diagnostics/scanner_controller.h"
 #include "client/controllers/traffic_shaper_controller.h"
 #include "client/divert/traffic_shaper.h"
 #include "client/log/log.h"
@@ -110,6 +114,7 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     QmlSingletons::provide(new ProcessPicker(engine));
     QmlSingletons::provide(RecentAppsController::forApplication(app, engine));
     QmlSingletons::provide(GameRequestController::forApplication(app, engine));
+    QmlSingletons::provide(new GamesPingController(engine));
     // The pages' sign-in and settings controllers, by name at the root
     // context (as the interface tests give their fakes); they go with the engine.
     QQmlContext* root_context = engine->rootContext();
@@ -120,6 +125,14 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     root_context->setContextProperty(QStringLiteral("GeneralSettingsController"),
                                      new GeneralSettingsController(engine));
     root_context->setContextProperty(QStringLiteral("GamePageController"), new GamePageController(engine));
+    // The network analyzer's scanner and real-time monitor; Mtr and
+    // Speedtest come in modules of their own.
+    registerDiagnosticsQmlTypes();
+    root_context->setContextProperty(
+        QStringLiteral("ScannerController"),
+        new ScannerController({[app] { return app->storage(); }, [app] { return app->account(); }}, engine));
+    root_context->setContextProperty(QStringLiteral("DiagnosticsController"),
+                                     new DiagnosticsController(app->storage(), engine));
     // Controllers of subsystems still to come: do-nothing stand-ins under
     // their names, so that the main window and its dialogs find them.
     root_context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostControllerStandin(engine));

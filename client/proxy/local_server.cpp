@@ -134,9 +134,9 @@ void LocalServer::close_all_connections() {
     }
     const auto copy = connections_;
     for (const auto& [descriptor, connection] : copy) {
-        if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp &&
-                                           tcp->app_socket) {
-            tcp->app_socket->close(ignored);
+        // A stop cuts the game's connection: it reads a reset, not an end of stream.
+        if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp) {
+            reset_app_socket(*tcp);
         }
         if (!connection->closed) {
             environment_.core.close_connection(nullptr, descriptor, "Stop event");

@@ -122,6 +122,11 @@ private:
     void write_downstream(const std::shared_ptr<Connection>& connection);
     void on_app_socket_written(const std::shared_ptr<Connection>& connection, const SharedTcpSocket& socket,
                                const boost::system::error_code& error);
+    // With nothing left to write: the destination's FIN shuts the game's
+    // socket for sending, and a closed connection lets the socket go.
+    static void end_downstream(const std::shared_ptr<Connection>& connection);
+    // An abortive close (linger 0): the game reads a reset, not an end of stream.
+    static void reset_app_socket(TcpAppSide& tcp);
 
     // UDP.
     void start_udp_receive(unsigned slot);

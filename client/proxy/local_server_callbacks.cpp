@@ -156,11 +156,36 @@ void LocalServer::on_connection_tcp_fin_received(libcorvane::BridgePoolDescripto
     if (tcp == nullptr || connection->protocol != Connection::kTcp) {
         return;
     }
-    if (tcp->app_socket) {
-        boost::system::error_code ignored;
+    tcp->ds_sent_fin = 1;
+    // The end of the stream follows the data still queued for the game.
+    if (tcp->downstream_queue.empty()) {
+        end_downstream(connection);
+    }
+}
+
+void LocalServer::end_downstream(const std::shared_ptr<Connection>& connection) {
+    auto* tcp = connection->tcp();
+    if (!tcp->app_socket || !tcp->app_socket->is_open()) {
+        return;
+    }
+    boost::system::error_code ignored;
+    if (tcp->ds_sent_fin != 0) {
         tcp->app_socket->shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
     }
-    tcp->ds_sent_fin = 1;
+    if (connection->closed) {
+        tcp->app_socket->shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+        tcp->app_socket->close(ignored);
+    }
+}
+
+void LocalServer::reset_app_socket(TcpAppSide& tcp) {
+    tcp.downstream_queue.clear();
+    if (!tcp.app_socket || !tcp.app_socket->is_open()) {
+        return;
+    }
+    boost::system::error_code ignored;
+    tcp.app_socket->set_option(boost::asio::socket_base::linger(true, 0), ignored);
+    tcp.app_socket->close(ignored);
 }
 
 void LocalServer::on_connection_close_initiated(libcorvane::BridgePoolDescriptor descriptor) {
@@ -189,12 +214,21 @@ void LocalServer::connection_closed(libcorvane::BridgePoolDescriptor descriptor)
         connection_closed_hook(connection);
     }
     if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp) {
-        if (tcp->app_socket && tcp->app_socket->is_open()) {
-            boost::system::error_code ignored;
-            if (tcp->ds_sent_fin != 0) {
-                tcp->app_socket->shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+        if (tcp->ds_sent_fin != 0 && tcp->app_sent_fin != 0) {
+            // Both ends said all they had to say: the game gets the rest of
+            // the stream and its end, after which the socket is let go.
+            if (tcp->downstream_queue.empty()) {
+                end_downstream(connection);
             }
-            tcp->app_socket->close(ignored);
+        } else {
+            // Anything else (the relays gone, a refusal, a stop, an error)
+            // must not read as a clean end: what the game sent since may be lost.
+            reset_app_socket(*tcp);
+        }
+        if (divert_driver_ == DivertDriver::winpkf) {
+            // The diversion still turns the socket's last data and its FIN or
+            // reset around; it erases the block once that teardown is done.
+            return;
         }
         const TcpControlBlockKey key{static_cast<std::uint8_t>(connection->src_addr.is_v4() ? 1 : 0),
                                      connection->src_port};

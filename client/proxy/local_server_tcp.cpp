@@ -201,7 +201,9 @@ void LocalServer::write_downstream(const std::shared_ptr<Connection>& connection
 
 void LocalServer::on_app_socket_written(const std::shared_ptr<Connection>& connection, const SharedTcpSocket& socket,
                                         const boost::system::error_code& error) {
-    if (connection->closed) {
+    // A socket that was reset or let go takes nothing more; a connection that
+    // closed after both FINs keeps its socket until the queue is written.
+    if (!socket->is_open()) {
         return;
     }
     // The game's FIN ends only its sending side: what the destination still
@@ -217,7 +219,11 @@ void LocalServer::on_app_socket_written(const std::shared_ptr<Connection>& conne
         return;
     }
     tcp->downstream_queue.pop_front();
-    write_downstream(connection);
+    if (tcp->downstream_queue.empty()) {
+        end_downstream(connection);
+    } else {
+        write_downstream(connection);
+    }
 }
 
 }  // namespace corvane

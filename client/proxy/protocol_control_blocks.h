@@ -2,9 +2,11 @@
 // What the packet diversion recorded for each flow it turned around to the
 // local server: the flow as the game sent it, its app, rule and owner. The
 // diversion side writes it, the local server reads it back when the flow
-// arrives, and erases it when the flow's tunnel connection closes. On the
-// NetFilter back-end it also carries the queue of upstream UDP datagrams
-// from the driver's threads to the local server.
+// arrives. A UDP block, and a NetFilter TCP block, is erased when the flow's
+// tunnel connection closes; a packet-filter TCP block by the diversion, once
+// the turned-around connection's teardown is complete. On the NetFilter
+// back-end it also carries the queue of upstream UDP datagrams from the
+// driver's threads to the local server.
 //
 // One per proxy run, shared by the diversion object and the local server.
 //
@@ -61,6 +63,16 @@ struct TcpControlBlock {
     std::shared_ptr<ProxyConnOwner> owner;
     std::shared_ptr<ProxyRule> rule;
     std::uint64_t endpoint_id = 0;  // NetFilter only
+    // Packet filter: the teardown of the turned-around flow. For each side's
+    // FIN, once seen, the acknowledgement number that covers it, and whether
+    // the other side has sent that acknowledgement. The local server's
+    // socket may close while its last data and FIN are still on their way to
+    // the game; the block, which turns them around, lives until both FINs are
+    // acknowledged (or a reset ends the flow).
+    std::optional<std::uint32_t> app_fin_end;
+    std::optional<std::uint32_t> ls_fin_end;
+    bool app_fin_acked = false;
+    bool ls_fin_acked = false;
 };
 
 struct UdpControlBlockKey {

@@ -31,14 +31,18 @@ std::optional<Clock::duration> reuse_window(std::uint8_t protocol) {
     }
 }
 
-bool same_address(const TcpTableRow& row, const std::array<std::uint8_t, 16>& bytes,
-                  const boost::asio::ip::address& address) {
+bool same_address(const std::array<std::uint8_t, 16>& bytes, const boost::asio::ip::address& address) {
     if (address.is_v4()) {
         const auto b = address.to_v4().to_bytes();
         return std::memcmp(bytes.data(), b.data(), 4) == 0;
     }
     const auto b = address.to_v6().to_bytes();
     return std::memcmp(bytes.data(), b.data(), 16) == 0;
+}
+
+// An IPv4 address as a dual-stack IPv6 socket's table row shows it.
+boost::asio::ip::address mapped(const boost::asio::ip::address& address) {
+    return boost::asio::ip::make_address_v6(boost::asio::ip::v4_mapped, address.to_v4());
 }
 
 bool unspecified(const TcpTableRow& row) {
@@ -111,6 +115,31 @@ std::wstring ProxyConnOwnerCache::get_module_name(std::uint32_t pid) {
     }
 }
 
+std::optional<std::uint32_t> ProxyConnOwnerCache::find_owning_pid(const ProxyConn& conn, int family,
+                                                                   const boost::asio::ip::address& local,
+                                                                   const boost::asio::ip::address& remote) {
+    if (!system_.read_table(family, conn.protocol == 6 ? IPPROTO_TCP : IPPROTO_UDP, &table_buffer_)) {
+        if (Log::enabled()) {
+            Log::error("[Proxy] Cannot get system TCP/UDP-table: returned " + std::to_string(errno));
+        }
+        return std::nullopt;
+    }
+    for (const auto& row : table_buffer_) {
+        if (row.local_port != conn.src_port_net) {
+            continue;
+        }
+        if (conn.protocol == 6) {
+            if (row.remote_port == conn.dst_port_net && same_address(row.local_address, local) &&
+                same_address(row.remote_address, remote)) {
+                return row.owning_pid;
+            }
+        } else if (unspecified(row) || same_address(row.local_address, local)) {
+            return row.owning_pid;
+        }
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::build(const ProxyConn& conn) {
     if (!conn.dst_addr.is_v4() && !conn.dst_addr.is_v6()) {
         Log::error("[Proxy] Undefined IP version");
@@ -120,34 +149,18 @@ std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::build(const ProxyConn& conn
         Log::error("[Proxy] Undefined transport layer protocol");
         return nullptr;
     }
-    const int family = conn.dst_addr.is_v4() ? AF_INET : AF_INET6;
-    if (!system_.read_table(family, conn.protocol == 6 ? IPPROTO_TCP : IPPROTO_UDP, &table_buffer_)) {
-        if (Log::enabled()) {
-            Log::error("[Proxy] Cannot get system TCP/UDP-table: returned " + std::to_string(errno));
-        }
-        return nullptr;
+    std::optional<std::uint32_t> found = find_owning_pid(conn, conn.dst_addr.is_v4() ? AF_INET : AF_INET6,
+                                                         conn.src_addr, conn.dst_addr);
+    if (!found && conn.dst_addr.is_v4() && conn.src_addr.is_v4()) {
+        // An IPv6 socket that talks IPv4 (dual stack) is listed among the
+        // IPv6 sockets, with the IPv4-mapped addresses.
+        found = find_owning_pid(conn, AF_INET6, mapped(conn.src_addr), mapped(conn.dst_addr));
     }
-    const TcpTableRow* found = nullptr;
-    for (const auto& row : table_buffer_) {
-        if (row.local_port != conn.src_port_net) {
-            continue;
-        }
-        if (conn.protocol == 6) {
-            if (row.remote_port == conn.dst_port_net && same_address(row, row.local_address, conn.src_addr) &&
-                same_address(row, row.remote_address, conn.dst_addr)) {
-                found = &row;
-                break;
-            }
-        } else if (unspecified(row) || same_address(row, row.local_address, conn.src_addr)) {
-            found = &row;
-            break;
-        }
-    }
-    if (found == nullptr) {
+    if (!found) {
         return nullptr;
     }
     auto owner = std::make_shared<ProxyConnOwner>();
-    owner->pid = found->owning_pid;
+    owner->pid = *found;
     owner->created = system_.now();
     if (owner->pid == system_.own_pid) {
         return owner;

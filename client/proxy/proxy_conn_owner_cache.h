@@ -62,6 +62,11 @@ public:
 
 private:
     std::shared_ptr<ProxyConnOwner> build(const ProxyConn& conn);
+    // The process of the flow's socket in one family's table, the flow's
+    // addresses given in that family's form.
+    std::optional<std::uint32_t> find_owning_pid(const ProxyConn& conn, int family,
+                                                 const boost::asio::ip::address& local,
+                                                 const boost::asio::ip::address& remote);
     void prune(std::chrono::steady_clock::time_point now);
 
     System system_;

@@ -19,6 +19,7 @@
 #include <libnetfilter_queue/libnetfilter_queue.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -283,6 +284,29 @@ std::optional<SocketRow> find_socket(SocketDiag& diag, bool v6, int protocol, st
         if (row.dport == remote_port && std::memcmp(row.dst, remote, n) == 0) return row;
     }
     return unconnected;
+}
+
+// An IPv4 address as a dual-stack IPv6 socket sees it (::ffff:a.b.c.d).
+std::array<unsigned char, 16> mapped(const unsigned char* v4) {
+    std::array<unsigned char, 16> out{};
+    out[10] = 0xFF;
+    out[11] = 0xFF;
+    std::memcpy(out.data() + 12, v4, 4);
+    return out;
+}
+
+// The socket of an IPv4 datagram: an IPv4 socket, or else an IPv6 socket
+// that talks IPv4 (dual stack), which the IPv6 table lists with the mapped
+// addresses.
+std::optional<SocketRow> find_udp_socket(SocketDiag& diag, bool v6, const unsigned char* local,
+                                         std::uint16_t local_port, const unsigned char* remote,
+                                         std::uint16_t remote_port) {
+    auto row = find_socket(diag, v6, IPPROTO_UDP, ~0u, local, local_port, remote, remote_port);
+    if (!row && !v6) {
+        const auto local6 = mapped(local), remote6 = mapped(remote);
+        row = find_socket(diag, true, IPPROTO_UDP, ~0u, local6.data(), local_port, remote6.data(), remote_port);
+    }
+    return row;
 }
 
 // The processes that hold sockets. Reading one descriptor's link costs a
@@ -847,7 +871,7 @@ std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(Queue& queu
             }
         }
     }
-    const auto row = find_socket(queue.diag, p.v6, IPPROTO_UDP, ~0u, local, local_port, remote, remote_port);
+    const auto row = find_udp_socket(queue.diag, p.v6, local, local_port, remote, remote_port);
     if (!row) return std::nullopt;
     {
         std::lock_guard lock(mutex_);

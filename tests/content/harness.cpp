@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -26,6 +27,16 @@ Harness::~Harness() = default;
 standins::TestCa& Harness::testCa() {
     static standins::TestCa ca("Corvane QML harness CA");
     return ca;
+}
+
+void Harness::logEngineWarnings(QQmlEngine* engine) {
+    engine->setOutputWarningsToStandardError(false);
+    QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors) {
+            QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
+                .warning("%s", qPrintable(error.toString()));
+        }
+    });
 }
 
 QObject* Harness::portal() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QQmlComponent;
+class QQmlEngine;
 class QQuickItem;
 
 namespace corvane::standins {
@@ -83,6 +84,11 @@ public:
 
     // The CA every TLS stand-in of the run serves certificates of.
     static standins::TestCa& testCa();
+
+    // Sends the binding and creation errors that a test runner's engine
+    // keeps to its `warnings` signal to the message log, like every other
+    // warning, so that an undeclared one fails the running test.
+    static void logEngineWarnings(QQmlEngine* engine);
 
 private:
     std::unique_ptr<standins::PortalStandin> portal_;

@@ -1,14 +1,14 @@
-// The QML test runner: a QApplication (tray icons and charts need one), the
-// module linked in statically, the landed ErrorInterface and BlurInterface
-// for real, fakes of the controllers under their real names, and the
-// program's network-access factory. Tests derive from HarnessTestCase, in
+// The QML test runner: the client's application object (a QApplication: tray
+// icons and charts need one; with the catalogue of catalogue.h), the module
+// linked in statically, the landed ErrorInterface and BlurInterface for
+// real, fakes of the controllers under their real names, and the program's
+// network-access factory. Tests derive from HarnessTestCase, in
 // which every warning fails the running test unless it was declared with
 // ignoreWarning().
 
 #include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QQuickImageProvider>
 #include <QSslConfiguration>
 #include <QSslCertificate>
@@ -25,12 +25,16 @@
 #include "client/controllers/multi_internet_controller.h"
 #include "client/controllers/recent_apps_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
-#include "client/models/apps_filter_model.h"
+#include "client/models/model_types.h"
 #include "client/models/routes_details_model.h"
+#include "catalogue.h"
 #include "fakes/app_controller_fake.h"
+#include "fakes/diagnostics_controller_fake.h"
 #include "fakes/error_interface_recorder.h"
 #include "fakes/game_controller_fakes.h"
+#include "fakes/games_ping_controller_fake.h"
 #include "fakes/login_controller_fake.h"
+#include "fakes/multi_internet_controller_fake.h"
 #include "fakes/recent_apps_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "harness.h"
@@ -48,13 +52,15 @@ void register_types() {
     qmlRegisterSingletonType<Harness>("Harness", 1, 0, "Harness",
                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new Harness; });
     qmlRegisterType<ErrorInterfaceRecorder>("Harness", 1, 0, "ErrorInterfaceRecorder");
+    qmlRegisterSingletonType<Catalogue>("Harness", 1, 0, "Catalogue",
+                                        [](QQmlEngine*, QJSEngine*) -> QObject* { return new Catalogue; });
+    // The list models' own QML types (AppsModel ...), as the program registers them.
+    register_model_qml_types();
     // The charts' controller, registered as the program does at start-up.
     registerRttChartControllerType();
-    // The model types the pages create, the connection details over the
-    // connections rig.
-    qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
+    // The connection details over the connections rig, in place of the
+    // program's (registered last, so the pages create this one).
     qmlRegisterType<RigConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
-    qmlRegisterAnonymousType<RoutesDetailsModel>("ConnectionDetailsModel", 1);
     qmlRegisterSingletonType<EventServiceRig>("Rigs", 1, 0, "EventServiceRig",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new EventServiceRig; });
 }
@@ -88,15 +94,18 @@ public:
         // program.
         QmlSingletons::provide(BlurInterface::instance());
         QmlSingletons::provide(BuildInfo::instance());
-        // The module's multi-internet singleton without an application
-        // object: no interfaces, the switch off.
-        QmlSingletons::provide(new MultiInternetController(nullptr, nullptr, nullptr));
-        // The recent apps as each test sets them; the game requests' real
-        // controller with the flows a rig reports.
+        // The module's multi-internet and game-ping singletons: fakes
+        // derived from the real classes, one for the whole run (tests reset
+        // them).
+        QmlSingletons::provide<MultiInternetController>(new MultiInternetControllerFake);
+        QmlSingletons::provide<GamesPingController>(new GamesPingControllerFake);
+        // The recent apps as each test sets them.
         QmlSingletons::provide<RecentAppsController>(new RecentAppsControllerFake);
-        auto* requests = new GameRequestRig;
-        QmlSingletons::provide(requests->controller());
-        qmlRegisterSingletonInstance("Rigs", 1, 0, "GameRequestRig", requests);
+        // The real game-request controller; tests feed its table
+        // (Catalogue.sendPackets, or a rig's flows from a thread of its own).
+        GameRequestController* requests = HarnessApplication::instance()->gameRequests();
+        QmlSingletons::provide(requests);
+        qmlRegisterSingletonInstance("Rigs", 1, 0, "GameRequestRig", new GameRequestRig(requests));
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -114,16 +123,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
-        // The test runner's engine keeps binding and creation errors to its
-        // `warnings` signal; they go to the message log like every other
-        // warning, so that an undeclared one fails the running test.
-        engine->setOutputWarningsToStandardError(false);
-        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
-                    .warning(error.messageType() == QtWarningMsg ? "%s" : "%s", qPrintable(error.toString()));
-            }
-        });
+        Harness::logEngineWarnings(engine);
         // Root-context objects as the program sets them, and the fakes of the
         // controllers that have no real class in the module yet, by name at
         // engine set-up: one fresh set per test file (each file gets its own
@@ -143,7 +143,7 @@ public slots:
         context->setContextProperty(QStringLiteral("GamePageController"), new GamePageControllerFake(engine));
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
-        context->setContextProperty(QStringLiteral("MultiInternetController"), new AsyncControllerFake(engine));
+        context->setContextProperty(QStringLiteral("DiagnosticsController"), new DiagnosticsControllerFake(engine));
     }
 
 private:
@@ -155,7 +155,9 @@ private:
 
 int main(int argc, char** argv) {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    QApplication app(argc, argv);
+    // The client's application object (a QApplication): the catalogue's
+    // models need it.
+    corvane::harness::HarnessApplication app(argc, argv);
     corvane::harness::Setup setup;
     setup.prepare();
     return quick_test_main_with_setup(argc, argv, "content_qml", QUICK_TEST_SOURCE_DIR, &setup);

@@ -113,6 +113,7 @@ struct Iperf3Result {
     bool ok = false;
     std::string error;
     double wire_rate = 0;  // bytes per second at the receiver, omitted seconds left out
+    double bits_per_second = 0;  // the payload's, at the receiver
     std::vector<Iperf3Interval> intervals;
 };
 
@@ -153,8 +154,9 @@ inline Iperf3Result run_iperf3(const Iperf3Run& r) {
     const int mss = r.udp ? start.value("test_start").toObject().value("blksize").toInt(1448)
                           : start.value("tcp_mss_default").toInt(1448);
     const double wire = (mss + (r.udp ? 28.0 : 52.0)) / mss / 8.0;  // bits of payload -> bytes on the wire
-    result.wire_rate =
-        report.value("end").toObject().value("sum_received").toObject().value("bits_per_second").toDouble() * wire;
+    result.bits_per_second =
+        report.value("end").toObject().value("sum_received").toObject().value("bits_per_second").toDouble();
+    result.wire_rate = result.bits_per_second * wire;
     for (const auto& value : report.value("intervals").toArray()) {
         const QJsonObject sum = value.toObject().value("sum").toObject();
         if (sum.value("omitted").toBool()) {

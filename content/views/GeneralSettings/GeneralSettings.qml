@@ -3,13 +3,15 @@ import corvane
 
 // Stand-in for the general settings page until it lands: the page frame with its title and a
 // note that the page is not built yet. It takes the properties the
-// first-run tutorial passes to every page it opens.
+// first-run tutorial passes to every page it opens, and the one the
+// multi-internet page's notice sets.
 Corvane_Page {
     objectName: "GeneralSettingsStandin"
 
     property bool showDisconnectGame: false
     property bool selectManual: false
     property bool selectAutomatic: false
+    property bool scrollToPacketsRedirection: false
 
     title: qsTr("General Settings")
     headerImage: "GeneralSettings.png"

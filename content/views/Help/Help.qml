@@ -3,7 +3,8 @@ import corvane
 
 // Stand-in for the help page until it lands: the page frame with its title and a
 // note that the page is not built yet. It takes the properties the
-// first-run tutorial passes to every page it opens.
+// first-run tutorial passes to every page it opens; the multi-internet
+// error modal's support link leads here too.
 Corvane_Page {
     objectName: "HelpStandin"
 

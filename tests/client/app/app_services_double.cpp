@@ -1,12 +1,18 @@
 #include "tests/client/app/app_services_double.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
 
+#include <arpa/inet.h>
+
+#include <cstdio>
 #include <stdexcept>
 
 #include "client/app/connection.h"
+#include "client/app/corvane_app.h"
 #include "libcorvane/catalog/app.h"
 
 namespace corvane {
@@ -56,6 +62,20 @@ std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*
     return std::make_unique<CommandLineInterface>(static_cast<int>(args.size()), args.data());
 }
 
+bool init_and_start_core(CorvaneApp& app, DiskStorage& storage) {
+    app.init(&storage);
+    QElapsedTimer waited;
+    waited.start();
+    while (!app.coreStarted() && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (!app.coreStarted()) {
+        std::fprintf(stderr, "the core library did not start\n");
+        return false;
+    }
+    return true;
+}
+
 AppInfo game_app_info(std::uint32_t id, const QString& name) {
     AppInfo info;
     auto record = std::make_shared<libcorvane::App>();
@@ -67,6 +87,17 @@ AppInfo game_app_info(std::uint32_t id, const QString& name) {
     info.name = name;
     info.category = QStringLiteral("game");
     return info;
+}
+
+BridgeServerEntry loopback_bridge(std::uint32_t id, std::uint8_t continent, const std::string& country) {
+    BridgeServerEntry entry;
+    entry.id = id;
+    entry.name = QStringLiteral("bs-%1").arg(id);
+    entry.ipv4.family = 4;
+    entry.ipv4.ipv4 = htonl(0x7f000100 + id);
+    entry.country_code = country;
+    entry.continent = continent;
+    return entry;
 }
 
 std::shared_ptr<Connection> make_test_connection(App* app, std::uint64_t descriptor, std::uint32_t pid,

@@ -25,9 +25,12 @@
 #include "client/core/app_info.h"
 #include "client/core/command_line_interface.h"
 #include "client/core/disk_storage.h"
+#include "client/core/initial_data.h"
 #include "client/log/log.h"
 
 namespace corvane {
+
+class CorvaneApp;
 
 namespace app_test {
 
@@ -56,6 +59,12 @@ struct TempStorage {
 // Parses `args` (without the program name) as the process's command line.
 std::unique_ptr<CommandLineInterface> parse_command_line(std::vector<const char*> args);
 
+// Initializes `app` over `storage` and runs the event loop until its core
+// library has started; false (with a line on stderr) when it does not
+// within 30 seconds. For test programs that drive the application object
+// without a test framework's main.
+bool init_and_start_core(CorvaneApp& app, DiskStorage& storage);
+
 // A connection as the local server would make it for the app's flow.
 std::shared_ptr<Connection> make_test_connection(App* app = nullptr, std::uint64_t descriptor = 1,
                                                  std::uint32_t pid = 0,
@@ -63,6 +72,9 @@ std::shared_ptr<Connection> make_test_connection(App* app = nullptr, std::uint64
 
 // A game of the catalogue that uses TCP and UDP.
 AppInfo game_app_info(std::uint32_t id, const QString& name);
+
+// A bridge of the initial data named "bs-<id>" on 127.0.1.<id>, IPv4 only.
+BridgeServerEntry loopback_bridge(std::uint32_t id, std::uint8_t continent, const std::string& country = {});
 
 struct CallLog {
     std::vector<std::string> calls;

@@ -161,16 +161,6 @@ public:
     GameOverlayService* createGameOverlay(QObject* parent) override { return overlay = new Overlay(parent); }
 };
 
-BridgeServerEntry bridge(std::uint32_t id, std::uint8_t continent) {
-    BridgeServerEntry entry;
-    entry.id = id;
-    entry.name = QStringLiteral("bs-%1").arg(id);
-    entry.ipv4.family = 4;
-    entry.ipv4.ipv4 = htonl(0x7f000100 + id);
-    entry.continent = continent;
-    return entry;
-}
-
 FinalServer final_server(std::uint32_t id, const char* name, std::uint8_t continent) {
     FinalServer fs;
     fs.id = static_cast<std::int32_t>(id);
@@ -182,8 +172,8 @@ FinalServer final_server(std::uint32_t id, const char* name, std::uint8_t contin
 
 QSharedPointer<InitialData> initial_data() {
     auto data = QSharedPointer<InitialData>::create();
-    for (std::uint32_t id = 1; id <= 6; ++id) data->bridges.append(bridge(id, id <= 3 ? kEU : kNA));
-    for (std::uint32_t id = 11; id <= 15; ++id) data->bridges.append(bridge(id, kEU));
+    for (std::uint32_t id = 1; id <= 6; ++id) data->bridges.append(loopback_bridge(id, id <= 3 ? kEU : kNA));
+    for (std::uint32_t id = 11; id <= 15; ++id) data->bridges.append(loopback_bridge(id, kEU));
     data->final_servers = {final_server(kRome, "Rome 1", kEU), final_server(kMilan, "Milan 2", kEU),
                            final_server(kSaoPaulo, "SaoPaulo 3", kSA), final_server(kTokyo, "Tokyo 4", kAS)};
     AppInfo plain = game_app_info(kPlain, QStringLiteral("Plain"));

@@ -9,7 +9,9 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
 
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -57,6 +59,17 @@ struct NetworkSide {
         dns->set("a.example", dns_standin::kA, entry);
         dns->set("b.example", dns_standin::kA, entry);
         add_cdn_names(*dns);
+    }
+
+    // A server's counts, read on the servers' thread.
+    relay_standin::EchoStats stats_of(const relay_standin::TcpEchoServer& server) {
+        std::promise<relay_standin::EchoStats> read;
+        boost::asio::post(echo_io, [&] {
+            relay_standin::EchoStats stats;
+            server.add_stats(stats);
+            read.set_value(stats);
+        });
+        return read.get_future().get();
     }
 
     void start_servers() {

@@ -37,6 +37,7 @@
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/divert/cdn_netns.h"
+#include "tests/client/divert/game_flows.h"
 #include "tests/client/divert/network_side.h"
 #include "tests/client/divert/eventually.h"
 #include "tests/client/divert/held_game.h"
@@ -197,6 +198,9 @@ protected:
         while (!out.empty() && out.back() == '\n') out.pop_back();
         return out;
     }
+    divert_test::RunGame runner() {
+        return [this](const std::vector<std::string>& args) { return game(args); };
+    }
     std::uint64_t relay_sessions() {
         std::uint64_t n = 0;
         for (const auto& bridge : g_world->tunnel->relay->snapshot().bridges) n += bridge.accepted;
@@ -247,6 +251,11 @@ TEST_F(NfsdkNetns, GameTcpAndUdpFlowsCrossTheTunnelAndTheGameSeesOnlyTheServer) 
         {"TCP IPv6", {"tcp", "3fff:77::2", std::to_string(g_world->tcp6->port()), "20000"}, "3fff:77::2"},
         {"UDP IPv4", {"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "5"}, "192.168.77.2"},
         {"UDP IPv6", {"udp", "3fff:77::2", std::to_string(g_world->udp6->port()), "1000", "5"}, "3fff:77::2"},
+        // A dual-stack IPv6 socket that talks IPv4 is the game's all the same.
+        {"TCP dual-stack", {"tcp", "::ffff:192.168.77.2", std::to_string(g_world->tcp4->port()), "20000"},
+         "::ffff:192.168.77.2"},
+        {"UDP dual-stack", {"udp", "::ffff:192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "5"},
+         "::ffff:192.168.77.2"},
     };
     auto log = apps_test::LogCapture::install();
     for (const auto& c : cases) {
@@ -261,6 +270,16 @@ TEST_F(NfsdkNetns, GameTcpAndUdpFlowsCrossTheTunnelAndTheGameSeesOnlyTheServer) 
         EXPECT_GT(created.load(), before) << c.name << ": the flow did not reach the local server";
         EXPECT_GT(relay_sessions(), sessions) << c.name << ": the relay saw no session";
     }
+}
+
+// The local server's connection closes as soon as both ends sent their
+// FIN, while the game may not yet have read the end of the download.
+TEST_F(NfsdkNetns, LargeFlowsArriveWholeAndEndCleanly) {
+    divert_test::expect_large_flows_whole(runner(), g_world->tcp4->port());
+}
+
+TEST_F(NfsdkNetns, ADeadTunnelResetsTheGamesConnection) {
+    divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
 }
 
 TEST_F(NfsdkNetns, OtherProcessesPassUntouched) {

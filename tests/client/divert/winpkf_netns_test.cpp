@@ -33,6 +33,7 @@
 #include "compat/ndisapi/tap_bridge.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/divert/cdn_netns.h"
+#include "tests/client/divert/game_flows.h"
 #include "tests/client/divert/network_side.h"
 #include "tests/client/divert/resolver_netns.h"
 #include "tests/client/proxy/tunnel_environment.h"
@@ -178,6 +179,9 @@ protected:
         while (!out.empty() && out.back() == '\n') out.pop_back();
         return out;
     }
+    divert_test::RunGame runner() {
+        return [this](const std::vector<std::string>& args) { return game(args); };
+    }
     // Sessions the relay has accepted so far, over all bridges.
     std::uint64_t relay_sessions() {
         std::uint64_t n = 0;
@@ -202,6 +206,11 @@ TEST_F(DivertNetns, GameTcpAndUdpFlowsCrossTheTunnelAndComeBackIntact) {
         {"UDP IPv4", {"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "5"}, "192.168.77.2"},
         {"UDP IPv6", {"udp", "3fff:77::2", std::to_string(g_world->udp6->port()), "1000", "5"}, "3fff:77::2"},
         {"UDP above the MTU", {"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "3000", "2"}, "192.168.77.2"},
+        // A dual-stack IPv6 socket that talks IPv4 is the game's all the same.
+        {"TCP dual-stack", {"tcp", "::ffff:192.168.77.2", std::to_string(g_world->tcp4->port()), "20000"},
+         "::ffff:192.168.77.2"},
+        {"UDP dual-stack", {"udp", "::ffff:192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "5"},
+         "::ffff:192.168.77.2"},
     };
     for (const auto& c : cases) {
         const int before = created.load();
@@ -211,6 +220,21 @@ TEST_F(DivertNetns, GameTcpAndUdpFlowsCrossTheTunnelAndComeBackIntact) {
         EXPECT_GT(created.load(), before) << c.name << ": the flow did not reach the local server";
         EXPECT_GT(relay_sessions(), sessions) << c.name << ": the relay saw no session";
     }
+}
+
+// The local server's connection closes as soon as both ends sent their
+// FIN, while its socket still holds the end of the download: the turn-around
+// lasts until that tail and the FIN have reached the game.
+TEST_F(DivertNetns, LargeFlowsArriveWholeAndEndCleanly) {
+    auto log = apps_test::LogCapture::install();
+    divert_test::expect_large_flows_whole(runner(), g_world->tcp4->port());
+    for (const auto& line : log->lines()) {
+        EXPECT_EQ(line.find("Dropped local server frame without a connection"), std::string::npos) << line;
+    }
+}
+
+TEST_F(DivertNetns, ADeadTunnelResetsTheGamesConnection) {
+    divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
 }
 
 TEST_F(DivertNetns, OtherProcessesAndIcmpPassUntouched) {
@@ -274,6 +298,23 @@ TEST_F(DivertNetnsCdn, ConnectionGoesToTheTargetAndTheGameSeesTheAddressItAskedF
     // Only 192.168.77.2 serves the port: the echo proves where the connection went.
     EXPECT_EQ(game({"tcp", "192.168.77.5", port, "20000"}), "ok 192.168.77.5 20000");
     EXPECT_EQ(created.load(), before);  // redirected on the wire, not proxified
+}
+
+// The app's final server cannot carry IPv6: its IPv6 flows go direct.
+class DivertNetnsIpv4OnlyServer : public DivertNetns {
+protected:
+    void before_start(WinpkFilterThread::Environment& env) override { env.ipv6_final_servers.clear(); }
+};
+
+TEST_F(DivertNetnsIpv4OnlyServer, APassedFlowOfTheGameEndsAtItsServer) {
+    const int before = created.load();
+    const auto at_server = g_world->stats_of(*g_world->tcp6);
+    EXPECT_EQ(game({"tcp", "3fff:77::2", std::to_string(g_world->tcp6->port()), "100000"}), "ok 3fff:77::2 100000");
+    EXPECT_EQ(created.load(), before);  // passed, not proxified
+    const auto after = g_world->stats_of(*g_world->tcp6);
+    EXPECT_EQ(after.tcp_bytes - at_server.tcp_bytes, 100000u);
+    EXPECT_EQ(after.tcp_fins - at_server.tcp_fins, 1u);  // the game's FIN reached the server
+    EXPECT_EQ(after.tcp_resets, at_server.tcp_resets);
 }
 
 class DivertNetnsBlocked : public DivertNetns {

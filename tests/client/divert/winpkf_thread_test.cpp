@@ -183,10 +183,14 @@ protected:
         rig.owners[40000] = owner(100, L"game.exe");
         rig.make();
     }
-    std::vector<std::uint8_t> app_frame(std::uint8_t flags, std::uint16_t dport = 7000, bool v6 = false) {
+    std::vector<std::uint8_t> app_frame(std::uint8_t flags, std::uint16_t dport = 7000, bool v6 = false,
+                                        std::uint32_t seq = 1000, std::uint32_t ack = 0, std::size_t payload = 0) {
         Spec s;
         s.flags = flags;
         s.dport = dport;
+        s.seq = seq;
+        s.ack = ack;
+        s.payload.assign(payload, 0x61);
         if (v6) {
             s.src = "3fff:77::1";
             s.dst = "3fff:77::2";
@@ -194,11 +198,15 @@ protected:
         return frames::build(s);
     }
     // A frame of the local server's socket back to the game's port.
-    std::vector<std::uint8_t> ls_frame(std::uint8_t flags, bool v6 = false) {
+    std::vector<std::uint8_t> ls_frame(std::uint8_t flags, bool v6 = false, std::uint32_t seq = 1000,
+                                       std::uint32_t ack = 0, std::size_t payload = 0) {
         Spec s;
         s.sport = v6 ? 5002 : 5001;
         s.dport = 40000;
         s.flags = flags;
+        s.seq = seq;
+        s.ack = ack;
+        s.payload.assign(payload, 0x62);
         s.src = v6 ? "3fff:77::1" : "192.168.77.1";
         s.dst = v6 ? "3fff:77::2" : "192.168.77.2";
         return frames::build(s);
@@ -233,15 +241,20 @@ TEST_F(WinpkfTcp, HandshakeDataAndCloseFollowTheStateTable) {
         EXPECT_EQ(rig.injected[0][1], 0x11);  // Ethernet addresses swapped
         EXPECT_EQ(state(!v6), 1);
 
+        // The game's sequence numbers start at 1000, the local server's at 5000.
         struct Step {
             bool from_ls;
             std::uint8_t flags;
+            std::uint32_t seq, ack;
             int state_after;  // -1: block erased
         };
-        const Step steps[] = {{true, kSyn | kAck, 2}, {false, kAck, 3}, {true, kAck, 3},   {false, kAck, 3},
-                              {false, kFin | kAck, 4}, {true, kFin | kAck, 5}, {false, kAck, -1}};
+        const Step steps[] = {{true, kSyn | kAck, 5000, 1001, 2}, {false, kAck, 1001, 5001, 3},
+                              {true, kAck, 5001, 1001, 3},        {false, kAck, 1001, 5001, 3},
+                              {false, kFin | kAck, 1001, 5001, 4}, {true, kFin | kAck, 5001, 1002, 5},
+                              {false, kAck, 1002, 5002, -1}};
         for (const auto& step : steps) {
-            auto frame = step.from_ls ? ls_frame(step.flags, v6) : app_frame(step.flags, 7000, v6);
+            auto frame = step.from_ls ? ls_frame(step.flags, v6, step.seq, step.ack)
+                                      : app_frame(step.flags, 7000, v6, step.seq, step.ack);
             rig.injected.clear();
             EXPECT_TRUE(step.from_ls ? rig.outbound(frame) : rig.outbound(frame));
             ASSERT_EQ(rig.injected.size(), 1u);
@@ -253,6 +266,62 @@ TEST_F(WinpkfTcp, HandshakeDataAndCloseFollowTheStateTable) {
                 EXPECT_EQ(out.dport(), 40000);
             }
             EXPECT_EQ(state(!v6), step.state_after) << int(step.flags);
+        }
+    }
+}
+
+// The block turns the flow around until both FINs are acknowledged, however
+// the ends interleave: the local server's socket may still be sending when
+// its connection has closed, and an ACK of earlier data is not the end.
+TEST_F(WinpkfTcp, TeardownLastsUntilBothFinsAreAcknowledged) {
+    struct Frame {
+        bool from_ls;
+        std::uint8_t flags;
+        std::uint32_t seq, ack;
+        std::size_t payload;
+        int state_after;  // -1: block erased
+    };
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+    };
+    const Case cases[] = {
+        {"the game ends first, the server's tail follows",
+         {{false, kFin | kAck, 1001, 5001, 0, 4},
+          {true, kAck, 5001, 1002, 1000, 4},
+          {true, kFin | kAck, 6001, 1002, 500, 5},
+          {false, kAck, 1002, 6001, 0, 5},  // the tail's data, not yet its FIN
+          {true, kFin | kAck, 6001, 1002, 500, 5},  // sent again
+          {false, kAck, 1002, 6502, 0, -1}}},
+        {"the server ends first",
+         {{true, kFin | kAck, 5001, 1001, 100, 4},
+          {false, kAck, 1001, 5101, 0, 4},
+          {false, kFin | kAck, 1001, 5102, 0, 5},
+          {true, kAck, 5102, 1002, 0, -1}}},
+        {"both end at once",
+         {{false, kFin | kAck, 1001, 5001, 0, 4},
+          {true, kFin | kAck, 5001, 1001, 0, 5},
+          {true, kAck, 5002, 1002, 0, 5},
+          {false, kAck, 1002, 5002, 0, -1}}},
+        {"the server's reset ends it at once",
+         {{false, kFin | kAck, 1001, 5001, 0, 4}, {true, kRst, 5001, 0, 0, -1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto syn = app_frame(kSyn, 7000, false, 1000);
+        ASSERT_TRUE(rig.outbound(syn));
+        auto synack = ls_frame(kSyn | kAck, false, 5000, 1001);
+        ASSERT_TRUE(rig.outbound(synack));
+        auto ack = app_frame(kAck, 7000, false, 1001, 5001);
+        ASSERT_TRUE(rig.outbound(ack));
+        ASSERT_EQ(state(), 3);
+        for (const auto& f : c.frames) {
+            auto frame = f.from_ls ? ls_frame(f.flags, false, f.seq, f.ack, f.payload)
+                                   : app_frame(f.flags, 7000, false, f.seq, f.ack, f.payload);
+            rig.injected.clear();
+            EXPECT_TRUE(rig.outbound(frame));
+            EXPECT_EQ(rig.injected.size(), 1u);  // turned around, the last one too
+            EXPECT_EQ(state(), f.state_after) << (f.from_ls ? "server " : "game ") << int(f.flags) << " " << f.ack;
         }
     }
 }
@@ -274,6 +343,10 @@ TEST_F(WinpkfTcp, EdgeCasesAsATable) {
          false, 0, -1},
         {"IPv6 SYN with an IPv4-only FS passes", [&] { return app_frame(kSyn, 7000, true); }, false, 0, -1},
         {"local server frame without a block is dropped", [&] { return ls_frame(kSyn | kAck); }, true, 0, -1},
+        // A flow no SYN turned around (passed, or older than the proxy) ends where it goes.
+        {"FIN of a flow that is not the local server's passes", [&] { return app_frame(kFin | kAck, 7000, false, 1000, 1, 1008); },
+         false, 0, -1},
+        {"RST of a flow that is not the local server's passes", [&] { return app_frame(kRst | kAck); }, false, 0, -1},
     };
     for (const auto& c : cases) {
         rig.injected.clear();

@@ -15,6 +15,8 @@
 using namespace corvane;
 using namespace corvane::models_test;
 
+Q_DECLARE_METATYPE(std::vector<corvane::models_test::AppSpec>)
+
 namespace {
 
 QStringList names(const QAbstractItemModel& model) {
@@ -236,23 +238,77 @@ private slots:
         QCOMPARE(names(proxy), QStringList{"Solo"});
     }
 
+    // A letter names its first row in the view's own order (enabled apps
+    // first, each group in locale order), among the apps that are not
+    // enabled, else among the enabled ones.
+    void alphabeticalIndex_data() {
+        QTest::addColumn<std::vector<AppSpec>>("apps");
+        QTest::addColumn<int>("sortRole");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QList<int>>("positions");
+
+        const int name = AppsModel::Name;
+        const int enabled = AppsModel::Enabled;
+        QTest::newRow("locale order, lower-case names") << std::vector<AppSpec>{{1, "apex"}, {2, "Zed"}, {3, ""}}
+                                                        << name << "AZa#" << QList<int>{1, 2, 0, 0};
+        // Enabled: apex, Bravo, Zulu; then 1up, Alpha, beta, Éclair.
+        QTest::newRow("enabled first")
+            << std::vector<AppSpec>{{1, "apex", "Game", "", true}, {2, "Alpha"}, {3, "beta"},
+                                                 {4, "Bravo", "Game", "", true}, {5, "Zulu", "Game", "", true},
+                                                 {6, "1up"}, {7, QString::fromUtf8("\xc3\x89" "clair")}}
+            << enabled << QString::fromUtf8("ABZ1\xc3\x89#Q") << QList<int>{4, 5, 2, 3, 6, 0, 0};
+    }
+
     void alphabeticalIndex() {
-        fixture->load({{1, "apex"}, {2, "Zed"}, {3, ""}});
+        QFETCH(std::vector<AppSpec>, apps);
+        QFETCH(int, sortRole);
+        QFETCH(QString, letters);
+        QFETCH(QList<int>, positions);
+
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        fixture->load(apps);
+        connectApps();
         model->setApps(fixture->registry.get());
         AppsFilterModel proxy;
+        proxy.setSortRole(sortRole);
         proxy.updateAlphabeticalIndexes();
-        // Sorted by code units: "", "Zed", "apex".
-        QCOMPARE(proxy.getAlphabeticalIndex('Z'), 1);
-        QCOMPARE(proxy.getAlphabeticalIndex('A'), 2);
-        QCOMPARE(proxy.getAlphabeticalIndex('a'), 0);
-        QCOMPARE(proxy.getAlphabeticalIndex('#'), 0);
+        for (int i = 0; i < letters.size(); ++i) {
+            QCOMPARE(proxy.getAlphabeticalIndex(letters[i]), positions[i]);
+        }
+        // Each named row is the first of its letter among the rows shown.
+        for (int i = 0; i < letters.size(); ++i) {
+            const int row = positions[i];
+            const QString shown = proxy.index(row, 0).data(AppsModel::Name).toString();
+            if (letters[i] != QLatin1Char('#') && row > 0) {
+                QCOMPARE(shown.front().toUpper(), letters[i]);
+            }
+        }
+    }
 
-        // A stale index until the next update.
+    // The table changes only through the call: a stale index until the next.
+    void alphabeticalIndexIsRebuiltOnlyOnRequest() {
+        fixture->load({{1, "apex"}, {2, "Zed"}, {3, "Bravo", "Game", "", true}});
+        connectApps();
+        model->setApps(fixture->registry.get());
+        AppsFilterModel proxy;
+        proxy.setSortRole(AppsModel::Enabled);
+        proxy.updateAlphabeticalIndexes();
+        QCOMPARE(proxy.getAlphabeticalIndex('Z'), 2);
+        QCOMPARE(proxy.getAlphabeticalIndex('B'), 0);
         proxy.setFilter("apex");
-        QCOMPARE(proxy.getAlphabeticalIndex('Z'), 1);
+        QCOMPARE(proxy.getAlphabeticalIndex('Z'), 2);
         proxy.updateAlphabeticalIndexes();
         QCOMPARE(proxy.getAlphabeticalIndex('Z'), 0);
         QCOMPARE(proxy.getAlphabeticalIndex('A'), 0);
+        // An enable that moves a row waits for the next rebuild as well.
+        proxy.setFilter("");
+        proxy.updateAlphabeticalIndexes();
+        QCOMPARE(proxy.getAlphabeticalIndex('A'), 1);
+        fixture->app(1)->enable();
+        QCOMPARE(proxy.getAlphabeticalIndex('A'), 1);
+        proxy.updateAlphabeticalIndexes();
+        QCOMPARE(proxy.getAlphabeticalIndex('A'), 0);
+        QCOMPARE(proxy.getAlphabeticalIndex('Z'), 2);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -16,8 +17,10 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <memory>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -297,6 +300,19 @@ private slots:
                                           Q_ARG(QVariant, "HomePage"), Q_ARG(QVariant, QVariant()),
                                           Q_ARG(QVariant, false)));
         QCOMPARE(pages->property("currentPage").toString(), QString("HomePage"));
+        // The multi-internet page and the network analyzer over the program's
+        // controllers and stand-ins, made in the page area as its loader
+        // makes a page (the first-run survey holds the loader itself here).
+        for (const auto& [source, name] : {std::pair{"views/MultiInternet/MultiInternet.qml", "MultiInternet"},
+                                            std::pair{"views/ConnectionDiagnostics/Diagnostics.qml", "Diagnostics"}}) {
+            QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/corvane/content/") + source));
+            std::unique_ptr<QObject> page(component.beginCreate(qmlContext(pages)));
+            QVERIFY2(page, qPrintable(component.errorString()));
+            qobject_cast<QQuickItem*>(page.get())->setParentItem(qobject_cast<QQuickItem*>(pages));
+            component.completeCreate();
+            QCOMPARE(page->objectName(), QString(name));
+            QTest::qWait(50);
+        }
         auto* dialog = main_window->property("modalDialog").value<QObject*>();
         QVERIFY(dialog != nullptr);
         DialogCallback* answer = ErrorInterface::instance()->showDialog("Title", "Text", 0);
@@ -333,6 +349,21 @@ private slots:
         emit BlurInterface::instance()->displayBlur(QString("Working"));
         QCOMPARE(object->property("got").toString(), QString("Working|"));
 
+        // The game pings' singleton is the program's instance, not one the
+        // engine makes and owns.
+        QQmlComponent pings(engine);
+        pings.setData("import QtQml\nimport corvane\nQtObject { property QtObject controller: GamesPingController\n"
+                      "  property int stored: GamesPingController.getHistory().length }",
+                      QUrl::fromLocalFile(QDir::temp().filePath("pings.qml")));
+        std::unique_ptr<QObject> pings_object(pings.create());
+        QVERIFY2(pings_object, qPrintable(pings.errorString()));
+        auto* controller = pings_object->property("controller").value<QObject*>();
+        QVERIFY(controller != nullptr);
+        QCOMPARE(controller->parent(), static_cast<QObject*>(engine));
+        QCOMPARE(QQmlEngine::objectOwnership(controller), QQmlEngine::CppOwnership);
+        QCOMPARE(pings_object->property("stored").toInt(), 0);
+        pings_object.reset();
+
         delete engine;
         delete objects.connections_model;
         delete objects.network_map_controller;
@@ -351,6 +382,43 @@ private slots:
         QVERIFY(app()->mainWindow != 0);
         QCOMPARE(app()->hudWindow, WId(0));
         QCOMPARE(errors_in(log->lines), QStringList{"0 Could not determine hud window"});
+        delete engine;
+        delete objects.connections_model;
+        delete objects.network_map_controller;
+    }
+
+    void networkAnalyzerTypesReachQml() {
+        QTemporaryDir dir;
+        QFile qml(dir.filePath("Analyzer.qml"));
+        QVERIFY(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick\nimport QtQuick.Window\nQtObject { property Window w: Window { objectName: \"main\" } }\n");
+        qml.close();
+        CustomNetworkAccessManagerFactory factory;
+        auto* engine = create_qml_engine(app());
+        const auto objects = load_qml_root(engine, app(), &factory, {}, QUrl::fromLocalFile(qml.fileName()));
+        // The controllers by name, the route test's and the speed test's
+        // values from their own modules.
+        QQmlComponent probe(engine);
+        probe.setData("import QtQml\nimport Mtr 1.0\nimport Speedtest 1.0\nQtObject {\n"
+                      "  property int noReply: Mtr.NoReply\n  property int unreachable: Mtr.Unreacheable\n"
+                      "  property int done: Speedtest.Done\n  property int current: ScannerController.currentTest\n"
+                      "  property int phase: ScannerController.speedtestState\n"
+                      "  property bool monitoring: DiagnosticsController.enabled\n"
+                      "  property int servers: DiagnosticsController.getServers().length\n}\n",
+                      QUrl("qrc:/analyzer-probe.qml"));
+        std::unique_ptr<QObject> object(probe.create());
+        QVERIFY2(object, qPrintable(probe.errorString()));
+        QCOMPARE(object->property("noReply").toInt(), 2);
+        QCOMPARE(object->property("unreachable").toInt(), 3);
+        QCOMPARE(object->property("done").toInt(), 9);
+        QCOMPARE(object->property("current").toInt(), 0);
+        QCOMPARE(object->property("phase").toInt(), 0);
+        QCOMPARE(object->property("monitoring").toBool(), false);
+        QCOMPARE(object->property("servers").toInt(), 0);
+        QQmlComponent made(engine);
+        made.setData("import QtQml\nimport Mtr 1.0\nMtr {}\n", QUrl("qrc:/analyzer-made.qml"));
+        QVERIFY(made.isError());
+        QVERIFY2(made.errorString().contains("This component cannot be created by QML"), qPrintable(made.errorString()));
         delete engine;
         delete objects.connections_model;
         delete objects.network_map_controller;

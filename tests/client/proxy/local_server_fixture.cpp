@@ -119,6 +119,24 @@ std::string LocalServerFixture::read_game(ip::tcp::socket& game, std::size_t n) 
     return got;
 }
 
+boost::system::error_code LocalServerFixture::read_end(ip::tcp::socket& game) {
+    game.non_blocking(true);
+    std::vector<char> chunk(1 << 16);
+    boost::system::error_code end;
+    run_until([&] {
+        for (;;) {
+            boost::system::error_code error;
+            game.read_some(boost::asio::buffer(chunk), error);
+            if (error == boost::asio::error::would_block) return false;
+            if (error) {
+                end = error;
+                return true;
+            }
+        }
+    }, 20s);
+    return end;
+}
+
 std::shared_ptr<corvane::Connection> LocalServerFixture::only_connection() {
     return created.size() == 1 ? created.front() : nullptr;
 }

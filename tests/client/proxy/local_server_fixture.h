@@ -51,6 +51,9 @@ public:
     ip::tcp::socket connect_game(const ip::address& from = ip::make_address("127.0.0.1"));
     // Reads what the game socket has until `n` bytes or end of stream.
     std::string read_game(ip::tcp::socket& game, std::size_t n);
+    // Reads the game socket to its end: eof for a clean end, else the error
+    // (connection_reset for a reset).
+    boost::system::error_code read_end(ip::tcp::socket& game);
 
     std::shared_ptr<corvane::Connection> only_connection();
     // What the library does when asked to close: both close callbacks.

@@ -4,6 +4,7 @@
 
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <shared_mutex>
 
@@ -101,10 +102,11 @@ TEST_F(LocalServerTest, TcpFlowGoesUpAndDownAndClosesOnce) {
     core_close(connection->descriptor);
     EXPECT_TRUE(connection->closed);
     EXPECT_EQ(server->connection_count(), 0u);
-    EXPECT_EQ(read_game(game, 1), "");  // the game's socket is closed
+    EXPECT_EQ(read_end(game), boost::asio::error::connection_reset);  // closed before the FINs: a reset
     {
+        // The diversion still turns the socket's reset around; it erases the block.
         std::shared_lock lock(pcbs->tcp_lock);
-        EXPECT_TRUE(pcbs->tcp_blocks.empty());
+        EXPECT_EQ(pcbs->tcp_blocks.size(), 1u);
     }
     LocalServer::on_connection_closed(connection->descriptor);  // a second report finds nothing
     const std::string d = std::to_string(connection->descriptor);
@@ -139,6 +141,49 @@ TEST_F(LocalServerTest, HalfClosesInBothDirections) {
     game.read_some(boost::asio::buffer(&byte, 1), error);
     EXPECT_EQ(error, boost::asio::error::eof);
     EXPECT_FALSE(only_connection()->closed);  // a FIN does not close the connection
+}
+
+// The game's socket when the library closes the connection, with a tail
+// still queued for it: after both FINs it gets the tail and then the end of
+// the stream; after anything else (the relays gone, a refusal, a stop, an
+// error) a reset, never an end that would pass for a clean one.
+TEST_F(LocalServerTest, TheGameReadsAnEndOnlyAfterBothFins) {
+    struct Case {
+        const char* name;
+        bool game_fin;
+        bool server_fin;
+        boost::system::error_code end;
+    };
+    const Case cases[] = {
+        {"both FINs", true, true, boost::asio::error::eof},
+        {"the server's FIN only", false, true, boost::asio::error::connection_reset},
+        {"the game's FIN only", true, false, boost::asio::error::connection_reset},
+        {"no FIN", false, false, boost::asio::error::connection_reset},
+    };
+    start(DivertDriver::nfsdk);
+    // Larger than the socket takes at once: most of it is still queued.
+    const std::string tail(16 << 20, 't');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto game = connect_game();
+        record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+        game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+        const auto before = created.size();
+        ASSERT_TRUE(run_until([&] { return created.size() == before + 1; }));
+        const auto d = created.back()->descriptor;
+        if (c.game_fin) {
+            game.shutdown(ip::tcp::socket::shutdown_send);
+            const auto& fins = ScriptedCore::instance().fins;
+            ASSERT_TRUE(run_until([&] { return std::count(fins.begin(), fins.end(), d) == 1; }));
+        }
+        LocalServer::on_connection_payload_received(d, tail.data(), tail.size());
+        if (c.server_fin) LocalServer::on_connection_tcp_fin_received(d);
+        core_close(d);
+        if (c.end == boost::asio::error::eof) {
+            EXPECT_TRUE(read_game(game, tail.size()) == tail);
+        }
+        EXPECT_EQ(read_end(game), c.end);
+    }
 }
 
 TEST_F(LocalServerTest, PayloadsArrivingDuringAWriteSuspendDownstreamByQueueLength) {
@@ -450,7 +495,8 @@ TEST_F(LocalServerTest, StopClosesEveryConnectionOnce) {
     const auto& closes = ScriptedCore::instance().closes;
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_EQ(closes[0], std::make_pair(created[0]->descriptor, std::string("Stop event")));
-    EXPECT_EQ(read_game(second, 1), "");
+    EXPECT_EQ(read_end(first), boost::asio::error::connection_reset);  // a stop is no clean end
+    EXPECT_EQ(read_end(second), boost::asio::error::connection_reset);
     // Late callbacks of a listed connection are still handled.
     EXPECT_EQ(server->connection_count(), 1u);
     LocalServer::on_connection_closed(created[1]->descriptor);

@@ -29,7 +29,9 @@ namespace ip = boost::asio::ip;
 using Clock = std::chrono::steady_clock;
 
 // A child holding a UDP socket on 0.0.0.0, one on 127.0.0.1 and a TCP
-// connection to `tcp_port`; it reports their ports and waits to be killed.
+// connection to `tcp_port`, and the same from dual-stack IPv6 sockets (a UDP
+// socket on :: and a TCP connection to ::ffff:127.0.0.1), which the system
+// lists among the IPv6 sockets; it reports their ports and waits to be killed.
 struct SocketChild {
     explicit SocketChild(std::uint16_t tcp_port) {
         int report[2];
@@ -46,7 +48,15 @@ struct SocketChild {
                 getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
                 return ntohs(a.sin_port);
             };
-            std::uint16_t ports[3] = {bound_udp(INADDR_ANY), bound_udp(INADDR_LOOPBACK), 0};
+            const int off = 0;
+            const int u6 = socket(AF_INET6, SOCK_DGRAM, 0);
+            setsockopt(u6, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+            sockaddr_in6 any6{};
+            any6.sin6_family = AF_INET6;
+            bind(u6, reinterpret_cast<sockaddr*>(&any6), sizeof(any6));
+            socklen_t n6 = sizeof(any6);
+            getsockname(u6, reinterpret_cast<sockaddr*>(&any6), &n6);
+            std::uint16_t ports[5] = {bound_udp(INADDR_ANY), bound_udp(INADDR_LOOPBACK), 0, ntohs(any6.sin6_port), 0};
             const int t = socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in to{};
             to.sin_family = AF_INET;
@@ -56,6 +66,16 @@ struct SocketChild {
             socklen_t n = sizeof(to);
             getsockname(t, reinterpret_cast<sockaddr*>(&to), &n);
             ports[2] = ntohs(to.sin_port);
+            const int t6 = socket(AF_INET6, SOCK_STREAM, 0);
+            setsockopt(t6, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+            sockaddr_in6 to6{};
+            to6.sin6_family = AF_INET6;
+            to6.sin6_port = htons(tcp_port);
+            inet_pton(AF_INET6, "::ffff:127.0.0.1", &to6.sin6_addr);
+            if (connect(t6, reinterpret_cast<sockaddr*>(&to6), sizeof(to6)) != 0) _exit(1);
+            n6 = sizeof(to6);
+            getsockname(t6, reinterpret_cast<sockaddr*>(&to6), &n6);
+            ports[4] = ntohs(to6.sin6_port);
             if (write(report[1], ports, sizeof(ports)) != sizeof(ports)) _exit(1);
             for (;;) pause();
         }
@@ -68,7 +88,7 @@ struct SocketChild {
         waitpid(pid, nullptr, 0);
     }
     pid_t pid = -1;
-    std::uint16_t ports[3] = {};  // UDP any, UDP 127.0.0.1, TCP
+    std::uint16_t ports[5] = {};  // UDP any, UDP 127.0.0.1, TCP, UDP :: (dual stack), TCP (dual stack)
 };
 
 ProxyConn flow(std::uint8_t protocol, const char* src, std::uint16_t sport, const char* dst, std::uint16_t dport) {
@@ -95,6 +115,15 @@ TEST(ProxyConnOwnerCache, OwnersOfAChildsSockets) {
     EXPECT_EQ(tcp->pid, child_pid);
     // The same port towards another peer is not that connection.
     EXPECT_FALSE(cache.get_owner(flow(6, "127.0.0.1", child.ports[2], "127.0.0.1", 1)));
+
+    // The dual-stack sockets' IPv4 flows, as their packets show them.
+    const auto udp6 = cache.get_owner(flow(17, "10.9.9.9", child.ports[3], "192.0.2.1", 53));
+    ASSERT_TRUE(udp6);
+    EXPECT_EQ(udp6->pid, child_pid);
+    const auto tcp6 = cache.get_owner(flow(6, "127.0.0.1", child.ports[4], "127.0.0.1", listener.local_endpoint().port()));
+    ASSERT_TRUE(tcp6);
+    EXPECT_EQ(tcp6->pid, child_pid);
+    EXPECT_FALSE(cache.get_owner(flow(6, "127.0.0.1", child.ports[4], "127.0.0.1", 1)));
 }
 
 TEST(ProxyConnOwnerCache, OwnSocketsGetThisProcessWithoutAName) {

@@ -44,6 +44,12 @@ class AppControllerFake : public CallRecorder {
     Q_PROPERTY(bool startProxyAnswer MEMBER startProxyAnswer_)
     // What getEventService answers: the event service's host.
     Q_PROPERTY(QString eventServiceHost MEMBER eventServiceHost_)
+    // The packet-diversion back end and the NetFilter probe, as the tests set them.
+    Q_PROPERTY(QString divertDriver MEMBER divertDriver_)
+    Q_PROPERTY(bool nfsdkAvailable MEMBER nfsdkAvailable_)
+    // Each write is recorded, also one that keeps the value.
+    Q_PROPERTY(bool scannerModalShownFlag READ scannerModalShownFlag WRITE setScannerModalShownFlag NOTIFY
+                   scannerModalShownFlagChanged)
 
 public:
     explicit AppControllerFake(QQmlEngine* engine);
@@ -59,6 +65,14 @@ public:
     void setResizeTarget(QWindow* window) { resizeTarget_ = window; }
 
     Q_INVOKABLE bool debugBanners() const { return debugBanners_; }
+    Q_INVOKABLE QString getDivertDriver() const { return divertDriver_; }
+    Q_INVOKABLE bool isNfsdkAvailable() const { return nfsdkAvailable_; }
+    bool scannerModalShownFlag() const { return scannerModalShownFlag_; }
+    void setScannerModalShownFlag(bool value) {
+        record(QStringLiteral("setScannerModalShownFlag"), {value});
+        scannerModalShownFlag_ = value;
+        emit scannerModalShownFlagChanged(value);
+    }
     Q_INVOKABLE void openUrl(const QString& url) { record(QStringLiteral("openUrl"), {url}); }
     Q_INVOKABLE void track(const QString& event, const QVariantMap& properties) {
         record(QStringLiteral("track"), {event, properties});
@@ -91,6 +105,7 @@ signals:
     void generalOnboardingSurveyChanged();
     void generalOnboardingCreateAccountClickedChanged();
     void newLogLine(const QString& line);
+    void scannerModalShownFlagChanged(bool value);
 
 private:
     QQmlEngine* engine_;
@@ -111,6 +126,9 @@ private:
     QPoint cursorPos_;
     QPointer<QWindow> resizeTarget_;
     QStringList unloadableLanguages_;
+    QString divertDriver_ = QStringLiteral("nfsdk");
+    bool nfsdkAvailable_ = true;
+    bool scannerModalShownFlag_ = false;
 };
 
 }  // namespace corvane::harness

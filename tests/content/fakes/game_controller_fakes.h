@@ -1,5 +1,6 @@
 #pragma once
-// The game and route controllers as the interface sees them.
+// The game and route controllers as the interface sees them (the game
+// page's in game_page_controller_fake.h).
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -7,61 +8,9 @@
 #include <QVariantMap>
 
 #include "call_recorder.h"
+#include "game_page_controller_fake.h"
 
 namespace corvane::harness {
-
-class FsSelectionControllerFake : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString serversFilter MEMBER serversFilter_ NOTIFY serversFilterChanged)
-
-public:
-    using QObject::QObject;
-
-signals:
-    void serversFilterChanged();
-
-private:
-    QString serversFilter_;
-};
-
-class GamePageControllerFake : public CallRecorder {
-    Q_OBJECT
-    Q_PROPERTY(int appId MEMBER appId_ NOTIFY appIdChanged)
-    Q_PROPERTY(QObject* fsSelectionController READ fsSelectionController CONSTANT)
-    Q_PROPERTY(QVariantList availableFsRegions MEMBER availableFsRegions_ NOTIFY availableFsRegionsChanged)
-    Q_PROPERTY(QVariant autoFsRegion MEMBER autoFsRegion_ NOTIFY autoFsRegionChanged)
-    // Test knob: what getAppInfoById answers, by app id.
-    Q_PROPERTY(QVariantMap appInfos MEMBER appInfos_)
-    // Test knob: what applyRoutes answers.
-    Q_PROPERTY(bool applyRoutesAnswer MEMBER applyRoutesAnswer_)
-
-public:
-    using CallRecorder::CallRecorder;
-
-    QObject* fsSelectionController() { return &fsSelection_; }
-    Q_INVOKABLE void resetSettings() { record(QStringLiteral("resetSettings")); }
-    Q_INVOKABLE bool applyRoutes() {
-        record(QStringLiteral("applyRoutes"));
-        return applyRoutesAnswer_;
-    }
-    Q_INVOKABLE QVariant getAppInfoById(int appId) {
-        record(QStringLiteral("getAppInfoById"), {appId});
-        return appInfos_.value(QString::number(appId));
-    }
-
-signals:
-    void appIdChanged();
-    void availableFsRegionsChanged();
-    void autoFsRegionChanged();
-
-private:
-    int appId_ = -1;
-    FsSelectionControllerFake fsSelection_;
-    QVariantList availableFsRegions_;
-    QVariant autoFsRegion_;
-    QVariantMap appInfos_;
-    bool applyRoutesAnswer_ = true;
-};
 
 // The route measurement's signals, emitted by the test.
 class NetworkMapControllerFake : public CallRecorder {

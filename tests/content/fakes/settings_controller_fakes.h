@@ -38,9 +38,27 @@ class OnBoardingControllerFake : public CallRecorder {
     // Each write is recorded, also one that keeps the value.
     Q_PROPERTY(bool firstOnboardingCarouselUsage READ firstOnboardingCarouselUsage WRITE
                    setfirstOnboardingCarouselUsage NOTIFY firstOnboardingCarouselUsageChanged)
+    // Each write is recorded and announced, also one that keeps the value.
+    Q_PROPERTY(bool skipShowOnboardingCarousel READ skipShowOnboardingCarousel WRITE setSkipShowOnboardingCarousel
+                   NOTIFY skipShowOnboardingCarouselChanged)
+    // In memory for one run; each write is recorded.
+    Q_PROPERTY(bool diagnosticsOnboardingShown READ diagnosticsOnboardingShown WRITE setDiagnosticsOnboardingShown
+                   NOTIFY diagnosticsOnboardingShownChanged)
 
 public:
     using CallRecorder::CallRecorder;
+
+    bool skipShowOnboardingCarousel() const { return skipCarousel_; }
+    void setSkipShowOnboardingCarousel(bool value) {
+        record(QStringLiteral("setSkipShowOnboardingCarousel"), {value});
+        skipCarousel_ = value;
+        emit skipShowOnboardingCarouselChanged(value);
+    }
+    bool diagnosticsOnboardingShown() const { return diagnosticsShown_; }
+    void setDiagnosticsOnboardingShown(bool value) {
+        record(QStringLiteral("setDiagnosticsOnboardingShown"), {value});
+        diagnosticsShown_ = value;
+    }
 
     bool firstOnboardingCarouselUsage() const { return firstCarouselUsage_; }
     void setfirstOnboardingCarouselUsage(bool value) {
@@ -54,12 +72,16 @@ signals:
     void stepChanged();
     void isOnboardingInProgressChanged();
     void isOnboardingCompletedChanged();
+    void skipShowOnboardingCarouselChanged(bool value);
+    void diagnosticsOnboardingShownChanged(bool value);
 
 private:
     int step_ = 0;
     bool inProgress_ = false;
     bool completed_ = false;
     bool firstCarouselUsage_ = true;
+    bool skipCarousel_ = false;
+    bool diagnosticsShown_ = false;
 };
 
 class ProfileControllerFake : public CallRecorder {

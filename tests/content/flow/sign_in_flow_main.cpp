@@ -1,19 +1,18 @@
-// The sign-in page and the loading screen with the real controllers: the
-// application object over the program's shared core library, signed in to
-// the web-service stand-in (a separate process serving the demo accounts of
-// scripts/demo-accounts.txt) whose bridges are relay stand-ins on loopback,
-// and the portal stand-in for the password change. The QML tests type with
-// key events into the real page inside the harness's main window.
+// The sign-in page, the loading screen and the region selection page with
+// the real controllers: the application object over the program's shared
+// core library, signed in to the web-service stand-in (a separate process
+// serving the demo accounts of scripts/demo-accounts.txt and the full
+// catalogue, as scripts/run does) whose bridges are relay stand-ins on
+// loopback, and the portal stand-in for the password change. The QML tests
+// type with key events into the real pages inside the harness's main window.
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -30,6 +29,7 @@
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/game_page_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/login_controller.h"
 #include "client/controllers/multi_internet_controller.h"
@@ -125,13 +125,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
-        engine->setOutputWarningsToStandardError(false);
-        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
-                    .warning("%s", qPrintable(error.toString()));
-            }
-        });
+        corvane::harness::Harness::logEngineWarnings(engine);
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
         if (NetworkMapController::instance() == nullptr) {
@@ -146,6 +140,10 @@ public slots:
         context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
         context->setContextProperty(QStringLiteral("GeneralSettingsController"),
                                     new GeneralSettingsController(engine));
+        // Its IPv6 test connects to loopback, not to the build's test host.
+        auto game_page = GamePageController::defaultOptions();
+        game_page.ipv6TestHost = QStringLiteral("::1");
+        context->setContextProperty(QStringLiteral("GamePageController"), new GamePageController(engine, game_page));
         auto* multi_internet = MultiInternetController::forApplication(CorvaneApp::instance());
         multi_internet->setParent(engine);
         QmlSingletons::provide(multi_internet);
@@ -170,7 +168,8 @@ int main(int argc, char** argv) {
     relay_standin::RelayStandin relay(relay_config);
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), QStringLiteral("demo@corvane.test"),
                           QStringLiteral("corvane-demo"), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS),
-                          QStringLiteral("discord=discord-access-1,discord-user@corvane.test")};
+                          QStringLiteral("discord=discord-access-1,discord-user@corvane.test"),
+                          QStringLiteral("catalogue=full")};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
     QProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(
@@ -222,14 +221,7 @@ int main(int argc, char** argv) {
         corvane::flow::Flow flow(portal.get(), &server);
         qmlRegisterSingletonInstance<corvane::flow::Flow>("Standins", 1, 0, "Standins", &flow);
         TempStorage store;
-        app.init(&store.storage);
-        QElapsedTimer waited;
-        waited.start();
-        while (!app.coreStarted() && waited.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        if (!app.coreStarted()) {
-            std::fprintf(stderr, "the core library did not start\n");
+        if (!init_and_start_core(app, store.storage)) {
             return 1;
         }
         corvane::flow::Setup setup(&provider);

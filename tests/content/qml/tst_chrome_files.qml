@@ -485,13 +485,9 @@ HarnessTestCase {
         return atBothFactors([
             { type: "RequestGamePage", state: "empty", path: "Shared/RequestGamePage.qml" },
             { type: "RequestGamePage", state: "processes", path: "Shared/RequestGamePage.qml", flows: true },
-            { type: "TasksTable", state: "standin", path: "Shared/RequestGamePage.qml", flows: true },
-            { type: "GamesLibrary", state: "standin", path: "GamesLibrary/GamesLibrary.qml" },
             { type: "GamePage", state: "standin", path: "GamePage/GamePage.qml" },
             { type: "CommunityServers", state: "standin", path: "CommunityServers/CommunityServers.qml" },
-            { type: "Diagnostics", state: "standin", path: "ConnectionDiagnostics/Diagnostics.qml" },
             { type: "PerformanceBoost", state: "standin", path: "PerformanceBoost/PerformanceBoost.qml" },
-            { type: "MultiInternet", state: "standin", path: "MultiInternet/MultiInternet.qml" },
             { type: "TrafficShaper", state: "standin", path: "TrafficShaper/TrafficShaper.qml" },
             { type: "GeneralSettings", state: "standin", path: "GeneralSettings/GeneralSettings.qml" },
             { type: "Help", state: "standin", path: "Help/Help.qml" },
@@ -508,7 +504,7 @@ HarnessTestCase {
             tryVerify(() => GameRequestController.sourceModel.rowCount() === 2)
         }
         const host = page(row.path)
-        if (row.type !== "RequestGamePage" && row.type !== "TasksTable")
+        if (row.type !== "RequestGamePage")
             verify(host.item.objectName.endsWith("Standin"), host.item.objectName)
         screenshot(host, row.type, row.state)
         GameRequestController.enabled = false

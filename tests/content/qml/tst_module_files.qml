@@ -13,6 +13,7 @@ HarnessTestCase {
 
     property alias pagesLoader: main.pagesLoader
     property alias resizeAspectRatio: main.resizeAspectRatio
+    property alias navbarLoader: main.navbarLoader
 
     // What the recent-apps bar gives the optimize button.
     function optimizeClicked() {}
@@ -60,7 +61,20 @@ HarnessTestCase {
         // tst_resizible_component.qml.
         "ResizibleComponent",
         // The charts, their legend and time-frame selector: tst_rtt_charts.qml.
-        "CustomComboboxPingChart", "CustomLegend", "PingDetailsRttChart", "RttChart"]
+        "CustomComboboxPingChart", "CustomLegend", "PingDetailsRttChart", "RttChart",
+        // The multi-internet page and the network analyzer: tst_network_pages_files.qml.
+        "MultiInternet", "InterfacesPopup", "InterfaceDetailText", "InterfaceAddressText", "MultiInternetErrorModal",
+        "Diagnostics", "HistoryPopup", "ModalOnboarding", "DescriptionLeftOnboarding", "StackRightOnboarding",
+        // Stand-ins of pages and of the analyzer's tabs: test_standins below.
+        "GeneralSettings", "Help", "SidePanelStandin", "TabStandin", "ScannerTab", "ScannerRunningModal",
+        "ScannerFinishModal", "ScannerHistoryPopup", "RealTimeMonitoringTab", "LogsPopup", "AmazonServersListModel",
+        "PingMonitoring", "LibraryPopup",
+        // The region selection page and its parts: region_selection/.
+        "RegionSelection", "CardServerSelection", "DropDownFAQ", "FAQButton", "ModalWhatsTheDifference",
+        "ServersDropdown", "WarningRoute",
+        // The games library, its menu and the process table: games_library/.
+        "GamesLibrary", "SideMenu", "TasksTable",
+    ]
 
     function test_everyModuleFileHasRows() {
         const qmldir = Harness.readResource(":/qt/qml/corvane/qmldir")
@@ -81,7 +95,7 @@ HarnessTestCase {
                             "getPageName", "getRegion", "getFlickableHeight", "getDynamicPath",
                             "openAuthenticatedUrl", "handleUserMessagesAction", "escapeText"])
             compare(typeof Scripts[name], "function", "Scripts." + name)
-        for (const name of ["codeToContinentName", "getContinent", "getCountryName"])
+        for (const name of ["codeToContinentName", "getContinent", "getCountryName", "hasFlag"])
             compare(typeof LocationHelper[name], "function", "LocationHelper." + name)
     }
 
@@ -406,6 +420,69 @@ HarnessTestCase {
         for (const file of ["ubuntu-font-licence.txt", "unbounded-ofl.txt", "fontawesome-free.txt",
                             "famfamfam-flag-png.txt"])
             verify(Harness.resourceExists(":/qt/qml/corvane/content/licences/" + file), file)
+    }
+
+    // The stand-ins at the files of pages and of the network analyzer's
+    // parts that land later, each in its host: a page in the page area, the
+    // analyzer's parts on the analyzer page (SidePanelStandin and
+    // TabStandin are their frames).
+    Component { id: diagnosticsPage; Diagnostics {} }
+    Component { id: generalSettingsPage; GeneralSettings {} }
+    Component { id: helpPage; Help {} }
+
+    function test_standins_data() {
+        const loader = name => page => {
+            main.overlay = true
+            findChild(page, name).active = true
+            tryCompare(findChild(page, name).item, "opened", true)
+            return findChild(page, name).item
+        }
+        const tab = index => page => {
+            main.currentTabIndexDiagnosticsPage = index
+            return findChild(page, "stack").children[index]
+        }
+        return atBothFactors([
+            { tag: "GeneralSettings", page: generalSettingsPage, objectName: "GeneralSettingsStandin" },
+            { tag: "Help", page: helpPage, objectName: "HelpStandin" },
+            { tag: "ScannerTab", show: tab(0), objectName: "ScannerTabStandin" },
+            { tag: "RealTimeMonitoringTab", show: tab(1), objectName: "RealTimeMonitoringTabStandin" },
+            { tag: "PingMonitoring", show: tab(2), objectName: "PingMonitoringStandin" },
+            { tag: "ScannerHistoryPopup", show: loader("scannerHistoryPopup"), objectName: "ScannerHistoryPopupStandin" },
+            { tag: "LogsPopup", show: loader("logsPopup"), objectName: "LogsPopupStandin" },
+            { tag: "LibraryPopup", show: loader("libraryPopup"), objectName: "LibraryPopupStandin" },
+            { tag: "ScannerRunningModal", data: { isScannerRunning: true, scannerTabState: "resultsPage", dnsTest: true },
+              show: page => {
+                  tryCompare(findChild(page, "scannerRunningModal").item, "opened", true)
+                  return findChild(page, "scannerRunningModal").item
+              }, objectName: "ScannerRunningModalStandin" },
+            { tag: "ScannerFinishModal", show: page => {
+                  page.showScannerFinishModal = true
+                  tryCompare(findChild(page, "scannerFinishModalLoader").item, "opened", true)
+                  return findChild(page, "scannerFinishModalLoader").item
+              }, objectName: "ScannerFinishModalStandin" },
+            { tag: "AmazonServersListModel", show: page => {
+                  compare(page.amazonServersListModel.count, 0)
+                  compare(page.amazonServersListModel.find("52.94.76.10"), undefined)
+                  return page.amazonServersListModel
+              }, objectName: "AmazonServersListModelStandin" }
+        ])
+    }
+
+    function test_standins(row) {
+        main.resizeAspectRatio = row.factor
+        main.currentTabIndexDiagnosticsPage = 0
+        OnBoardingController.skipShowOnboardingCarousel = true
+        if (row.page) {
+            const page = createTemporaryObject(row.page, main.pagesLoader)
+            compare(page.objectName, row.objectName)
+        } else {
+            const page = createTemporaryObject(diagnosticsPage, main.pagesLoader, row.data || {})
+            compare(row.show(page).objectName, row.objectName)
+        }
+        screenshot(main.contentItem, row.tag, "standin")
+        main.overlay = false
+        main.currentTabIndexDiagnosticsPage = 0
+        OnBoardingController.skipShowOnboardingCarousel = false
     }
 
     function test_layersManager() {

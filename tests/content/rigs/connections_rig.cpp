@@ -9,6 +9,7 @@
 
 #include "client/app/connection.h"
 #include "client/app/socket_record.h"
+#include "client/apps/apps_host.h"
 #include "client/core/initial_data.h"
 #include "client/models/apps_model.h"
 #include "client/models/connections_model.h"
@@ -49,8 +50,12 @@ std::shared_ptr<NetworkMap> make_map() {
 }  // namespace
 
 ConnectionsRig::ConnectionsRig(QObject* parent)
-    : QObject(parent), fixture_(std::make_unique<models_test::Fixture>()), map_(make_map()) {
+    : QObject(parent),
+      previousHost_(AppsHost::instance()),
+      fixture_(std::make_unique<models_test::Fixture>()),
+      map_(make_map()) {
     fixture_->load({});
+    AppsHost::set_instance(previousHost_);
     apps_ = new AppsModel(this);
     apps_->setApps(fixture_->registry.get());
 
@@ -84,6 +89,12 @@ ConnectionsRig::~ConnectionsRig() {
     }
     delete model_.data();
     apps_->setApps(nullptr);
+    fixture_.reset();
+    AppsHost::set_instance(previousHost_);
+}
+
+void ConnectionsRig::useOwnHost() {
+    AppsHost::set_instance(&fixture_->host);
 }
 
 ConnectionsRig* ConnectionsRig::current() {
@@ -137,6 +148,7 @@ ConnectionDetails::Environment ConnectionsRig::detailsEnvironment() const {
 }
 
 void ConnectionsRig::setApps(const QVariantList& apps) {
+    useOwnHost();
     reset();
     std::vector<models_test::AppSpec> specs;
     for (const QVariant& value : apps) {
@@ -155,6 +167,7 @@ void ConnectionsRig::setApps(const QVariantList& apps) {
 }
 
 int ConnectionsRig::openConnection(int appId, const QVariantMap& options) {
+    useOwnHost();
     App* app = fixture_->app(appId);
     if (app == nullptr) {
         qWarning("openConnection: no app %d", appId);
@@ -226,6 +239,7 @@ void ConnectionsRig::reset() {
 }
 
 int ConnectionsRig::openSocket(int connectionId, int bridge, int protocol, int ipVersion) {
+    useOwnHost();
     libcorvane::BridgePoolSocketStartupInfo info;
     info.descriptor = static_cast<std::uint64_t>(connectionId);
     info.route.first_bridge = libcorvane::BridgeServerID{static_cast<std::uint32_t>(bridge)};

@@ -22,6 +22,7 @@
 #include "client/models/connections_model.h"
 
 namespace corvane {
+class AppsHost;
 class AppsModel;
 class Connection;
 class NetworkMap;
@@ -92,12 +93,19 @@ private:
         RTT_SamplesGenerator* samples = nullptr;
     };
 
+    // The application object's host of the apps, installed again while the
+    // rig has no apps of its own in use: the fixture installs its own host.
+    AppsHost* previousHost_;
     std::unique_ptr<models_test::Fixture> fixture_;
     AppsModel* apps_ = nullptr;
     QPointer<ConnectionsModel> model_;
     std::shared_ptr<NetworkMap> map_;
     std::map<int, Flow> flows_;
     std::map<int, BridgeSocket> sockets_;
+
+    // Installs the fixture's host of the apps, from the first use of the
+    // rig's apps until the rig ends.
+    void useOwnHost();
     int nextId_ = 1001;
     int nextSocket_ = 1;
 };

@@ -12,16 +12,16 @@
 #include "client/controllers/game_request_controller.h"
 #include "client/models/game_request_model.h"
 #include "client/platform/net/proxy_conn.h"
+#include "catalogue.h"
 
 namespace corvane::harness {
 
-GameRequestRig::GameRequestRig(QObject* parent) : QObject(parent) {
-    GameRequestController::Environment env;
-    env.show_error = [this](const QString& title, const QString& text) {
+GameRequestRig::GameRequestRig(GameRequestController* controller, QObject* parent)
+    : QObject(parent), controller_(controller) {
+    HarnessApplication::instance()->setGameRequestErrorSink([this](const QString& title, const QString& text) {
         errors_ << title + QStringLiteral(": ") + text;
         emit errorsChanged();
-    };
-    controller_ = new GameRequestController(std::move(env), this);
+    });
 }
 
 GameRequestRig::~GameRequestRig() = default;

@@ -1,6 +1,7 @@
 #pragma once
-// The game-request page's back end in the QML tests: the real
-// GameRequestController (the module's singleton), its dialogs recorded, the
+// The game-request page's back end in the QML tests: the harness
+// application's real GameRequestController (the module's singleton), its
+// dialogs recorded, the
 // flows that packet diversion intercepts reported from a thread of the
 // rig's own, and a private folder for the archives it writes.
 //
@@ -24,7 +25,7 @@ class GameRequestRig : public QObject {
     Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
 
 public:
-    explicit GameRequestRig(QObject* parent = nullptr);
+    explicit GameRequestRig(GameRequestController* controller, QObject* parent = nullptr);
     ~GameRequestRig() override;
 
     GameRequestController* controller() const { return controller_; }

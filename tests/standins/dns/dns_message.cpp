@@ -74,7 +74,7 @@ void write_record(std::vector<std::uint8_t>& out, NameWriter& names, const Recor
     put16(out, r.klass);
     put32(out, r.ttl);
     std::vector<std::uint8_t> data;
-    if ((r.type == kCname || r.type == kNs) && r.rdata.empty()) {
+    if ((r.type == kCname || r.type == kNs || r.type == kPtr) && r.rdata.empty()) {
         const std::size_t length_at = out.size();
         put16(out, 0);
         const std::size_t start = out.size();
@@ -155,7 +155,7 @@ Record read_record(const Reader& reader, std::size_t& at) {
     r.ttl = reader.u32(at);
     const std::uint16_t length = reader.u16(at);
     reader.need(at, length);
-    if (r.type == kCname || r.type == kNs) {
+    if (r.type == kCname || r.type == kNs || r.type == kPtr) {
         std::size_t cursor = at;
         r.target = reader.name(cursor);
         if (cursor != at + length) {
@@ -188,6 +188,34 @@ Record aaaa(const std::string& name, const std::string& address, std::uint32_t t
 
 Record cname(const std::string& name, const std::string& target, std::uint32_t ttl) {
     Record r{name, kCname, kIn, ttl};
+    r.target = target;
+    return r;
+}
+
+std::string reverse_name(const std::string& address) {
+    static const char* const kHex = "0123456789abcdef";
+    std::uint8_t bytes[16];
+    std::string name;
+    if (inet_pton(AF_INET, address.c_str(), bytes) == 1) {
+        for (int i = 3; i >= 0; --i) {
+            name += std::to_string(bytes[i]) + ".";
+        }
+        return name + "in-addr.arpa";
+    }
+    if (inet_pton(AF_INET6, address.c_str(), bytes) != 1) {
+        throw std::invalid_argument("not an address: " + address);
+    }
+    for (int i = 15; i >= 0; --i) {
+        name += kHex[bytes[i] & 0xF];
+        name += '.';
+        name += kHex[bytes[i] >> 4];
+        name += '.';
+    }
+    return name + "ip6.arpa";
+}
+
+Record ptr(const std::string& address, const std::string& target, std::uint32_t ttl) {
+    Record r{reverse_name(address), kPtr, kIn, ttl};
     r.target = target;
     return r;
 }

@@ -18,6 +18,7 @@ constexpr std::uint16_t kA = 1;
 constexpr std::uint16_t kNs = 2;
 constexpr std::uint16_t kCname = 5;
 constexpr std::uint16_t kSoa = 6;
+constexpr std::uint16_t kPtr = 12;
 constexpr std::uint16_t kAaaa = 28;
 constexpr std::uint16_t kIn = 1;
 constexpr std::uint16_t kCh = 3;
@@ -38,8 +39,8 @@ struct Record {
     std::uint16_t type = kA;
     std::uint16_t klass = kIn;
     std::uint32_t ttl = 300;
-    std::vector<std::uint8_t> rdata{};  // for CNAME and NS: see `target`
-    std::string target{};               // CNAME/NS: the name the record points at
+    std::vector<std::uint8_t> rdata{};  // for CNAME, NS and PTR: see `target`
+    std::string target{};               // CNAME/NS/PTR: the name the record points at
     // Knobs, encode only.
     std::optional<std::uint16_t> rdlength{};  // written in place of the real length
     bool compress_owner = true;
@@ -68,6 +69,10 @@ Record a(const std::string& name, const std::string& address, std::uint32_t ttl 
 Record aaaa(const std::string& name, const std::string& address, std::uint32_t ttl = 300);
 Record cname(const std::string& name, const std::string& target, std::uint32_t ttl = 300);
 Record soa(const std::string& zone);
+// The name of an address: a PTR record for its reverse name.
+Record ptr(const std::string& address, const std::string& target, std::uint32_t ttl = 300);
+// "4.3.2.1.in-addr.arpa" for "1.2.3.4"; the nibble form under "ip6.arpa" for IPv6.
+std::string reverse_name(const std::string& address);
 
 Message query(std::uint16_t id, const std::string& name, std::uint16_t type = kA);
 // A response to `q` (same id and question) with the given answers; an

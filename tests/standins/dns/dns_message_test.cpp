@@ -85,4 +85,27 @@ TEST(DnsStandinServer, AnswersFromItsTableOverUdp) {
     EXPECT_EQ(server.queries().size(), 4u);
 }
 
+TEST(DnsStandinServer, NamesAddressesAndTakesItsTime) {
+    EXPECT_EQ(reverse_name("10.73.1.2"), "2.1.73.10.in-addr.arpa");
+    EXPECT_EQ(reverse_name("fd00::1"),
+              "1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.d.f.ip6.arpa");
+    DnsServer server;
+    server.set_name_of("10.73.1.2", "r2.chain.test");
+    const auto named = decode(ask(server.port(), encode(query(5, "2.1.73.10.in-addr.arpa", kPtr))));
+    ASSERT_TRUE(named);
+    ASSERT_EQ(named->answers.size(), 1u);
+    EXPECT_EQ(named->answers[0].type, kPtr);
+    EXPECT_EQ(named->answers[0].target, "r2.chain.test");
+    // Every answer waits; one entry waits longer still.
+    server.set_latency(std::chrono::milliseconds(150));
+    Entry slow;
+    slow.answers = {a("", "192.0.2.9")};
+    slow.delay = std::chrono::milliseconds(300);
+    server.set("slow.example", kA, slow);
+    EXPECT_TRUE(ask(server.port(), encode(query(6, "2.1.73.10.in-addr.arpa", kPtr)), 50).empty());
+    EXPECT_FALSE(ask(server.port(), encode(query(7, "2.1.73.10.in-addr.arpa", kPtr)), 2000).empty());
+    EXPECT_TRUE(ask(server.port(), encode(query(8, "slow.example")), 300).empty());
+    EXPECT_FALSE(ask(server.port(), encode(query(9, "slow.example")), 2000).empty());
+}
+
 }  // namespace

@@ -73,7 +73,24 @@ std::vector<Question> DnsServer::queries() const {
     return queries_;
 }
 
+void DnsServer::set_name_of(const std::string& address, const std::string& name) {
+    Entry entry;
+    entry.answers.push_back(ptr(address, name));
+    set(reverse_name(address), kPtr, entry);
+}
+
+void DnsServer::set_latency(std::chrono::milliseconds latency) {
+    std::lock_guard lock(mutex_);
+    latency_ = latency;
+}
+
 std::vector<std::uint8_t> DnsServer::answer(const std::vector<std::uint8_t>& query_bytes) {
+    std::chrono::milliseconds delay{0};
+    return answer(query_bytes, delay);
+}
+
+std::vector<std::uint8_t> DnsServer::answer(const std::vector<std::uint8_t>& query_bytes,
+                                            std::chrono::milliseconds& delay) {
     const auto q = decode(query_bytes);
     if (!q || q->response || q->questions.size() != 1) {
         return {};
@@ -87,8 +104,10 @@ std::vector<std::uint8_t> DnsServer::answer(const std::vector<std::uint8_t>& que
         if (it == entries_.end()) {
             it = entries_.find({lower(question.name), 0});
         }
+        delay = latency_;
         if (it != entries_.end()) {
             entry = it->second;
+            delay += entry.delay;
         } else {
             entry.rcode = kNxDomain;
             entry.authority.push_back(soa("test"));
@@ -115,14 +134,31 @@ std::vector<std::uint8_t> DnsServer::answer(const std::vector<std::uint8_t>& que
 }
 
 void DnsServer::run() {
+    using Clock = std::chrono::steady_clock;
     std::vector<std::uint8_t> buffer(65536);
+    std::vector<Pending> pending;  // in order of their due times
     while (true) {
+        const auto now = Clock::now();
+        while (!pending.empty() && pending.front().due <= now) {
+            const Pending& p = pending.front();
+            ::sendto(socket_, p.bytes.data(), p.bytes.size(), MSG_NOSIGNAL,
+                     reinterpret_cast<const sockaddr*>(p.to.data()), static_cast<socklen_t>(p.to.size()));
+            pending.erase(pending.begin());
+        }
+        int timeout_ms = -1;
+        if (!pending.empty()) {
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(pending.front().due - now);
+            timeout_ms = static_cast<int>(std::max<std::int64_t>(wait.count(), 0));
+        }
         pollfd fds[2] = {{socket_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        if (::poll(fds, 2, timeout_ms) < 0) {
             continue;
         }
         if (fds[1].revents != 0) {
             return;
+        }
+        if (fds[0].revents == 0) {
+            continue;
         }
         sockaddr_storage from{};
         socklen_t from_length = sizeof from;
@@ -131,11 +167,21 @@ void DnsServer::run() {
         if (n <= 0) {
             continue;
         }
-        const auto reply = answer(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + n));
-        if (!reply.empty()) {
+        std::chrono::milliseconds delay{0};
+        auto reply = answer(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + n), delay);
+        if (reply.empty()) {
+            continue;
+        }
+        if (delay.count() <= 0) {
             ::sendto(socket_, reply.data(), reply.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&from),
                      from_length);
+            continue;
         }
+        const auto* raw = reinterpret_cast<const std::uint8_t*>(&from);
+        Pending p{Clock::now() + delay, std::move(reply), std::vector<std::uint8_t>(raw, raw + from_length)};
+        const auto at = std::upper_bound(pending.begin(), pending.end(), p.due,
+                                         [](Clock::time_point due, const Pending& other) { return due < other.due; });
+        pending.insert(at, std::move(p));
     }
 }
 

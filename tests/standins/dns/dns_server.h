@@ -3,9 +3,12 @@
 // network namespace) that answers from a per-name table. A name without an
 // entry gets NXDOMAIN with an SOA in the authority section. Knobs per entry:
 // response code, answer and authority records (any odd record the encoder
-// can write), a cut after N bytes with the TC bit set, and silence.
-// Names compare case-insensitively, as DNS servers do.
+// can write), a cut after N bytes with the TC bit set, silence, and a delay
+// before the answer; a delay for every answer of the server; PTR answers
+// for reverse lookups. Names compare case-insensitively, as DNS servers do.
+// One server per address: several may run side by side, each on its own.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -24,6 +27,7 @@ struct Entry {
     std::vector<Record> authority;
     std::optional<std::size_t> truncate_to;  // bytes; sets TC
     bool silent = false;
+    std::chrono::milliseconds delay{0};  // added to the server's latency
 };
 
 class DnsServer {
@@ -38,13 +42,25 @@ public:
 
     // The entry for a name and query type; type 0 matches every type.
     void set(const std::string& name, std::uint16_t type, Entry entry);
+    // Answers the reverse lookup of `address` ("1.2.3.4", "fd00::1") with `name`.
+    void set_name_of(const std::string& address, const std::string& name);
+    // Every answer leaves this long after its query arrived.
+    void set_latency(std::chrono::milliseconds latency);
     // The response the server would send for a query (also used directly).
     std::vector<std::uint8_t> answer(const std::vector<std::uint8_t>& query_bytes);
     // Queries received, decoded, oldest first.
     std::vector<Question> queries() const;
 
 private:
+    struct Pending {
+        std::chrono::steady_clock::time_point due;
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint8_t> to;  // the sender's socket address
+    };
+
     void run();
+    // The answer and how long it waits.
+    std::vector<std::uint8_t> answer(const std::vector<std::uint8_t>& query_bytes, std::chrono::milliseconds& delay);
 
     int socket_ = -1;
     int wake_[2] = {-1, -1};
@@ -52,6 +68,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, std::uint16_t>, Entry> entries_;
     std::vector<Question> queries_;
+    std::chrono::milliseconds latency_{0};
     std::thread thread_;
 };
 

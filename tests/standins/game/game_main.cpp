@@ -2,9 +2,15 @@
 // checks the echoes and prints one line per flow. Its executable name is the
 // test app's file name, so the diversion takes its flows for the game's.
 //
-//   gamestandin tcp <address> <port> <bytes>
+//   gamestandin tcp <address> <port> <bytes> [<window>]
 //   gamestandin udp <address> <port> <bytes> [<datagrams> [<tries per datagram>]]
 //   gamestandin resolve <dns-server> <name>
+//
+// TCP sends its bytes while it reads the echo (with a window, never more
+// than that many bytes sent and not yet echoed), ends its sending side once
+// all is sent, and reads on to the server's end of stream: every byte must
+// come back, then a clean end. An IPv4-mapped IPv6 address (::ffff:a.b.c.d) opens a dual-stack IPv6
+// socket that talks IPv4.
 //
 // Prints "ok <peer> <bytes>" (the address the socket saw as its peer) or
 // "fail <reason>"; exits 0 on success.
@@ -15,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,37 +52,74 @@ std::vector<char> pattern(std::size_t size, unsigned seed) {
     return data;
 }
 
-int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes) {
-    const int fd = ::socket(server.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// A socket of the server's family; an IPv6 one also talks IPv4.
+int open_socket(const sockaddr_storage& server, int type) {
+    const int fd = ::socket(server.ss_family, type | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && server.ss_family == AF_INET6) {
+        const int off = 0;
+        ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+    }
+    return fd;
+}
+
+int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, std::size_t window) {
+    constexpr int kStallMs = 20000;  // longer than a dead tunnel takes to be noticed
+    const int fd = open_socket(server, SOCK_STREAM);
     if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
         return fail(std::string("connect: ") + std::strerror(errno));
     }
-    const auto data = pattern(bytes, 7);
-    std::size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return fail(std::string("send: ") + std::strerror(errno));
-        sent += static_cast<std::size_t>(n);
-    }
-    std::vector<char> echo(bytes);
-    std::size_t got = 0;
-    while (got < bytes) {
-        if (!wait_readable(fd, 15000)) return fail("echo timed out after " + std::to_string(got));
-        const ssize_t n = ::recv(fd, echo.data() + got, bytes - got, 0);
-        if (n <= 0) return fail("echo ended after " + std::to_string(got));
-        got += static_cast<std::size_t>(n);
-    }
-    if (echo != data) return fail("echo differs");
+    // Asked now: a socket past its end has no peer any more.
     sockaddr_storage peer{};
     socklen_t peer_size = sizeof peer;
     ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_size);
+    const auto data = pattern(bytes, 7);
+    std::vector<char> echo(bytes);
+    std::size_t sent = 0, got = 0;
+    bool shut = false;
+    for (;;) {
+        if (sent == bytes && !shut) {
+            ::shutdown(fd, SHUT_WR);
+            shut = true;
+        }
+        const std::size_t room = window == 0 ? bytes - sent : std::min(bytes - sent, window - (sent - got));
+        pollfd entry{fd, static_cast<short>(POLLIN | (room > 0 ? POLLOUT : 0)), 0};
+        const int ready = ::poll(&entry, 1, kStallMs);
+        if (ready < 0 && errno != EINTR) return fail(std::string("poll: ") + std::strerror(errno));
+        if (ready == 0) {
+            return fail((got < bytes ? "echo timed out after " : "no end of stream after ") + std::to_string(got));
+        }
+        if ((entry.revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
+            char scratch[1];
+            char* into = got < bytes ? echo.data() + got : scratch;
+            const ssize_t n = ::recv(fd, into, got < bytes ? bytes - got : sizeof scratch, MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                return fail(std::string("recv: ") + std::strerror(errno) + " after " + std::to_string(got));
+            }
+            if (n == 0) {
+                if (got < bytes) return fail("echo ended after " + std::to_string(got));
+                if (shut) break;  // the clean end
+            }
+            if (n > 0) {
+                if (got == bytes) return fail("more bytes than were sent");
+                got += static_cast<std::size_t>(n);
+            }
+        }
+        if ((entry.revents & POLLOUT) != 0 && room > 0) {
+            const ssize_t n = ::send(fd, data.data() + sent, room, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                return fail(std::string("send: ") + std::strerror(errno) + " after " + std::to_string(got));
+            }
+            if (n > 0) sent += static_cast<std::size_t>(n);
+        }
+    }
+    if (echo != data) return fail("echo differs");
     ::close(fd);
     std::printf("ok %s %zu\n", text_of(peer).c_str(), got);
     return 0;
 }
 
 int run_udp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, int count, int tries) {
-    const int fd = ::socket(server.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int fd = open_socket(server, SOCK_DGRAM);
     if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
         return fail(std::string("connect: ") + std::strerror(errno));
     }
@@ -146,7 +190,9 @@ int main(int argc, char** argv) {
     }
     if (argc < 5 || !make_address(argv[2], std::atoi(argv[3]), server, size)) return fail("bad arguments");
     const std::size_t bytes = static_cast<std::size_t>(std::strtoul(argv[4], nullptr, 10));
-    if (mode == "tcp") return run_tcp(server, size, bytes);
+    if (mode == "tcp") {
+        return run_tcp(server, size, bytes, argc > 5 ? static_cast<std::size_t>(std::strtoul(argv[5], nullptr, 10)) : 0);
+    }
     if (mode == "udp") {
         return run_udp(server, size, bytes, argc > 5 ? std::atoi(argv[5]) : 1, argc > 6 ? std::atoi(argv[6]) : 5);
     }

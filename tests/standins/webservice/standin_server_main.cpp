@@ -10,13 +10,20 @@
 //                             [token=<token>,<e-mail>] [discord=<credential>,<e-mail>]
 //                             [accounts=<file>]
 //                             [datacenter=<id>,<ipv4 network>/<prefix> ...]
-//                             [content=<path>,<file> ...]
+//                             [content=<path>,<file> ...] [catalogue=full]
 //
 // Each bridge is listed with the service's ping from final server 10 (alias
 // "fs-alias-10", the name a tunnel set-up request carries) to it: 20 ms plus
 // its id. An IPv6 address is listed only where given. A successful login's
 // account reply carries the issued token as the account service would
 // ({"token": ..., "user": {...}}).
+//
+// "catalogue=full" adds what the region selection has to offer: final
+// servers on every continent (flags by country, the service's pings from
+// each to every bridge, all different), for both games, and a third game,
+// "Stand-in Arena", with regions on two continents and three community
+// servers on loopback. Without it the catalogue is the two games on final
+// server 10 alone, as the tests that count them expect.
 //
 // "content=" answers GET <path> (any query) with 200 and the file's bytes,
 // for the plain JSON requests the client makes of the service (its remote
@@ -47,6 +54,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <arpa/inet.h>
 
 #include <boost/asio/ip/address_v4.hpp>
 
@@ -112,8 +121,30 @@ std::optional<DatacenterArgument> parse_datacenter(const std::string& text) {
     }
 }
 
+// The full catalogue's final servers besides 10: id, name, country, and the
+// service's ping from it to a bridge before the bridge's id is added.
+struct ExtraFinal {
+    int id;
+    const char* name;
+    const char* country;
+    std::uint32_t ping;
+};
+const std::vector<ExtraFinal> kExtraFinals{
+    {11, "Paris 1", "FR", 30},         {12, "Amsterdam 1", "NL", 12}, {13, "Warsaw 1", "PL", 48},
+    {14, "London 1", "GB", 25},        {15, "New York 1", "US", 90},  {16, "Sao Paulo 1", "BR", 140},
+    {17, "Tokyo 1", "JP", 160},        {18, "Sydney 1", "AU", 210},   {19, "Johannesburg 1", "ZA", 180}};
+
+void add_region(proto::App* app, std::uint32_t id, const char* name, proto::Continent continent,
+                std::initializer_list<int> finals) {
+    auto* region = app->add_regions();
+    region->set_id(id);
+    region->set_name(name);
+    region->set_continent(continent);
+    for (const int fs : finals) region->add_allowed_fs_ids(fs);
+}
+
 proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
-                              const std::vector<DatacenterArgument>& datacenters) {
+                              const std::vector<DatacenterArgument>& datacenters, bool full) {
     proto::InitialData2 data;
     auto* city = data.add_sorted_cities();
     city->set_id(1);
@@ -131,12 +162,49 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
     fs->set_name("fs-10");
     fs->set_alias("fs-alias-10");
     fs->set_country_code("DE");
-    for (int id : {1, 2}) {
+    if (full) {
+        for (const auto& extra : kExtraFinals) {
+            auto* final_server = data.add_sorted_finals();
+            final_server->set_id(extra.id);
+            final_server->set_name(extra.name);
+            final_server->set_alias("fs-alias-" + std::to_string(extra.id));
+            final_server->set_country_code(extra.country);
+        }
+    }
+    const int games = full ? 3 : 2;
+    for (int id = 1; id <= games; ++id) {
         auto* app = data.add_sorted_apps();
         app->set_id(id);
-        app->set_name("Game " + std::to_string(id));
+        app->set_name(id == 3 ? std::string("Stand-in Arena") : "Game " + std::to_string(id));
         app->set_protocol(proto::APP_PROTOCOL_UDP);
         app->add_allowed_fs_ids(10);
+        if (full) {
+            for (const auto& extra : kExtraFinals) app->add_allowed_fs_ids(extra.id);
+        }
+        if (id == 3) {
+            // A game with two routes a connection: its final servers get estimates.
+            app->set_category("Game");
+            app->set_proxy_rules("default { tcp_bridges: 2; udp_bridges: 2; }");
+            add_region(app, 31, "Europe West", proto::CONTINENT_EUROPE, {10, 11, 12, 14});
+            add_region(app, 32, "Europe East", proto::CONTINENT_EUROPE, {13});
+            add_region(app, 33, "US East", proto::CONTINENT_NORTH_AMERICA, {15});
+        }
+    }
+    if (full) {
+        // Community servers of the third game, on loopback (network order).
+        const std::uint32_t loopback = htonl(0x7f000001);
+        for (const auto& [id, name] : {std::pair{301, "Arena Classic"}, std::pair{302, "Arena Hardcore"},
+                                       std::pair{303, "Arena Weekend"}}) {
+            auto* server = data.add_sorted_community_servers();
+            server->set_id(id);
+            server->set_original_app_id(3);
+            server->set_name(name);
+            server->set_game_name("Stand-in Arena");
+            server->add_allowed_fs_ids(10);
+            server->set_ipv4(loopback);
+            server->set_port(27015 + static_cast<std::uint32_t>(id - 301));
+            server->set_status(proto::CommunityServer::COMMUNITY_SERVER_STATUS_ONLINE);
+        }
     }
     // Without bridges there is nothing to ping; the remote pings must be
     // present all the same.
@@ -157,6 +225,16 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
             bridge->set_country_code("DE");
             from_final->add_to_bridges__bridge_id(static_cast<std::uint32_t>(b.id));
             from_final->add_to_bridges__ping(20 + static_cast<std::uint32_t>(b.id));
+        }
+        if (full) {
+            for (const auto& extra : kExtraFinals) {
+                auto* from_extra = pings->add_from_finals();
+                from_extra->set_id(static_cast<std::uint32_t>(extra.id));
+                for (const auto& b : bridges) {
+                    from_extra->add_to_bridges__bridge_id(static_cast<std::uint32_t>(b.id));
+                    from_extra->add_to_bridges__ping(extra.ping + static_cast<std::uint32_t>(b.id));
+                }
+            }
         }
     }
     return data;
@@ -258,7 +336,7 @@ std::optional<std::pair<std::string, std::string>> parse_content(const std::stri
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: %s <pong token> <e-mail> <password> [bridge=<id>,<ipv4>,<tcp>,<udp>[,<ipv6>] | datacenter=<id>,<ipv4>/<prefix> ...]\n",
+                     "usage: %s <pong token> <e-mail> <password> [bridge=<id>,<ipv4>,<tcp>,<udp>[,<ipv6>] | datacenter=<id>,<ipv4>/<prefix> | catalogue=full ...]\n",
                      argv[0]);
         return 2;
     }
@@ -268,7 +346,12 @@ int main(int argc, char** argv) {
     std::map<std::string, DemoAccount> accounts;
     std::vector<DatacenterArgument> datacenters;
     std::vector<std::pair<std::string, std::string>> contents;
+    bool full_catalogue = false;
     for (int i = 4; i < argc; ++i) {
+        if (std::string(argv[i]) == "catalogue=full") {
+            full_catalogue = true;
+            continue;
+        }
         if (const auto content = parse_content(argv[i])) {
             contents.push_back(*content);
             continue;
@@ -306,7 +389,7 @@ int main(int argc, char** argv) {
     auto refusal = std::make_shared<std::atomic<int>>(0);
     service->set_login_editor(
         [refusal, accounts](proto::AuthResponse& response) { edit_login(response, refusal->load(), accounts); });
-    const proto::InitialData2 data = catalogue(bridges, datacenters);
+    const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue);
     service->set_initial_data(data);
     for (const auto& [path, body] : contents) {
         StandinReply reply;

@@ -1,0 +1,190 @@
+// The speed test against iperf3 on the same path, in one run: a client
+// namespace behind one router, the speed-test stand-in (its own process)
+// and an iperf3 server at the far end, the router's link shaped with tbf at
+// 100 Mbit/s, 1 Gbit/s, then left unshaped. For each case: the download and
+// upload figures of both and their ratio, and the client's CPU time per GB
+// moved (user + system of this process: the test and Qt's network thread).
+//
+// Needs root, ip, tc, iptables and iperf3. Usage: speedtest_bench [seconds
+// per phase, 8 by default]. Exit code 0 when every case where iperf3 reads
+// at most 1 Gbit/s is within 10 %, 3 when one is not.
+
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonObject>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "client/diagnostics/speedtest.h"
+#include "tests/client/diagnostics/standin_endpoints.h"
+#include "tests/netns/iperf3.h"
+#include "tests/netns/router_chain.h"
+
+namespace {
+
+using corvane::DiagnosticTest;
+using corvane::Speedtest;
+
+constexpr const char* kServer = "10.80.0.1";
+constexpr int kIperfPort = 5201;
+
+double cpu_seconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The stand-in program in the far namespace, for the life of the object.
+class Standin {
+public:
+    explicit Standin(const std::string& ns) {
+        const std::vector<std::string> argv{"ip", "netns", "exec", ns, CORVANE_SPEEDTEST_STANDIN, "--port", "80",
+                                            "--address", kServer};
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        if (::posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        char line[256] = {};
+        ready_ = pid_ > 0 && ::read(fds[0], line, sizeof line - 1) > 0 && std::string(line).find("listening") == 0;
+        ::close(fds[0]);
+    }
+    ~Standin() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool ready() const { return ready_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+struct Measured {
+    double down = 0, up = 0;  // Mbit/s
+    double cpu_per_gb = 0;
+    std::string error;
+};
+
+Measured run_speedtest(int seconds) {
+    Speedtest test(seconds, seconds, false);
+    test.setEndpoints(corvane::diagnostics_test::standinEndpoints(
+        QStringLiteral("http://%1:80").arg(QString::fromLatin1(kServer)), QStringLiteral("Corvane-Bench")));
+    Measured m;
+    QEventLoop loop;
+    QObject::connect(&test, &DiagnosticTest::errorOccurred, [&](const QString& text) { m.error = text.toStdString(); });
+    QJsonObject json;
+    QObject::connect(&test, &DiagnosticTest::finished, [&](DiagnosticTest::Result* r) {
+        if (r != nullptr) json = r->toJson();
+        loop.quit();
+    });
+    const double cpu_before = cpu_seconds();
+    test.start();
+    // The finish may come inside start() only for a run that failed at once.
+    if (!test.isStopped()) {
+        loop.exec();
+    }
+    const double cpu = cpu_seconds() - cpu_before;
+    m.down = json.value("downloadSpeed").toDouble();
+    m.up = json.value("uploadSpeed").toDouble();
+    const double gb = (json.value("downloadVolume").toDouble() + json.value("uploadVolume").toDouble()) / 1024.0;
+    m.cpu_per_gb = gb > 0 ? cpu / gb : 0;
+    return m;
+}
+
+double iperf3(const corvane_test::RouterChain& chain, bool download, int seconds) {
+    corvane_test::Iperf3Run run;
+    run.ns = chain.cli;
+    run.server = kServer;
+    run.port = kIperfPort;
+    run.seconds = seconds;
+    run.omit = 1;
+    run.reverse = download;
+    const auto result = corvane_test::run_iperf3(run);
+    if (!result.ok) std::fprintf(stderr, "iperf3: %s\n", result.error.c_str());
+    return result.bits_per_second / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seconds = std::max(argc > 1 ? std::atoi(argv[1]) : 8, 4);
+    if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("tc")) {
+        std::fprintf(stderr, "speedtest_bench needs root, ip, tc, iptables and iperf3\n");
+        return 2;
+    }
+    corvane_test::RouterChain chain(1, "sb");
+    if (!chain.ok() || !chain.add_service_address(kServer)) {
+        std::fprintf(stderr, "cannot make the namespaces\n");
+        return 1;
+    }
+    Standin standin(chain.net);
+    corvane_test::Iperf3Server iperf(chain.net, kServer, kIperfPort);
+    if (!standin.ready() || !iperf.wait_listening()) {
+        std::fprintf(stderr, "the stand-in or iperf3 did not start\n");
+        return 1;
+    }
+    // Everything of the client runs in its namespace.
+    const int cli = ::open(("/run/netns/" + chain.cli).c_str(), O_RDONLY | O_CLOEXEC);
+    if (cli < 0 || ::setns(cli, CLONE_NEWNET) != 0) {
+        std::fprintf(stderr, "cannot enter the client namespace\n");
+        return 1;
+    }
+    ::close(cli);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    std::printf("%-10s %12s %12s %8s %12s %12s %8s %10s\n", "link", "down Mbit/s", "iperf3", "ratio", "up Mbit/s",
+                "iperf3", "ratio", "CPU s/GB");
+    for (const char* rate : {"100mbit", "1gbit", ""}) {
+        const std::string router = chain.routers[0];
+        if (*rate != '\0') {
+            for (const char* dev : {"a0", "b0"}) {
+                corvane_test::in_ns(router, {"tc", "qdisc", "replace", "dev", dev, "root", "tbf", "rate", rate, "burst",
+                                             "256kb", "latency", "50ms"});
+            }
+        } else {
+            for (const char* dev : {"a0", "b0"}) {
+                corvane_test::in_ns(router, {"tc", "qdisc", "del", "dev", dev, "root"});
+            }
+        }
+        const double their_down = iperf3(chain, true, seconds);
+        const double their_up = iperf3(chain, false, seconds);
+        const Measured ours = run_speedtest(seconds);
+        if (!ours.error.empty()) {
+            std::fprintf(stderr, "speed test: %s\n", ours.error.c_str());
+            status = 3;
+            continue;
+        }
+        const double down_ratio = their_down > 0 ? ours.down / their_down : 0;
+        const double up_ratio = their_up > 0 ? ours.up / their_up : 0;
+        std::printf("%-10s %12.1f %12.1f %8.3f %12.1f %12.1f %8.3f %10.2f\n", *rate ? rate : "unshaped", ours.down,
+                    their_down, down_ratio, ours.up, their_up, up_ratio, ours.cpu_per_gb);
+        for (const auto& [ratio, theirs] : {std::pair{down_ratio, their_down}, std::pair{up_ratio, their_up}}) {
+            if (theirs <= 1000.0 * 1.02 && (ratio < 0.9 || ratio > 1.1)) {
+                status = 3;
+            }
+        }
+    }
+    std::fflush(stdout);
+    return status;
+}

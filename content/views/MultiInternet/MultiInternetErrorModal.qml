@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// Why multi internet is blocked on this computer: causes, remedies and a
+// link to the help page. It opens itself once made and keeps the main
+// window's cover in step with its open state; the page that made it
+// unloads it on `closed`. Only the close glyph, Escape and the link leave it.
+Dialog {
+    id: errorModal
+
+    width: 581
+    height: contentColumn.implicitHeight + 24
+    closePolicy: Popup.CloseOnEscape
+    // Without the keyboard focus Escape would never reach it.
+    focus: true
+    padding: 0
+
+    onOpenedChanged: main.overlay = opened
+    Component.onCompleted: open()
+
+    background: Rectangle {
+        color: "#111317"
+        radius: 8
+
+        ColumnLayout {
+            id: contentColumn
+            anchors.fill: parent
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                spacing: 10
+
+                Text {
+                    objectName: "titleText"
+                    text: qsTr("Why is this feature unavailable?")
+                    font.family: "Ubuntu"
+                    font.pixelSize: 18
+                    font.weight: 700
+                    font.bold: true
+                    color: "#EBECED"
+                    Layout.leftMargin: 24
+                    Layout.alignment: Qt.AlignVCenter
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Text {
+                    objectName: "closeGlyph"
+                    text: "\uf00d"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 18
+                    color: "#EBECED"
+                    Layout.rightMargin: 24
+                    Layout.alignment: Qt.AlignVCenter
+
+                    MouseArea {
+                        objectName: "closeArea"
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: errorModal.close()
+                    }
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 1
+                color: "#232529"
+            }
+
+            Rectangle {
+                objectName: "body"
+                color: "transparent"
+                Layout.fillWidth: true
+                Layout.preferredHeight: contentLayout.implicitHeight + 40
+
+                ColumnLayout {
+                    id: contentLayout
+                    objectName: "contentLayout"
+                    anchors.fill: parent
+                    anchors.leftMargin: 24
+                    anchors.rightMargin: 24
+                    anchors.topMargin: 20
+                    anchors.bottomMargin: 20
+                    spacing: 24
+
+                    Text {
+                        objectName: "leadText"
+                        text: qsTr("Something on your system is preventing Corvane from running it.")
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 700
+                        font.bold: true
+                        color: "#EBECED"
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: true
+                    }
+
+                    ColumnLayout {
+                        spacing: 8
+                        Layout.fillWidth: true
+
+                        Text {
+                            text: qsTr("Possible causes:")
+                            font.family: "Ubuntu"
+                            font.pixelSize: 16
+                            font.weight: 700
+                            font.bold: true
+                            color: "#EBECED"
+                            Layout.fillWidth: true
+                        }
+
+                        ColumnLayout {
+                            spacing: 4
+                            Layout.fillWidth: true
+
+                            Repeater {
+                                model: [qsTr("Missing administrator privilege during installation"),
+                                        qsTr("Bad driver installation, needs reinstall"),
+                                        qsTr("Recent Windows update"),
+                                        qsTr("Driver not supported")]
+
+                                Text {
+                                    required property string modelData
+                                    objectName: "causeText"
+                                    text: "• " + modelData
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 14
+                                    color: "#878D97"
+                                    wrapMode: Text.WordWrap
+                                    Layout.fillWidth: true
+                                }
+                            }
+                        }
+                    }
+
+                    ColumnLayout {
+                        spacing: 8
+                        Layout.fillWidth: true
+
+                        Text {
+                            text: qsTr("What you can try:")
+                            font.family: "Ubuntu"
+                            font.pixelSize: 16
+                            font.weight: 700
+                            font.bold: true
+                            color: "#EBECED"
+                            Layout.fillWidth: true
+                        }
+
+                        ColumnLayout {
+                            spacing: 4
+                            Layout.fillWidth: true
+
+                            Repeater {
+                                model: [qsTr("Run Corvane as administrator and try again"),
+                                        qsTr("Restart your PC and try again"),
+                                        qsTr("Uninstall and do a clean Corvane installation")]
+
+                                Text {
+                                    required property string modelData
+                                    objectName: "remedyText"
+                                    text: "• " + modelData
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 14
+                                    color: "#878D97"
+                                    wrapMode: Text.WordWrap
+                                    Layout.fillWidth: true
+                                }
+                            }
+
+                            RowLayout {
+                                objectName: "supportRow"
+                                spacing: 4
+                                Layout.fillWidth: true
+
+                                Text {
+                                    objectName: "supportLead"
+                                    text: "• " + qsTr("If the error persists, please")
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 14
+                                    color: "#878D97"
+                                }
+
+                                Text {
+                                    id: supportLink
+                                    objectName: "supportLink"
+                                    text: qsTr("contact our support")
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 14
+                                    font.underline: true
+                                    color: linkArea.containsMouse ? "#EC4046" : "#FFFFFF"
+
+                                    MouseArea {
+                                        id: linkArea
+                                        objectName: "linkArea"
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: {
+                                            pagesLoader.navigate("../content/views/Help/Help.qml", "Help")
+                                            main.overlay = false
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

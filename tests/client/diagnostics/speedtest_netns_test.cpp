@@ -1,0 +1,209 @@
+// The speed test over a shaped path, compared in the same run with iperf3
+// (throughput) and with fping probing alongside it (latency under load):
+// r1 limits both directions with tbf (queues of 30 and 100 ms), r2 holds
+// everything coming back from the far end 20 ms (the base delay), and the
+// stand-in plays the service and its test server at the far end.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <memory>
+
+#include "client/diagnostics/speedtest.h"
+#include "tests/client/diagnostics/netns_tools.h"
+#include "tests/client/diagnostics/netns_world.h"
+#include "tests/client/diagnostics/standin_endpoints.h"
+#include "tests/client/network/network_test_support.h"
+#include "tests/netns/iperf3.h"
+#include "tests/netns/nfq_delayer.h"
+#include "tests/standins/speedtest/speedtest_server.h"
+
+namespace corvane {
+namespace {
+
+using diagnostics_test::Fping;
+using diagnostics_test::FpingSample;
+using diagnostics_test::NetnsWorld;
+using diagnostics_test::Shaping;
+using diagnostics_test::standinEndpoints;
+using State = Speedtest::State;
+using namespace std::chrono_literals;
+
+constexpr int kIperfPort = 5201;
+// tbf's bound on a packet's wait, per rate, chosen so that the loaded
+// latency rises by about 40 ms: inside grade B, away from its edges (30 and
+// 60 ms of increase), so that comparing grades does not hang on noise.
+// (Loaded TCP fills these links' queues to some 60 ms and no further, so
+// a larger bound does not move the figures into the middle of grade C.)
+std::string queueFor(int mbit) {
+    return mbit <= 20 ? "30ms" : "100ms";
+}
+const QString kBase = QStringLiteral("http://10.80.0.1:80");
+
+double seconds_now() {
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+class SpeedtestNetns : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        world = NetnsWorld::get();
+        if (world == nullptr) {
+            GTEST_SKIP() << NetnsWorld::skipReason();
+        }
+        if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("fping") || !corvane_test::have_tool("tc")) {
+            GTEST_SKIP() << "needs iperf3, fping and tc";
+        }
+        speedtest_standin::Options options;
+        options.addresses = {NetnsWorld::kSpeedtest};
+        options.port = 80;
+        server = world->inNet([&] { return std::make_unique<speedtest_standin::SpeedtestServer>(options); });
+        server->update([&](speedtest_standin::Options& o) { o.lists[0] = {server->server("77", NetnsWorld::kSpeedtest)}; });
+        iperf = std::make_unique<corvane_test::Iperf3Server>(world->chain->net, NetnsWorld::kSpeedtest, kIperfPort);
+        ASSERT_TRUE(iperf->wait_listening());
+        delayer = std::make_unique<corvane_test::NfqDelayer>(world->chain->routers[1], 7700, 20ms);
+        ASSERT_TRUE(delayer->ok()) << delayer->error();
+        auto rule = delayer->rule("-A", "b0");
+        rule.insert(rule.begin(), "iptables");
+        ASSERT_EQ(corvane_test::in_ns(world->chain->routers[1], rule), 0);
+        delayRule = rule;
+        // The upload figure counts the bytes the network layer takes from
+        // the body. Linux lets a socket take several hundred KB at once, so
+        // at 20 Mbit/s behind a 100 ms queue the 100 ms samples come in
+        // bursts and their trimmed mean reads about a quarter low; with the
+        // unsent data of a socket capped, what is taken follows the wire.
+        ASSERT_EQ(corvane_test::in_ns(world->chain->cli, {"sysctl", "-qw", "net.ipv4.tcp_notsent_lowat=131072"}), 0);
+    }
+    void TearDown() override {
+        if (world == nullptr) {
+            return;
+        }
+        corvane_test::in_ns(world->chain->cli, {"sysctl", "-qw", "net.ipv4.tcp_notsent_lowat=4294967295"});
+        if (!delayRule.empty()) {
+            for (auto& word : delayRule) {
+                if (word == "-A") word = "-D";
+            }
+            corvane_test::in_ns(world->chain->routers[1], delayRule);
+        }
+    }
+
+    double iperf3(bool download) {
+        corvane_test::Iperf3Run run;
+        run.ns = world->chain->cli;
+        run.server = NetnsWorld::kSpeedtest;
+        run.port = kIperfPort;
+        run.seconds = 6;
+        run.omit = 1;
+        run.reverse = download;
+        const auto result = corvane_test::run_iperf3(run);
+        EXPECT_TRUE(result.ok) << result.error;
+        return result.bits_per_second / 1e6;
+    }
+
+    NetnsWorld* world = nullptr;
+    std::unique_ptr<speedtest_standin::SpeedtestServer> server;
+    std::unique_ptr<corvane_test::Iperf3Server> iperf;
+    std::unique_ptr<corvane_test::NfqDelayer> delayer;
+    std::vector<std::string> delayRule;
+};
+
+// The latency figures the way the test makes them from its own probes,
+// made from fping's answers in the same windows.
+struct Figures {
+    int noload = 0, download = 0, upload = 0;
+};
+
+Figures fromFping(const std::vector<FpingSample>& samples, const std::map<State, double>& at) {
+    QList<int> series;
+    Figures f;
+    auto window = [&](double from, double to) {
+        for (const auto& s : samples) {
+            if (s.at >= from && s.at < to) series.append(static_cast<int>(s.ms));
+        }
+        return static_cast<int>(Speedtest::trimmedMean(series, 0.8f, 0, 0));
+    };
+    f.noload = window(at.at(State::BufferbloatPreTest), at.at(State::DownloadPreTest));
+    f.download = window(at.at(State::DownloadTest), at.at(State::UploadPreTest));
+    f.upload = window(at.at(State::UploadTest), at.at(State::Done));
+    return f;
+}
+
+TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
+    const int mbit = GetParam();
+    const std::string rate = std::to_string(mbit) + "mbit";
+    Shaping down(world->chain->routers[0], "a0", rate, queueFor(mbit));
+    Shaping up(world->chain->routers[0], "b0", rate, queueFor(mbit));
+    ASSERT_TRUE(down.ok() && up.ok());
+
+    const double iperfDown = iperf3(true);
+    const double iperfUp = iperf3(false);
+
+    Speedtest test(6, 6, true);
+    test.setEndpoints(standinEndpoints(kBase));
+    std::map<State, double> at;
+    QObject::connect(&test, &Speedtest::stateChanged, [&](State s) { at[s] = seconds_now(); });
+    QJsonObject json;
+    QString error;
+    bool done = false;
+    QObject::connect(&test, &DiagnosticTest::errorOccurred, [&](const QString& text) { error = text; });
+    QObject::connect(&test, &DiagnosticTest::finished, [&](DiagnosticTest::Result* r) {
+        done = true;
+        json = r != nullptr ? r->toJson() : QJsonObject();
+    });
+    Fping fping(NetnsWorld::kSpeedtest);
+    ASSERT_TRUE(fping.running());
+    test.start();
+    ASSERT_TRUE(corvane_test::run_until([&] { return done; }, 90s));
+    ASSERT_FALSE(json.isEmpty()) << error.toStdString();
+    const Figures theirs = fromFping(fping.samples(), at);
+    const QJsonObject bloat = json.value("bufferbloat").toObject();
+    const double ourDown = json.value("downloadSpeed").toDouble();
+    const double ourUp = json.value("uploadSpeed").toDouble();
+    std::printf("[ figures  ] %d Mbit/s: download %.2f vs iperf3 %.2f, upload %.2f vs iperf3 %.2f; latency "
+                "%d/%d/%d ms vs fping %d/%d/%d, grade %s vs %s\n",
+                mbit, ourDown, iperfDown, ourUp, iperfUp, bloat.value("noloadRtt").toInt(),
+                bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(), theirs.noload, theirs.download,
+                theirs.upload, bloat.value("grade").toString().toStdString().c_str(),
+                Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload).toStdString().c_str());
+    EXPECT_NEAR(ourDown, iperfDown, 0.1 * iperfDown);
+    EXPECT_NEAR(ourUp, iperfUp, 0.1 * iperfUp);
+    EXPECT_NEAR(bloat.value("downloadRtt").toInt(), theirs.download, 0.2 * theirs.download);
+    EXPECT_NEAR(bloat.value("uploadRtt").toInt(), theirs.upload, 0.2 * theirs.upload);
+    EXPECT_EQ(bloat.value("grade").toString(), Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload));
+    // The base delay is there without load.
+    EXPECT_GE(bloat.value("noloadRtt").toInt(), 19);
+}
+
+// Probes answered after a stop must not start new ones. Under load a probe
+// is in flight more than half of the time, so a few stops catch one.
+TEST_P(SpeedtestNetns, NoProbesAfterAStop) {
+    const int mbit = GetParam();
+    const std::string rate = std::to_string(mbit) + "mbit";
+    Shaping down(world->chain->routers[0], "a0", rate, queueFor(mbit));
+    Shaping up(world->chain->routers[0], "b0", rate, queueFor(mbit));
+    ASSERT_TRUE(down.ok() && up.ok());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Speedtest test(5, 5, true);
+        test.setEndpoints(standinEndpoints(kBase));
+        Speedtest::Timing t;
+        t.baselineMs = 500;
+        test.setTiming(t);
+        test.start();
+        ASSERT_TRUE(corvane_test::run_until([&] { return test.state() == State::DownloadTest; }, 30s));
+        corvane_test::run_for(std::chrono::milliseconds(700 + 70 * attempt));
+        test.stop();
+        corvane_test::run_for(500ms);
+        const int connections = server->connections();
+        corvane_test::run_for(1000ms);
+        EXPECT_EQ(server->connections(), connections) << "attempt " << attempt;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SpeedtestNetns, ::testing::Values(20, 50),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Mbit"; });
+
+}  // namespace
+}  // namespace corvane
