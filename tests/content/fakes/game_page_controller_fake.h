@@ -44,6 +44,8 @@ class GamePageControllerFake : public CallRecorder {
     Q_PROPERTY(QStringList availableContinents MEMBER availableContinents_)
     // What getAppInfoById answers, by app id.
     Q_PROPERTY(QVariantMap appInfos MEMBER appInfos_)
+    // What applyRoutes answers.
+    Q_PROPERTY(bool applyRoutesAnswer MEMBER applyRoutesAnswer_)
 
 public:
     explicit GamePageControllerFake(QObject* parent = nullptr);
@@ -65,6 +67,10 @@ public:
     QString fsContinent() const { return fsContinent_; }
 
     Q_INVOKABLE void resetSettings() { record(QStringLiteral("resetSettings")); }
+    Q_INVOKABLE bool applyRoutes() {
+        record(QStringLiteral("applyRoutes"));
+        return applyRoutesAnswer_;
+    }
     Q_INVOKABLE QVariant getAppInfoById(int appId) {
         record(QStringLiteral("getAppInfoById"), {appId});
         return appInfos_.value(QString::number(appId));
@@ -133,6 +139,7 @@ private:
     QVariantList communityServers_;
     QStringList availableContinents_;
     QVariantMap appInfos_;
+    bool applyRoutesAnswer_ = true;
 };
 
 }  // namespace corvane::harness

@@ -76,6 +76,7 @@ ApplicationWindow {
     property alias navbarLoader: navbarArea
     property alias sidebar: sidebarItem
     property alias tray: trayIcon
+    property alias modalDisconnectionWarningDialog: disconnectionWarning
 
     signal updateOnBoardingDisableButton(bool newValue)
 
@@ -90,7 +91,15 @@ ApplicationWindow {
 
     function closeToasts() { recordCall("closeToasts", []) }
     function startTutorial() { recordCall("startTutorial", []) }
-    function isAppActive(name) { recordCall("isAppActive", [name]); return false }
+    // As the real window asks: whether the app has connections listed.
+    function isAppActive(name) {
+        recordCall("isAppActive", [name])
+        for (let row = 0; row < connectionsModel.rowCount(); ++row) {
+            if (connectionsModel.data(connectionsModel.index(row, 0)) === name)
+                return true
+        }
+        return false
+    }
     function showModalRegionRemovedComponent() { recordCall("showModalRegionRemovedComponent", []) }
     function openRateLimitUrl() { recordCall("openRateLimitUrl", []) }
     function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
@@ -193,6 +202,46 @@ ApplicationWindow {
         Loader {
             id: toastMessageLoader
             active: false
+        }
+
+        // The real window's warning before an app with connections is
+        // disabled, as the window has it.
+        Loader {
+            id: disconnectionWarning
+            objectName: "modalDisconnectionWarningDialog"
+            active: false
+            sourceComponent: ModalComponent {
+                property var acceptCb
+                property var rejectCb
+
+                headerText: qsTr("Warning")
+                bodyText: qsTr("Network connections of proxied application will be closed.\n\nContinue?")
+                buttonLeftText: qsTr("Yes")
+                buttonRightText: qsTr("No")
+                isLeftButtonFocused: true
+                isRightButtonFocused: false
+                focus: true
+                closePolicy: Popup.NoAutoClose
+                Component.onCompleted: open()
+                onLeftButtonClicked: {
+                    if (typeof acceptCb === "function")
+                        acceptCb()
+                    close()
+                }
+                onRightButtonClicked: {
+                    if (typeof rejectCb === "function")
+                        rejectCb()
+                    close()
+                }
+                onOpenedChanged: {
+                    main.overlay = opened
+                    if (!opened) {
+                        acceptCb = undefined
+                        rejectCb = undefined
+                    }
+                }
+                onClosed: disconnectionWarning.active = false
+            }
         }
     }
 

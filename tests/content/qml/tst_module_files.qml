@@ -47,8 +47,13 @@ HarnessTestCase {
         "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent", "NotificationsComponent",
         "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
         // The main window and the stand-ins it places: tst_main_window.qml.
-        "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin",
-        "FTUETooltipStandin", "FTUE", "Login", "HomePage",
+        "Main", "BlurredCopy", "FTUETooltipStandin", "FTUE", "Login", "HomePage",
+        // The connections page, the navigation chrome, the shared dialogs and
+        // the stand-in pages they open: tst_chrome_files.qml.
+        "ConnectionPage", "ConnectionBar", "CardsConnectionDelegate", "Connection", "ConnectionsClosed",
+        "ConnectionsEmptyState", "ConnectionsWaitingConnection", "ConnectionDetails", "ConnectionDetailsCard",
+        "PingChart", "RouteDetails", "Navbar", "Sidebar", "SidebarModelDelegate", "HeaderSettings", "Warning",
+        "ModalOverlay", "ModalProxyDisabled", "ISPModal", "PopOverCSAT", "RequestGamePage", "GamePage",
         // The sign-in page's panels and the network-map screen: tst_login_screens.qml.
         "LoadingRect", "LoginFormRect", "PwdChangeRect", "LoadingScreen",
         // tst_resizible_component.qml.
