@@ -35,6 +35,7 @@
 #include "fakes/login_controller_fake.h"
 #include "fakes/multi_internet_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
+#include "fakes/sys_mon_controller_fake.h"
 #include "harness.h"
 #include "tests/standins/test_ca.h"
 
@@ -127,6 +128,7 @@ public slots:
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsControllerFake(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new AsyncControllerFake(engine));
         context->setContextProperty(QStringLiteral("DiagnosticsController"), new DiagnosticsControllerFake(engine));
+        context->setContextProperty(QStringLiteral("SysMonController"), new SysMonControllerFake(engine));
     }
 
 private:

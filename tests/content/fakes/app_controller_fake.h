@@ -73,6 +73,9 @@ public:
     }
     // The event name alone: an empty map of properties.
     Q_INVOKABLE void track(const QString& event) { track(event, {}); }
+    Q_INVOKABLE void trackApp(const QString& event, int appId, const QVariantMap& properties) {
+        record(QStringLiteral("trackApp"), {event, appId, properties});
+    }
     Q_INVOKABLE QString getPortalApiUrl() const { return portalApiUrl_; }
     Q_INVOKABLE bool startProxy() {
         record(QStringLiteral("startProxy"));

@@ -70,6 +70,8 @@ ApplicationWindow {
     // What the recording functions below were called with, oldest first.
     property var toastCalls: []
     property var harnessCalls: []
+    // The apps isAppActive answers true for (apps with live connections).
+    property var activeApps: []
 
     // The page area's ids, reachable by name from files placed in the window.
     property alias pagesLoader: pageArea
@@ -90,7 +92,7 @@ ApplicationWindow {
 
     function closeToasts() { recordCall("closeToasts", []) }
     function startTutorial() { recordCall("startTutorial", []) }
-    function isAppActive(name) { recordCall("isAppActive", [name]); return false }
+    function isAppActive(name) { recordCall("isAppActive", [name]); return activeApps.indexOf(name) >= 0 }
     function showModalRegionRemovedComponent() { recordCall("showModalRegionRemovedComponent", []) }
     function openRateLimitUrl() { recordCall("openRateLimitUrl", []) }
     function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
