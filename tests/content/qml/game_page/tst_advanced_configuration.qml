@@ -27,6 +27,12 @@ HarnessTestCase {
         height: 10
     }
 
+    SignalSpy {
+        id: ownerSpy
+        target: mouseAreaAdvConfig
+        signalName: "enabledChanged"
+    }
+
     Timer {
         id: resetPreventionTimer
         interval: 50
@@ -218,13 +224,17 @@ HarnessTestCase {
                               "selectedGameServerIndex=1"])
     }
 
-    // Closing disables the owner's button; its timer gives it back.
+    // Closing (here by a press outside) disables the owner's button; its
+    // timer gives it back.
     function test_closeDisablesOwnerButton() {
         const popup = makePopup({})
-        keyClick(Qt.Key_Escape)
+        ownerSpy.clear()
+        mouseClick(main.contentItem, 5, 5)
         tryCompare(popup, "visible", false)
-        compare(mouseAreaAdvConfig.enabled, false)
+        // Disabled at once, given back by the timer.
+        compare(ownerSpy.count >= 1, true)
         tryCompare(mouseAreaAdvConfig, "enabled", true)
+        compare(ownerSpy.count, 2)
     }
 
     // The selector alone: one step per click within its bounds, a value

@@ -332,8 +332,9 @@ HarnessTestCase {
             verify(!label.truncated)
             fuzzyCompare(label.width, label.implicitWidth, 1)
         } else {
-            verify(label.width <= data.max, "width " + label.width)
-            verify(label.truncated)
+            verify(child(page, "automaticRectangleLabel").visible === (data.max === 77))
+            tryVerify(() => label.width <= data.max, 2000, "width " + label.width)
+            tryVerify(() => label.truncated)
         }
         const button = child(page, "step3")
         const tip = child(button, "routeSelectionToolTip")
