@@ -23,20 +23,25 @@
 #include "client/app/error_interface.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/controllers/multi_internet_controller.h"
+#include "client/controllers/recent_apps_controller.h"
 #include "client/controllers/rtt_chart_controller.h"
 #include "client/models/model_types.h"
+#include "client/models/routes_details_model.h"
 #include "catalogue.h"
 #include "fakes/app_controller_fake.h"
-#include "fakes/connections_model_fake.h"
 #include "fakes/diagnostics_controller_fake.h"
 #include "fakes/error_interface_recorder.h"
 #include "fakes/game_controller_fakes.h"
 #include "fakes/games_ping_controller_fake.h"
 #include "fakes/login_controller_fake.h"
 #include "fakes/multi_internet_controller_fake.h"
+#include "fakes/recent_apps_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "fakes/sys_mon_controller_fake.h"
 #include "harness.h"
+#include "rigs/connections_rig.h"
+#include "rigs/event_service_rig.h"
+#include "rigs/game_request_rig.h"
 #include "tests/standins/test_ca.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
@@ -54,6 +59,11 @@ void register_types() {
     register_model_qml_types();
     // The charts' controller, registered as the program does at start-up.
     registerRttChartControllerType();
+    // The connection details over the connections rig, in place of the
+    // program's (registered last, so the pages create this one).
+    qmlRegisterType<RigConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
+    qmlRegisterSingletonType<EventServiceRig>("Rigs", 1, 0, "EventServiceRig",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new EventServiceRig; });
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an
@@ -90,8 +100,13 @@ public:
         // them).
         QmlSingletons::provide<MultiInternetController>(new MultiInternetControllerFake);
         QmlSingletons::provide<GamesPingController>(new GamesPingControllerFake);
-        // The real game-request controller; tests feed its table (Catalogue.sendPackets).
-        QmlSingletons::provide(HarnessApplication::instance()->gameRequests());
+        // The recent apps as each test sets them.
+        QmlSingletons::provide<RecentAppsController>(new RecentAppsControllerFake);
+        // The real game-request controller; tests feed its table
+        // (Catalogue.sendPackets, or a rig's flows from a thread of its own).
+        GameRequestController* requests = HarnessApplication::instance()->gameRequests();
+        QmlSingletons::provide(requests);
+        qmlRegisterSingletonInstance("Rigs", 1, 0, "GameRequestRig", new GameRequestRig(requests));
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(
@@ -116,7 +131,9 @@ public slots:
         // engine), owned by it.
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-        context->setContextProperty(QStringLiteral("connectionsModel"), new ConnectionsModelFake(engine));
+        auto* connections = new ConnectionsRig(engine);
+        context->setContextProperty(QStringLiteral("ConnectionsRig"), connections);
+        context->setContextProperty(QStringLiteral("connectionsModel"), connections->model());
         context->setContextProperty(QStringLiteral("NetworkMapController"), new NetworkMapControllerFake(engine));
         context->setContextProperty(QStringLiteral("AppController"), new AppControllerFake(engine));
         context->setContextProperty(QStringLiteral("LoginController"), new LoginControllerFake(engine));

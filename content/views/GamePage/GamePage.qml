@@ -171,7 +171,7 @@ Corvane_Page {
         objectName: "modalOverlay"
         active: false
         visible: active
-        sourceComponent: ModalOverlayStandin {
+        sourceComponent: ModalOverlay {
             Component.onCompleted: open()
             onOpenedChanged: main.overlay = opened
             onClosed: modalOverlay.active = false
@@ -183,7 +183,7 @@ Corvane_Page {
         objectName: "modalProxyDisabled"
         active: false
         visible: active
-        sourceComponent: ModalProxyDisabledStandin {
+        sourceComponent: ModalProxyDisabled {
             Component.onCompleted: open()
             onOpenedChanged: main.overlay = opened
             onClosed: modalProxyDisabled.active = false

@@ -25,6 +25,8 @@ class AppControllerFake : public CallRecorder {
                    resetApplicationWindowSize NOTIFY applicationWindowSizeChanged)
     Q_PROPERTY(bool proxyRunning MEMBER proxyRunning_ NOTIFY proxyRunningChanged)
     Q_PROPERTY(bool dontShowCsat MEMBER dontShowCsat_ NOTIFY dontShowCsatChanged)
+    Q_PROPERTY(bool hasEnabledApps MEMBER hasEnabledApps_ NOTIFY hasEnabledAppsChanged)
+    Q_PROPERTY(int numCommunityServers MEMBER numCommunityServers_ NOTIFY numCommunityServersChanged)
     Q_PROPERTY(int generalOnboardingState MEMBER generalOnboardingState_ NOTIFY generalOnboardingStateChanged)
     Q_PROPERTY(QString generalOnboardingSurvey MEMBER generalOnboardingSurvey_ NOTIFY generalOnboardingSurveyChanged)
     Q_PROPERTY(bool generalOnboardingCreateAccountClicked MEMBER generalOnboardingCreateAccountClicked_ NOTIFY
@@ -38,6 +40,10 @@ class AppControllerFake : public CallRecorder {
     Q_PROPERTY(QWindow* resizeTarget READ resizeTarget WRITE setResizeTarget)
     // Locales whose catalogue fails to load as if it were missing.
     Q_PROPERTY(QStringList unloadableLanguages MEMBER unloadableLanguages_)
+    // What startProxy answers; a true answer also turns proxyRunning on.
+    Q_PROPERTY(bool startProxyAnswer MEMBER startProxyAnswer_)
+    // What getEventService answers: the event service's host.
+    Q_PROPERTY(QString eventServiceHost MEMBER eventServiceHost_)
     // The packet-diversion back end and the NetFilter probe, as the tests set them.
     Q_PROPERTY(QString divertDriver MEMBER divertDriver_)
     Q_PROPERTY(bool nfsdkAvailable MEMBER nfsdkAvailable_)
@@ -73,14 +79,15 @@ public:
     }
     // The event name alone: an empty map of properties.
     Q_INVOKABLE void track(const QString& event) { track(event, {}); }
+    Q_INVOKABLE QString getPortalApiUrl() const { return portalApiUrl_; }
     Q_INVOKABLE void trackApp(const QString& event, int appId, const QVariantMap& properties) {
         record(QStringLiteral("trackApp"), {event, appId, properties});
     }
-    Q_INVOKABLE QString getPortalApiUrl() const { return portalApiUrl_; }
-    Q_INVOKABLE bool startProxy() {
-        record(QStringLiteral("startProxy"));
-        return false;
-    }
+    Q_INVOKABLE void trackApp(const QString& event, int appId) { trackApp(event, appId, {}); }
+    Q_INVOKABLE bool startProxy();
+    // Stops at once: proxyRunning turns off.
+    Q_INVOKABLE void stopProxy();
+    Q_INVOKABLE QString getEventService() const { return eventServiceHost_; }
     Q_INVOKABLE void migrateAppsFromAsiaToOceania() { record(QStringLiteral("migrateAppsFromAsiaToOceania")); }
     Q_INVOKABLE QPoint getAbsCursorPos() const { return cursorPos_; }
     Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove);
@@ -92,6 +99,8 @@ signals:
     void applicationWindowSizeChanged(int value);
     void proxyRunningChanged();
     void dontShowCsatChanged();
+    void hasEnabledAppsChanged();
+    void numCommunityServersChanged();
     void generalOnboardingStateChanged();
     void generalOnboardingSurveyChanged();
     void generalOnboardingCreateAccountClickedChanged();
@@ -105,6 +114,10 @@ private:
     int windowSize_ = -1;
     bool proxyRunning_ = false;
     bool dontShowCsat_ = false;
+    bool hasEnabledApps_ = false;
+    int numCommunityServers_ = 0;
+    bool startProxyAnswer_ = false;
+    QString eventServiceHost_;
     int generalOnboardingState_ = 0;
     QString generalOnboardingSurvey_;
     bool generalOnboardingCreateAccountClicked_ = false;

@@ -89,19 +89,43 @@ class ProfileControllerFake : public CallRecorder {
     Q_PROPERTY(QString ispContractName MEMBER ispContractName_ NOTIFY ispContractNameChanged)
     Q_PROPERTY(QString authToken MEMBER authToken_ NOTIFY authTokenChanged)
     Q_PROPERTY(bool passwordChangeRequired MEMBER passwordChangeRequired_ NOTIFY passwordChangeRequiredChanged)
+    Q_PROPERTY(QString userId MEMBER userId_ NOTIFY userIdChanged)
+    Q_PROPERTY(QString sessionId MEMBER sessionId_ NOTIFY sessionIdChanged)
+    Q_PROPERTY(QString email MEMBER email_ NOTIFY emailChanged)
+    Q_PROPERTY(QString ispContractImageUrl MEMBER ispContractImageUrl_ NOTIFY ispContractImageUrlChanged)
+    // Each write is recorded, also one that keeps the value.
+    Q_PROPERTY(bool ispContractUpdated READ ispContractUpdated WRITE setIspContractUpdated NOTIFY
+                   ispContractUpdatedChanged)
 
 public:
     using CallRecorder::CallRecorder;
+
+    bool ispContractUpdated() const { return ispContractUpdated_; }
+    void setIspContractUpdated(bool value) {
+        record(QStringLiteral("setIspContractUpdated"), {value});
+        ispContractUpdated_ = value;
+        emit ispContractUpdatedChanged(value);
+    }
 
 signals:
     void ispContractNameChanged();
     void authTokenChanged();
     void passwordChangeRequiredChanged();
+    void userIdChanged();
+    void sessionIdChanged();
+    void emailChanged();
+    void ispContractImageUrlChanged();
+    void ispContractUpdatedChanged(bool value);
 
 private:
     QString ispContractName_;
     QString authToken_;
     bool passwordChangeRequired_ = false;
+    QString userId_;
+    QString sessionId_;
+    QString email_;
+    QString ispContractImageUrl_;
+    bool ispContractUpdated_ = false;
 };
 
 }  // namespace corvane::harness

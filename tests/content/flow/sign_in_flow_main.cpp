@@ -39,6 +39,7 @@
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
+#include "client/models/model_types.h"
 #include "client/platform/model/system_model.h"
 #include "client/routes/network_map.h"
 #include "harness.h"
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
         });
         QmlSingletons::provide(BlurInterface::instance());
         QmlSingletons::provide(BuildInfo::instance());
+        // The model types the window's files create, as the program registers them.
+        register_model_qml_types();
         qmlRegisterSingletonType<corvane::harness::Harness>(
             "Harness", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) -> QObject* { return new corvane::harness::Harness; });
         corvane::flow::Flow flow(portal.get(), &server);

@@ -47,8 +47,15 @@ HarnessTestCase {
         "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent", "NotificationsComponent",
         "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
         // The main window and the stand-ins it places: tst_main_window.qml.
-        "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin",
-        "FTUETooltipStandin", "FTUE", "Login", "HomePage", "OverlayHudStandin",
+        "Main", "BlurredCopy", "FTUETooltipStandin", "FTUE", "Login", "HomePage", "OverlayHudStandin",
+        // The connections page, the navigation chrome, the shared dialogs and
+        // the stand-in pages they open: tst_chrome_files.qml.
+        "ConnectionPage", "ConnectionBar", "CardsConnectionDelegate", "Connection", "ConnectionsClosed",
+        "ConnectionsEmptyState", "ConnectionsWaitingConnection", "ConnectionDetails", "ConnectionDetailsCard",
+        "PingChart", "RouteDetails", "Navbar", "Sidebar", "SidebarModelDelegate", "HeaderSettings", "Warning",
+        "ModalOverlay", "ModalProxyDisabled", "ISPModal", "PopOverCSAT", "RequestGamePage", "TasksTable",
+        "GamesLibrary", "CommunityServers", "Diagnostics", "PerformanceBoost", "MultiInternet",
+        "TrafficShaper", "GeneralSettings", "Help", "Profile",
         // The sign-in page's panels and the network-map screen: tst_login_screens.qml.
         "LoadingRect", "LoginFormRect", "PwdChangeRect", "LoadingScreen",
         // tst_resizible_component.qml.
@@ -67,6 +74,9 @@ HarnessTestCase {
         "ServersDropdown", "WarningRoute",
         // The games library, its menu and the process table: games_library/.
         "GamesLibrary", "SideMenu", "TasksTable",
+        // The game page, its parts and the route diagram: game_page/.
+        "GamePage", "GamePageHeader", "AdvancedConfigurationPopUp", "ComboboxRoutes", "DiagramPage", "Diagram",
+        "PingComponent", "RouteComponent", "ServerComponent",
     ]
 
     function test_everyModuleFileHasRows() {
