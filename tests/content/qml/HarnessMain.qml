@@ -70,6 +70,8 @@ ApplicationWindow {
     // What the recording functions below were called with, oldest first.
     property var toastCalls: []
     property var harnessCalls: []
+    // The apps isAppActive answers true for (apps with live connections).
+    property var activeApps: []
 
     // The page area's ids, reachable by name from files placed in the window.
     property alias pagesLoader: pageArea
@@ -94,6 +96,8 @@ ApplicationWindow {
     // As the real window asks: whether the app has connections listed.
     function isAppActive(name) {
         recordCall("isAppActive", [name])
+        if (activeApps.indexOf(name) >= 0)
+            return true
         for (let row = 0; row < connectionsModel.rowCount(); ++row) {
             if (connectionsModel.data(connectionsModel.index(row, 0)) === name)
                 return true

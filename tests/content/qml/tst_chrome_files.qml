@@ -485,7 +485,6 @@ HarnessTestCase {
         return atBothFactors([
             { type: "RequestGamePage", state: "empty", path: "Shared/RequestGamePage.qml" },
             { type: "RequestGamePage", state: "processes", path: "Shared/RequestGamePage.qml", flows: true },
-            { type: "GamePage", state: "standin", path: "GamePage/GamePage.qml" },
             { type: "CommunityServers", state: "standin", path: "CommunityServers/CommunityServers.qml" },
             { type: "PerformanceBoost", state: "standin", path: "PerformanceBoost/PerformanceBoost.qml" },
             { type: "TrafficShaper", state: "standin", path: "TrafficShaper/TrafficShaper.qml" },

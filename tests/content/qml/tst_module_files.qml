@@ -53,7 +53,7 @@ HarnessTestCase {
         "ConnectionPage", "ConnectionBar", "CardsConnectionDelegate", "Connection", "ConnectionsClosed",
         "ConnectionsEmptyState", "ConnectionsWaitingConnection", "ConnectionDetails", "ConnectionDetailsCard",
         "PingChart", "RouteDetails", "Navbar", "Sidebar", "SidebarModelDelegate", "HeaderSettings", "Warning",
-        "ModalOverlay", "ModalProxyDisabled", "ISPModal", "PopOverCSAT", "RequestGamePage", "GamePage",
+        "ModalOverlay", "ModalProxyDisabled", "ISPModal", "PopOverCSAT", "RequestGamePage",
         // The sign-in page's panels and the network-map screen: tst_login_screens.qml.
         "LoadingRect", "LoginFormRect", "PwdChangeRect", "LoadingScreen",
         // tst_resizible_component.qml.
@@ -87,6 +87,9 @@ HarnessTestCase {
         "RamCleanerTab", "RamStatusCard", "RamCleanerErrorModal", "AddAppDrawer",
         // The in-game HUD: tst_overlay_hud.qml.
         "OverlayHud",
+        // The game page, its parts and the route diagram: game_page/.
+        "GamePage", "GamePageHeader", "AdvancedConfigurationPopUp", "ComboboxRoutes", "DiagramPage", "Diagram",
+        "PingComponent", "RouteComponent", "ServerComponent",
     ]
 
 
