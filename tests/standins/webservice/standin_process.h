@@ -153,6 +153,7 @@ public:
     }
     // The exit code of an ended program; -1 when it was killed by a signal.
     int exitCode() const { return exit_code_; }
+    qint64 processId() const { return pid_; }
     void kill() {
         if (pid_ > 0) ::kill(pid_, SIGKILL);
     }

@@ -59,7 +59,7 @@ inline std::optional<StandinServerAddress> start_trusted_standin_server(StandinP
 
 // Sends one input line to the stand-in; true once it answered "ok" (within
 // 5 seconds of its last output).
-inline bool standin_command(QProcess& process, const QString& line) {
+inline bool standin_command(StandinProcess& process, const QString& line) {
     process.write((line + QLatin1Char('\n')).toUtf8());
     while (process.waitForReadyRead(5000)) {
         while (process.canReadLine()) {
