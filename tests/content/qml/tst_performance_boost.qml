@@ -54,6 +54,18 @@ HarnessTestCase {
         }
     }
 
+    // The profile row alone in a band of a chosen width.
+    Component {
+        id: rowHost
+        Item {
+            property alias row: row
+            height: 92
+            PerformanceBoostButtonsRow {
+                id: row
+            }
+        }
+    }
+
     Component {
         id: errorModalComponent
         RamCleanerErrorModal {
@@ -277,6 +289,76 @@ HarnessTestCase {
             compare(tip.visible, false)
         mouseMove(page, 1, page.height - 2)
         tryCompare(tip, "visible", false)
+    }
+
+    // In English at the small scale the heading asks for 400; only a band
+    // too narrow for it squeezes it, and the tooltip shows below 241.
+    function test_squeezedHeadingTooltip_data() {
+        return [
+            { tag: "room for 400", heading: 400, tip: false },
+            { tag: "squeezed to 241", heading: 241, tip: false },
+            { tag: "squeezed to 240", heading: 240, tip: true },
+            { tag: "squeezed to 120", heading: 120, tip: true }
+        ]
+    }
+
+    function test_squeezedHeadingTooltip(row) {
+        main.resizeAspectRatio = 0.75
+        const host = createTemporaryObject(rowHost, main.contentItem, { width: 2000 })
+        const heading = child(host.row, "heading")
+        tryCompare(heading, "width", 400)
+        const buttons = ["defaultButton", "highPerformanceButton", "customButton"].map(name => child(host.row, name))
+        const others = 30 + 24 + buttons[0].width + 16 + buttons[1].width + 16 + buttons[2].width + 35
+        host.width = others + row.heading + (row.heading === 400 ? 50 : 0)
+        tryCompare(heading, "width", row.heading)
+        verify(heading.truncated === (row.heading < heading.implicitWidth))
+        const tip = child(heading, "headingToolTip")
+        mouseMove(heading, 5, heading.height / 2)
+        if (row.tip) {
+            tryCompare(tip, "visible", true)
+            compare(tip.title, "System performance enhancements")
+        } else {
+            wait(50)
+            compare(tip.visible, false)
+        }
+        mouseMove(main.contentItem, main.contentItem.width - 2, main.contentItem.height - 2)
+        tryCompare(tip, "visible", false)
+    }
+
+    // "Custom" writes the tab's three flags, default off, custom on, high
+    // off, in that order, and nothing else; a second click changes nothing.
+    function test_customButtonWrites() {
+        FpsBoostController.preset("maxGamesPriority", true)
+        const page = makePage(1)
+        const tab = child(page, "systemTweaksTab")
+        tab.isDefaultButtonSelected = true
+        tab.isHighPerformanceButtonSelected = true
+        tab.isCustomButtonSelected = false
+        const writes = []
+        const flags = ["isDefaultButtonSelected", "isCustomButtonSelected", "isHighPerformanceButtonSelected"]
+        const notes = flags.map(flag => () => writes.push(flag + "=" + tab[flag]))
+        for (let i = 0; i < flags.length; ++i)
+            tab[flags[i] + "Changed"].connect(notes[i])
+        FpsBoostController.clearCalls()
+        AppController.clearCalls()
+        const button = child(tab, "customButton")
+        for (let click = 0; click < 2; ++click) {
+            mouseClick(button)
+            compare(writes, ["isDefaultButtonSelected=false", "isCustomButtonSelected=true",
+                             "isHighPerformanceButtonSelected=false"])
+        }
+        for (let i = 0; i < flags.length; ++i)
+            tab[flags[i] + "Changed"].disconnect(notes[i])
+        compare(["write", "reset", "asyncSetProperty", "restartComputer"].map(name => FpsBoostController.callCount(name)),
+                [0, 0, 0, 0], "no tweak is written or reset")
+        compare(AppController.callCount("track"), 0, "no event")
+        compare(child(tab, "dialogNetworkConfirmation").visible, false)
+        compare(main.toastCalls.length, 0)
+        compare(main.overlay, false)
+        compare(button.isSelected, true)
+        compare(child(tab, "defaultButton").isSelected, false)
+        compare(child(tab, "highPerformanceButton").isSelected, false)
+        compare(tab.modalRestartComputer, false)
     }
 
     // --- the system tweaks tab ----------------------------------------------
