@@ -26,6 +26,7 @@ HarnessTestCase {
 
     function test_entriesOpenTheirPages_data() {
         return [
+            { tag: "pc boost", name: "PerformanceBoost", width: 950 },
             { tag: "traffic shaper", name: "TrafficShaper", width: 950 },
             { tag: "general settings", name: "GeneralSettings", width: 950 },
             { tag: "help", name: "Help", width: 720 },
