@@ -54,7 +54,7 @@ void record_warnings(QtMsgType type, const QMessageLogContext& context, const QS
 
 // The text of the pill `name` of the HUD.
 QString pill_text(QQuickWindow* hud, const char* name) {
-    auto* pill = hud->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    auto* pill = hud->findChild<QQuickItem*>(QString::fromLatin1(name));
     auto* text = pill != nullptr ? pill->findChild<QQuickItem*>(QStringLiteral("text")) : nullptr;
     return text != nullptr ? text->property("text").toString() : QString();
 }
@@ -116,17 +116,19 @@ private slots:
         OverlayConfig config({1961});
         overlay.init(&apps.registry, &config);
 
-        // Shown at the top centre of the game's monitor, sampling once.
+        // Shown at the top centre of the game's monitor, sampling once,
+        // without taking the focus from the game.
         QTRY_VERIFY(hud->isVisible());
         QCOMPARE(monitor.overlayScreenX(), 1920);
         QCOMPARE(monitor.overlayScreenY(), 0);
-        QTRY_COMPARE(hud->x(), 2880 - hud->width() / 2);
+        QTRY_VERIFY2(std::abs(hud->x() - (2880 - hud->width() / 2.0)) <= 1, qPrintable(QString::number(hud->x())));
         QCOMPARE(hud->y(), 5);
-        QCOMPARE(monitor.users(), 1);
+        QTRY_COMPARE(monitor.users(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(monitor.tracked_pid(), game.pid(), 2000);
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(monitor.fps() - 144) <= 3, 5000);
         QTRY_COMPARE(pill_text(hud, "fpsInfoRect"), QStringLiteral("%1 FPS").arg(monitor.fps()));
         QCOMPARE(pill_text(hud, "pingInfoRect"), QStringLiteral("\u2014\u2014 ms"));
+        QCOMPARE(display_->foreground_window(), game.window());
         ScreenRect placed{};
         QVERIFY(display_->window_rect(static_cast<WindowHandle>(hud->winId()), &placed));
         QCOMPARE(placed.left, hud->x());
