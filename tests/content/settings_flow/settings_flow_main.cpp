@@ -47,6 +47,7 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
 #include "client/divert/traffic_shaper.h"
+#include "client/models/image_providers.h"
 #include "client/platform/model/model_journal.h"
 #include "client/platform/model/registry_key.h"
 #include "client/platform/model/service_model.h"
@@ -195,6 +196,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
         engine->setOutputWarningsToStandardError(false);
+        engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
         QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors) {
                 QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)

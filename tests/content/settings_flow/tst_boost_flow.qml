@@ -191,15 +191,22 @@ HarnessTestCase {
         tryVerify(() => RamOptimizer.ramTotal > 0, 3000, "the first figures arrive")
 
         mouseClick(child(card, "cleanButton"))
-        tryVerify(() => main.toastCalls.length === 1, 30000, "the clean-up ends")
-        const toast = main.toastCalls[0]
-        compare([toast.contentString, toast.severity, toast.isSnackBar], ["Memory cleaned successfully", "success", true])
-        verify(/^\d+(\.\d)? GB of RAM is now free\.$/.test(toast.auxMessage), toast.auxMessage)
+        compare(tab.isCleaning, true)
+        // The tab's two status cards (its own and the popup's) each ask for
+        // the snack bar; the window shows one.
+        tryVerify(() => main.toastCalls.length === 2, 30000, "the clean-up ends")
+        for (const toast of main.toastCalls) {
+            compare([toast.contentString, toast.severity, toast.isSnackBar],
+                    ["Memory cleaned successfully", "success", true])
+            verify(/^\d+\.\d GB of RAM is now free\.$/.test(toast.auxMessage), toast.auxMessage)
+        }
         compare(tab.isCleaning, false)
+        tryCompare(child(tab, "ramCleanerPopup"), "opened", false)
         compare(main.overlay, false)
         compare(RunState.journal().filter(entry => entry === emptied).length, 1, "the child's working set was emptied")
 
         // The drawer lists the running child; its path goes to the store.
+        main.toastCalls = []
         mouseClick(child(tab, "addAppButton"))
         const loader = child(page, "addAppDrawer")
         tryCompare(loader.item, "opened", true)
@@ -226,12 +233,13 @@ HarnessTestCase {
         compare(RamOptimizer.exceptions.length, 1)
         const rows = child(tab, "allowListRows")
         tryCompare(rows, "count", 1)
-        compare(main.toastCalls[1].auxMessage, "1 App added in allow list.")
+        compare(main.toastCalls.length, 1)
+        compare(main.toastCalls[0].auxMessage, "1 App added in allow list.")
 
         // A clean-up leaves the allowed program alone.
         main.toastCalls = []
         mouseClick(child(card, "cleanButton"))
-        tryVerify(() => main.toastCalls.length === 1, 30000, "the second clean-up ends")
+        tryVerify(() => main.toastCalls.length === 2, 30000, "the second clean-up ends")
         compare(RunState.journal().filter(entry => entry === emptied).length, 1, "the allowed child is left alone")
     }
 }
