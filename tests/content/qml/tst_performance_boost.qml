@@ -291,32 +291,31 @@ HarnessTestCase {
         tryCompare(tip, "visible", false)
     }
 
-    // In English at the small scale the heading asks for 400; only a band
-    // too narrow for it squeezes it, and the tooltip shows below 241.
-    function test_squeezedHeadingTooltip_data() {
-        return [
-            { tag: "room for 400", heading: 400, tip: false },
-            { tag: "squeezed to 241", heading: 241, tip: false },
-            { tag: "squeezed to 240", heading: 240, tip: true },
-            { tag: "squeezed to 120", heading: 120, tip: true }
-        ]
+    // At the small scale the heading asks for 400 in English and 240 in
+    // Russian. It does not fill its row, so a narrow band never squeezes
+    // it: the tooltip shows exactly when the heading is below 241, which in
+    // English is never, in Russian always.
+    function test_headingTooltipInANarrowBand_data() {
+        const rows = []
+        for (const band of [2000, 700, 300]) {
+            rows.push({ tag: "en " + band, language: "en_US", band: band, heading: 400, tip: false })
+            rows.push({ tag: "ru " + band, language: "ru_RU", band: band, heading: 240, tip: true })
+        }
+        return rows
     }
 
-    function test_squeezedHeadingTooltip(row) {
+    function test_headingTooltipInANarrowBand(row) {
+        AppController.applicationLanguage = row.language
         main.resizeAspectRatio = 0.75
-        const host = createTemporaryObject(rowHost, main.contentItem, { width: 2000 })
+        const host = createTemporaryObject(rowHost, main.contentItem, { width: row.band })
         const heading = child(host.row, "heading")
-        tryCompare(heading, "width", 400)
-        const buttons = ["defaultButton", "highPerformanceButton", "customButton"].map(name => child(host.row, name))
-        const others = 30 + 24 + buttons[0].width + 16 + buttons[1].width + 16 + buttons[2].width + 35
-        host.width = others + row.heading + (row.heading === 400 ? 50 : 0)
-        tryCompare(heading, "width", row.heading)
-        verify(heading.truncated === (row.heading < heading.implicitWidth))
+        waitForItemPolished(host.row)
+        compare(heading.width, row.heading)
         const tip = child(heading, "headingToolTip")
         mouseMove(heading, 5, heading.height / 2)
         if (row.tip) {
             tryCompare(tip, "visible", true)
-            compare(tip.title, "System performance enhancements")
+            compare(tip.title, heading.text)
         } else {
             wait(50)
             compare(tip.visible, false)
