@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include "call_recorder.h"
+#include "last_session_fake.h"
 
 class QQmlEngine;
 
@@ -31,6 +32,11 @@ class AppControllerFake : public CallRecorder {
                    generalOnboardingCreateAccountClickedChanged)
     // Test knobs.
     Q_PROPERTY(bool debugBannersOption MEMBER debugBanners_)
+    // The home page's remote texts and the last session, written by the test.
+    Q_PROPERTY(QString remoteBannersJson MEMBER remoteBannersJson_ NOTIFY homeTextsChanged)
+    Q_PROPERTY(QString homepageNewsblogJson MEMBER homepageNewsblogJson_ NOTIFY homeTextsChanged)
+    Q_PROPERTY(QString corvaneStatsJson MEMBER corvaneStatsJson_ NOTIFY corvaneStatsJsonChanged)
+    Q_PROPERTY(QObject* lastSessionData READ lastSessionData CONSTANT)
     Q_PROPERTY(QString portalApiUrl MEMBER portalApiUrl_)
     // What getDivertDriver answers: "winpkf", "nfsdk" or "".
     Q_PROPERTY(QString divertDriver MEMBER divertDriver_)
@@ -41,7 +47,6 @@ class AppControllerFake : public CallRecorder {
     // Locales whose catalogue fails to load as if it were missing.
     Q_PROPERTY(QStringList unloadableLanguages MEMBER unloadableLanguages_)
     // The packet-diversion back end and the NetFilter probe, as the tests set them.
-    Q_PROPERTY(QString divertDriver MEMBER divertDriver_)
     Q_PROPERTY(bool nfsdkAvailable MEMBER nfsdkAvailable_)
     // Each write is recorded, also one that keeps the value.
     Q_PROPERTY(bool scannerModalShownFlag READ scannerModalShownFlag WRITE setScannerModalShownFlag NOTIFY
@@ -61,7 +66,6 @@ public:
     void setResizeTarget(QWindow* window) { resizeTarget_ = window; }
 
     Q_INVOKABLE bool debugBanners() const { return debugBanners_; }
-    Q_INVOKABLE QString getDivertDriver() const { return divertDriver_; }
     Q_INVOKABLE bool isNfsdkAvailable() const { return nfsdkAvailable_; }
     bool scannerModalShownFlag() const { return scannerModalShownFlag_; }
     void setScannerModalShownFlag(bool value) {
@@ -93,7 +97,11 @@ public:
     Q_INVOKABLE void setOverrideCursor(int cursor) { record(QStringLiteral("setOverrideCursor"), {cursor}); }
     Q_INVOKABLE void restoreOverrideCursor() { record(QStringLiteral("restoreOverrideCursor")); }
 
+    QObject* lastSessionData() { return &lastSession_; }
+
 signals:
+    void homeTextsChanged();
+    void corvaneStatsJsonChanged();
     void applicationLanguageChanged(const QString& value);
     void applicationWindowSizeChanged(int value);
     void proxyRunningChanged();
@@ -120,9 +128,12 @@ private:
     QPoint cursorPos_;
     QPointer<QWindow> resizeTarget_;
     QStringList unloadableLanguages_;
-    QString divertDriver_ = QStringLiteral("nfsdk");
     bool nfsdkAvailable_ = true;
     bool scannerModalShownFlag_ = false;
+    QString remoteBannersJson_ = QStringLiteral("[]");
+    QString homepageNewsblogJson_;
+    QString corvaneStatsJson_;
+    LastSessionFake lastSession_;
 };
 
 }  // namespace corvane::harness
