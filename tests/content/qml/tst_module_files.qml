@@ -82,6 +82,10 @@ HarnessTestCase {
         "RamCleanerTab", "RamStatusCard", "RamCleanerErrorModal", "AddAppDrawer",
         // The in-game HUD: tst_overlay_hud.qml.
         "OverlayHud",
+        // The home page, its blocks and cards and the stand-ins it holds: home_page/.
+        "Error", "BannerCarousel", "DynamicCarousel", "AboutCorvane", "HelpCenter", "News", "RecentApps",
+        "LastSessionData", "HardwareInfoCard", "RAMInfoCard", "ConnectionBarStandin", "ISPModalStandin",
+        "DiscordModalStandin", "FTUEStartModalStandin",
     ]
 
 
