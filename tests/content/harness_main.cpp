@@ -21,6 +21,7 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
 #include "client/models/image_providers.h"
+#include "client/services/cached_image_provider.h"
 #include "client/app/error_interface.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/controllers/multi_internet_controller.h"
@@ -147,6 +148,8 @@ public slots:
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
         // Executables' icons as the program serves them.
         engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+        // Banner pictures as the program serves them (resources and https).
+        engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
         Harness::logEngineWarnings(engine);
         // Root-context objects as the program sets them, and the fakes of the
         // controllers that have no real class in the module yet, by name at

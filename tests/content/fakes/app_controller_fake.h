@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include "call_recorder.h"
+#include "last_session_fake.h"
 
 class QQmlEngine;
 
@@ -33,6 +34,11 @@ class AppControllerFake : public CallRecorder {
                    generalOnboardingCreateAccountClickedChanged)
     // Test knobs.
     Q_PROPERTY(bool debugBannersOption MEMBER debugBanners_)
+    // The home page's remote texts and the last session, written by the test.
+    Q_PROPERTY(QString remoteBannersJson MEMBER remoteBannersJson_ NOTIFY homeTextsChanged)
+    Q_PROPERTY(QString homepageNewsblogJson MEMBER homepageNewsblogJson_ NOTIFY homeTextsChanged)
+    Q_PROPERTY(QString corvaneStatsJson MEMBER corvaneStatsJson_ NOTIFY corvaneStatsJsonChanged)
+    Q_PROPERTY(QObject* lastSessionData READ lastSessionData CONSTANT)
     Q_PROPERTY(QString portalApiUrl MEMBER portalApiUrl_)
     // What getDivertDriver answers: "winpkf", "nfsdk" or "".
     Q_PROPERTY(QString divertDriver MEMBER divertDriver_)
@@ -97,7 +103,11 @@ public:
     Q_INVOKABLE void setOverrideCursor(int cursor) { record(QStringLiteral("setOverrideCursor"), {cursor}); }
     Q_INVOKABLE void restoreOverrideCursor() { record(QStringLiteral("restoreOverrideCursor")); }
 
+    QObject* lastSessionData() { return &lastSession_; }
+
 signals:
+    void homeTextsChanged();
+    void corvaneStatsJsonChanged();
     void applicationLanguageChanged(const QString& value);
     void applicationWindowSizeChanged(int value);
     void proxyRunningChanged();
@@ -132,6 +142,10 @@ private:
     QStringList unloadableLanguages_;
     bool nfsdkAvailable_ = true;
     bool scannerModalShownFlag_ = false;
+    QString remoteBannersJson_ = QStringLiteral("[]");
+    QString homepageNewsblogJson_;
+    QString corvaneStatsJson_;
+    LastSessionFake lastSession_;
 };
 
 }  // namespace corvane::harness

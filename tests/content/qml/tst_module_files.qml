@@ -90,6 +90,10 @@ HarnessTestCase {
         // The game page, its parts and the route diagram: game_page/.
         "GamePage", "GamePageHeader", "AdvancedConfigurationPopUp", "ComboboxRoutes", "DiagramPage", "Diagram",
         "PingComponent", "RouteComponent", "ServerComponent",
+        // The home page, its blocks and cards and the stand-ins it holds: home_page/.
+        "Error", "BannerCarousel", "DynamicCarousel", "AboutCorvane", "HelpCenter", "News", "RecentApps",
+        "LastSessionData", "HardwareInfoCard", "RAMInfoCard", "ConnectionBarStandin", "ISPModalStandin",
+        "DiscordModalStandin", "FTUEStartModalStandin",
     ]
 
 
