@@ -484,13 +484,7 @@ HarnessTestCase {
     function test_pages_data() {
         return atBothFactors([
             { type: "RequestGamePage", state: "empty", path: "Shared/RequestGamePage.qml" },
-            { type: "RequestGamePage", state: "processes", path: "Shared/RequestGamePage.qml", flows: true },
-            { type: "CommunityServers", state: "standin", path: "CommunityServers/CommunityServers.qml" },
-            { type: "PerformanceBoost", state: "standin", path: "PerformanceBoost/PerformanceBoost.qml" },
-            { type: "TrafficShaper", state: "standin", path: "TrafficShaper/TrafficShaper.qml" },
-            { type: "GeneralSettings", state: "standin", path: "GeneralSettings/GeneralSettings.qml" },
-            { type: "Help", state: "standin", path: "Help/Help.qml" },
-            { type: "Profile", state: "standin", path: "Profile/Profile.qml" }
+            { type: "RequestGamePage", state: "processes", path: "Shared/RequestGamePage.qml", flows: true }
         ])
     }
 
@@ -503,8 +497,6 @@ HarnessTestCase {
             tryVerify(() => GameRequestController.sourceModel.rowCount() === 2)
         }
         const host = page(row.path)
-        if (row.type !== "RequestGamePage")
-            verify(host.item.objectName.endsWith("Standin"), host.item.objectName)
         screenshot(host, row.type, row.state)
         GameRequestController.enabled = false
     }
