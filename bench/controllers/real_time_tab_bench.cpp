@@ -41,6 +41,7 @@
 #include "client/controllers/async_controller.h"
 #include "diagnostics_controller_standin.h"
 #include "client/routes/rtt_samples.h"
+#include "chart_samples.h"
 #include "frame_latency.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
@@ -139,8 +140,6 @@ Run measure(QQuickWindow* window, QObject* root, const std::vector<Sources>& sou
         fail("no chart view");
     }
     Frames frames(window);
-    // Each series' latest sample not yet drawn, and the ones drawn but not yet
-    // repainted into the chart's picture.
     std::vector<QXYSeries*> series;
     for (const Sources& s : sources) {
         const auto own = series_of(view, s.name);
@@ -149,31 +148,13 @@ Run measure(QQuickWindow* window, QObject* root, const std::vector<Sources>& sou
         }
         series.insert(series.end(), own.begin(), own.end());
     }
-    std::vector<std::optional<Clock::time_point>> added(series.size());
-    std::vector<Clock::time_point> drawn;
-    QGraphicsScene* scene = nullptr;
+    ChartSamples samples(frames, series.size());
     for (std::size_t i = 0; i < series.size(); ++i) {
-        QObject::connect(series[i], &QXYSeries::pointsReplaced, [&added, &drawn, i] {
-            if (added[i]) {
-                drawn.push_back(*added[i]);
-                added[i].reset();
-            }
-        });
-        if (scene == nullptr && series[i]->chart() != nullptr) {
-            scene = series[i]->chart()->scene();
-        }
+        samples.watch(series[i], i);
     }
-    if (scene == nullptr) {
+    if (!samples.has_scene()) {
         fail("no chart scene");
     }
-    // The chart view repaints its picture from a zero timer it starts on
-    // this same signal; one started here runs after it.
-    QObject::connect(scene, &QGraphicsScene::changed, [&frames, &drawn] {
-        QTimer::singleShot(0, [&frames, &drawn] {
-            frames.ready.insert(frames.ready.end(), drawn.begin(), drawn.end());
-            drawn.clear();
-        });
-    });
     wait(1500);
     frames.take();
 
@@ -190,14 +171,14 @@ Run measure(QQuickWindow* window, QObject* root, const std::vector<Sources>& sou
         const bool lost = tick % 40 == 0;
         const int rtt = lost ? 0 : 20 + 7 * k + tick % 13;
         s.latency->addSample(static_cast<std::uint16_t>(rtt));
-        added[4 * k] = started;
-        added[4 * k + 1] = started;
+        samples.added(4 * k, started);
+        samples.added(4 * k + 1, started);
         if (lost) {
             s.loss->addSample(0);
-            added[4 * k + 3] = started;
+            samples.added(4 * k + 3, started);
         } else {
             s.jitter->addSample(static_cast<std::uint16_t>(tick % 5));
-            added[4 * k + 2] = started;
+            samples.added(4 * k + 2, started);
             if (s.server != nullptr) {
                 emit s.server->rttMeasured(rtt);
             }

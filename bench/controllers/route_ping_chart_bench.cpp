@@ -32,6 +32,7 @@
 
 #include "client/controllers/rtt_chart_controller.h"
 #include "client/routes/rtt_samples.h"
+#include "chart_samples.h"
 #include "frame_latency.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
@@ -101,11 +102,7 @@ Run run(QQmlEngine& engine, int series, int seconds) {
             generators.back()->samples.addSample(static_cast<std::uint16_t>(20 + 5 * i + s % 13), t);
         }
     }
-    // Each series' latest sample not yet drawn, and the ones drawn but not
-    // yet repainted into the chart's picture.
-    std::vector<std::optional<Clock::time_point>> added(kSeries);
-    std::vector<Clock::time_point> drawn;
-    QGraphicsScene* scene = nullptr;
+    ChartSamples samples(frames, kSeries);
     for (int i = 0; i < series; ++i) {
         QVariant result;
         QMetaObject::invokeMethod(chart, "createSeries", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, 0),
@@ -116,26 +113,7 @@ Run run(QQmlEngine& engine, int series, int seconds) {
             std::fprintf(stderr, "no series\n");
             std::exit(1);
         }
-        QObject::connect(line, &QXYSeries::pointsReplaced, [&added, &drawn, i] {
-            if (added[i]) {
-                drawn.push_back(*added[i]);
-                added[i].reset();
-            }
-        });
-        if (scene == nullptr && line->chart() != nullptr) {
-            scene = line->chart()->scene();
-        }
-    }
-    if (scene != nullptr) {
-        // The chart view repaints its picture from a zero timer it starts on
-        // this same signal (it connected first); one started here runs after
-        // it, when the picture is ready for the next frame.
-        QObject::connect(scene, &QGraphicsScene::changed, [&frames, &drawn] {
-            QTimer::singleShot(0, [&frames, &drawn] {
-                frames.make_ready(drawn);
-                drawn.clear();
-            });
-        });
+        samples.watch(line, static_cast<std::size_t>(i));
     }
     controller->setVisibleDatapoints(30);
     wait(1500);
@@ -150,7 +128,7 @@ Run run(QQmlEngine& engine, int series, int seconds) {
         const auto started = Clock::now();
         generators[i]->samples.addSample(static_cast<std::uint16_t>(20 + 5 * i + tick % 13), t);
         if (i < series) {
-            added[i] = started;
+            samples.added(static_cast<std::size_t>(i), started);
         } else {
             frames.make_ready({started});
             window->update();
