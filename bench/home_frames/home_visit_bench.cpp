@@ -21,7 +21,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -131,13 +130,7 @@ void report(const char* name, const std::vector<Visit>& visits) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
-    // Frames as fast as they are made, not at the display's rate.
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    render_unthrottled();
     const int visits = argc > 1 ? std::max(5, std::atoi(argv[1])) : 40;
     const int recentCount = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
 
