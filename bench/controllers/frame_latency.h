@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <algorithm>
@@ -103,6 +104,18 @@ inline Figures figures_of(std::vector<double> ms) {
     f.p99 = at(0.99);
     f.worst = ms.back();
     return f;
+}
+
+// Before the application object: frames on the GUI thread (the basic
+// render loop, unless QSG_RENDER_LOOP says otherwise), as fast as they are
+// made rather than at the display's rate.
+inline void render_unthrottled() {
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
 }
 
 // Runs the event loop for `ms` milliseconds.

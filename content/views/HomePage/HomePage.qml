@@ -49,8 +49,9 @@ Corvane_Page {
         sortAscending: false
     }
 
-    ISPModalStandin {
+    ISPModal {
         id: ispModal
+        objectName: "ispModal"
         controller: ProfileController
     }
 

@@ -5,7 +5,7 @@ import corvane
 // The home page's bar of recent apps: the connections bar in its home-page
 // form, reporting route configuration and the optimize button to the
 // usage analytics, with an error block below its rows.
-ConnectionBarStandin {
+ConnectionBar {
     id: recentApps
 
     property bool isErrorMode: false

@@ -92,7 +92,7 @@ HarnessTestCase {
         "PingComponent", "RouteComponent", "ServerComponent",
         // The home page, its blocks and cards and the stand-ins it holds: home_page/.
         "Error", "BannerCarousel", "DynamicCarousel", "AboutCorvane", "HelpCenter", "News", "RecentApps",
-        "LastSessionData", "HardwareInfoCard", "RAMInfoCard", "ConnectionBarStandin", "ISPModalStandin",
+        "LastSessionData", "HardwareInfoCard", "RAMInfoCard",
         "DiscordModalStandin", "FTUEStartModalStandin",
     ]
 

@@ -33,6 +33,12 @@ HarnessTestCase {
         property int chosenRating: 0
     }
 
+    // The window's notifications dialog, which the ISP modal steps aside for.
+    QtObject {
+        id: notificationsDialog
+        property bool visible: false
+    }
+
     // The hardware strip the cards take their width from.
     Item {
         id: flickableHardwareInfo
@@ -41,6 +47,7 @@ HarnessTestCase {
     }
 
     Component { id: pageComponent; HomePage {} }
+    Component { id: connectionBarComponent; ConnectionBar { width: 1300 } }
     Component { id: carouselComponent; DynamicCarousel { width: 900; height: 190 } }
     Component { id: aboutComponent; AboutCorvane { width: 1100; height: 270 } }
     Component { id: helpComponent; HelpCenter { isErrorMode: false; width: 1100; height: 300 } }
@@ -98,6 +105,9 @@ HarnessTestCase {
         SysMonController.enabled = true
         SysMonController.available = true
         SysMonController.clearCalls()
+        RecentAppsController.reset()
+        ProfileController.ispContractUpdated = false
+        main.isTutorialRunning = false
         OnBoardingController.isOnboardingCompleted = false
         OnBoardingController.isOnboardingInProgress = false
         LinkGateway.webSiteUrl = "https://www.corvane.test"
@@ -219,6 +229,54 @@ HarnessTestCase {
         page.showInitialTutorialModal()
         compare(loader.active, false)
         compare(main.harnessCalls.filter(call => call.name === "startTutorial").length, 1)
+    }
+
+    // The recent-apps bar is the connections bar in its home-page form; only
+    // there do route configuration and the optimize button reach the
+    // analytics, each once, before the bar navigates.
+    function test_recentAppsEvents_data() {
+        return [
+            { tag: "routes, home", home: true, apps: 1, target: "externalMouseArea",
+              event: ["trackApp", "home_recentapp_routeconfig", 31], page: "GamePage" },
+            { tag: "optimize, home", home: true, apps: 0, target: "optmizeButton",
+              event: ["track", "home_recentapp_optimize"], page: "GamesLibrary" },
+            { tag: "routes, connections page", home: false, apps: 1, target: "externalMouseArea", page: "GamePage" },
+            { tag: "optimize, connections page", home: false, apps: 0, target: "optmizeButton", page: "GamesLibrary" }
+        ]
+    }
+
+    function test_recentAppsEvents(data) {
+        if (data.apps)
+            RecentAppsController.recentApps = [{ id: 31, name: "Arena", category: "Shooter", routeSelection: "auto",
+                                                 icon: "image://appicon/31", enabled: true }]
+        const root = data.home ? make(pageComponent) : make(connectionBarComponent)
+        waitForRendering(root)
+        const bar = data.home ? child(root, "step1") : root
+        compare(child(bar, "headingRow").visible, data.home)
+        AppController.clearCalls()
+        mouseClick(child(bar, data.target))
+        const events = AppController.calls.filter(call => call.name === "track" || call.name === "trackApp")
+                .map(call => [call.name].concat(call.args.slice(0, data.event ? data.event.length - 1 : 2)))
+        compare(events, data.event ? [data.event] : [])
+        const navigations = main.harnessCalls.filter(call => call.name === "navigate")
+        compare(navigations.length, 1)
+        compare(navigations[0].args[1], data.page)
+    }
+
+    // The partner offer opens over the page when the profile has a new one.
+    function test_ispModalOnThePage_data() {
+        return [{ tag: "new offer", updated: true }, { tag: "none", updated: false }]
+    }
+
+    function test_ispModalOnThePage(data) {
+        ProfileController.ispContractUpdated = data.updated
+        const page = make(pageComponent)
+        waitForRendering(page)
+        const modal = child(page, "ispModal")
+        tryCompare(modal, "opened", data.updated)
+        if (data.updated)
+            screenshot(page, "isp-offer")
+        modal.close()
     }
 
     // --- Latest games --------------------------------------------------------
