@@ -42,6 +42,7 @@
 #include "client/models/model_types.h"
 #include "client/platform/model/system_model.h"
 #include "client/routes/network_map.h"
+#include "flow_engine.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/oauth/oauth_provider_standin.h"
@@ -122,22 +123,14 @@ public:
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
-        corvane::harness::Harness::logEngineWarnings(engine);
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
+        auto* login = new LoginController(engine);
+        login->set_discord_provider(provider_->authorization_url(), provider_->token_url());
+        QQmlContext* context = corvane::flow::prepare_engine(engine, login);
         if (NetworkMapController::instance() == nullptr) {
             network_map_controller_ = new NetworkMapController;
         }
         context->setContextProperty(QStringLiteral("NetworkMapController"), NetworkMapController::instance());
-        auto* login = new LoginController(engine);
-        login->set_discord_provider(provider_->authorization_url(), provider_->token_url());
-        context->setContextProperty(QStringLiteral("LoginController"), login);
-        context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
-        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
-        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
         context->setContextProperty(QStringLiteral("GeneralSettingsController"),
                                     new GeneralSettingsController(engine));
         // Its IPv6 test connects to loopback, not to the build's test host.

@@ -42,6 +42,7 @@
 #include "client/program/program_services.h"
 #include "client/services/cached_image_provider.h"
 #include "client/services/icon_cache.h"
+#include "flow_engine.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/relay/relay_standin.h"
@@ -84,26 +85,18 @@ public:
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
-        corvane::harness::Harness::logEngineWarnings(engine);
+        QQmlContext* context = corvane::flow::prepare_engine(engine);
         auto* app = CorvaneApp::instance();
         engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
         auto cache = CachedImageProvider::default_settings();
         cache.cache_dir = cache_dir_;
         engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider(cache));
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
         if (NetworkMapController::instance() == nullptr) {
             new NetworkMapController;
         }
         context->setContextProperty(QStringLiteral("NetworkMapController"), NetworkMapController::instance());
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsController(engine));
-        context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
-        context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
-        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
-        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
         context->setContextProperty(QStringLiteral("GeneralSettingsController"), new GeneralSettingsController(engine));
         context->setContextProperty(QStringLiteral("SysMonController"),
                                     new SysMonController(app->gameOverlay(), app->storage(), engine));

@@ -36,6 +36,7 @@
 #include "client/platform/model/model_journal.h"
 #include "client/platform/model/system_model.h"
 #include "client/controllers/fps_boost_controller.h"
+#include "flow_engine.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/client/network/lookup_standin.h"
@@ -96,15 +97,7 @@ class Setup : public QObject {
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        corvane::harness::Harness::logEngineWarnings(engine);
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-        context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
-        context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
-        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
-        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
+        QQmlContext* context = corvane::flow::prepare_engine(engine);
         context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostController(CorvaneApp::instance(), engine));
         auto* multi_internet = MultiInternetController::forApplication(CorvaneApp::instance());
         multi_internet->setParent(engine);

@@ -49,6 +49,7 @@
 #include "client/models/model_types.h"
 #include "client/platform/model/system_model.h"
 #include "fakes/diagnostics_controller_fake.h"
+#include "flow_engine.h"
 #include "harness.h"
 #include "libcorvane/catalog/app.h"
 #include "tests/client/app/app_services_double.h"
@@ -158,15 +159,7 @@ class Setup : public QObject {
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        corvane::harness::Harness::logEngineWarnings(engine);
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-        context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
-        context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
-        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
-        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
+        QQmlContext* context = corvane::flow::prepare_engine(engine);
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsController(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostController(CorvaneApp::instance(), engine));
         // The analyzer page's other tabs read the scanner (as the program

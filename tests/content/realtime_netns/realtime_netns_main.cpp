@@ -45,6 +45,7 @@
 #include "client/diagnostics/scanner_controller.h"
 #include "client/models/model_types.h"
 #include "client/platform/model/system_model.h"
+#include "flow_engine.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/netns/netns_harness.h"
@@ -170,15 +171,7 @@ class Setup : public QObject {
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        corvane::harness::Harness::logEngineWarnings(engine);
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-        context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
-        context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
-        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
-        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
+        QQmlContext* context = corvane::flow::prepare_engine(engine);
         context->setContextProperty(QStringLiteral("FpsBoostController"),
                                     new FpsBoostController(CorvaneApp::instance(), engine));
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsController(engine));

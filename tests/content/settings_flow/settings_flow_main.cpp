@@ -52,6 +52,7 @@
 #include "client/platform/model/registry_key.h"
 #include "client/platform/model/service_model.h"
 #include "client/platform/model/system_model.h"
+#include "flow_engine.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/standins/relay/relay_standin.h"
@@ -192,28 +193,14 @@ class Setup : public QObject {
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
-        engine->setOutputWarningsToStandardError(false);
+        QQmlContext* context = corvane::flow::prepare_engine(engine);
         engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
-        QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
-                    .warning("%s", qPrintable(error.toString()));
-            }
-        });
         auto* app = CorvaneApp::instance();
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
         if (NetworkMapController::instance() == nullptr) {
             new NetworkMapController;
         }
         context->setContextProperty(QStringLiteral("NetworkMapController"), NetworkMapController::instance());
-        context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
-        context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
-        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
-        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
         context->setContextProperty(QStringLiteral("GeneralSettingsController"), new GeneralSettingsController(engine));
         context->setContextProperty(QStringLiteral("SysMonController"),
                                     new SysMonController(app->gameOverlay(), app->storage(), engine));
