@@ -548,10 +548,15 @@ Shape {
                                 hoverEnabled: true
                             }
 
-                            CorvaneToolTip {
-                                objectName: "logoToolTip"
-                                title: qsTr("Corvane Server")
-                                visible: imageLogoButtonMouseArea.containsMouse
+                            // Made only while shown: every row has its own.
+                            Loader {
+                                objectName: "logoToolTipLoader"
+                                active: imageLogoButtonMouseArea.containsMouse
+                                sourceComponent: CorvaneToolTip {
+                                    objectName: "logoToolTip"
+                                    title: qsTr("Corvane Server")
+                                    visible: true
+                                }
                             }
                         }
 
@@ -718,10 +723,15 @@ Shape {
                                 hoverEnabled: true
                             }
 
-                            CorvaneToolTip {
-                                objectName: "bridgeLogoToolTip"
-                                title: qsTr("Corvane Server")
-                                visible: imageLogoBridgeButtonMouseArea.containsMouse
+                            // Made only while shown: every row has its own.
+                            Loader {
+                                objectName: "bridgeLogoToolTipLoader"
+                                active: imageLogoBridgeButtonMouseArea.containsMouse
+                                sourceComponent: CorvaneToolTip {
+                                    objectName: "bridgeLogoToolTip"
+                                    title: qsTr("Corvane Server")
+                                    visible: true
+                                }
                             }
                         }
 

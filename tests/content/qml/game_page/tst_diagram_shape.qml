@@ -422,13 +422,14 @@ HarnessTestCase {
         const row = rows(holder.shape)[0]
         for (const [badge, tip] of [["rectangleImageLogo", "logoToolTip"],
                                     ["rectangleBridgeImageLogo", "bridgeLogoToolTip"]]) {
-            const tooltip = child(row, tip)
-            compare(tooltip.title, "Corvane Server")
-            verify(!tooltip.visible)
+            const loader = child(row, tip + "Loader")
+            verify(!loader.item)
             mouseMove(child(row, badge), 5, 5)
-            tryCompare(tooltip, "visible", true)
+            tryVerify(() => loader.item && loader.item.visible)
+            compare(loader.item.objectName, tip)
+            compare(loader.item.title, "Corvane Server")
             mouseMove(main.contentItem, 5, 5)
-            tryCompare(tooltip, "visible", false)
+            tryVerify(() => !loader.item)
         }
     }
 
