@@ -25,6 +25,25 @@ Shape {
     implicitWidth: parent ? 1.6 * parent.width : 0
     implicitHeight: 275
 
+    // The dot at a line's end: a ring around a filled centre.
+    component LineDot: Rectangle {
+        property real innerMargin: 3
+
+        width: 15
+        height: 15
+        radius: 50
+        color: "#111317"
+        border.width: 1
+        border.color: "#313741"
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: parent.innerMargin
+            radius: 4
+            color: parent.border.color
+        }
+    }
+
     Repeater {
         model: shapeElement.model
 
@@ -230,25 +249,15 @@ Shape {
                     Repeater {
                         model: 2
 
-                        Rectangle {
+                        LineDot {
                             required property int index
 
                             width: 15 * repeaterItem.s
                             height: 15 * repeaterItem.s
                             radius: 50 * repeaterItem.s
-                            color: "#111317"
-                            border.width: 1
-                            border.color: "#313741"
                             anchors.left: index % 2 === 0 ? parent.right : undefined
                             anchors.right: index % 2 === 0 ? undefined : parent.left
                             anchors.verticalCenter: parent.verticalCenter
-
-                            Rectangle {
-                                anchors.fill: parent
-                                anchors.margins: 3
-                                radius: 4
-                                color: parent.border.color
-                            }
                         }
                     }
                 }
@@ -323,26 +332,16 @@ Shape {
                     color: "#111317"
                 }
 
-                Rectangle {
+                LineDot {
                     objectName: "startDot"
                     z: 2
                     width: 15 * repeaterItem.s
                     height: 15 * repeaterItem.s
                     radius: 50 * repeaterItem.s
-                    color: "#111317"
-                    border.width: 1
-                    border.color: leftBottomCurveLine.border.color
                     anchors.bottom: parent.top
                     anchors.bottomMargin: -9
                     anchors.left: parent.left
                     anchors.leftMargin: repeaterItem.index === 0 ? 20 : 0
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        radius: 4
-                        color: parent.border.color
-                    }
                 }
             }
 
@@ -400,25 +399,16 @@ Shape {
                     color: "#111317"
                 }
 
-                Rectangle {
+                LineDot {
                     objectName: "endDot"
                     z: 3
                     width: 15 * repeaterItem.s
                     height: 15 * repeaterItem.s
                     radius: 50 * repeaterItem.s
-                    color: "#111317"
-                    border.width: 1
-                    border.color: rigthBottomCurveLine.border.color
                     anchors.bottom: parent.top
                     anchors.bottomMargin: -9 * repeaterItem.s
                     anchors.right: parent.right
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 3 * repeaterItem.s
-                        radius: 4
-                        color: parent.border.color
-                    }
+                    innerMargin: 3 * repeaterItem.s
                 }
             }
 
@@ -500,23 +490,10 @@ Shape {
                                 anchors.left: index % 2 === 0 ? undefined : mainlyRec.right
                                 color: "#111317"
 
-                                Rectangle {
-                                    width: 15
-                                    height: 15
-                                    radius: 50
-                                    color: "#111317"
-                                    border.width: 1
-                                    border.color: "#313741"
+                                LineDot {
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.right: connector.index % 2 === 0 ? connector.left : undefined
                                     anchors.left: connector.index % 2 === 0 ? undefined : connector.right
-
-                                    Rectangle {
-                                        anchors.fill: parent
-                                        anchors.margins: 3
-                                        radius: 4
-                                        color: parent.border.color
-                                    }
                                 }
                             }
                         }
@@ -661,25 +638,12 @@ Shape {
                             Repeater {
                                 model: 2
 
-                                Rectangle {
+                                LineDot {
                                     required property int index
 
-                                    width: 15
-                                    height: 15
-                                    radius: 50
-                                    color: "#111317"
-                                    border.width: 1
-                                    border.color: "#313741"
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.left: index % 2 === 0 ? parent.left : undefined
                                     anchors.right: index % 2 === 0 ? undefined : parent.right
-
-                                    Rectangle {
-                                        anchors.fill: parent
-                                        anchors.margins: 3
-                                        radius: 4
-                                        color: parent.border.color
-                                    }
                                 }
                             }
                         }
@@ -822,25 +786,12 @@ Shape {
                     font.pixelSize: Math.max(13 * repeaterItem.s, 12)
                 }
 
-                Rectangle {
+                LineDot {
                     objectName: "pingLeftDot"
                     visible: repeaterItem.isMultiBridge
-                    width: 15
-                    height: 15
-                    radius: 50
-                    color: "#111317"
-                    border.width: 1
-                    border.color: "#313741"
                     anchors.left: parent.right
                     anchors.leftMargin: 0.09 * shapePath.startXPosition
                     anchors.verticalCenter: parent.verticalCenter
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        radius: 4
-                        color: parent.border.color
-                    }
                 }
             }
 
@@ -869,25 +820,12 @@ Shape {
                     font.pixelSize: Math.max(13 * repeaterItem.s, 12)
                 }
 
-                Rectangle {
+                LineDot {
                     objectName: "pingRightDot"
                     visible: repeaterItem.isMultiBridge
-                    width: 15
-                    height: 15
-                    radius: 50
-                    color: "#111317"
-                    border.width: 1
-                    border.color: "#313741"
                     anchors.right: parent.left
                     anchors.rightMargin: 0.03 * shapePath.startXPosition
                     anchors.verticalCenter: parent.verticalCenter
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        radius: 4
-                        color: parent.border.color
-                    }
                 }
             }
         }
