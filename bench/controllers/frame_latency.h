@@ -1,18 +1,29 @@
 #pragma once
-// What the chart benchmarks share: the latency from a change to the swap of
-// the first frame that shows it, and its percentiles. Header-only; each
-// benchmark is one program.
+// What the frame benchmarks share: the latency from a change to the swap of
+// the first frame that shows it, and its percentiles; the set-up of a
+// benchmark's window and the scenes it loads from a QML file. Header-only;
+// each benchmark is one program.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
 #include <QTimer>
+#include <QUrl>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <numeric>
 #include <vector>
 
 #include "client/routes/rtt_samples.h"
@@ -88,7 +99,7 @@ private:
 };
 
 struct Figures {
-    double p50 = 0, p99 = 0, worst = 0;
+    double p50 = 0, p99 = 0, worst = 0, mean = 0;
     std::size_t count = 0;
 };
 
@@ -98,6 +109,7 @@ inline Figures figures_of(std::vector<double> ms) {
     if (ms.empty()) {
         return f;
     }
+    f.mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
     std::sort(ms.begin(), ms.end());
     auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))]; };
     f.p50 = at(0.50);
@@ -123,6 +135,90 @@ inline void wait(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Before the application exists: the Basic style, the basic render loop
+// (frames made on the GUI thread, so a change and its frame are timed on
+// one clock) unless one is chosen, and frames as fast as they are made
+// rather than at the display's rate.
+inline void prepare_frame_timing() {
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+// One window of a benchmark, made from its scene file with the property
+// `scene` naming what it shows, and the times from each counted change to
+// the first frame swapped after it (a frame may also be made while the
+// change is still being delivered).
+struct SceneWindow {
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QElapsedTimer timer;
+    double frame_ms = -1;
+    std::vector<double> times;
+    // Of each counted time, what the change itself took (bindings, items
+    // made) before the event loop ran again.
+    std::vector<double> change_times;
+};
+
+// `properties` are further initial properties of the scene's window.
+// Exits the program when the scene cannot be made or shown.
+inline std::unique_ptr<SceneWindow> open_scene(QQmlEngine& engine, const QString& file, const QString& name,
+                                               QVariantMap properties = {}) {
+    auto scene = std::make_unique<SceneWindow>();
+    QQmlComponent component(&engine, QUrl::fromLocalFile(file));
+    properties.insert(QStringLiteral("scene"), name);
+    scene->root.reset(component.createWithInitialProperties(properties));
+    scene->window = qobject_cast<QQuickWindow*>(scene->root.get());
+    if (scene->window == nullptr) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    QElapsedTimer shown;
+    shown.start();
+    while (!scene->window->isExposed() && shown.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (!scene->window->isExposed()) {
+        std::fprintf(stderr, "the window of %s was not shown\n", qPrintable(name));
+        std::exit(1);
+    }
+    SceneWindow* raw = scene.get();
+    QObject::connect(
+        scene->window, &QQuickWindow::frameSwapped, scene->window,
+        [raw] {
+            if (raw->frame_ms < 0 && raw->timer.isValid()) {
+                raw->frame_ms = static_cast<double>(raw->timer.nsecsElapsed()) / 1e6;
+            }
+        },
+        Qt::DirectConnection);
+    return scene;
+}
+
+// Makes the change, runs the event loop until the next frame (2 s at
+// most, counted as 2 s), keeps the time when counted, then lets the scene
+// settle for `settle_ms`.
+template <class Change>
+void time_to_frame(SceneWindow& scene, Change&& change, bool counted, int settle_ms) {
+    scene.frame_ms = -1;
+    scene.timer.start();
+    change();
+    const double change_ms = static_cast<double>(scene.timer.nsecsElapsed()) / 1e6;
+    QElapsedTimer guard;
+    guard.start();
+    while (scene.frame_ms < 0 && guard.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    if (counted) {
+        scene.times.push_back(scene.frame_ms < 0 ? 2000.0 : scene.frame_ms);
+        scene.change_times.push_back(change_ms);
+    }
+    wait(settle_ms);
 }
 
 }  // namespace corvane::bench

@@ -1,59 +1,33 @@
 // A new routes array (4 routes through two relays each) to the redrawn
-// frame, on a real X server (Xvfb): the route diagram against a Repeater of
-// as many plain Rectangles and Texts, in the same run, alternating one
-// change each so the machine's load weighs on both alike. Prints the median
-// and mean milliseconds and the ratio of the medians (goal: at most 2).
+// frame, on a real X server (Xvfb): the route diagram and the route picture
+// made of stroked paths, each against a Repeater of as many plain
+// Rectangles and Texts as it shows (counted in the run), in the same run,
+// alternating one change each so the machine's load weighs on all alike.
+// Prints the median and mean milliseconds, of which the change itself, and
+// the ratios of the medians (goal: at most 2).
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/diagram_frames/diagram_frame_bench [changes]
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
-#include <QSurfaceFormat>
-#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <numeric>
-#include <vector>
+#include <utility>
 
+#include "controllers/frame_latency.h"
 #include "fakes/game_page_controller_fake.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
 namespace {
 
-struct Scene {
-    std::unique_ptr<QObject> root;
-    QQuickWindow* window = nullptr;
-    QElapsedTimer timer;
-    double frame_ms = -1;
-    std::vector<double> times;
-};
-
-std::unique_ptr<Scene> open_scene(QQmlEngine& engine, const QString& name) {
-    auto scene = std::make_unique<Scene>();
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(CORVANE_BENCH_SCENE)));
-    scene->root.reset(component.createWithInitialProperties({{QStringLiteral("scene"), name}}));
-    scene->window = qobject_cast<QQuickWindow*>(scene->root.get());
-    if (scene->window == nullptr || !QTest::qWaitForWindowExposed(scene->window)) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    Scene* raw = scene.get();
-    QObject::connect(scene->window, &QQuickWindow::frameSwapped, scene->window, [raw] {
-        if (raw->frame_ms < 0 && raw->timer.isValid()) {
-            raw->frame_ms = static_cast<double>(raw->timer.nsecsElapsed()) / 1e6;
-        }
-    }, Qt::DirectConnection);
-    return scene;
-}
+using corvane::bench::SceneWindow;
 
 QVariantList routes(int round) {
     QVariantList list;
@@ -71,37 +45,54 @@ QVariantList routes(int round) {
     return list;
 }
 
-void change(Scene& scene, int round, bool counted) {
-    scene.frame_ms = -1;
-    scene.timer.start();
-    scene.root->setProperty("routes", routes(round));
-    QElapsedTimer guard;
-    guard.start();
-    while (scene.frame_ms < 0 && guard.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+// The Rectangles and Texts (Labels included) the scene shows.
+std::pair<int, int> shown_items(const QQuickItem* item) {
+    std::pair<int, int> count{0, 0};
+    if (!item->isVisible()) {
+        return count;
     }
-    if (counted) {
-        scene.times.push_back(scene.frame_ms < 0 ? 2000.0 : scene.frame_ms);
+    count.first += item->inherits("QQuickRectangle") ? 1 : 0;
+    count.second += item->inherits("QQuickText") ? 1 : 0;
+    for (const QQuickItem* child : item->childItems()) {
+        const auto [rectangles, texts] = shown_items(child);
+        count.first += rectangles;
+        count.second += texts;
     }
-    QTest::qWait(10);
+    return count;
 }
 
-std::pair<double, double> figures(std::vector<double> times) {
-    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], mean};
+// A baseline with as many Rectangles and Texts per route as `scene` shows
+// for the benchmark's routes.
+std::unique_ptr<SceneWindow> baseline_for(QQmlEngine& engine, const QString& file, SceneWindow& scene,
+                                          const char* what) {
+    scene.root->setProperty("routes", routes(0));
+    corvane::bench::wait(200);
+    const auto [rectangles, texts] = shown_items(scene.window->contentItem());
+    const int per_route_rectangles = (rectangles + 3) / 4;
+    const int per_route_texts = (texts + 3) / 4;
+    std::printf("%s shows %d Rectangles and %d Texts: the baseline %d and %d per route\n", what, rectangles, texts,
+                per_route_rectangles, per_route_texts);
+    return corvane::bench::open_scene(engine, file, QStringLiteral("baseline"),
+                                      {{QStringLiteral("rectanglesPerRoute"), per_route_rectangles},
+                                       {QStringLiteral("textsPerRoute"), per_route_texts}});
+}
+
+void change(SceneWindow& scene, int round, bool counted) {
+    corvane::bench::time_to_frame(
+        scene, [&] { scene.root->setProperty("routes", routes(round)); }, counted, 10);
+}
+
+void report(const char* what, const SceneWindow& scene) {
+    const auto figures = corvane::bench::figures_of(scene.times);
+    const auto change = corvane::bench::figures_of(scene.change_times);
+    std::printf("%-38s median %7.2f ms, mean %7.2f ms over %zu changes (the change itself: median %.2f ms)\n", what,
+                figures.p50, figures.mean, figures.count, change.p50);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    corvane::bench::prepare_frame_timing();
     QGuiApplication application(argc, argv);
     const int changes = argc > 1 ? std::max(5, std::atoi(argv[1])) : 100;
 
@@ -111,19 +102,24 @@ int main(int argc, char** argv) {
     corvane::harness::GamePageControllerFake gamePage;
     engine.rootContext()->setContextProperty(QStringLiteral("GamePageController"), &gamePage);
 
-    auto diagram = open_scene(engine, QStringLiteral("diagram"));
-    auto baseline = open_scene(engine, QStringLiteral("baseline"));
-    QTest::qWait(300);
+    const QString file = QStringLiteral(CORVANE_BENCH_SCENE);
+    auto diagram = corvane::bench::open_scene(engine, file, QStringLiteral("diagram"));
+    auto shape = corvane::bench::open_scene(engine, file, QStringLiteral("shape"));
+    auto diagram_baseline = baseline_for(engine, file, *diagram, "Diagram");
+    auto shape_baseline = baseline_for(engine, file, *shape, "DiagramShape");
+    corvane::bench::wait(300);
     for (int round = 0; round < changes + 5; ++round) {
         change(*diagram, round, round >= 5);
-        change(*baseline, round, round >= 5);
+        change(*diagram_baseline, round, round >= 5);
+        change(*shape, round, round >= 5);
+        change(*shape_baseline, round, round >= 5);
     }
-    const auto [diagram_median, diagram_mean] = figures(diagram->times);
-    const auto [baseline_median, baseline_mean] = figures(baseline->times);
-    std::printf("Diagram (4 routes, two relays)   median %7.2f ms, mean %7.2f ms over %zu changes\n", diagram_median,
-                diagram_mean, diagram->times.size());
-    std::printf("Repeater of Rectangles and Texts median %7.2f ms, mean %7.2f ms over %zu changes\n",
-                baseline_median, baseline_mean, baseline->times.size());
-    std::printf("ratio of the medians: %.2f (goal: at most 2)\n", diagram_median / baseline_median);
+    report("Diagram (4 routes, two relays)", *diagram);
+    report("its baseline", *diagram_baseline);
+    report("DiagramShape (4 routes, two relays)", *shape);
+    report("its baseline", *shape_baseline);
+    const auto median = [](const SceneWindow& scene) { return corvane::bench::figures_of(scene.times).p50; };
+    std::printf("ratios of the medians (goal: at most 2): Diagram %.2f, DiagramShape %.2f\n",
+                median(*diagram) / median(*diagram_baseline), median(*shape) / median(*shape_baseline));
     return 0;
 }

@@ -3,9 +3,9 @@ import QtQuick.Window
 import corvane
 
 // The route diagram benchmark's window: the route diagram (scene
-// "diagram") or, as the baseline, a Repeater of as many plain Rectangles
-// and Texts as the diagram draws per route (scene "baseline"). The
-// benchmark writes `routes`.
+// "diagram"), the route picture of stroked paths (scene "shape") or, as the
+// baseline, a Repeater of as many plain Rectangles and Texts per route as
+// one of them shows (scene "baseline"). The benchmark writes `routes`.
 Window {
     id: main
 
@@ -14,6 +14,7 @@ Window {
     property real resizeAspectRatio: 1
     property real resizeAspectRatioDiagram: 1
     property bool isTutorialRunning: false
+    property string sidebarState: "open"
     property alias fontAwesome: fontAwesomeLoader.name
 
     width: 1440
@@ -26,7 +27,7 @@ Window {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: main.scene === "diagram" ? diagram : baseline
+        sourceComponent: main.scene === "diagram" ? diagram : main.scene === "shape" ? shape : baseline
     }
 
     Component {
@@ -42,31 +43,53 @@ Window {
         }
     }
 
-    // Per route as many items as a row of two relays: the line, three ping
-    // boxes with their texts and two server boxes with their five texts.
+    Component {
+        id: shape
+        Item {
+            Item {
+                x: 200
+                y: 100
+                width: 800
+                height: 275
+                DiagramShape {
+                    model: main.routes
+                }
+            }
+        }
+    }
+
+    // The baseline: per route as many plain Rectangles and Texts as the
+    // measured scene shows per route (the benchmark counts them).
+    property int rectanglesPerRoute: 10
+    property int textsPerRoute: 10
+
     Component {
         id: baseline
         Column {
             x: 200
             y: 100
-            spacing: 40
+            spacing: 20
             Repeater {
                 model: main.routes
-                Row {
+                Flow {
                     required property var modelData
-                    spacing: 10
+                    width: 1100
+                    spacing: 4
                     Repeater {
-                        model: 5
+                        model: main.rectanglesPerRoute
                         Rectangle {
-                            width: 110
-                            height: 60
+                            width: 40
+                            height: 24
+                            radius: 4
                             color: "#111317"
                             border.color: "#313741"
-                            Text {
-                                anchors.centerIn: parent
-                                color: "#EBECED"
-                                text: modelData.bsName + " " + modelData.bsPing + " " + modelData.fsPing
-                            }
+                        }
+                    }
+                    Repeater {
+                        model: main.textsPerRoute
+                        Text {
+                            color: "#EBECED"
+                            text: modelData.bsName + " " + modelData.bsPing
                         }
                     }
                 }

@@ -10,29 +10,23 @@
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/search_frames/search_frame_bench [rounds]
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QSurfaceFormat>
 #include <QTest>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <numeric>
 #include <utility>
-#include <vector>
 
 #include "catalogue.h"
+#include "controllers/frame_latency.h"
 #include "client/controllers/fs_selection_controller.h"
 #include "client/models/apps_model.h"
 #include "client/models/fs_list_model.h"
@@ -67,80 +61,40 @@ public:
     Q_INVOKABLE void setText(const QString& text) { proxy->setFilterFixedString(text); }
 };
 
-struct Figures {
-    double median = 0;
-    double mean = 0;
-    std::size_t count = 0;
-};
-
-// One window of the benchmark with its search field and the time of the
-// first frame after the last key press (a frame may also be made while the
-// press is still being delivered).
-struct Scene {
-    std::unique_ptr<QObject> root;
-    QQuickWindow* window = nullptr;
+// A scene of the benchmark with its search field, focused.
+struct SearchScene {
+    std::unique_ptr<corvane::bench::SceneWindow> scene;
     QQuickItem* input = nullptr;
-    QElapsedTimer timer;
-    double frame_ms = -1;
-    std::vector<double> times;
 };
 
-std::unique_ptr<Scene> open_scene(QQmlEngine& engine, const QString& name, const QString& field) {
-    auto scene = std::make_unique<Scene>();
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(CORVANE_BENCH_SCENE)));
-    scene->root.reset(component.createWithInitialProperties({{QStringLiteral("scene"), name}}));
-    scene->window = qobject_cast<QQuickWindow*>(scene->root.get());
-    if (scene->window == nullptr) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    if (!QTest::qWaitForWindowExposed(scene->window)) {
-        std::fprintf(stderr, "the window was not shown\n");
-        std::exit(1);
-    }
-    scene->input = scene->window->findChild<QQuickItem*>(field);
-    if (scene->input == nullptr) {
+SearchScene open_search(QQmlEngine& engine, const QString& name, const QString& field) {
+    SearchScene search{corvane::bench::open_scene(engine, QStringLiteral(CORVANE_BENCH_SCENE), name), nullptr};
+    search.input = search.scene->window->findChild<QQuickItem*>(field);
+    if (search.input == nullptr) {
         std::fprintf(stderr, "no %s in %s\n", qPrintable(field), qPrintable(name));
         std::exit(1);
     }
-    Scene* raw = scene.get();
-    QObject::connect(scene->window, &QQuickWindow::frameSwapped, scene->window, [raw] {
-        if (raw->frame_ms < 0 && raw->timer.isValid()) {
-            raw->frame_ms = static_cast<double>(raw->timer.nsecsElapsed()) / 1e6;
-        }
-    }, Qt::DirectConnection);
-    scene->input->forceActiveFocus();
-    return scene;
+    search.input->forceActiveFocus();
+    return search;
 }
 
-void press(Scene& scene, Qt::Key key, char text, bool counted) {
-    scene.frame_ms = -1;
-    scene.timer.start();
-    if (text != 0) {
-        QTest::keyClick(scene.window, text);
-    } else {
-        QTest::keyClick(scene.window, key);
-    }
-    QElapsedTimer guard;
-    guard.start();
-    while (scene.frame_ms < 0 && guard.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    if (counted) {
-        scene.times.push_back(scene.frame_ms < 0 ? 2000.0 : scene.frame_ms);
-    }
-    // Lets the scene settle before the next key, as a typist would.
-    QTest::qWait(20);
+// Lets the scene settle after each key, as a typist would.
+void press(SearchScene& search, Qt::Key key, char text, bool counted) {
+    QQuickWindow* window = search.scene->window;
+    corvane::bench::time_to_frame(
+        *search.scene,
+        [&] {
+            if (text != 0) {
+                QTest::keyClick(window, text);
+            } else {
+                QTest::keyClick(window, key);
+            }
+        },
+        counted, 20);
 }
 
-Figures figures_of(std::vector<double> times) {
-    Figures figures;
-    figures.count = times.size();
-    figures.mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    std::sort(times.begin(), times.end());
-    figures.median = times[times.size() / 2];
-    return figures;
-}
+using corvane::bench::Figures;
+using corvane::bench::figures_of;
 
 // Types the word and erases it, `rounds` times, in both scenes key by key
 // in turn (so that the machine's load weighs on both alike), and times
@@ -148,38 +102,31 @@ Figures figures_of(std::vector<double> times) {
 // not counted.
 std::pair<Figures, Figures> measure(QQmlEngine& engine, const QString& name, const QString& field,
                                     const QString& baseline, const QString& word, int rounds) {
-    auto page = open_scene(engine, name, field);
-    auto plain = open_scene(engine, baseline, QStringLiteral("baselineSearch"));
-    QTest::qWait(500);
+    auto page = open_search(engine, name, field);
+    auto plain = open_search(engine, baseline, QStringLiteral("baselineSearch"));
+    corvane::bench::wait(500);
     for (int round = 0; round < rounds + 1; ++round) {
         for (const QChar c : word) {
-            press(*page, Qt::Key_unknown, c.toLatin1(), round > 0);
-            press(*plain, Qt::Key_unknown, c.toLatin1(), round > 0);
+            press(page, Qt::Key_unknown, c.toLatin1(), round > 0);
+            press(plain, Qt::Key_unknown, c.toLatin1(), round > 0);
         }
         for (int i = 0; i < word.size(); ++i) {
-            press(*page, Qt::Key_Backspace, 0, round > 0);
-            press(*plain, Qt::Key_Backspace, 0, round > 0);
+            press(page, Qt::Key_Backspace, 0, round > 0);
+            press(plain, Qt::Key_Backspace, 0, round > 0);
         }
     }
-    return {figures_of(page->times), figures_of(plain->times)};
+    return {figures_of(page.scene->times), figures_of(plain.scene->times)};
 }
 
 void report(const char* name, const Figures& figures) {
-    std::printf("%-34s median %7.2f ms, mean %7.2f ms over %zu key presses\n", name, figures.median, figures.mean,
+    std::printf("%-34s median %7.2f ms, mean %7.2f ms over %zu key presses\n", name, figures.p50, figures.mean,
                 figures.count);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
-    // Frames as fast as they are made, not at the display's rate.
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    corvane::bench::prepare_frame_timing();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     corvane::harness::HarnessApplication application(argc, argv, 800);
@@ -247,13 +194,13 @@ int main(int argc, char** argv) {
                 QStringLiteral("servers-baseline"), QStringLiteral("frankf"), rounds);
     report("games library search", library);
     report("GridView over a plain proxy", libraryBaseline);
-    std::printf("ratio (medians): %.2f\n", library.median / libraryBaseline.median);
+    std::printf("ratio (medians): %.2f\n", library.p50 / libraryBaseline.p50);
     report("games library search, again", libraryAgain);
     report("the same grid in the page frame", libraryFramed);
-    std::printf("ratio (medians): %.2f\n", libraryAgain.median / libraryFramed.median);
+    std::printf("ratio (medians): %.2f\n", libraryAgain.p50 / libraryFramed.p50);
     report("manual server search", manual);
     report("ListView over a plain proxy", manualBaseline);
-    std::printf("ratio (medians): %.2f\n", manual.median / manualBaseline.median);
+    std::printf("ratio (medians): %.2f\n", manual.p50 / manualBaseline.p50);
     return 0;
 }
 

@@ -68,8 +68,18 @@ void GamePageController::refreshRoutes() {
             update(canApplyRoutes_, n != 0, &GamePageController::canApplyRoutesChanged);
             buildAutomaticRoutesView();
         } else if (staticFs_) {
+            // A server chosen by hand drops the automatic choice; the pages
+            // showing the continent or region hear of it.
+            const bool had_continent = autoContinent_ != 0;
+            const bool had_region = autoRegion_.value_or(0) != 0;
             autoContinent_ = 0;
             autoRegion_ = 0;
+            if (had_continent) {
+                emit autoFsContinentChanged(autoFsContinent());
+            }
+            if (had_region) {
+                emit autoFsRegionChanged(0);
+            }
             if (n != 0) {
                 buildManualRoutesView(true);
             }

@@ -434,11 +434,20 @@ private slots:
         QVERIFY(game(kPlain)->set_udp_connection_routes(1, 1));
         page.setAppId(-1);
         select(page, kPlain);
+        page.setAutoFsContinent(QStringLiteral("EU"));
+        QCOMPARE(page.autoFsContinent(), QStringLiteral("EU"));
+        QSignalSpy continent(&page, &GamePageController::autoFsContinentChanged);
         QSignalSpy routes(&page, &GamePageController::routesChanged);
         page.setAutomaticFs(false);
         page.setSelectedStaticFs(kRome);
         QCOMPARE(page.fsName(), QStringLiteral("Rome 1"));
         QCOMPARE(page.fsContinent(), QStringLiteral("EU"));
+        // The routes rebuilt after the server's run drop the automatic
+        // continent, and say so.
+        services_.controller.complete(true);
+        QCOMPARE(page.autoFsContinent(), QString());
+        QVERIFY(!continent.isEmpty());
+        QCOMPARE(continent.last().at(0).toString(), QString());
         QVERIFY(routes.count() >= 1);
         const QJsonArray shown = page.routes();
         QCOMPARE(shown.size(), 4);

@@ -1,5 +1,5 @@
-// The sign-in page, the loading screen and the region selection page with
-// the real controllers: the application object over the program's shared
+// The sign-in page, the loading screen, the region selection page and the
+// game page with the real controllers: the application object over the program's shared
 // core library, signed in to the web-service stand-in (a separate process
 // serving the demo accounts of scripts/demo-accounts.txt and the full
 // catalogue, as scripts/run does) whose bridges are relay stand-ins on
@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@
 #include "client/app/error_interface.h"
 #include "client/app/log_setup.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/app_icons_controller.h"
+#include "client/controllers/fps_boost_controller.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/login_controller.h"
@@ -36,12 +39,16 @@
 #include "client/controllers/network_map_controller.h"
 #include "client/controllers/on_boarding_controller.h"
 #include "client/controllers/profile_controller.h"
+#include "client/controllers/sys_mon_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
 #include "client/models/model_types.h"
+#include "client/network/game_page_network_interfaces_model.h"
+#include "client/network/network_interfaces_model.h"
 #include "client/platform/model/system_model.h"
 #include "client/routes/network_map.h"
+#include "client/services/icon_cache.h"
 #include "flow_engine.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
@@ -68,6 +75,10 @@ public:
                                             [] { return std::optional<std::uint8_t>(0x3F); });
     }
     NetworkMapControllerService* networkMapController() override { return NetworkMapController::instance(); }
+    // The game page's interface list, as the program makes it.
+    QObject* createGamePageNetworkInterfacesModel(NetworkInterfacesService* source, QObject* parent) override {
+        return new GamePageNetworkInterfacesModel(qobject_cast<NetworkInterfacesModel*>(source), parent);
+    }
 };
 
 // What the tests reach as the singleton `Standins`: the stand-ins' knobs.
@@ -140,6 +151,15 @@ public slots:
         auto* multi_internet = MultiInternetController::forApplication(CorvaneApp::instance());
         multi_internet->setParent(engine);
         QmlSingletons::provide(multi_internet);
+        // What the game page reads besides: the games' icons, the
+        // overlay's monitor and the boost controller its dialogs read, as
+        // the program gives them.
+        engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
+        context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsController(engine));
+        auto* app = CorvaneApp::instance();
+        context->setContextProperty(QStringLiteral("SysMonController"),
+                                    new SysMonController(app->gameOverlay(), app->storage(), engine));
+        context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostController(app, engine));
     }
 
 private:

@@ -89,6 +89,7 @@ HarnessTestCase {
         "OverlayHud",
         // The game page, its parts and the route diagram: game_page/.
         "GamePage", "GamePageHeader", "AdvancedConfigurationPopUp", "ComboboxRoutes", "DiagramPage", "Diagram",
+        "DiagramShape",
         "PingComponent", "RouteComponent", "ServerComponent",
         // The home page, its blocks and cards and the stand-ins it holds: home_page/.
         "Error", "BannerCarousel", "DynamicCarousel", "AboutCorvane", "HelpCenter", "News", "RecentApps",

@@ -40,7 +40,8 @@
 //
 // "catalogue=full" adds what the region selection has to offer: final
 // servers on every continent (flags by country, the service's pings from
-// each to every bridge, all different), for both games, and a third game,
+// each to every bridge, all different), for both games (the first also
+// offering the automatic choice by continent), and a third game,
 // "Stand-in Arena", with regions on two continents and three community
 // servers on loopback, and a fourth game, "Stand-in Ping Arena", whose
 // game servers (all in Berlin) the game ping check measures on loopback:
@@ -232,6 +233,11 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
         app->add_allowed_fs_ids(10);
         if (full) {
             for (const auto& extra : kExtraFinals) app->add_allowed_fs_ids(extra.id);
+        }
+        if (full && id == 1) {
+            // A route a connection, and the automatic choice by continent
+            // as well as worldwide.
+            app->set_proxy_rules("default { tcp_bridges: 1; udp_bridges: 1; semi_auto_fs: true; }");
         }
         if (id == 3) {
             // A game with two routes a connection: its final servers get estimates.

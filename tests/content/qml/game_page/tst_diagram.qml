@@ -289,14 +289,24 @@ HarnessTestCase {
         compare(region.text, data.tag2)
         compare(name.text, data.name)
         compare(name.truncated, data.nameTip)
+        // A tooltip is made only while it shows.
+        const shown = (name) => {
+            const loader = child(box, name + "Loader")
+            return loader.item && loader.item.visible ? loader.item : null
+        }
         mouseMove(name, 5, name.height / 2)
-        tryCompare(child(box, "nameToolTip"), "visible", data.nameTip)
-        if (data.nameTip)
-            compare(child(box, "nameToolTip").title, Scripts.escapeText(data.name))
+        tryCompare(child(box, "nameToolTipLoader"), "active", data.nameTip)
+        if (data.nameTip) {
+            tryVerify(() => shown("nameToolTip"))
+            compare(shown("nameToolTip").title, Scripts.escapeText(data.name))
+        }
         mouseMove(region, 2, region.height / 2)
-        tryCompare(child(box, "regionToolTip"), "visible", data.regionTip)
-        if (data.regionTip)
-            compare(child(box, "regionToolTip").title, Scripts.escapeText(data.region))
+        tryCompare(child(box, "regionToolTipLoader"), "active", data.regionTip)
+        verify(!child(box, "nameToolTipLoader").active)
+        if (data.regionTip) {
+            tryVerify(() => shown("regionToolTip"))
+            compare(shown("regionToolTip").title, Scripts.escapeText(data.region))
+        }
         verify(child(box, "logoLoader").active)
         verify(!child(box, "glyphLoader").active)
         box.icon = "\uf0ac"

@@ -48,10 +48,15 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
             }
 
-            CorvaneToolTip {
-                objectName: "nameToolTip"
-                visible: serverNameHoverHandler.hovered && bsNameText.truncated
-                title: Scripts.escapeText(bsNameText.text)
+            // Made only while shown: a diagram holds many boxes.
+            Loader {
+                objectName: "nameToolTipLoader"
+                active: serverNameHoverHandler.hovered && bsNameText.truncated
+                sourceComponent: CorvaneToolTip {
+                    objectName: "nameToolTip"
+                    visible: true
+                    title: Scripts.escapeText(bsNameText.text)
+                }
             }
         }
 
@@ -74,10 +79,14 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
             }
 
-            CorvaneToolTip {
-                objectName: "regionToolTip"
-                visible: bsRegionHoverHandler.hovered && bsRegionText.text.length < serverComponent.bsRegion.length
-                title: Scripts.escapeText(serverComponent.bsRegion)
+            Loader {
+                objectName: "regionToolTipLoader"
+                active: bsRegionHoverHandler.hovered && bsRegionText.text.length < serverComponent.bsRegion.length
+                sourceComponent: CorvaneToolTip {
+                    objectName: "regionToolTip"
+                    visible: true
+                    title: Scripts.escapeText(serverComponent.bsRegion)
+                }
             }
         }
     }
@@ -113,10 +122,14 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                 }
 
-                CorvaneToolTip {
-                    objectName: "routeToolTip"
-                    visible: bsRouteHoverHandler.hovered && bsRouteText.truncated
-                    title: Scripts.escapeText(bsRouteText.text)
+                Loader {
+                    objectName: "routeToolTipLoader"
+                    active: bsRouteHoverHandler.hovered && bsRouteText.truncated
+                    sourceComponent: CorvaneToolTip {
+                        objectName: "routeToolTip"
+                        visible: true
+                        title: Scripts.escapeText(bsRouteText.text)
+                    }
                 }
             }
 
