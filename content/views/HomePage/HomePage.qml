@@ -54,7 +54,7 @@ Corvane_Page {
         controller: ProfileController
     }
 
-    DiscordModalStandin {
+    DiscordModal {
         id: discordModal
     }
 
@@ -63,7 +63,7 @@ Corvane_Page {
         objectName: "ftueStartModal"
         active: false
         visible: active
-        sourceComponent: FTUEStartModalStandin {}
+        sourceComponent: FTUEStartModal {}
     }
 
     content: ColumnLayout {
