@@ -331,25 +331,29 @@ HarnessTestCase {
         tryCompare(tour, "opened", true)
         AppController.clearCalls()
         const list = child(tour.contentItem, "iconList")
-        const tile = child(list, "tile" + data.index)
-        const rect = child(tile, "iconRect")
+        tryVerify(() => list.itemAtIndex(5) !== null, 3000, "every tile is made")
+        const tile = list.itemAtIndex(data.index)
+        // The tile's parts by position (a delegate's inner items are not
+        // reached by name here): the column, its tile and its title.
+        const rect = tile.children[0].children[0]
         mouseClick(rect)
         compare(tour.selectedIndex, data.index)
         compare(calls(AppController, "track"), [["discord_onboarding_icon_click", { icon: data.event }]])
         compare(String(tile.gradStart), data.hover, "hovered and selected")
         compare(String(rect.border.color), data.border)
-        compare(String(child(tile, "tileTitle").color), "#ebeced")
+        compare(String(tile.children[0].children[1].color), "#ebeced")
         if (data.index === 4)
             verify(child(tour.contentItem, "textDescription").text.indexOf("network  to prevent") >= 0)
         // Away from the tile: the selected colours.
         mouseMove(test, 5, 5)
         tryCompare(tile, "gradStart", data.hover)
         // Another tile hovered, not selected: hover gradient, grey title.
-        const other = child(list, "tile" + (data.index === 0 ? 1 : 0))
-        mouseMove(child(other, "iconRect"), 5, 5)
+        const other = list.itemAtIndex(data.index === 0 ? 1 : 0)
+        const otherRect = other.children[0].children[0]
+        mouseMove(otherRect, 5, 5)
         tryVerify(() => String(other.gradStart) !== "#22252b")
-        compare(String(child(other, "glyph").color), "#ebeced")
-        compare(String(child(other, "tileTitle").color), "#878d97")
+        compare(String(otherRect.children[0].color), "#ebeced", "the glyph lights up")
+        compare(String(other.children[0].children[1].color), "#878d97", "the title stays grey")
         mouseMove(test, 5, 5)
         tryCompare(other, "gradStart", "#22252b")
         if (Harness.platform === "xcb") {
