@@ -219,8 +219,23 @@ Item {
         }
     }
 
+    // A page just shown can still move its items (rows that fill in as
+    // the page takes the tutorial's connected look): the mark is placed
+    // again when the framed item moves or resizes, so it never frames an
+    // empty spot beside it.
+    Connections {
+        target: topItem.currentObject
+        ignoreUnknownSignals: true
+
+        function onXChanged() { placementTimer.restart() }
+        function onYChanged() { placementTimer.restart() }
+        function onWidthChanged() { placementTimer.restart() }
+        function onHeightChanged() { placementTimer.restart() }
+    }
+
     Timer {
         id: placementTimer
+        objectName: "placementTimer"
         interval: 0
         repeat: false
         onTriggered: topItem.placeMark()
