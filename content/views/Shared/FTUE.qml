@@ -182,6 +182,7 @@ Item {
         if (!currentObject || !currentObject.parent)
             return
         placementTimer.restart()
+        settlePlacementTimer.restart()
     }
 
     Component.onCompleted: startTutorial()
@@ -219,18 +220,16 @@ Item {
         }
     }
 
-    // A page just shown can still move its items (rows that fill in as
-    // the page takes the tutorial's connected look): the mark is placed
-    // again when the framed item moves or resizes, so it never frames an
-    // empty spot beside it.
-    Connections {
-        target: topItem.currentObject
-        ignoreUnknownSignals: true
-
-        function onXChanged() { placementTimer.restart() }
-        function onYChanged() { placementTimer.restart() }
-        function onWidthChanged() { placementTimer.restart() }
-        function onHeightChanged() { placementTimer.restart() }
+    // A page just shown can still move its items for a moment (rows that
+    // fill in as the page takes the tutorial's connected look): the mark
+    // is placed once more a little later, so it frames the item where it
+    // comes to rest.
+    Timer {
+        id: settlePlacementTimer
+        objectName: "settlePlacementTimer"
+        interval: 250
+        repeat: false
+        onTriggered: topItem.placeMark()
     }
 
     Timer {

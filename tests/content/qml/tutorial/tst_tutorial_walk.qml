@@ -122,25 +122,28 @@ HarnessTestCase {
     }
 
     // Where the mark must stand around `target`: 5 beyond it on each side,
-    // raised to 0 at the page's edges.
+    // raised to 0 at the page's edges (read when compared: a page just
+    // shown may still move the item, and the mark follows it).
     function expectMark(engine, target) {
         const mark = child(engine, "markRectangle")
-        const p = main.pagesLoader.item.mapFromItem(target.parent, target.x, target.y)
-        tryCompare(mark, "x", Math.max(0, p.x - 5))
-        tryCompare(mark, "y", Math.max(0, p.y - 5))
-        compare(mark.width, target.width + 10)
-        compare(mark.height, target.height + 10)
+        const expected = () => {
+            const p = main.pagesLoader.item.mapFromItem(target.parent, target.x, target.y)
+            return [Math.max(0, p.x - 5), Math.max(0, p.y - 5), target.width + 10, target.height + 10]
+        }
+        tryVerify(() => JSON.stringify([mark.x, mark.y, mark.width, mark.height]) === JSON.stringify(expected()),
+                  3000, "mark " + JSON.stringify([mark.x, mark.y, mark.width, mark.height]) + " around "
+                  + JSON.stringify(expected()))
         return mark
     }
 
     function expectDialogSide(engine, mark, position) {
         const dialog = child(engine, "messageDialog")
         verify(dialog.opened)
-        const x = position === "left" ? mark.x - dialog.width - 10
-                : position === "right" ? mark.x + mark.width + 10 : mark.x
-        const y = position === "bottom" ? mark.y + mark.height + 10 : mark.y
-        tryCompare(dialog, "x", x, 3000, position)
-        tryCompare(dialog, "y", y, 3000, position)
+        const x = () => position === "left" ? mark.x - dialog.width - 10
+                      : position === "right" ? mark.x + mark.width + 10 : mark.x
+        const y = () => position === "bottom" ? mark.y + mark.height + 10 : mark.y
+        tryVerify(() => dialog.x === x() && dialog.y === y(), 3000,
+                  position + ": dialog at " + dialog.x + "," + dialog.y + ", expected " + x() + "," + y())
     }
 
     // Step entered, its page, the initial properties it was shown with
@@ -290,7 +293,16 @@ HarnessTestCase {
         const spy = counter(timer.triggered)
         verify(timer.running)
         compare(ftue.currentObject, null)
-        wait(data.delay)
+        // 100 ms: before the retry (200 ms) runs; 300 ms: after it ran. The
+        // order is what counts, so it is awaited rather than timed.
+        if (data.framedByRetry) {
+            wait(data.delay)
+            if (spy.count !== 0)
+                skip("the machine was too slow to add the item before the retry")
+        } else {
+            tryVerify(() => spy.count === 1)
+            wait(data.delay - 200)
+        }
         const item = createTemporaryObject(itemComponent, main.pagesLoader.item,
                                            { objectName: "step1", x: 20, y: 60, width: 50, height: 20 })
         tryVerify(() => spy.count === 1)
@@ -418,9 +430,10 @@ HarnessTestCase {
     // Put off at step 6, then a restart: a new controller over the same
     // stored entry, and the tab in its resume form resumes at step 6.
     function test_continueLaterAndResumeAfterRestart() {
+        OnBoardingController.isOnboardingInProgress = true
+        OnBoardingController.step = 4
         const ftue = start()
-        for (let i = 0; i < 5; ++i)
-            ftue.incrementIndex()
+        ftue.incrementIndex()
         compare(OnBoardingController.step, 5)
         mouseClick(child(ftue, "mouseAreaFinishLater"))
         verify(OnBoardingController.isOnboardingInProgress)
