@@ -609,7 +609,7 @@ ApplicationWindow {
                                 && (!OnBoardingController.isOnboardingCompleted
                                     || OnBoardingController.isOnboardingInProgress)
                                 && pagesLoader.currentPage !== "LoadingScreen" && !main.isTutorialRunning
-                        sourceComponent: FTUETooltipStandin {}
+                        sourceComponent: FTUETooltip {}
                     }
 
                     QtObject {

@@ -52,6 +52,7 @@
 #include "rigs/connections_rig.h"
 #include "rigs/event_service_rig.h"
 #include "rigs/game_request_rig.h"
+#include "rigs/onboarding_rig.h"
 #include "tests/standins/test_ca.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
@@ -81,6 +82,10 @@ void register_types() {
     qmlRegisterType<RigConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     qmlRegisterSingletonType<EventServiceRig>("Rigs", 1, 0, "EventServiceRig",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new EventServiceRig; });
+    qmlRegisterSingletonType<OnBoardingRig>("Rigs", 1, 0, "OnBoardingRig",
+                                            [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                                                return new OnBoardingRig(engine);
+                                            });
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an

@@ -27,6 +27,8 @@ Corvane_Page {
     property bool isRouteSelected: main.isTutorialRunning ? showDisconnectGame : GamePageController.hasRoute
     property int fakeSessionTime: 4320
     property bool showDisconnectGame: false
+    property bool selectAutomatic: false
+    property bool selectManual: false
     property bool isOptimizeRoutesNetworkMap: false
     property var automaticServerData: GamePageController.autoFsContinent
     property var manualServerData: GamePageController.fsName

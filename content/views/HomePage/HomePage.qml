@@ -55,7 +55,7 @@ Corvane_Page {
         controller: ProfileController
     }
 
-    DiscordModalStandin {
+    DiscordModal {
         id: discordModal
     }
 
@@ -64,7 +64,7 @@ Corvane_Page {
         objectName: "ftueStartModal"
         active: false
         visible: active
-        sourceComponent: FTUEStartModalStandin {}
+        sourceComponent: FTUEStartModal {}
     }
 
     content: ColumnLayout {

@@ -57,6 +57,11 @@ class AppControllerFake : public CallRecorder {
     // Each write is recorded, also one that keeps the value.
     Q_PROPERTY(bool scannerModalShownFlag READ scannerModalShownFlag WRITE setScannerModalShownFlag NOTIFY
                    scannerModalShownFlagChanged)
+    // The feature tour's flag: true (the tour was dismissed) unless a test
+    // clears it; each write is recorded and announced, also one that keeps
+    // the value.
+    Q_PROPERTY(bool discordModalShown READ discordModalShown WRITE setDiscordModalShown NOTIFY
+                   discordModalShownChanged)
 
 public:
     explicit AppControllerFake(QQmlEngine* engine);
@@ -78,6 +83,12 @@ public:
         record(QStringLiteral("setScannerModalShownFlag"), {value});
         scannerModalShownFlag_ = value;
         emit scannerModalShownFlagChanged(value);
+    }
+    bool discordModalShown() const { return discordModalShown_; }
+    void setDiscordModalShown(bool value) {
+        record(QStringLiteral("setDiscordModalShown"), {value});
+        discordModalShown_ = value;
+        emit discordModalShownChanged(value);
     }
     Q_INVOKABLE void openUrl(const QString& url) { record(QStringLiteral("openUrl"), {url}); }
     Q_INVOKABLE void track(const QString& event, const QVariantMap& properties) {
@@ -119,6 +130,7 @@ signals:
     void generalOnboardingCreateAccountClickedChanged();
     void newLogLine(const QString& line);
     void scannerModalShownFlagChanged(bool value);
+    void discordModalShownChanged(bool value);
 
 private:
     QQmlEngine* engine_;
@@ -142,6 +154,7 @@ private:
     QStringList unloadableLanguages_;
     bool nfsdkAvailable_ = true;
     bool scannerModalShownFlag_ = false;
+    bool discordModalShown_ = true;
     QString remoteBannersJson_ = QStringLiteral("[]");
     QString homepageNewsblogJson_;
     QString corvaneStatsJson_;

@@ -79,6 +79,12 @@ ApplicationWindow {
     property alias sidebar: sidebarItem
     property alias tray: trayIcon
     property alias modalDisconnectionWarningDialog: disconnectionWarning
+    property alias settings: settingsObject
+    // Tests of the tutorial: startTutorial() also does what the real window
+    // does (it still records the call), and the page area loads the pages
+    // it is asked to show (relative to the real window's folder).
+    property bool startsTutorial: false
+    property bool loadsPages: false
 
     signal updateOnBoardingDisableButton(bool newValue)
 
@@ -92,7 +98,15 @@ ApplicationWindow {
     }
 
     function closeToasts() { recordCall("closeToasts", []) }
-    function startTutorial() { recordCall("startTutorial", []) }
+    function startTutorial() {
+        recordCall("startTutorial", [])
+        if (!startsTutorial)
+            return
+        closeToasts()
+        if (!isTutorialStarted)
+            OnBoardingController.step = 0
+        pageArea.createFTUE()
+    }
     // As the real window asks: whether the app has connections listed.
     function isAppActive(name) {
         recordCall("isAppActive", [name])
@@ -176,12 +190,32 @@ ApplicationWindow {
 
                     property var pageStack: []
                     property string currentPage: ""
+                    property var ftueInstance: null
 
                     function navigate(pageSource, pageName, data, popLast) {
                         main.recordCall("navigate", [pageSource, pageName, data === undefined ? null : data,
                                                      popLast === undefined ? false : popLast])
                         pageStack = pageStack.concat([{ pageSource: pageSource, pageName: pageName, data: data }])
                         currentPage = pageName
+                        if (main.loadsPages) {
+                            const root = "qrc:/qt/qml/corvane/content/"
+                            setSource(root + pageSource.replace(/^\.\.\/content\//, ""),
+                                      data === undefined || data === null ? {} : data)
+                        }
+                    }
+
+                    // As the real window's: a new tutorial engine per call.
+                    function createFTUE() {
+                        const component = Qt.createComponent("qrc:/qt/qml/corvane/content/views/Shared/FTUE.qml")
+                        if (component.status === Component.Ready) {
+                            ftueInstance = component.createObject(pageArea)
+                            if (ftueInstance === null)
+                                console.error("Error creating FTUE instance")
+                        } else if (component.status === Component.Error) {
+                            console.error("Error loading FTUE component:", component.errorString())
+                        } else {
+                            console.error("Component status:", component.status)
+                        }
                     }
 
                     function goBack() {
@@ -194,6 +228,11 @@ ApplicationWindow {
 
                     width: parent.width
                     height: parent.height - navbarArea.height
+
+                    QtObject {
+                        id: settingsObject
+                        property real spacing: 10
+                    }
                 }
             }
         }

@@ -47,7 +47,10 @@ HarnessTestCase {
         "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent", "NotificationsComponent",
         "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
         // The main window and the stand-ins it places: tst_main_window.qml.
-        "Main", "BlurredCopy", "FTUETooltipStandin", "FTUE", "Login", "HomePage",
+        "Main", "BlurredCopy", "FTUE", "Login", "HomePage",
+        // The first-run tutorial, its tab, start modal, feature tour and
+        // settings card: tutorial/.
+        "FTUESteps", "FTUEEffect", "FTUEStartModal", "FTUETooltip", "DiscordModal", "DefaultSettingsDelegate",
         // The connections page, the navigation chrome, the shared dialogs and
         // the stand-in pages they open: tst_chrome_files.qml.
         "ConnectionPage", "ConnectionBar", "CardsConnectionDelegate", "Connection", "ConnectionsClosed",
@@ -91,10 +94,9 @@ HarnessTestCase {
         "GamePage", "GamePageHeader", "AdvancedConfigurationPopUp", "ComboboxRoutes", "DiagramPage", "Diagram",
         "DiagramShape",
         "PingComponent", "RouteComponent", "ServerComponent",
-        // The home page, its blocks and cards and the stand-ins it holds: home_page/.
+        // The home page, its blocks and cards: home_page/.
         "Error", "BannerCarousel", "DynamicCarousel", "AboutCorvane", "HelpCenter", "News", "RecentApps",
         "LastSessionData", "HardwareInfoCard", "RAMInfoCard",
-        "DiscordModalStandin", "FTUEStartModalStandin",
     ]
 
 
