@@ -209,8 +209,10 @@ int main(int argc, char** argv) {
     const QString home = QStringLiteral("qrc:/qt/qml/corvane/content/views/HomePage/HomePage.qml");
     const QString bare = QUrl::fromLocalFile(QStringLiteral(CORVANE_BENCH_BARE_PAGE)).toString();
 
-    // The first visit warms the caches and gives the column's height.
+    // The first visit warms the caches and gives the column's height, once
+    // what the page builds after its first frame is there too.
     visit(loader, frames, home, QStringLiteral("HomePage"), {});
+    wait(1000);
     auto* page = qobject_cast<QQuickItem*>(loader->property("item").value<QObject*>());
     if (page == nullptr) {
         std::fprintf(stderr, "the home page was not made\n");

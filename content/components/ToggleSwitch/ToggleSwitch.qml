@@ -116,27 +116,33 @@ Switch {
         visible: control.isAsync
         controller: control.controller
         propertyVar: control.propertyAsyncHandler
-        modalRef: control.confirmationMessage !== "" ? dialogConfirmation : null
+        modalRef: confirmation.item
         onClicked: control.change(null, null)
     }
 
-    ModalComponent {
-        id: dialogConfirmation
-        objectName: "dialogConfirmation"
-        headerText: qsTr("Network Reset")
-        bodyText: control.confirmationMessage
-        subBodyText: control.confirmationSubMessage
-        buttonLeftText: qsTr("Cancel")
-        buttonRightText: qsTr("Yes, reset")
-        isLeftButtonFocused: false
-        focus: true
-        closePolicy: Popup.NoAutoClose
-        width: 500
-        onLeftButtonClicked: dialogConfirmation.close()
-        onRightButtonClicked: {
-            asyncHandlerToggle.handleDialogConfirmation()
-            dialogConfirmation.close()
+    // Only a switch that asks first has a confirmation dialog.
+    Loader {
+        id: confirmation
+        active: control.confirmationMessage !== ""
+
+        sourceComponent: ModalComponent {
+            id: dialogConfirmation
+            objectName: "dialogConfirmation"
+            headerText: qsTr("Network Reset")
+            bodyText: control.confirmationMessage
+            subBodyText: control.confirmationSubMessage
+            buttonLeftText: qsTr("Cancel")
+            buttonRightText: qsTr("Yes, reset")
+            isLeftButtonFocused: false
+            focus: true
+            closePolicy: Popup.NoAutoClose
+            width: 500
+            onLeftButtonClicked: dialogConfirmation.close()
+            onRightButtonClicked: {
+                asyncHandlerToggle.handleDialogConfirmation()
+                dialogConfirmation.close()
+            }
+            onOpenedChanged: main.overlay = dialogConfirmation.opened
         }
-        onOpenedChanged: main.overlay = dialogConfirmation.opened
     }
 }

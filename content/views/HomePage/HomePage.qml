@@ -32,6 +32,7 @@ Corvane_Page {
     }
 
     Component.onCompleted: {
+        ispModal.active = ProfileController.ispContractUpdated === true
         if (SysMonController.enabled) {
             SysMonController.start()
             monitorStarted = true
@@ -49,10 +50,17 @@ Corvane_Page {
         sortAscending: false
     }
 
-    ISPModal {
+    // The partner offer is decided once, when the page is made; its dialog
+    // is built only when there is one to show.
+    Loader {
         id: ispModal
-        objectName: "ispModal"
-        controller: ProfileController
+        objectName: "ispModalLoader"
+        active: false
+        sourceComponent: ISPModal {
+            objectName: "ispModal"
+            parent: homePage
+            controller: ProfileController
+        }
     }
 
     DiscordModal {
@@ -108,161 +116,175 @@ Corvane_Page {
             }
         }
 
-        ColumnLayout {
-            id: yourComputer
-            objectName: "yourComputer"
-            visible: SysMonController.enabled && SysMonController.available
+        // What lies below the fold is built right after the page's first
+        // frame, so that a visit shows the page without waiting for it.
+        Loader {
+            id: belowFold
+            objectName: "belowFold"
+            asynchronous: true
             Layout.preferredWidth: containerRoot.width
-            Layout.preferredHeight: 250
-            Layout.bottomMargin: 40
+            Layout.preferredHeight: item ? item.implicitHeight : 0
 
-            RowLayout {
-                Layout.bottomMargin: 30
+            sourceComponent: ColumnLayout {
+                spacing: 0
 
-                Text {
-                    text: qsTr("Hardware Information")
-                    color: "#E0E1E2"
-                    font.family: "Ubuntu"
-                    font.styleName: "Bold"
-                    font.weight: 600
-                    font.pixelSize: 24
-                }
+                ColumnLayout {
+                    id: yourComputer
+                    objectName: "yourComputer"
+                    visible: SysMonController.enabled && SysMonController.available
+                    Layout.preferredWidth: containerRoot.width
+                    Layout.preferredHeight: 250
+                    Layout.bottomMargin: 40
 
-                Item {
-                    Layout.fillWidth: true
-                }
+                    RowLayout {
+                        Layout.bottomMargin: 30
 
-                Text {
-                    id: settingsLink
-                    objectName: "settingsLink"
-                    text: qsTr("Go to General Settings")
-                    color: "#878D97"
-                    font.pixelSize: 14
-                    font.weight: 600
-                    Layout.alignment: Qt.AlignVCenter
-                    Layout.rightMargin: 50
+                        Text {
+                            text: qsTr("Hardware Information")
+                            color: "#E0E1E2"
+                            font.family: "Ubuntu"
+                            font.styleName: "Bold"
+                            font.weight: 600
+                            font.pixelSize: 24
+                        }
 
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: homePage.openGeneralSettings()
+                        Item {
+                            Layout.fillWidth: true
+                        }
+
+                        Text {
+                            id: settingsLink
+                            objectName: "settingsLink"
+                            text: qsTr("Go to General Settings")
+                            color: "#878D97"
+                            font.pixelSize: 14
+                            font.weight: 600
+                            Layout.alignment: Qt.AlignVCenter
+                            Layout.rightMargin: 50
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: homePage.openGeneralSettings()
+                            }
+
+                            Text {
+                                objectName: "settingsChevron"
+                                anchors.left: parent.right
+                                anchors.leftMargin: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "\uf054"
+                                color: "#EBECED"
+                                font.family: main.fontAwesome
+                                font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: homePage.openGeneralSettings()
+                                }
+                            }
+                        }
                     }
 
-                    Text {
-                        objectName: "settingsChevron"
-                        anchors.left: parent.right
-                        anchors.leftMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "\uf054"
-                        color: "#EBECED"
-                        font.family: main.fontAwesome
-                        font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+                    Flickable {
+                        id: flickableHardwareInfo
+                        objectName: "flickableHardwareInfo"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 400
+                        boundsBehavior: Flickable.StopAtBounds
+                        flickableDirection: Flickable.HorizontalFlick
+                        contentWidth: rowLayout.width
+                        contentHeight: rowLayout.height
+                        interactive: false
+                        ScrollBar.horizontal: ScrollBar {
+                            policy: ScrollBar.AlwaysOff
+                        }
 
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: homePage.openGeneralSettings()
+                        RowLayout {
+                            id: rowLayout
+                            spacing: 2
+
+                            HardwareInfoCard {
+                                id: cpuInfoCard
+                                objectName: "cpuInfoCard"
+                                hardwareName: SysMonController.cpuName
+                                hardwareFrequency: String(SysMonController.cpuFreq)
+                                hardwareUsage: SysMonController.cpuUsage
+                                hardwareType: "CPU"
+                                Layout.preferredHeight: 400
+                                Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                            }
+
+                            HardwareInfoCard {
+                                id: gpuInfoCard
+                                objectName: "gpuInfoCard"
+                                hardwareName: SysMonController.gpuName
+                                hardwareFrequency: String(SysMonController.gpuFreq)
+                                hardwareUsage: SysMonController.gpuUsage
+                                hardwareType: "GPU"
+                                Layout.preferredHeight: 400
+                                Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                            }
+
+                            RAMInfoCard {
+                                id: ramInfoCard
+                                objectName: "ramInfoCard"
+                                hardwareName: SysMonController.ramName
+                                hardwareUsage: SysMonController.ramUsage
+                                hardwareTotal: SysMonController.ramTotal
+                                hardwareUsed: SysMonController.ramUsed
+                                Layout.preferredHeight: 400
+                                Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                                Layout.rightMargin: 5
+                            }
+                        }
+
+                        Error {
+                            objectName: "hardwareError"
+                            width: flickableHardwareInfo.width
+                            height: flickableHardwareInfo.height
+                            visible: homePage.isErrorMode
                         }
                     }
                 }
-            }
 
-            Flickable {
-                id: flickableHardwareInfo
-                objectName: "flickableHardwareInfo"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 400
-                boundsBehavior: Flickable.StopAtBounds
-                flickableDirection: Flickable.HorizontalFlick
-                contentWidth: rowLayout.width
-                contentHeight: rowLayout.height
-                interactive: false
-                ScrollBar.horizontal: ScrollBar {
-                    policy: ScrollBar.AlwaysOff
+                News {
+                    id: newsSection
+                    objectName: "newsSection"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: resizeAspectRatio < 1 ? 330 : 420
+                    isErrorMode: false
                 }
 
-                RowLayout {
-                    id: rowLayout
-                    spacing: 2
-
-                    HardwareInfoCard {
-                        id: cpuInfoCard
-                        objectName: "cpuInfoCard"
-                        hardwareName: SysMonController.cpuName
-                        hardwareFrequency: String(SysMonController.cpuFreq)
-                        hardwareUsage: SysMonController.cpuUsage
-                        hardwareType: "CPU"
-                        Layout.preferredHeight: 400
-                        Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
-                    }
-
-                    HardwareInfoCard {
-                        id: gpuInfoCard
-                        objectName: "gpuInfoCard"
-                        hardwareName: SysMonController.gpuName
-                        hardwareFrequency: String(SysMonController.gpuFreq)
-                        hardwareUsage: SysMonController.gpuUsage
-                        hardwareType: "GPU"
-                        Layout.preferredHeight: 400
-                        Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
-                    }
-
-                    RAMInfoCard {
-                        id: ramInfoCard
-                        objectName: "ramInfoCard"
-                        hardwareName: SysMonController.ramName
-                        hardwareUsage: SysMonController.ramUsage
-                        hardwareTotal: SysMonController.ramTotal
-                        hardwareUsed: SysMonController.ramUsed
-                        Layout.preferredHeight: 400
-                        Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
-                        Layout.rightMargin: 5
-                    }
+                AboutCorvane {
+                    objectName: "aboutCorvane"
+                    Layout.preferredHeight: 270
+                    Layout.preferredWidth: containerRoot.width
+                    Layout.topMargin: 30
+                    Layout.bottomMargin: 20
+                    isErrorMode: false
                 }
 
-                Error {
-                    objectName: "hardwareError"
-                    width: flickableHardwareInfo.width
-                    height: flickableHardwareInfo.height
-                    visible: homePage.isErrorMode
+                DynamicCarousel {
+                    objectName: "latestGames"
+                    Layout.preferredHeight: 190
+                    Layout.fillWidth: true
+                    Layout.rightMargin: 5
+                    Layout.bottomMargin: 5
+                    listViewModel: homePage.games
+                    itemDelegateWidth: 285
+                    itemDelegateHeight: 95
+                    carouselTitle: qsTr("Latest added games")
+                    carouselType: "latestAdded"
+                    isErrorMode: false
+                }
+
+                HelpCenter {
+                    objectName: "helpCenter"
+                    isErrorMode: false
                 }
             }
-        }
-
-        News {
-            id: newsSection
-            objectName: "newsSection"
-            Layout.fillWidth: true
-            Layout.preferredHeight: resizeAspectRatio < 1 ? 330 : 420
-            isErrorMode: false
-        }
-
-        AboutCorvane {
-            objectName: "aboutCorvane"
-            Layout.preferredHeight: 270
-            Layout.preferredWidth: containerRoot.width
-            Layout.topMargin: 30
-            Layout.bottomMargin: 20
-            isErrorMode: false
-        }
-
-        DynamicCarousel {
-            objectName: "latestGames"
-            Layout.preferredHeight: 190
-            Layout.fillWidth: true
-            Layout.rightMargin: 5
-            Layout.bottomMargin: 5
-            listViewModel: homePage.games
-            itemDelegateWidth: 285
-            itemDelegateHeight: 95
-            carouselTitle: qsTr("Latest added games")
-            carouselType: "latestAdded"
-            isErrorMode: false
-        }
-
-        HelpCenter {
-            objectName: "helpCenter"
-            isErrorMode: false
         }
     }
 }

@@ -82,6 +82,7 @@ HarnessTestCase {
         page = homeComponent.createObject(main.pagesLoader)
         verify(page)
         waitForRendering(page)
+        tryCompare(child(page, "belowFold"), "status", Loader.Ready)
         return page
     }
 

@@ -200,7 +200,7 @@ HarnessTestCase {
     function test_subMessageAloneOpensNoDialog() {
         const control = makeAsync(true, { confirmationSubMessage: "Do you want to continue?" })
         mouseClick(control, 10, control.height / 2)
-        verify(!findChild(control, "dialogConfirmation").visible)
+        compare(findChild(control, "dialogConfirmation"), null, "no dialog is built without a message")
         compare(FpsBoostController.lastArgs("asyncSetProperty"), ["testValue", false])
     }
 

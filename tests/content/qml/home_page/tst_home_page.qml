@@ -77,6 +77,13 @@ HarnessTestCase {
         return item
     }
 
+    // The home page once what lies below its fold has been built too.
+    function makePage(properties) {
+        const page = make(pageComponent, properties)
+        tryCompare(child(page, "belowFold"), "status", Loader.Ready)
+        return page
+    }
+
     function calls(recorder, name) {
         return recorder.calls.filter(call => call.name === name).map(call => call.args)
     }
@@ -133,14 +140,14 @@ HarnessTestCase {
                                                           totalNumberOfApplications: 3500,
                                                           connectionCountLastSevenDays: 2500000,
                                                           totalNumberOfServices: 999 })
-        const page = make(pageComponent)
+        const page = makePage()
         waitForRendering(page)
         const row = child(page, "bannerRow")
         const bar = child(page, "step1")
         const strip = child(page, "yourComputer")
         compare(row.height, data.row)
         compare(row.y - (bar.y + bar.height), data.top)
-        compare(strip.y - (row.y + row.height), data.bottom)
+        compare(strip.mapToItem(row.parent, 0, 0).y - (row.y + row.height), data.bottom)
         compare(child(page, "newsSection").height, data.news)
         compare(child(page, "settingsChevron").font.pixelSize, data.chevron)
         verify(child(page, "yourComputer").visible)
@@ -164,7 +171,7 @@ HarnessTestCase {
         SysMonController.enabled = data.enabled
         SysMonController.available = data.available
         SysMonController.clearCalls()
-        const page = make(pageComponent)
+        const page = makePage()
         waitForRendering(page)
         compare(child(page, "yourComputer").visible, data.strip)
         compare(SysMonController.callCount("start"), data.starts)
@@ -175,7 +182,7 @@ HarnessTestCase {
     }
 
     function test_hardwareErrorInStrip() {
-        const page = make(pageComponent, { isErrorMode: true })
+        const page = makePage({ isErrorMode: true })
         waitForRendering(page)
         verify(child(page, "hardwareError").visible)
         SysMonController.available = false
@@ -187,7 +194,7 @@ HarnessTestCase {
         SysMonController.cpuFreq = 0
         SysMonController.gpuFreq = 1800
         SysMonController.cpuUsage = 55
-        const page = make(pageComponent)
+        const page = makePage()
         const cpu = child(page, "cpuInfoCard")
         compare(cpu.hardwareFrequency, "0")
         compare(child(page, "gpuInfoCard").hardwareFrequency, "1800")
@@ -201,7 +208,7 @@ HarnessTestCase {
     }
 
     function test_settingsLink(data) {
-        const page = make(pageComponent)
+        const page = makePage()
         waitForRendering(page)
         mouseClick(child(page, data.target))
         compare(calls(AppController, "track"), [["home_hwinfo_gotogeneralsettings", {}]])
@@ -212,7 +219,7 @@ HarnessTestCase {
     // The start banner's action reaches the page by name: it opens the start
     // modal, resumes a running tutorial, and changes nothing while open.
     function test_tutorialFromTheBanner() {
-        const page = make(pageComponent)
+        const page = makePage()
         waitForRendering(page)
         const loader = child(page, "ftueStartModal")
         const button = child(page, "buttonAction")
@@ -249,7 +256,7 @@ HarnessTestCase {
         if (data.apps)
             RecentAppsController.recentApps = [{ id: 31, name: "Arena", category: "Shooter", routeSelection: "auto",
                                                  icon: "image://appicon/31", enabled: true }]
-        const root = data.home ? make(pageComponent) : make(connectionBarComponent)
+        const root = data.home ? makePage() : make(connectionBarComponent)
         waitForRendering(root)
         const bar = data.home ? child(root, "step1") : root
         compare(child(bar, "headingRow").visible, data.home)
@@ -270,12 +277,15 @@ HarnessTestCase {
 
     function test_ispModalOnThePage(data) {
         ProfileController.ispContractUpdated = data.updated
-        const page = make(pageComponent)
+        const page = makePage()
         waitForRendering(page)
-        const modal = child(page, "ispModal")
-        tryCompare(modal, "opened", data.updated)
-        if (data.updated)
-            screenshot(page, "isp-offer")
+        // Without an offer the dialog is not even built.
+        const modal = findChild(page, "ispModal")
+        compare(!!modal, data.updated)
+        if (!data.updated)
+            return
+        tryCompare(modal, "opened", true)
+        screenshot(page, "isp-offer")
         modal.close()
     }
 
