@@ -428,13 +428,23 @@ void ConnectionsModel::updateStatsTimer() {
 void ConnectionsModel::refreshStats() {
     const bool hasClientBase = env_.hasClientBase && env_.hasClientBase();
     // Every row stays where it is: changes are announced as data changes,
-    // by range, one for the changed connection rows of each app and one for
-    // the changed app rows. A view pays for every announcement with all the
+    // by range, for the changed connection rows of each app and for the
+    // changed app rows. A view pays for every announcement with all the
     // rows it has made, so there are as few as the tree allows. While no
     // app's current connection changes, only the figures change (the
-    // traffic and the ping), and only their texts.
-    const QList<int> figures{Qt::DisplayRole};
-    const QList<int> identity{Qt::DisplayRole, Id, CountryCode, UsesMultiInternet};
+    // traffic and the ping), and only their texts. When a row shows another
+    // connection of its app, its texts change but for the app's name and
+    // the two empty columns, and the roles that follow the connection
+    // change in every column.
+    const auto announce = [this](int first, int last, const QModelIndex& parent, bool repicked) {
+        if (repicked) {
+            emit dataChanged(index(first, 1, parent), index(last, 6, parent), {Qt::DisplayRole});
+            emit dataChanged(index(first, 0, parent), index(last, kColumns - 1, parent),
+                             {Id, CountryCode, UsesMultiInternet});
+        } else {
+            emit dataChanged(index(first, 4, parent), index(last, 6, parent), {Qt::DisplayRole});
+        }
+    };
     int firstGroup = -1;
     int lastGroup = -1;
     bool anyRepicked = false;
@@ -461,11 +471,10 @@ void ConnectionsModel::refreshStats() {
             // The children from the new current one's place on show other
             // connections now; those before it only new figures.
             firstChild = firstChild < 0 ? shiftedFrom : std::min(firstChild, shiftedFrom);
-            emit dataChanged(index(firstChild, 0, parent), index(rowCount(parent) - 1, kColumns - 1, parent),
-                             identity);
+            announce(firstChild, rowCount(parent) - 1, parent, true);
             anyRepicked = true;
         } else if (firstChild >= 0) {
-            emit dataChanged(index(firstChild, 4, parent), index(lastChild, 6, parent), figures);
+            announce(firstChild, lastChild, parent, false);
         }
         if (shiftedFrom >= 0 || currentChanged) {
             firstGroup = firstGroup < 0 ? gi : firstGroup;
@@ -473,8 +482,7 @@ void ConnectionsModel::refreshStats() {
         }
     }
     if (firstGroup >= 0) {
-        emit dataChanged(index(firstGroup, anyRepicked ? 0 : 4), index(lastGroup, anyRepicked ? kColumns - 1 : 6),
-                         anyRepicked ? identity : figures);
+        announce(firstGroup, lastGroup, {}, anyRepicked);
     }
 }
 

@@ -294,7 +294,7 @@ private slots:
         const QStringList& events = recordChanges(&table);
         rates[13] = 300;
         model->refreshStats();
-        QCOMPARE(events, (QStringList{"changed 1-1 0-8 " + identityRoles()}));
+        QCOMPARE(events, (QStringList{"changed 1-1 1-6 [0]", "changed 1-1 0-8 " + identityRoles()}));
         QCOMPARE(tableIds(table), (QList<quint64>{12, 11}));
 
         // A child goes.
@@ -385,7 +385,8 @@ private slots:
         traffic();
         model->refreshStats();
         const QString identity = identityRoles();
-        QCOMPARE(events, (QStringList{"changed 0:0-2 0-8 " + identity, "changed 1:0-0 4-6 [0]",
+        QCOMPARE(events, (QStringList{"changed 0:0-2 1-6 [0]", "changed 0:0-2 0-8 " + identity,
+                                      "changed 1:0-0 4-6 [0]", "changed 0-1 1-6 [0]",
                                       "changed 0-1 0-8 " + identity}));
         QCOMPARE(current(), quint64(13));
         QCOMPARE(children(), (QList<quint64>{12, 14, 11}));
@@ -435,9 +436,10 @@ private:
         return events;
     }
 
-    // The roles a row's change of connection announces.
+    // The roles besides the texts that a row's change of connection
+    // announces.
     static QString identityRoles() {
-        return QStringLiteral("[0,%1,%2,%3]")
+        return QStringLiteral("[%1,%2,%3]")
             .arg(int(ConnectionsModel::Id))
             .arg(int(ConnectionsModel::CountryCode))
             .arg(int(ConnectionsModel::UsesMultiInternet));
