@@ -14,7 +14,9 @@
 //    text field and a list over a plain QSortFilterProxyModel of the same
 //    names. Goal: at most 1.5 times the baseline (median).
 //
-// An argument sets the number of refresh rounds (default 60).
+// Arguments: the number of refresh rounds (default 60), then which parts
+// run (default "123s": the three table cases and the search), e.g. "3" for
+// the expanded table alone when profiling it.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,9 +39,12 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "client/app/connection.h"
+#include "client/controllers/app_icons_controller.h"
+#include "client/controllers/fps_boost_controller.h"
 #include "client/models/apps_filter_model.h"
 #include "client/models/apps_model.h"
 #include "client/models/connections_model.h"
@@ -218,6 +223,7 @@ std::unique_ptr<QStandardItemModel> staticCopy(const QAbstractItemModel& source)
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(10, std::atoi(argv[1])) : 60;
+    const std::string parts = argc > 2 ? argv[2] : "123s";
 
     models_test::Fixture fixture;
     std::vector<models_test::AppSpec> specs;
@@ -270,6 +276,13 @@ int main(int argc, char** argv) {
     engine.addImageProvider(QStringLiteral("appicon"), new IconProvider);
     AppControllerStub controller;
     engine.rootContext()->setContextProperty(QStringLiteral("AppController"), &controller);
+    // The search results' icons and their routes question go through these
+    // two, as in the program. Without an icon cache the icons keep the
+    // default picture; the PC-boost controller works on no settings store.
+    AppIconsController icons;
+    FpsBoostController boost(nullptr);
+    engine.rootContext()->setContextProperty(QStringLiteral("AppIconsController"), &icons);
+    engine.rootContext()->setContextProperty(QStringLiteral("FpsBoostController"), &boost);
     engine.rootContext()->setContextProperty(QStringLiteral("connectionsModel"), &model);
     auto staticModel = staticCopy(model);
     QSortFilterProxyModel plainFilter;
@@ -359,7 +372,11 @@ Flickable {
                           {"collapsed, every app's busiest connection changing", false, true},
                           {"every app row expanded", true, false}};
     std::printf("connections table, %d apps x %d connections\n", kApps, kConnectionsPerApp);
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        if (parts.find(static_cast<char>('1' + i)) == std::string::npos) {
+            continue;
+        }
         // An expanded table takes seconds a round: fewer of them.
         const int n = c.expanded ? std::max(3, rounds / 10) : rounds;
         const Stats refresh = runTable(&model, c.expanded, true, c.repick, n);
@@ -368,6 +385,11 @@ Flickable {
         std::printf("    refresh frame     p50 %8.2f ms  p99 %8.2f ms\n", refresh.p50, refresh.p99);
         std::printf("    static copy frame p50 %8.2f ms  p99 %8.2f ms\n", baseline.p50, baseline.p99);
         std::printf("    p99 above the static copy: %.2f ms (goal <= 8 ms)\n", refresh.p99 - baseline.p99);
+        std::fflush(stdout);
+    }
+
+    if (parts.find('s') == std::string::npos) {
+        return 0;
     }
 
     // ---- The top bar's search ----

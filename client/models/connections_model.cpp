@@ -139,41 +139,35 @@ int ConnectionsModel::groupRow(const Group* group) const {
     return -1;
 }
 
+// Indexes name positions, not connections: an app row carries no pointer,
+// a connection row its app's group. So an index held by a view stays right
+// when a refresh shows other connections in the same rows.
 QModelIndex ConnectionsModel::index(int row, int column, const QModelIndex& parent) const {
     if (!hasIndex(row, column, parent)) {
         return {};
     }
     if (parent.isValid()) {
-        auto* node = static_cast<Node*>(parent.internalPointer());
-        if (node->group != nullptr) {
-            return {};  // rows have no children
+        if (parent.internalPointer() != nullptr) {
+            return {};  // connection rows have no children
         }
-        auto* group = static_cast<Group*>(node);
-        const int position = row + (row >= group->current ? 1 : 0);
-        if (position < 0 || position >= static_cast<int>(group->rows.size())) {
-            return {};
-        }
-        return createIndex(row, column, static_cast<Node*>(group->rows[static_cast<std::size_t>(position)].get()));
+        return createIndex(row, column, static_cast<Node*>(groups_[static_cast<std::size_t>(parent.row())].get()));
     }
-    return createIndex(row, column, static_cast<Node*>(groups_[static_cast<std::size_t>(row)].get()));
+    return createIndex(row, column, nullptr);
 }
 
 QModelIndex ConnectionsModel::parent(const QModelIndex& child) const {
-    if (!child.isValid()) {
+    if (!child.isValid() || child.internalPointer() == nullptr) {
         return {};
     }
-    auto* node = static_cast<Node*>(child.internalPointer());
-    if (node->group == nullptr) {
-        return {};
-    }
-    const int row = groupRow(node->group);
+    const auto* group = static_cast<const Group*>(static_cast<Node*>(child.internalPointer()));
+    const int row = groupRow(group);
     if (row < 0) {
         if (Log::enabled()) {
-            Log::error(boost::format("[ConnectionsModel] Invalid group: %1%") % static_cast<const void*>(node->group));
+            Log::error(boost::format("[ConnectionsModel] Invalid group: %1%") % static_cast<const void*>(group));
         }
         return {};
     }
-    return createIndex(row, 0, static_cast<Node*>(node->group));
+    return createIndex(row, 0, nullptr);
 }
 
 int ConnectionsModel::rowCount(const QModelIndex& parent) const {
@@ -183,11 +177,10 @@ int ConnectionsModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid()) {
         return static_cast<int>(groups_.size());
     }
-    auto* node = static_cast<Node*>(parent.internalPointer());
-    if (node->group != nullptr) {
+    if (parent.internalPointer() != nullptr || parent.row() >= static_cast<int>(groups_.size())) {
         return 0;
     }
-    return std::max(0, static_cast<int>(static_cast<Group*>(node)->rows.size()) - 1);
+    return std::max(0, static_cast<int>(groups_[static_cast<std::size_t>(parent.row())]->rows.size()) - 1);
 }
 
 int ConnectionsModel::columnCount(const QModelIndex&) const {
@@ -199,15 +192,22 @@ Qt::ItemFlags ConnectionsModel::flags(const QModelIndex& index) const {
 }
 
 const ConnectionsModel::Row* ConnectionsModel::rowOf(const QModelIndex& index) const {
-    auto* node = static_cast<Node*>(index.internalPointer());
-    if (node->group != nullptr) {
-        return static_cast<const Row*>(node);
+    const Group* group = nullptr;
+    int position = 0;
+    if (index.internalPointer() == nullptr) {
+        if (index.row() >= static_cast<int>(groups_.size())) {
+            return nullptr;
+        }
+        group = groups_[static_cast<std::size_t>(index.row())].get();
+        position = group->current;
+    } else {
+        group = static_cast<const Group*>(static_cast<Node*>(index.internalPointer()));
+        position = index.row() + (index.row() >= group->current ? 1 : 0);
     }
-    auto* group = static_cast<Group*>(node);
-    if (group->current < 0 || group->current >= static_cast<int>(group->rows.size())) {
+    if (position < 0 || position >= static_cast<int>(group->rows.size())) {
         return nullptr;
     }
-    return group->rows[static_cast<std::size_t>(group->current)].get();
+    return group->rows[static_cast<std::size_t>(position)].get();
 }
 
 QVariant ConnectionsModel::display(const Row& row, int column) const {
@@ -286,6 +286,24 @@ QString ConnectionsModel::addressText(const Connection& connection, const QStrin
     return QStringLiteral("%1\n%2:%3").arg(where, text).arg(connection.dst_port);
 }
 
+void ConnectionsModel::refreshTexts(Row& row) const {
+    const Connection& connection = *row.connection;
+    const std::optional<QString> location = env_.location ? env_.location(connection) : std::nullopt;
+    if (location) {
+        row.address = addressText(connection, *location);
+    } else {
+        Log::error("[Connections] Client base not defined");
+    }
+    if (auto* host = AppsHost::instance()) {
+        if (auto map = host->network_map()) {
+            if (auto fs = map->get_final_server(connection.fs_id)) {
+                row.fsName = fs->name;
+                row.fsCountryCode = QString::fromStdString(fs->country_code);
+            }
+        }
+    }
+}
+
 void ConnectionsModel::addConnection(std::shared_ptr<Connection> connection) {
     if (!connection || connection->app == nullptr) {
         return;
@@ -305,20 +323,7 @@ void ConnectionsModel::addConnection(std::shared_ptr<Connection> connection) {
     auto row = std::make_unique<Row>();
     row->group = group;
     row->connection = connection;
-    const std::optional<QString> location = env_.location ? env_.location(*connection) : std::nullopt;
-    if (location) {
-        row->address = addressText(*connection, *location);
-    } else {
-        Log::error("[Connections] Client base not defined");
-    }
-    if (auto* host = AppsHost::instance()) {
-        if (auto map = host->network_map()) {
-            if (auto fs = map->get_final_server(connection->fs_id)) {
-                row->fsName = fs->name;
-                row->fsCountryCode = QString::fromStdString(fs->country_code);
-            }
-        }
-    }
+    refreshTexts(*row);
 
     const int groupIndex = groupRow(group);
     if (group->rows.empty()) {
@@ -422,12 +427,27 @@ void ConnectionsModel::updateStatsTimer() {
 
 void ConnectionsModel::refreshStats() {
     const bool hasClientBase = env_.hasClientBase && env_.hasClientBase();
-    // Changes are announced by range, one for the changed connection rows
-    // of each app and one for the changed app rows, and for the display
-    // role alone: a view pays for every announcement with all the rows it
-    // shows, and for every role with the cells' bindings on it.
+    // Every row stays where it is: changes are announced as data changes,
+    // by range, for the changed connection rows of each app and for the
+    // changed app rows. A view pays for every announcement with all the
+    // rows it has made, so there are as few as the tree allows. While no
+    // app's current connection changes, only the figures change (the
+    // traffic and the ping), and only their texts. When a row shows another
+    // connection of its app, its texts change but for the app's name and
+    // the two empty columns, and the roles that follow the connection
+    // change in every column.
+    const auto announce = [this](int first, int last, const QModelIndex& parent, bool repicked) {
+        if (repicked) {
+            emit dataChanged(index(first, 1, parent), index(last, 6, parent), {Qt::DisplayRole});
+            emit dataChanged(index(first, 0, parent), index(last, kColumns - 1, parent),
+                             {Id, CountryCode, UsesMultiInternet});
+        } else {
+            emit dataChanged(index(first, 4, parent), index(last, 6, parent), {Qt::DisplayRole});
+        }
+    };
     int firstGroup = -1;
     int lastGroup = -1;
+    bool anyRepicked = false;
     for (int gi = 0; gi < static_cast<int>(groups_.size()); ++gi) {
         Group& group = *groups_[static_cast<std::size_t>(gi)];
         bool currentChanged = false;
@@ -445,19 +465,24 @@ void ConnectionsModel::refreshStats() {
                 lastChild = std::max(lastChild, child);
             }
         }
-        if (firstChild >= 0) {
-            const QModelIndex parent = index(gi, 0);
-            emit dataChanged(index(firstChild, 4, parent), index(lastChild, 6, parent), {Qt::DisplayRole});
+        const int shiftedFrom = repickCurrent(group);
+        const QModelIndex parent = index(gi, 0);
+        if (shiftedFrom >= 0) {
+            // The children from the new current one's place on show other
+            // connections now; those before it only new figures.
+            firstChild = firstChild < 0 ? shiftedFrom : std::min(firstChild, shiftedFrom);
+            announce(firstChild, rowCount(parent) - 1, parent, true);
+            anyRepicked = true;
+        } else if (firstChild >= 0) {
+            announce(firstChild, lastChild, parent, false);
         }
-        if (!repickCurrent(gi) && currentChanged) {
+        if (shiftedFrom >= 0 || currentChanged) {
             firstGroup = firstGroup < 0 ? gi : firstGroup;
             lastGroup = gi;
         }
     }
-    // While an app keeps its current connection only its figures change:
-    // the traffic and the ping, and only their texts.
     if (firstGroup >= 0) {
-        emit dataChanged(index(firstGroup, 4), index(lastGroup, 6), {Qt::DisplayRole});
+        announce(firstGroup, lastGroup, {}, anyRepicked);
     }
 }
 
@@ -510,24 +535,25 @@ int ConnectionsModel::busiestRow(const Group& group, bool skipCurrent, bool skip
     return best;
 }
 
-bool ConnectionsModel::repickCurrent(int groupIndex) {
-    Group& group = *groups_[static_cast<std::size_t>(groupIndex)];
+int ConnectionsModel::repickCurrent(Group& group) {
     std::uint64_t sum = 0;
     const int b = busiestRow(group, false, false, &sum);
-    if (b < 0) {
-        return false;
+    const int c = group.current;
+    if (b < 0 || c < 0 || c >= static_cast<int>(group.rows.size()) || b == c || sum == 0) {
+        return -1;
     }
-    const bool outside = group.current < 0 || group.current >= static_cast<int>(group.rows.size());
-    if (outside || (b != group.current && sum > 0)) {
-        if (auto current = group.currentConnection()) {
-            // The busiest row takes over; the old current one comes back as
-            // the last child with fresh texts.
-            removeConnection(current);
-            addConnection(current);
-            return true;
-        }
-    }
-    return false;
+    // The busiest row takes over the app's row; the old current one goes
+    // to the end of the children with fresh texts, the children after the
+    // new current one's place moving up by one. The tree keeps its shape,
+    // so views rebind the cells of those rows instead of making them anew.
+    auto old = std::move(group.rows[static_cast<std::size_t>(c)]);
+    group.rows.erase(group.rows.begin() + c);
+    group.current = b < c ? b : b - 1;
+    old->connection->featured = false;
+    refreshTexts(*old);
+    group.rows.push_back(std::move(old));
+    group.rows[static_cast<std::size_t>(group.current)]->connection->featured = true;
+    return group.current;
 }
 
 // ---- Rating prompt ----

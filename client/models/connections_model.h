@@ -131,10 +131,14 @@ private:
     int groupRow(const Group* group) const;
     const Row* rowOf(const QModelIndex& index) const;
     QVariant display(const Row& row, int column) const;
+    // The address and final-server texts, looked up again.
+    void refreshTexts(Row& row) const;
     bool updateRowStats(Row& row, bool hasClientBase);
     // -1 when no row qualifies.
     static int busiestRow(const Group& group, bool skipCurrent, bool skipLauncher, std::uint64_t* sum = nullptr);
-    bool repickCurrent(int groupRow);
+    // Makes the busiest connection the group's current one when it is not;
+    // answers the first child position whose connection changed, or -1.
+    int repickCurrent(Group& group);
     bool csatSuppressed(int appId, std::int64_t now);
     void updateStatsTimer();
 

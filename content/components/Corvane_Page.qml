@@ -142,7 +142,9 @@ Rectangle {
                     Text {
                         id: titleText
                         objectName: "titleText"
+                        // Titles can hold an app's name: shown as typed.
                         text: root.title
+                        textFormat: Text.PlainText
                         color: "#EBECED"
                         font.family: "Ubuntu"
                         font.pixelSize: 24

@@ -1,6 +1,7 @@
 // The connections model over real connection records: one scenario table
 // over groups and child rows (first connection, re-picks, equal rates,
-// closing the current and the last row, clear), the address texts, the
+// closing the current and the last row, clear), refreshes that change rows
+// in place, the address texts, the
 // rating prompt on an injected clock, and the overlay's connection of an
 // app with launcher flows. A fatal QAbstractItemModelTester watches it.
 
@@ -288,17 +289,12 @@ private slots:
         model->addConnection(c);
         QCOMPARE(table.rowCount(), 2);
 
-        // A re-pick: one removal, then one append.
-        QStringList events;
-        connect(&table, &QAbstractItemModel::rowsRemoved, [&events](const QModelIndex&, int f, int l) {
-            events << QStringLiteral("removed %1-%2").arg(f).arg(l);
-        });
-        connect(&table, &QAbstractItemModel::rowsInserted, [&events](const QModelIndex&, int f, int l) {
-            events << QStringLiteral("inserted %1-%2").arg(f).arg(l);
-        });
+        // A re-pick: the row from the new current one's place on shows
+        // other connections, in place.
+        const QStringList& events = recordChanges(&table);
         rates[13] = 300;
         model->refreshStats();
-        QCOMPARE(events, (QStringList{"removed 1-1", "inserted 1-1"}));
+        QCOMPARE(events, (QStringList{"changed 1-1 1-6 [0]", "changed 1-1 0-8 " + identityRoles()}));
         QCOMPARE(tableIds(table), (QList<quint64>{12, 11}));
 
         // A child goes.
@@ -349,7 +345,106 @@ private slots:
         QVERIFY(!table.index(0, 0).data().isValid());
     }
 
+    // A refresh moves no row: the same connections give figure changes
+    // alone, a re-pick changes the rows' data where they are, and nothing
+    // is inserted, removed, moved or reset.
+    void refreshUpdatesRowsInPlace() {
+        App* arena = fixture->app(1);
+        std::vector<std::shared_ptr<Connection>> flows;
+        for (const std::uint64_t d : {11, 12, 13, 14}) {
+            flows.push_back(connection(arena, d));
+            model->addConnection(flows.back());
+        }
+        flows.push_back(connection(fixture->app(2), 21));
+        model->addConnection(flows.back());
+        flows.push_back(connection(fixture->app(2), 22));
+        model->addConnection(flows.back());
+        const QPersistentModelIndex child(model->index(1, 0, model->index(0, 0)));
+        const QPersistentModelIndex chat(model->index(1, 0));
+        const auto traffic = [&flows] {
+            for (const auto& c : flows) {
+                c->upstream_bytes += 1000;
+            }
+        };
+
+        rates = {{11, 500}, {12, 10}, {13, 20}, {14, 30}, {21, 40}, {22, 0}};
+        QStringList& events = recordChanges(model.get());
+        traffic();
+        model->refreshStats();
+        QCOMPARE(events, (QStringList{"changed 0:0-2 4-6 [0]", "changed 1:0-0 4-6 [0]", "changed 0-1 4-6 [0]"}));
+        QCOMPARE(current(), quint64(11));
+
+        // Nothing new: nothing announced.
+        events.clear();
+        model->refreshStats();
+        QCOMPARE(events, QStringList{});
+
+        // 13 takes over: the old current one goes last, its figures kept;
+        // the rows before 13's place are untouched.
+        rates[13] = 900;
+        traffic();
+        model->refreshStats();
+        const QString identity = identityRoles();
+        QCOMPARE(events, (QStringList{"changed 0:0-2 1-6 [0]", "changed 0:0-2 0-8 " + identity,
+                                      "changed 1:0-0 4-6 [0]", "changed 0-1 1-6 [0]",
+                                      "changed 0-1 0-8 " + identity}));
+        QCOMPARE(current(), quint64(13));
+        QCOMPARE(children(), (QList<quint64>{12, 14, 11}));
+        QVERIFY(flows[2]->featured && !flows[0]->featured);
+        QCOMPARE(model->index(2, 4, model->index(0, 0)).data().toList().at(0).toULongLong(), 2000ULL);
+        QCOMPARE(model->index(2, 4, model->index(0, 0)).data().toList().at(1).toULongLong(), 500ULL);
+        // Indexes held by views stay on their rows.
+        QVERIFY(child.isValid() && chat.isValid());
+        QCOMPARE(child.row(), 1);
+        QCOMPARE(chat.row(), 1);
+        QCOMPARE(child.data(ConnectionsModel::Id).toULongLong(), 14ULL);
+    }
+
 private:
+    // Records a model's notices as text: "changed [<parent row>:]<rows>
+    // <columns> [roles]", and any structural one by its name.
+    static QStringList& recordChanges(QAbstractItemModel* model) {
+        static QStringList events;
+        events.clear();
+        const auto structural = [model](auto signal, const char* name) {
+            QObject::connect(model, signal, model, [name] { events << QString::fromLatin1(name); });
+        };
+        structural(&QAbstractItemModel::rowsInserted, "inserted");
+        structural(&QAbstractItemModel::rowsRemoved, "removed");
+        structural(&QAbstractItemModel::rowsMoved, "moved");
+        structural(&QAbstractItemModel::layoutChanged, "layout changed");
+        structural(&QAbstractItemModel::modelReset, "reset");
+        QObject::connect(model, &QAbstractItemModel::dataChanged, model,
+                         [](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                             QStringList names;
+                             for (const int role : roles) {
+                                 names << QString::number(role);
+                             }
+                             const QString parent = from.parent().isValid()
+                                                        ? QString::number(from.parent().row()) + QLatin1Char(':')
+                                                        : QString();
+                             events << QStringLiteral("changed %1%2-%3 %4-%5%6")
+                                           .arg(parent)
+                                           .arg(from.row())
+                                           .arg(to.row())
+                                           .arg(from.column())
+                                           .arg(to.column())
+                                           .arg(roles.isEmpty() ? QString()
+                                                                : QLatin1String(" [") + names.join(',') +
+                                                                      QLatin1Char(']'));
+                         });
+        return events;
+    }
+
+    // The roles besides the texts that a row's change of connection
+    // announces.
+    static QString identityRoles() {
+        return QStringLiteral("[%1,%2,%3]")
+            .arg(int(ConnectionsModel::Id))
+            .arg(int(ConnectionsModel::CountryCode))
+            .arg(int(ConnectionsModel::UsesMultiInternet));
+    }
+
     static QList<quint64> tableIds(const QAbstractItemModel& table) {
         QList<quint64> ids;
         for (int row = 0; row < table.rowCount(); ++row) {

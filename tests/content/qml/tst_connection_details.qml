@@ -201,6 +201,16 @@ HarnessTestCase {
         compare(findChild(routeCell(table, 0, 0), "cellToolTip").title, "<span>Amsterdam relay</span>")
     }
 
+    function test_gameNameInTheTitleIsPlainText() {
+        const page = open(ConnectionsRig.openConnection(12))
+        page.gameName = "<b>Fortress</b>"
+        const header = findChild(page, "headerLoader")
+        tryVerify(() => header.item !== null)
+        const title = findChild(header.item, "titleText")
+        compare(title.text, "<b>Fortress</b> connection details")
+        compare(title.textFormat, Text.PlainText)
+    }
+
     function test_routeColumnsShareTheWidth() {
         const page = open(ConnectionsRig.openConnection(12))
         const table = routeTable(page)
