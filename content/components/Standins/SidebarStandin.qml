@@ -71,6 +71,7 @@ Rectangle {
 
     // One entry a line: label, page document, event name, page name.
     readonly property var entries: [
+        ["Community Servers", "views/CommunityServers/CommunityServers.qml", "cs", "CommunityServers"],
         ["Traffic Shaper", "views/TrafficShaper/TrafficShaper.qml", "traffic_shaper", "TrafficShaper"],
         ["General Settings", "views/GeneralSettings/GeneralSettings.qml", "settings", "GeneralSettings"],
         ["Help Center", "views/Help/Help.qml", "help", "Help"],

@@ -40,8 +40,7 @@ class AppControllerFake : public CallRecorder {
     Q_PROPERTY(QWindow* resizeTarget READ resizeTarget WRITE setResizeTarget)
     // Locales whose catalogue fails to load as if it were missing.
     Q_PROPERTY(QStringList unloadableLanguages MEMBER unloadableLanguages_)
-    // The packet-diversion back end and the NetFilter probe, as the tests set them.
-    Q_PROPERTY(QString divertDriver MEMBER divertDriver_)
+    // The NetFilter probe, as the tests set it.
     Q_PROPERTY(bool nfsdkAvailable MEMBER nfsdkAvailable_)
     // Each write is recorded, also one that keeps the value.
     Q_PROPERTY(bool scannerModalShownFlag READ scannerModalShownFlag WRITE setScannerModalShownFlag NOTIFY
@@ -61,7 +60,6 @@ public:
     void setResizeTarget(QWindow* window) { resizeTarget_ = window; }
 
     Q_INVOKABLE bool debugBanners() const { return debugBanners_; }
-    Q_INVOKABLE QString getDivertDriver() const { return divertDriver_; }
     Q_INVOKABLE bool isNfsdkAvailable() const { return nfsdkAvailable_; }
     bool scannerModalShownFlag() const { return scannerModalShownFlag_; }
     void setScannerModalShownFlag(bool value) {
@@ -120,7 +118,6 @@ private:
     QPoint cursorPos_;
     QPointer<QWindow> resizeTarget_;
     QStringList unloadableLanguages_;
-    QString divertDriver_ = QStringLiteral("nfsdk");
     bool nfsdkAvailable_ = true;
     bool scannerModalShownFlag_ = false;
 };

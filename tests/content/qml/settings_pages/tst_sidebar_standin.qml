@@ -29,7 +29,8 @@ HarnessTestCase {
             { tag: "traffic shaper", name: "TrafficShaper", width: 950 },
             { tag: "general settings", name: "GeneralSettings", width: 950 },
             { tag: "help", name: "Help", width: 720 },
-            { tag: "profile", name: "Profile", width: 950 }
+            { tag: "profile", name: "Profile", width: 950 },
+            { tag: "community servers", name: "CommunityServers", width: 720 }
         ]
     }
 
