@@ -1,14 +1,20 @@
 # Options every target of the project shares.
 
-add_library(corvane_options INTERFACE)
-target_compile_options(corvane_options INTERFACE
+# corvane_tool_options: the same without the sanitizers, for programs the
+# build itself runs (a sanitizer build judges our code, not the build's
+# tools, whose Qt threads it cannot see).
+add_library(corvane_tool_options INTERFACE)
+target_compile_options(corvane_tool_options INTERFACE
   -Wall -Wextra -Wno-unused-parameter
   # Boost 1.74's Asio uses std::exchange without including <utility> in C++20 mode.
   "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include utility>")
-target_compile_definitions(corvane_options INTERFACE
+target_compile_definitions(corvane_tool_options INTERFACE
   BOOST_ASIO_NO_DEPRECATED
   BOOST_BIND_GLOBAL_PLACEHOLDERS)
-target_include_directories(corvane_options INTERFACE "${PROJECT_SOURCE_DIR}")
+target_include_directories(corvane_tool_options INTERFACE "${PROJECT_SOURCE_DIR}")
+
+add_library(corvane_options INTERFACE)
+target_link_libraries(corvane_options INTERFACE corvane_tool_options)
 
 # CORVANE_SANITIZE is a list, written with commas as -fsanitize= takes it
 # (address,undefined) or as a CMake list (address;undefined).

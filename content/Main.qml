@@ -379,7 +379,7 @@ ApplicationWindow {
             anchors.bottom: parent.bottom
             anchors.right: parent.right
             anchors.margins: 32 * resizeAspectRatio
-            sourceComponent: PopOverCSATStandin {}
+            sourceComponent: PopOverCSAT {}
         }
 
         RowLayout {
@@ -390,7 +390,7 @@ ApplicationWindow {
             clip: true
             visible: !main.blur
 
-            SidebarStandin {
+            Sidebar {
                 id: sidebar
                 visible: main.isUiVisible
                 z: LayersManager.sidebarNavbarZ
@@ -420,7 +420,7 @@ ApplicationWindow {
                     active: main.isNetworkmapFinished || LoginController.isDevMode()
                     visible: active
                     sourceComponent: Component {
-                        NavbarStandin {
+                        Navbar {
                             id: navbar
                         }
                     }

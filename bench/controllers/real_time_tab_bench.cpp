@@ -38,7 +38,6 @@
 #include <vector>
 
 #include "client/controllers/rtt_chart_controller.h"
-#include "client/program/diagnostics_controller_standin.h"
 #include "client/controllers/async_controller.h"
 #include "diagnostics_controller_standin.h"
 #include "client/routes/rtt_samples.h"

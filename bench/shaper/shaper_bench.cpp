@@ -8,15 +8,19 @@
 // as it sees frames.
 //
 // Needs root, ip, tc, iptables and iperf3. Usage: shaper_bench [seconds per
-// case, 6 by default]. Exit code 0 when every pacer case is within 5 % and
-// no further off than HTB, 3 when one is not.
+// case, 6 by default] [busy loops, 0 by default]. Busy loops spin on threads
+// of their own for the whole run, so that the pacer's thread has to win the
+// CPU back for each release (as on a loaded machine). Exit code 0 when every
+// pacer case is within 5 % and no further off than HTB, 3 when one is not.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "compat/flowpacer/flow_pacer.h"
 #include "tests/netns/iperf3.h"
@@ -65,10 +69,32 @@ double measure(const VethPair& pair, bool download, int seconds) {
     return corvane_test::rate_between(from, to);
 }
 
+// Threads that only spin, until the object goes.
+class BusyLoops {
+public:
+    explicit BusyLoops(int count) {
+        for (int i = 0; i < count; ++i) {
+            threads_.emplace_back([this] {
+                volatile std::uint64_t spins = 0;
+                while (running_.load(std::memory_order_relaxed)) spins = spins + 1;
+            });
+        }
+    }
+    ~BusyLoops() {
+        running_ = false;
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    std::atomic<bool> running_{true};
+    std::vector<std::thread> threads_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int seconds = std::max(argc > 1 ? std::atoi(argv[1]) : 6, 3);
+    const int busy_loops = std::max(argc > 2 ? std::atoi(argv[2]) : 0, 0);
     if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("tc")) {
         std::fprintf(stderr, "shaper_bench needs root, ip, tc, iptables and iperf3\n");
         return 2;
@@ -84,8 +110,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("iperf3 %d s per case, rates in MB/s of IP bytes received from its second 1 to %d\n\n", seconds,
-                seconds - 1);
+    const BusyLoops loops(busy_loops);
+
+    std::printf("iperf3 %d s per case, rates in MB/s of IP bytes received from its second 1 to %d; %d busy loops "
+                "beside it on %u cores\n\n",
+                seconds, seconds - 1, busy_loops, std::thread::hardware_concurrency());
     std::printf("%-9s %-14s %10s\n", "direction", "case", "measured");
     for (const bool download : {false, true}) {
         std::printf("%-9s %-14s %10.2f\n", download ? "down" : "up", "unshaped", measure(pair, download, seconds) / MB);
@@ -106,8 +135,8 @@ int main(int argc, char** argv) {
                                              VethPair::b_address, "--dport", std::to_string(kPort), "-j", "CONNMARK",
                                              "--set-xmark", mark};
 
-    std::printf("\n%-9s %8s %10s %9s %10s %9s  %s\n", "direction", "request", "pacer", "error", "htb", "error",
-                "pacer within 5 % and no worse than htb");
+    std::printf("\n%-9s %8s %10s %9s %7s %10s %9s  %s\n", "direction", "request", "pacer", "error", "drops", "htb",
+                "error", "pacer within 5 % and no worse than htb");
     bool all_good = true;
     for (const bool download : {false, true}) {
         for (const int mb : {1, 4, 16}) {
@@ -116,7 +145,11 @@ int main(int argc, char** argv) {
             auto rule = mark_rule;
             corvane_test::in_ns(pair.a, rule);
             pacer.modify(*handle, download ? requested : 0, download ? 0 : requested);
+            const auto dropped_before = pacer.counters(*handle)->in.dropped_packets +
+                                        pacer.counters(*handle)->out.dropped_packets;
             const double paced = measure(pair, download, seconds);
+            const auto dropped = pacer.counters(*handle)->in.dropped_packets +
+                                 pacer.counters(*handle)->out.dropped_packets - dropped_before;
             pacer.modify(*handle, 0, 0);
             rule[4] = "-D";
             corvane_test::in_ns(pair.a, rule);
@@ -134,8 +167,9 @@ int main(int argc, char** argv) {
             const double paced_error = paced / requested - 1, htb_error = htb / requested - 1;
             const bool good = std::fabs(paced_error) <= 0.05 && std::fabs(paced_error) <= std::fabs(htb_error);
             all_good = all_good && good;
-            std::printf("%-9s %8d %10.3f %+8.1f%% %10.3f %+8.1f%%  %s\n", download ? "down" : "up", mb,
-                        paced / MB, paced_error * 100, htb / MB, htb_error * 100, good ? "yes" : "NO");
+            std::printf("%-9s %8d %10.3f %+8.1f%% %7llu %10.3f %+8.1f%%  %s\n", download ? "down" : "up", mb,
+                        paced / MB, paced_error * 100, static_cast<unsigned long long>(dropped), htb / MB,
+                        htb_error * 100, good ? "yes" : "NO");
         }
     }
     pacer.stop();

@@ -2,7 +2,6 @@
 
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/format.hpp>
-#include <boost/lexical_cast.hpp>
 
 #include <exception>
 #include <limits>
@@ -357,8 +356,7 @@ void Overwatch::register_rtp_session(VoiceChatSession& call, std::string_view sd
         }
         return;
     }
-    // Throws boost::bad_lexical_cast for a token that is no 16-bit number.
-    call.media_port = boost::lexical_cast<std::uint16_t>(std::string(port_token));
+    call.media_port = parse_sdp_port(port_token);
     if (Log::enabled()) {
         Log::debug(boost::format("[Overwatch] Registered RTP-session with %1%:%2%") % dotted(*call.media_address) %
                    *call.media_port);

@@ -1,6 +1,8 @@
 #include "client/apps/sdp.h"
 
+#include <charconv>
 #include <stdexcept>
+#include <string>
 
 namespace corvane {
 
@@ -67,6 +69,17 @@ std::string_view parse_sdp_media(std::string_view value) {
         throw std::runtime_error("No port found");
     }
     return token_at(value, first + 1);
+}
+
+std::uint16_t parse_sdp_port(std::string_view token) {
+    // A port comes from the network: read it without any sign or wrap.
+    unsigned value = 0;
+    const char* end = token.data() + token.size();
+    const auto [stop, error] = std::from_chars(token.data(), end, value);
+    if (token.empty() || error != std::errc() || stop != end || value > 65535) {
+        throw std::invalid_argument("Bad media port: \"" + std::string(token.substr(0, 16)) + "\"");
+    }
+    return static_cast<std::uint16_t>(value);
 }
 
 }  // namespace corvane

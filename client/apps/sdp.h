@@ -3,6 +3,7 @@
 // connection line ('c') and the first media line ('m'). Views into the body,
 // no copies. Errors are exceptions with fixed texts.
 
+#include <cstdint>
 #include <string_view>
 
 namespace corvane {
@@ -26,5 +27,10 @@ SdpConnection parse_sdp_connection(std::string_view value);
 // The port token of "<media> <port> ...". Throws std::runtime_error "No media
 // description found" or "No port found".
 std::string_view parse_sdp_media(std::string_view value);
+
+// A port token as a number: decimal digits only, 0 to 65535. Throws
+// std::invalid_argument "Bad media port: \"<token>\"" (at most 16 bytes of
+// the token) for anything else, signs and overlong numbers included.
+std::uint16_t parse_sdp_port(std::string_view token);
 
 }  // namespace corvane

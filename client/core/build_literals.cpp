@@ -22,6 +22,10 @@ QString default_portal_api_url() {
     return QString::fromUtf8(masked::default_portal_api_url());
 }
 
+QString firewall_test_host() {
+    return QStringLiteral(CORVANE_FIREWALL_TEST_HOST);
+}
+
 QString stats_path() {
     return QString::fromUtf8(masked::stats_path());
 }

@@ -23,6 +23,9 @@ QString default_webservice_url();
 std::string builtin_webservice_address();
 // Base address of the portal API.
 QString default_portal_api_url();
+// The public host the firewall check resolves and connects towards (port
+// 443); by default the web site's host. Held plain, as the site's address is.
+QString firewall_test_host();
 // The statistics request: path on the web service and two raw headers.
 QString stats_path();
 QList<QPair<QByteArray, QByteArray>> stats_headers();

@@ -1,6 +1,13 @@
 #include "client/divert/device_entry.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "client/platform/model/system_model.h"
@@ -25,12 +32,53 @@ std::filesystem::path path(const std::string& driver) {
     return SystemModel::root() / "devices" / driver;
 }
 
-std::optional<std::string> read(const std::filesystem::path& entry) {
-    std::ifstream file(entry);
-    if (!file) return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+std::optional<std::string> read(const std::filesystem::path& entry, std::string* error) {
+    error->clear();
+    // Non-blocking, so that a pipe in the entry's place cannot hold the
+    // start-up; what the descriptor is decides, not what the name was.
+    const int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int code = errno;
+        if (code != ENOENT && code != ENOTDIR) *error = std::string("cannot be read: ") + std::strerror(code);
+        return std::nullopt;
+    }
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { ::close(*f); });
+    const std::string too_large = "larger than the " + std::to_string(kMaxSize) + " bytes an entry may hold";
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *error = "not a regular file";
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > kMaxSize) {
+        *error = too_large + " (" + std::to_string(status.st_size) + " bytes)";
+        return std::nullopt;
+    }
+    // At most one byte past the limit: a file that grew meanwhile is
+    // refused as well.
+    std::string text(kMaxSize + 1, '\0');
+    std::size_t used = 0;
+    while (used < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = std::string("cannot be read: ") + std::strerror(errno);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > kMaxSize) {
+        *error = too_large;
+        return std::nullopt;
+    }
+    text.resize(used);
+    return text;
+}
+
+std::string quoted(const std::string& text) {
+    constexpr std::size_t kQuoted = 64;
+    if (text.size() <= kQuoted) return "\"" + text + "\"";
+    return "\"" + text.substr(0, kQuoted) + "...\"";
 }
 
 bool parse(const std::string& text, std::vector<Setting>* settings, std::string* error) {

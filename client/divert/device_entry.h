@@ -7,6 +7,7 @@
 //
 // Threads: any.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,10 +23,19 @@ struct Setting {
     std::string where() const;
 };
 
+// An entry holds a few settings; anything larger is not one.
+inline constexpr std::size_t kMaxSize = 64 * 1024;
+
 // <system model>/devices/<driver>
 std::filesystem::path path(const std::string& driver);
-// The entry's text; nullopt when there is no entry (the driver is not installed).
-std::optional<std::string> read(const std::filesystem::path& entry);
+// The entry's text. nullopt with an empty `error` when there is no entry
+// (the driver is not installed); nullopt with `error` set when the entry
+// cannot be one: not a regular file (a directory, a device, a pipe, a link
+// to one), more than kMaxSize bytes, or unreadable.
+std::optional<std::string> read(const std::filesystem::path& entry, std::string* error);
+// A text as error lines quote it: in double quotes, at most 64 characters,
+// "..." after a longer one.
+std::string quoted(const std::string& text);
 // The settings in the order they stand, keys and values trimmed; false with
 // the line's error when a line is not "key = value".
 bool parse(const std::string& text, std::vector<Setting>* settings, std::string* error);

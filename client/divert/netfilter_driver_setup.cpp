@@ -42,19 +42,19 @@ std::optional<nfapi::model::QueueDriverOptions> NetFilterDriverSetup::parse(cons
             // Two queues from this number on.
             const auto value = number(setting.value, 65534);
             if (!value) {
-                *error = setting.where() + "\"" + setting.value + "\" is not a queue number (0 to 65534)";
+                *error = setting.where() + device_entry::quoted(setting.value) + " is not a queue number (0 to 65534)";
                 return std::nullopt;
             }
             options.queue_number = *value;
         } else if (setting.key == "log-group") {
             const auto value = number(setting.value, 65535);
             if (!value) {
-                *error = setting.where() + "\"" + setting.value + "\" is not a log group (0 to 65535)";
+                *error = setting.where() + device_entry::quoted(setting.value) + " is not a log group (0 to 65535)";
                 return std::nullopt;
             }
             options.log_group = *value;
         } else {
-            *error = setting.where() + "unknown key \"" + setting.key + "\"";
+            *error = setting.where() + "unknown key " + device_entry::quoted(setting.key);
             return std::nullopt;
         }
     }
@@ -70,12 +70,17 @@ NetFilterDriverSetup::~NetFilterDriverSetup() {
 
 bool NetFilterDriverSetup::start() {
     if (installed_) return true;
-    const auto text = device_entry::read(device_entry_);
+    std::string error;
+    const auto text = device_entry::read(device_entry_, &error);
+    if (!text && !error.empty()) {
+        Log::error("[Proxy] NetFilter device entry " + device_entry_.string() + ", " + error);
+        remove_leftover();
+        return false;
+    }
     if (!text) {  // the driver is not installed
         remove_leftover();
         return true;
     }
-    std::string error;
     const auto options = parse(*text, &error);
     if (!options) {
         Log::error("[Proxy] NetFilter device entry " + device_entry_.string() + ", " + error);

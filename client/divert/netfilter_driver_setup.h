@@ -37,7 +37,8 @@ public:
     NetFilterDriverSetup& operator=(const NetFilterDriverSetup&) = delete;
 
     // Reads the entry and installs the driver model when there is one.
-    // False (logged) when the entry is not valid or the model cannot be
+    // False (logged) when the entry cannot be read as one
+    // (device_entry::read), is not valid, or the model cannot be
     // installed; the program then goes on without the driver.
     bool start();
     // Removes the model this object installed; nothing otherwise.

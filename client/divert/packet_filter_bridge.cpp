@@ -38,7 +38,7 @@ std::optional<ndisapi::tap::Config> PacketFilterBridge::parse(const std::string&
         const std::string where = setting.where();
         if (key == "tap-client" || key == "tap-network") {
             if (!valid_device(value)) {
-                *error = where + "\"" + value + "\" is not a device name";
+                *error = where + device_entry::quoted(value) + " is not a device name";
                 return std::nullopt;
             }
             (key == "tap-client" ? config.client_device : config.network_device) = value;
@@ -47,12 +47,12 @@ std::optional<ndisapi::tap::Config> PacketFilterBridge::parse(const std::string&
         } else if (key == "tap-client-netns" || key == "tap-network-netns") {
             const auto path = netns_path(value);
             if (!path) {
-                *error = where + "\"" + value + "\" is not a namespace name or an absolute path";
+                *error = where + device_entry::quoted(value) + " is not a namespace name or an absolute path";
                 return std::nullopt;
             }
             (key == "tap-client-netns" ? config.client_netns : config.network_netns) = *path;
         } else {
-            *error = where + "unknown key \"" + key + "\"";
+            *error = where + "unknown key " + device_entry::quoted(key);
             return std::nullopt;
         }
     }
@@ -72,9 +72,13 @@ PacketFilterBridge::~PacketFilterBridge() {
 
 bool PacketFilterBridge::start() {
     if (started_) return true;
-    const auto text = device_entry::read(device_entry_);
-    if (!text) return true;  // the driver is not installed
     std::string error;
+    const auto text = device_entry::read(device_entry_, &error);
+    if (!text && !error.empty()) {
+        Log::error("[Proxy] Packet filter device entry " + device_entry_.string() + ", " + error);
+        return false;
+    }
+    if (!text) return true;  // the driver is not installed
     const auto config = parse(*text, &error);
     if (!config) {
         if (error.empty()) return true;  // installed, no capture set up

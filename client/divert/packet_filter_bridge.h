@@ -40,7 +40,8 @@ public:
     PacketFilterBridge& operator=(const PacketFilterBridge&) = delete;
 
     // Reads the entry and starts the bridge when it names the devices. False
-    // (logged) only when a capture is set up but cannot start.
+    // (logged) when the entry cannot be read as one (device_entry::read), is
+    // not valid, or sets up a capture that cannot start.
     bool start();
     // Stops the bridge this object started; nothing otherwise.
     void stop();

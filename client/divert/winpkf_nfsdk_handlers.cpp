@@ -25,15 +25,22 @@ namespace {
 constexpr std::uint32_t kBlock = 1;
 constexpr std::uint32_t kControlFlow = 0x200;
 
-std::string app_name(const App* app) {
-    return app != nullptr ? app->name.toStdString() : std::string("<no-app>");
-}
-
 const char* decision_name(int decision) {
     return ProxyRule::type_name(static_cast<RuleType>(decision));
 }
 
 }  // namespace
+
+// Who decided a flow, for its log line: the app, "<no-app>", or the
+// never-diverted range that passed it before any app was looked at.
+std::string WinpkFilterThread::decided_by(const ProxyConn& flow, const App* app, bool ignored) const {
+    if (ignored) {
+        if (const char* range = ignored_range(flow.effective_destination())) {
+            return std::string("<never diverted: ") + range + ">";
+        }
+    }
+    return app != nullptr ? app->name.toStdString() : std::string("<no-app>");
+}
 
 void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_CONN_INFO* info) {
     if (info == nullptr || info->processId == env_.own_pid) return;
@@ -54,8 +61,8 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     bool ignored = false;
     const int decision = decide_connection(flow, *owner, &app, &rule, &ignored);
     if (Log::enabled()) {
-        Log::info(boost::format("%1% [%2% / %3%] -> %4%") % flow.to_string() % format_owner(*owner) % app_name(app) %
-                  decision_name(decision));
+        Log::info(boost::format("%1% [%2% / %3%] -> %4%") % flow.to_string() % format_owner(*owner) %
+                  decided_by(flow, app, ignored) % decision_name(decision));
     }
     if (decision == 3) {
         info->filteringFlag |= kBlock;
@@ -163,7 +170,7 @@ void WinpkFilterThread::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remo
         }
         if (first && Log::enabled()) {
             Log::info(boost::format("%1% [%2% / %3%] -> %4%") % flow.to_string() % format_owner(owner) %
-                      app_name(decided.app) % decision_name(decided.decision));
+                      decided_by(flow, decided.app, ignored) % decision_name(decided.decision));
         }
         if (decided.decision == 4 && ignored && flow.src_port == flow.dst_port && flow.src_addr == flow.dst_addr) {
             if (Log::enabled()) {

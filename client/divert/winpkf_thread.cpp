@@ -493,13 +493,27 @@ bool WinpkFilterThread::set_packet_filter_table() {
     return true;
 }
 
+// Each ignored prefix carries its place in the two lists, so that a
+// decision can name the range that passed a flow.
 void WinpkFilterThread::fill_ignored_destinations() {
     if (env_.dont_ignore_192168) Log::debug("[Proxy] Do not ignore 192.168.0.0/16");
+    std::uint64_t index = 0;
     for (const char* subnet : kBypassV4) {
-        if (env_.dont_ignore_192168 && std::strcmp(subnet, "192.168.0.0/16") == 0) continue;
-        ignored_destinations.add(subnet, 0, false);
+        if (!(env_.dont_ignore_192168 && std::strcmp(subnet, "192.168.0.0/16") == 0)) {
+            ignored_destinations.add(subnet, index, false);
+        }
+        ++index;
     }
-    for (const char* subnet : kIgnoredV6) ignored_destinations.add(subnet, 0, false);
+    for (const char* subnet : kIgnoredV6) ignored_destinations.add(subnet, index++, false);
+}
+
+const char* WinpkFilterThread::ignored_range(const boost::asio::ip::address& address) const {
+    std::uint64_t index = 0;
+    if (!ignored_destinations.find(address, &index)) return nullptr;
+    constexpr std::size_t kV4 = std::size(kBypassV4);
+    if (index < kV4) return kBypassV4[index];
+    if (index - kV4 < std::size(kIgnoredV6)) return kIgnoredV6[index - kV4];
+    return nullptr;
 }
 
 }  // namespace corvane

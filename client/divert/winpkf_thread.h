@@ -30,6 +30,7 @@
 #include "client/apps/countable.h"
 #include "client/apps/udp_packet_filter.h"
 #include "client/apps/wildcard_mask.h"
+#include "client/core/build_literals.h"
 #include "client/core/ip_prefix_set.h"
 #include "client/divert/firewall_detector.h"
 #include "client/divert/fragment_assembler.h"
@@ -98,7 +99,7 @@ public:
         std::function<void(const Adapters&)> on_adapters;
         // The firewall check's public host (its port is 443) and how long it
         // waits for the local server's answer.
-        QString firewall_test_host = QStringLiteral("connectivity-check.example");
+        QString firewall_test_host = build_literals::firewall_test_host();
         std::chrono::milliseconds firewall_reply_wait = FirewallDetector::kReplyWait;
         std::uint32_t own_pid = 0;
         bool dont_ignore_192168 = false;  // the "dont-ignore-19216800" flag
@@ -132,6 +133,11 @@ public:
     int decide_connection(const ProxyConn& flow, const ProxyConnOwner& owner, App** app,
                           std::shared_ptr<ProxyRule>* rule, bool* ignored) const;
     const IpPrefixSet& ignored() const { return ignored_destinations; }
+    // The never-diverted range that holds the address ("10.0.0.0/8");
+    // null when none does.
+    const char* ignored_range(const boost::asio::ip::address& address) const;
+    // The app of a decision's log line, or the range that passed the flow.
+    std::string decided_by(const ProxyConn& flow, const App* app, bool ignored) const;
     // The static filter table the packet thread loads into the driver.
     ndisapi::STATIC_FILTER_TABLE packet_filter_table() const;
 

@@ -422,9 +422,17 @@ void ConnectionsModel::updateStatsTimer() {
 
 void ConnectionsModel::refreshStats() {
     const bool hasClientBase = env_.hasClientBase && env_.hasClientBase();
+    // Changes are announced by range, one for the changed connection rows
+    // of each app and one for the changed app rows, and for the display
+    // role alone: a view pays for every announcement with all the rows it
+    // shows, and for every role with the cells' bindings on it.
+    int firstGroup = -1;
+    int lastGroup = -1;
     for (int gi = 0; gi < static_cast<int>(groups_.size()); ++gi) {
         Group& group = *groups_[static_cast<std::size_t>(gi)];
         bool currentChanged = false;
+        int firstChild = -1;
+        int lastChild = -1;
         for (int j = 0; j < static_cast<int>(group.rows.size()); ++j) {
             if (!updateRowStats(*group.rows[static_cast<std::size_t>(j)], hasClientBase)) {
                 continue;
@@ -433,13 +441,23 @@ void ConnectionsModel::refreshStats() {
                 currentChanged = true;
             } else {
                 const int child = j < group.current ? j : j - 1;
-                const QModelIndex parent = index(gi, 0);
-                emit dataChanged(index(child, 4, parent), index(child, 6, parent), {});
+                firstChild = firstChild < 0 ? child : std::min(firstChild, child);
+                lastChild = std::max(lastChild, child);
             }
         }
-        if (!repickCurrent(gi) && currentChanged) {
-            emit dataChanged(index(gi, 1), index(gi, kColumns - 1), {});
+        if (firstChild >= 0) {
+            const QModelIndex parent = index(gi, 0);
+            emit dataChanged(index(firstChild, 4, parent), index(lastChild, 6, parent), {Qt::DisplayRole});
         }
+        if (!repickCurrent(gi) && currentChanged) {
+            firstGroup = firstGroup < 0 ? gi : firstGroup;
+            lastGroup = gi;
+        }
+    }
+    // While an app keeps its current connection only its figures change:
+    // the traffic and the ping, and only their texts.
+    if (firstGroup >= 0) {
+        emit dataChanged(index(firstGroup, 4), index(lastGroup, 6), {Qt::DisplayRole});
     }
 }
 

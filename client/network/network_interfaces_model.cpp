@@ -315,7 +315,7 @@ void NetworkInterfacesModel::copy_enabled_interfaces_into_client_base() {
             continue;
         }
         auto core = std::make_shared<libcorvane::NetworkInterface>();
-        core->id = static_cast<libcorvane::NetworkInterfaceID>(record->id);
+        core->id = libcorvane::NetworkInterfaceID{static_cast<std::uint32_t>(record->id)};
         for (const auto& a : record->addresses) {
             if (!a.hasInternetAccess) {
                 continue;

@@ -159,6 +159,11 @@ private:
 std::optional<std::int64_t> find_log_conn_duration(const App* app, const ProxyConn& flow,
                                                    const std::wstring& process_name);
 
+// Why a created connection could not start: the library's text, and the
+// cause behind it when the app's rules give the flow no route at all.
+std::string start_failure_text(const char* library_text, const libcorvane::CreateConnectionArgs& args,
+                               const App& app);
+
 // The library's record of an address; empty for an address of neither version.
 std::optional<CORVANE_HOST_ADDRESS> to_host_address(const boost::asio::ip::address& address);
 

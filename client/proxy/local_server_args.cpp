@@ -82,6 +82,19 @@ std::optional<std::int64_t> find_log_conn_duration(const App* app, const ProxyCo
     return std::nullopt;
 }
 
+std::string start_failure_text(const char* library_text, const libcorvane::CreateConnectionArgs& args,
+                               const App& app) {
+    std::string text = library_text != nullptr ? library_text : "";
+    if (args.tcp_routes == 0 && args.udp_routes == 0) {
+        // Without a default rule that gives numbers, the app's route
+        // numbers stay 0 and the pool has no bridge to open a socket to.
+        text += (boost::format(" (app #%1% \"%2%\": its proxy rules give no TCP/UDP bridges or routes to use)") %
+                 app.id.value % app.name.toStdString())
+                    .str();
+    }
+    return text;
+}
+
 std::optional<libcorvane::CreateConnectionArgs> LocalServer::make_create_connection_args(
     App* app, const ProxyRule* rule, bool is_tcp, const CORVANE_HOST_ADDRESS& destination, std::uint16_t port,
     const std::shared_ptr<ProxyConnOwner>& owner) const {

@@ -96,7 +96,8 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
 
     const int code = environment_.core.start_connection(nullptr, info.descriptor, nullptr, 0);
     if (code != 0) {
-        Log::error(std::string("[Proxy] Cannot start TCP-connection: ") + environment_.core.error_string(code));
+        Log::error("[Proxy] Cannot start TCP-connection: " +
+                   start_failure_text(environment_.core.error_string(code), *args, *app));
         return;
     }
     auto* tcp = connection->tcp();

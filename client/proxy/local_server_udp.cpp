@@ -213,7 +213,8 @@ void LocalServer::serve_udp_datagram(const UdpControlBlockKey& key, const void* 
     }
     const int code = core.start_connection(nullptr, info.descriptor, payload, length);
     if (code != 0) {
-        Log::error(std::string("[Proxy] Cannot start UDP-connection: ") + core.error_string(code));
+        Log::error("[Proxy] Cannot start UDP-connection: " +
+                   start_failure_text(core.error_string(code), *args, *copy.app));
         return;
     }
     connection_created_hook(connection);

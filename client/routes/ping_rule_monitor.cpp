@@ -192,7 +192,14 @@ bool PingRuleMonitor::applyPingRule(const PingRule& rule) {
     if (pingOnlyBridgesInFsContinent_) {
         Log::warning("Flag 'Ping bridges in FS continent only' is not processed yet due to unclear requirements");
     }
-    rateLimit_ = rule.rateLimit;
+    // The library compares the share of failed pings with the limit as an
+    // unsigned number: a negative one would never be reached.
+    if (rule.rateLimit && *rule.rateLimit < 0) {
+        Log::error(boost::format("Ping rule's rate limit %1%%% is negative; keeping %2%") % *rule.rateLimit %
+                   (rateLimit_ ? std::to_string(*rateLimit_) + "%" : std::string("none")));
+    } else {
+        rateLimit_ = rule.rateLimit;
+    }
     threadsMin_ = rule.threadsMin;
     threadsMax_ = rule.threadsMax;
 

@@ -331,6 +331,13 @@ void FlowPacer::run() {
         {
             std::lock_guard lock(mutex_);
             const auto now = Clock::now();
+            // What waited goes first: after a late wake it is owed the time
+            // it waited, and the room it leaves is what the packets that
+            // queued in the kernel meanwhile need, or they would be dropped.
+            for (auto& [handle, c] : contexts_) {
+                c.in.release(now, accept);
+                c.out.release(now, accept);
+            }
             for (const QueuedPacket& p : packets) {
                 const auto it = contexts_.find((p.mark & options_.mark_mask) >> shift_);
                 if (it == contexts_.end()) {

@@ -28,7 +28,11 @@ std::uint64_t PaceQueue::backlog_bytes() const {
 void PaceQueue::refill(Clock::time_point now) {
     if (last_ && now > *last_ && rate_ != 0) {
         tokens_ += static_cast<double>(rate_) * std::chrono::duration<double>(now - *last_).count();
-        tokens_ = std::min(tokens_, depth());
+        // Packets that waited all this time are owed the credit of all of
+        // it, so a release that comes late (its thread starved of CPU) lets
+        // out what the rate allowed meanwhile, at most what waits. Only
+        // credit that nothing waited for is capped at the burst.
+        tokens_ = std::min(tokens_, depth() + static_cast<double>(held_bytes_));
     }
     if (!last_ || now > *last_) {
         last_ = now;
@@ -89,6 +93,7 @@ std::optional<PaceQueue::Clock::time_point> PaceQueue::release(Clock::time_point
         pass(head.length);
         released.push_back(head.id);
     }
+    tokens_ = std::min(tokens_, depth());
     if (held_.empty()) {
         return std::nullopt;
     }

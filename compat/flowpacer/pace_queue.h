@@ -5,7 +5,10 @@
 // turn, and once about `backlog` worth of bytes wait at the current rate the
 // newest arrivals are dropped, so that TCP sees loss rather than a long
 // queue. Tokens may go into debt by one packet, so a packet larger than the
-// burst still passes and the long-run rate stays exact. Rate 0: no limit.
+// burst still passes and the long-run rate stays exact. While packets wait,
+// the credit follows the time elapsed, so a late release still lets out
+// what the rate allowed (at most what waits); the burst caps only credit
+// gathered with nothing waiting. Rate 0: no limit.
 //
 // Threads: none of its own; the pacer calls it under its lock. Time is
 // passed in, so tests drive it with a made-up clock.

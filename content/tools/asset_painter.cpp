@@ -6,8 +6,15 @@
 // Table lines: "<path> <width>x<height> <motif>", '#' starts a comment.
 // Motifs: game (a dark tile with a gamepad), ring (a thin grey ring with its
 // top-right quarter in red), alert (a red ring around a red dot), hero (a dark banner with a dim coloured glow in
-// the middle that fades into the page background) and flag (a grey field
-// crossed out, so that a missing flag is plain to see).
+// the middle that fades into the page background), flag (a grey field
+// crossed out, so that a missing flag is plain to see), greyring (a grey
+// ring), glow (a red and violet light in the top-right corner), watermark (a
+// faint ring and arrow), face_<mood>[_<state>]
+// (a yellow face, mood bad, regular or great; state hover or selected
+// changes its eyes or mouth), banner and banner_hover (a violet card
+// background fading to the right), spark (a small green four-pointed star),
+// badge (a rounded plate with a rim), gift (a wrapped box on a disc) and
+// softglow (a soft round light on a transparent field).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -18,10 +25,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace {
@@ -127,27 +137,121 @@ void draw_watermark(QPainter& p, const QSize& size) {
     p.drawPath(arrow);
 }
 
+// A face: "bad" frowns, "regular" has a straight mouth, "great" grins with
+// star eyes; "hover" opens the mouth wider (or turns the stars red),
+// "selected" gives it a green rim.
+void draw_face(QPainter& p, const QSize& size, const QString& mood, const QString& state) {
+    const qreal w = size.width(), h = size.height();
+    const QRectF all(w * 0.05, h * 0.05, w * 0.9, h * 0.9);
+    p.setPen(state == QLatin1String("selected") ? QPen(QColor("#22EBA3"), w * 0.06) : Qt::NoPen);
+    p.setBrush(QColor("#FFCC33"));
+    p.drawEllipse(all);
+    const QColor ink("#5A3A12");
+    p.setPen(Qt::NoPen);
+    if (mood == QLatin1String("great")) {
+        p.setBrush(state == QLatin1String("hover") ? QColor("#EC4046") : ink);
+        for (const qreal x : {w * 0.35, w * 0.65}) {
+            QPolygonF star;
+            for (int i = 0; i < 10; ++i) {
+                const qreal r = (i % 2 == 0 ? w * 0.11 : w * 0.045);
+                const qreal a = M_PI / 2 + i * M_PI / 5;
+                star << QPointF(x + r * std::cos(a), h * 0.4 - r * std::sin(a));
+            }
+            p.drawPolygon(star);
+        }
+    } else {
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(w * 0.35, h * 0.4), w * 0.055, h * 0.07);
+        p.drawEllipse(QPointF(w * 0.65, h * 0.4), w * 0.055, h * 0.07);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, w * 0.06, Qt::SolidLine, Qt::RoundCap));
+    const bool wide = state == QLatin1String("hover");
+    if (mood == QLatin1String("bad")) {
+        p.drawArc(QRectF(w * 0.3, h * (wide ? 0.6 : 0.64), w * 0.4, h * 0.3), 20 * 16, 140 * 16);
+    } else if (mood == QLatin1String("regular")) {
+        p.drawLine(QPointF(w * 0.34, h * 0.68), QPointF(w * 0.66, h * (wide ? 0.64 : 0.68)));
+    } else {
+        p.setBrush(ink);
+        p.drawChord(QRectF(w * 0.28, h * (wide ? 0.42 : 0.46), w * 0.44, h * 0.36), 180 * 16, 180 * 16);
+    }
+}
+
+void draw_banner(QPainter& p, const QSize& size, bool hovered) {
+    const QRectF all(0, 0, size.width(), size.height());
+    QLinearGradient fade(all.topLeft(), all.topRight());
+    fade.setColorAt(0, hovered ? QColor(0x6C, 0x5C, 0xE7, 150) : QColor(0x58, 0x65, 0xF2, 110));
+    fade.setColorAt(1, QColor(0x11, 0x13, 0x17, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fade);
+    p.drawRoundedRect(all, 6, 6);
+}
+
+void draw_spark(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    QPainterPath star;
+    star.moveTo(w / 2, 0);
+    star.quadTo(w / 2, h / 2, w, h / 2);
+    star.quadTo(w / 2, h / 2, w / 2, h);
+    star.quadTo(w / 2, h / 2, 0, h / 2);
+    star.quadTo(w / 2, h / 2, w / 2, 0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#22EBA3"));
+    p.drawPath(star);
+}
+
+void draw_badge(QPainter& p, const QSize& size) {
+    const QRectF all(2, 2, size.width() - 4, size.height() - 4);
+    QLinearGradient plate(all.topLeft(), all.bottomLeft());
+    plate.setColorAt(0, QColor("#2B3A4A"));
+    plate.setColorAt(1, QColor("#151A21"));
+    p.setPen(QPen(QColor("#22EBA3"), 3));
+    p.setBrush(plate);
+    p.drawRoundedRect(all, size.height() * 0.2, size.height() * 0.2);
+}
+
+void draw_gift(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#191D24"));
+    p.drawEllipse(QRectF(0, 0, w, h));
+    p.setBrush(QColor("#EC4046"));
+    p.drawRoundedRect(QRectF(w * 0.25, h * 0.38, w * 0.5, h * 0.36), 4, 4);
+    p.setBrush(QColor("#C42121"));
+    p.drawRoundedRect(QRectF(w * 0.22, h * 0.3, w * 0.56, h * 0.12), 3, 3);
+    p.setBrush(QColor("#22EBA3"));
+    p.drawRect(QRectF(w * 0.46, h * 0.3, w * 0.08, h * 0.44));
+}
+
+void draw_soft_glow(QPainter& p, const QSize& size) {
+    const QRectF all(0, 0, size.width(), size.height());
+    QRadialGradient glow(all.center(), size.width() / 2.0);
+    glow.setColorAt(0, QColor(0x22, 0xEB, 0xA3, 120));
+    glow.setColorAt(1, QColor(0x22, 0xEB, 0xA3, 0));
+    p.fillRect(all, glow);
+}
+
 bool paint(const QString& motif, const QSize& size, QImage& image) {
+    using Draw = void (*)(QPainter&, const QSize&);
+    static const std::map<QString, Draw> plain = {
+        {QStringLiteral("game"), draw_game},   {QStringLiteral("ring"), draw_ring},
+        {QStringLiteral("hero"), draw_hero},   {QStringLiteral("flag"), draw_flag},
+        {QStringLiteral("spark"), draw_spark}, {QStringLiteral("badge"), draw_badge},
+        {QStringLiteral("gift"), draw_gift},   {QStringLiteral("glow"), draw_glow},
+        {QStringLiteral("alert"), draw_alert}, {QStringLiteral("greyring"), draw_grey_ring},
+        {QStringLiteral("watermark"), draw_watermark}, {QStringLiteral("softglow"), draw_soft_glow},
+    };
     image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    if (motif == QLatin1String("game")) {
-        draw_game(p, size);
-    } else if (motif == QLatin1String("ring")) {
-        draw_ring(p, size);
-    } else if (motif == QLatin1String("alert")) {
-        draw_alert(p, size);
-    } else if (motif == QLatin1String("hero")) {
-        draw_hero(p, size);
-    } else if (motif == QLatin1String("flag")) {
-        draw_flag(p, size);
-    } else if (motif == QLatin1String("greyring")) {
-        draw_grey_ring(p, size);
-    } else if (motif == QLatin1String("glow")) {
-        draw_glow(p, size);
-    } else if (motif == QLatin1String("watermark")) {
-        draw_watermark(p, size);
+    if (const auto found = plain.find(motif); found != plain.end()) {
+        found->second(p, size);
+    } else if (motif.startsWith(QLatin1String("face_"))) {
+        const QStringList parts = motif.split(QLatin1Char('_'));
+        draw_face(p, size, parts.value(1), parts.value(2));
+    } else if (motif == QLatin1String("banner") || motif == QLatin1String("banner_hover")) {
+        draw_banner(p, size, motif.endsWith(QLatin1String("hover")));
     } else {
         return false;
     }

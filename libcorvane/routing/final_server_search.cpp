@@ -15,9 +15,6 @@
 namespace libcorvane {
 namespace {
 
-// A target region the application does not have; the code has no text.
-constexpr int kRegionNotAllowed = 31;
-
 struct RegionView {
     const std::vector<std::shared_ptr<FinalServer>>* final_servers;
     const std::vector<std::shared_ptr<Datacenter>>* datacenters;

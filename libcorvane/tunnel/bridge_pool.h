@@ -70,9 +70,6 @@ public:
         std::uint8_t prefer_ipv6 = 0;
     };
 
-    // Code of a start that made no socket, and of a packet no socket took.
-    static constexpr int kNoSocket = 90;
-
     static constexpr std::uint32_t kProtocolTcp = 2;
     static constexpr std::uint32_t kProtocolUdp = 4;
 

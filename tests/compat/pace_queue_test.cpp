@@ -10,16 +10,18 @@ namespace {
 using Clock = PaceQueue::Clock;
 
 // Offers `offered` bytes per second in packets of `size` to a queue limited
-// to `rate` for `duration`, releasing every 100 us; bytes that passed after
-// `warm_up`, the largest backlog seen and the drops.
+// to `rate` for `duration`, releasing every `release_every` (100 us: a
+// thread that wakes in time); bytes that passed after `warm_up`, the largest
+// backlog seen, the most one release let out, and the drops.
 struct Offered {
     double passed_rate = 0;
     std::uint64_t max_waiting = 0;
+    std::uint64_t max_released = 0;
     std::uint64_t dropped = 0;
 };
 
 Offered offer(PaceQueue& q, Clock::time_point& now, double offered, std::uint32_t size, Clock::duration duration,
-          Clock::duration warm_up = 0s) {
+              Clock::duration warm_up = 0s, Clock::duration release_every = 100us) {
     std::vector<std::uint32_t> released;
     std::uint32_t id = 0;
     double credit = 0;
@@ -40,7 +42,11 @@ Offered offer(PaceQueue& q, Clock::time_point& now, double offered, std::uint32_
         for (; credit >= size; credit -= size) {
             q.admit(++id, size, now);
         }
-        q.release(now, released);
+        if ((now - start) % release_every == Clock::duration::zero()) {
+            released.clear();
+            q.release(now, released);
+            run.max_released = std::max<std::uint64_t>(run.max_released, released.size() * std::uint64_t{size});
+        }
         run.max_waiting = std::max(run.max_waiting, q.waiting_bytes());
     }
     run.passed_rate = static_cast<double>(q.counters().passed_bytes - bytes_at_warm_up) /
@@ -77,6 +83,46 @@ TEST(PaceQueueTest, HoldsTheRateAndTheBacklogWhenOfferedMore) {
         // About 100 ms of backlog at the rate, never much more.
         EXPECT_LE(run.max_waiting, std::max<std::uint64_t>(c.rate / 10, 2 * 1514) + c.size);
     }
+}
+
+// The releasing thread starved of CPU wakes late: each release still lets
+// out what the rate allowed since the last one, so the rate holds; bounded
+// by what waits (the backlog), never more.
+TEST(PaceQueueTest, LateReleasesKeepTheRate) {
+    struct Case {
+        std::uint64_t rate;
+        std::chrono::milliseconds release_every;
+    };
+    const Case cases[] = {{1 << 20, 5ms}, {1 << 20, 30ms}, {1 << 20, 60ms}, {1 << 20, 90ms}, {16 << 20, 40ms}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.release_every.count());
+        PaceQueue q;  // 20 ms of burst, 100 ms of backlog
+        std::vector<std::uint32_t> released;
+        Clock::time_point now{};
+        q.set_rate(c.rate, now, released);
+        const Offered run = offer(q, now, 3.0 * double(c.rate), 1500, 5s, 1s, c.release_every);
+        EXPECT_NEAR(run.passed_rate / static_cast<double>(c.rate), 1.0, 0.01);
+        const double period = std::chrono::duration<double>(c.release_every).count();
+        EXPECT_LE(double(run.max_released), double(c.rate) * std::max(period, 0.02) + 2 * 1500);
+        EXPECT_LE(run.max_waiting, c.rate / 10 + 1500);
+    }
+}
+
+// Credit gathered with nothing waiting stays capped at the burst.
+TEST(PaceQueueTest, IdleCreditIsCappedAtTheBurst) {
+    PaceQueue q(20ms, 100ms);
+    std::vector<std::uint32_t> released;
+    Clock::time_point now{};
+    q.set_rate(100000, now, released);
+    now += 10s;
+    std::uint64_t passed = 0;
+    for (std::uint32_t id = 1; id <= 20; ++id) {
+        if (q.admit(id, 500, now) == PaceQueue::Admit::pass) passed += 500;
+    }
+    q.release(now, released);
+    // 20 ms at 100 kB/s, plus the one packet that may go into debt.
+    EXPECT_EQ(passed, 2500u);
+    EXPECT_TRUE(released.empty());
 }
 
 TEST(PaceQueueTest, PassesEverythingBelowTheRateAndWithoutALimit) {

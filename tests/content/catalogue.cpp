@@ -221,8 +221,11 @@ HarnessApplication::HarnessApplication(int& argc, char** argv, int finalServerCo
     CorvaneApp::set_instance(app_.get());
     app_->setServices(services_);
     GameRequestController::Environment env;
-    env.show_error = [](const QString& title, const QString& text) {
+    env.show_error = [this](const QString& title, const QString& text) {
         qInfo("game request: %s: %s", qPrintable(title), qPrintable(text));
+        if (gameRequestErrorSink_) {
+            gameRequestErrorSink_(title, text);
+        }
     };
     gameRequests_ = new GameRequestController(std::move(env), app_.get());
     g_application = this;

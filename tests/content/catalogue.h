@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace corvane {
@@ -50,6 +51,11 @@ public:
     bool loaded() const { return loaded_; }
     // The game-request controller the module's singleton answers.
     GameRequestController* gameRequests() const { return gameRequests_; }
+    // Where that controller's dialogs go besides the log (a test rig
+    // records them).
+    void setGameRequestErrorSink(std::function<void(const QString&, const QString&)> sink) {
+        gameRequestErrorSink_ = std::move(sink);
+    }
 
 private:
     std::unique_ptr<CommandLineInterface> cli_;
@@ -57,6 +63,7 @@ private:
     std::shared_ptr<CatalogueServices> services_;
     std::unique_ptr<app_test::TempStorage> storage_;
     GameRequestController* gameRequests_ = nullptr;
+    std::function<void(const QString&, const QString&)> gameRequestErrorSink_;
     bool loaded_ = false;
 };
 

@@ -21,17 +21,19 @@
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
 #include "client/models/image_providers.h"
+#include "client/services/cached_image_provider.h"
 #include "client/app/error_interface.h"
 #include "client/controllers/game_request_controller.h"
 #include "client/controllers/multi_internet_controller.h"
 #include "client/diagnostics/qml/diagnostics_qml_types.h"
+#include "client/controllers/recent_apps_controller.h"
 #include "client/models/model_types.h"
+#include "client/models/routes_details_model.h"
 #include "catalogue.h"
 #include "fakes/apps_fixture.h"
 #include "community_servers_rig.h"
 #include "fakes/app_controller_fake.h"
 #include "fakes/apps_fixture.h"
-#include "fakes/connections_model_fake.h"
 #include "fakes/diagnostics_controller_fake.h"
 #include "fakes/error_interface_recorder.h"
 #include "fakes/fps_boost_controller_fake.h"
@@ -42,10 +44,14 @@
 #include "fakes/process_picker_fake.h"
 #include "fakes/ram_optimizer_fake.h"
 #include "fakes/scanner_controller_fake.h"
+#include "fakes/recent_apps_controller_fake.h"
 #include "fakes/settings_controller_fakes.h"
 #include "fakes/sys_mon_controller_fake.h"
 #include "fakes/traffic_shaper_controller_fake.h"
 #include "harness.h"
+#include "rigs/connections_rig.h"
+#include "rigs/event_service_rig.h"
+#include "rigs/game_request_rig.h"
 #include "tests/standins/test_ca.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
@@ -70,6 +76,11 @@ void register_types() {
     // The real apps filter model over a fixture list of its own.
     qmlRegisterSingletonType<AppsFixture>("Harness", 1, 0, "AppsFixture",
                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppsFixture; });
+    // The connection details over the connections rig, in place of the
+    // program's (registered last, so the pages create this one).
+    qmlRegisterType<RigConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
+    qmlRegisterSingletonType<EventServiceRig>("Rigs", 1, 0, "EventServiceRig",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new EventServiceRig; });
 }
 
 // App icons by id: a plain 64 x 64 picture for ids below 400, nothing (an
@@ -106,8 +117,13 @@ public:
         // them).
         QmlSingletons::provide<MultiInternetController>(new MultiInternetControllerFake);
         QmlSingletons::provide<GamesPingController>(new GamesPingControllerFake);
-        // The real game-request controller; tests feed its table (Catalogue.sendPackets).
-        QmlSingletons::provide(HarnessApplication::instance()->gameRequests());
+        // The recent apps as each test sets them.
+        QmlSingletons::provide<RecentAppsController>(new RecentAppsControllerFake);
+        // The real game-request controller; tests feed its table
+        // (Catalogue.sendPackets, or a rig's flows from a thread of its own).
+        GameRequestController* requests = HarnessApplication::instance()->gameRequests();
+        QmlSingletons::provide(requests);
+        qmlRegisterSingletonInstance("Rigs", 1, 0, "GameRequestRig", new GameRequestRig(requests));
         // The real shaper controller over a shaper of its own (see the fake).
         QmlSingletons::provide<TrafficShaperController>(new TrafficShaperControllerFake);
         // The running-process picker over the test's fixture rows.
@@ -132,6 +148,8 @@ public slots:
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
         // Executables' icons as the program serves them.
         engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+        // Banner pictures as the program serves them (resources and https).
+        engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
         Harness::logEngineWarnings(engine);
         // Root-context objects as the program sets them, and the fakes of the
         // controllers that have no real class in the module yet, by name at
@@ -139,7 +157,9 @@ public slots:
         // engine), owned by it.
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-        context->setContextProperty(QStringLiteral("connectionsModel"), new ConnectionsModelFake(engine));
+        auto* connections = new ConnectionsRig(engine);
+        context->setContextProperty(QStringLiteral("ConnectionsRig"), connections);
+        context->setContextProperty(QStringLiteral("connectionsModel"), connections->model());
         context->setContextProperty(QStringLiteral("NetworkMapController"), new NetworkMapControllerFake(engine));
         context->setContextProperty(QStringLiteral("AppController"), new AppControllerFake(engine));
         context->setContextProperty(QStringLiteral("LoginController"), new LoginControllerFake(engine));

@@ -1,11 +1,267 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import AppsModel 1.0
+import corvane
 
-// Stand-in for the home page until it lands: an empty page with the
-// function that the banner carousel reaches by name.
-Item {
-    objectName: "HomePageStandin"
+// The page after the loading screen: recent apps, the banners beside the
+// last session, the hardware strip (while monitoring is on and possible),
+// the news, the service's figures, the latest games and the help center.
+// It holds the system monitor while it exists and is the home page's way
+// into the first-run tutorial.
+Corvane_Page {
+    id: homePage
+    objectName: "homePage"
+
+    property var games: appsModel
+    property bool isErrorMode: false
+    // Whether this page started the monitor: only then does it stop it, so
+    // that a stop never ends a monitor someone else (the overlay) holds.
+    property bool monitorStarted: false
 
     function showInitialTutorialModal() {
-        main.startTutorial()
+        if (!main.isTutorialStarted)
+            ftueStartModal.active = true
+        else
+            main.startTutorial()
+    }
+
+    function openGeneralSettings() {
+        AppController.track("home_hwinfo_gotogeneralsettings")
+        pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings", null, true)
+    }
+
+    Component.onCompleted: {
+        if (SysMonController.enabled) {
+            SysMonController.start()
+            monitorStarted = true
+        }
+    }
+
+    Component.onDestruction: {
+        if (monitorStarted)
+            SysMonController.stop()
+    }
+
+    AppsModel {
+        id: appsModel
+        sortRole: AppsModel.CreatedAt
+        sortAscending: false
+    }
+
+    ISPModalStandin {
+        id: ispModal
+        controller: ProfileController
+    }
+
+    DiscordModalStandin {
+        id: discordModal
+    }
+
+    Loader {
+        id: ftueStartModal
+        objectName: "ftueStartModal"
+        active: false
+        visible: active
+        sourceComponent: FTUEStartModalStandin {}
+    }
+
+    content: ColumnLayout {
+        id: containerRoot
+        width: parent.width
+        spacing: 0
+
+        RecentApps {
+            id: recentAppsBar
+            Layout.preferredWidth: containerRoot.width
+            Layout.topMargin: 36
+            isErrorMode: false
+        }
+
+        RowLayout {
+            objectName: "bannerRow"
+            spacing: 24
+            Layout.fillWidth: true
+            Layout.preferredHeight: resizeAspectRatio < 1 ? 290 : 350
+            Layout.topMargin: resizeAspectRatio < 1 ? 24 : 0
+            Layout.bottomMargin: resizeAspectRatio < 1 ? 0 : 34
+
+            BannerCarousel {
+                id: bannerCarousel
+                objectName: "bannerCarousel"
+                Layout.preferredHeight: 250
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                Layout.alignment: Qt.AlignVCenter
+                isErrorMode: false
+            }
+
+            LastSessionData {
+                id: lastSessionCard
+                objectName: "lastSessionCard"
+                Layout.preferredHeight: 250
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                Layout.alignment: Qt.AlignVCenter
+                isErrorMode: false
+            }
+        }
+
+        ColumnLayout {
+            id: yourComputer
+            objectName: "yourComputer"
+            visible: SysMonController.enabled && SysMonController.available
+            Layout.preferredWidth: containerRoot.width
+            Layout.preferredHeight: 250
+            Layout.bottomMargin: 40
+
+            RowLayout {
+                Layout.bottomMargin: 30
+
+                Text {
+                    text: qsTr("Hardware Information")
+                    color: "#E0E1E2"
+                    font.family: "Ubuntu"
+                    font.styleName: "Bold"
+                    font.weight: 600
+                    font.pixelSize: 24
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Text {
+                    id: settingsLink
+                    objectName: "settingsLink"
+                    text: qsTr("Go to General Settings")
+                    color: "#878D97"
+                    font.pixelSize: 14
+                    font.weight: 600
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.rightMargin: 50
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: homePage.openGeneralSettings()
+                    }
+
+                    Text {
+                        objectName: "settingsChevron"
+                        anchors.left: parent.right
+                        anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\uf054"
+                        color: "#EBECED"
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: homePage.openGeneralSettings()
+                        }
+                    }
+                }
+            }
+
+            Flickable {
+                id: flickableHardwareInfo
+                objectName: "flickableHardwareInfo"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 400
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.HorizontalFlick
+                contentWidth: rowLayout.width
+                contentHeight: rowLayout.height
+                interactive: false
+                ScrollBar.horizontal: ScrollBar {
+                    policy: ScrollBar.AlwaysOff
+                }
+
+                RowLayout {
+                    id: rowLayout
+                    spacing: 2
+
+                    HardwareInfoCard {
+                        id: cpuInfoCard
+                        objectName: "cpuInfoCard"
+                        hardwareName: SysMonController.cpuName
+                        hardwareFrequency: String(SysMonController.cpuFreq)
+                        hardwareUsage: SysMonController.cpuUsage
+                        hardwareType: "CPU"
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                    }
+
+                    HardwareInfoCard {
+                        id: gpuInfoCard
+                        objectName: "gpuInfoCard"
+                        hardwareName: SysMonController.gpuName
+                        hardwareFrequency: String(SysMonController.gpuFreq)
+                        hardwareUsage: SysMonController.gpuUsage
+                        hardwareType: "GPU"
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                    }
+
+                    RAMInfoCard {
+                        id: ramInfoCard
+                        objectName: "ramInfoCard"
+                        hardwareName: SysMonController.ramName
+                        hardwareUsage: SysMonController.ramUsage
+                        hardwareTotal: SysMonController.ramTotal
+                        hardwareUsed: SysMonController.ramUsed
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                        Layout.rightMargin: 5
+                    }
+                }
+
+                Error {
+                    objectName: "hardwareError"
+                    width: flickableHardwareInfo.width
+                    height: flickableHardwareInfo.height
+                    visible: homePage.isErrorMode
+                }
+            }
+        }
+
+        News {
+            id: newsSection
+            objectName: "newsSection"
+            Layout.fillWidth: true
+            Layout.preferredHeight: resizeAspectRatio < 1 ? 330 : 420
+            isErrorMode: false
+        }
+
+        AboutCorvane {
+            objectName: "aboutCorvane"
+            Layout.preferredHeight: 270
+            Layout.preferredWidth: containerRoot.width
+            Layout.topMargin: 30
+            Layout.bottomMargin: 20
+            isErrorMode: false
+        }
+
+        DynamicCarousel {
+            objectName: "latestGames"
+            Layout.preferredHeight: 190
+            Layout.fillWidth: true
+            Layout.rightMargin: 5
+            Layout.bottomMargin: 5
+            listViewModel: homePage.games
+            itemDelegateWidth: 285
+            itemDelegateHeight: 95
+            carouselTitle: qsTr("Latest added games")
+            carouselType: "latestAdded"
+            isErrorMode: false
+        }
+
+        HelpCenter {
+            objectName: "helpCenter"
+            isErrorMode: false
+        }
     }
 }

@@ -6,6 +6,8 @@ import QtQuick.Layouts
 // frame rate, ping and GPU and CPU load. It takes neither the focus nor
 // mouse input (clicks reach the game), shows and hides itself on the system
 // monitor's requests and keeps the monitor sampling while it is shown.
+// It is not modal: the window system's platform layer activates a modal
+// window when it is shown, which would take the focus from the game.
 Window {
     id: overlayHud
 
@@ -15,7 +17,6 @@ Window {
     height: 35
     width: corvaneHudLogo.width + fpsInfoRect.width + pingInfoRect.width + gpuInfoRect.width + cpuInfoRect.width
            + 4 * rowLayout.spacing
-    modality: Qt.WindowModal
     x: SysMonController.overlayScreenX + Screen.width / 2 - width / 2
     y: SysMonController.overlayScreenY + 5
 

@@ -4,7 +4,6 @@
 // CA made at run time), the after-login step and the network-map start
 // bring the status to running, and the sign-out starts the core afresh.
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -152,7 +151,7 @@ int main(int argc, char** argv) {
     auto log = LogRecorder::install();
     install_library_log_hooks();
     // The service, in a process of its own.
-    QProcess server;
+    corvane::standins::StandinProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER),
         {QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword});

@@ -118,6 +118,25 @@ TEST(Sdp, ConnectionAndMediaErrors) {
     EXPECT_EQ(parse_sdp_media("audio 49170/2 RTP/AVP"), "49170/2");
 }
 
+// A port from a remote peer's answer: digits only, within 16 bits; no sign,
+// no wrap, no overflow on the way (the old reader overflowed a signed value).
+TEST(Sdp, PortTokens) {
+    const std::pair<const char*, int> good[] = {{"0", 0}, {"49170", 49170}, {"65535", 65535}, {"00080", 80}};
+    for (const auto& [token, port] : good) {
+        EXPECT_EQ(parse_sdp_port(token), port) << token;
+    }
+    for (const char* token : {"", "65536", "-1", "+5", "-65535", "4294967296", "99999999999999999999999",
+                              "49170/2", " 5", "5 ", "0x10", "x1"}) {
+        EXPECT_THROW(parse_sdp_port(token), std::invalid_argument) << token;
+    }
+    try {
+        parse_sdp_port("123456789012345678901234567890");
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Bad media port: \"1234567890123456\"");
+    }
+}
+
 constexpr const char* kRules =
     "forceregion udp { name: eu west; alias: euw; remote_ip: 192.0.2.0/24; }\n"
     "proxify udp { file: game.exe; }\n"
@@ -272,7 +291,7 @@ TEST_F(OverwatchTest, SdpThatCannotBeUsedRegistersNothing) {
 
 TEST_F(OverwatchTest, MalformedMediaPortIsLoggedAndNotThrown) {
     pin();
-    for (const char* port : {"49170/2", "", "70000", "x1"}) {
+    for (const char* port : {"49170/2", "", "70000", "x1", "-1", "+5", "99999999999999999999"}) {
         const std::string call = std::string("p") + port;
         out(invite(call));
         log->clear();
@@ -287,10 +306,10 @@ TEST_F(OverwatchTest, MalformedMediaPortIsLoggedAndNotThrown) {
         EXPECT_EQ(record.media_address, 0u);  // "203.0.113.7/127" is no address
         EXPECT_FALSE(record.media_port.has_value());
     }
-    // A signed port wraps, as the number reader does.
-    out(invite("neg"));
-    in(response(200, "neg", "c=IN IP4 203.0.113.8\r\nm=audio -1 RTP/AVP 0"));
-    EXPECT_EQ(app->voice_calls().at("neg").media_port, 65535);
+    // The highest port is a port.
+    out(invite("top"));
+    in(response(200, "top", "c=IN IP4 203.0.113.8\r\nm=audio 65535 RTP/AVP 0"));
+    EXPECT_EQ(app->voice_calls().at("top").media_port, 65535);
 }
 
 TEST_F(OverwatchTest, ErrorAnswersCloseOrKeepTheCall) {

@@ -12,7 +12,6 @@
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QOAuthHttpServerReplyHandler>
-#include <QProcess>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -170,7 +169,7 @@ class LoginControllerTest : public QObject {
     Q_OBJECT
 public:
     LoginControllerTest(std::shared_ptr<TestServices> services, TempStorage& store, std::shared_ptr<LogRecorder> log,
-                        QProcess& server, standins::OAuthProviderStandin& provider, std::string ws)
+                        standins::StandinProcess& server, standins::OAuthProviderStandin& provider, std::string ws)
         : services_(std::move(services)), store_(store), log_(std::move(log)), server_(server), provider_(provider),
           ws_(std::move(ws)) {}
 
@@ -351,7 +350,7 @@ private slots:
         QVERIFY(stored_row(store_.storage, QStringLiteral("user_text"), QStringLiteral("jwt_token")).isEmpty());
         QVERIFY(controller_->hasSavedCredentials());
         // The program started again on the same store signs in with it.
-        QProcess again;
+        corvane::standins::StandinProcess again;
         again.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--auto-login-in"), store_.dir.path(), QString::fromStdString(ws_)});
         QVERIFY(again.waitForFinished(60000));
@@ -589,7 +588,7 @@ private:
     std::shared_ptr<TestServices> services_;
     TempStorage& store_;
     std::shared_ptr<LogRecorder> log_;
-    QProcess& server_;
+    corvane::standins::StandinProcess& server_;
     standins::OAuthProviderStandin& provider_;
     Browser browser_;
     std::shared_ptr<RecordingPrompt> prompt_;
@@ -604,7 +603,7 @@ int main(int argc, char** argv) {
     }
     auto log = LogRecorder::install();
     install_library_log_hooks();
-    QProcess server;
+    corvane::standins::StandinProcess server;
     const QString token_account = QStringLiteral("token=%1,%2").arg(QString::fromLatin1(kSavedToken),
                                                                      QString::fromLatin1(kTokenEmail));
     const QString discord_account = QStringLiteral("discord=%1,%2").arg(QString::fromLatin1(kDiscordToken),

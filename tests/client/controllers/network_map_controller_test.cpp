@@ -491,7 +491,7 @@ int main(int argc, char** argv) {
 
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), corvane::kEmail, corvane::kPassword};
     arguments << corvane::standins::bridge_arguments(relay.bridges(), QStringLiteral("::1"));
-    QProcess server;
+    corvane::standins::StandinProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
     if (!started) return 1;

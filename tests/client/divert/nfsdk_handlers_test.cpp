@@ -168,6 +168,51 @@ TEST_F(NfsdkHandlers, Ipv6RedirectKeepsFlowInfoAndScope) {
     EXPECT_EQ(address_of(info.remoteAddress).first, "::1");
 }
 
+// A flow to a never-diverted range is passed before any app is looked at:
+// its decision line names the range, not "<no-app>" or the game.
+TEST_F(NfsdkHandlers, DecisionLineNamesTheRangeThatPassedAFlow) {
+    struct Case {
+        const char* name;
+        bool tcp;
+        std::uint32_t pid;
+        const char* local;
+        const char* remote;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"private IPv4", true, kGamePid, "192.168.77.1", "10.1.2.3",
+         "-> 10.1.2.3:7000 [game.exe (pid 100) / <never diverted: 10.0.0.0/8>] -> pass"},
+        {"shared address space, another program", true, kOtherPid, "192.168.77.1", "100.64.9.9",
+         "-> 100.64.9.9:7000 [other.exe (pid 200) / <never diverted: 100.64.0.0/10>] -> pass"},
+        {"link-local IPv6", true, kGamePid, "fe80::1", "fe80::2",
+         "-> fe80::2:7000 [game.exe (pid 100) / <never diverted: fe80::/10>] -> pass"},
+        {"multicast datagram", false, kGamePid, "192.168.77.1", "224.0.0.251",
+         "-> 224.0.0.251:7000 [game.exe (pid 100) / <never diverted: 224.0.0.0/4>] -> pass"},
+    };
+    std::uint16_t id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->take();
+        ++id;
+        if (c.tcp) {
+            auto info = connect_request(c.pid, c.local, static_cast<std::uint16_t>(44000 + id), c.remote, 7000);
+            rig.thread->tcpConnectRequest(id, &info);
+            EXPECT_EQ(info.filteringFlag, 0u);
+        } else {
+            game_socket(id, static_cast<std::uint16_t>(44000 + id), c.pid);
+            send(id, c.remote, 7000, "x");
+            EXPECT_EQ(queued(), 0u);
+        }
+        const auto lines = log->take();
+        EXPECT_EQ(count_lines(lines, c.line, Log::Info), 1);
+        EXPECT_EQ(count_lines(lines, "<no-app>"), 0);
+    }
+    // An ordinary flow that no app claims still reads "<no-app>".
+    auto info = connect_request(kOtherPid, "192.168.77.1", 45000, "192.168.77.2", 7000);
+    rig.thread->tcpConnectRequest(100, &info);
+    EXPECT_EQ(count_lines(log->take(), "[other.exe (pid 200) / <no-app>] -> pass", Log::Info), 1);
+}
+
 TEST_F(NfsdkHandlers, PassedConnectionIsShapedUnlessExceptedOrIgnored) {
     ShaperRig shaping;
     rig.env.traffic_shaper = shaping.shaper;

@@ -290,11 +290,13 @@ TEST_F(NfsdkShaperNetns, UdpSocketIsDetachedOnceItSendsProxifiedDatagrams) {
     // A datagram of the same socket that its rule proxifies: queued for the
     // local server, never sent, and the socket leaves the context.
     ASSERT_EQ(game->command("send " + std::string(kServer) + " " + std::to_string(kProxifiedPort)), "sent");
-    EXPECT_TRUE(divert_test::eventually([] { return nfapi::fake::udp_flow_controls().empty(); }));
-    {
+    // The handler takes the socket out of the context before it queues the
+    // datagram: wait for the queue itself.
+    EXPECT_TRUE(divert_test::eventually([this] {
         std::lock_guard lock(pcbs_->upstream_mutex);
-        EXPECT_EQ(pcbs_->upstream_queue.size(), 1u);
-    }
+        return pcbs_->upstream_queue.size() == 1;
+    }));
+    EXPECT_TRUE(nfapi::fake::udp_flow_controls().empty());
     const auto detached = context_counters();
     // Its direct datagrams still pass, no longer through the context.
     for (int i = 0; i < kEchoes; ++i) ASSERT_EQ(game->command("echo"), std::string("ok ") + kServer);

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QUrl>
 
 #include <boost/asio/ip/address.hpp>
 
@@ -162,8 +163,19 @@ TEST(WinpkfTable, RowsAndTheSwitchFor192168) {
     EXPECT_EQ(rows[35].m_ValidFields, 0u);
     EXPECT_EQ(rows[35].m_FilterAction, ndisapi::FILTER_PACKET_PASS);
 
+    // Each range is named after itself, with or without the 192.168 one.
+    const auto ignoring = rig.make();
+    EXPECT_STREQ(ignoring->ignored_range(ip("192.168.1.1")), "192.168.0.0/16");
+    EXPECT_STREQ(ignoring->ignored_range(ip("198.51.100.7")), "198.51.100.0/24");
+    EXPECT_STREQ(ignoring->ignored_range(ip("255.255.255.255")), "255.255.255.255/32");
+    EXPECT_STREQ(ignoring->ignored_range(ip("ff02::1")), "ff00::/8");
+    EXPECT_EQ(ignoring->ignored_range(ip("203.0.114.1")), nullptr);
+
     rig.env.dont_ignore_192168 = true;
     auto captured = rig.make();
+    EXPECT_EQ(captured->ignored_range(ip("192.168.1.1")), nullptr);
+    EXPECT_STREQ(captured->ignored_range(ip("198.51.100.7")), "198.51.100.0/24");
+    EXPECT_STREQ(captured->ignored_range(ip("::ffff:127.0.0.1")), "::ffff:127.0.0.1/128");
     EXPECT_EQ(captured->packet_filter_table().m_TableSize, 35u);
     EXPECT_FALSE(captured->ignored().find(ip("192.168.1.1"), nullptr));
     EXPECT_TRUE(captured->ignored().find(ip("::ffff:127.0.0.1"), nullptr));
@@ -171,6 +183,16 @@ TEST(WinpkfTable, RowsAndTheSwitchFor192168) {
     EXPECT_FALSE(captured->ignored().find(ip("3fff:77::2"), nullptr));
     EXPECT_TRUE(captured->ignored().find(ip("100.64.0.1"), nullptr));
     EXPECT_FALSE(captured->ignored().find(ip("100.128.0.1"), nullptr));
+}
+
+// The firewall check's host is a deployment setting; unset, the site's own
+// host, which a deployment's resolver knows.
+TEST(WinpkfEnvironment, FirewallCheckAsksTheConfiguredHostOrTheSites) {
+    const QString configured = QStringLiteral(CORVANE_FIREWALL_TEST_HOST_SETTING);
+    const QString expected = configured.isEmpty() ? QUrl(QStringLiteral(CORVANE_WEBSITE_URL)).host() : configured;
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(WinpkFilterThread::Environment{}.firewall_test_host, expected);
+    EXPECT_EQ(WinpkFilterThread::application_environment().firewall_test_host, expected);
 }
 
 // --- TCP through the handlers -------------------------------------------------

@@ -339,7 +339,7 @@ int main(int argc, char** argv) {
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword,
                           QStringLiteral("datacenter=100,127.0.0.0/8")};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
-    QProcess server;
+    corvane::standins::StandinProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
     if (!started) return 1;

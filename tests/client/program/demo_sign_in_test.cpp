@@ -134,7 +134,7 @@ class DemoSignInTest : public QObject {
     Q_OBJECT
 public:
     DemoSignInTest(std::shared_ptr<TestServices> services, TempStorage& store, std::shared_ptr<LogRecorder> log,
-                   QProcess& server, QString standin_dir)
+                   standins::StandinProcess& server, QString standin_dir)
         : services_(std::move(services)), store_(store), log_(std::move(log)), server_(server),
           standin_dir_(std::move(standin_dir)) {}
 
@@ -244,7 +244,7 @@ private:
     std::shared_ptr<TestServices> services_;
     TempStorage& store_;
     std::shared_ptr<LogRecorder> log_;
-    QProcess& server_;
+    standins::StandinProcess& server_;
     const QString standin_dir_;
     LoginController* controller_ = nullptr;
 };
@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
     auto log = LogRecorder::install();
     install_library_log_hooks();
     QTemporaryDir standin_dir;  // what scripts/run keeps in build/run/
-    QProcess server;
+    standins::StandinProcess server;
     const auto started = standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), demo_arguments(standin_dir.path()));
     if (!started) return 1;
@@ -312,7 +312,7 @@ int main(int argc, char** argv) {
 
     // A second scripts/run: a new stand-in on the same files, a new program
     // on the same store.
-    QProcess again;
+    standins::StandinProcess again;
     const auto restarted = standins::start_trusted_standin_server(
         again, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), demo_arguments(standin_dir.path()));
     if (!restarted) return 1;

@@ -155,6 +155,8 @@ quit_signed_in)
       sleep 0.1
     done
     grep -q 'App status: running' "$log" || fail "the program did not sign in by itself"
+    # The home page opens after the sign-in; what it logs is not the quit's.
+    sleep 2
     before=$(wc -l <"$log")
     kill -"$signal" "$started"
     rc=0

@@ -1,7 +1,8 @@
 // The control blocks under two threads, as in a proxy run: a thread plays
 // the NetFilter side (records flows, queues datagrams, refills blocks while
 // connections are being created) while the local server serves them and
-// closes connections on its own thread. Built once with ThreadSanitizer.
+// closes connections on its own thread. Built in the ThreadSanitizer build
+// only (scripts/sanitize thread).
 
 #include <gtest/gtest.h>
 

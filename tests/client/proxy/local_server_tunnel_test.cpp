@@ -404,32 +404,58 @@ TEST_P(LocalServerTunnelTest, TheRelaySessionCarriesTheAppsChoices) {
     }
 }
 
-// The real library's refusal of too many routes reaches the log with its own text.
+// The real library's refusals reach the log with their own text: too many
+// routes at creation, and at the start a pool that found no bridge, because
+// the app's rules give no route numbers (no default rule), with that cause.
 TEST_P(LocalServerTunnelTest, TheLibrarysRefusalIsLoggedAndTheGameDropped) {
-    App greedy(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
-                   .fs({TunnelEnvironment::kFinalServer})
-                   .rules("proxify via 3 tcp and 2 udp { file: game.exe; }")
-                   .build(),
-               nullptr, nullptr);
-    greedy.set_static_fs(TunnelEnvironment::kFinalServer);
-    greedy.enable();
-    ip::tcp::socket game(game_io);
-    game.open(ip::tcp::v4());
-    game.bind({ip::make_address("127.0.0.1"), 0});
-    record_tcp(game.local_endpoint().port(), g_env->echo->tcp_port());
-    {
-        std::unique_lock lock(pcbs->tcp_lock);
-        auto& block = pcbs->tcp_blocks[{1, game.local_endpoint().port()}];
-        block.app = &greedy;
-        block.rule = greedy.rules->front();
+    struct Case {
+        const char* name;
+        const char* rules;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"too many routes", "proxify via 3 tcp and 2 udp { file: game.exe; }",
+         "0:[Proxy] Cannot create TCP-connection: Exceeded total allowed number of routes to use"},
+        {"no route numbers", "proxify { file: game.exe; }",
+         "0:[Proxy] Cannot start TCP-connection: No bridge socket available (app #" +
+             std::to_string(TunnelEnvironment::kApp) +
+             " \"Game 1\": its proxy rules give no TCP/UDP bridges or routes to use)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App refused(apps_test::AppBuilder(TunnelEnvironment::kApp, "Game 1")
+                        .fs({TunnelEnvironment::kFinalServer})
+                        .rules(c.rules)
+                        .build(),
+                    nullptr, nullptr);
+        refused.set_static_fs(TunnelEnvironment::kFinalServer);
+        refused.enable();
+        ip::tcp::socket game(game_io);
+        game.open(ip::tcp::v4());
+        game.bind({ip::make_address("127.0.0.1"), 0});
+        record_tcp(game.local_endpoint().port(), g_env->echo->tcp_port());
+        {
+            std::unique_lock lock(pcbs->tcp_lock);
+            auto& block = pcbs->tcp_blocks[{1, game.local_endpoint().port()}];
+            block.app = &refused;
+            block.rule = refused.rules->front();
+        }
+        game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+        char byte;
+        boost::system::error_code error;
+        game.read_some(boost::asio::buffer(&byte, 1), error);
+        EXPECT_TRUE(error == boost::asio::error::eof || error == boost::asio::error::connection_reset)
+            << error.message();
+        EXPECT_TRUE(log->contains(c.line)) << c.line;
+        EXPECT_TRUE(hooks.created.empty());
+        // The connection the failed start made is gone before its app is.
+        std::size_t left = 1;
+        for (int i = 0; i < 500 && left != 0; ++i) {
+            g_env->base->post_and_wait([&] { left = server->connection_count(); });
+            if (left != 0) std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_EQ(left, 0u);
     }
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    char byte;
-    boost::system::error_code error;
-    game.read_some(boost::asio::buffer(&byte, 1), error);
-    EXPECT_TRUE(error == boost::asio::error::eof || error == boost::asio::error::connection_reset) << error.message();
-    EXPECT_TRUE(log->contains("0:[Proxy] Cannot create TCP-connection: Exceeded total allowed number of routes to use"));
-    EXPECT_TRUE(hooks.created.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, LocalServerTunnelTest,

@@ -5,8 +5,6 @@
 // data lists those bridges, and a ClientBase signed in to it whose network
 // map has pinged the bridges, so that the core library routes connections.
 
-#include <QProcess>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 #include "client/app/client_base.h"
 #include "tests/standins/relay/echo_servers.h"
 #include "tests/standins/relay/relay_standin.h"
+#include "tests/standins/webservice/standin_process.h"
 
 namespace proxy_test {
 
@@ -46,7 +45,7 @@ private:
     bool start_web_service(const QStringList& bridges);
     bool sign_in();
 
-    QProcess web_service_;
+    corvane::standins::StandinProcess web_service_;
     std::string port_;
     std::string failure_;
 };

@@ -13,6 +13,7 @@
 #include <QUrlQuery>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -88,11 +89,13 @@ public:
     }
     void abort() override {
         aborted = true;
+        if (on_abort) on_abort();
         if (!isFinished()) complete(0, {}, OperationCanceledError);
     }
     qint64 bytesAvailable() const override { return body_.size() - offset_ + QIODevice::bytesAvailable(); }
     QByteArray sent;
     bool aborted = false;
+    std::function<void()> on_abort;  // told even when the reply is gone by the time the test looks
 
 protected:
     qint64 readData(char* data, qint64 max) override {
@@ -114,6 +117,7 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
     std::deque<int> report_statuses;
     std::vector<QPointer<ScriptedReply>> lookups;
+    int aborted_lookups = 0;
     std::vector<QByteArray> reports;
 
 protected:
@@ -128,6 +132,7 @@ protected:
             }
             QTimer::singleShot(0, reply, [reply, status] { reply->complete(status, "{}"); });
         } else {
+            reply->on_abort = [this] { ++aborted_lookups; };
             lookups.push_back(reply);
         }
         return reply;
@@ -420,7 +425,8 @@ private slots:
             s.destinations[id] = QHostAddress("198.51.100.20");
             monitor.onConnectionCreated(conn);
             QTRY_COMPARE(s.network->lookups.size(), 1u);
-            ScriptedReply* lookup = s.network->lookups[0];
+            // The monitor may free the reply while a QTRY below spins the loop.
+            const QPointer<ScriptedReply> lookup = s.network->lookups[0];
             const QUrl url = lookup->request().url();
             QCOMPARE(url.query(), QStringLiteral("ip=198.51.100.20"));
             QCOMPARE(url.path(), QStringLiteral("/v1/ipfix"));
@@ -431,7 +437,7 @@ private slots:
             QVERIFY(log_->contains(QString("4 [PingMonitor #%1] Detecting ping method - attempt 0").arg(id).toStdString()));
 
             if (c.probe_answers_first) probe->answer(9);
-            if (c.status != 0) {
+            if (c.status != 0 && lookup) {
                 lookup->complete(c.status, c.body, c.status == 200 ? QNetworkReply::NoError
                                                                     : QNetworkReply::AuthenticationRequiredError);
             }
@@ -442,7 +448,7 @@ private slots:
             ScriptedPinger* direct = s.pingers.back();
             QVERIFY2(direct->pings.back() == QHostAddress(c.address), c.name);
             QVERIFY2(direct->protocol == c.protocol, c.name);
-            if (c.status == 0) QTRY_VERIFY2(lookup == nullptr || lookup->aborted, c.name);
+            if (c.status == 0) QTRY_VERIFY2(s.network->aborted_lookups == 1, c.name);
             QTest::qWait(100);  // nothing starts a second monitoring
             QVERIFY2(log_->count("Start monitoring") == 1, c.name);
         }

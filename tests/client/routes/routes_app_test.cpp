@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -248,6 +249,16 @@ private slots:
              "0 Bad combination of upper layer ping protocols"},
             {"tcp over IPv6 only", {{}, true, {}, {}, true, {}, 7, 3, 4}, false, 2, 1, 40, 10, 30,
              "0 Bad combination of lower layer ping protocols."},
+            // A negative limit would reach the library as a huge unsigned
+            // share: refused, the held one stays, the rest applies.
+            {"negative rate limit", {{}, true, {}, true, {}, {}, -5, 1, 2}, true, 2, 1, 40, 1, 2,
+             "0 Ping rule's rate limit -5% is negative; keeping 40%"},
+            {"no rate limit clears the held one", {{}, true, {}, true, {}, {}, {}, {}, {}}, true, 2, 1, {}, {}, {},
+             "4 Applied new ping rule: TCP/IPv4"},
+            {"the least 32-bit limit, none held",
+             {{}, true, {}, true, {}, {}, std::numeric_limits<std::int32_t>::min(), {}, {}},
+             true, 2, 1, {}, {}, {},
+             "0 Ping rule's rate limit -2147483648% is negative; keeping none"},
             {"icmp false alone", {false, {}, {}, {}, {}, {}, {}, {}, {}}, true, 0, 0, {}, {}, {},
              "4 Applied new ping rule: Automatic/Automatic"},
             {"icmp, both families, min only", {true, {}, {}, true, true, {}, {}, 8, {}}, true, 1, 2, {}, 8, {},
@@ -347,6 +358,8 @@ private slots:
              "0 Cannot get ping rule: Connection refused"},
             {"refused rule", QNetworkReply::NoError, R"({"pingRule":{"useIcmp":true,"useTcp":true}})", 2, 1, 50, 5,
              "0 Cannot apply ping rule"},
+            {"negative limit", QNetworkReply::NoError, R"({"pingRule":{"useUdp":true,"rateLimit":-1,"threadsMin":3}})",
+             3, 0, 50, 3, "0 Ping rule's rate limit -1% is negative; keeping 50%"},
         };
         auto* m = monitor();
         for (const auto& c : cases) {
@@ -429,14 +442,20 @@ private slots:
         const std::size_t before = reports_posted();
         UserPingReport a(nullptr), b(nullptr);
         a.start_time = std::chrono::steady_clock::now() - std::chrono::milliseconds(2500);
-        QSignalSpy sa(&a, &UserPingReport::json_serialized), sb(&b, &UserPingReport::json_serialized);
+        // The documents are made on a pool thread: they are taken here on
+        // this thread, where the report's own handling of them runs too.
+        QByteArray ja, jb;
+        connect(&a, &UserPingReport::json_serialized, this, [&ja](const QByteArray& data) { ja = data; });
+        connect(&b, &UserPingReport::json_serialized, this, [&jb](const QByteArray& data) { jb = data; });
+        QSignalSpy fa(&a, &UserPingReport::finished), fb(&b, &UserPingReport::finished);
         a.finalize_and_send(CorvaneApp::eventService());
         b.finalize_and_send(CorvaneApp::eventService());
-        QTRY_COMPARE(sa.size() + sb.size(), 2);
+        QTRY_COMPARE(fa.size() + fb.size(), 2);
+        QVERIFY(!ja.isEmpty() && !jb.isEmpty());
         // Both posts arrive before the next case counts the stand-in's requests.
         QTRY_COMPARE(reports_posted(), before + 2);
-        const auto da = QJsonDocument::fromJson(sa[0][0].toByteArray()).object();
-        const auto db = QJsonDocument::fromJson(sb[0][0].toByteArray()).object();
+        const auto da = QJsonDocument::fromJson(ja).object();
+        const auto db = QJsonDocument::fromJson(jb).object();
         QCOMPARE(da.value("elapsed_seconds").toInteger(), 2);
         QVERIFY(da.value("networkmap_id") != db.value("networkmap_id"));
         QCOMPARE(da.value("items").toArray(), QJsonArray());

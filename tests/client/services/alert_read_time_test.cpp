@@ -4,7 +4,6 @@
 // the next showing hands its time to the core library, and the library's
 // next server-events request carries that time to the stand-in.
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +16,7 @@
 #include "libcorvane/api/start.h"
 #include "libcorvane/webservice/server_events.h"
 #include "tests/client/services/services_fixture.h"
+#include "tests/standins/webservice/standin_process.h"
 
 using namespace corvane;
 using corvane::app_test::LogRecorder;
@@ -34,7 +34,8 @@ SignInOutcome* g_outcome = nullptr;
 class AlertReadTimeTest : public QObject {
     Q_OBJECT
 public:
-    AlertReadTimeTest(std::shared_ptr<LogRecorder> log, QProcess& standin, std::string email, std::string password)
+    AlertReadTimeTest(std::shared_ptr<LogRecorder> log, corvane::standins::StandinProcess& standin, std::string email,
+                      std::string password)
         : log_(std::move(log)), standin_(standin), email_(std::move(email)), password_(std::move(password)) {}
 
 private:
@@ -103,13 +104,13 @@ private slots:
 
 private:
     std::shared_ptr<LogRecorder> log_;
-    QProcess& standin_;
+    corvane::standins::StandinProcess& standin_;
     std::string email_;
     std::string password_;
 };
 
-int run_alert_read_time_tests(std::shared_ptr<LogRecorder> log, QProcess& standin, const std::string& email,
-                              const std::string& password, int argc, char** argv) {
+int run_alert_read_time_tests(std::shared_ptr<LogRecorder> log, corvane::standins::StandinProcess& standin,
+                              const std::string& email, const std::string& password, int argc, char** argv) {
     AlertReadTimeTest test(std::move(log), standin, email, password);
     return QTest::qExec(&test, argc, argv);
 }

@@ -3,7 +3,6 @@
 // shared core library), with the event-service stand-in for its posts. The
 // suites run in turn; the last one quits the sign-in.
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,8 +22,8 @@ using corvane::app_test::LogRecorder;
 
 int run_connection_report_tests(std::shared_ptr<LogRecorder> log, services_test::EventServiceStandin& events,
                                 int argc, char** argv);
-int run_alert_read_time_tests(std::shared_ptr<LogRecorder> log, QProcess& standin, const std::string& email,
-                              const std::string& password, int argc, char** argv);
+int run_alert_read_time_tests(std::shared_ptr<LogRecorder> log, corvane::standins::StandinProcess& standin,
+                              const std::string& email, const std::string& password, int argc, char** argv);
 int run_signed_in_tests(std::shared_ptr<LogRecorder> log, services_test::TestCa& ca, int argc, char** argv);
 
 namespace {
@@ -48,7 +47,7 @@ public:
 
 int main(int argc, char** argv) {
     auto log = LogRecorder::install();
-    QProcess server;
+    corvane::standins::StandinProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER),
         {QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword});

@@ -8,15 +8,8 @@
 #include <QTest>
 
 #include <cmath>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "client/controllers/sys_mon_controller.h"
@@ -26,84 +19,10 @@
 #include "client/tuning/frame_timing_feed.h"
 #include "client/tuning/game_overlay.h"
 #include "tests/client/tuning/overlay_support.h"
+#include "tests/client/tuning/standin_game.h"
 
 using namespace corvane;
 using namespace corvane::overlay_test;
-
-namespace {
-
-// The stand-in game as a child, driven through its standard input.
-class Game {
-public:
-    Game(const std::string& executable, std::vector<std::string> options) {
-        int to_child[2];
-        int from_child[2];
-        if (::pipe(to_child) != 0 || ::pipe(from_child) != 0) {
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(to_child[0], STDIN_FILENO);
-            ::dup2(from_child[1], STDOUT_FILENO);
-            ::close(to_child[1]);
-            ::close(from_child[0]);
-            std::vector<char*> argv{const_cast<char*>(executable.c_str())};
-            for (auto& option : options) argv.push_back(option.data());
-            argv.push_back(nullptr);
-            ::execv(executable.c_str(), argv.data());
-            ::_exit(4);
-        }
-        ::close(to_child[0]);
-        ::close(from_child[1]);
-        input_ = to_child[1];
-        output_ = from_child[0];
-        const auto ready = line();
-        if (ready && ready->rfind("ready ", 0) == 0) {
-            window_ = std::stoul(ready->substr(6));
-        }
-    }
-    ~Game() {
-        if (input_ >= 0) ::close(input_);
-        if (output_ >= 0) ::close(output_);
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    // Sends a command and waits for its "ok".
-    bool command(const std::string& text) {
-        const auto sent = text + "\n";
-        if (::write(input_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size())) return false;
-        return line() == std::optional<std::string>("ok");
-    }
-    std::optional<std::string> line() {
-        while (true) {
-            const auto end = buffered_.find('\n');
-            if (end != std::string::npos) {
-                auto text = buffered_.substr(0, end);
-                buffered_.erase(0, end + 1);
-                return text;
-            }
-            pollfd entry{output_, POLLIN, 0};
-            if (::poll(&entry, 1, 10000) <= 0) return std::nullopt;
-            char chunk[256];
-            const auto n = ::read(output_, chunk, sizeof chunk);
-            if (n <= 0) return std::nullopt;
-            buffered_.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    std::uint32_t pid() const { return static_cast<std::uint32_t>(pid_); }
-    WindowHandle window() const { return window_; }
-
-private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
-    std::string buffered_;
-    WindowHandle window_ = 0;
-};
-
-}  // namespace
 
 class GameOverlayXvfbTest : public QObject {
     Q_OBJECT
@@ -121,9 +40,9 @@ private slots:
     void theOverlayFollowsTheGameAcrossMonitors() {
         OverlayApps apps;
         apps.app(1518)->set_enable_overlay(true);
-        Game game(CORVANE_TL_GAME, {"--monitor", "1", "--rate", "0"});
+        StandinGame game(CORVANE_TL_GAME, {"--monitor", "1", "--rate", "0"});
         QVERIFY(game.window() != 0);
-        Game hud(CORVANE_TL_GAME, {"--windowed", "0", "--rate", "0"});
+        StandinGame hud(CORVANE_TL_GAME, {"--windowed", "0", "--rate", "0"});
         QVERIFY(hud.window() != 0);
         QVERIFY(game.command("focus"));
 
@@ -161,7 +80,7 @@ private slots:
         QTemporaryDir folder;
         const auto lower = (std::filesystem::path(folder.path().toStdString()) / "tl.exe").string();
         std::filesystem::copy_file(CORVANE_TL_GAME, lower);
-        Game other(lower, {"--monitor", "1", "--rate", "0"});
+        StandinGame other(lower, {"--monitor", "1", "--rate", "0"});
         QVERIFY(other.command("focus"));
         overlay.poll();
         QCOMPARE(recorder.take(), (QStringList{"screenX(1920)", "appPid(0)", "hide"}));
@@ -182,7 +101,7 @@ private slots:
         QVERIFY(monitor.available());
         QSignalSpy shown(&monitor, &SysMonController::showOverlay);
 
-        Game game(CORVANE_TL_GAME, {"--monitor", "1", "--rate", "144", "--feed", frame_timing_feed_path().string()});
+        StandinGame game(CORVANE_TL_GAME, {"--monitor", "1", "--rate", "144", "--feed", frame_timing_feed_path().string()});
         QVERIFY(game.command("focus"));
         OverlayConfig config({1961});
         overlay.init(&apps.registry, &config);

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <fstream>
 
 namespace corvane {
@@ -128,10 +129,19 @@ void NamedSleeper::end() {
 }
 
 std::uint64_t ps_rss_sum() {
-    FILE* out = ::popen("ps -e -o rss=", "r");
+    // Without the shell popen starts and ps itself: both are gone by the
+    // time the engine counts, and in a namespace of a few processes they
+    // weigh several per cent.
+    FILE* out = ::popen("ps -e -o rss=,ppid=,comm=", "r");
     std::uint64_t sum = 0;
     unsigned long long kib = 0;
-    while (out != nullptr && std::fscanf(out, "%llu", &kib) == 1) {
+    long ppid = 0;
+    char comm[64];
+    while (out != nullptr && std::fscanf(out, "%llu %ld %63s", &kib, &ppid, comm) == 3) {
+        const std::string name = comm;
+        if (name == "ps" || (name == "sh" && ppid == static_cast<long>(::getpid()))) {
+            continue;
+        }
         sum += kib * 1024;
     }
     if (out != nullptr) {

@@ -41,6 +41,23 @@ void AppControllerFake::resizeWindow(int xOff, int yOff, bool xMove, bool yMove)
                                frame.width() - xOff, frame.height() - yOff);
 }
 
+bool AppControllerFake::startProxy() {
+    record(QStringLiteral("startProxy"));
+    if (startProxyAnswer_ && !proxyRunning_) {
+        proxyRunning_ = true;
+        emit proxyRunningChanged();
+    }
+    return startProxyAnswer_;
+}
+
+void AppControllerFake::stopProxy() {
+    record(QStringLiteral("stopProxy"));
+    if (proxyRunning_) {
+        proxyRunning_ = false;
+        emit proxyRunningChanged();
+    }
+}
+
 void AppControllerFake::resetApplicationWindowSize() {
     if (windowSize_ != -1) {
         setApplicationWindowSize(-1);

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include "call_recorder.h"
+#include "last_session_fake.h"
 
 class QQmlEngine;
 
@@ -25,12 +26,19 @@ class AppControllerFake : public CallRecorder {
                    resetApplicationWindowSize NOTIFY applicationWindowSizeChanged)
     Q_PROPERTY(bool proxyRunning MEMBER proxyRunning_ NOTIFY proxyRunningChanged)
     Q_PROPERTY(bool dontShowCsat MEMBER dontShowCsat_ NOTIFY dontShowCsatChanged)
+    Q_PROPERTY(bool hasEnabledApps MEMBER hasEnabledApps_ NOTIFY hasEnabledAppsChanged)
+    Q_PROPERTY(int numCommunityServers MEMBER numCommunityServers_ NOTIFY numCommunityServersChanged)
     Q_PROPERTY(int generalOnboardingState MEMBER generalOnboardingState_ NOTIFY generalOnboardingStateChanged)
     Q_PROPERTY(QString generalOnboardingSurvey MEMBER generalOnboardingSurvey_ NOTIFY generalOnboardingSurveyChanged)
     Q_PROPERTY(bool generalOnboardingCreateAccountClicked MEMBER generalOnboardingCreateAccountClicked_ NOTIFY
                    generalOnboardingCreateAccountClickedChanged)
     // Test knobs.
     Q_PROPERTY(bool debugBannersOption MEMBER debugBanners_)
+    // The home page's remote texts and the last session, written by the test.
+    Q_PROPERTY(QString remoteBannersJson MEMBER remoteBannersJson_ NOTIFY homeTextsChanged)
+    Q_PROPERTY(QString homepageNewsblogJson MEMBER homepageNewsblogJson_ NOTIFY homeTextsChanged)
+    Q_PROPERTY(QString corvaneStatsJson MEMBER corvaneStatsJson_ NOTIFY corvaneStatsJsonChanged)
+    Q_PROPERTY(QObject* lastSessionData READ lastSessionData CONSTANT)
     Q_PROPERTY(QString portalApiUrl MEMBER portalApiUrl_)
     // What getDivertDriver answers: "winpkf", "nfsdk" or "".
     Q_PROPERTY(QString divertDriver MEMBER divertDriver_)
@@ -40,6 +48,10 @@ class AppControllerFake : public CallRecorder {
     Q_PROPERTY(QWindow* resizeTarget READ resizeTarget WRITE setResizeTarget)
     // Locales whose catalogue fails to load as if it were missing.
     Q_PROPERTY(QStringList unloadableLanguages MEMBER unloadableLanguages_)
+    // What startProxy answers; a true answer also turns proxyRunning on.
+    Q_PROPERTY(bool startProxyAnswer MEMBER startProxyAnswer_)
+    // What getEventService answers: the event service's host.
+    Q_PROPERTY(QString eventServiceHost MEMBER eventServiceHost_)
     // The NetFilter probe, as the tests set it.
     Q_PROPERTY(bool nfsdkAvailable MEMBER nfsdkAvailable_)
     // Each write is recorded, also one that keeps the value.
@@ -81,21 +93,27 @@ public:
         record(QStringLiteral("getDivertDriver"));
         return divertDriver_;
     }
-    Q_INVOKABLE bool startProxy() {
-        record(QStringLiteral("startProxy"));
-        return false;
-    }
+    Q_INVOKABLE bool startProxy();
+    // Stops at once: proxyRunning turns off.
+    Q_INVOKABLE void stopProxy();
+    Q_INVOKABLE QString getEventService() const { return eventServiceHost_; }
     Q_INVOKABLE void migrateAppsFromAsiaToOceania() { record(QStringLiteral("migrateAppsFromAsiaToOceania")); }
     Q_INVOKABLE QPoint getAbsCursorPos() const { return cursorPos_; }
     Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove);
     Q_INVOKABLE void setOverrideCursor(int cursor) { record(QStringLiteral("setOverrideCursor"), {cursor}); }
     Q_INVOKABLE void restoreOverrideCursor() { record(QStringLiteral("restoreOverrideCursor")); }
 
+    QObject* lastSessionData() { return &lastSession_; }
+
 signals:
+    void homeTextsChanged();
+    void corvaneStatsJsonChanged();
     void applicationLanguageChanged(const QString& value);
     void applicationWindowSizeChanged(int value);
     void proxyRunningChanged();
     void dontShowCsatChanged();
+    void hasEnabledAppsChanged();
+    void numCommunityServersChanged();
     void generalOnboardingStateChanged();
     void generalOnboardingSurveyChanged();
     void generalOnboardingCreateAccountClickedChanged();
@@ -109,6 +127,10 @@ private:
     int windowSize_ = -1;
     bool proxyRunning_ = false;
     bool dontShowCsat_ = false;
+    bool hasEnabledApps_ = false;
+    int numCommunityServers_ = 0;
+    bool startProxyAnswer_ = false;
+    QString eventServiceHost_;
     int generalOnboardingState_ = 0;
     QString generalOnboardingSurvey_;
     bool generalOnboardingCreateAccountClicked_ = false;
@@ -120,6 +142,10 @@ private:
     QStringList unloadableLanguages_;
     bool nfsdkAvailable_ = true;
     bool scannerModalShownFlag_ = false;
+    QString remoteBannersJson_ = QStringLiteral("[]");
+    QString homepageNewsblogJson_;
+    QString corvaneStatsJson_;
+    LastSessionFake lastSession_;
 };
 
 }  // namespace corvane::harness

@@ -1,10 +1,36 @@
 #include "multi_internet_controller_fake.h"
 
 #include <QJsonObject>
+#include <QStandardItemModel>
 
 namespace corvane::harness {
 
-MultiInternetControllerFake::MultiInternetControllerFake() : MultiInternetController(nullptr, nullptr, nullptr) {}
+namespace {
+
+// The game page's interface list: one column, the name under role 257
+// (`connectionName`) as the real model names it.
+QStandardItemModel* makeGamePageInterfaces() {
+    auto* model = new QStandardItemModel;
+    model->setItemRoleNames({{257, QByteArrayLiteral("connectionName")}});
+    return model;
+}
+
+}  // namespace
+
+MultiInternetControllerFake::MultiInternetControllerFake()
+    : MultiInternetController(nullptr, nullptr, makeGamePageInterfaces()) {
+    gamePageNetworkInterfacesModel()->setParent(this);
+}
+
+void MultiInternetControllerFake::setGamePageInterfaces(const QStringList& names) {
+    auto* model = static_cast<QStandardItemModel*>(gamePageNetworkInterfacesModel());
+    model->clear();
+    for (const QString& name : names) {
+        auto* item = new QStandardItem;
+        item->setData(name, 257);
+        model->appendRow(item);
+    }
+}
 
 void MultiInternetControllerFake::switchOn(bool value) {
     log_.record(QStringLiteral("enableMultiInternet"), {value});

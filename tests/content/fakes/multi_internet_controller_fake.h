@@ -7,6 +7,7 @@
 // addresses must be renewed.
 
 #include <QJsonArray>
+#include <QStringList>
 #include <QVariantMap>
 
 #include "client/controllers/multi_internet_controller.h"
@@ -47,6 +48,8 @@ public:
     Q_INVOKABLE void renewIpAddresses();
     Q_INVOKABLE void restartInterfacesDiscovery();
     Q_INVOKABLE void stopInterfacesDiscovery();
+    // The game page's interface list: "All" first, then the interfaces.
+    Q_INVOKABLE void setGamePageInterfaces(const QStringList& names);
 
     // Test controls: report a list as a discovery would; back to the start.
     Q_INVOKABLE void publish(const QJsonArray& list);

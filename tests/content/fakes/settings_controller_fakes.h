@@ -235,6 +235,12 @@ class ProfileControllerFake : public CallRecorder {
     Q_PROPERTY(QString country READ country CONSTANT)
     Q_PROPERTY(QString countryName READ countryName CONSTANT)
     Q_PROPERTY(QString ipAddress MEMBER ipAddress_ NOTIFY ipAddressChanged)
+    Q_PROPERTY(QString userId MEMBER userId_ NOTIFY userIdChanged)
+    Q_PROPERTY(QString sessionId MEMBER sessionId_ NOTIFY sessionIdChanged)
+    Q_PROPERTY(QString ispContractImageUrl MEMBER ispContractImageUrl_ NOTIFY ispContractImageUrlChanged)
+    // Each write is recorded, also one that keeps the value.
+    Q_PROPERTY(bool ispContractUpdated READ ispContractUpdated WRITE setIspContractUpdated NOTIFY
+                   ispContractUpdatedChanged)
 
 public:
     using CallRecorder::CallRecorder;
@@ -249,6 +255,12 @@ public:
         country_ = country;
         countryName_ = countryName;
     }
+    bool ispContractUpdated() const { return ispContractUpdated_; }
+    void setIspContractUpdated(bool value) {
+        record(QStringLiteral("setIspContractUpdated"), {value});
+        ispContractUpdated_ = value;
+        emit ispContractUpdatedChanged(value);
+    }
 
 signals:
     void ispContractNameChanged();
@@ -257,6 +269,10 @@ signals:
     void emailChanged(QString value);
     void affiliateIdChanged(QString value);
     void ipAddressChanged();
+    void userIdChanged();
+    void sessionIdChanged();
+    void ispContractImageUrlChanged();
+    void ispContractUpdatedChanged(bool value);
 
 private:
     QString ispContractName_;
@@ -268,6 +284,10 @@ private:
     QString country_;
     QString ipAddress_;
     QString countryName_;
+    QString userId_;
+    QString sessionId_;
+    QString ispContractImageUrl_;
+    bool ispContractUpdated_ = false;
 };
 
 }  // namespace corvane::harness

@@ -16,6 +16,14 @@ class SysMonControllerFake : public CallRecorder {
     Q_PROPERTY(int overlayPing MEMBER overlayPing_ NOTIFY overlayPingChanged)
     Q_PROPERTY(int gpuUsage MEMBER gpuUsage_ NOTIFY gpuUsageChanged)
     Q_PROPERTY(int cpuUsage MEMBER cpuUsage_ NOTIFY cpuUsageChanged)
+    Q_PROPERTY(QString cpuName MEMBER cpuName_ NOTIFY figuresChanged)
+    Q_PROPERTY(int cpuFreq MEMBER cpuFreq_ NOTIFY figuresChanged)
+    Q_PROPERTY(QString gpuName MEMBER gpuName_ NOTIFY figuresChanged)
+    Q_PROPERTY(int gpuFreq MEMBER gpuFreq_ NOTIFY figuresChanged)
+    Q_PROPERTY(QString ramName MEMBER ramName_ NOTIFY figuresChanged)
+    Q_PROPERTY(int ramUsage MEMBER ramUsage_ NOTIFY figuresChanged)
+    Q_PROPERTY(int ramTotal MEMBER ramTotal_ NOTIFY figuresChanged)
+    Q_PROPERTY(int ramUsed MEMBER ramUsed_ NOTIFY figuresChanged)
     Q_PROPERTY(int overlayScreenX MEMBER overlayScreenX_ NOTIFY overlayScreenXChanged)
     Q_PROPERTY(int overlayScreenY MEMBER overlayScreenY_ NOTIFY overlayScreenYChanged)
 
@@ -46,6 +54,7 @@ signals:
     void cpuUsageChanged();
     void overlayScreenXChanged();
     void overlayScreenYChanged();
+    void figuresChanged();
     void showOverlay();
     void hideOverlay();
 
@@ -56,6 +65,14 @@ private:
     int overlayPing_ = 0;
     int gpuUsage_ = 0;
     int cpuUsage_ = 0;
+    QString cpuName_;
+    int cpuFreq_ = 0;
+    QString gpuName_;
+    int gpuFreq_ = 0;
+    QString ramName_;
+    int ramUsage_ = 0;
+    int ramTotal_ = 0;
+    int ramUsed_ = 0;
     int overlayScreenX_ = 0;
     int overlayScreenY_ = 0;
 };

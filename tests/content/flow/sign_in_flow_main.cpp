@@ -10,7 +10,7 @@
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSslCertificate>
@@ -39,6 +39,7 @@
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
+#include "client/models/model_types.h"
 #include "client/platform/model/system_model.h"
 #include "client/routes/network_map.h"
 #include "harness.h"
@@ -74,7 +75,7 @@ class Flow : public QObject {
     Q_PROPERTY(QObject* portal READ portal CONSTANT)
 
 public:
-    Flow(QObject* portal, QProcess* service) : portal_(portal), service_(service) {}
+    Flow(QObject* portal, corvane::standins::StandinProcess* service) : portal_(portal), service_(service) {}
     QObject* portal() const { return portal_; }
 
     // Stops the web-service stand-in at once: every later request fails.
@@ -85,7 +86,7 @@ public:
 
 private:
     QObject* portal_;
-    QProcess* service_;
+    corvane::standins::StandinProcess* service_;
 };
 
 // The user's browser for the Discord sign-in: opens the provider's page,
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
                           QStringLiteral("discord=discord-access-1,discord-user@corvane.test"),
                           QStringLiteral("catalogue=full")};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
-    QProcess server;
+    corvane::standins::StandinProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
     if (!started) return 1;
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
         });
         QmlSingletons::provide(BlurInterface::instance());
         QmlSingletons::provide(BuildInfo::instance());
+        // The model types the window's files create, as the program registers them.
+        register_model_qml_types();
         qmlRegisterSingletonType<corvane::harness::Harness>(
             "Harness", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) -> QObject* { return new corvane::harness::Harness; });
         corvane::flow::Flow flow(portal.get(), &server);

@@ -43,6 +43,8 @@
 #include "client/core/datacenter.h"
 #include "client/core/initial_data.h"
 #include "client/core/qml_singletons.h"
+#include "client/diagnostics/qml/diagnostics_qml_types.h"
+#include "client/diagnostics/scanner_controller.h"
 #include "client/models/apps_model.h"
 #include "client/models/model_types.h"
 #include "client/platform/model/system_model.h"
@@ -167,8 +169,13 @@ public slots:
         context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsController(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostController(CorvaneApp::instance(), engine));
-        // The real-time tab of the analyzer page reads the diagnostics
-        // controller, which this run does not exercise.
+        // The analyzer page's other tabs read the scanner (as the program
+        // makes it) and the diagnostics controller, which this run does not
+        // exercise.
+        CorvaneApp* app = CorvaneApp::instance();
+        context->setContextProperty(
+            QStringLiteral("ScannerController"),
+            new ScannerController({[app] { return app->storage(); }, [app] { return app->account(); }}, engine));
         context->setContextProperty(QStringLiteral("DiagnosticsController"),
                                     new corvane::harness::DiagnosticsControllerFake(engine));
     }
@@ -226,6 +233,7 @@ int main(int argc, char** argv) {
         }
 
         register_model_qml_types();
+        registerDiagnosticsQmlTypes();
         QmlSingletons::provide(BlurInterface::instance());
         QmlSingletons::provide(BuildInfo::instance());
         // The network tools' pingers against the loopback peers, with the

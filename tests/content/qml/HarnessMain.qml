@@ -70,12 +70,15 @@ ApplicationWindow {
     // What the recording functions below were called with, oldest first.
     property var toastCalls: []
     property var harnessCalls: []
+    // The apps isAppActive answers true for (apps with live connections).
+    property var activeApps: []
 
     // The page area's ids, reachable by name from files placed in the window.
     property alias pagesLoader: pageArea
     property alias navbarLoader: navbarArea
     property alias sidebar: sidebarItem
     property alias tray: trayIcon
+    property alias modalDisconnectionWarningDialog: disconnectionWarning
 
     signal updateOnBoardingDisableButton(bool newValue)
 
@@ -90,7 +93,17 @@ ApplicationWindow {
 
     function closeToasts() { recordCall("closeToasts", []) }
     function startTutorial() { recordCall("startTutorial", []) }
-    function isAppActive(name) { recordCall("isAppActive", [name]); return false }
+    // As the real window asks: whether the app has connections listed.
+    function isAppActive(name) {
+        recordCall("isAppActive", [name])
+        if (activeApps.indexOf(name) >= 0)
+            return true
+        for (let row = 0; row < connectionsModel.rowCount(); ++row) {
+            if (connectionsModel.data(connectionsModel.index(row, 0)) === name)
+                return true
+        }
+        return false
+    }
     function showModalRegionRemovedComponent() { recordCall("showModalRegionRemovedComponent", []) }
     function openRateLimitUrl() { recordCall("openRateLimitUrl", []) }
     function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
@@ -193,6 +206,46 @@ ApplicationWindow {
         Loader {
             id: toastMessageLoader
             active: false
+        }
+
+        // The real window's warning before an app with connections is
+        // disabled, as the window has it.
+        Loader {
+            id: disconnectionWarning
+            objectName: "modalDisconnectionWarningDialog"
+            active: false
+            sourceComponent: ModalComponent {
+                property var acceptCb
+                property var rejectCb
+
+                headerText: qsTr("Warning")
+                bodyText: qsTr("Network connections of proxied application will be closed.\n\nContinue?")
+                buttonLeftText: qsTr("Yes")
+                buttonRightText: qsTr("No")
+                isLeftButtonFocused: true
+                isRightButtonFocused: false
+                focus: true
+                closePolicy: Popup.NoAutoClose
+                Component.onCompleted: open()
+                onLeftButtonClicked: {
+                    if (typeof acceptCb === "function")
+                        acceptCb()
+                    close()
+                }
+                onRightButtonClicked: {
+                    if (typeof rejectCb === "function")
+                        rejectCb()
+                    close()
+                }
+                onOpenedChanged: {
+                    main.overlay = opened
+                    if (!opened) {
+                        acceptCb = undefined
+                        rejectCb = undefined
+                    }
+                }
+                onClosed: disconnectionWarning.active = false
+            }
         }
     }
 

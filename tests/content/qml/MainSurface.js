@@ -31,7 +31,7 @@ const windowMembers = {
 }
 
 // Ids of the window's own file that files placed inside it reach by name.
-const ids = ["pagesLoader", "navbarLoader", "sidebar", "tray"]
+const ids = ["pagesLoader", "navbarLoader", "sidebar", "tray", "modalDisconnectionWarningDialog"]
 
 // The initial values the surface starts with (those not bound to a
 // controller or the screen).

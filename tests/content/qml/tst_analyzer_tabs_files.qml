@@ -87,7 +87,7 @@ HarnessTestCase {
         ])
         AppIconsController.cached = ["image://appicon/11", "image://appicon/12", "image://appicon/13"]
         AppController.applicationLanguage = "en_US"
-        ProfileController.internetProvider = "Fibre Networks"
+        ProfileController.setAccount("Fibre Networks", ProfileController.country, ProfileController.countryName)
         ProfileController.ipAddress = "203.0.113.9"
         OnBoardingController.skipShowOnboardingCarousel = true
         main.overlay = false

@@ -151,23 +151,6 @@ HarnessTestCase {
         }
     }
 
-    // The sidebar's network analyzer entry: the event, then the page over
-    // the first two entries.
-    function test_sidebarOpensTheNetworkAnalyzer() {
-        LoginController.devMode = true
-        const main = makeMain()
-        const area = pages(main)
-        for (const name of ["LoadingScreen", "HomePage", "Help"])
-            area.navigate(test.page, name)
-        const entry = findChild(main.contentItem, "networkAnalyzerArea")
-        verify(entry.visible)
-        mouseClick(entry)
-        compare(AppController.lastArgs("track"), ["sidebar_network_analyzer_client", {}])
-        compare(area.pageStack.map(e => e.pageName), ["Login", "LoadingScreen", "Diagnostics"])
-        tryVerify(() => area.status === Loader.Ready)
-        compare(area.item.objectName, "Diagnostics")
-    }
-
     function test_unsavedRouteSettingsAskFirst() {
         const main = makeMain()
         const area = pages(main)

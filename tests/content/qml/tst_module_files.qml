@@ -47,8 +47,13 @@ HarnessTestCase {
         "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent", "NotificationsComponent",
         "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
         // The main window and the stand-ins it places: tst_main_window.qml.
-        "Main", "BlurredCopy", "SidebarStandin", "NavbarStandin", "PopOverCSATStandin",
-        "FTUETooltipStandin", "FTUE", "Login", "HomePage",
+        "Main", "BlurredCopy", "FTUETooltipStandin", "FTUE", "Login", "HomePage",
+        // The connections page, the navigation chrome, the shared dialogs and
+        // the stand-in pages they open: tst_chrome_files.qml.
+        "ConnectionPage", "ConnectionBar", "CardsConnectionDelegate", "Connection", "ConnectionsClosed",
+        "ConnectionsEmptyState", "ConnectionsWaitingConnection", "ConnectionDetails", "ConnectionDetailsCard",
+        "PingChart", "RouteDetails", "Navbar", "Sidebar", "SidebarModelDelegate", "HeaderSettings", "Warning",
+        "ModalOverlay", "ModalProxyDisabled", "ISPModal", "PopOverCSAT", "RequestGamePage",
         // The sign-in page's panels and the network-map screen: tst_login_screens.qml.
         "LoadingRect", "LoginFormRect", "PwdChangeRect", "LoadingScreen",
         // tst_resizible_component.qml.
@@ -82,6 +87,13 @@ HarnessTestCase {
         "RamCleanerTab", "RamStatusCard", "RamCleanerErrorModal", "AddAppDrawer",
         // The in-game HUD: tst_overlay_hud.qml.
         "OverlayHud",
+        // The game page, its parts and the route diagram: game_page/.
+        "GamePage", "GamePageHeader", "AdvancedConfigurationPopUp", "ComboboxRoutes", "DiagramPage", "Diagram",
+        "PingComponent", "RouteComponent", "ServerComponent",
+        // The home page, its blocks and cards and the stand-ins it holds: home_page/.
+        "Error", "BannerCarousel", "DynamicCarousel", "AboutCorvane", "HelpCenter", "News", "RecentApps",
+        "LastSessionData", "HardwareInfoCard", "RAMInfoCard", "ConnectionBarStandin", "ISPModalStandin",
+        "DiscordModalStandin", "FTUEStartModalStandin",
     ]
 
 

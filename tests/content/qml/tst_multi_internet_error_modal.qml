@@ -177,8 +177,8 @@ HarnessTestCase {
     // module's pages in the real main window's page loader.
     function test_pagePathsLoadTheModulesPages_data() {
         return [
-            { tag: "general settings from the notice", page: "GeneralSettingsStandin", pageName: "GeneralSettings" },
-            { tag: "help from the error modal", page: "HelpStandin", pageName: "Help" }
+            { tag: "general settings from the notice", page: "", pageName: "GeneralSettings" },
+            { tag: "help from the error modal", page: "helpPage", pageName: "Help" }
         ]
     }
 

@@ -41,6 +41,9 @@ HarnessTestCase {
     Connections {
         target: AppController
         function onCalled(name, args) {
+            // What the back end is only asked: not an action of the page.
+            if (name === "getDivertDriver")
+                return
             test.journal = test.journal.concat([name === "track" ? "track " + args[0] + " " + JSON.stringify(args[1])
                                                                  : "AppController." + name])
         }

@@ -54,6 +54,18 @@ HarnessTestCase {
         }
     }
 
+    // The profile row alone in a band of a chosen width.
+    Component {
+        id: rowHost
+        Item {
+            property alias row: row
+            height: 92
+            PerformanceBoostButtonsRow {
+                id: row
+            }
+        }
+    }
+
     Component {
         id: errorModalComponent
         RamCleanerErrorModal {
@@ -277,6 +289,75 @@ HarnessTestCase {
             compare(tip.visible, false)
         mouseMove(page, 1, page.height - 2)
         tryCompare(tip, "visible", false)
+    }
+
+    // At the small scale the heading asks for 400 in English and 240 in
+    // Russian. It does not fill its row, so a narrow band never squeezes
+    // it: the tooltip shows exactly when the heading is below 241, which in
+    // English is never, in Russian always.
+    function test_headingTooltipInANarrowBand_data() {
+        const rows = []
+        for (const band of [2000, 700, 300]) {
+            rows.push({ tag: "en " + band, language: "en_US", band: band, heading: 400, tip: false })
+            rows.push({ tag: "ru " + band, language: "ru_RU", band: band, heading: 240, tip: true })
+        }
+        return rows
+    }
+
+    function test_headingTooltipInANarrowBand(row) {
+        AppController.applicationLanguage = row.language
+        main.resizeAspectRatio = 0.75
+        const host = createTemporaryObject(rowHost, main.contentItem, { width: row.band })
+        const heading = child(host.row, "heading")
+        waitForItemPolished(host.row)
+        compare(heading.width, row.heading)
+        const tip = child(heading, "headingToolTip")
+        mouseMove(heading, 5, heading.height / 2)
+        if (row.tip) {
+            tryCompare(tip, "visible", true)
+            compare(tip.title, heading.text)
+        } else {
+            wait(50)
+            compare(tip.visible, false)
+        }
+        mouseMove(main.contentItem, main.contentItem.width - 2, main.contentItem.height - 2)
+        tryCompare(tip, "visible", false)
+    }
+
+    // "Custom" writes the tab's three flags, default off, custom on, high
+    // off, in that order, and nothing else; a second click changes nothing.
+    function test_customButtonWrites() {
+        FpsBoostController.preset("maxGamesPriority", true)
+        const page = makePage(1)
+        const tab = child(page, "systemTweaksTab")
+        tab.isDefaultButtonSelected = true
+        tab.isHighPerformanceButtonSelected = true
+        tab.isCustomButtonSelected = false
+        const writes = []
+        const flags = ["isDefaultButtonSelected", "isCustomButtonSelected", "isHighPerformanceButtonSelected"]
+        const notes = flags.map(flag => () => writes.push(flag + "=" + tab[flag]))
+        for (let i = 0; i < flags.length; ++i)
+            tab[flags[i] + "Changed"].connect(notes[i])
+        FpsBoostController.clearCalls()
+        AppController.clearCalls()
+        const button = child(tab, "customButton")
+        for (let click = 0; click < 2; ++click) {
+            mouseClick(button)
+            compare(writes, ["isDefaultButtonSelected=false", "isCustomButtonSelected=true",
+                             "isHighPerformanceButtonSelected=false"])
+        }
+        for (let i = 0; i < flags.length; ++i)
+            tab[flags[i] + "Changed"].disconnect(notes[i])
+        compare(["write", "reset", "asyncSetProperty", "restartComputer"].map(name => FpsBoostController.callCount(name)),
+                [0, 0, 0, 0], "no tweak is written or reset")
+        compare(AppController.callCount("track"), 0, "no event")
+        compare(child(tab, "dialogNetworkConfirmation").visible, false)
+        compare(main.toastCalls.length, 0)
+        compare(main.overlay, false)
+        compare(button.isSelected, true)
+        compare(child(tab, "defaultButton").isSelected, false)
+        compare(child(tab, "highPerformanceButton").isSelected, false)
+        compare(tab.modalRestartComputer, false)
     }
 
     // --- the system tweaks tab ----------------------------------------------

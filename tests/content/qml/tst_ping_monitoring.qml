@@ -54,7 +54,7 @@ HarnessTestCase {
         GamesPingController.reset()
         AppController.clearCalls()
         AppController.applicationLanguage = "en_US"
-        ProfileController.internetProvider = "Fibre Networks"
+        ProfileController.setAccount("Fibre Networks", ProfileController.country, ProfileController.countryName)
         OnBoardingController.skipShowOnboardingCarousel = true
         DiagnosticsController.reset()
         main.currentTabIndexDiagnosticsPage = 2
@@ -407,7 +407,7 @@ HarnessTestCase {
     }
 
     function test_dateAndProvider(row) {
-        ProfileController.internetProvider = row.provider
+        ProfileController.setAccount(row.provider, ProfileController.country, ProfileController.countryName)
         AppController.applicationLanguage = row.language
         const tab = openTab()
         compare(part(tab, "providerName").text,
@@ -426,7 +426,7 @@ HarnessTestCase {
     }
 
     function test_providerElision(row) {
-        ProfileController.internetProvider = row.provider
+        ProfileController.setAccount(row.provider, ProfileController.country, ProfileController.countryName)
         const tab = openTab()
         const label = part(tab, "providerName")
         compare(label.truncated, row.elided)
@@ -455,7 +455,7 @@ HarnessTestCase {
 
     // Names from the service and the account show as they are written.
     function test_textsShownAsTyped() {
-        ProfileController.internetProvider = "<b>Tele</b> & Co"
+        ProfileController.setAccount("<b>Tele</b> & Co", ProfileController.country, ProfileController.countryName)
         const result = continentsResult()
         result.appName = "<i>Fortress</i> &amp; Arena"
         result.servers = [record("<u>Frankfurt</u>", "DE", "<b>EU</b>", 10, 12, 14, "fra-<1>")]

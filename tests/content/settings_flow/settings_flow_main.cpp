@@ -1,14 +1,17 @@
-// The traffic shaper, profile and general settings pages with the real
-// controllers: the application object over the program's shared core
+// The traffic shaper, profile, general settings and PC-boost pages with the
+// real controllers: the application object over the program's shared core
 // library, signed in to the web-service stand-in (a separate process with
 // the demo accounts of scripts/demo-accounts.txt, relays on loopback), a
 // settings store in a temporary data folder that the tests read back with
 // the sqlite3 program, the real traffic shaper over the in-process NetFilter
-// model, the system model's journal for the network reset, and the
-// program's tuning controllers.
+// model, the system model (registry, services, journal) in a temporary
+// folder, and the program's tuning controllers, RAM cleaner and process
+// picker.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -35,14 +38,19 @@
 #include "client/controllers/login_controller.h"
 #include "client/controllers/network_map_controller.h"
 #include "client/controllers/on_boarding_controller.h"
+#include "client/controllers/process_picker.h"
 #include "client/controllers/profile_controller.h"
+#include "client/controllers/ram_optimizer.h"
 #include "client/controllers/sys_mon_controller.h"
 #include "client/controllers/traffic_shaper_controller.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
 #include "client/core/qml_singletons.h"
 #include "client/divert/traffic_shaper.h"
+#include "client/models/image_providers.h"
 #include "client/platform/model/model_journal.h"
+#include "client/platform/model/registry_key.h"
+#include "client/platform/model/service_model.h"
 #include "client/platform/model/system_model.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
@@ -117,7 +125,63 @@ public:
         return QDir(autostart_).entryList(QDir::Files);
     }
 
+    // A value of the model's registry (HKEY_CURRENT_USER when `currentUser`,
+    // else HKEY_LOCAL_MACHINE); -1 or "" when the key or value is missing.
+    Q_INVOKABLE double registryDword(bool currentUser, const QString& key, const QString& name) const {
+        RegistryKey opened;
+        std::uint32_t value = 0;
+        if (!opened.open(currentUser ? kRegistryCurrentUser : kRegistryLocalMachine, key.toStdWString(), false,
+                         kRegistryView64) ||
+            !opened.read_dword(name.toStdWString().c_str(), value)) {
+            return -1;
+        }
+        return value;
+    }
+    Q_INVOKABLE QString registryString(bool currentUser, const QString& key, const QString& name) const {
+        RegistryKey opened;
+        std::wstring value;
+        if (!opened.open(currentUser ? kRegistryCurrentUser : kRegistryLocalMachine, key.toStdWString(), false,
+                         kRegistryView64) ||
+            !opened.read_string(name.toStdWString().c_str(), value)) {
+            return {};
+        }
+        return QString::fromStdWString(value);
+    }
+
+    // A model service as "<start type number> running|stopped"; "" when unknown.
+    Q_INVOKABLE QString service(const QString& name) const {
+        auto& services = SystemModel::services();
+        const auto type = services.start_type(name.toStdString());
+        if (!type) return {};
+        return QString::number(static_cast<int>(*type)) +
+               (services.is_running(name.toStdString()) ? QStringLiteral(" running") : QStringLiteral(" stopped"));
+    }
+
+    // Starts a child that sleeps under the executable file name `name` (a
+    // copy of sleep in a folder of the run); answers its executable's full
+    // path as /proc shows it, "" when it could not start.
+    Q_INVOKABLE QString startChild(const QString& name) {
+        const QString path = children_folder_.filePath(name);
+        if (!QFile::exists(path) && !QFile::copy(QStringLiteral("/bin/sleep"), path)) return {};
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        auto* child = new QProcess(this);
+        child->start(path, {QStringLiteral("600")});
+        if (!child->waitForStarted(5000)) return {};
+        children_.append(child);
+        return QFileInfo(path).canonicalFilePath();
+    }
+    Q_INVOKABLE qint64 lastChildPid() const { return children_.isEmpty() ? -1 : children_.last()->processId(); }
+
+    ~Flow() override {
+        for (QProcess* child : children_) {
+            child->kill();
+            child->waitForFinished(5000);
+        }
+    }
+
 private:
+    QTemporaryDir children_folder_;
+    QList<QProcess*> children_;
     QString database_;
     std::shared_ptr<LogRecorder> log_;
     QString autostart_;
@@ -132,6 +196,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->setNetworkAccessManagerFactory(&factory_);
         engine->setOutputWarningsToStandardError(false);
+        engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
         QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors) {
                 QMessageLogger(qPrintable(error.url().toString()), error.line(), nullptr)
@@ -153,6 +218,10 @@ public slots:
         context->setContextProperty(QStringLiteral("SysMonController"),
                                     new SysMonController(app->gameOverlay(), app->storage(), engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostController(app, engine));
+        auto* ram_optimizer = new RamOptimizer(app->storage(), engine);
+        ram_optimizer->setFinalizeDelay(std::chrono::milliseconds(200));
+        context->setContextProperty(QStringLiteral("RamOptimizer"), ram_optimizer);
+        QmlSingletons::provide(new ProcessPicker(engine));
     }
 
 private:
@@ -176,7 +245,7 @@ int main(int argc, char** argv) {
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), QStringLiteral("demo@corvane.test"),
                           QStringLiteral("corvane-demo"), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS)};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
-    QProcess server;
+    corvane::standins::StandinProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(
         server, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
     if (!started) return 1;

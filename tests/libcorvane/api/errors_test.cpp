@@ -31,24 +31,35 @@ TEST(ErrorCodes, KnownCodesHaveTheirTexts) {
     }
 }
 
-TEST(ErrorCodes, GapsNegativesAndLargeCodesGiveTheDefaultText) {
-    for (int code : {31, 52, 61, 64, 66, 71, 90, -1, -1000, 117, 1 << 30}) {
+TEST(ErrorCodes, UnusedNegativeAndLargeCodesGiveTheDefaultText) {
+    for (int code : {52, 61, 64, 66, 71, -1, -1000, 117, 1 << 30}) {
         EXPECT_STREQ(corvane_error_to_string(code), kUndefined) << code;
     }
 }
 
-TEST(ErrorCodes, EveryOtherCodeUpTo116HasItsOwnText) {
-    const std::set<int> gaps = {31, 52, 61, 64, 66, 71, 90};
+// The library returns only codes of its list; each has a text of its own,
+// including the two that the first table lacked (a region the app does not
+// have, a pool without any usable bridge socket).
+TEST(ErrorCodes, EveryCodeTheLibraryReturnsHasItsOwnText) {
     std::set<std::string> seen;
-    for (int code = 0; code <= kLastErrorCode; ++code) {
+    std::set<int> listed;
+    for (const ErrorCode code : kErrorCodes) {
+        listed.insert(code);
         const char* text = corvane_error_to_string(code);
         ASSERT_NE(text, nullptr);
-        if (gaps.count(code)) {
-            continue;
-        }
         EXPECT_STRNE(text, kUndefined) << code;
         EXPECT_TRUE(seen.insert(text).second) << "duplicate text for " << code;
+        EXPECT_EQ(error_text(code), text) << code;
     }
+    EXPECT_STREQ(corvane_error_to_string(kRegionNotAllowed), "Region is not allowed for the application");
+    EXPECT_STREQ(corvane_error_to_string(kNoSocket), "No bridge socket available");
+    // Every code of 0..116 but the five unused ones is on the list.
+    const std::set<int> unused = {52, 61, 64, 66, 71};
+    for (int code = 0; code <= kLastErrorCode; ++code) {
+        EXPECT_NE(listed.count(code) != 0, unused.count(code) != 0) << code;
+    }
+    EXPECT_EQ(kRegionNotAllowed, 31);
+    EXPECT_EQ(kNoSocket, 90);
 }
 
 TEST(ErrorValue, DefaultIsSuccessAndStaticTextIsKept) {

@@ -66,13 +66,13 @@ TEST_F(BridgePoolTest, StartFailsWithoutRoutesAndASecondStartIsRefused) {
 TEST_F(BridgePoolTest, StartWithRoutesToUnknownBridgesMakesNoSocketButKeepsThePayload) {
     network->set_routes({route(9)});
     const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 0);
-    EXPECT_EQ(pool->start("hi", 2), BridgePool::kNoSocket);
+    EXPECT_EQ(pool->start("hi", 2), kNoSocket);
     EXPECT_EQ(pool->unconfirmed().size(), 1u);  // waits for a socket made later
     EXPECT_TRUE(log.contains("E [BridgePool #" + std::to_string(pool->descriptor()) +
                              "] Cannot initiate new bridge connection: Bridge #9 not found"));
 
     const auto empty = make_pool(BridgePool::kProtocolTcp, 1, 0);
-    EXPECT_EQ(empty->start(nullptr, 0), BridgePool::kNoSocket);
+    EXPECT_EQ(empty->start(nullptr, 0), kNoSocket);
 }
 
 TEST_F(BridgePoolTest, EverySocketSendsTheSetUpRequestAndProcessInformation) {

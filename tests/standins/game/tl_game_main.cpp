@@ -12,6 +12,8 @@
 //   windowed <n>     an 800x600 window 100 pixels into monitor n
 //   rate <hz>        presents per second (0: none)
 //   focus            take the input focus again
+//   clicks           answers "ok <n> <x> <y>": the button presses the window
+//                    received so far and the root position of the last one
 //   exit             end (as the end of the input does)
 
 #include "compat/frametiming/present_reporter.h"
@@ -105,11 +107,22 @@ struct Display {
         return value;
     }
 
+    // Reads the queued events, counting button presses.
     void drain_events() {
         while (auto* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7F) == XCB_BUTTON_PRESS) {
+                const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+                ++clicks;
+                last_click_x = press->root_x;
+                last_click_y = press->root_y;
+            }
             std::free(event);
         }
     }
+
+    int clicks = 0;
+    int last_click_x = 0;
+    int last_click_y = 0;
 };
 
 int fail(const std::string& reason) {
@@ -154,7 +167,8 @@ int main(int argc, char** argv) {
     }
     display.window = xcb_generate_id(display.connection);
     const std::uint32_t values[] = {display.screen->black_pixel,
-                                    XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+                                    XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                        XCB_EVENT_MASK_BUTTON_PRESS};
     xcb_create_window(display.connection, XCB_COPY_FROM_PARENT, display.window, display.screen->root,
                       static_cast<std::int16_t>(rect->x), static_cast<std::int16_t>(rect->y),
                       static_cast<std::uint16_t>(rect->width), static_cast<std::uint16_t>(rect->height), 0,
@@ -239,6 +253,13 @@ int main(int argc, char** argv) {
                 next_present = clock::now();
             } else if (verb == "focus") {
                 display.focus();
+            } else if (verb == "clicks") {
+                // Events sent before the round trip's reply are in by then.
+                display.sync();
+                display.drain_events();
+                std::printf("ok %d %d %d\n", display.clicks, display.last_click_x, display.last_click_y);
+                std::fflush(stdout);
+                continue;
             }
             std::printf("ok\n");
             std::fflush(stdout);

@@ -42,8 +42,12 @@
 // servers on every continent (flags by country, the service's pings from
 // each to every bridge, all different), for both games, and a third game,
 // "Stand-in Arena", with regions on two continents and three community
-// servers on loopback. Without it the catalogue is the two games on final
-// server 10 alone, as the tests that count them expect.
+// servers on loopback, and a fourth game, "Stand-in Ping Arena", whose
+// game servers (all in Berlin) the game ping check measures on loopback:
+// two over ICMP (which the system answers itself), one over TCP (this
+// stand-in's own port) and one over UDP to a port where nothing listens
+// (an unresponsive server). Without it the catalogue is the two games on
+// final server 10 alone, as the tests that count them expect.
 //
 // "content=" answers GET <path> (any query) with 200 and the file's bytes,
 // for the plain JSON requests the client makes of the service (its remote
@@ -168,13 +172,34 @@ void add_region(proto::App* app, std::uint32_t id, const char* name, proto::Cont
     for (const int fs : finals) region->add_allowed_fs_ids(fs);
 }
 
+// A game server the game ping check probes.
+void add_game_server(proto::InitialData2& data, std::int32_t id, std::int32_t city, const char* address,
+                     proto::InternetProtocol protocol, std::uint32_t port) {
+    auto* dc = data.add_sorted_datacenters();
+    dc->set_id(id);
+    dc->set_city_id(city);
+    dc->set_ipv4(boost::asio::ip::make_address_v4(address).to_uint());  // host order, as the service sends it
+    dc->set_protocol(protocol);
+    if (port != 0) dc->set_port(port);
+    if (protocol == proto::INTERNET_PROTOCOL_UDP) dc->set_payload("ping");
+    dc->set_alias("dc-" + std::to_string(id));
+}
+
+// `tcp_port` is a port on 127.0.0.1 that accepts connections (the full
+// catalogue's TCP game server).
 proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
-                              const std::vector<DatacenterArgument>& datacenters, bool full) {
+                              const std::vector<DatacenterArgument>& datacenters, bool full, std::uint16_t tcp_port) {
     proto::InitialData2 data;
     auto* city = data.add_sorted_cities();
     city->set_id(1);
     city->set_name("Berlin");
     city->set_country_code('D' | ('E' << 8));
+    if (full) {
+        add_game_server(data, 401, 1, "127.0.0.1", proto::INTERNET_PROTOCOL_ICMP, 0);
+        add_game_server(data, 402, 1, "127.0.0.1", proto::INTERNET_PROTOCOL_TCP, tcp_port);
+        add_game_server(data, 403, 1, "127.0.0.3", proto::INTERNET_PROTOCOL_ICMP, 0);
+        add_game_server(data, 404, 1, "127.0.0.4", proto::INTERNET_PROTOCOL_UDP, 9);
+    }
     for (const auto& d : datacenters) {
         auto* dc = data.add_sorted_datacenters();
         dc->set_id(d.id);
@@ -196,11 +221,13 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
             final_server->set_country_code(extra.country);
         }
     }
-    const int games = full ? 3 : 2;
+    const int games = full ? 4 : 2;
     for (int id = 1; id <= games; ++id) {
         auto* app = data.add_sorted_apps();
         app->set_id(id);
-        app->set_name(id == 3 ? std::string("Stand-in Arena") : "Game " + std::to_string(id));
+        app->set_name(id == 3   ? std::string("Stand-in Arena")
+                      : id == 4 ? std::string("Stand-in Ping Arena")
+                                : "Game " + std::to_string(id));
         app->set_protocol(proto::APP_PROTOCOL_UDP);
         app->add_allowed_fs_ids(10);
         if (full) {
@@ -213,6 +240,11 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
             add_region(app, 31, "Europe West", proto::CONTINENT_EUROPE, {10, 11, 12, 14});
             add_region(app, 32, "Europe East", proto::CONTINENT_EUROPE, {13});
             add_region(app, 33, "US East", proto::CONTINENT_NORTH_AMERICA, {15});
+        }
+        if (id == 4) {
+            app->set_category("Game");
+            app->set_use_datacenter_ip_to_measure_ping(true);
+            for (const int dc : {401, 402, 403, 404}) app->add_datacenter_ids(dc);
         }
     }
     if (full) {
@@ -515,17 +547,19 @@ int main(int argc, char** argv) {
     StandinReply acknowledged;
     acknowledged.body = "{}";
     for (const auto& prefix : event_prefixes) service->set_prefix_content(prefix, acknowledged);
-    const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue);
-    service->set_initial_data(data);
     for (const auto& [path, body] : contents) {
         StandinReply reply;
         reply.body = body;
         service->set_content(path, reply);
     }
-    // The library asks for the remote pings again later: the same table.
-    service->set_remote_pings(data.remote_pings3());
+    // The catalogue names the endpoint's port (a TCP game server), and is in
+    // place before the port is announced.
     TestCa ca;
     WebServiceStandin endpoint(service, ca);
+    const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue, endpoint.port());
+    service->set_initial_data(data);
+    // The library asks for the remote pings again later: the same table.
+    service->set_remote_pings(data.remote_pings3());
     std::cout << "port " << endpoint.port() << "\nca " << ca.certificate_file() << std::endl;
     std::string line;
     // "read-times" prints the alert read time of every server-events request

@@ -1,15 +1,17 @@
 #pragma once
 // Starting the web-service stand-in program (standin_server_main.cpp) from a
-// Qt test: it prints "port <n>" and "ca <PEM file>" once it listens, and runs
-// until its standard input closes.
+// test: it prints "port <n>" and "ca <PEM file>" once it listens, and runs
+// until its standard input closes. It runs as a StandinProcess (not a
+// QProcess; standin_process.h says why).
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "tests/standins/webservice/standin_process.h"
 
 namespace corvane::standins {
 
@@ -20,9 +22,11 @@ struct StandinServerAddress {
 
 // Starts `program` in `process`; empty when it did not print both lines
 // within 10 seconds.
-inline std::optional<StandinServerAddress> start_standin_server(QProcess& process, const QString& program,
+inline std::optional<StandinServerAddress> start_standin_server(StandinProcess& process, const QString& program,
                                                                 const QStringList& arguments) {
-    process.start(program, arguments);
+    if (!process.start(program, arguments)) {
+        return std::nullopt;
+    }
     StandinServerAddress address;
     while ((address.port.isEmpty() || address.ca_file.isEmpty()) && process.waitForReadyRead(10000)) {
         while (process.canReadLine()) {
@@ -41,7 +45,8 @@ inline std::optional<StandinServerAddress> start_standin_server(QProcess& proces
 // default CA file (SSL_CERT_FILE), against which the core library checks the
 // stand-in's certificate, at the stand-in's CA. Says why on standard error
 // and gives nothing when it did not start.
-inline std::optional<StandinServerAddress> start_trusted_standin_server(QProcess& process, const QString& program,
+inline std::optional<StandinServerAddress> start_trusted_standin_server(StandinProcess& process,
+                                                                        const QString& program,
                                                                         const QStringList& arguments) {
     auto started = start_standin_server(process, program, arguments);
     if (!started) {
@@ -54,7 +59,7 @@ inline std::optional<StandinServerAddress> start_trusted_standin_server(QProcess
 
 // Sends one input line to the stand-in; true once it answered "ok" (within
 // 5 seconds of its last output).
-inline bool standin_command(QProcess& process, const QString& line) {
+inline bool standin_command(StandinProcess& process, const QString& line) {
     process.write((line + QLatin1Char('\n')).toUtf8());
     while (process.waitForReadyRead(5000)) {
         while (process.canReadLine()) {
@@ -68,7 +73,7 @@ inline bool standin_command(QProcess& process, const QString& line) {
 
 // Ends the stand-in by closing its input. A stand-in that saw protocol
 // violations exits non-zero, which fails a run that had passed.
-inline int finish_standin_server(QProcess& process, int result) {
+inline int finish_standin_server(StandinProcess& process, int result) {
     process.closeWriteChannel();
     if (!process.waitForFinished(10000) || process.exitCode() != 0) {
         std::fprintf(stderr, "the web-service stand-in saw protocol violations\n");

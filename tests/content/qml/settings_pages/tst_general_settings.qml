@@ -603,6 +603,12 @@ HarnessTestCase {
     // --- No controller ------------------------------------------------------------
 
     function test_nullController() {
+        // Each switch's change handler says once that it has no controller.
+        for (const property of ["realTimeOptimization", "smartOptimization", "enableHighPriorityQoS",
+                                "allowDualRoutes", "enableHighUdpPorts", "startAutomatically",
+                                "activateWhenStart", "minimizeCorvane", "displayNotification", "quickKeys",
+                                "hotkeyToStop"])
+            ignoreWarning(new RegExp("AsyncChangeHandler: no controller for the property \"" + property + "\""))
         const page = Harness.createInContext(pageComponent, main.contentItem, {},
                                              { GeneralSettingsController: null })
         verify(page)

@@ -1,8 +1,0 @@
-import QtQuick
-
-// Do-nothing stand-in for the navigation bar until the navigation chrome
-// lands.
-Rectangle {
-    objectName: "NavbarStandin"
-    color: "#111317"
-}

@@ -1,0 +1,388 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import corvane
+
+// The table of the connections open right now: one row per app showing its
+// current connection, which expands to the app's other connections. It
+// grows with its rows (the page scrolls, not the table). A click on a row
+// without other connections, or on any row's details glyph, opens that
+// connection's details; a click elsewhere on an app row with other
+// connections expands or collapses it. Names come from the service and are
+// shown as plain text.
+Rectangle {
+    id: root
+
+    // The glyph, or the picture's address, that a cell of `column` shows
+    // beside its text.
+    function iconTableProvider(column, display, useMultiInternet) {
+        if (display === undefined)
+            return ""
+        const multi = useMultiInternet === undefined ? false : useMultiInternet
+        switch (column) {
+        case 1:
+            return "qrc:/qt/qml/corvane/content/assets/images/flags/" + display + ".png"
+        case 2:
+            return "\uf233"
+        case 3:
+            return "\uf6ff"
+        case 4:
+            return "qrc:/qt/qml/corvane/content/assets/images/icons/"
+                    + (multi ? "solid-globe-circle-arrow-up.svg" : "arrow-up.svg")
+        case 5:
+            return "qrc:/qt/qml/corvane/content/assets/images/icons/"
+                    + (multi ? "solid-globe-circle-arrow-down.svg" : "arrow-down.svg")
+        case 6:
+            return "\uf201"
+        default:
+            return ""
+        }
+    }
+
+    // The text of a cell from the model's display value.
+    function labelText(column, display) {
+        if (display === undefined || display === null || display === "")
+            return ""
+        if (Array.isArray(display))
+            return Scripts.formatBytesWithSpeed(display[0], display[1])
+        if (column === 6)
+            return display === "?" ? "?" : qsTr("%1 ms").arg(display)
+        return String(display)
+    }
+
+    readonly property var largeWidths: [211, 211, 211, 120, 140, 140, 120, 68, 24]
+    readonly property var compactWidths: [153, 153, 153, 79, 111, 111, 79, 44, 24]
+
+    color: "#111317"
+    radius: 4
+    implicitHeight: columnLayout.implicitHeight + 50
+
+    ColumnLayout {
+        id: columnLayout
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 31
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 0
+
+        HorizontalHeaderView {
+            id: horizontalHeader
+            objectName: "horizontalHeader"
+
+            Layout.fillWidth: true
+            syncView: treeView
+            model: [qsTr("Application"), qsTr("Corvane Server"), qsTr("Game Server"), qsTr("Protocol"),
+                    qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
+            boundsBehavior: Flickable.StopAtBounds
+            visible: treeView.visible
+            clip: true
+
+            delegate: Text {
+                id: text
+                required property var modelData
+                text: modelData
+                color: "#878D97"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.bold: true
+                font.weight: 700
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+            }
+        }
+
+        Rectangle {
+            id: borderBottom
+            objectName: "borderBottom"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            implicitHeight: 1
+            color: "#212630"
+        }
+
+        TreeView {
+            id: treeView
+            objectName: "treeView"
+
+            property int hoveredRow: -1
+
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            implicitHeight: contentHeight
+            model: connectionsModel
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            columnWidthProvider: column => (resizeAspectRatio >= 1 ? root.largeWidths : root.compactWidths)[column]
+
+            onWidthChanged: forceLayout()
+
+            Connections {
+                target: main
+                function onResizeAspectRatioChanged() { treeView.forceLayout() }
+            }
+
+            HoverHandler {
+                onHoveredChanged: {
+                    if (!hovered)
+                        treeView.hoveredRow = -1
+                }
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                id: verticalScrollBar
+                objectName: "verticalScrollBar"
+                policy: treeView.contentHeight > treeView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            delegate: TreeViewDelegate {
+                id: treeViewDelegate
+
+                required property int column
+                property bool details: false
+                readonly property bool appRow: depth === 0
+                readonly property var cellValue: model.display
+
+                implicitHeight: 78
+                hoverEnabled: true
+                indicator: null
+                contentItem: null
+                leftPadding: 0
+                rightPadding: 0
+
+                onHoveredChanged: {
+                    if (hovered)
+                        treeView.hoveredRow = row
+                }
+
+                onClicked: {
+                    if (!hasChildren || details) {
+                        pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+                                             "ConnectionDetails",
+                                             { connectionId: model.id, gameName: model.gameName,
+                                               gameIcon: model.appIcon })
+                    } else {
+                        treeView.toggleExpanded(row)
+                    }
+                }
+
+                background: Rectangle {
+                    id: background
+                    objectName: "cellBackground"
+                    color: treeViewDelegate.row === treeView.hoveredRow ? "#212630"
+                                                                       : treeViewDelegate.appRow ? "#111317" : "#0B0C0F"
+
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.rightMargin: 12
+                        spacing: 8
+
+                        Loader {
+                            id: iconLoader
+                            objectName: "iconLoader"
+                            visible: (treeViewDelegate.column === 0 && treeViewDelegate.appRow)
+                                     || treeViewDelegate.column === 4 || treeViewDelegate.column === 5
+                            active: visible
+                            Layout.leftMargin: treeViewDelegate.column === 0 ? 12 : 0
+                            Layout.alignment: Qt.AlignVCenter
+
+                            sourceComponent: Image {
+                                objectName: "cellIcon"
+                                width: 20
+                                height: 20
+                                smooth: true
+                                source: treeViewDelegate.column === 0
+                                        ? (treeViewDelegate.model.appIcon || "")
+                                        : root.iconTableProvider(treeViewDelegate.column, "",
+                                                                 treeViewDelegate.model.usesMultiInternet)
+
+                                HoverHandler {
+                                    id: mouseAreaIconLabelDelegate
+                                    enabled: treeViewDelegate.model.usesMultiInternet === true
+                                    cursorShape: Qt.PointingHandCursor
+                                }
+
+                                CorvaneToolTip {
+                                    objectName: "multiInternetToolTip"
+                                    title: qsTr("Multi internet enabled")
+                                    description: qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
+                                    visible: mouseAreaIconLabelDelegate.hovered
+                                             && treeViewDelegate.model.usesMultiInternet === true
+                                }
+                            }
+                        }
+
+                        Loader {
+                            objectName: "flagLoader"
+                            visible: treeViewDelegate.column === 1 && treeViewDelegate.appRow && resizeAspectRatio >= 1
+                            active: visible
+                            Layout.alignment: Qt.AlignVCenter
+
+                            sourceComponent: Image {
+                                objectName: "flag"
+                                width: 20
+                                height: 20
+                                smooth: true
+                                fillMode: Image.PreserveAspectFit
+                                source: treeViewDelegate.model.countryCode
+                                        ? root.iconTableProvider(1, treeViewDelegate.model.countryCode) : ""
+                            }
+                        }
+
+                        Loader {
+                            objectName: "glyphLoader"
+                            visible: (treeViewDelegate.column === 2 || treeViewDelegate.column === 3
+                                      || treeViewDelegate.column === 6) && resizeAspectRatio >= 1
+                            active: visible
+                            Layout.alignment: Qt.AlignVCenter
+
+                            sourceComponent: Item {
+                                width: 20
+                                height: 20
+
+                                Text {
+                                    objectName: "columnGlyph"
+                                    y: 3
+                                    width: 20
+                                    height: 20
+                                    color: "#555C68"
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 16
+                                    text: root.iconTableProvider(treeViewDelegate.column, treeViewDelegate.cellValue)
+                                }
+                            }
+                        }
+
+                        Loader {
+                            objectName: "labelLoader"
+                            visible: treeViewDelegate.cellValue !== undefined && treeViewDelegate.column !== 7
+                                     && treeViewDelegate.column !== 8
+                            active: visible
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                            Layout.leftMargin: treeViewDelegate.column === 0 && !treeViewDelegate.hasChildren
+                                               ? 12 : 0
+
+                            sourceComponent: Text {
+                                id: labelTreeView
+                                objectName: "labelTreeView"
+                                text: root.labelText(treeViewDelegate.column, treeViewDelegate.cellValue)
+                                textFormat: Text.PlainText
+                                color: treeViewDelegate.appRow ? "#F5F5F6" : "#555C68"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 14
+                                font.weight: 400
+                                elide: Text.ElideRight
+                                wrapMode: Text.WrapAnywhere
+                                maximumLineCount: 2
+
+                                HoverHandler {
+                                    id: mouseAreaIconLabelDelegateConnection
+                                    cursorShape: Qt.PointingHandCursor
+                                }
+
+                                CorvaneToolTip {
+                                    objectName: "labelToolTip"
+                                    title: Scripts.escapeText(labelTreeView.text)
+                                    visible: mouseAreaIconLabelDelegateConnection.hovered
+                                             && treeViewDelegate.column === 0 && treeViewDelegate.appRow
+                                             && labelTreeView.truncated
+                                }
+                            }
+                        }
+
+                        Loader {
+                            id: connectionsCount
+                            objectName: "connectionsCount"
+                            active: treeViewDelegate.column === 0 && treeViewDelegate.appRow
+                                    && treeViewDelegate.model.connections > 0
+                            visible: active
+                            Layout.preferredWidth: treeViewDelegate.model.connections > 99 ? 26 : 22
+                            Layout.preferredHeight: 22
+                            Layout.rightMargin: 12
+                            Layout.alignment: Qt.AlignVCenter
+
+                            sourceComponent: Rectangle {
+                                color: "#111317"
+                                radius: 6
+                                border.width: 1
+                                border.color: "#232832"
+
+                                Text {
+                                    id: connectionsCountText
+                                    objectName: "connectionsCountText"
+                                    anchors.centerIn: parent
+                                    text: treeViewDelegate.model.connections
+                                    color: "#E0E1E2"
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 14
+                                    font.weight: 500
+                                }
+                            }
+                        }
+
+                        Loader {
+                            objectName: "detailsLoader"
+                            visible: treeViewDelegate.column === 7
+                            active: visible
+                            Layout.leftMargin: 12
+                            Layout.alignment: Qt.AlignVCenter
+
+                            sourceComponent: Text {
+                                id: detailsButtonConnections
+                                objectName: "detailsButtonConnections"
+                                text: "\uf06e"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                                horizontalAlignment: Text.AlignHCenter
+                                color: mouseAreaDetailsButton.containsMouse ? "#ED585B" : "#EBECED"
+
+                                MouseArea {
+                                    id: mouseAreaDetailsButton
+                                    objectName: "mouseAreaDetailsButton"
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    acceptedButtons: Qt.NoButton
+                                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                    onContainsMouseChanged: treeViewDelegate.details = containsMouse
+                                }
+
+                                CorvaneToolTip {
+                                    title: qsTr("Connection details")
+                                    visible: mouseAreaDetailsButton.containsMouse
+                                }
+                            }
+                        }
+
+                        Text {
+                            objectName: "chevron"
+                            text: "\uf078"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 14
+                            visible: treeViewDelegate.column === 8 && treeViewDelegate.hasChildren
+                            rotation: treeViewDelegate.expanded ? 180 : 0
+                            color: mouseAreaDropDownButton.containsMouse ? "#ED585B" : "#EBECED"
+                            Layout.alignment: Qt.AlignVCenter
+
+                            MouseArea {
+                                id: mouseAreaDropDownButton
+                                anchors.fill: parent
+                                enabled: treeViewDelegate.hasChildren
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                                cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,341 @@
+import QtQuick
+import QtQuick.Controls
+import QtCharts
+import QtTest
+import corvane 1.0
+import Harness 1.0
+
+// The connection details page over the real details model, which follows a
+// connection and the bridge sockets the rig reports: the card rows with
+// their "-" rules, the tabs, the route table's texts and states, the ping
+// chart adding a route alone or rebuilding, an unknown connection, and the
+// card's cut values with their tooltips.
+HarnessTestCase {
+    id: test
+    name: "ConnectionDetails"
+
+    property alias pagesLoader: main.pagesLoader
+    property alias resizeAspectRatio: main.resizeAspectRatio
+
+    width: 1500
+    height: 1000
+    visible: true
+
+    HarnessMain {
+        id: main
+        visible: false
+    }
+
+    Component {
+        id: pageComponent
+        Item {
+            property alias page: details
+            width: 1300
+            height: 900
+            ConnectionDetails {
+                id: details
+            }
+        }
+    }
+
+    function init() {
+        main.resizeAspectRatio = 1
+        main.harnessCalls = []
+        ConnectionsRig.setApps([{ id: 12, name: "Fortress", enabled: true }])
+    }
+
+    function cleanup() {
+        ConnectionsRig.reset()
+    }
+
+    function open(connectionId) {
+        const holder = createTemporaryObject(pageComponent, test, {})
+        holder.page.gameName = "Fortress"
+        holder.page.gameIcon = "image://appicon/12"
+        holder.page.connectionId = connectionId
+        return holder.page
+    }
+
+    function rows(page, card) {
+        const repeater = findChild(findChild(page, card), "repeaterModel")
+        const values = {}
+        for (let i = 0; i < repeater.count; ++i) {
+            const row = repeater.itemAt(i)
+            values[findChild(row, "modelRowText").text] = findChild(row, "modelRowAuxText").text
+        }
+        return values
+    }
+
+    function test_rowsOfALiveConnection() {
+        const id = ConnectionsRig.openConnection(12, { udp: true, port: 27015, location: "DE Frankfurt" })
+        const page = open(id)
+        compare(page.title, "Fortress connection details")
+        verify(page.isSubpage)
+        compare(page.subpageGameIcon, "image://appicon/12")
+        const general = rows(page, "firstStatisticsCard")
+        compare(general["Corvane Server"], "Frankfurt #1")
+        compare(general["Game Server"], "203.0.113.5 (DE Frankfurt)")
+        compare(general["Protocol / Port"], "UDP / 27015")
+        verify(/^\d\d:\d\d:\d\d$/.test(general["Duration"]), general["Duration"])
+        compare(rows(page, "secondStatisticsCard"),
+                { "Higher Ping": "-", "Lower Ping": "-", "Last Ping": "-", "Average Ping": "-" })
+        compare(rows(page, "thirdStatisticsCard"),
+                { "Bytes Sent": "-", "Bytes Received": "-", "Packet Loss": "0 %", "Jitter": "-" })
+
+        ConnectionsRig.addPing(id, 40)
+        ConnectionsRig.addPing(id, 20)
+        ConnectionsRig.setTraffic(id, 1572864, 2048, 12544, 0)
+        tryVerify(() => rows(page, "secondStatisticsCard")["Last Ping"] === "20 ms", 3000,
+                  "the model's one-second refresh")
+        compare(rows(page, "secondStatisticsCard"),
+                { "Higher Ping": "40 ms", "Lower Ping": "20 ms", "Last Ping": "20 ms", "Average Ping": "30 ms" })
+        compare(rows(page, "thirdStatisticsCard"),
+                { "Bytes Sent": "1.5 MB, 12.25 KB/s", "Bytes Received": "2 KB, 0 B/s", "Packet Loss": "0 %",
+                  "Jitter": "20 ms" })
+    }
+
+    function test_portZeroReadsDash() {
+        const id = ConnectionsRig.openConnection(12, { port: 0 })
+        const page = open(id)
+        compare(rows(page, "firstStatisticsCard")["Protocol / Port"], "-")
+    }
+
+    function test_unknownConnectionShowsEmptyFigures() {
+        const page = open(424242)
+        compare(rows(page, "firstStatisticsCard"),
+                { "Corvane Server": "", "Game Server": "", "Duration": "-", "Protocol / Port": "-" })
+        compare(rows(page, "thirdStatisticsCard")["Packet Loss"], "0 %")
+        const tab = findChild(page, "tabLoader")
+        compare(tab.item.seriesCount(), 0)
+    }
+
+    function test_backButton() {
+        const page = open(ConnectionsRig.openConnection(12))
+        page.backButtonClicked()
+        compare(main.harnessCalls.map(call => call.name), ["goBack"])
+    }
+
+    function test_tabs_data() {
+        return [
+            { tag: "large", factor: 1, margin: 20 },
+            { tag: "small", factor: 0.75, margin: 10 }
+        ]
+    }
+
+    function test_tabs(row) {
+        main.resizeAspectRatio = row.factor
+        const page = open(ConnectionsRig.openConnection(12))
+        const tab = findChild(page, "tabLoader")
+        compare(tab.parent.height - (tab.y + tab.height), row.margin, "room under the tab")
+        const chartButton = findChild(page, "pingChartButton")
+        const routeButton = findChild(page, "routeDetailsButton")
+        compare(chartButton.text, "Ping graph")
+        compare(routeButton.text, "Route Details")
+        verify(page.isPingChartSelected)
+        verify(String(tab.source).endsWith("PingChart.qml"))
+        compare(chartButton.background.border.color, "#22eba3")
+        compare(routeButton.background.border.color, "#3a3f46")
+        mouseClick(routeButton)
+        verify(!page.isPingChartSelected)
+        verify(String(tab.source).endsWith("RouteDetails.qml"))
+        compare(routeButton.background.color, "#191d24")
+        compare(chartButton.background.color, "#00000000")
+        mouseClick(chartButton)
+        verify(String(tab.source).endsWith("PingChart.qml"))
+    }
+
+    function routeTable(page) {
+        mouseClick(findChild(page, "routeDetailsButton"))
+        const table = findChild(findChild(page, "tabLoader").item, "routesTable")
+        verify(table)
+        table.forceLayout()
+        return table
+    }
+
+    function routeCell(table, row, column) {
+        const item = table.itemAtCell(Qt.point(column, row))
+        verify(item, "cell " + row + "," + column)
+        return findChild(item, "tableItemLabel")
+    }
+
+    function test_routeTable() {
+        const id = ConnectionsRig.openConnection(12)
+        const page = open(id)
+        const table = routeTable(page)
+        compare(table.rows, 0, "no routes: the header alone")
+        verify(!findChild(findChild(page, "tabLoader").item, "routesScrollBar").visible)
+        const first = ConnectionsRig.openSocket(id, 1, 4, 4)
+        const second = ConnectionsRig.openSocket(id, 2, 2, 6)
+        ConnectionsRig.addSocketRtt(first, 30)
+        ConnectionsRig.addSocketRtt(first, 50)
+        tryCompare(table, "rows", 2)
+        tryVerify(() => routeCell(table, 0, 10).text === "50 ms", 3000, "the one-second refresh")
+        compare(routeCell(table, 0, 0).text, "Frankfurt relay")
+        compare(routeCell(table, 0, 1).text, "Established")
+        compare(routeCell(table, 0, 1).color, "#22eba3")
+        compare(routeCell(table, 0, 2).text, "UDP")
+        compare(routeCell(table, 1, 2).text, "TCP6")
+        compare(routeCell(table, 0, 4).text, "0 B")
+        compare(routeCell(table, 0, 7).text, "40 ms")
+        compare(routeCell(table, 0, 8).text, "30 ms")
+        compare(routeCell(table, 1, 10).text, "0 ms", "no measurement yet")
+        compare(routeCell(table, 0, 5).color, "#ebeced")
+        const dot = findChild(table.itemAtCell(Qt.point(1, 0)), "statusIndicator")
+        verify(dot.visible)
+        compare(dot.color, "#22eba3")
+        verify(!findChild(table.itemAtCell(Qt.point(2, 0)), "statusIndicator").visible)
+
+        ConnectionsRig.closeSocket(second)
+        tryCompare(routeCell(table, 1, 1), "text", "Lost")
+        compare(routeCell(table, 1, 1).color, "#878d97")
+        compare(findChild(table.itemAtCell(Qt.point(1, 1)), "statusIndicator").color, "#c6c8cb")
+    }
+
+    function test_routeNamesArePlainText() {
+        const id = ConnectionsRig.openConnection(12)
+        const page = open(id)
+        const table = routeTable(page)
+        ConnectionsRig.openSocket(id, 3)
+        tryCompare(table, "rows", 1)
+        compare(routeCell(table, 0, 0).textFormat, Text.PlainText)
+        compare(findChild(routeCell(table, 0, 0), "cellToolTip").title, "<span>Amsterdam relay</span>")
+    }
+
+    function test_routeColumnsShareTheWidth() {
+        const page = open(ConnectionsRig.openConnection(12))
+        const table = routeTable(page)
+        const ratios = [0.11, 0.1, 0.09, 0.08, 0.08, 0.08, 0.08, 0.09, 0.09, 0.09, 0.08]
+        let used = 0
+        for (let column = 0; column < 11; ++column) {
+            compare(table.columnWidthProvider(column), table.width * ratios[column])
+            used += table.columnWidthProvider(column)
+        }
+        fuzzyCompare(used / table.width, 0.97, 0.0001)
+    }
+
+    function test_pingChartFollowsTheRoutes() {
+        const id = ConnectionsRig.openConnection(12)
+        const page = open(id)
+        const chart = findChild(page, "tabLoader").item
+        compare(chart.seriesCount(), 0, "no routes yet: an empty chart")
+        const first = ConnectionsRig.openSocket(id, 1)
+        compare(chart.seriesCount(), 1, "the first route alone")
+        ConnectionsRig.openSocket(id, 2)
+        compare(chart.seriesCount(), 2)
+        compare(chart.oldNumRoutes, 2)
+        ConnectionsRig.closeSocket(first)
+        compare(chart.seriesCount(), 2, "a closed route keeps its line")
+        mouseClick(findChild(page, "routeDetailsButton"))
+        mouseClick(findChild(page, "pingChartButton"))
+        const rebuilt = findChild(page, "tabLoader").item
+        compare(rebuilt.seriesCount(), 1, "reopened: only the routes still active")
+    }
+
+    // A route list the test changes at will.
+    QtObject {
+        id: stubRoutes
+        property var names: []
+        property var active: []
+        // The positions asked about, in order.
+        property var asked: []
+        signal rowsInserted()
+        signal rowsRemoved()
+        signal modelReset()
+        function rowCount() { return names.length }
+        function isRouteActive(pos) {
+            asked = asked.concat([pos])
+            return active[pos] === true
+        }
+        function getRouteName(pos) { return names[pos] }
+        function getSamplesGenerator(pos) { return generators[pos] === undefined ? null : generators[pos] }
+        property var generators: []
+    }
+
+    QtObject {
+        id: detailsModel
+        property var routes: stubRoutes
+    }
+
+    Component {
+        id: chartComponent
+        PingChart {
+            width: 900
+        }
+    }
+
+    function test_pingChartAddsOneRouteAloneElseReloads() {
+        const generators = [Harness.newRttGenerator(), Harness.newRttGenerator(), Harness.newRttGenerator(),
+                            Harness.newRttGenerator()]
+        stubRoutes.names = ["Frankfurt relay"]
+        stubRoutes.active = [true]
+        stubRoutes.generators = generators
+        const chart = createTemporaryObject(chartComponent, test)
+        compare(chart.seriesCount(), 1)
+        compare(chart.oldNumRoutes, 1)
+
+        // One more route: added alone, the first series stays.
+        stubRoutes.names = ["Frankfurt relay", "Paris relay"]
+        stubRoutes.active = [true, true]
+        stubRoutes.asked = []
+        stubRoutes.rowsInserted()
+        compare(chart.seriesCount(), 2)
+        compare(stubRoutes.asked, [1])
+
+        // Two at once: the whole chart again, skipping what cannot be drawn.
+        stubRoutes.names = ["Frankfurt relay", "Paris relay", "", "Rome relay"]
+        stubRoutes.active = [false, true, true, true]
+        stubRoutes.generators = [generators[0], generators[1], generators[2], null]
+        stubRoutes.asked = []
+        stubRoutes.rowsInserted()
+        compare(stubRoutes.asked, [0, 1, 2, 3])
+        compare(chart.seriesCount(), 1, "inactive, unnamed and sourceless routes get no line")
+        compare(chart.oldNumRoutes, 4)
+
+        stubRoutes.active = [true, true, true, true]
+        stubRoutes.generators = generators
+        stubRoutes.rowsRemoved()
+        compare(chart.seriesCount(), 3)
+        stubRoutes.modelReset()
+        compare(chart.seriesCount(), 3)
+    }
+
+    Component {
+        id: cardComponent
+        ConnectionDetailsCard {
+            width: 300
+            height: 220
+            icon: "\uf1c0"
+            iconText: "General Status"
+        }
+    }
+
+    function test_cardCutsLongValues() {
+        const card = createTemporaryObject(cardComponent, test, {
+            cardDetails: [{ text: "Game Server", auxText: "A very long location name that cannot fit (203.0.113.5)" }]
+        })
+        const value = findChild(card, "modelRowAuxText")
+        verify(value.truncated)
+        const area = findChild(card, "mouseAreaAuxText")
+        compare(area.cursorShape, Qt.PointingHandCursor)
+        mouseMove(area, 10, 5)
+        const tip = findChild(value, "auxToolTip")
+        tryCompare(tip, "visible", true)
+        compare(tip.title, "<span>A very long location name that cannot fit (203.0.113.5)</span>")
+        card.cardDetails = [{ text: "Game Server", auxText: "short" }]
+        const shortValue = findChild(card, "modelRowAuxText")
+        verify(!shortValue.truncated)
+        compare(findChild(card, "mouseAreaAuxText").cursorShape, Qt.ArrowCursor)
+        verify(!findChild(shortValue, "auxToolTip").visible)
+    }
+
+    function test_cardIconSize_data() {
+        return [{ tag: "large", factor: 1, size: 20 }, { tag: "small", factor: 0.75, size: 16 }]
+    }
+
+    function test_cardIconSize(row) {
+        main.resizeAspectRatio = row.factor
+        const card = createTemporaryObject(cardComponent, test, { cardDetails: [] })
+        compare(findChild(card, "iconConnectionDetails").font.pixelSize, row.size)
+        compare(findChild(card, "repeaterModel").count, 0, "the title row alone")
+    }
+}

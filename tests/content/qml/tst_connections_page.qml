@@ -1,0 +1,478 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import corvane 1.0
+import Harness 1.0
+
+// The connections page over the real connections model: which view shows
+// and how tall, scrolling, the view stack's index, and the table of open
+// connections (column widths, cell texts, the badge, clicks that open the
+// details or expand, hovering, rows that come and go), with names shown as
+// plain text; the placeholders' tutorial link.
+HarnessTestCase {
+    id: test
+    name: "ConnectionsPage"
+
+    property alias pagesLoader: main.pagesLoader
+    property alias resizeAspectRatio: main.resizeAspectRatio
+    property alias sidebar: main.sidebar
+    property alias modalDisconnectionWarningDialog: main.modalDisconnectionWarningDialog
+
+    // Mouse events go to the test's own window.
+    width: 1500
+    height: 900
+    visible: true
+
+    HarnessMain {
+        id: main
+        visible: false
+    }
+
+    Component {
+        id: pageComponent
+        Item {
+            property alias page: loader.item
+            width: 1300
+            height: 800
+            Loader {
+                id: loader
+                anchors.fill: parent
+                source: "qrc:/qt/qml/corvane/content/views/ConnectionPage/ConnectionPage.qml"
+            }
+        }
+    }
+
+    Component {
+        id: stackComponent
+        Connection {
+            width: 1300
+            height: 500
+        }
+    }
+
+    Component {
+        id: tableComponent
+        ConnectionsClosed {
+            width: 1300
+        }
+    }
+
+    Component {
+        id: emptyStateComponent
+        ConnectionsEmptyState {
+            width: 800
+            height: 400
+        }
+    }
+
+    Component {
+        id: waitingComponent
+        ConnectionsWaitingConnection {
+            width: 800
+            height: 400
+        }
+    }
+
+    function recent(count) {
+        const list = []
+        for (let i = 0; i < count; ++i)
+            list.push({ id: 100 + i, name: "Game " + i, category: "Game", routeSelection: "auto",
+                        icon: "image://appicon/" + (100 + i), enabled: false })
+        return list
+    }
+
+    function init() {
+        main.resizeAspectRatio = 1
+        main.harnessCalls = []
+        ConnectionsRig.setApps([{ id: 12, name: "Fortress", enabled: true }, { id: 14, name: "Raiders" },
+                                { id: 15, name: "<b>Bold</b> & Co" }])
+        RecentAppsController.reset()
+        AppController.hasEnabledApps = false
+        AppController.proxyRunning = false
+    }
+
+    function cleanup() {
+        ConnectionsRig.reset()
+        RecentAppsController.reset()
+        AppController.clearCalls()
+    }
+
+    function loaderOf(page, name) {
+        const found = findChild(page, name)
+        verify(found, name)
+        return found
+    }
+
+    // (enabled apps, connections, recent apps) -> the loader that shows and its height
+    function test_viewChoice_data() {
+        return [
+            { tag: "nothing enabled", enabled: false, connections: 0, recent: 0, shown: "connectionsEmptyState",
+              height: 487 },
+            { tag: "nothing enabled, connections listed", enabled: false, connections: 1, recent: 3,
+              shown: "connectionsEmptyState", height: 477 },
+            { tag: "enabled, no connection", enabled: true, connections: 0, recent: 4,
+              shown: "connectionsWaitingConnection", height: 363 },
+            { tag: "enabled, nine recent apps", enabled: true, connections: 0, recent: 9,
+              shown: "connectionsWaitingConnection", height: 363 },
+            { tag: "enabled with connections", enabled: true, connections: 2, recent: 1, shown: "connectionsClosed" }
+        ]
+    }
+
+    function test_viewChoice(row) {
+        RecentAppsController.recentApps = recent(row.recent)
+        AppController.hasEnabledApps = row.enabled
+        for (let i = 0; i < row.connections; ++i)
+            ConnectionsRig.openConnection(12)
+        const holder = createTemporaryObject(pageComponent, test)
+        const page = holder.page
+        compare(page.title, "Connections")
+        compare(page.headerImage, "Connections.png")
+        for (const name of ["connectionsEmptyState", "connectionsWaitingConnection", "connectionsClosed"]) {
+            const loader = loaderOf(page, name)
+            compare(loader.active, name === row.shown, name)
+            compare(loader.visible, loader.active, name)
+        }
+        const shown = loaderOf(page, row.shown)
+        if (row.height !== undefined) {
+            tryCompare(shown, "height", row.height)
+            compare(shown.item.height, row.height, "the placeholder takes the area it is given")
+        } else {
+            verify(shown.item.implicitHeight > 0)
+            compare(shown.height, shown.item.implicitHeight, "the table decides its own height")
+        }
+        compare(loaderOf(page, "step1").isHomePage, false)
+    }
+
+    function test_viewFollowsTheModelAndTheApps() {
+        const holder = createTemporaryObject(pageComponent, test)
+        const page = holder.page
+        const empty = loaderOf(page, "connectionsEmptyState")
+        const waiting = loaderOf(page, "connectionsWaitingConnection")
+        const table = loaderOf(page, "connectionsClosed")
+        verify(empty.active)
+        AppController.hasEnabledApps = true
+        verify(waiting.active && !empty.active && !table.active)
+        const id = ConnectionsRig.openConnection(12)
+        verify(table.active && !waiting.active)
+        const firstTable = table.item
+        ConnectionsRig.closeConnection(id)
+        verify(waiting.active && !table.active, "the model empty again: the waiting view")
+        ConnectionsRig.openConnection(12)
+        verify(table.item !== firstTable, "the table is built anew")
+        AppController.hasEnabledApps = false
+        verify(empty.active && !table.active, "no app enabled wins over the model")
+    }
+
+    function test_tutorialPropertiesAreAccepted() {
+        const holder = createTemporaryObject(pageComponent, test)
+        const page = holder.page
+        for (const name of ["showDisconnectGame", "selectManual", "selectAutomatic"])
+            compare(page[name], false, name)
+    }
+
+    Component {
+        id: sizedHolder
+        Item {
+            property alias page: loader.item
+            width: 1300
+            Loader {
+                id: loader
+                anchors.fill: parent
+                source: "qrc:/qt/qml/corvane/content/views/ConnectionPage/ConnectionPage.qml"
+            }
+        }
+    }
+
+    function test_scrollingFollowsTheColumn() {
+        AppController.hasEnabledApps = true
+        const holder = createTemporaryObject(sizedHolder, test, { height: 2000 })
+        const page = holder.page
+        const column = loaderOf(page, "containerRoot")
+        verify(!page.scrollEnabled, "room for everything")
+        holder.height = column.height + 99
+        verify(page.scrollEnabled)
+        page.flickable.contentY = 40
+        holder.height = column.height + 101
+        verify(!page.scrollEnabled)
+        compare(page.flickable.contentY, 0, "back to the top")
+    }
+
+    function test_stackIndex_data() {
+        return [
+            { tag: "no enabled app, connections listed", enabled: false, connections: 1, index: 0 },
+            { tag: "enabled, empty model", enabled: true, connections: 0, index: 1 },
+            { tag: "enabled with connections", enabled: true, connections: 1, index: 2 }
+        ]
+    }
+
+    function test_stackIndex(row) {
+        AppController.hasEnabledApps = row.enabled
+        for (let i = 0; i < row.connections; ++i)
+            ConnectionsRig.openConnection(12)
+        const stack = createTemporaryObject(stackComponent, test)
+        compare(stack.currentIndex, row.index)
+        verify(stack.model === connectionsModel)
+    }
+
+    function test_stackKeepsTheTable() {
+        AppController.hasEnabledApps = true
+        const stack = createTemporaryObject(stackComponent, test)
+        compare(stack.currentIndex, 1)
+        const first = ConnectionsRig.openConnection(12)
+        ConnectionsRig.openConnection(12)
+        compare(stack.currentIndex, 2, "the first app group: the table at once")
+        const tree = findChild(stack, "treeView")
+        tree.expand(0)
+        verify(tree.isExpanded(0))
+        AppController.hasEnabledApps = false
+        compare(stack.currentIndex, 0)
+        AppController.hasEnabledApps = true
+        compare(stack.currentIndex, 2)
+        verify(tree === findChild(stack, "treeView") && tree.isExpanded(0), "the table as it was left")
+    }
+
+    function test_placeholdersStartTheTutorial_data() {
+        return [
+            { tag: "empty state", component: emptyStateComponent, icon: "\uf8dd", blockHeight: 100 },
+            { tag: "waiting", component: waitingComponent, icon: "\ue099" }
+        ]
+    }
+
+    function test_placeholdersStartTheTutorial(row) {
+        const placeholder = createTemporaryObject(row.component, test)
+        const block = findChild(placeholder, "emptyState")
+        compare(block.noResultText, "No active connections")
+        compare(block.textNotFound, "Optimize for better performance. Data will appear.")
+        compare(block.auxTextNotFound, "Need guidance? <a href=\"#\"> Tutorial </a>")
+        compare(block.iconSource, row.icon)
+        if (row.blockHeight !== undefined)
+            compare(block.height, row.blockHeight)
+        else
+            compare(block.height, block.implicitHeight)
+        compare(block.x + block.width / 2, placeholder.width / 2, "centred")
+        mouseClick(placeholder, 10, 10)
+        compare(main.harnessCalls.length, 0, "a click beside the link does nothing")
+        findChild(block, "callToAction").linkActivated("#")
+        compare(main.harnessCalls.map(call => call.name), ["startTutorial"])
+    }
+
+    // ---- The table ----
+
+    function makeTable() {
+        const table = createTemporaryObject(tableComponent, test)
+        const tree = findChild(table, "treeView")
+        tree.forceLayout()
+        waitForRendering(table)
+        return { table: table, tree: tree }
+    }
+
+    function cell(tree, row, column) {
+        const item = tree.itemAtCell(Qt.point(column, row))
+        verify(item, "cell " + row + "," + column)
+        return item
+    }
+
+    function label(tree, row, column) {
+        const loader = findChild(cell(tree, row, column), "labelLoader")
+        return loader.active ? loader.item : null
+    }
+
+    function test_columnWidths_data() {
+        return [
+            { tag: "large", factor: 1, widths: [211, 211, 211, 120, 140, 140, 120, 68, 24], total: 1245 },
+            { tag: "compact", factor: 0.75, widths: [153, 153, 153, 79, 111, 111, 79, 44, 24], total: 907 }
+        ]
+    }
+
+    function test_columnWidths(row) {
+        main.resizeAspectRatio = row.factor
+        ConnectionsRig.openConnection(12)
+        const parts = makeTable()
+        let total = 0
+        const header = findChild(parts.table, "horizontalHeader")
+        for (let column = 0; column < 9; ++column) {
+            compare(parts.tree.columnWidth(column), row.widths[column], "column " + column)
+            compare(header.columnWidth(column), row.widths[column], "header column " + column)
+            total += row.widths[column]
+        }
+        compare(total, row.total)
+        compare(findChild(cell(parts.tree, 0, 1), "flagLoader").active, row.factor === 1, "flag")
+        compare(findChild(cell(parts.tree, 0, 2), "glyphLoader").active, row.factor === 1, "server glyph")
+        verify(findChild(cell(parts.tree, 0, 0), "iconLoader").active, "the app icon stays")
+        verify(findChild(cell(parts.tree, 0, 7), "detailsLoader").active, "the details glyph stays")
+    }
+
+    function test_cellTexts() {
+        const id = ConnectionsRig.openConnection(12, { udp: true, port: 3074 })
+        ConnectionsRig.setTraffic(id, 1572864, 0, 12544, 0)
+        ConnectionsRig.refresh()
+        const parts = makeTable()
+        const tree = parts.tree
+        compare(label(tree, 0, 0).text, "Fortress")
+        compare(label(tree, 0, 0).color, "#f5f5f6")
+        compare(label(tree, 0, 1).text, "Frankfurt #1")
+        compare(label(tree, 0, 2).text, "DE Frankfurt\n203.0.113.5:3074")
+        compare(label(tree, 0, 2).lineCount, 2, "the game server's two lines")
+        compare(label(tree, 0, 3).text, "UDP")
+        compare(label(tree, 0, 4).text, "1.5 MB\n12.25 KB/s")
+        compare(label(tree, 0, 5).text, "0 B\n0 B/s", "no traffic")
+        compare(label(tree, 0, 6).text, "?", "no unit while no ping is measured")
+        compare(label(tree, 0, 7), null)
+        compare(label(tree, 0, 8), null)
+        compare(findChild(cell(tree, 0, 1), "flagLoader").item.source,
+                "qrc:/qt/qml/corvane/content/assets/images/flags/DE.png")
+        compare(findChild(cell(tree, 0, 4), "iconLoader").item.source,
+                "qrc:/qt/qml/corvane/content/assets/images/icons/arrow-up.svg")
+        compare(findChild(cell(tree, 0, 0), "iconLoader").item.source, "image://appicon/12")
+        compare(findChild(cell(tree, 0, 2), "columnGlyph").text, "\uf233")
+        ConnectionsRig.addPing(id, 42)
+        ConnectionsRig.setTraffic(id, 1572865, 0, 12544, 0)
+        ConnectionsRig.refresh()
+        compare(label(tree, 0, 6).text, "42 ms", "a new ping shows with the next traffic change")
+        verify(!findChild(cell(tree, 0, 0), "connectionsCount").active, "one connection: no badge")
+        verify(!findChild(cell(tree, 0, 8), "chevron").visible, "and no chevron")
+    }
+
+    function test_namesArePlainText() {
+        const id = ConnectionsRig.openConnection(15, { location: "<i>Nowhere</i>" })
+        const parts = makeTable()
+        const name = label(parts.tree, 0, 0)
+        compare(name.text, "<b>Bold</b> & Co")
+        compare(name.textFormat, Text.PlainText)
+        compare(label(parts.tree, 0, 2).text, "<i>Nowhere</i>\n203.0.113.5:27015")
+        compare(label(parts.tree, 0, 2).textFormat, Text.PlainText)
+        const tip = findChild(cell(parts.tree, 0, 0), "labelToolTip")
+        compare(tip.title, "<span>&lt;b&gt;Bold&lt;/b&gt; &amp; Co</span>")
+    }
+
+    function test_multiInternetArrows_data() {
+        return [
+            { tag: "multi internet", multi: true, up: "solid-globe-circle-arrow-up.svg",
+              down: "solid-globe-circle-arrow-down.svg" },
+            { tag: "one connection", multi: false, up: "arrow-up.svg", down: "arrow-down.svg" }
+        ]
+    }
+
+    function test_multiInternetArrows(row) {
+        ConnectionsRig.openConnection(12, { multiInternet: row.multi })
+        const parts = makeTable()
+        const root = "qrc:/qt/qml/corvane/content/assets/images/icons/"
+        compare(findChild(cell(parts.tree, 0, 4), "iconLoader").item.source, root + row.up)
+        compare(findChild(cell(parts.tree, 0, 5), "iconLoader").item.source, root + row.down)
+        const icon = findChild(cell(parts.tree, 0, 4), "iconLoader").item
+        mouseMove(icon, 5, 5)
+        const tip = findChild(icon, "multiInternetToolTip")
+        tryCompare(tip, "visible", row.multi)
+        if (row.multi)
+            compare(tip.title, "Multi internet enabled")
+    }
+
+    function test_badge_data() {
+        return [
+            { tag: "three connections", connections: 3, badge: "2", width: 22 },
+            { tag: "one hundred others", connections: 101, badge: "100", width: 26 }
+        ]
+    }
+
+    function test_badge(row) {
+        for (let i = 0; i < row.connections; ++i)
+            ConnectionsRig.openConnection(12)
+        const parts = makeTable()
+        const badge = findChild(cell(parts.tree, 0, 0), "connectionsCount")
+        verify(badge.active)
+        compare(findChild(badge.item, "connectionsCountText").text, row.badge)
+        compare(badge.width, row.width)
+        compare(badge.height, 22)
+        verify(findChild(cell(parts.tree, 0, 8), "chevron").visible)
+    }
+
+    function test_clicksOpenDetailsOrExpand() {
+        const first = ConnectionsRig.openConnection(12)
+        const second = ConnectionsRig.openConnection(12)
+        ConnectionsRig.openConnection(14)
+        const parts = makeTable()
+        const tree = parts.tree
+
+        // The app with other connections expands and collapses.
+        mouseClick(cell(tree, 0, 3))
+        verify(tree.isExpanded(0))
+        tryCompare(tree, "rows", 3)
+        waitForRendering(parts.table)
+        compare(findChild(cell(tree, 0, 8), "chevron").rotation, 180)
+        const child = label(tree, 1, 0)
+        compare(child.text, "Fortress")
+        compare(child.color, "#555c68")
+        compare(findChild(cell(tree, 1, 0), "cellBackground").color, "#0b0c0f")
+        verify(!findChild(cell(tree, 1, 0), "iconLoader").active, "no icon on a connection row")
+        verify(!findChild(cell(tree, 1, 1), "flagLoader").active, "no flag on a connection row")
+        compare(main.harnessCalls.length, 0)
+
+        // The details glyph of the expanded app row: its current connection.
+        const eye = findChild(cell(tree, 0, 7), "detailsButtonConnections")
+        mouseMove(eye, eye.width / 2, eye.height / 2)
+        tryCompare(cell(tree, 0, 7), "details", true)
+        mouseClick(eye)
+        compare(main.harnessCalls.length, 1)
+        compare(main.harnessCalls[0].args,
+                ["views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml", "ConnectionDetails",
+                 { connectionId: first, gameName: "Fortress", gameIcon: "image://appicon/12" }, false])
+        verify(tree.isExpanded(0), "the row stays expanded")
+
+        // A connection row opens its own details.
+        mouseClick(cell(tree, 1, 3))
+        compare(main.harnessCalls[1].args[2].connectionId, second)
+
+        // An app with a single connection opens it from anywhere.
+        mouseClick(cell(tree, 2, 1))
+        compare(main.harnessCalls[2].args[2].gameName, "Raiders")
+
+        mouseClick(cell(tree, 0, 8))
+        verify(!tree.isExpanded(0), "the chevron collapses")
+    }
+
+    function test_hoverHighlightsTheRow() {
+        ConnectionsRig.openConnection(12)
+        ConnectionsRig.openConnection(14)
+        const parts = makeTable()
+        const tree = parts.tree
+        mouseMove(cell(tree, 0, 3), 10, 10)
+        tryCompare(tree, "hoveredRow", 0)
+        for (let column = 0; column < 9; ++column)
+            compare(findChild(cell(tree, 0, column), "cellBackground").color, "#212630")
+        mouseMove(cell(tree, 1, 5), 10, 10)
+        tryCompare(tree, "hoveredRow", 1)
+        compare(findChild(cell(tree, 0, 0), "cellBackground").color, "#111317")
+        mouseMove(test, 5, 5)
+        tryCompare(tree, "hoveredRow", -1)
+    }
+
+    function test_rowsFollowTheConnections() {
+        const a = ConnectionsRig.openConnection(12)
+        const b = ConnectionsRig.openConnection(12)
+        const c = ConnectionsRig.openConnection(12)
+        const parts = makeTable()
+        const tree = parts.tree
+        tree.expand(0)
+        tryCompare(tree, "rows", 3)
+        const header = findChild(parts.table, "horizontalHeader").height + 12 + 1 + 50
+        tryCompare(parts.table, "implicitHeight", header + 3 * 78)
+        ConnectionsRig.closeConnection(b)
+        tryCompare(tree, "rows", 2)
+        tryCompare(parts.table, "implicitHeight", header + 2 * 78, 5000, "the table shrinks with its rows")
+        verify(tree.isExpanded(0), "the app row keeps its state")
+        ConnectionsRig.closeConnection(a)
+        tryCompare(tree, "rows", 1)
+        compare(cell(tree, 0, 0).model.id, c, "another connection took over the app row")
+        ConnectionsRig.closeConnection(c)
+        tryCompare(tree, "rows", 0)
+    }
+
+    function test_tableGrowsWithItsRows() {
+        ConnectionsRig.openConnection(12)
+        const parts = makeTable()
+        const oneRow = parts.table.implicitHeight
+        ConnectionsRig.openConnection(14)
+        tryCompare(parts.table, "implicitHeight", oneRow + 78)
+        compare(findChild(parts.table, "verticalScrollBar").policy, ScrollBar.AlwaysOff)
+    }
+}
