@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
         auto speedtest = world->inNet([&] { return std::make_unique<speedtest_standin::SpeedtestServer>(options); });
         speedtest->update(
             [&](speedtest_standin::Options& o) { o.lists[0] = {speedtest->server("5", NetnsWorld::kSpeedtest)}; });
+        // The path through the routers is shorter than a millisecond; a
+        // latency answer within its millisecond measures as none, and a
+        // server without a latency is one that did not respond.
+        speedtest->set_latency_delay(speedtest->server("5", NetnsWorld::kSpeedtest).host, std::chrono::milliseconds(3));
         auto https = world->listen("1.1.1.1", 443);
         if (!https) {
             std::fprintf(stderr, "the resolver service's port 443 could not listen\n");

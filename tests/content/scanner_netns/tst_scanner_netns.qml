@@ -87,9 +87,12 @@ HarnessTestCase {
         const onDetails = () => seen.details.push(details.text)
         title.textChanged.connect(onTitle)
         details.textChanged.connect(onDetails)
-        tryCompare(title, "text", "Scanner completed", 180000)
+        // A failed run ends at once; its error is the last detail text.
+        tryVerify(() => title.text === "Scanner completed" || title.text === "Scanner failed!", 180000,
+                  "the scan ends")
         title.textChanged.disconnect(onTitle)
         details.textChanged.disconnect(onDetails)
+        compare(title.text, "Scanner completed", "the scan failed: " + JSON.stringify(seen.details))
         return seen
     }
 
