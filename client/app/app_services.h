@@ -86,6 +86,8 @@ public:
     using QObject::QObject;
     // Null lets go of every server, as above.
     virtual void setServers(AppsRegistry* registry) = 0;
+    // How many servers it lists now.
+    virtual int serverCount() const = 0;
 };
 
 // The multi-internet interfaces model.

@@ -59,6 +59,7 @@ public:
         not_built("The community servers model");
     }
     void setServers(AppsRegistry*) override {}
+    int serverCount() const override { return 0; }
 };
 
 // Starts no discovery, so multi internet cannot be switched on.

@@ -1,7 +1,6 @@
 #include "client/controllers/app_settings.h"
 #include "client/controllers/app_controller.h"
 
-#include <QAbstractItemModel>
 #include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
@@ -251,8 +250,8 @@ QObject* AppController::lastSessionData() const {
 
 void AppController::on_apps_loaded() {
     auto* app = CorvaneApp::instance();
-    auto* model = app != nullptr ? qobject_cast<QAbstractItemModel*>(app->communityServersModel()) : nullptr;
-    const int count = model != nullptr ? model->rowCount(QModelIndex()) : 0;
+    auto* servers = app != nullptr ? app->communityServersModel() : nullptr;
+    const int count = servers != nullptr ? servers->serverCount() : 0;
     if (count != num_community_servers_) {
         num_community_servers_ = count;
         emit numCommunityServersChanged(count);

@@ -33,6 +33,14 @@ int statusOf(const QNetworkReply* reply) {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+// The build's address of one of the service's documents, unless the
+// environment names another under the build setting's name (scripts/run
+// points them at its stand-in).
+QString documentUrl(const char* variable, const char* built) {
+    const QString named = qEnvironmentVariable(variable);
+    return named.isEmpty() ? QString::fromUtf8(built) : named;
+}
+
 }  // namespace
 
 // The body of an XML reply, collected as it arrives; a body past the limit
@@ -77,9 +85,9 @@ private:
 Speedtest::Endpoints Speedtest::Endpoints::fromSettings() {
     Endpoints e;
     e.userAgentPattern = QString::fromUtf8(masked::speedtest_user_agent_pattern());
-    e.configUrl = QString::fromUtf8(masked::speedtest_config_url());
-    e.serverListUrls = {QString::fromUtf8(masked::speedtest_server_list_url1()),
-                        QString::fromUtf8(masked::speedtest_server_list_url2())};
+    e.configUrl = documentUrl("CORVANE_SPEEDTEST_CONFIG_URL", masked::speedtest_config_url());
+    e.serverListUrls = {documentUrl("CORVANE_SPEEDTEST_SERVER_LIST_URL1", masked::speedtest_server_list_url1()),
+                        documentUrl("CORVANE_SPEEDTEST_SERVER_LIST_URL2", masked::speedtest_server_list_url2())};
     e.latencyUrlPattern = QString::fromUtf8(masked::speedtest_latency_url_pattern());
     e.downloadUrlPattern = QString::fromUtf8(masked::speedtest_download_url_pattern());
     e.serverSettingsElement = QString::fromUtf8(masked::speedtest_server_settings_element());

@@ -81,6 +81,7 @@ public:
     explicit CommunityServersModelHolder(QObject* parent)
         : CommunityServersModelService(parent), model_(new CommunityServersModel(this)) {}
     void setServers(AppsRegistry* registry) override { model_->setServers(registry); }
+    int serverCount() const override { return model_->rowCount(QModelIndex()); }
     CommunityServersModel* model() const { return model_; }
 
 private:

@@ -108,6 +108,8 @@ class FakeCommunityServersModel : public CommunityServersModelService, public Ca
 public:
     using CommunityServersModelService::CommunityServersModelService;
     void setServers(AppsRegistry* registry) override { add(registry ? "setServers" : "setServers(null)"); }
+    int serverCount() const override { return server_count; }
+    int server_count = 0;
 };
 
 class FakeNetworkInterfaces : public NetworkInterfacesService, public CallLog {

@@ -195,6 +195,23 @@ private slots:
         QCOMPARE(reports, 1);
     }
 
+    // The count the sidebar shows the community servers page by is the
+    // application's list's, read again each time the apps load.
+    void communityServersCountFollowsTheLoadedList() {
+        AppController controller;
+        QSignalSpy changed(&controller, &AppController::numCommunityServersChanged);
+        QVERIFY(services_->community_model != nullptr);
+        services_->community_model->server_count = 3;
+        emit app()->appsLoaded();
+        QCOMPARE(controller.numCommunityServers(), 3);
+        emit app()->appsLoaded();
+        services_->community_model->server_count = 0;
+        emit app()->appsLoaded();
+        QCOMPARE(controller.numCommunityServers(), 0);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[0][0].toInt(), 3);
+    }
+
     void openUrlRefusesOtherSchemes() {
         AppController controller;
         QStringList opened;

@@ -32,6 +32,11 @@ struct NetnsWorld {
     std::map<std::string, std::unique_ptr<dns_standin::DnsServer>> dns;
     std::string failure;
 
+    // Makes the world and moves the calling thread into the client
+    // namespace for good; call it once in main before any thread starts.
+    static void make();
+    // Takes the world down (at the end of main).
+    static void destroy();
     // Null, with the reason in skipReason(), when the world could not be made.
     static NetnsWorld* get();
     static const std::string& skipReason();

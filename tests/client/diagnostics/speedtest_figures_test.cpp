@@ -50,6 +50,30 @@ TEST(SpeedtestRequests, AddACacheItemToTheQueryAndTheHeaders) {
     EXPECT_NEAR(static_cast<double>(second), static_cast<double>(nowTwice), 2e7);
 }
 
+// The service's documents come from the build unless the environment
+// names others (as scripts/run does for its stand-in); the test servers'
+// own addresses always come from the lists.
+TEST(SpeedtestEndpoints, TheEnvironmentNamesTheServiceDocuments) {
+    const char* variables[] = {"CORVANE_SPEEDTEST_CONFIG_URL", "CORVANE_SPEEDTEST_SERVER_LIST_URL1",
+                               "CORVANE_SPEEDTEST_SERVER_LIST_URL2"};
+    for (const char* variable : variables) qunsetenv(variable);
+    const Speedtest::Endpoints built = Speedtest::Endpoints::fromSettings();
+    ASSERT_EQ(built.serverListUrls.size(), 2);
+    EXPECT_TRUE(built.configUrl.startsWith(QStringLiteral("http"))) << built.configUrl.toStdString();
+
+    qputenv(variables[0], "http://127.0.0.1:8081/config.xml");
+    qputenv(variables[1], "http://127.0.0.1:8081/servers.xml");
+    qputenv(variables[2], "");  // empty: the build's
+    const Speedtest::Endpoints named = Speedtest::Endpoints::fromSettings();
+    for (const char* variable : variables) qunsetenv(variable);
+    EXPECT_EQ(named.configUrl, QStringLiteral("http://127.0.0.1:8081/config.xml"));
+    EXPECT_EQ(named.serverListUrls,
+              QStringList({QStringLiteral("http://127.0.0.1:8081/servers.xml"), built.serverListUrls[1]}));
+    EXPECT_EQ(named.latencyUrlPattern, built.latencyUrlPattern);
+    EXPECT_EQ(named.downloadUrlPattern, built.downloadUrlPattern);
+    EXPECT_EQ(named.userAgentPattern, built.userAgentPattern);
+}
+
 TEST(SpeedtestConfig, NeedsOneClientWithAddressAndProvider) {
     const auto ok = Speedtest::parseConfig(
         configWith({{"ip", "203.0.113.7"}, {"isp", "Net & Co"}, {"lat", "38.5"}, {"lon", "-9.25"}}), kSettings);

@@ -256,6 +256,21 @@ private slots:
         QCOMPARE(ids(proxy), (QList<uint>{3, 8, 5}));
     }
 
+    // The application object's holder of the list answers how many servers
+    // it lists (the sidebar shows the page only when there are some).
+    void communityServersHolderCountsItsRows() {
+        loadApps();
+        addServer(3, 12, "Alpha Arena", "Shooters", {"FPS"}, 300);
+        addServer(5, 0, "beta", "Racing Legends", {"racing"}, std::nullopt);
+        CommunityServersModelHolder holder(nullptr);
+        QCOMPARE(holder.serverCount(), 0);
+        holder.setServers(fixture->registry.get());
+        QCOMPARE(holder.serverCount(), 2);
+        QCOMPARE(holder.model()->rowCount(), 2);
+        holder.setServers(nullptr);
+        QCOMPARE(holder.serverCount(), 0);
+    }
+
     void sessionDurationTexts_data() {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");

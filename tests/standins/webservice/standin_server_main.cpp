@@ -254,18 +254,40 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
         }
     }
     if (full) {
-        // Community servers of the third game, on loopback (network order).
+        // Community servers of the third game, on loopback (network order),
+        // with what their cards show: a host, a description, genres and an
+        // age for the sorts (pictures are the client's default).
         const std::uint32_t loopback = htonl(0x7f000001);
-        for (const auto& [id, name] : {std::pair{301, "Arena Classic"}, std::pair{302, "Arena Hardcore"},
-                                       std::pair{303, "Arena Weekend"}}) {
+        struct Community {
+            int id;
+            const char* name;
+            const char* description;
+            std::vector<const char*> genres;
+            const char* partner;
+            std::int64_t created_at;
+        };
+        const Community communities[] = {
+            {301, "Arena Classic", "The original rules, round after round, on the classic maps.",
+             {"FPS", "Shooter"}, "Stand-in Hosting", 1700000000},
+            {302, "Arena Hardcore", "One life a round, no radar, friendly fire on.", {"FPS", "Survivor"},
+             "Stand-in Hosting", 1710000000},
+            {303, "Arena Weekend", "Open from Friday to Sunday: team play with the community.", {"CoOp", "TPS"},
+             "Weekend League", 1720000000},
+        };
+        for (const Community& c : communities) {
             auto* server = data.add_sorted_community_servers();
-            server->set_id(id);
+            server->set_id(c.id);
             server->set_original_app_id(3);
-            server->set_name(name);
+            server->set_name(c.name);
             server->set_game_name("Stand-in Arena");
+            server->set_description(c.description);
+            server->set_category("Game");
+            for (const char* genre : c.genres) server->add_genre_names(genre);
+            server->set_partner_name(c.partner);
+            server->set_created_at_timestamp(c.created_at);
             server->add_allowed_fs_ids(10);
             server->set_ipv4(loopback);
-            server->set_port(27015 + static_cast<std::uint32_t>(id - 301));
+            server->set_port(27015 + static_cast<std::uint32_t>(c.id - 301));
             server->set_status(proto::CommunityServer::COMMUNITY_SERVER_STATUS_ONLINE);
         }
     }
