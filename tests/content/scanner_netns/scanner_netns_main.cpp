@@ -36,6 +36,7 @@
 #include "client/models/model_types.h"
 #include "client/platform/model/system_model.h"
 #include "fakes/diagnostics_controller_fake.h"
+#include "flow_engine.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/client/diagnostics/netns_world.h"
@@ -81,16 +82,8 @@ public:
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        corvane::harness::Harness::logEngineWarnings(engine);
-        QQmlContext* context = engine->rootContext();
+        QQmlContext* context = corvane::flow::prepare_engine(engine);
         CorvaneApp* app = CorvaneApp::instance();
-        context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-        context->setContextProperty(QStringLiteral("LoginController"), new LoginController(engine));
-        context->setContextProperty(QStringLiteral("AppController"), new AppController(engine));
-        context->setContextProperty(QStringLiteral("OnBoardingController"), new OnBoardingController(engine));
-        context->setContextProperty(QStringLiteral("ProfileController"), new ProfileController(engine));
         context->setContextProperty(QStringLiteral("FpsBoostController"), new FpsBoostController(app, engine));
         context->setContextProperty(QStringLiteral("AppIconsController"), new AppIconsController(engine));
         // The scanner as the program makes it, over the application's store.
