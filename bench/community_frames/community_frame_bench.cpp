@@ -19,7 +19,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
-#include <QSurfaceFormat>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -38,6 +37,7 @@
 #include "client/core/build_info.h"
 #include "client/models/model_types.h"
 #include "community_servers_rig.h"
+#include "controllers/frame_latency.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
@@ -152,13 +152,7 @@ void report(const char* name, const Figures& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    corvane::bench::prepare_frame_timing();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
 

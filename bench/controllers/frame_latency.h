@@ -143,12 +143,7 @@ inline void wait(int ms) {
 // rather than at the display's rate.
 inline void prepare_frame_timing() {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    render_unthrottled();
 }
 
 // One window of a benchmark, made from its scene file with the property

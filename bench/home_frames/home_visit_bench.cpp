@@ -129,8 +129,7 @@ void report(const char* name, const std::vector<Visit>& visits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    render_unthrottled();
+    corvane::bench::prepare_frame_timing();
     const int visits = argc > 1 ? std::max(5, std::atoi(argv[1])) : 40;
     const int recentCount = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
 
@@ -206,7 +205,10 @@ int main(int argc, char** argv) {
     }
     auto* loader = window->findChild<QObject*>(QStringLiteral("pagesLoader"));
     Frames frames(window);
-    const QString home = QStringLiteral("qrc:/qt/qml/corvane/content/views/HomePage/HomePage.qml");
+    // HOME_URL names another page file to measure in its place (a variant under study).
+    const QString variant = qEnvironmentVariable("HOME_URL");
+    const QString home =
+        variant.isEmpty() ? QStringLiteral("qrc:/qt/qml/corvane/content/views/HomePage/HomePage.qml") : variant;
     const QString bare = QUrl::fromLocalFile(QStringLiteral(CORVANE_BENCH_BARE_PAGE)).toString();
 
     // The first visit warms the caches and gives the column's height, once

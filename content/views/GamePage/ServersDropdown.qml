@@ -318,7 +318,8 @@ Item {
                         id: rectContinent
                         objectName: "rectContinent"
 
-                        readonly property var entry: modelData
+                        // The delegate outlives its model row for a moment while the list is torn down.
+                        readonly property var entry: modelData === undefined || modelData === null ? ({}) : modelData
                         readonly property bool isCommunity: root.serverType === "community"
                         readonly property string regionCode: entry.regionCode === undefined ? "" : entry.regionCode
 

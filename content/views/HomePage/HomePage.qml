@@ -32,6 +32,7 @@ Corvane_Page {
     }
 
     Component.onCompleted: {
+        featureTour.active = !AppController.discordModalShown
         ispModal.active = ProfileController.ispContractUpdated === true
         if (SysMonController.enabled) {
             SysMonController.start()
@@ -63,8 +64,15 @@ Corvane_Page {
         }
     }
 
-    DiscordModal {
-        id: discordModal
+    // The feature tour is made only for a user who has not dismissed it; once
+    // made it stays for the page's life, as it closes itself.
+    Loader {
+        id: featureTour
+        objectName: "featureTourLoader"
+        active: false
+        sourceComponent: DiscordModal {
+            parent: homePage
+        }
     }
 
     Loader {
@@ -116,14 +124,24 @@ Corvane_Page {
             }
         }
 
-        // What lies below the fold is built right after the page's first
-        // frame, so that a visit shows the page without waiting for it.
+        // What lies below the fold is started once the window has drawn the
+        // page and built in the frames after, so that a visit shows the page
+        // without waiting for it.
         Loader {
             id: belowFold
             objectName: "belowFold"
             asynchronous: true
+            active: false
             Layout.preferredWidth: containerRoot.width
             Layout.preferredHeight: item ? item.implicitHeight : 0
+
+            Connections {
+                target: belowFold.Window.window
+                enabled: !belowFold.active
+                function onFrameSwapped() {
+                    belowFold.active = true
+                }
+            }
 
             sourceComponent: ColumnLayout {
                 spacing: 0

@@ -261,8 +261,10 @@ HarnessTestCase {
         compare(child(page, "serversDropdown").visible, true)
         compare(child(page, "serversDropdownAuto").visible, false)
         compare(child(page, "rectAttention").visible, true)
+        // The cards were made anew: the click waits for their column to lay them out.
+        waitForItemPolished(child(page, "step4"))
         mouseClick(card(page, "community"))
-        compare(child(page, "serversDropdownCommunity").visible, true)
+        tryCompare(child(page, "serversDropdownCommunity"), "visible", true)
         compare(test.writes, [])
         page.setTabSelected("satellite", true)
         for (const type of ["automatic", "manual", "community"])
