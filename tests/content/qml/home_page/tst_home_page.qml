@@ -413,6 +413,8 @@ HarnessTestCase {
         LinkGateway.communityInviteUrl = "https://invite.corvane.test/abc"
         const help = make(helpComponent)
         waitForRendering(help)
+        // The list makes its cards once the layout has given it its width.
+        tryVerify(() => findChild(help, data.card) !== null, 5000, data.card)
         for (const area of ["mouseAreaHelpCenterText", "mouseAreaHelpCenterIcon"]) {
             AppController.clearCalls()
             main.harnessCalls = []
