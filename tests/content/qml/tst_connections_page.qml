@@ -497,7 +497,8 @@ HarnessTestCase {
         const tree = findChild(page, "treeView")
         verify(tree)
         waitForItemPolished(tree)
-        return { page: page, flick: page.flickable, tree: tree, rowsArea: findChild(page, "rowsArea"), ids: ids }
+        return { holder: holder, page: page, flick: page.flickable, tree: tree, rowsArea: findChild(page, "rowsArea"),
+                 ids: ids }
     }
 
     // The rows' top in the page's scroll area.
@@ -558,6 +559,13 @@ HarnessTestCase {
         names.splice(30, 1)
         tryCompare(parts.tree, "rows", 39)
         checkRowsInView(parts, names)
+
+        // The page's height changes, down to nothing and back.
+        for (const height of [450, 0, 1000]) {
+            parts.holder.height = height
+            if (height > 0)
+                checkRowsInView(parts, names)
+        }
 
         // The wheel over the table scrolls the page.
         const before = parts.flick.contentY
