@@ -312,8 +312,9 @@ int main(int argc, char** argv) {
 
     // ---- The connections table ----
     // One case: the table over `source` (the live model, or the static copy
-    // when `changes` is false), every app row expanded when asked, then
-    // `rounds` frames, each after new traffic and the model's refresh.
+    // when `changes` is false) in a scroll area as the page holds it, every
+    // app row expanded when asked, then `rounds` frames, each after new
+    // traffic and the model's refresh.
     std::mt19937 rng(11);
     const auto runTable = [&](QAbstractItemModel* source, bool expanded, bool changes, bool repick, int rounds) {
         auto* context = new QQmlContext(engine.rootContext());
@@ -323,9 +324,10 @@ int main(int argc, char** argv) {
 import QtQuick
 import corvane
 Flickable {
+    id: page
     property alias table: table
     width: 1400; height: 880; contentHeight: table.implicitHeight
-    ConnectionsClosed { id: table; width: 1300 }
+    ConnectionsClosed { id: table; width: 1300; viewport: page }
 })", QUrl(QStringLiteral("qrc:/bench/Table.qml")));
         QObject* table = component.create(context);
         if (table == nullptr) {

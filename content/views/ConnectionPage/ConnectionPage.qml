@@ -70,7 +70,9 @@ Corvane_Page {
             visible: active
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter
-            sourceComponent: ConnectionsClosed {}
+            sourceComponent: ConnectionsClosed {
+                viewport: connectionPage.flickable
+            }
         }
     }
 }

@@ -475,4 +475,133 @@ HarnessTestCase {
         tryCompare(parts.table, "implicitHeight", oneRow + 78)
         compare(findChild(parts.table, "verticalScrollBar").policy, ScrollBar.AlwaysOff)
     }
+
+    // ---- The table on the page: only the rows in view ----
+
+    // `count` apps with one connection each (the first with three), the
+    // page open over them; answers the parts and the connections' ids in
+    // the order of the table's rows.
+    function pageWithManyRows(count) {
+        const apps = []
+        for (let i = 0; i < count; ++i)
+            apps.push({ id: 200 + i, name: "App " + i, enabled: true })
+        ConnectionsRig.setApps(apps)
+        AppController.hasEnabledApps = true
+        const ids = []
+        for (let i = 0; i < count; ++i)
+            ids.push(ConnectionsRig.openConnection(200 + i))
+        ConnectionsRig.openConnection(200)
+        ConnectionsRig.openConnection(200)
+        const holder = createTemporaryObject(pageComponent, test)
+        const page = holder.page
+        const tree = findChild(page, "treeView")
+        verify(tree)
+        waitForItemPolished(tree)
+        return { holder: holder, page: page, flick: page.flickable, tree: tree, rowsArea: findChild(page, "rowsArea"),
+                 ids: ids }
+    }
+
+    // The rows' top in the page's scroll area.
+    function rowsTop(parts) {
+        return parts.rowsArea.mapToItem(parts.flick, 0, 0).y
+    }
+
+    // The table made the rows the page shows and at most a screenful more,
+    // each where its place in the column is and with its own app's texts.
+    function checkRowsInView(parts, names) {
+        waitForItemPolished(parts.tree)
+        const top = rowsTop(parts)
+        const height = parts.flick.height
+        const first = Math.max(0, Math.floor(-top / 78))
+        const last = Math.min(names.length - 1, Math.ceil((height - top) / 78) - 1)
+        verify(first <= last, "some rows in view")
+        let made = 0
+        for (let row = 0; row < names.length; ++row) {
+            const item = parts.tree.itemAtCell(Qt.point(0, row))
+            if (row >= first && row <= last)
+                verify(item, "row " + row + " in view is made")
+            if (!item)
+                continue
+            ++made
+            const y = item.mapToItem(parts.flick, 0, 0).y
+            compare(y, top + row * 78, "row " + row + " at its place")
+            verify(y > -height && y < 2 * height, "row " + row + " made within a screen of the view")
+            compare(label(parts.tree, row, 0).text, names[row], "row " + row + " shows its app")
+        }
+        verify(made <= Math.ceil(height / 78) + 1, made + " rows made")
+        return { first: first, last: last }
+    }
+
+    function test_tableMakesOnlyTheRowsInView() {
+        const parts = pageWithManyRows(40)
+        const names = []
+        for (let i = 0; i < 40; ++i)
+            names.push("App " + i)
+        const column = findChild(parts.page, "containerRoot")
+        const table = findChild(parts.page, "connectionsClosed")
+        const header = findChild(table, "horizontalHeader").height + 12 + 1 + 50
+        compare(table.height, header + 40 * 78, "the table keeps the height of all its rows in the column")
+        compare(parts.rowsArea.height, 40 * 78)
+        verify(parts.page.scrollEnabled)
+        verify(!parts.tree.interactive, "the page's scroll area takes the wheel and drags")
+        checkRowsInView(parts, names)
+
+        // Scrolled into the middle, to the end and back.
+        for (const y of [900, 1777, parts.flick.contentHeight - parts.flick.height, 0]) {
+            parts.flick.contentY = y
+            checkRowsInView(parts, names)
+        }
+
+        // Rows that come and go while scrolled.
+        parts.flick.contentY = 1777
+        checkRowsInView(parts, names)
+        ConnectionsRig.closeConnection(parts.ids[30])
+        names.splice(30, 1)
+        tryCompare(parts.tree, "rows", 39)
+        checkRowsInView(parts, names)
+
+        // The page's height changes, down to nothing and back.
+        for (const height of [450, 0, 1000]) {
+            parts.holder.height = height
+            if (height > 0)
+                checkRowsInView(parts, names)
+        }
+
+        // The wheel over the table scrolls the page.
+        const before = parts.flick.contentY
+        mouseWheel(parts.flick, 600, parts.flick.height / 2, 0, -240)
+        tryVerify(() => parts.flick.contentY > before + 50, 3000, "the page scrolled")
+        tryVerify(() => !parts.flick.moving)
+        checkRowsInView(parts, names)
+    }
+
+    function test_rowsAfterScrollingTakeHoverAndClicks() {
+        const parts = pageWithManyRows(40)
+        parts.flick.contentY = 1234
+        waitForItemPolished(parts.tree)
+        const top = rowsTop(parts)
+        const row = Math.floor((parts.flick.height / 2 - top) / 78)
+        verify(row > 5, "a row far below the table's top: " + row)
+        const y = top + row * 78 + 39
+
+        mouseMove(parts.flick, 700, y)
+        tryCompare(parts.tree, "hoveredRow", row)
+        for (let column = 0; column < 8; ++column)
+            compare(findChild(cell(parts.tree, row, column), "cellBackground").color, "#212630")
+
+        mouseClick(parts.flick, 700, y)
+        compare(main.harnessCalls.length, 1)
+        compare(main.harnessCalls[0].args[2].connectionId, parts.ids[row])
+        compare(main.harnessCalls[0].args[2].gameName, "App " + row)
+
+        // The first app's row, scrolled back to the top, expands on a click.
+        parts.flick.contentY = 0
+        waitForItemPolished(parts.tree)
+        mouseClick(parts.flick, 700, rowsTop(parts) + 39)
+        verify(parts.tree.isExpanded(0))
+        tryCompare(parts.tree, "rows", 42)
+        waitForItemPolished(parts.tree)
+        compare(label(parts.tree, 1, 0).text, "App 0", "its other connections below it")
+        compare(label(parts.tree, 3, 0).text, "App 1")
+    }
 }

@@ -6,7 +6,8 @@ import corvane
 
 // The table of the connections open right now: one row per app showing its
 // current connection, which expands to the app's other connections. It
-// grows with its rows (the page scrolls, not the table). A click on a row
+// grows with its rows (the page scrolls, not the table), but makes only the
+// rows the page's scroll area shows (`viewport`). A click on a row
 // without other connections, or on any row's details glyph, opens that
 // connection's details; a click elsewhere on an app row with other
 // connections expands or collapses it. Names come from the service and are
@@ -50,6 +51,9 @@ Rectangle {
             return display === "?" ? "?" : qsTr("%1 ms").arg(display)
         return String(display)
     }
+
+    // The page's scroll area the table sits in; none: every row is made.
+    property Flickable viewport: null
 
     readonly property var largeWidths: [211, 211, 211, 120, 140, 140, 120, 68, 24]
     readonly property var compactWidths: [153, 153, 153, 79, 111, 111, 79, 44, 24]
@@ -104,280 +108,314 @@ Rectangle {
             color: "#212630"
         }
 
-        TreeView {
-            id: treeView
-            objectName: "treeView"
+        // The rows take their full height in the column, while the table
+        // itself covers only the slice of them the page shows and follows the
+        // page's scroll: Qt's table makes a delegate for every cell within its
+        // own height and, on each change of the model, visits every delegate
+        // it has made, so a table as tall as hundreds of rows would make and
+        // visit thousands of cells every second.
+        Item {
+            id: rowsArea
+            objectName: "rowsArea"
 
-            property int hoveredRow: -1
+            // The top of the page's visible part in the rows' coordinates, and
+            // its height; with no scroll area around, all of the rows.
+            readonly property real visibleTop: {
+                const viewport = root.viewport
+                if (!viewport)
+                    return 0
+                let y = 0
+                let item = rowsArea
+                for (; item && item !== viewport; item = item.parent)
+                    y += item.y
+                return item ? -y : 0
+            }
+            readonly property real visibleHeight: root.viewport ? root.viewport.height : implicitHeight
 
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            implicitHeight: contentHeight
-            model: connectionsModel
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            columnWidthProvider: column => (resizeAspectRatio >= 1 ? root.largeWidths : root.compactWidths)[column]
+            implicitHeight: treeView.contentHeight
 
-            onWidthChanged: forceLayout()
+            TreeView {
+                id: treeView
+                objectName: "treeView"
 
-            Connections {
-                target: main
-                function onResizeAspectRatioChanged() { treeView.forceLayout() }
-            }
+                property int hoveredRow: -1
 
-            HoverHandler {
-                onHoveredChanged: {
-                    if (!hovered)
-                        treeView.hoveredRow = -1
-                }
-            }
+                width: parent.width
+                height: Math.min(rowsArea.visibleHeight, contentHeight)
+                y: Math.max(0, Math.min(rowsArea.visibleTop, contentHeight - height))
+                // The rows at the table's top are those at its place in the
+                // column; the page's scroll area takes the wheel and drags.
+                contentY: y
+                interactive: false
+                model: connectionsModel
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                columnWidthProvider: column => (resizeAspectRatio >= 1 ? root.largeWidths : root.compactWidths)[column]
 
-            ScrollBar.vertical: ScrollBar {
-                id: verticalScrollBar
-                objectName: "verticalScrollBar"
-                policy: treeView.contentHeight > treeView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            }
+                onWidthChanged: forceLayout()
 
-            delegate: TreeViewDelegate {
-                id: treeViewDelegate
-
-                required property int column
-                property bool details: false
-                readonly property bool appRow: depth === 0
-                readonly property var cellValue: model.display
-
-                implicitHeight: 78
-                hoverEnabled: true
-                indicator: null
-                contentItem: null
-                leftPadding: 0
-                rightPadding: 0
-
-                onHoveredChanged: {
-                    if (hovered)
-                        treeView.hoveredRow = row
+                Connections {
+                    target: main
+                    function onResizeAspectRatioChanged() { treeView.forceLayout() }
                 }
 
-                onClicked: {
-                    if (!hasChildren || details) {
-                        pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
-                                             "ConnectionDetails",
-                                             { connectionId: model.id, gameName: model.gameName,
-                                               gameIcon: model.appIcon })
-                    } else {
-                        treeView.toggleExpanded(row)
+                HoverHandler {
+                    onHoveredChanged: {
+                        if (!hovered)
+                            treeView.hoveredRow = -1
                     }
                 }
 
-                background: Rectangle {
-                    id: background
-                    objectName: "cellBackground"
-                    color: treeViewDelegate.row === treeView.hoveredRow ? "#212630"
-                                                                       : treeViewDelegate.appRow ? "#111317" : "#0B0C0F"
+                // The page's bar scrolls the rows: the table shows none of its own.
+                ScrollBar.vertical: ScrollBar {
+                    id: verticalScrollBar
+                    objectName: "verticalScrollBar"
+                    policy: ScrollBar.AlwaysOff
+                }
 
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
+                delegate: TreeViewDelegate {
+                    id: treeViewDelegate
+
+                    required property int column
+                    property bool details: false
+                    readonly property bool appRow: depth === 0
+                    readonly property var cellValue: model.display
+
+                    implicitHeight: 78
+                    hoverEnabled: true
+                    indicator: null
+                    contentItem: null
+                    leftPadding: 0
+                    rightPadding: 0
+
+                    onHoveredChanged: {
+                        if (hovered)
+                            treeView.hoveredRow = row
                     }
 
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.rightMargin: 12
-                        spacing: 8
+                    onClicked: {
+                        if (!hasChildren || details) {
+                            pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+                                                 "ConnectionDetails",
+                                                 { connectionId: model.id, gameName: model.gameName,
+                                                   gameIcon: model.appIcon })
+                        } else {
+                            treeView.toggleExpanded(row)
+                        }
+                    }
 
-                        Loader {
-                            id: iconLoader
-                            objectName: "iconLoader"
-                            visible: (treeViewDelegate.column === 0 && treeViewDelegate.appRow)
-                                     || treeViewDelegate.column === 4 || treeViewDelegate.column === 5
-                            active: visible
-                            Layout.leftMargin: treeViewDelegate.column === 0 ? 12 : 0
-                            Layout.alignment: Qt.AlignVCenter
+                    background: Rectangle {
+                        id: background
+                        objectName: "cellBackground"
+                        color: treeViewDelegate.row === treeView.hoveredRow ? "#212630"
+                                                                           : treeViewDelegate.appRow ? "#111317" : "#0B0C0F"
 
-                            sourceComponent: Image {
-                                objectName: "cellIcon"
-                                width: 20
-                                height: 20
-                                smooth: true
-                                source: treeViewDelegate.column === 0
-                                        ? (treeViewDelegate.model.appIcon || "")
-                                        : root.iconTableProvider(treeViewDelegate.column, "",
-                                                                 treeViewDelegate.model.usesMultiInternet)
-
-                                HoverHandler {
-                                    id: mouseAreaIconLabelDelegate
-                                    enabled: treeViewDelegate.model.usesMultiInternet === true
-                                    cursorShape: Qt.PointingHandCursor
-                                }
-
-                                CorvaneToolTip {
-                                    objectName: "multiInternetToolTip"
-                                    title: qsTr("Multi internet enabled")
-                                    description: qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
-                                    visible: mouseAreaIconLabelDelegate.hovered
-                                             && treeViewDelegate.model.usesMultiInternet === true
-                                }
-                            }
+                        HoverHandler {
+                            cursorShape: Qt.PointingHandCursor
                         }
 
-                        Loader {
-                            objectName: "flagLoader"
-                            visible: treeViewDelegate.column === 1 && treeViewDelegate.appRow && resizeAspectRatio >= 1
-                            active: visible
-                            Layout.alignment: Qt.AlignVCenter
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.rightMargin: 12
+                            spacing: 8
 
-                            sourceComponent: Image {
-                                objectName: "flag"
-                                width: 20
-                                height: 20
-                                smooth: true
-                                fillMode: Image.PreserveAspectFit
-                                source: treeViewDelegate.model.countryCode
-                                        ? root.iconTableProvider(1, treeViewDelegate.model.countryCode) : ""
-                            }
-                        }
+                            Loader {
+                                id: iconLoader
+                                objectName: "iconLoader"
+                                visible: (treeViewDelegate.column === 0 && treeViewDelegate.appRow)
+                                         || treeViewDelegate.column === 4 || treeViewDelegate.column === 5
+                                active: visible
+                                Layout.leftMargin: treeViewDelegate.column === 0 ? 12 : 0
+                                Layout.alignment: Qt.AlignVCenter
 
-                        Loader {
-                            objectName: "glyphLoader"
-                            visible: (treeViewDelegate.column === 2 || treeViewDelegate.column === 3
-                                      || treeViewDelegate.column === 6) && resizeAspectRatio >= 1
-                            active: visible
-                            Layout.alignment: Qt.AlignVCenter
-
-                            sourceComponent: Item {
-                                width: 20
-                                height: 20
-
-                                Text {
-                                    objectName: "columnGlyph"
-                                    y: 3
+                                sourceComponent: Image {
+                                    objectName: "cellIcon"
                                     width: 20
                                     height: 20
-                                    color: "#555C68"
-                                    font.family: main.fontAwesome
-                                    font.pixelSize: 16
-                                    text: root.iconTableProvider(treeViewDelegate.column, treeViewDelegate.cellValue)
+                                    smooth: true
+                                    source: treeViewDelegate.column === 0
+                                            ? (treeViewDelegate.model.appIcon || "")
+                                            : root.iconTableProvider(treeViewDelegate.column, "",
+                                                                     treeViewDelegate.model.usesMultiInternet)
+
+                                    HoverHandler {
+                                        id: mouseAreaIconLabelDelegate
+                                        enabled: treeViewDelegate.model.usesMultiInternet === true
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+
+                                    CorvaneToolTip {
+                                        objectName: "multiInternetToolTip"
+                                        title: qsTr("Multi internet enabled")
+                                        description: qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
+                                        visible: mouseAreaIconLabelDelegate.hovered
+                                                 && treeViewDelegate.model.usesMultiInternet === true
+                                    }
                                 }
                             }
-                        }
 
-                        Loader {
-                            objectName: "labelLoader"
-                            visible: treeViewDelegate.cellValue !== undefined && treeViewDelegate.column !== 7
-                                     && treeViewDelegate.column !== 8
-                            active: visible
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignVCenter
-                            Layout.leftMargin: treeViewDelegate.column === 0 && !treeViewDelegate.hasChildren
-                                               ? 12 : 0
+                            Loader {
+                                objectName: "flagLoader"
+                                visible: treeViewDelegate.column === 1 && treeViewDelegate.appRow && resizeAspectRatio >= 1
+                                active: visible
+                                Layout.alignment: Qt.AlignVCenter
 
-                            sourceComponent: Text {
-                                id: labelTreeView
-                                objectName: "labelTreeView"
-                                text: root.labelText(treeViewDelegate.column, treeViewDelegate.cellValue)
-                                textFormat: Text.PlainText
-                                color: treeViewDelegate.appRow ? "#F5F5F6" : "#555C68"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 14
-                                font.weight: 400
-                                elide: Text.ElideRight
-                                wrapMode: Text.WrapAnywhere
-                                maximumLineCount: 2
-
-                                HoverHandler {
-                                    id: mouseAreaIconLabelDelegateConnection
-                                    cursorShape: Qt.PointingHandCursor
-                                }
-
-                                CorvaneToolTip {
-                                    objectName: "labelToolTip"
-                                    title: Scripts.escapeText(labelTreeView.text)
-                                    visible: mouseAreaIconLabelDelegateConnection.hovered
-                                             && treeViewDelegate.column === 0 && treeViewDelegate.appRow
-                                             && labelTreeView.truncated
+                                sourceComponent: Image {
+                                    objectName: "flag"
+                                    width: 20
+                                    height: 20
+                                    smooth: true
+                                    fillMode: Image.PreserveAspectFit
+                                    source: treeViewDelegate.model.countryCode
+                                            ? root.iconTableProvider(1, treeViewDelegate.model.countryCode) : ""
                                 }
                             }
-                        }
 
-                        Loader {
-                            id: connectionsCount
-                            objectName: "connectionsCount"
-                            active: treeViewDelegate.column === 0 && treeViewDelegate.appRow
-                                    && treeViewDelegate.model.connections > 0
-                            visible: active
-                            Layout.preferredWidth: treeViewDelegate.model.connections > 99 ? 26 : 22
-                            Layout.preferredHeight: 22
-                            Layout.rightMargin: 12
-                            Layout.alignment: Qt.AlignVCenter
+                            Loader {
+                                objectName: "glyphLoader"
+                                visible: (treeViewDelegate.column === 2 || treeViewDelegate.column === 3
+                                          || treeViewDelegate.column === 6) && resizeAspectRatio >= 1
+                                active: visible
+                                Layout.alignment: Qt.AlignVCenter
 
-                            sourceComponent: Rectangle {
-                                color: "#111317"
-                                radius: 6
-                                border.width: 1
-                                border.color: "#232832"
+                                sourceComponent: Item {
+                                    width: 20
+                                    height: 20
 
-                                Text {
-                                    id: connectionsCountText
-                                    objectName: "connectionsCountText"
-                                    anchors.centerIn: parent
-                                    text: treeViewDelegate.model.connections
-                                    color: "#E0E1E2"
+                                    Text {
+                                        objectName: "columnGlyph"
+                                        y: 3
+                                        width: 20
+                                        height: 20
+                                        color: "#555C68"
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: 16
+                                        text: root.iconTableProvider(treeViewDelegate.column, treeViewDelegate.cellValue)
+                                    }
+                                }
+                            }
+
+                            Loader {
+                                objectName: "labelLoader"
+                                visible: treeViewDelegate.cellValue !== undefined && treeViewDelegate.column !== 7
+                                         && treeViewDelegate.column !== 8
+                                active: visible
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignVCenter
+                                Layout.leftMargin: treeViewDelegate.column === 0 && !treeViewDelegate.hasChildren
+                                                   ? 12 : 0
+
+                                sourceComponent: Text {
+                                    id: labelTreeView
+                                    objectName: "labelTreeView"
+                                    text: root.labelText(treeViewDelegate.column, treeViewDelegate.cellValue)
+                                    textFormat: Text.PlainText
+                                    color: treeViewDelegate.appRow ? "#F5F5F6" : "#555C68"
                                     font.family: "Ubuntu"
                                     font.pixelSize: 14
-                                    font.weight: 500
+                                    font.weight: 400
+                                    elide: Text.ElideRight
+                                    wrapMode: Text.WrapAnywhere
+                                    maximumLineCount: 2
+
+                                    HoverHandler {
+                                        id: mouseAreaIconLabelDelegateConnection
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+
+                                    CorvaneToolTip {
+                                        objectName: "labelToolTip"
+                                        title: Scripts.escapeText(labelTreeView.text)
+                                        visible: mouseAreaIconLabelDelegateConnection.hovered
+                                                 && treeViewDelegate.column === 0 && treeViewDelegate.appRow
+                                                 && labelTreeView.truncated
+                                    }
                                 }
                             }
-                        }
 
-                        Loader {
-                            objectName: "detailsLoader"
-                            visible: treeViewDelegate.column === 7
-                            active: visible
-                            Layout.leftMargin: 12
-                            Layout.alignment: Qt.AlignVCenter
+                            Loader {
+                                id: connectionsCount
+                                objectName: "connectionsCount"
+                                active: treeViewDelegate.column === 0 && treeViewDelegate.appRow
+                                        && treeViewDelegate.model.connections > 0
+                                visible: active
+                                Layout.preferredWidth: treeViewDelegate.model.connections > 99 ? 26 : 22
+                                Layout.preferredHeight: 22
+                                Layout.rightMargin: 12
+                                Layout.alignment: Qt.AlignVCenter
 
-                            sourceComponent: Text {
-                                id: detailsButtonConnections
-                                objectName: "detailsButtonConnections"
-                                text: "\uf06e"
+                                sourceComponent: Rectangle {
+                                    color: "#111317"
+                                    radius: 6
+                                    border.width: 1
+                                    border.color: "#232832"
+
+                                    Text {
+                                        id: connectionsCountText
+                                        objectName: "connectionsCountText"
+                                        anchors.centerIn: parent
+                                        text: treeViewDelegate.model.connections
+                                        color: "#E0E1E2"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.weight: 500
+                                    }
+                                }
+                            }
+
+                            Loader {
+                                objectName: "detailsLoader"
+                                visible: treeViewDelegate.column === 7
+                                active: visible
+                                Layout.leftMargin: 12
+                                Layout.alignment: Qt.AlignVCenter
+
+                                sourceComponent: Text {
+                                    id: detailsButtonConnections
+                                    objectName: "detailsButtonConnections"
+                                    text: "\uf06e"
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 16
+                                    horizontalAlignment: Text.AlignHCenter
+                                    color: mouseAreaDetailsButton.containsMouse ? "#ED585B" : "#EBECED"
+
+                                    MouseArea {
+                                        id: mouseAreaDetailsButton
+                                        objectName: "mouseAreaDetailsButton"
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        acceptedButtons: Qt.NoButton
+                                        cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                        onContainsMouseChanged: treeViewDelegate.details = containsMouse
+                                    }
+
+                                    CorvaneToolTip {
+                                        title: qsTr("Connection details")
+                                        visible: mouseAreaDetailsButton.containsMouse
+                                    }
+                                }
+                            }
+
+                            Text {
+                                objectName: "chevron"
+                                text: "\uf078"
                                 font.family: main.fontAwesome
-                                font.pixelSize: 16
-                                horizontalAlignment: Text.AlignHCenter
-                                color: mouseAreaDetailsButton.containsMouse ? "#ED585B" : "#EBECED"
+                                font.pixelSize: 14
+                                visible: treeViewDelegate.column === 8 && treeViewDelegate.hasChildren
+                                rotation: treeViewDelegate.expanded ? 180 : 0
+                                color: mouseAreaDropDownButton.containsMouse ? "#ED585B" : "#EBECED"
+                                Layout.alignment: Qt.AlignVCenter
 
                                 MouseArea {
-                                    id: mouseAreaDetailsButton
-                                    objectName: "mouseAreaDetailsButton"
+                                    id: mouseAreaDropDownButton
                                     anchors.fill: parent
+                                    enabled: treeViewDelegate.hasChildren
                                     hoverEnabled: true
                                     acceptedButtons: Qt.NoButton
                                     cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                    onContainsMouseChanged: treeViewDelegate.details = containsMouse
                                 }
-
-                                CorvaneToolTip {
-                                    title: qsTr("Connection details")
-                                    visible: mouseAreaDetailsButton.containsMouse
-                                }
-                            }
-                        }
-
-                        Text {
-                            objectName: "chevron"
-                            text: "\uf078"
-                            font.family: main.fontAwesome
-                            font.pixelSize: 14
-                            visible: treeViewDelegate.column === 8 && treeViewDelegate.hasChildren
-                            rotation: treeViewDelegate.expanded ? 180 : 0
-                            color: mouseAreaDropDownButton.containsMouse ? "#ED585B" : "#EBECED"
-                            Layout.alignment: Qt.AlignVCenter
-
-                            MouseArea {
-                                id: mouseAreaDropDownButton
-                                anchors.fill: parent
-                                enabled: treeViewDelegate.hasChildren
-                                hoverEnabled: true
-                                acceptedButtons: Qt.NoButton
-                                cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
                             }
                         }
                     }
