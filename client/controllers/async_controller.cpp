@@ -3,6 +3,10 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
+#include <string>
+
+#include "client/log/log.h"
+
 namespace corvane {
 
 namespace {
@@ -34,10 +38,18 @@ void AsyncController::asyncSetProperty(const QString& property, const QVariant& 
         watcher->deleteLater();
     });
     const QByteArray name = property.toUtf8();
+    ++pending_;
+    // Only a declared property is written on the pool: for any other name
+    // setProperty would add a dynamic property to this object from there.
+    if (metaObject()->indexOfProperty(name.constData()) < 0) {
+        Log::warning("[AsyncController] " + std::string(metaObject()->className()) + " has no property " +
+                     name.toStdString());
+        watcher->setFuture(QtFuture::makeReadyFuture());
+        return;
+    }
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, name, value] {
         setProperty(name.constData(), value);
     }));
-    ++pending_;
 }
 
 void AsyncController::finish(const QString& property) {

@@ -275,6 +275,7 @@ private slots:
         QTRY_COMPARE(finished.size(), 3);
         QVERIFY(control.item.isEnabled());
         QCOMPARE(controller.pendingChanges(), 0);
+        QVERIFY(controller.dynamicPropertyNames().isEmpty());  // nothing added from a pool thread
     }
 
     // ---- OnBoardingController ----

@@ -6,9 +6,10 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
 #include <boost/asio/ip/address.hpp>
+
+#include <thread>
 
 #include <unistd.h>
 
@@ -32,7 +33,7 @@ std::shared_ptr<ProxyConnOwner> owner(std::uint32_t pid, const wchar_t* name) {
     return std::make_shared<ProxyConnOwner>(ProxyConnOwner{pid, name, {}});
 }
 
-// Emits packets on its own thread, like the diversion thread.
+// Emits packets from whatever thread calls send(), like the diversion thread.
 class PacketSource : public QObject {
     Q_OBJECT
 public:
@@ -63,14 +64,12 @@ private slots:
         GameRequestModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         PacketSource source;
-        QThread thread;
-        source.moveToThread(&thread);
         connect(&source, &PacketSource::outbound_packet_intercepted, &model, &GameRequestModel::onOutboundPacket);
         connect(&source, &PacketSource::inbound_packet_intercepted, &model, &GameRequestModel::onInboundPacket);
-        thread.start();
 
+        // The packets come from a plain thread, as from the diversion's own.
         const auto send = [&](std::vector<std::tuple<bool, ProxyConn, std::shared_ptr<ProxyConnOwner>, int>> packets) {
-            QMetaObject::invokeMethod(&source, [&source, packets] { source.send(packets); }, Qt::BlockingQueuedConnection);
+            std::thread([&source, packets] { source.send(packets); }).join();
             QCoreApplication::processEvents();  // the queued slots
         };
 
@@ -83,8 +82,6 @@ private slots:
               {false, flow(5000), owner(99, L"other.exe"), 60},  // a later owner does not count
               {true, flow(5001), owner(41, L"game.exe"), 20},
               {true, flow(5000), owner(41, L"game.exe"), 7}});
-        thread.quit();
-        thread.wait();
 
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.columnCount(), 4);

@@ -177,7 +177,13 @@ TEST_F(ProcessesTest, SnapshotAndMemoryCountersReadAChildWhoseNameHoldsBlanksAnd
         std::find_if(snapshot->begin(), snapshot->end(), [pid](const ProcessEntry& e) { return e.pid == pid; });
     ASSERT_NE(entry, snapshot->end());
     EXPECT_EQ(entry->parent_pid, static_cast<std::uint32_t>(::getpid()));
-    EXPECT_EQ(entry->thread_count, 4u);
+    // The helper's three threads and its main thread; a sanitizer may add a
+    // thread of its own, so the count is the kernel's list of the child's
+    // threads, which the idle child no longer changes.
+    const auto tasks = std::distance(fs::directory_iterator("/proc/" + std::to_string(pid) + "/task"),
+                                     fs::directory_iterator());
+    EXPECT_GE(tasks, 4);
+    EXPECT_EQ(entry->thread_count, static_cast<std::uint32_t>(tasks));
     EXPECT_EQ(entry->exe_file, L"x) 1 (y");
 
     // The resident set is what statm counts, the child being idle.
