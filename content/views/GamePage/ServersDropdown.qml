@@ -318,8 +318,7 @@ Item {
                         id: rectContinent
                         objectName: "rectContinent"
 
-                        // The delegate outlives its model row for a moment while the list is torn down.
-                        readonly property var entry: modelData === undefined || modelData === null ? ({}) : modelData
+                        readonly property var entry: modelData
                         readonly property bool isCommunity: root.serverType === "community"
                         readonly property string regionCode: entry.regionCode === undefined ? "" : entry.regionCode
 
@@ -362,7 +361,9 @@ Item {
                                         height: 30
                                         fillMode: Image.PreserveAspectFit
                                         // The address comes from the service: only a secure one is fetched.
-                                        source: /^https:\/\//i.test(String(rectContinent.entry.providerImage))
+                                        // While the list is torn down the row can be gone before this.
+                                        source: rectContinent && rectContinent.entry
+                                                && /^https:\/\//i.test(String(rectContinent.entry.providerImage))
                                                 ? rectContinent.entry.providerImage : ""
                                     }
                                 }
@@ -393,8 +394,9 @@ Item {
                                 Layout.alignment: Qt.AlignRight
                                 Layout.rightMargin: 16
                                 sourceComponent: Label {
-                                    text: (rectContinent.entry.ping === undefined ? 0 : rectContinent.entry.ping)
-                                          + " ms"
+                                    text: (!rectContinent || !rectContinent.entry
+                                           || rectContinent.entry.ping === undefined
+                                           ? 0 : rectContinent.entry.ping) + " ms"
                                     color: "#878D97"
                                     font.family: "Ubuntu"
                                     font.pixelSize: 12
