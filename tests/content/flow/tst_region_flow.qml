@@ -124,12 +124,17 @@ HarnessTestCase {
         mouseClick(rowWith(child(dropdown, "continentsListView"), "rectContinent", "labelContinent", "Europe"))
         const list = child(dropdown, "serversListView")
         // After the ping pass every European server has a ping, in ascending order.
-        const pings = () => rowsOf(list, "serverRow").map(row => parseInt(child(row, "labelPing").text))
-        tryVerify(() => {
-            const values = pings()
+        const pingTexts = () => rowsOf(list, "serverRow").map(row => child(row, "labelPing").text)
+        const ascending = texts => {
+            const values = texts.map(text => parseInt(text))
             return values.length === 5
                     && values.every((value, i) => !isNaN(value) && (i === 0 || values[i - 1] <= value))
-        }, 60000, "pings in ascending order: " + rowsOf(list, "serverRow").map(row => child(row, "labelPing").text))
+        }
+        // The rows as they are when the wait ends, so a failure tells what the list showed.
+        const deadline = Date.now() + 60000
+        while (!ascending(pingTexts()) && Date.now() < deadline)
+            wait(100)
+        verify(ascending(pingTexts()), "pings in ascending order: " + pingTexts().join(", "))
         const names = rowsOf(list, "serverRow").map(row => child(row, "labelServers").text)
         compare(names.slice().sort(), ["Amsterdam 1", "London 1", "Paris 1", "Warsaw 1", "fs-10"])
         const flags = {}
