@@ -77,7 +77,10 @@ HarnessTestCase {
         verify(Harness.saveScreenshot(item, "GamePageFlow-" + state))
     }
 
+    // A list shown just now gets its size from its layout at the next polish;
+    // until then its rows are made but, clipped away, take no click.
     function rowsOf(view, kind) {
+        tryVerify(() => view.height > 0, 5000, view.objectName + " has its size")
         waitForItemPolished(view)
         const made = []
         for (const item of Array.from(view.contentItem.children)) {

@@ -66,7 +66,10 @@ HarnessTestCase {
         verify(Harness.saveScreenshot(item, "RegionFlow-" + state))
     }
 
+    // A list shown just now gets its size from its layout at the next polish;
+    // until then its rows are made but, clipped away, take no click.
     function rowsOf(view, kind) {
+        tryVerify(() => view.height > 0, 5000, view.objectName + " has its size")
         waitForItemPolished(view)
         const made = []
         for (const item of Array.from(view.contentItem.children)) {
@@ -123,6 +126,9 @@ HarnessTestCase {
         compare(continents, ["North America", "South America", "Europe", "Asia", "Africa", "Oceania"])
         mouseClick(rowWith(child(dropdown, "continentsListView"), "rectContinent", "labelContinent", "Europe"))
         const list = child(dropdown, "serversListView")
+        const stack = child(dropdown, "stack")
+        compare(stack.currentIndex, 1, "the servers of the continent are shown")
+        compare(GamePageController.fsSelectionController.selectedContinent, "EU")
         // After the ping pass every European server has a ping, in ascending order.
         const pingTexts = () => rowsOf(list, "serverRow").map(row => child(row, "labelPing").text)
         const ascending = texts => {
@@ -134,7 +140,8 @@ HarnessTestCase {
         const deadline = Date.now() + 60000
         while (!ascending(pingTexts()) && Date.now() < deadline)
             wait(100)
-        verify(ascending(pingTexts()), "pings in ascending order: " + pingTexts().join(", "))
+        verify(ascending(pingTexts()), "pings in ascending order: [" + pingTexts().join(", ") + "] of "
+               + list.count + " servers, list " + (list.visible ? "shown" : "hidden"))
         const names = rowsOf(list, "serverRow").map(row => child(row, "labelServers").text)
         compare(names.slice().sort(), ["Amsterdam 1", "London 1", "Paris 1", "Warsaw 1", "fs-10"])
         const flags = {}
