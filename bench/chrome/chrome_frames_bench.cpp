@@ -9,6 +9,14 @@
 //    Goal: p99 no more than 8 ms above the baseline's. Three cases: the app
 //    rows collapsed as the page opens them, the same with every app's
 //    busiest connection changing each second, and every row expanded.
+//    Read the two figures knowing how Qt's threaded render loop serves
+//    them: a refresh frame is its own frame's latency (the change, Qt's
+//    5 ms update-request interval counted from the first item made dirty,
+//    polish and sync, then render and swap), while the static copy's frames
+//    follow one another back to back, each sync waiting for the render
+//    thread, so the swap that ends one is mostly the previous frame's and
+//    the update interval overlaps it. Even a refresh whose figures in view
+//    stay the same measured 7-11 ms above the static copy at p50 under Xvfb.
 // 2. The top bar over 1,500 apps: each keystroke of a search sets the
 //    field's text, then the time to the next swapped frame. Baseline: a
 //    text field and a list over a plain QSortFilterProxyModel of the same
