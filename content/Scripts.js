@@ -22,24 +22,39 @@ function pageAnalyticsNames() {
     }
 }
 
-function byteUnits() {
-    return [qsTr("B"), qsTr("KB"), qsTr("MB"), qsTr("GB"), qsTr("TB"), qsTr("PB")]
+// The unit of 1024^index bytes, up to PB. One unit at a time: the
+// connections table formats its figures every second, and each string made
+// here is garbage for the engine to collect.
+function byteUnit(index) {
+    switch (index) {
+    case 0:
+        return qsTr("B")
+    case 1:
+        return qsTr("KB")
+    case 2:
+        return qsTr("MB")
+    case 3:
+        return qsTr("GB")
+    case 4:
+        return qsTr("TB")
+    default:
+        return qsTr("PB")
+    }
 }
 
-function formatByteCount(bytes, units) {
+function formatByteCount(bytes) {
     if (bytes === 0)
-        return "0 " + units[0]
-    const index = Math.min(Math.floor(Math.log(bytes) / Math.log(1024)), units.length - 1)
+        return "0 " + byteUnit(0)
+    const index = Math.min(Math.floor(Math.log(bytes) / Math.log(1024)), 5)
     const value = Number((bytes / Math.pow(1024, index)).toFixed(2))
-    return value + " " + units[index]
+    return value + " " + byteUnit(index)
 }
 
 function formatBytesWithSpeed(totalBytes, bytesPerSecond, singleLine) {
-    const units = byteUnits()
     const total = Number(totalBytes) || 0
-    let text = formatByteCount(total, units)
+    let text = formatByteCount(total)
     if (bytesPerSecond !== undefined)
-        text += (singleLine ? ", " : "\n") + formatByteCount(bytesPerSecond, units) + "/s"
+        text += (singleLine ? ", " : "\n") + formatByteCount(bytesPerSecond) + "/s"
     return text
 }
 

@@ -9,6 +9,14 @@
 //    Goal: p99 no more than 8 ms above the baseline's. Three cases: the app
 //    rows collapsed as the page opens them, the same with every app's
 //    busiest connection changing each second, and every row expanded.
+//    Read the two figures knowing how Qt's threaded render loop serves
+//    them: a refresh frame is its own frame's latency (the change, Qt's
+//    5 ms update-request interval counted from the first item made dirty,
+//    polish and sync, then render and swap), while the static copy's frames
+//    follow one another back to back, each sync waiting for the render
+//    thread, so the swap that ends one is mostly the previous frame's and
+//    the update interval overlaps it. Even a refresh whose figures in view
+//    stay the same measured 7-11 ms above the static copy at p50 under Xvfb.
 // 2. The top bar over 1,500 apps: each keystroke of a search sets the
 //    field's text, then the time to the next swapped frame. Baseline: a
 //    text field and a list over a plain QSortFilterProxyModel of the same
@@ -17,6 +25,9 @@
 // Arguments: the number of refresh rounds (default 60), then which parts
 // run (default "123s": the three table cases and the search), e.g. "3" for
 // the expanded table alone when profiling it.
+//
+// Environment: CHROME_TABLE_DIR, a folder with another ConnectionsClosed.qml
+// to measure in place of the module's.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +43,8 @@
 #include <QtQml>
 
 #include <boost/asio/ip/address.hpp>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -140,6 +153,18 @@ Stats stats(std::vector<double> values) {
     return {at(0.5), at(0.99)};
 }
 
+// The calling thread's CPU time, milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The GUI thread's CPU time spent on the last frameAfter()'s change and on
+// what it moves at once (the model's notices, the bindings they re-run),
+// milliseconds: not load, time the thread is kept off a core is not counted.
+double g_lastChangeCpuMs = 0;
+
 // Runs `change`, then waits for the window's next swapped frame; answers
 // the milliseconds from the change to that frame.
 template <typename Change>
@@ -148,7 +173,9 @@ double frameAfter(QQuickWindow* window, Change change) {
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
     QElapsedTimer timer;
     timer.start();
+    const double cpu = threadCpuMs();
     change();
+    g_lastChangeCpuMs = threadCpuMs() - cpu;
     window->update();
     while (!swapped) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 5);
@@ -319,15 +346,22 @@ int main(int argc, char** argv) {
     const auto runTable = [&](QAbstractItemModel* source, bool expanded, bool changes, bool repick, int rounds) {
         auto* context = new QQmlContext(engine.rootContext());
         context->setContextProperty(QStringLiteral("connectionsModel"), source);
+        // CHROME_TABLE_DIR names a folder holding another ConnectionsClosed.qml
+        // to measure in place of the module's (to compare two versions of it
+        // over one build, runs alternated).
+        const QByteArray variantDir = qgetenv("CHROME_TABLE_DIR");
+        const QByteArray tableType = variantDir.isEmpty() ? "ConnectionsClosed" : "Variant.ConnectionsClosed";
+        const QByteArray variantImport =
+            variantDir.isEmpty() ? QByteArray()
+                                 : "import \"" + QUrl::fromLocalFile(QString::fromLocal8Bit(variantDir)).toEncoded() +
+                                       "\" as Variant\n";
         QQmlComponent component(&engine);
-        component.setData(R"(
-import QtQuick
-import corvane
+        component.setData("import QtQuick\nimport corvane\n" + variantImport + R"(
 Flickable {
     id: page
     property alias table: table
     width: 1400; height: 880; contentHeight: table.implicitHeight
-    ConnectionsClosed { id: table; width: 1300; viewport: page }
+    )" + tableType + R"( { id: table; width: 1300; viewport: page }
 })", QUrl(QStringLiteral("qrc:/bench/Table.qml")));
         QObject* table = component.create(context);
         if (table == nullptr) {
@@ -343,6 +377,7 @@ Flickable {
         }
         settle(window, 10);
         std::vector<double> frames;
+        std::vector<double> cpu;
         for (int round = 0; round < rounds; ++round) {
             frames.push_back(frameAfter(window, [&] {
                 if (!changes) {
@@ -359,10 +394,11 @@ Flickable {
                 }
                 model.refreshStats();
             }));
+            cpu.push_back(g_lastChangeCpuMs);
         }
         delete table;
         delete context;
-        return stats(frames);
+        return std::make_pair(stats(frames), stats(cpu));
     };
 
     struct Case {
@@ -381,11 +417,13 @@ Flickable {
         }
         // An expanded table takes seconds a round: fewer of them.
         const int n = c.expanded ? std::max(3, rounds / 10) : rounds;
-        const Stats refresh = runTable(&model, c.expanded, true, c.repick, n);
-        const Stats baseline = runTable(staticModel.get(), c.expanded, false, false, n);
+        const auto [refresh, refreshCpu] = runTable(&model, c.expanded, true, c.repick, n);
+        const auto [baseline, baselineCpu] = runTable(staticModel.get(), c.expanded, false, false, n);
         std::printf("  %s, %d rounds\n", c.name, n);
-        std::printf("    refresh frame     p50 %8.2f ms  p99 %8.2f ms\n", refresh.p50, refresh.p99);
-        std::printf("    static copy frame p50 %8.2f ms  p99 %8.2f ms\n", baseline.p50, baseline.p99);
+        std::printf("    refresh frame     p50 %8.2f ms  p99 %8.2f ms  (change CPU p50 %.2f ms  p99 %.2f ms)\n",
+                    refresh.p50, refresh.p99, refreshCpu.p50, refreshCpu.p99);
+        std::printf("    static copy frame p50 %8.2f ms  p99 %8.2f ms  (change CPU p50 %.2f ms  p99 %.2f ms)\n",
+                    baseline.p50, baseline.p99, baselineCpu.p50, baselineCpu.p99);
         std::printf("    p99 above the static copy: %.2f ms (goal <= 8 ms)\n", refresh.p99 - baseline.p99);
         std::fflush(stdout);
     }

@@ -341,8 +341,49 @@ HarnessTestCase {
         compare(name.textFormat, Text.PlainText)
         compare(label(parts.tree, 0, 2).text, "<i>Nowhere</i>\n203.0.113.5:27015")
         compare(label(parts.tree, 0, 2).textFormat, Text.PlainText)
+        mouseMove(name, 5, 5)
+        tryVerify(() => findChild(cell(parts.tree, 0, 0), "labelToolTip"), 3000, "the name's tooltip while hovered")
         const tip = findChild(cell(parts.tree, 0, 0), "labelToolTip")
         compare(tip.title, "<span>&lt;b&gt;Bold&lt;/b&gt; &amp; Co</span>")
+    }
+
+    // The app's name in full over its row's name while it is elided; the
+    // tooltips exist only while hovered.
+    function test_nameToolTip_data() {
+        return [
+            { tag: "elided name", app: 16, name: "An application whose name is far too long to fit in two lines of its column",
+              row: 0, shown: true },
+            { tag: "name that fits", app: 12, name: "Fortress", row: 0, shown: false },
+            { tag: "connection row", app: 16, name: "An application whose name is far too long to fit in two lines of its column",
+              row: 1, tip: false }
+        ]
+    }
+
+    function test_nameToolTip(row) {
+        ConnectionsRig.setApps([{ id: 12, name: "Fortress" },
+                                { id: 16, name: "An application whose name is far too long to fit in two lines of its column" }])
+        ConnectionsRig.openConnection(row.app)
+        ConnectionsRig.openConnection(row.app)
+        const parts = makeTable()
+        parts.tree.expand(0)
+        tryCompare(parts.tree, "rows", 2)
+        waitForItemPolished(parts.tree)
+        const name = label(parts.tree, row.row, 0)
+        compare(name.text, row.name)
+        compare(findChild(cell(parts.tree, row.row, 0), "labelToolTip"), null, "no tooltip before hovering")
+        mouseMove(name, 5, 5)
+        if (row.tip === false) {
+            wait(50)
+            compare(findChild(cell(parts.tree, row.row, 0), "labelToolTip"), null, "none on a connection row")
+            return
+        }
+        tryVerify(() => findChild(cell(parts.tree, row.row, 0), "labelToolTip"), 3000, "made while hovered")
+        const tip = findChild(cell(parts.tree, row.row, 0), "labelToolTip")
+        compare(name.truncated, row.shown)
+        compare(tip.visible, row.shown)
+        compare(tip.title, "<span>" + row.name + "</span>")
+        mouseMove(test, 5, 5)
+        tryVerify(() => !findChild(cell(parts.tree, row.row, 0), "labelToolTip"), 3000, "gone with the pointer")
     }
 
     function test_multiInternetArrows_data() {
@@ -360,11 +401,19 @@ HarnessTestCase {
         compare(findChild(cell(parts.tree, 0, 4), "iconLoader").item.source, root + row.up)
         compare(findChild(cell(parts.tree, 0, 5), "iconLoader").item.source, root + row.down)
         const icon = findChild(cell(parts.tree, 0, 4), "iconLoader").item
+        compare(findChild(icon, "multiInternetToolTip"), null, "no tooltip before hovering")
         mouseMove(icon, 5, 5)
-        const tip = findChild(icon, "multiInternetToolTip")
-        tryCompare(tip, "visible", row.multi)
-        if (row.multi)
+        if (row.multi) {
+            tryVerify(() => findChild(icon, "multiInternetToolTip"), 3000, "made while hovered")
+            const tip = findChild(icon, "multiInternetToolTip")
+            tryCompare(tip, "visible", true)
             compare(tip.title, "Multi internet enabled")
+            mouseMove(test, 5, 5)
+            tryVerify(() => !findChild(icon, "multiInternetToolTip"), 3000, "gone with the pointer")
+        } else {
+            wait(50)
+            compare(findChild(icon, "multiInternetToolTip"), null, "none over a single connection's arrow")
+        }
     }
 
     function test_badge_data() {
@@ -411,6 +460,9 @@ HarnessTestCase {
         const eye = findChild(cell(tree, 0, 7), "detailsButtonConnections")
         mouseMove(eye, eye.width / 2, eye.height / 2)
         tryCompare(cell(tree, 0, 7), "details", true)
+        tryVerify(() => findChild(cell(tree, 0, 7), "detailsToolTip"), 3000, "the glyph's tooltip")
+        compare(findChild(cell(tree, 0, 7), "detailsToolTip").title, "Connection details")
+        verify(findChild(cell(tree, 0, 7), "detailsToolTip").visible)
         mouseClick(eye)
         compare(main.harnessCalls.length, 1)
         compare(main.harnessCalls[0].args,

@@ -231,6 +231,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignVCenter
 
                                 sourceComponent: Image {
+                                    id: cellIcon
                                     objectName: "cellIcon"
                                     width: 20
                                     height: 20
@@ -246,12 +247,20 @@ Rectangle {
                                         cursorShape: Qt.PointingHandCursor
                                     }
 
-                                    CorvaneToolTip {
-                                        objectName: "multiInternetToolTip"
-                                        title: qsTr("Multi internet enabled")
-                                        description: qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
-                                        visible: mouseAreaIconLabelDelegate.hovered
-                                                 && treeViewDelegate.model.usesMultiInternet === true
+                                    // Tooltips are made only while shown: every
+                                    // row in view has up to eleven of them.
+                                    Loader {
+                                        objectName: "multiInternetToolTipLoader"
+                                        active: mouseAreaIconLabelDelegate.hovered
+                                                && treeViewDelegate.model.usesMultiInternet === true
+
+                                        sourceComponent: CorvaneToolTip {
+                                            objectName: "multiInternetToolTip"
+                                            parent: cellIcon
+                                            title: qsTr("Multi internet enabled")
+                                            description: qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
+                                            visible: true
+                                        }
                                     }
                                 }
                             }
@@ -325,12 +334,19 @@ Rectangle {
                                         cursorShape: Qt.PointingHandCursor
                                     }
 
-                                    CorvaneToolTip {
-                                        objectName: "labelToolTip"
-                                        title: Scripts.escapeText(labelTreeView.text)
-                                        visible: mouseAreaIconLabelDelegateConnection.hovered
-                                                 && treeViewDelegate.column === 0 && treeViewDelegate.appRow
-                                                 && labelTreeView.truncated
+                                    // The app's name in full while it is elided;
+                                    // made only while the name is hovered.
+                                    Loader {
+                                        objectName: "labelToolTipLoader"
+                                        active: mouseAreaIconLabelDelegateConnection.hovered
+                                                && treeViewDelegate.column === 0 && treeViewDelegate.appRow
+
+                                        sourceComponent: CorvaneToolTip {
+                                            objectName: "labelToolTip"
+                                            parent: labelTreeView
+                                            title: Scripts.escapeText(labelTreeView.text)
+                                            visible: labelTreeView.truncated
+                                        }
                                     }
                                 }
                             }
@@ -391,9 +407,16 @@ Rectangle {
                                         onContainsMouseChanged: treeViewDelegate.details = containsMouse
                                     }
 
-                                    CorvaneToolTip {
-                                        title: qsTr("Connection details")
-                                        visible: mouseAreaDetailsButton.containsMouse
+                                    Loader {
+                                        objectName: "detailsToolTipLoader"
+                                        active: mouseAreaDetailsButton.containsMouse
+
+                                        sourceComponent: CorvaneToolTip {
+                                            objectName: "detailsToolTip"
+                                            parent: detailsButtonConnections
+                                            title: qsTr("Connection details")
+                                            visible: true
+                                        }
                                     }
                                 }
                             }
