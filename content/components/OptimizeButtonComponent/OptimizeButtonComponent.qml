@@ -81,6 +81,7 @@ Button {
         border.color: optimizeGameButton.hovered ? "#111317" : "#242933"
         border.width: 1
 
+        // The picture, drawn by the effect below with rounded corners.
         Image {
             id: backgroundImageElement
             objectName: "backgroundImageElement"
@@ -89,19 +90,16 @@ Button {
             source: optimizeGameButton.backgroundImage
             fillMode: Image.PreserveAspectCrop
             opacity: optimizeGameButton.hovered ? 0.9 : 1
-            layer.enabled: true
-            layer.effect: OpacityMaskComponent {
-                maskSource: mask
-            }
+            visible: false
         }
 
-        Rectangle {
-            id: mask
+        RoundedImageEffect {
             anchors.fill: backgroundImageElement
+            source: backgroundImageElement
+            opacity: backgroundImageElement.opacity
             radius: 6
-            visible: false
-            layer.enabled: true
-            layer.smooth: enabled
+            targetRect: cropRect(width, height, Qt.size(backgroundImageElement.implicitWidth,
+                                                       backgroundImageElement.implicitHeight))
         }
 
         RowLayout {

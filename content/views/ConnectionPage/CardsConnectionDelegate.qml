@@ -177,18 +177,24 @@ Rectangle {
                     color: "transparent"
                     radius: 4
                     clip: true
-                    layer.enabled: true
-                    layer.effect: OpacityMaskComponent {
-                        maskSource: mask
-                    }
 
+                    // The icon, drawn by the effect below with the
+                    // container's rounded corners.
                     AppIcon {
                         id: gameImage
                         objectName: "gameImage"
                         anchors.centerIn: parent
                         width: 0.85 * parent.width
                         height: parent.height
+                        visible: false
                         iconSource: listViewDelegate.entry.icon || ""
+                    }
+
+                    RoundedImageEffect {
+                        anchors.fill: parent
+                        source: gameImage
+                        radius: 6
+                        targetRect: fitRect(gameImage)
                     }
 
                     MouseArea {
@@ -207,15 +213,6 @@ Rectangle {
                         objectName: "iconToolTip"
                         title: Scripts.escapeText(listViewDelegate.appName)
                         visible: appIconMouseArea.containsMouse
-                    }
-
-                    Rectangle {
-                        id: mask
-                        anchors.fill: parent
-                        radius: 6
-                        visible: false
-                        layer.enabled: true
-                        layer.smooth: true
                     }
                 }
 
