@@ -81,10 +81,9 @@ Button {
         border.color: optimizeGameButton.hovered ? "#111317" : "#242933"
         border.width: 1
 
-        // The picture, drawn by the effect below with rounded corners. A
-        // hidden button (the bar showing recent apps) neither loads it nor
-        // runs its glint: the picture is large and the glint redraws the
-        // window on every frame.
+        // A hidden button (the bar showing recent apps) neither loads its
+        // picture nor runs its glint: the picture is large and the glint
+        // redraws the window on every frame.
         Image {
             id: backgroundImageElement
             objectName: "backgroundImageElement"
@@ -93,16 +92,19 @@ Button {
             source: optimizeGameButton.visible ? optimizeGameButton.backgroundImage : ""
             fillMode: Image.PreserveAspectCrop
             opacity: optimizeGameButton.hovered ? 0.9 : 1
-            visible: false
+            layer.enabled: true
+            layer.effect: OpacityMaskComponent {
+                maskSource: mask
+            }
         }
 
-        RoundedImageEffect {
+        Rectangle {
+            id: mask
             anchors.fill: backgroundImageElement
-            source: backgroundImageElement
-            opacity: backgroundImageElement.opacity
             radius: 6
-            targetRect: cropRect(width, height, Qt.size(backgroundImageElement.implicitWidth,
-                                                       backgroundImageElement.implicitHeight))
+            visible: false
+            layer.enabled: true
+            layer.smooth: enabled
         }
 
         RowLayout {

@@ -177,24 +177,18 @@ Rectangle {
                     color: "transparent"
                     radius: 4
                     clip: true
+                    layer.enabled: true
+                    layer.effect: OpacityMaskComponent {
+                        maskSource: mask
+                    }
 
-                    // The icon, drawn by the effect below with the
-                    // container's rounded corners.
                     AppIcon {
                         id: gameImage
                         objectName: "gameImage"
                         anchors.centerIn: parent
                         width: 0.85 * parent.width
                         height: parent.height
-                        visible: false
                         iconSource: listViewDelegate.entry.icon || ""
-                    }
-
-                    RoundedImageEffect {
-                        anchors.fill: parent
-                        source: gameImage
-                        radius: 6
-                        targetRect: fitRect(gameImage)
                     }
 
                     MouseArea {
@@ -223,6 +217,15 @@ Rectangle {
                                 visible: true
                             }
                         }
+                    }
+
+                    Rectangle {
+                        id: mask
+                        anchors.fill: parent
+                        radius: 6
+                        visible: false
+                        layer.enabled: true
+                        layer.smooth: true
                     }
                 }
 

@@ -241,6 +241,11 @@ Item {
                 clip: true
                 visible: !bannerCarousel.isErrorMode && filteredCarouselModel.count > 0
                          && main.bannerCarouselVisible
+                layer.enabled: true
+                layer.smooth: true
+                layer.effect: OpacityMaskComponent {
+                    maskSource: mask
+                }
 
                 onCurrentIndexChanged: bannerCarousel.readCurrentBanner()
 
@@ -259,8 +264,6 @@ Item {
                         color: "#000000"
                         radius: 8
 
-                        // The picture, drawn by the effect below with the
-                        // carousel's rounded corners.
                         Image {
                             id: bannerImage
                             property bool firstImageLoadFailed: false
@@ -270,7 +273,6 @@ Item {
                             height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : parent.height
                             fillMode: Image.PreserveAspectFit
                             asynchronous: true
-                            visible: false
                             source: bannerCarousel.imageSource(bannerPage.key, firstImageLoadFailed)
 
                             onStatusChanged: {
@@ -281,15 +283,6 @@ Item {
                                 if (status === Image.Error)
                                     bannerCarousel.hideBanner(bannerPage.index, bannerPage.key, source)
                             }
-                        }
-
-                        RoundedImageEffect {
-                            anchors.fill: bannerImage
-                            source: bannerImage
-                            radius: 8
-                            // The carousel's frame, wherever this page is in it.
-                            clipRect: Qt.rect(swipeView.contentItem.contentX - bannerPage.x, 0,
-                                              swipeView.width, swipeView.height)
 
                             ColumnLayout {
                                 id: contentLayout
@@ -490,6 +483,15 @@ Item {
                 anchors.fill: parent
                 visible: bannerCarousel.isErrorMode
                 z: 2
+            }
+
+            Rectangle {
+                id: mask
+                anchors.fill: swipeView
+                radius: 8
+                visible: false
+                layer.enabled: true
+                layer.smooth: true
             }
         }
     }

@@ -40,8 +40,7 @@ HarnessTestCase {
     readonly property var coveredFiles: ["Root", "LayersManager", "Scripts", "LocationHelper", "AppIcon", "ConsoleLog",
         "AsyncChangeHandler", "BlurComponent", "CardComponent", "CheckBoxComponent", "ChipComponent",
         "ComboBoxComponent", "ComboBoxDDI", "ComboBoxFilterServers", "ComboBoxLocale", "ComboBoxWindowSize",
-        "Corvane_Page", "EmptyStateComponent", "LoadComponent", "OpacityMaskComponent", "RoundedImageEffect",
-        "OptimizeButtonComponent",
+        "Corvane_Page", "EmptyStateComponent", "LoadComponent", "OpacityMaskComponent", "OptimizeButtonComponent",
         "PaginationComponent", "CorvaneToolTip", "Triangle", "WindowButtons", "MenuSeparatorCustom",
         // Their states are in tst_modal_feedback_files.qml.
         "ModalComponent", "ToggleSwitch", "GeneralModalComponent", "ModalComponentSetRoutesConfirmation",
@@ -260,25 +259,6 @@ HarnessTestCase {
             Rectangle { id: pictureMask; anchors.fill: parent; radius: 6; visible: false; layer.enabled: true }
         }
     }
-    Component {
-        id: roundedPicture
-        Item {
-            width: 200; height: 100
-            Image {
-                id: roundedSource
-                anchors.fill: parent
-                source: "qrc:/qt/qml/corvane/content/assets/images/pageHeros/1440x810/Library.png"
-                fillMode: Image.PreserveAspectCrop
-                visible: false
-            }
-            RoundedImageEffect {
-                anchors.fill: parent
-                source: roundedSource
-                radius: 6
-                targetRect: cropRect(width, height, Qt.size(roundedSource.implicitWidth, roundedSource.implicitHeight))
-            }
-        }
-    }
     Component { id: optimizeButton; OptimizeButtonComponent { width: 900; height: 80 } }
     Component { id: pager; PaginationComponent { width: 650; height: 40; totalPages: 12; maxDisplayedPages: 5; currentPage: 1 } }
     Component { id: toolTip; Item { property alias tip: tip; width: 40; height: 20; CorvaneToolTip { id: tip; title: "Route"; visible: true } } }
@@ -334,7 +314,6 @@ HarnessTestCase {
             { tag: "EmptyStateComponent default", type: "EmptyStateComponent", state: "default", component: emptyState },
             { tag: "LoadComponent shown", type: "LoadComponent", state: "shown", component: loadRing },
             { tag: "OpacityMaskComponent rounded", type: "OpacityMaskComponent", state: "rounded", component: maskedPicture },
-            { tag: "RoundedImageEffect rounded", type: "RoundedImageEffect", state: "rounded", component: roundedPicture },
             { tag: "OptimizeButtonComponent connections", type: "OptimizeButtonComponent", state: "connections",
               component: optimizeButton },
             { tag: "OptimizeButtonComponent home", type: "OptimizeButtonComponent", state: "home",
@@ -459,94 +438,6 @@ HarnessTestCase {
         const outside = square.mapToItem(main.contentItem, 75, 25)
         compare(Harness.pixelColor(square, inside.x, inside.y), "#ffff0000")
         compare(Harness.pixelColor(square, outside.x, outside.y), "#ff0b0c0f")
-    }
-
-    // The rounded picture effect draws what a picture under a layer with a
-    // rounded mask layer draws, for each fill mode it stands in for and for a
-    // frame that is only part of the item.
-    Component {
-        id: roundedPair
-        Item {
-            id: pair
-            property int fillMode: Image.PreserveAspectCrop
-            property rect frame: Qt.rect(0, 0, 90, 60)
-            width: 200
-            height: 60
-            Item {
-                width: 90; height: 60
-                clip: true
-                Item {
-                    x: pair.frame.x; y: pair.frame.y; width: pair.frame.width; height: pair.frame.height
-                    layer.enabled: true
-                    layer.effect: OpacityMaskComponent { maskSource: layeredMask }
-                    Image {
-                        x: -pair.frame.x; y: -pair.frame.y; width: 90; height: 60
-                        source: "qrc:/qt/qml/corvane/content/assets/images/pageHeros/1440x810/Library.png"
-                        fillMode: pair.fillMode
-                    }
-                }
-                Rectangle {
-                    id: layeredMask
-                    x: pair.frame.x; y: pair.frame.y; width: pair.frame.width; height: pair.frame.height
-                    radius: 8; visible: false; layer.enabled: true
-                }
-            }
-            Item {
-                x: 100; width: 90; height: 60
-                clip: true
-                Image {
-                    id: plainPicture
-                    anchors.fill: parent
-                    source: "qrc:/qt/qml/corvane/content/assets/images/pageHeros/1440x810/Library.png"
-                    fillMode: pair.fillMode
-                    visible: false
-                }
-                RoundedImageEffect {
-                    anchors.fill: parent
-                    source: plainPicture
-                    radius: 8
-                    clipRect: pair.frame
-                    targetRect: plainPicture.fillMode === Image.PreserveAspectFit ? fitRect(plainPicture)
-                                : cropRect(width, height, Qt.size(plainPicture.implicitWidth, plainPicture.implicitHeight))
-                }
-            }
-        }
-    }
-
-    function channels(colour) {
-        return [colour.r, colour.g, colour.b, colour.a].map(value => Math.round(value * 255))
-    }
-
-    function test_roundedImageEffect_data() {
-        return [
-            { tag: "crop", fillMode: Image.PreserveAspectCrop, frame: Qt.rect(0, 0, 90, 60) },
-            { tag: "fit", fillMode: Image.PreserveAspectFit, frame: Qt.rect(0, 24, 90, 12) },
-            { tag: "frame inside the picture", fillMode: Image.PreserveAspectCrop, frame: Qt.rect(10, 5, 70, 50) }
-        ]
-    }
-
-    function test_roundedImageEffect(row) {
-        verify(Harness.resourceExists(":/qt/qml/corvane/shaders/roundedimage.frag.qsb"))
-        if (Harness.platform !== "xcb")
-            skip("shader effects draw only under a real renderer (Xvfb run)")
-        main.resizeAspectRatio = 1
-        const pair = createTemporaryObject(roundedPair, main.contentItem, { x: 300, y: 300, fillMode: row.fillMode,
-                                                                           frame: row.frame })
-        waitForRendering(pair)
-        const image = grabImage(pair)
-        let worst = 0
-        for (let y = 0; y < 60; ++y) {
-            for (let x = 0; x < 90; ++x) {
-                const layered = channels(image.pixel(x, y))
-                const effect = channels(image.pixel(100 + x, y))
-                for (let c = 0; c < 4; ++c)
-                    worst = Math.max(worst, Math.abs(layered[c] - effect[c]))
-            }
-        }
-        verify(worst <= 16, "largest difference " + worst)
-        // The frame's corner is cut and its middle is drawn.
-        compare(channels(image.pixel(100 + row.frame.x, row.frame.y)), channels(Qt.color("#0b0c0f")))
-        verify(channels(image.pixel(145, row.frame.y + row.frame.height / 2)).join() !== channels(Qt.color("#0b0c0f")).join())
     }
 
     function test_licencesShipWithTheAssets() {
