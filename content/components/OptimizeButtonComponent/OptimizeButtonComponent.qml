@@ -40,7 +40,7 @@ Button {
                 position: 0
                 NumberAnimation on position {
                     from: -0.5; to: 1; duration: 3000; loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation
+                    running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible
                 }
             }
             GradientStop {
@@ -49,7 +49,7 @@ Button {
                 position: 0.5
                 NumberAnimation on position {
                     from: -0.5; to: 1.5; duration: 3000; loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation
+                    running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible
                 }
             }
             GradientStop {
@@ -58,7 +58,7 @@ Button {
                 position: 1
                 NumberAnimation on position {
                     from: 0; to: 2; duration: 3000; loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation
+                    running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible
                 }
             }
         }
@@ -81,12 +81,15 @@ Button {
         border.color: optimizeGameButton.hovered ? "#111317" : "#242933"
         border.width: 1
 
+        // A hidden button (the bar showing recent apps) neither loads its
+        // picture nor runs its glint: the picture is large and the glint
+        // redraws the window on every frame.
         Image {
             id: backgroundImageElement
             objectName: "backgroundImageElement"
             anchors.fill: parent
             anchors.margins: buttonBackground.border.width
-            source: optimizeGameButton.backgroundImage
+            source: optimizeGameButton.visible ? optimizeGameButton.backgroundImage : ""
             fillMode: Image.PreserveAspectCrop
             opacity: optimizeGameButton.hovered ? 0.9 : 1
             layer.enabled: true

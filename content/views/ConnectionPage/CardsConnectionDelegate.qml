@@ -203,10 +203,20 @@ Rectangle {
                         }
                     }
 
-                    CorvaneToolTip {
-                        objectName: "iconToolTip"
-                        title: Scripts.escapeText(listViewDelegate.appName)
-                        visible: appIconMouseArea.containsMouse
+                    // The name's tooltip is made only while the pointer is
+                    // on the icon.
+                    Loader {
+                        objectName: "iconToolTipLoader"
+                        anchors.fill: parent
+                        active: appIconMouseArea.containsMouse
+
+                        sourceComponent: Item {
+                            CorvaneToolTip {
+                                objectName: "iconToolTip"
+                                title: Scripts.escapeText(listViewDelegate.appName)
+                                visible: true
+                            }
+                        }
                     }
 
                     Rectangle {

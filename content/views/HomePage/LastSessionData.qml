@@ -48,209 +48,213 @@ Item {
             radius: 8
             visible: !lastSession.isErrorMode
 
-            ColumnLayout {
-                id: rowLayout
+            // Each of the two views is made only while it is the one shown.
+            Loader {
                 objectName: "sessionView"
                 anchors.fill: parent
-                spacing: 0
-                visible: lastSession.sessionAvailable
+                active: lastSession.sessionAvailable
+                visible: active
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 44
-                    Layout.leftMargin: 24
-                    Layout.topMargin: 15
+                sourceComponent: ColumnLayout {
+                    spacing: 0
 
-                    AppIcon {
-                        id: imgGameLastSession
-                        iconSource: lastSession.session && lastSession.session.appIcon ? lastSession.session.appIcon : ""
-                        fillMode: Image.PreserveAspectFit
-                        Layout.preferredWidth: 40
-                        Layout.preferredHeight: 40
-                        Layout.alignment: Qt.AlignVCenter
-                    }
-
-                    Label {
-                        objectName: "sessionAppName"
-                        text: lastSession.session ? lastSession.session.appName : ""
-                        textFormat: Text.PlainText
-                        color: "#F5F5F6"
-                        font.family: "Ubuntu"
-                        font.styleName: "Bold"
-                        font.weight: 500
-                        font.pixelSize: 16
-                        wrapMode: Text.WordWrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
+                    RowLayout {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: parent.height
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 24
-                        Layout.alignment: Qt.AlignVCenter
-                    }
-
-                    Rectangle {
-                        id: openPopOverCSATButton
-                        objectName: "openPopOverCSATButton"
-                        radius: 4
-                        border.width: 1
-                        border.color: "#313741"
-                        color: openPopOverCSATButtonMouseArea.containsMouse ? "#242933" : "transparent"
-                        z: parent.z + 1
-                        Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 40
                         Layout.preferredHeight: 44
                         Layout.leftMargin: 24
-                        Layout.rightMargin: 24
-                        Layout.alignment: Qt.AlignVCenter
-                        visible: lastSession.rateButtonVisible
+                        Layout.topMargin: 15
+
+                        AppIcon {
+                            id: imgGameLastSession
+                            iconSource: lastSession.session && lastSession.session.appIcon ? lastSession.session.appIcon : ""
+                            fillMode: Image.PreserveAspectFit
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            Layout.alignment: Qt.AlignVCenter
+                        }
+
+                        Label {
+                            objectName: "sessionAppName"
+                            text: lastSession.session ? lastSession.session.appName : ""
+                            textFormat: Text.PlainText
+                            color: "#F5F5F6"
+                            font.family: "Ubuntu"
+                            font.styleName: "Bold"
+                            font.weight: 500
+                            font.pixelSize: 16
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: parent.height
+                            Layout.leftMargin: 12
+                            Layout.rightMargin: 24
+                            Layout.alignment: Qt.AlignVCenter
+                        }
+
+                        Rectangle {
+                            id: openPopOverCSATButton
+                            objectName: "openPopOverCSATButton"
+                            radius: 4
+                            border.width: 1
+                            border.color: "#313741"
+                            color: openPopOverCSATButtonMouseArea.containsMouse ? "#242933" : "transparent"
+                            z: parent.z + 1
+                            Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 40
+                            Layout.preferredHeight: 44
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.alignment: Qt.AlignVCenter
+                            visible: lastSession.rateButtonVisible
+
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.leftMargin: 14
+                                anchors.rightMargin: 14
+                                spacing: 0
+
+                                Text {
+                                    id: openPopOverCSATButtonIcon
+                                    text: "\uf005"
+                                    color: "#EBECED"
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 16
+                                    Layout.alignment: Qt.AlignCenter
+                                }
+
+                                Text {
+                                    id: openPopOverCSATButtonText
+                                    text: qsTr("Rate connection")
+                                    color: "#EBECED"
+                                    font.family: "Ubuntu"
+                                    font.weight: 600
+                                    font.pixelSize: 16
+                                    Layout.leftMargin: 12
+                                    Layout.rightMargin: 14
+                                    Layout.alignment: Qt.AlignCenter
+                                }
+                            }
+
+                            MouseArea {
+                                id: openPopOverCSATButtonMouseArea
+                                objectName: "openPopOverCSATButtonMouseArea"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: main.openPopOverCSAT(lastSession.session.connectionId, lastSession.session.appName,
+                                                                lastSession.session.appIcon, true)
+                            }
+                        }
 
                         RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: 14
-                            anchors.rightMargin: 14
-                            spacing: 0
+                            id: popOverCSATVisualAnswer
+                            objectName: "popOverCSATVisualAnswer"
+                            z: parent.z + 1
+                            Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 36
+                            Layout.preferredHeight: 44
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.alignment: Qt.AlignVCenter
+                            visible: lastSession.ratingVisible
 
-                            Text {
-                                id: openPopOverCSATButtonIcon
-                                text: "\uf005"
-                                color: "#EBECED"
-                                font.family: main.fontAwesome
-                                font.pixelSize: 16
-                                Layout.alignment: Qt.AlignCenter
-                            }
-
-                            Text {
-                                id: openPopOverCSATButtonText
-                                text: qsTr("Rate connection")
-                                color: "#EBECED"
-                                font.family: "Ubuntu"
-                                font.weight: 600
-                                font.pixelSize: 16
-                                Layout.leftMargin: 12
-                                Layout.rightMargin: 14
-                                Layout.alignment: Qt.AlignCenter
-                            }
-                        }
-
-                        MouseArea {
-                            id: openPopOverCSATButtonMouseArea
-                            objectName: "openPopOverCSATButtonMouseArea"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: main.openPopOverCSAT(lastSession.session.connectionId, lastSession.session.appName,
-                                                            lastSession.session.appIcon, true)
+                            Image { objectName: "badFace"; Layout.alignment: Qt.AlignVCenter; sourceSize: Qt.size(28, 28); source: lastSession.face("bad", 1) }
+                            Image { objectName: "regularFace"; Layout.alignment: Qt.AlignVCenter; sourceSize: Qt.size(28, 28); source: lastSession.face("regular", 2) }
+                            Image { objectName: "greatFace"; Layout.alignment: Qt.AlignVCenter; sourceSize: Qt.size(28, 28); source: lastSession.face("great", 3) }
                         }
                     }
 
                     RowLayout {
-                        id: popOverCSATVisualAnswer
-                        objectName: "popOverCSATVisualAnswer"
-                        z: parent.z + 1
-                        Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 36
-                        Layout.preferredHeight: 44
+                        spacing: 12
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 30
                         Layout.leftMargin: 24
-                        Layout.rightMargin: 24
                         Layout.alignment: Qt.AlignVCenter
-                        visible: lastSession.ratingVisible
 
-                        Image { objectName: "badFace"; Layout.alignment: Qt.AlignVCenter; sourceSize: Qt.size(28, 28); source: lastSession.face("bad", 1) }
-                        Image { objectName: "regularFace"; Layout.alignment: Qt.AlignVCenter; sourceSize: Qt.size(28, 28); source: lastSession.face("regular", 2) }
-                        Image { objectName: "greatFace"; Layout.alignment: Qt.AlignVCenter; sourceSize: Qt.size(28, 28); source: lastSession.face("great", 3) }
+                        Label { text: qsTr("Duration"); color: "#878D97"; font.family: "Ubuntu"; font.weight: 400; font.pixelSize: 16; wrapMode: Text.WordWrap }
+                        Label {
+                            objectName: "durationValue"
+                            text: lastSession.session ? lastSession.session.duration : ""
+                            textFormat: Text.PlainText
+                            color: "#EBECED"
+                            font.family: "Ubuntu"
+                            font.weight: 600
+                            font.pixelSize: 16
+                            horizontalAlignment: Text.AlignRight
+                            wrapMode: Text.WordWrap
+                        }
                     }
-                }
 
-                RowLayout {
-                    spacing: 12
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 30
-                    Layout.leftMargin: 24
-                    Layout.alignment: Qt.AlignVCenter
-
-                    Label { text: qsTr("Duration"); color: "#878D97"; font.family: "Ubuntu"; font.weight: 400; font.pixelSize: 16; wrapMode: Text.WordWrap }
-                    Label {
-                        objectName: "durationValue"
-                        text: lastSession.session ? lastSession.session.duration : ""
-                        textFormat: Text.PlainText
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.weight: 600
-                        font.pixelSize: 16
-                        horizontalAlignment: Text.AlignRight
-                        wrapMode: Text.WordWrap
-                    }
-                }
-
-                ColumnLayout {
-                    spacing: lastSession.compact ? 8 : 0
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.topMargin: 10
-
-                    RowLayout {
+                    ColumnLayout {
+                        spacing: lastSession.compact ? 8 : 0
                         Layout.fillWidth: true
-                        Layout.leftMargin: 24
+                        Layout.fillHeight: true
+                        Layout.topMargin: 10
 
-                        Repeater {
-                            model: [qsTr("Lower ping"), qsTr("Average ping"), qsTr("Average Jitter"), qsTr("Packet loss")]
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
 
-                            Label {
-                                required property string modelData
-                                text: modelData
-                                color: "#878D97"
-                                font.family: "Ubuntu"
-                                font.weight: 600
-                                font.pixelSize: 14
-                                wrapMode: Text.WordWrap
-                                Layout.fillWidth: true
-                                Layout.maximumWidth: 140 * resizeAspectRatio
-                                Layout.alignment: Qt.AlignLeft
+                            Repeater {
+                                model: [qsTr("Lower ping"), qsTr("Average ping"), qsTr("Average Jitter"), qsTr("Packet loss")]
+
+                                Label {
+                                    required property string modelData
+                                    text: modelData
+                                    color: "#878D97"
+                                    font.family: "Ubuntu"
+                                    font.weight: 600
+                                    font.pixelSize: 14
+                                    wrapMode: Text.WordWrap
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 140 * resizeAspectRatio
+                                    Layout.alignment: Qt.AlignLeft
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            objectName: "figuresDivider"
+                            Layout.preferredHeight: 1
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.topMargin: 12
+                            Layout.bottomMargin: 12
+                            color: "#313741"
+                            visible: resizeAspectRatio === 1
+                        }
+
+                        RowLayout {
+                            objectName: "figureValues"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+
+                            Repeater {
+                                model: lastSession.session ? [qsTr("%1 ms").arg(lastSession.session.minPing),
+                                                              qsTr("%1 ms").arg(lastSession.session.avgPing),
+                                                              qsTr("%1 ms").arg(lastSession.session.avgJitter),
+                                                              lastSession.session.pktLossPerc + " %"] : []
+
+                                Label {
+                                    required property string modelData
+                                    text: modelData
+                                    color: "#C6C8CB"
+                                    font.family: "Ubuntu"
+                                    font.weight: 400
+                                    font.pixelSize: 14
+                                    wrapMode: Text.WordWrap
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 140 * resizeAspectRatio
+                                    Layout.alignment: Qt.AlignLeft
+                                }
                             }
                         }
                     }
 
-                    Rectangle {
-                        objectName: "figuresDivider"
-                        Layout.preferredHeight: 1
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
-                        Layout.topMargin: 12
-                        Layout.bottomMargin: 12
-                        color: "#313741"
-                        visible: resizeAspectRatio === 1
+                    Item {
+                        Layout.preferredHeight: 24
                     }
-
-                    RowLayout {
-                        objectName: "figureValues"
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 24
-
-                        Repeater {
-                            model: lastSession.session ? [qsTr("%1 ms").arg(lastSession.session.minPing),
-                                                          qsTr("%1 ms").arg(lastSession.session.avgPing),
-                                                          qsTr("%1 ms").arg(lastSession.session.avgJitter),
-                                                          lastSession.session.pktLossPerc + " %"] : []
-
-                            Label {
-                                required property string modelData
-                                text: modelData
-                                color: "#C6C8CB"
-                                font.family: "Ubuntu"
-                                font.weight: 400
-                                font.pixelSize: 14
-                                wrapMode: Text.WordWrap
-                                Layout.fillWidth: true
-                                Layout.maximumWidth: 140 * resizeAspectRatio
-                                Layout.alignment: Qt.AlignLeft
-                            }
-                        }
-                    }
-                }
-
-                Item {
-                    Layout.preferredHeight: 24
                 }
             }
 
@@ -262,16 +266,20 @@ Item {
                 radius: 4
                 visible: !lastSession.sessionAvailable
 
-                EmptyStateComponent {
+                Loader {
+                    active: !lastSession.sessionAvailable
                     width: fixedRectangle.width
                     height: 0.6 * fixedRectangle.height
                     anchors.top: parent.top
                     anchors.topMargin: (fixedRectangle.height / 5) * resizeAspectRatio
-                    iconSource: "\uf12a"
-                    noResultText: qsTr("No connections yet")
-                    textNotFound: qsTr("View data from your last session here and rate its quality.")
-                    auxTextNotFound: qsTr("Ready to optimize? <a href=\"#\"> Add connection </a>")
-                    onLinkActivatedAction: pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+
+                    sourceComponent: EmptyStateComponent {
+                        iconSource: "\uf12a"
+                        noResultText: qsTr("No connections yet")
+                        textNotFound: qsTr("View data from your last session here and rate its quality.")
+                        auxTextNotFound: qsTr("Ready to optimize? <a href=\"#\"> Add connection </a>")
+                        onLinkActivatedAction: pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+                    }
                 }
             }
         }

@@ -245,6 +245,8 @@ HarnessTestCase {
         const name = part(parts.card, "appNameText")
         compare(name.text, "<b>Fortress</b> & Co")
         compare(name.textFormat, Text.PlainText)
+        mouseMove(part(parts.card, "appIconMouseArea"), 10, 10)
+        tryVerify(() => findChild(parts.card, "iconToolTip"))
         compare(part(parts.card, "iconToolTip").title, "<span>&lt;b&gt;Fortress&lt;/b&gt; &amp; Co</span>")
     }
 
@@ -426,10 +428,13 @@ HarnessTestCase {
 
     function test_iconTooltip() {
         const parts = oneCard(entry(12, "Fortress", true))
-        const tip = part(parts.card, "iconToolTip")
-        verify(!tip.visible)
+        verify(!findChild(parts.card, "iconToolTip"), "no tooltip before the pointer comes")
         mouseMove(part(parts.card, "appIconMouseArea"), 10, 10)
+        tryVerify(() => findChild(parts.card, "iconToolTip"))
+        const tip = part(parts.card, "iconToolTip")
         tryCompare(tip, "visible", true)
         compare(tip.title, "<span>Fortress</span>")
+        mouseMove(parts.card, 200, 80)
+        tryVerify(() => !findChild(parts.card, "iconToolTip"), 2000, "the tooltip goes with the pointer")
     }
 }

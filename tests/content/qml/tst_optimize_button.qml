@@ -119,4 +119,20 @@ HarnessTestCase {
         wait(50)
         compare(red.position, stopped)
     }
+
+    // A hidden button (the bar shows recent apps) loads no picture and stops
+    // its glint; shown again, it has both.
+    function test_hiddenButtonIsIdle() {
+        const button = createTemporaryObject(buttonComponent, main.contentItem, { visible: false })
+        const image = findChild(button, "backgroundImageElement")
+        const red = findChild(button.background, "glintRed")
+        compare(image.status, Image.Null)
+        const stopped = red.position
+        wait(50)
+        compare(red.position, stopped)
+        button.visible = true
+        tryCompare(image, "status", Image.Ready)
+        compare(String(image.source), pictures + "connections.png")
+        tryVerify(() => red.position !== stopped)
+    }
 }
