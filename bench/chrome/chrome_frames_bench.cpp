@@ -9,14 +9,13 @@
 //    Goal: p99 no more than 8 ms above the baseline's. Three cases: the app
 //    rows collapsed as the page opens them, the same with every app's
 //    busiest connection changing each second, and every row expanded.
-//    Read the two figures knowing how Qt's threaded render loop serves
-//    them: a refresh frame is its own frame's latency (the change, Qt's
-//    5 ms update-request interval counted from the first item made dirty,
-//    polish and sync, then render and swap), while the static copy's frames
-//    follow one another back to back, each sync waiting for the render
-//    thread, so the swap that ends one is mostly the previous frame's and
-//    the update interval overlaps it. Even a refresh whose figures in view
-//    stay the same measured 7-11 ms above the static copy at p50 under Xvfb.
+//    Each round starts from an idle window, as the once-a-second refresh
+//    does (50 ms of idle first): run back to back, a round would start
+//    inside the render thread's pacing sleep after the previous frame, and
+//    the figures would say more about that phase than about the table. Both
+//    frames then include Qt's 5 ms update-request interval and a whole
+//    window drawn by the software rasteriser; the refresh adds the change,
+//    the cells' new bindings and layout and the changed texts' drawing.
 // 2. The top bar over 1,500 apps: each keystroke of a search sets the
 //    field's text, then the time to the next swapped frame. Baseline: a
 //    text field and a list over a plain QSortFilterProxyModel of the same
@@ -31,6 +30,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -39,6 +39,7 @@
 #include <QQuickWindow>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQml>
 
@@ -47,6 +48,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -166,23 +168,49 @@ double threadCpuMs() {
 double g_lastChangeCpuMs = 0;
 
 // Runs `change`, then waits for the window's next swapped frame; answers
-// the milliseconds from the change to that frame.
+// the milliseconds from the change to that frame's swap (taken where the
+// window reports it, on the render thread). The wait sleeps in an event
+// loop: polling would keep the GUI thread spinning on a core the software
+// rasteriser's threads need.
 template <typename Change>
 double frameAfter(QQuickWindow* window, Change change) {
-    bool swapped = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-    QElapsedTimer timer;
-    timer.start();
+    // Shared with the render thread's handler, which may still be running
+    // a later frame's call when this function returns.
+    struct Wait {
+        QElapsedTimer timer;
+        std::atomic<qint64> swappedAt{-1};
+    };
+    const auto wait = std::make_shared<Wait>();
+    wait->timer.start();
+    QEventLoop loop;
+    const auto connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [wait, &loop] {
+            qint64 none = -1;
+            if (wait->swappedAt.compare_exchange_strong(none, wait->timer.nsecsElapsed())) {
+                // Handled inside loop.exec() below, on the GUI thread.
+                QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+            }
+        },
+        Qt::DirectConnection);
     const double cpu = threadCpuMs();
     change();
     g_lastChangeCpuMs = threadCpuMs() - cpu;
     window->update();
-    while (!swapped) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 5);
-    }
-    const double ms = timer.nsecsElapsed() / 1e6;
+    loop.exec();
     QObject::disconnect(connection);
-    return ms;
+    return wait->swappedAt.load() / 1e6;
+}
+
+// Lets the window go idle for `ms`, events still served: the table's
+// refresh comes once a second, long after the last frame, when the render
+// thread has finished that frame's pacing (with a swap that does not block,
+// as under Xvfb, it sleeps out the rest of a 60 Hz interval after each
+// frame). Rounds run back to back would each start inside that sleep.
+void idle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void settle(QQuickWindow* window, int frames) {
@@ -379,6 +407,7 @@ Flickable {
         std::vector<double> frames;
         std::vector<double> cpu;
         for (int round = 0; round < rounds; ++round) {
+            idle(50);
             frames.push_back(frameAfter(window, [&] {
                 if (!changes) {
                     return;
