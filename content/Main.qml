@@ -237,6 +237,8 @@ ApplicationWindow {
     FontLoader { source: "fonts/Organetto-RegularExt.ttf" }
     FontLoader { source: "fonts/Organetto-UltraBoldExt.ttf" }
 
+    OptimizeButtonPictures {}
+
     Shortcut {
         sequence: "Ctrl+W"
         enabled: LoginController.isDevMode()

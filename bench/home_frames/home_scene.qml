@@ -34,6 +34,9 @@ Window {
     FontLoader { id: fontAwesomeLoader; source: "qrc:/qt/qml/corvane/content/fonts/Font-Awesome-Classic-Pro-Solid.otf" }
     FontLoader { id: fontAwesomeBrandsLoader; source: "qrc:/qt/qml/corvane/content/fonts/Font-Awesome-Classic-Brands-Regular.otf" }
 
+    // As the main window: the home page's optimize pictures stay decoded.
+    OptimizeButtonPictures {}
+
     QtObject {
         id: notificationsDialog
         property bool visible: false

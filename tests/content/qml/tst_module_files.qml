@@ -46,6 +46,8 @@ HarnessTestCase {
         "ModalComponent", "ToggleSwitch", "GeneralModalComponent", "ModalComponentSetRoutesConfirmation",
         "ButtonPickupSelection", "ModalGeneralOnboarding", "ModalRegionRemovedComponent", "NotificationsComponent",
         "ToastMessageComponent", "ToastMessageAutoHideComponent", "SnackBarComponent", "StatusTag",
+        // The holder of the home page's optimize pictures: tst_optimize_button.qml.
+        "OptimizeButtonPictures",
         // The main window and the stand-ins it places: tst_main_window.qml.
         "Main", "BlurredCopy", "FTUE", "Login", "HomePage",
         // The first-run tutorial, its tab, start modal, feature tour and

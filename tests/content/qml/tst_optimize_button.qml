@@ -4,7 +4,8 @@ import corvane 1.0
 
 // The optimize button: a click reaches the holder's optimizeClicked() and
 // opens the games library unless the tutorial runs; its picture by page,
-// hover and factor; its frame ring and glint.
+// hover and factor; its frame ring and glint; the holder that keeps the
+// home page's pictures decoded.
 HarnessTestCase {
     id: test
     name: "OptimizeButtonComponent"
@@ -29,6 +30,11 @@ HarnessTestCase {
             width: 900
             height: 80
         }
+    }
+
+    Component {
+        id: holderComponent
+        OptimizeButtonPictures {}
     }
 
     readonly property string pictures: "qrc:/qt/qml/corvane/content/assets/images/communityServers/"
@@ -134,5 +140,29 @@ HarnessTestCase {
         tryCompare(image, "status", Image.Ready)
         compare(String(image.source), pictures + "connections.png")
         tryVerify(() => red.position !== stopped)
+    }
+
+    // The holder only helps while it asks for what the home page's button
+    // shows, hovered or not: the same addresses with the same fill mode
+    // (both are part of Qt's cache key).
+    function test_holderKeepsTheHomePictures() {
+        const holder = createTemporaryObject(holderComponent, main.contentItem)
+        const button = createTemporaryObject(buttonComponent, main.contentItem, { isHomePage: true })
+        const shown = findChild(button, "backgroundImageElement")
+        const held = []
+        for (let i = 0; i < holder.children.length; ++i) {
+            const image = holder.children[i]
+            if (image instanceof Image) {
+                tryCompare(image, "status", Image.Ready)
+                compare(image.fillMode, shown.fillMode)
+                held.push(String(image.source))
+            }
+        }
+        verify(!holder.visible)
+        const wanted = [String(button.backgroundImage)]
+        mouseMove(button, 300, 40)
+        tryCompare(button, "hovered", true)
+        wanted.push(String(button.backgroundImage))
+        compare(held.sort(), wanted.sort())
     }
 }
