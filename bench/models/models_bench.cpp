@@ -1,11 +1,11 @@
 // The apps list as the games library drives it, with 1,500 apps (the size of
 // the initial-data benchmark's catalog): filling AppsModel under an
-// AppsFilterModel sorted by name, ten filter keystrokes and the first-letter
-// index, each against a QStandardItemModel of the same rows under a plain
-// QSortFilterProxyModel. And GameRequestModel's per-packet slot against an
-// empty slot with the same arguments, both reached through a queued
-// connection as from the diversion thread. Target: within 1.5x and 2x of
-// the baselines.
+// AppsFilterModel sorted by name, ten filter keystrokes, the first-letter
+// index and the home page's newest-first model, each against a
+// QStandardItemModel of the same rows under a plain QSortFilterProxyModel.
+// And GameRequestModel's per-packet slot against an empty slot with the same
+// arguments, both reached through a queued connection as from the diversion
+// thread. Target: within 1.5x and 2x of the baselines.
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +44,8 @@ std::vector<models_test::AppSpec> make_specs() {
         spec.tags = QString::fromLatin1(kWords[rng() % 14]).toLower();
         spec.category = i % 3 == 0 ? QStringLiteral("Game") : QStringLiteral("Browser");
         spec.enabled = i % 50 == 0;
+        // Creation times over about three years, in no order.
+        spec.created_at = 1'600'000'000 + static_cast<std::int64_t>(rng() % 100'000'000);
         specs.push_back(spec);
     }
     return specs;
@@ -76,6 +78,39 @@ void BM_SetApps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetApps)->Unit(benchmark::kMillisecond);
+
+// The home page's latest-games model: a new filter model over the loaded
+// apps, newest first, as QML sets it up (the sort role, then the order).
+void BM_NewestFirst(benchmark::State& state) {
+    AppsModel model;
+    model.setApps(fixture().registry.get());
+    for (auto _ : state) {
+        AppsFilterModel proxy;
+        proxy.setSortRole(AppsModel::CreatedAt);
+        proxy.setSortAscending(false);
+        benchmark::DoNotOptimize(proxy.index(0, 0));
+    }
+}
+BENCHMARK(BM_NewestFirst)->Unit(benchmark::kMillisecond);
+
+// The same rows in a standard model under a plain proxy sorted on the
+// creation time's number.
+void BM_NewestFirst_Baseline(benchmark::State& state) {
+    QStandardItemModel model;
+    for (const auto& entry : fixture().registry->apps) {
+        auto* item = new QStandardItem;
+        item->setData(entry.second->created_at(), AppsModel::CreatedAt);
+        model.appendRow(item);
+    }
+    for (auto _ : state) {
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(AppsModel::CreatedAt);
+        proxy.sort(0, Qt::DescendingOrder);
+        benchmark::DoNotOptimize(proxy.index(0, 0));
+    }
+}
+BENCHMARK(BM_NewestFirst_Baseline)->Unit(benchmark::kMillisecond);
 
 void BM_SetApps_Baseline(benchmark::State& state) {
     QStandardItemModel model;

@@ -2,7 +2,29 @@
 
 #include "client/models/apps_model.h"
 
+#include <algorithm>
+
 namespace corvane {
+
+namespace {
+
+bool asciiDigitsOnly(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= u'0' && c.unicode() <= u'9';
+    });
+}
+
+}  // namespace
+
+// Collations order the ASCII digits by their value and a text before the
+// longer texts it begins, so two texts of digits alone (the creation times)
+// compare the same by their code units, without the collator's cost.
+int AppsFilterModel::compareAsText(const QString& left, const QString& right) {
+    if (asciiDigitsOnly(left) && asciiDigitsOnly(right)) {
+        return QString::compare(left, right, Qt::CaseSensitive);
+    }
+    return QString::localeAwareCompare(left, right);
+}
 
 static_assert(int(AppsFilterModel::Id) == int(AppsModel::Id) && int(AppsFilterModel::Enabled) == int(AppsModel::Enabled)
               && int(AppsFilterModel::GamePing) == int(AppsModel::GamePing));
@@ -121,10 +143,13 @@ bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
 
 bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     int role = sortRole();
-    if (apps_ != nullptr && (role == AppsModel::Name || role == AppsModel::Enabled)) {
+    if (apps_ != nullptr && (role == AppsModel::Name || role == AppsModel::Enabled || role == AppsModel::CreatedAt)) {
         const AppsModel::Digest* l = apps_->digest(left.row());
         const AppsModel::Digest* r = apps_->digest(right.row());
         if (l != nullptr && r != nullptr) {
+            if (role == AppsModel::CreatedAt) {
+                return compareAsText(l->createdAt, r->createdAt) < 0;
+            }
             if (role == AppsModel::Enabled && l->enabled != r->enabled) {
                 return l->enabled;
             }

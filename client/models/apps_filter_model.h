@@ -62,6 +62,8 @@ public:
     // order: for each upper-cased first character, the first row of an app
     // that is not enabled, else the first enabled one.
     Q_INVOKABLE void updateAlphabeticalIndexes();
+    // The sort's comparison of two role texts: the locale's collation.
+    static int compareAsText(const QString& left, const QString& right);
     // The position stored for the character unchanged (not upper-cased); 0 when none.
     Q_INVOKABLE int getAlphabeticalIndex(QChar letter) const { return alphabeticalIndex_.value(letter, 0); }
 

@@ -61,6 +61,7 @@ public:
         QString name;
         QString tags;
         QString category;
+        QString createdAt;  // the creation-time role as text, as the sort reads it
         bool enabled = false;
         bool gamePing = false;
     };

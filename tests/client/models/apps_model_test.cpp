@@ -77,6 +77,9 @@ private slots:
         QCOMPARE(arena.data(AppsModel::Tags).toString(), QString("shooter fps"));
         QCOMPARE(arena.data(AppsModel::Icon).toString(), QString("image://appicon/42"));
         QCOMPARE(arena.data(AppsModel::CreatedAt).toLongLong(), 1700000000LL);
+        // The sort reads the time's text from the row's digest.
+        QCOMPARE(model->digest(arena.row())->createdAt, arena.data(AppsModel::CreatedAt).toString());
+        QCOMPARE(model->digest(arena.row())->createdAt, QString("1700000000"));
         QCOMPARE(arena.data(AppsModel::Enabled).toBool(), true);
         QCOMPARE(arena.data(AppsModel::GamePing).toBool(), true);
         // Data centres without the flag, the flag without data centres.
@@ -184,6 +187,13 @@ private slots:
                                        << QStringList{"apex", "Zed", "2Fast", "Forza", "Minigolf"};
         QTest::newRow("enabled first descending") << "" << "" << true << false << enabled << false
                                                   << QStringList{"Minigolf", "Forza", "2Fast", "Zed", "apex"};
+        // Creation times compare as decimal texts: apex's three digits order
+        // after every ten-digit time.
+        const int createdAt = AppsModel::CreatedAt;
+        QTest::newRow("newest first") << "" << "" << true << false << createdAt << false
+                                      << QStringList{"apex", "Forza", "Minigolf", "Zed", "2Fast"};
+        QTest::newRow("oldest first, filtered") << "" << "game" << true << false << createdAt << true
+                                                << QStringList{"Minigolf", "Forza", "apex"};
     }
 
     void filterSortAndIndexTable() {
@@ -207,6 +217,27 @@ private slots:
         proxy.setSortAscending(ascending);
         QCOMPARE(names(proxy), expected);
         QCOMPARE(proxy.sortAscending(), ascending);
+    }
+
+    // The sort's shortcut for texts of digits alone gives what the
+    // collation gives, in locales with their own collation rules.
+    void digitTextsCompareAsTheCollationDoes() {
+        const QStringList texts{"0", "00", "7", "17", "170", "18", "999", "1000", "1600000000", "1700000000",
+                                "-5", "12a", ""};
+        for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                      QLocale(QLocale::Swedish, QLocale::Sweden),
+                                      QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+            QLocale::setDefault(locale);
+            for (const QString& left : texts) {
+                for (const QString& right : texts) {
+                    const int expected = QString::localeAwareCompare(left, right);
+                    const int actual = AppsFilterModel::compareAsText(left, right);
+                    QVERIFY2((expected < 0) == (actual < 0) && (expected > 0) == (actual > 0),
+                             qPrintable(QStringLiteral("%1: %2 vs %3").arg(locale.name(), left, right)));
+                }
+            }
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void freshProxyAndItsSignals() {
@@ -321,11 +352,16 @@ private:
     }
 
     void loadLibrary() {
-        fixture->load({{1, "Forza", "Racing games", "racing cars"},
-                       {2, "apex", "Game", "shooter", true, true, true, true},
-                       {3, "Zed", "Browser", "", true, true, true, true},
-                       {4, "2Fast", "Emulator", "Racing"},
-                       {5, "Minigolf", "Minigames", ""}});
+        std::vector<AppSpec> specs{{1, "Forza", "Racing games", "racing cars"},
+                                   {2, "apex", "Game", "shooter", true, true, true, true},
+                                   {3, "Zed", "Browser", "", true, true, true, true},
+                                   {4, "2Fast", "Emulator", "Racing"},
+                                   {5, "Minigolf", "Minigames", ""}};
+        const std::int64_t createdAt[] = {1700000000, 999, 1600000000, 0, 1650000000};
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            specs[i].created_at = createdAt[i];
+        }
+        fixture->load(specs);
         connectApps();
         model->setApps(fixture->registry.get());
     }
