@@ -135,11 +135,18 @@ Corvane_Page {
             Layout.preferredWidth: containerRoot.width
             Layout.preferredHeight: item ? item.implicitHeight : 0
 
+            function start() {
+                active = true
+            }
+
+            // Started from the event loop, not inside the frame's signal:
+            // where the window draws on this thread, a handler runs within
+            // the frame that shows the page.
             Connections {
                 target: belowFold.Window.window
                 enabled: !belowFold.active
                 function onFrameSwapped() {
-                    belowFold.active = true
+                    Qt.callLater(belowFold.start)
                 }
             }
 

@@ -157,6 +157,17 @@ HarnessTestCase {
         screenshot(page, "bottom")
     }
 
+    // What lies below the fold is not part of the page's first frame: it is
+    // started once a frame has been drawn, and built then.
+    function test_belowFoldFollowsTheFirstFrame() {
+        const page = make(pageComponent)
+        const belowFold = child(page, "belowFold")
+        compare(belowFold.active, false)
+        compare(findChild(page, "newsSection"), null)
+        tryCompare(belowFold, "status", Loader.Ready)
+        verify(child(page, "newsSection"))
+    }
+
     function test_monitorUsers_data() {
         return [
             { tag: "on and possible", enabled: true, available: true, strip: true, starts: 1, stops: 1 },
