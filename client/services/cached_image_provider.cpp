@@ -11,6 +11,8 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +88,7 @@ CachedImageProvider::Settings CachedImageProvider::default_settings() {
 }
 
 CachedImageProvider::CachedImageProvider(Settings settings) : settings_(std::move(settings)) {
+    recent_.setMaxCost(static_cast<qsizetype>(std::max<qint64>(0, settings_.memory_cache_size / 1024)));
     cache_dir_ = QDir(settings_.cache_dir);
     usable_ = prepare_private_folder(settings_.cache_dir);
     if (!usable_) {
@@ -114,6 +117,33 @@ QImage CachedImageProvider::load_from_cache(const QString& url) const {
     }
     const QString path = cache_file_path(url);
     return QFileInfo::exists(path) ? QImage(path) : QImage();
+}
+
+namespace {
+
+QString recent_key(const QString& id, const QSize& requested_size) {
+    return QStringLiteral("%1x%2 %3").arg(requested_size.width()).arg(requested_size.height()).arg(id);
+}
+
+}  // namespace
+
+QImage CachedImageProvider::recent(const QString& id, const QSize& requested_size) {
+    if (debug_banners()) {
+        return {};
+    }
+    std::lock_guard lock(mutex_);
+    const QImage* image = recent_.object(recent_key(id, requested_size));
+    return image != nullptr ? *image : QImage();
+}
+
+void CachedImageProvider::remember(const QString& id, const QSize& requested_size, const QImage& image) {
+    if (image.isNull() || debug_banners()) {
+        return;
+    }
+    const qint64 cost = std::max<qint64>(1, image.sizeInBytes() / 1024);
+    std::lock_guard lock(mutex_);
+    // A picture beyond the whole budget is not kept (QCache refuses it).
+    recent_.insert(recent_key(id, requested_size), new QImage(image), static_cast<qsizetype>(cost));
 }
 
 void CachedImageProvider::save_to_cache(const QString& url, const QImage& image) {
@@ -172,6 +202,8 @@ CachedImageResponse::CachedImageResponse(CachedImageProvider* provider, const QS
     : provider_(provider), requested_size_(requested_size), url_(id) {
     if (!allowed_id(id)) {
         error_ = QStringLiteral("Only https and qrc pictures are served: \"%1\"").arg(id);
+    } else if (image_ = provider_->recent(id, requested_size); !image_.isNull()) {
+        remembered_ = true;
     } else if (id.startsWith(QLatin1String("qrc:"))) {
         image_ = QImage(id.mid(3));
         if (image_.isNull()) {
@@ -215,8 +247,11 @@ void CachedImageResponse::onRequestFinished() {
 }
 
 void CachedImageResponse::signalImage() {
-    if (requested_size_.width() > 0 && requested_size_.height() > 0 && !image_.isNull()) {
-        image_ = image_.scaled(requested_size_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!remembered_ && !image_.isNull()) {
+        if (requested_size_.width() > 0 && requested_size_.height() > 0) {
+            image_ = image_.scaled(requested_size_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        provider_->remember(url_, requested_size_, image_);
     }
     emit finished();
 }

@@ -5,11 +5,15 @@
 // ids read the program's resources. The cache stays below a limit that
 // follows the free disk space, trimmed a few seconds after new files came.
 // Only https and qrc ids are served; the folder is private (0700) and used
-// only when it is a real folder owned by the user.
+// only when it is a real folder owned by the user. The pictures served last
+// are also kept decoded, at the size they were asked for, within a memory
+// budget, so that a page made again (the home page's banners on each visit)
+// neither reads nor decodes them again.
 //
 // Threads: responses live on the engine's image-loading thread; the trim
 // runs on the provider's thread (the GUI thread).
 
+#include <QCache>
 #include <QDir>
 #include <QImage>
 #include <QQuickAsyncImageProvider>
@@ -44,6 +48,7 @@ private:
     QImage image_;
     QString url_;
     QString error_;
+    bool remembered_ = false;  // served from memory, already at the requested size
 };
 
 class CachedImageProvider : public QQuickAsyncImageProvider {
@@ -54,6 +59,8 @@ public:
         QString cache_dir;
         qint64 max_cache_size = 134217728;
         std::chrono::milliseconds trim_delay{3000};
+        // Bytes of decoded pictures kept in memory; 0 keeps none.
+        qint64 memory_cache_size = 32 * 1024 * 1024;
         // Bytes free for the user on the cache's volume.
         std::function<qint64(const QString& dir)> free_space;
     };
@@ -65,6 +72,11 @@ public:
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requested_size) override;
 
     QImage load_from_cache(const QString& url) const;
+    // A picture served before for the id at this requested size; null when
+    // none is kept. remember() keeps one, dropping the least recently
+    // served beyond the budget.
+    QImage recent(const QString& id, const QSize& requested_size);
+    void remember(const QString& id, const QSize& requested_size, const QImage& image);
     void save_to_cache(const QString& url, const QImage& image);
     QString cache_file_path(const QString& url) const;
     void trim_cache();
@@ -78,6 +90,8 @@ private:
     QDir cache_dir_;
     bool usable_ = false;
     bool trim_scheduled_ = false;
+    // Cost in KiB, under `mutex_`.
+    QCache<QString, QImage> recent_;
 };
 
 // "1.5 KB", "128 MB", "1023 B" for the log lines.

@@ -1,8 +1,9 @@
 // The cached image provider against a loopback content host: a picture
 // downloaded, stored as "<md5>.<suffix>" and served again without a
-// request, scaled to each request's size; refused ids; failures; the trim
-// table on an injected free-space figure; the private folder; and an Image
-// of a QML engine loading "image://cache/https://...".
+// request, scaled to each request's size, and kept decoded per size within
+// a memory budget; refused ids; failures; the trim table on an injected
+// free-space figure; the private folder; and an Image of a QML engine
+// loading "image://cache/https://...".
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -77,6 +78,42 @@ private slots:
         const Result again = request(provider, id, QSize(0, 0));
         QCOMPARE(again.image.size(), QSize(400, 400));  // unscaled for an empty size
         QCOMPARE(host.requests().size(), std::size_t(1));
+    }
+
+    // Served pictures stay decoded at the size asked for: asked again, the
+    // same size needs neither the stored file nor the host; another size,
+    // or a provider with no memory budget, does.
+    void servedPicturesStayDecodedPerSize_data() {
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("default budget") << CachedImageProvider::default_settings().memory_cache_size << true;
+        QTest::newRow("no budget") << qint64(0) << false;
+        QTest::newRow("budget below the picture") << qint64(20 * 1024) << false;  // 100 x 100 x 4 bytes
+    }
+
+    void servedPicturesStayDecodedPerSize() {
+        QFETCH(qint64, budget);
+        QFETCH(bool, kept);
+        EventServiceStandin host(ca_);
+        host.set_path_reply("/pics/news.png", content(200, png(400, 400)));
+        auto s = settings();
+        s.memory_cache_size = budget;
+        CachedImageProvider provider(s);
+        const QString id = QStringLiteral("https://localhost:%1/pics/news.png").arg(host.port());
+        QCOMPARE(request(provider, id, QSize(200, 100)).image.size(), QSize(100, 100));
+
+        QVERIFY(QDir(cache()).removeRecursively());
+        host.set_path_reply("/pics/news.png", content(404, "gone"));
+        const Result again = request(provider, id, QSize(200, 100));
+        QCOMPARE(again.image.isNull(), !kept);
+        if (kept) {
+            QCOMPARE(again.image.size(), QSize(100, 100));
+            QCOMPARE(again.image.pixelColor(50, 50), QColor(Qt::red));
+            QCOMPARE(host.requests().size(), std::size_t(1));
+        } else {
+            QCOMPARE(host.requests().size(), std::size_t(2));
+        }
+        QVERIFY(request(provider, id, QSize(0, 0)).image.isNull());
     }
 
     void refusedAndFailedIds_data() {
