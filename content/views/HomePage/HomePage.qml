@@ -13,7 +13,10 @@ Corvane_Page {
     id: homePage
     objectName: "homePage"
 
-    property var games: appsModel
+    // The page's apps, newest first, for the latest-games carousel; made with
+    // what lies below the fold, since sorting 1,500 apps would delay the
+    // page's first frame (null until then).
+    property var games: belowFold.item ? belowFold.item.games : null
     property bool isErrorMode: false
     // Whether this page started the monitor: only then does it stop it, so
     // that a stop never ends a monitor someone else (the overlay) holds.
@@ -43,12 +46,6 @@ Corvane_Page {
     Component.onDestruction: {
         if (monitorStarted)
             SysMonController.stop()
-    }
-
-    AppsModel {
-        id: appsModel
-        sortRole: AppsModel.CreatedAt
-        sortAscending: false
     }
 
     // The partner offer is decided once, when the page is made; its dialog
@@ -151,7 +148,15 @@ Corvane_Page {
             }
 
             sourceComponent: ColumnLayout {
+                readonly property alias games: appsModel
+
                 spacing: 0
+
+                AppsModel {
+                    id: appsModel
+                    sortRole: AppsModel.CreatedAt
+                    sortAscending: false
+                }
 
                 ColumnLayout {
                     id: yourComputer

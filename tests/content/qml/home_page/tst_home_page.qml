@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import corvane 1.0
 import Harness 1.0
+import AppsModel 1.0
 import ".."
 
 // The home page and its cards against the fakes: the page's sizes at both
@@ -164,8 +165,14 @@ HarnessTestCase {
         const belowFold = child(page, "belowFold")
         compare(belowFold.active, false)
         compare(findChild(page, "newsSection"), null)
+        compare(page.games, null)
         tryCompare(belowFold, "status", Loader.Ready)
         verify(child(page, "newsSection"))
+        // Then the latest-games carousel has the page's apps, newest first.
+        verify(page.games)
+        compare(child(page, "latestGames").listViewModel, page.games)
+        compare(page.games.sortRole, AppsModel.CreatedAt)
+        compare(page.games.sortAscending, false)
     }
 
     function test_monitorUsers_data() {
