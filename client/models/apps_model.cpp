@@ -85,8 +85,8 @@ void AppsModel::appendApp(App* app) {
     }
     idIndex_.insert(id, static_cast<int>(rows_.size()));
     rows_.append(row);
-    digests_.append(Digest{app->name, app->tag, app->category, row.value(QStringLiteral("createdAt")).toVariant().toString(),
-                           app->is_enabled(), game_ping(*app)});
+    const QString createdAt = row.value(QStringLiteral("createdAt")).toVariant().toString();
+    digests_.append(Digest{app->name, app->tag, app->category, createdAt, app->is_enabled(), game_ping(*app)});
 }
 
 void AppsModel::onAppEnabledChanged(App* app) {
