@@ -39,7 +39,6 @@
 #include <QQuickWindow>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQml>
 
@@ -57,6 +56,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/controllers/frame_latency.h"
 #include "client/app/connection.h"
 #include "client/controllers/app_icons_controller.h"
 #include "client/controllers/fps_boost_controller.h"
@@ -142,19 +142,6 @@ private:
     QString language_ = QStringLiteral("en_US");
 };
 
-struct Stats {
-    double p50 = 0;
-    double p99 = 0;
-};
-
-Stats stats(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto at = [&values](double q) {
-        return values[std::min(values.size() - 1, static_cast<std::size_t>(q * (values.size() - 1) + 0.5))];
-    };
-    return {at(0.5), at(0.99)};
-}
-
 // The calling thread's CPU time, milliseconds.
 double threadCpuMs() {
     timespec t{};
@@ -200,17 +187,6 @@ double frameAfter(QQuickWindow* window, Change change) {
     loop.exec();
     QObject::disconnect(connection);
     return wait->swappedAt.load() / 1e6;
-}
-
-// Lets the window go idle for `ms`, events still served: the table's
-// refresh comes once a second, long after the last frame, when the render
-// thread has finished that frame's pacing (with a swap that does not block,
-// as under Xvfb, it sleeps out the rest of a 60 Hz interval after each
-// frame). Rounds run back to back would each start inside that sleep.
-void idle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 void settle(QQuickWindow* window, int frames) {
@@ -407,7 +383,12 @@ Flickable {
         std::vector<double> frames;
         std::vector<double> cpu;
         for (int round = 0; round < rounds; ++round) {
-            idle(50);
+            // The refresh comes once a second, long after the last frame,
+            // when the render thread has finished that frame's pacing (with
+            // a swap that does not block, as under Xvfb, it sleeps out the
+            // rest of a 60 Hz interval after each frame): rounds run back to
+            // back would each start inside that sleep.
+            bench::wait(50);
             frames.push_back(frameAfter(window, [&] {
                 if (!changes) {
                     return;
@@ -427,7 +408,7 @@ Flickable {
         }
         delete table;
         delete context;
-        return std::make_pair(stats(frames), stats(cpu));
+        return std::make_pair(bench::figures_of(frames), bench::figures_of(cpu));
     };
 
     struct Case {
@@ -499,8 +480,8 @@ Item {
     const std::vector<double> plainFrames = typeSearch(window, plain->property("field").value<QObject*>());
     delete plain;
 
-    const Stats search = stats(navbarFrames);
-    const Stats plainSearch = stats(plainFrames);
+    const bench::Figures search = bench::figures_of(navbarFrames);
+    const bench::Figures plainSearch = bench::figures_of(plainFrames);
     std::printf("top-bar search, %d apps, %zu keystrokes\n", kSearchApps, navbarFrames.size());
     std::printf("  top bar            p50 %.2f ms  p99 %.2f ms\n", search.p50, search.p99);
     std::printf("  plain proxy + list p50 %.2f ms  p99 %.2f ms\n", plainSearch.p50, plainSearch.p99);

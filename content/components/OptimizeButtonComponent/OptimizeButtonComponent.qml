@@ -12,6 +12,9 @@ Button {
 
     property bool isHomePage: false
     property bool movingGradientAnimation: true
+    // A hidden button (the bar showing recent apps) runs no glint: it would
+    // redraw the window on every frame.
+    readonly property bool glintRunning: movingGradientAnimation && visible
     property url backgroundImage: "qrc:/qt/qml/corvane/content/assets/images/communityServers/"
         + (isHomePage ? (hovered ? "home_hover.png" : "home.png")
                       : (hovered ? "connections_hover" : "connections")
@@ -40,7 +43,7 @@ Button {
                 position: 0
                 NumberAnimation on position {
                     from: -0.5; to: 1; duration: 3000; loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible
+                    running: optimizeGameButton.glintRunning
                 }
             }
             GradientStop {
@@ -49,7 +52,7 @@ Button {
                 position: 0.5
                 NumberAnimation on position {
                     from: -0.5; to: 1.5; duration: 3000; loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible
+                    running: optimizeGameButton.glintRunning
                 }
             }
             GradientStop {
@@ -58,7 +61,7 @@ Button {
                 position: 1
                 NumberAnimation on position {
                     from: 0; to: 2; duration: 3000; loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible
+                    running: optimizeGameButton.glintRunning
                 }
             }
         }
@@ -81,9 +84,7 @@ Button {
         border.color: optimizeGameButton.hovered ? "#111317" : "#242933"
         border.width: 1
 
-        // A hidden button (the bar showing recent apps) neither loads its
-        // picture nor runs its glint: the picture is large and the glint
-        // redraws the window on every frame.
+        // A hidden button loads no picture either: it is large.
         Image {
             id: backgroundImageElement
             objectName: "backgroundImageElement"

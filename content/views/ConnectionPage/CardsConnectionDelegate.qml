@@ -207,15 +207,13 @@ Rectangle {
                     // on the icon.
                     Loader {
                         objectName: "iconToolTipLoader"
-                        anchors.fill: parent
                         active: appIconMouseArea.containsMouse
 
-                        sourceComponent: Item {
-                            CorvaneToolTip {
-                                objectName: "iconToolTip"
-                                title: Scripts.escapeText(listViewDelegate.appName)
-                                visible: true
-                            }
+                        sourceComponent: CorvaneToolTip {
+                            objectName: "iconToolTip"
+                            parent: iconContainer
+                            title: Scripts.escapeText(listViewDelegate.appName)
+                            visible: true
                         }
                     }
 
