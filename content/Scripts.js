@@ -121,6 +121,7 @@ function getLocalizedOrdinalLabel(n) {
         const suffixes = { 1: "st", 2: "nd", 3: "rd" }
         return n + (suffixes[n % 10] || "th")
     }
+    //: The ordinal number %1 as this language writes it (1st, 2nd, ...), e.g. "%1º" or "第%1"; just "%1" where the plain number reads best
     return qsTr("interface_order_%1").arg(n)
 }
 

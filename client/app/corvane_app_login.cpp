@@ -127,6 +127,11 @@ void CorvaneApp::authenticationExpiredOnCoreThread() {
     }
 }
 
+// The catalogues carry the build's default notification text; a build that
+// sets another text brings its own translations.
+[[maybe_unused]] constexpr const char* kSessionEndedDefault =
+    QT_TRANSLATE_NOOP("CorvaneApp", "You were signed in on another device");
+
 void CorvaneApp::onAuthenticationExpired() {
     if (authExpiredTimer_ != nullptr) {
         return;

@@ -167,7 +167,7 @@ void DiagnosticServer::restartGatewayFinder() {
         if (finder != gatewayFinder) {
             return;
         }
-        emit logMessage(translated("Gateway: %1").arg(address));
+        emit logMessage(translated(QT_TRANSLATE_NOOP("DiagnosticServer", "Gateway: %1")).arg(address));
         startPinging(QHostAddress(address));
         finder->deleteLater();
         gatewayFinder = nullptr;
@@ -176,7 +176,7 @@ void DiagnosticServer::restartGatewayFinder() {
         if (finder != gatewayFinder) {
             return;
         }
-        emit logMessage(translated("Cannot find gateway: %1").arg(error));
+        emit logMessage(translated(QT_TRANSLATE_NOOP("DiagnosticServer", "Cannot find gateway: %1")).arg(error));
         emit unreacheable();
         QTimer::singleShot(options_.gatewayRetryMs, this, [this] {
             if (started) {
@@ -228,7 +228,7 @@ void DiagnosticServer::onPingSucceeded(int r) {
         if (static_cast<double>(r) > limit) {
             ++s.spikeCount;
             setSpikes(static_cast<int>(s.spikeCount));
-            emit logMessage(translated("Spike detected (%1 ms)").arg(r));
+            emit logMessage(translated(QT_TRANSLATE_NOOP("DiagnosticServer", "Spike detected (%1 ms)")).arg(r));
         }
     }
     s.spikeWindow.push_back(r);
@@ -251,7 +251,7 @@ void DiagnosticServer::onPingFailed() {
     updatePacketLoss();
     const Clock::time_point at = now();
     if (at - lastLossReport >= options_.lossReportInterval) {
-        emit logMessage(translated("Packet loss detected"));
+        emit logMessage(translated(QT_TRANSLATE_NOOP("DiagnosticServer", "Packet loss detected")));
         lastLossReport = at;
     }
     if (gatewayMode && losses % 5 == 0) {

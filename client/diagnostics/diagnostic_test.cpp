@@ -103,7 +103,7 @@ void DiagnosticTest::abortHostLookups(bool reportTimeout) {
         reportable = reportable || pending.reportErrors;
     }
     if (reportTimeout && reportable) {
-        emit errorOccurred(translated("DNS resolution timed out"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("DiagnosticTest", "DNS resolution timed out")));
     }
 }
 
@@ -167,7 +167,8 @@ void DiagnosticTest::onLookupDone(int lookupId, const QString& host, bool report
         return;
     }
     if (info.error() != QHostInfo::NoError) {
-        const QString text = translated("Host %1 lookup failed: %2").arg(host, info.errorString());
+        const QString text = translated(QT_TRANSLATE_NOOP("DiagnosticTest", "Host %1 lookup failed: %2"))
+                                 .arg(host, info.errorString());
         if (reportErrors) {
             emit errorOccurred(text);
         } else {

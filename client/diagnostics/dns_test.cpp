@@ -116,7 +116,7 @@ void DnsTest::onStart() {
     resultRecord->servers = publicServers;
     findSystemDnsServers();
     if (!systemServer) {
-        emit errorOccurred(translated("Cannot determine the system DNS servers"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("DnsTest", "Cannot determine the system DNS servers")));
         return;
     }
     startProbeCycle(kCycleMs, "Waiting for remaining DNS replies...", [this] { sendQueries(); });
@@ -191,13 +191,13 @@ void DnsTest::findSystemDnsServers() {
     server->address2 = secondary;
     server->isSystemDns = true;
     if (isPrivateUse(primary)) {
-        server->location = translated("Local Network");
-        server->description = translated("Local DNS server");
+        server->location = translated(QT_TRANSLATE_NOOP("DnsTest", "Local Network"));
+        server->description = translated(QT_TRANSLATE_NOOP("DnsTest", "Local DNS server"));
     } else if (match != nullptr) {
         server->location = match->location;
         server->description = match->description;
     } else {
-        server->location = translated("Unknown");
+        server->location = translated(QT_TRANSLATE_NOOP("DnsTest", "Unknown"));
     }
     systemServer = std::move(server);
     if (match != nullptr) {
@@ -271,7 +271,8 @@ DiagnosticTest::Result* DnsTest::result() {
     if (!resultRecord->servers.isEmpty() && index >= 0 && resultRecord->servers[index].queriesSuccess > 0) {
         return resultRecord.get();
     }
-    emit errorOccurred(translated("DNS resolution is not working, check your DNS configuration"));
+    emit errorOccurred(
+        translated(QT_TRANSLATE_NOOP("DnsTest", "DNS resolution is not working, check your DNS configuration")));
     return nullptr;
 }
 

@@ -179,7 +179,8 @@ void Speedtest::onConfigReply(QNetworkReply* reply, BoundedBody* body) {
         Log::error("Config fetch request failed[" + std::to_string(statusOf(reply)) +
                    "]: " + reply->errorString().toStdString());
         if (++failedRequests >= kMaxFailedRequests) {
-            emit errorOccurred(translated("Could not retrieve the speedtest configuration"));
+            emit errorOccurred(
+                translated(QT_TRANSLATE_NOOP("Speedtest", "Could not retrieve the speedtest configuration")));
         } else {
             Log::info("Retrying...");
             QTimer::singleShot(timing_.retryDelayMs, this, [this] { fetchConfig(); });
@@ -189,7 +190,7 @@ void Speedtest::onConfigReply(QNetworkReply* reply, BoundedBody* body) {
     failedRequests = 0;
     const auto config = body->oversize ? std::nullopt : parseConfig(body->whole(), endpoints_.serverSettingsElement);
     if (!config) {
-        emit errorOccurred(translated("Invalid speedtest configuration"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "Invalid speedtest configuration")));
         return;
     }
     emit configRetrieved(*config);
@@ -245,7 +246,7 @@ void Speedtest::onServersReply(QNetworkReply* reply, BoundedBody* body) {
         return;
     }
     if (currentResult->servers.isEmpty()) {
-        emit errorOccurred(translated("No test servers could be retrieved"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "No test servers could be retrieved")));
         return;
     }
     std::stable_sort(currentResult->servers.begin(), currentResult->servers.end(),
@@ -279,7 +280,7 @@ void Speedtest::probeServers() {
         const bool anyAnswer = p.totalAnswers > 0;
         probeState.reset();
         if (!anyAnswer) {
-            emit errorOccurred(translated("Test servers did not respond"));
+            emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "Test servers did not respond")));
         } else {
             selectBestServer();
         }
@@ -339,7 +340,7 @@ void Speedtest::selectBestServer() {
     const Server best = currentResult->servers.first();
     currentResult->bestServer = best;
     if (best.latency == 0) {
-        emit errorOccurred(translated("Test servers did not respond"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "Test servers did not respond")));
         return;
     }
     if (!best.jitterSamples.isEmpty()) {
@@ -374,7 +375,7 @@ void Speedtest::onTestServerResolved(const QHostInfo& info, int port) {
         return;
     }
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-        emit errorOccurred(translated("Could not resolve the test server address"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "Could not resolve the test server address")));
         return;
     }
     testServerAddress = info.addresses().first();

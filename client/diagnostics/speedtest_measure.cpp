@@ -260,7 +260,7 @@ void Speedtest::onDownloadPhaseTimeout() {
         return;
     }
     if (!transfer->startTime) {
-        emit errorOccurred(translated("No data transferred during the download test"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "No data transferred during the download test")));
         return;
     }
     if (currentState == State::DownloadPreTest) {
@@ -273,7 +273,7 @@ void Speedtest::onDownloadPhaseTimeout() {
 void Speedtest::finishDownloadPreTest() {
     const qint64 elapsed = elapsedSinceStart();
     if (elapsed <= 0) {
-        emit errorOccurred(translated("The download pre-test failed"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "The download pre-test failed")));
         return;
     }
     const float speed = transfer->totalBytes * 0.008f / static_cast<float>(elapsed);
@@ -397,7 +397,7 @@ void Speedtest::onUploadPhaseTimeout() {
     }
     failedRequests = 0;
     if (!transfer->startTime) {
-        emit errorOccurred(translated("No data transferred during the upload test"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "No data transferred during the upload test")));
         return;
     }
     if (currentState == State::UploadPreTest) {
@@ -410,7 +410,7 @@ void Speedtest::onUploadPhaseTimeout() {
 void Speedtest::finishUploadPreTest() {
     const qint64 elapsed = elapsedSinceStart();
     if (elapsed <= 0) {
-        emit errorOccurred(translated("The upload pre-test failed"));
+        emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "The upload pre-test failed")));
         return;
     }
     const float speed = transfer->totalBytes * 0.008f / static_cast<float>(elapsed);

@@ -328,8 +328,11 @@ Flow {
                 id: activityPerformanceItem
                 objectName: "activityPerformanceItem"
 
-                readonly property var activityKeys: ["Web browsing", "Audio calls", "4k video streaming",
-                    "Video conferencing", "Low latency gaming"]
+                // English keys for the needs table; the name column shows
+                // their translations.
+                readonly property var activityKeys: [QT_TR_NOOP("Web browsing"), QT_TR_NOOP("Audio calls"),
+                    QT_TR_NOOP("4k video streaming"), QT_TR_NOOP("Video conferencing"),
+                    QT_TR_NOOP("Low latency gaming")]
                 readonly property bool hasBufferbloat: !!rootItem.speedTestJsonData
                                                        && !!rootItem.speedTestJsonData.bufferbloat
 
@@ -433,7 +436,7 @@ Flow {
                                                                               activityColumn.modelData.column === "load")
 
                                         objectName: "activityCell"
-                                        text: isName ? modelData : (mark === undefined ? "" : mark)
+                                        text: isName ? qsTr(modelData) : (mark === undefined ? "" : mark)
                                         color: isName ? "#C6C8CB" : mark === "\uf00c" ? "#22EBA3" : "#EB8322"
                                         font.family: isName ? "Ubuntu" : main.fontAwesome
                                         font.pixelSize: isName ? 14 : 16
