@@ -21,6 +21,7 @@
 #include "client/apps/apps_registry.h"
 #include "client/core/disk_storage.h"
 #include "client/core/qml_singletons.h"
+#include "client/core/ui_fonts.h"
 #include "client/log/log.h"
 #include "client/services/mixpanel_client.h"
 
@@ -187,12 +188,21 @@ void AppController::resetDontShowCsat() {
 }
 
 void AppController::setApplicationLanguage(const QString& val) {
-    if (!translator_.load(QLocale(val), QStringLiteral("corvane"), QStringLiteral("_"),
+    // A new translator for each load: QTranslator::load empties the
+    // translator first, so a failed load into the installed one would leave
+    // the interface untranslated while the language stays.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(val), QStringLiteral("corvane"), QStringLiteral("_"),
                           QStringLiteral(":/translations"), QString())) {
         qDebug() << "System translation initialization error for locate:" << QLocale(val);
         return;
     }
-    QCoreApplication::installTranslator(&translator_);
+    QCoreApplication::installTranslator(translator.get());
+    if (translator_ != nullptr) {
+        QCoreApplication::removeTranslator(translator_.get());
+    }
+    translator_ = std::move(translator);
+    apply_ui_language_fonts(val);
     if (QQmlContext* context = QQmlEngine::contextForObject(this)) {
         context->engine()->retranslate();
         qDebug() << "Application language changed to" << val;

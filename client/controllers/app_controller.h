@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 class QJSEngine;
 class QQmlEngine;
@@ -141,7 +142,8 @@ private:
 
     int num_community_servers_ = 0;
     bool proxy_running_ = false;
-    QTranslator translator_;
+    // The installed translation; each language change loads a new one.
+    std::unique_ptr<QTranslator> translator_;
     bool banners_fallback_reported_ = false;
     int blur_delay_ = 500;
 };

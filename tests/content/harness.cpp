@@ -20,11 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <cstdlib>
 
 #include "client/app/error_interface.h"
 #include "client/routes/rtt_samples.h"
+#include "glyph_probe.h"
 #include "tests/standins/pictures/picture_standin.h"
 #include "tests/standins/portal/portal_standin.h"
 #include "tests/standins/test_ca.h"
@@ -189,6 +191,41 @@ QObject* Harness::createInContext(QQmlComponent* component, QQuickItem* parent, 
     component->setInitialProperties(object, properties);
     component->completeCreate();
     return object;
+}
+
+QVariantMap Harness::catalogue(const QString& locale) const {
+    QFile file(QStringLiteral(CORVANE_TRANSLATIONS_DIR "/corvane_%1.ts").arg(locale));
+    QVariantMap found;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("cannot read %s", qPrintable(file.fileName()));
+        return found;
+    }
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (type.isEmpty() && !text.isEmpty()) {
+                QStringList list = found.value(source).toStringList();
+                list.append(text);
+                found.insert(source, list);
+            }
+        }
+    }
+    return found;
+}
+
+QString Harness::missingGlyphs(QQuickItem* item, const QString& text) const {
+    if (item == nullptr) {
+        return {};
+    }
+    return testing::missing_glyphs(item->property("font").value<QFont>(), text);
 }
 
 bool Harness::resourceExists(const QString& path) const {

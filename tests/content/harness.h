@@ -56,6 +56,14 @@ public:
     Q_INVOKABLE int countColor(QQuickItem* item, int x, int y, int width, int height, const QString& color,
                                int tolerance) const;
 
+    // The finished translations of a catalogue of translations/, by source
+    // text: {source: [translation, ...]} (one entry per context and plural
+    // form).
+    Q_INVOKABLE QVariantMap catalogue(const QString& locale) const;
+    // The characters of `text` that draw as the missing glyph in the font of
+    // a Text-like item; "" when all draw.
+    Q_INVOKABLE QString missingGlyphs(QQuickItem* item, const QString& text) const;
+
     // True when the application's resources hold `path` (":/...").
     Q_INVOKABLE bool resourceExists(const QString& path) const;
     // The text of a resource, or "" when it cannot be read.

@@ -365,6 +365,7 @@ def command_pseudo(args):
                 ET.SubElement(element, "numerusform").text = lengthen(source, args.grow)
         else:
             element.text = lengthen(source, args.grow)
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     catalogue.path = args.out
     catalogue.save()
 

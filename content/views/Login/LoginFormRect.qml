@@ -31,8 +31,12 @@ Rectangle {
         return password.length > 0
     }
 
+    // The refusal the error banner shows ({reason, message}, or null); its
+    // text is a binding, so that a language switch rewrites it.
+    property var shownFailure: null
+
     function clearError() {
-        errorLoginText.text = ""
+        shownFailure = null
         errorLoginRectangle.visible = false
     }
 
@@ -128,22 +132,27 @@ Rectangle {
                     objectName: "textFieldEmail"
 
                     property bool isPhone: false
-                    property string errorMessage: ""
+                    // "empty", "invalid" or "": a kind, so that the text
+                    // follows a language switch.
+                    property string errorKind: ""
+                    readonly property string errorMessage: errorKind === "empty" ? qsTr("Email cannot be empty")
+                                                           : errorKind === "invalid" ? qsTr("Please enter a valid Email")
+                                                           : ""
 
                     function validateEmailField() {
                         if (isPhone)
                             return true
                         if (text === "") {
-                            errorMessage = qsTr("Email cannot be empty")
+                            errorKind = "empty"
                             textFieldEmailRectangle.border.color = "#EC4046"
                             return false
                         }
                         if (!formRectangle.validateEmail(text)) {
-                            errorMessage = qsTr("Please enter a valid Email")
+                            errorKind = "invalid"
                             textFieldEmailRectangle.border.color = "#EC4046"
                             return false
                         }
-                        errorMessage = ""
+                        errorKind = ""
                         textFieldEmailRectangle.border.color = "#191D24"
                         return true
                     }
@@ -173,7 +182,7 @@ Rectangle {
                         let filtered
                         if (isPhone) {
                             textFieldEmailRectangle.border.color = "#191D24"
-                            errorMessage = ""
+                            errorKind = ""
                             filtered = text.trim().replace(/\D/g, "")
                         } else {
                             filtered = text.trim().replace(/\s/g, "")
@@ -214,15 +223,16 @@ Rectangle {
                 id: textFieldPassword
                 objectName: "textFieldPassword"
 
-                property string errorMessage: ""
+                property bool isEmpty: false
+                readonly property string errorMessage: isEmpty ? qsTr("Password cannot be empty") : ""
 
                 function validatePasswordField() {
                     if (text === "") {
-                        errorMessage = qsTr("Password cannot be empty")
+                        isEmpty = true
                         textFieldPasswordRectangle.border.color = "#EC4046"
                         return false
                     }
-                    errorMessage = ""
+                    isEmpty = false
                     textFieldPasswordRectangle.border.color = "#191D24"
                     return true
                 }
@@ -389,6 +399,10 @@ Rectangle {
                 Text {
                     id: errorLoginText
                     objectName: "errorLoginText"
+                    text: formRectangle.shownFailure
+                          ? formRectangle.failureText(formRectangle.shownFailure.reason,
+                                                      formRectangle.shownFailure.message)
+                          : ""
                     // The service's own texts can hold markup: shown as they are.
                     textFormat: Text.PlainText
                     anchors.left: iconLoginError.right
@@ -518,13 +532,13 @@ Rectangle {
                         discordWarningRectangle.visible = false
                         textFieldEmailRectangle.border.color = "#EC4046"
                         textFieldPasswordRectangle.border.color = "#EC4046"
-                        let text = ""
                         if (reason === formRectangle.failureReason.SocialAccountEmailRequired
-                                || (reason === formRectangle.failureReason.Other && message === "Email already taken"))
+                                || (reason === formRectangle.failureReason.Other && message === "Email already taken")) {
                             formRectangle.showDiscordWarning()
-                        else
-                            text = formRectangle.failureText(reason, message)
-                        errorLoginText.text = text
+                            formRectangle.shownFailure = null
+                        } else {
+                            formRectangle.shownFailure = { reason: reason, message: message }
+                        }
                     }
 
                     function onStartNetworkMapAfterLogin() {

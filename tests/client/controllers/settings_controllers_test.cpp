@@ -147,10 +147,12 @@ private slots:
         QCOMPARE(store_.storage.language_code.value().toString(), QStringLiteral("pt_BR"));
         QCOMPARE(QCoreApplication::translate("LoginController", "Logging in"), QStringLiteral("Entrando"));
 
-        // No translation: nothing stored, nothing emitted.
+        // No translation: nothing stored, nothing emitted, and the language
+        // in effect still translates.
         controller.setApplicationLanguage(QStringLiteral("fr_FR"));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(controller.applicationLanguage(), QStringLiteral("pt_BR"));
+        QCOMPARE(QCoreApplication::translate("LoginController", "Logging in"), QStringLiteral("Entrando"));
         controller.resetApplicationLanguage();
         QCOMPARE(controller.applicationLanguage(), QStringLiteral("en_US"));
     }

@@ -3,17 +3,25 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
+#include "client/core/ui_fonts.h"
+
 namespace corvane::harness {
 
 AppControllerFake::AppControllerFake(QQmlEngine* engine) : CallRecorder(engine), engine_(engine) {}
 
 void AppControllerFake::setApplicationLanguage(const QString& code) {
     record(QStringLiteral("setApplicationLanguage"), {code});
-    if (unloadableLanguages_.contains(code) || !translator_.load(QStringLiteral("corvane_") + code, QStringLiteral(":/translations"))) {
+    auto translator = std::make_unique<QTranslator>();
+    if (unloadableLanguages_.contains(code) || !translator->load(QStringLiteral("corvane_") + code, QStringLiteral(":/translations"))) {
         qInfo("System translation initialization error for locate: %s", qPrintable(code));
         return;
     }
-    QCoreApplication::installTranslator(&translator_);
+    QCoreApplication::installTranslator(translator.get());
+    if (translator_ != nullptr) {
+        QCoreApplication::removeTranslator(translator_.get());
+    }
+    translator_ = std::move(translator);
+    apply_ui_language_fonts(code);
     language_ = code;
     engine_->retranslate();
     emit applicationLanguageChanged(code);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <QVariantMap>
+#include <memory>
 
 #include "call_recorder.h"
 #include "last_session_fake.h"
@@ -134,7 +135,7 @@ signals:
 
 private:
     QQmlEngine* engine_;
-    QTranslator translator_;
+    std::unique_ptr<QTranslator> translator_;
     QString language_ = QStringLiteral("en_US");
     int windowSize_ = -1;
     bool proxyRunning_ = false;
