@@ -173,7 +173,12 @@ RowLayout {
                         color: "#FFFFFF"
                         font.pixelSize: 16
                         font.weight: 600
+                        // The tab is fixed in width: a longer translation
+                        // is elided.
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
                         Layout.leftMargin: 10
+                        Layout.rightMargin: 10
                         Layout.topMargin: 10
                     }
 
@@ -182,6 +187,8 @@ RowLayout {
                         text: qsTr("Start step by step")
                         font.pixelSize: 14
                         font.weight: 600
+                        elide: Text.ElideRight
+                        Layout.maximumWidth: parent.width - 20
                         Layout.leftMargin: 10
                         color: labelMousearea.containsMouse ? "#EC4046" : "#22EBA3"
 
@@ -213,7 +220,12 @@ RowLayout {
                         color: "#FFFFFF"
                         font.pixelSize: 16
                         font.weight: 600
+                        // The tab is fixed in width: a longer translation
+                        // is elided.
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
                         Layout.leftMargin: 10
+                        Layout.rightMargin: 10
                         Layout.topMargin: 15
                     }
 

@@ -229,27 +229,25 @@ HarnessTestCase {
 
     function test_illustrations_data() {
         return [
-            { tag: "en_US", language: "en_US", loaded: true },
-            { tag: "zh_TW", language: "zh_TW", loaded: true },
-            { tag: "de_DE has none", language: "de_DE", loaded: false }
+            { tag: "en_US", language: "en_US" },
+            { tag: "zh_TW", language: "zh_TW" },
+            // Drawn in the picker's seven languages only: the others show
+            // the English pictures.
+            { tag: "de_DE has none", language: "de_DE", pictures: "en_US" },
+            { tag: "ar_SA has none", language: "ar_SA", pictures: "en_US" }
         ]
     }
 
     function test_illustrations(row) {
-        if (!row.loaded) {
-            for (const subject of ["get_to_know_", "scanner_", "real_time_", "ping_check_"])
-                ignoreWarning(new RegExp("Cannot open: qrc:/qt/qml/corvane/content/assets/images/diagnosticOnboarding/"
-                                         + subject + row.language + "\\.png"))
-        }
         AppController.applicationLanguage = row.language
         const modal = open()
         const images = illustrations(modal)
         compare(images.map(image => image.source.toString()),
                 ["get_to_know_", "scanner_", "real_time_", "ping_check_"].map(
                     subject => "qrc:/qt/qml/corvane/content/assets/images/diagnosticOnboarding/" + subject
-                               + row.language + ".png"))
+                               + (row.pictures || row.language) + ".png"))
         for (const image of images)
-            tryCompare(image, "status", row.loaded ? Image.Ready : Image.Error)
+            tryCompare(image, "status", Image.Ready)
         // The page's lines show whatever the picture does.
         compare(findChild(part(modal, "onboardingPage0"), "pageLine").visible, true)
     }

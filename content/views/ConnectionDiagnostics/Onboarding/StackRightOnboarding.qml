@@ -2,10 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import corvane
 
-// The onboarding's pages: an illustration in the interface language (none
-// for a language without one) over two short lines with bright words.
+// The onboarding's pages: an illustration in the interface language (the
+// English one for a language without its own) over two short lines with
+// bright words.
 StackLayout {
     id: stack
+
+    // The languages the illustrations are drawn in: those of the picker.
+    readonly property var pictureLanguages: ["en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN"]
+    readonly property string pictureLanguage: pictureLanguages.includes(AppController.applicationLanguage)
+                                              ? AppController.applicationLanguage : "en_US"
 
     property var networkAnalyzerData: [
         { "subject": "get_to_know_",
@@ -50,7 +56,7 @@ StackLayout {
                 Image {
                     objectName: "illustration"
                     source: "qrc:/qt/qml/corvane/content/assets/images/diagnosticOnboarding/" + page.modelData.subject
-                            + AppController.applicationLanguage + ".png"
+                            + stack.pictureLanguage + ".png"
                     fillMode: Image.PreserveAspectFit
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: page.width

@@ -411,6 +411,10 @@ Flow {
                                     font.pixelSize: 14
                                     verticalAlignment: Text.AlignVCenter
                                     horizontalAlignment: Text.AlignLeft
+                                    // Longer translations take a second line.
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
                                     Layout.fillWidth: true
                                     Layout.preferredHeight: 48
                                 }
@@ -1356,6 +1360,10 @@ Flow {
                                     font.pixelSize: 14
                                     font.weight: 700
                                     verticalAlignment: Text.AlignVCenter
+                                    // Longer translations take a second line.
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
                                     Layout.fillWidth: true
                                     Layout.preferredHeight: 48
                                 }

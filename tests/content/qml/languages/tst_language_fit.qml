@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import corvane 1.0
 import Harness 1.0
+import ".."
 import AppsModel 1.0
 import "../fixtures/scanner/Records.js" as Records
 
@@ -39,26 +40,27 @@ HarnessTestCase {
     }
 
     // Visible text items that show more than their box lets them: a line
-    // that neither wraps nor elides and is wider than its item (or than the
-    // window from where it starts).
+    // that neither wraps nor elides and is wider than its item, or (outside
+    // a clipping view, whose content may scroll) than the window from where
+    // it starts.
     function overflowing(window) {
         const found = []
-        function walk(item) {
+        function walk(item, clipped) {
             if (!item || !item.visible || item.opacity === 0 || item.width <= 0)
                 return
             const isText = typeof item.text === "string" && item.text !== "" && item.font !== undefined
                            && item.contentWidth !== undefined && item.elide !== undefined
             if (isText && item.elide === Text.ElideNone && item.wrapMode === Text.NoWrap
                     && item.text.indexOf("[") >= 0) {
-                const left = item.mapToItem(window, 0, 0).x
-                if (item.contentWidth > item.width + 1 || left + item.contentWidth > window.width + 1)
+                const right = item.mapToItem(window, 0, 0).x + item.contentWidth
+                if (item.contentWidth > item.width + 1 || (!clipped && right > window.width + 1))
                     found.push((item.objectName || item.parent.objectName || "?") + " \"" + item.text + "\" "
                                + Math.round(item.contentWidth) + " > " + Math.round(item.width))
             }
             for (let i = 0; i < item.children.length; ++i)
-                walk(item.children[i])
+                walk(item.children[i], clipped || item.clip)
         }
-        walk(window)
+        walk(window, false)
         return found
     }
 
@@ -110,6 +112,10 @@ HarnessTestCase {
     }
 
     function test_pages(row) {
+        // The test language has no pictures of its own: the banner falls
+        // back to the English one after its first failure.
+        if (row.tag === "HomePage")
+            ignoreWarning(new RegExp("getting-started-pseudo\\.png\" image failed"))
         const main = makeMain()
         const pages = child(main.contentItem, "pagesLoader")
         pages.navigate(row.source, row.tag, row.data)
@@ -119,6 +125,8 @@ HarnessTestCase {
         if (Harness.platform === "xcb")
             verify(Harness.saveScreenshot(main.contentItem, "Fit-" + row.tag))
         const cut = overflowing(main.contentItem)
+        // One line each: the failure message alone is cut short.
+        cut.forEach(line => console.info("runs past its box: " + line))
         verify(cut.length === 0, cut.length + " text(s) run past their box: " + cut.join("; "))
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import corvane 1.0
 import Harness 1.0
+import ".."
 import AppsModel 1.0
 import "../fixtures/scanner/Records.js" as Records
 
