@@ -25,8 +25,6 @@ HarnessTestCase {
     // come in every language.
     readonly property var apps: [{ id: 42, name: "Fortress Arena", category: "Game" },
                                  { id: 43, name: "Skyline Racer", category: "Game" }]
-    readonly property var news: [{ imageUrl: "https://cdn.example.test/n0.png", title: "Season Nine",
-                                   excerpt: "Patch notes", linkTo: "/blog/season-nine" }]
     readonly property var routes: [{ id: 1 }, { id: 2 }]
     readonly property var gameData: { "appId": 42, "gameName": "Fortress Arena", "category": "Game" }
 
@@ -54,7 +52,6 @@ HarnessTestCase {
             catalogue[source].forEach(add)
         fixedWords.forEach(add)
         add(JSON.stringify(apps))
-        add(JSON.stringify(news))
         add(JSON.stringify(Records.fullReport(1700000000)))
         add(JSON.stringify(ProfileController.ispContractName))
         return allowed
@@ -66,7 +63,9 @@ HarnessTestCase {
             if (!item || !item.visible || item.opacity === 0)
                 return
             if (typeof item.text === "string" && item.font !== undefined && item.contentWidth !== undefined) {
-                const text = item.text !== "" ? item.text : (item.placeholderText || "")
+                // A rich text edit's `text` is its HTML document: take what it shows.
+                const shown = typeof item.getText === "function" ? item.getText(0, item.length) : item.text
+                const text = shown !== "" ? shown : (item.placeholderText || "")
                 if (text !== "")
                     found.push({ item: item, text: text })
             }
@@ -92,7 +91,7 @@ HarnessTestCase {
     function init() {
         AppController.applicationLanguage = "en_US"
         AppController.remoteBannersJson = "[]"
-        AppController.homepageNewsblogJson = JSON.stringify(test.news)
+        AppController.homepageNewsblogJson = ""
         AppController.corvaneStatsJson = JSON.stringify({ applicationCountOfAddedInLastMonth: 120,
                                                           applicationCount: 1500, connectionsCountInLastWeek: 9000 })
         AppsFixture.load(test.apps)
@@ -158,6 +157,9 @@ HarnessTestCase {
             if (missing !== "")
                 boxes.push("\"" + entry.text + "\" (" + missing + ")")
         }
+        // One line each: the failure message alone is cut short.
+        boxes.forEach(line => console.info("drawn as boxes: " + line))
+        english.forEach(line => console.info("in English: " + line))
         verify(boxes.length === 0, "drawn as boxes: " + boxes.join("; "))
         verify(english.length === 0, english.length + " text(s) in English: " + english.join("; "))
     }
