@@ -128,9 +128,11 @@ void CorvaneApp::authenticationExpiredOnCoreThread() {
 }
 
 // The catalogues carry the build's default notification text; a build that
-// sets another text brings its own translations.
-[[maybe_unused]] constexpr const char* kSessionEndedDefault =
-    QT_TRANSLATE_NOOP("CorvaneApp", "You were signed in on another device");
+// sets another text brings its own translations. The text is masked in the
+// binary, so only lupdate reads this line.
+#if 0
+QT_TRANSLATE_NOOP("CorvaneApp", "You were signed in on another device");
+#endif
 
 void CorvaneApp::onAuthenticationExpired() {
     if (authExpiredTimer_ != nullptr) {

@@ -77,6 +77,15 @@ public:
     QWindow* resizeTarget() const { return resizeTarget_; }
     void setResizeTarget(QWindow* window) { resizeTarget_ = window; }
 
+    // Only the code the interface reads changes: no catalogue is loaded and
+    // nothing is re-translated. For layout checks that depend on the code
+    // alone; Qt 6.4 keeps a binding of a destroyed pop-up alive when the
+    // engine is re-translated to English after that pop-up was built under
+    // another catalogue, and the next geometry change then crashes.
+    Q_INVOKABLE void setLanguageCodeOnly(const QString& code) {
+        language_ = code;
+        emit applicationLanguageChanged(code);
+    }
     Q_INVOKABLE bool debugBanners() const { return debugBanners_; }
     Q_INVOKABLE bool isNfsdkAvailable() const { return nfsdkAvailable_; }
     bool scannerModalShownFlag() const { return scannerModalShownFlag_; }

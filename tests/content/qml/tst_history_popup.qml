@@ -92,8 +92,11 @@ HarnessTestCase {
     function test_dateFollowsTheLanguage() {
         const popup = openPopup([result(12, "Fortress", "ISP One", 1700000000)])
         AppController.applicationLanguage = "es_ES"
-        // 2023-11-14 22:13 UTC is 23:13 in the harness's time zone.
-        tryCompare(findChild(rows(popup)[0], "dateText"), "text", "Last result 14/11/2023 - 23:13")
+        // 2023-11-14 22:13 UTC is 23:13 in the harness's time zone; the label
+        // before the date is translated too.
+        const dateText = findChild(rows(popup)[0], "dateText")
+        tryVerify(() => dateText.text.endsWith(" 14/11/2023 - 23:13"), 5000, dateText.text)
+        verify(!dateText.text.startsWith("Last result"), dateText.text)
     }
 
     function test_providerElision_data() {

@@ -366,7 +366,7 @@ HarnessTestCase {
         OnBoardingController.isOnboardingInProgress = true
         OnBoardingController.step = data.index
         main.resizeAspectRatio = data.factor
-        AppController.applicationLanguage = data.language
+        AppController.setLanguageCodeOnly(data.language)
         const ftue = start()
         compare(ftue.isChineseLanguageAtStepSevenWithLowResolution, data.flag)
         compare(child(ftue, "explanationLabel").width, data.flag ? 240 : 290)
