@@ -215,6 +215,8 @@ Corvane_Page {
                     objectName: "sysMonRowLayout"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 96
+                    // As the setting rows above it, so the texts line up.
+                    spacing: 10
 
                     ToggleSwitch {
                         id: sysMonToggleSwitch
@@ -235,6 +237,7 @@ Corvane_Page {
 
                         Text {
                             id: titleText
+                            objectName: "sysMonTitleText"
                             Layout.fillWidth: true
                             text: qsTr("Hardware data monitoring")
                             elide: Text.ElideRight
