@@ -356,13 +356,31 @@ HarnessTestCase {
         mouseClick(child(dialog, "rightButton"))
         compare(tracks(), [["reset_network_click", {}]])
         compare(GeneralSettingsController.callCount("resetNetwork"), 1)
+        tryVerify(() => child(page, "modalResetNetworkSettings").item === null)
+        verify(!main.overlay)
+        // Nothing is reset yet: the snack bar waits for the end of the run.
+        GeneralSettingsController.networkResetProgress(0)
+        compare(main.toastCalls.length, 0)
+        GeneralSettingsController.networkResetSuccess()
         compare(main.toastCalls.length, 1)
         const toast = main.toastCalls[0]
         compare([toast.contentString, toast.severity, toast.autohideTimeoutSec, toast.isSnackBar, toast.buttonMessage,
                  toast.auxMessage],
                 ["Settings reset!", "success", 5, true, "", "Route settings have been restored to default."])
-        tryVerify(() => child(page, "modalResetNetworkSettings").item === null)
-        verify(!main.overlay)
+        // One reset, one snack bar.
+        GeneralSettingsController.networkResetSuccess()
+        compare(main.toastCalls.length, 1)
+    }
+
+    // A run that fails or ends without this page asking says nothing here.
+    function test_networkResetEndsWithoutSuccess() {
+        const page = makePage()
+        GeneralSettingsController.networkResetSuccess()
+        compare(main.toastCalls.length, 0)
+        mouseClick(child(openNetworkReset(page), "rightButton"))
+        GeneralSettingsController.networkResetError("netsh failed")
+        GeneralSettingsController.networkResetSuccess()
+        compare(main.toastCalls.length, 0)
     }
 
     function test_networkResetKeepsOpenOnEscapeAndOutside() {
