@@ -6,7 +6,8 @@ import Harness 1.0
 
 // The real window with its real pages, page loader and sidebar over the
 // fakes: every page a message may name opens from the home page's banner
-// button as its own page, with the sidebar marking its entry.
+// button as its own page, with the sidebar marking its entry; the
+// tutorial walks its pages, and ends, under the names the sidebar knows.
 HarnessTestCase {
     id: test
     name: "PageLinks"
@@ -168,5 +169,57 @@ HarnessTestCase {
         compare(pages(main).currentPage, "HomePage")
         verify(pages(main).item === home)
         compare(markedEntries(main), ["Home"])
+    }
+
+    // The tutorial over the real pages: each step's page under its sidebar
+    // name, and the connections page marked once it ends or is put off.
+    function test_tutorialPagesAreSidebarPages_data() {
+        return [
+            { tag: "concluded", end: "concludeContainerMousearea" },
+            { tag: "put off", end: "mouseAreaFinishLater" }
+        ]
+    }
+
+    function test_tutorialPagesAreSidebarPages(row) {
+        OnBoardingController.isOnboardingCompleted = false
+        const main = makeMain()
+        pages(main).navigate("views/HomePage/HomePage.qml", "HomePage", null, true)
+        tryCompare(pages(main), "currentPage", "HomePage")
+        main.startTutorial()
+        const ftue = pages(main).ftueInstance
+        verify(ftue)
+        const expected = [["ConnectionPage", "Connections"], ["GamesLibrary", "Library"], ["GamePage", "Connections"],
+                          ["RegionSelection", "Connections"], ["GamePage", "Connections"]]
+        for (let step = 0; step < expected.length; ++step) {
+            compare(ftue.currentIndex, step)
+            tryCompare(pages(main), "currentPage", expected[step][0])
+            compare(markedEntries(main), [expected[step][1]], "step " + (step + 1))
+            if (expected[step][0] === "RegionSelection")
+                compare(pages(main).item.title, "Select a route for Tutorial Game")
+            const target = child(pages(main).item, "step" + (step + 1))
+            tryVerify(() => ftue.currentObject === target, 1000, "step " + (step + 1) + " found its item")
+            ftue.incrementIndex()
+        }
+        if (row.end === "concludeContainerMousearea") {
+            ftue.incrementIndex()
+            ftue.incrementIndex()
+            compare(ftue.currentIndex, 7)
+            compare(pages(main).currentPage, "GamePage")
+        }
+        // The step dialog has come to rest beside its item.
+        const dialog = child(ftue, "messageDialog")
+        let last = ""
+        tryVerify(() => {
+            const now = dialog.x + "," + dialog.y
+            const settled = now === last
+            last = now
+            return settled
+        }, 3000)
+        wait(600)
+        mouseClick(child(ftue, row.end))
+        tryCompare(pages(main), "currentPage", "ConnectionPage")
+        compare(pageFile(main), "views/ConnectionPage/ConnectionPage.qml")
+        compare(markedEntries(main), ["Connections"])
+        verify(!main.isTutorialRunning)
     }
 }
