@@ -187,6 +187,15 @@ function getCategories(category) {
     return Object.prototype.hasOwnProperty.call(categories, category) ? categories[category] : undefined
 }
 
+// The category as a page shows it: translated where it is one of the
+// known ones, else as the catalogue names it; an app without one has none.
+function getCategoryText(category) {
+    const name = getCategories(category)
+    if (name !== undefined)
+        return name
+    return category === undefined || category === null ? "" : String(category)
+}
+
 function getCurrentPage() {
     const names = pageAnalyticsNames()
     const page = pagesLoader.currentPage
