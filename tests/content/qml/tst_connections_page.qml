@@ -337,6 +337,10 @@ HarnessTestCase {
             const chevron = cell(parts.tree, 0, 8)
             verify(chevron.mapToItem(parts.tree, chevron.width, 0).x <= parts.tree.width, "chevron cell inside")
         }
+        if (Harness.platform === "xcb") {
+            waitForRendering(parts.table)
+            verify(Harness.saveScreenshot(parts.table, "ConnectionsTable-" + row.tag.replace(/[ ,']+/g, "-")))
+        }
     }
 
     function test_cellTexts() {
