@@ -44,13 +44,15 @@
 // each to every bridge, all different), for both games (the first also
 // offering the automatic choice by continent), and a third game,
 // "Stand-in Arena", with regions on two continents and three community
-// servers (on loopback, or at the address "community=" gives: the client
-// pings only addresses that are not loopback), and a fourth game, "Stand-in Ping Arena", whose
+// servers on loopback, and a fourth game, "Stand-in Ping Arena", whose
 // game servers (all in Berlin) the game ping check measures on loopback:
 // two over ICMP (which the system answers itself), one over TCP (this
 // stand-in's own port) and one over UDP to a port where nothing listens
 // (an unresponsive server). Without it the catalogue is the two games on
 // final server 10 alone, as the tests that count them expect.
+//
+// "community=<ipv4>" puts the community servers at that address instead of
+// loopback: the client pings only addresses that are not loopback.
 //
 // "content=" answers GET <path> (any query) with 200 and the file's bytes,
 // for the plain JSON requests the client makes of the service (its remote
