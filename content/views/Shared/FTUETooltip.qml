@@ -168,15 +168,11 @@ RowLayout {
                     width: parent.width
                     visible: !main.isTutorialStarted
 
-                    // Within the part of the panel the tab shows.
                     Label {
-                        objectName: "startTitle"
                         text: qsTr("Learn how to configure a route")
                         color: "#FFFFFF"
                         font.pixelSize: 16
                         font.weight: 600
-                        elide: Text.ElideRight
-                        Layout.maximumWidth: rectangleWarning.width - rectangleWarningToolButton.width - 20
                         Layout.leftMargin: 10
                         Layout.topMargin: 10
                     }
@@ -213,13 +209,10 @@ RowLayout {
                                  && OnBoardingController.isOnboardingInProgress)
 
                     Label {
-                        objectName: "resumeTitle"
                         text: qsTr("You haven't finished the tutorial yet")
                         color: "#FFFFFF"
                         font.pixelSize: 16
                         font.weight: 600
-                        elide: Text.ElideRight
-                        Layout.maximumWidth: rectangleWarning.width - rectangleWarningToolButton.width - 20
                         Layout.leftMargin: 10
                         Layout.topMargin: 15
                     }

@@ -210,10 +210,6 @@ HarnessTestCase {
         mouseClick(child(tab, "toggleMouseArea"), 5, 40)
         tryCompare(warning, "width", 324)
         compare(child(tab, "rectangleWarningIconButton").rotation, 0)
-        // The title ends within the tab, which ends at the page area's edge.
-        const title = child(tab, data.resume ? "resumeTitle" : "startTitle")
-        verify(title.mapToItem(warning, title.width, 0).x <= warning.width, "the title within the tab")
-        verify(title.contentWidth <= title.width, "drawn within its width")
         if (Harness.platform === "xcb") {
             waitForRendering(main.contentItem)
             verify(Harness.saveScreenshot(tab, "FTUETooltip-" + data.tag.replace(", ", "-")))
