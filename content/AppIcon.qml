@@ -17,9 +17,16 @@ Image {
     width: 92
     source: defaulAppIcon
 
+    // An app without an icon address shows the default one.
+    function requestIcon() {
+        if (iconSource === "")
+            source = defaulAppIcon
+        AppIconsController.load(iconSource, icon)
+    }
+
     onIconSourceChanged: {
         if (componentLoaded)
-            AppIconsController.load(iconSource, icon)
+            requestIcon()
         else
             loadIconAfterComponentLoad = true
     }
@@ -32,6 +39,6 @@ Image {
     Component.onCompleted: {
         componentLoaded = true
         if (loadIconAfterComponentLoad)
-            AppIconsController.load(iconSource, icon)
+            requestIcon()
     }
 }

@@ -462,7 +462,9 @@ ApplicationWindow {
                         if (pageName === topEntry().pageName && pageName !== "GamePage")
                             return
                         if (pageName === "GamePage" && topEntry().data && topEntry().pageName !== "Diagnostics") {
-                            if (data && data.appId === topEntry().data.appId)
+                            // Only an app named on both sides is the same app:
+                            // the tutorial's pages carry none.
+                            if (data && data.appId !== undefined && data.appId === topEntry().data.appId)
                                 return
                             pageStack = pageStack.slice(0, pageStack.length - 1)
                         }

@@ -1,10 +1,11 @@
 // The module's utility functions: formatting, lookups, portal links and the
 // actions of service messages. Not a shared library: every component that
 // imports it gets its own instance, and unqualified names (main,
-// pagesLoader, getPageParameters, ...) resolve in that component's scope.
+// pagesLoader, showInitialTutorialModal, ...) resolve in that component's
+// scope.
 
-// Pages a service message may switch to, with the name analytics knows them
-// by. Built on each call, like every table here.
+// The name analytics knows each page by, keyed by the page name the page
+// loader records. Built on each call, like every table here.
 function pageAnalyticsNames() {
     return {
         "HomePage": "home",
@@ -19,6 +20,56 @@ function pageAnalyticsNames() {
         "RegionSelection": "region_selection",
         "Help": "help",
         "CommunityServers": "CommunityServers"
+    }
+}
+
+// Where a message's "switch_page" leads: for each page name a message may
+// use, the page file (relative to the main window's folder), the name the
+// page loader and the sidebar know it by, and whether it shows one app
+// (its page data is then that app's, looked up by `page_params.appId`).
+// The region page stands on its game page, as when the user opens it.
+function messagePages() {
+    return {
+        "HomePage": { source: "views/HomePage/HomePage.qml", name: "HomePage" },
+        "ConnectionPage": { source: "views/ConnectionPage/ConnectionPage.qml", name: "ConnectionPage" },
+        "GamesLibrary": { source: "views/GamesLibrary/GamesLibrary.qml", name: "GamesLibrary" },
+        "Diagnostics": { source: "views/ConnectionDiagnostics/Diagnostics.qml", name: "Diagnostics" },
+        "GamePage": { source: "views/GamePage/GamePage.qml", name: "GamePage", forApp: true },
+        "FPSBoost": { source: "views/PerformanceBoost/PerformanceBoost.qml", name: "PerformanceBoost" },
+        "MultiInternet": { source: "views/MultiInternet/MultiInternet.qml", name: "MultiInternet" },
+        "TrafficShaper": { source: "views/TrafficShaper/TrafficShaper.qml", name: "TrafficShaper" },
+        "GeneralSettings": { source: "views/GeneralSettings/GeneralSettings.qml", name: "GeneralSettings" },
+        "RegionSelection": { source: "views/GamePage/RegionSelection.qml", name: "RegionSelection", forApp: true },
+        "Help": { source: "views/Help/Help.qml", name: "Help" },
+        "CommunityServers": { source: "views/CommunityServers/CommunityServers.qml", name: "CommunityServers" }
+    }
+}
+
+// Opens the page a message names. A name outside the table, or an app the
+// catalogue does not know, opens nothing: a message cannot lead to a file
+// of its choosing or to an empty game page.
+function switchToMessagePage(page, params) {
+    const pages = messagePages()
+    if (!Object.prototype.hasOwnProperty.call(pages, page)) {
+        console.warn("Refused switch to unknown page: " + page)
+        return
+    }
+    const target = pages[page]
+    if (!target.forApp) {
+        pagesLoader.navigate(target.source, target.name, params === undefined ? null : params)
+        return
+    }
+    const appId = params !== null && typeof params === "object" ? Number(params.appId) : NaN
+    const app = Number.isInteger(appId) ? GamePageController.getAppInfoById(appId) : null
+    if (!app || app.appId === undefined) {
+        console.warn("Refused switch to " + page + " of unknown app: " + (params ? params.appId : params))
+        return
+    }
+    const game = pages["GamePage"]
+    pagesLoader.navigate(game.source, game.name, app)
+    if (target.name === "RegionSelection") {
+        pagesLoader.navigate(target.source, target.name,
+                             { appId: app.appId, gameName: app.gameName, category: app.category })
     }
 }
 
@@ -135,6 +186,15 @@ function getCategories(category) {
         "Emulator": qsTr("Emulator")
     }
     return Object.prototype.hasOwnProperty.call(categories, category) ? categories[category] : undefined
+}
+
+// The category as a page shows it: translated where it is one of the
+// known ones, else as the catalogue names it; an app without one has none.
+function getCategoryText(category) {
+    const name = getCategories(category)
+    if (name !== undefined)
+        return name
+    return category === undefined || category === null ? "" : String(category)
 }
 
 function getCurrentPage() {
@@ -278,16 +338,9 @@ function handleUserMessagesAction(action) {
                 main.startTutorial()
         }
         break
-    case "switch_page": {
-        if (!Object.prototype.hasOwnProperty.call(pageAnalyticsNames(), action.page)) {
-            console.warn("Refused switch to unknown page: " + action.page)
-            break
-        }
-        const pagePath = "views/" + action.page + "/" + action.page + ".qml"
-        const data = action.page === "GamePage" ? getPageParameters(action.page_params.appId) : action.page_params
-        pagesLoader.navigate(pagePath, action.page, data)
+    case "switch_page":
+        switchToMessagePage(action.page, action.page_params)
         break
-    }
     case "no_action":
         break
     default:

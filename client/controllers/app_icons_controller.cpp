@@ -17,6 +17,15 @@ const QString kPrefix = QStringLiteral("image://appicon/");
 
 AppIconsController::AppIconsController(QObject* parent) : QObject(parent) {}
 
+bool AppIconsController::isLocalAddress(const QString& source) {
+    return source.startsWith(QLatin1String("qrc:/")) || source.startsWith(QLatin1String(":/")) ||
+           source.startsWith(QLatin1String("file:/"));
+}
+
+void AppIconsController::forget(QObject* icon) {
+    requests_.remove(icon);
+}
+
 void AppIconsController::setIconSource(const QString& source, QObject* item) {
     if (item != nullptr && qmlEngine(item) != nullptr) {
         item->setProperty("source", QVariant(source));
@@ -25,13 +34,23 @@ void AppIconsController::setIconSource(const QString& source, QObject* item) {
 
 void AppIconsController::load(const QString& source, QObject* icon) {
     if (!source.startsWith(kPrefix)) {
-        Log::debug("[AppIconsController] Unsupported icon source: " + source.toStdString());
+        // A fetch this item still waits for no longer sets it.
+        forget(icon);
+        // No address: the item keeps the picture it shows (its default).
+        if (source.isEmpty()) {
+            return;
+        }
+        // The module's own pictures and local files are shown as they are.
+        if (!isLocalAddress(source)) {
+            Log::debug("[AppIconsController] Unsupported icon source: " + source.toStdString());
+        }
         setIconSource(source, icon);
         return;
     }
     bool ok = false;
     const int app_id = source.mid(kPrefix.size()).toInt(&ok, 10);
     if (!ok) {
+        forget(icon);
         Log::debug("[AppIconsController] Invalid icon source: " + source.toStdString());
         setIconSource(source, icon);
         return;

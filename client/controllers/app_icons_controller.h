@@ -4,7 +4,9 @@
 // downloads them in the background; an item given the address before the
 // file is there would fail to load. So the QML app-icon component hands its
 // address here: it is set on the item at once when the icon is cached, or
-// once the icon cache has fetched it. Other addresses pass straight through.
+// once the icon cache has fetched it. Other addresses pass straight through
+// (only those neither local nor resources are logged); an empty one leaves
+// the item's picture as it is.
 // Items waiting for one icon share one fetch; an item destroyed while it
 // waits is never touched.
 //
@@ -37,7 +39,11 @@ private:
     };
 
     void onIconLoaded(quint32 app_id, bool success);
+    // Drops the item's wait for a fetch: the fetch sets nothing on it.
+    void forget(QObject* icon);
     static void setIconSource(const QString& source, QObject* item);
+    // The module's resources and local files.
+    static bool isLocalAddress(const QString& source);
 
     // Keys are only compared, never dereferenced.
     QHash<QObject*, IconRequest> requests_;

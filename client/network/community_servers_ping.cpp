@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 #include "client/apps/community_server.h"
 #include "client/log/log.h"
 #include "client/network/icmp_pinger.h"
@@ -59,8 +61,10 @@ void CommunityServersPing::step(Entry& entry) {
         entry.pinger->ping(entry.address, 1000ms);
         return;
     }
-    if (entry.sum > 0) {
-        emit serverPinged(entry.server, entry.sum / entry.successes);
+    // A server that answered shows a figure: one that answers within the
+    // millisecond counts as 1 ms, since 0 means not measured.
+    if (entry.successes > 0) {
+        emit serverPinged(entry.server, std::max(1, entry.sum / entry.successes));
     }
     ++finished_;
     if (finished_ >= static_cast<int>(servers_.size())) {

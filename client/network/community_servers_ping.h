@@ -1,8 +1,8 @@
 #pragma once
 // One run of ICMP probes over a set of community servers: three probes per
 // server, one after the other, all servers at once; serverPinged with the
-// average of the answered probes, then allServersPinged when every server
-// is done. Servers are added before start; a run is never restarted.
+// average of the answered probes (at least 1 ms: 0 stands for a server not
+// measured), then allServersPinged when every server is done. Servers are added before start; a run is never restarted.
 // GUI thread only.
 
 #include <QHostAddress>

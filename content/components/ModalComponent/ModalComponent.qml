@@ -138,7 +138,8 @@ Dialog {
             color: "#EBECED"
             font.pixelSize: 16
             font.weight: 600
-            wrapMode: Text.WordWrap
+            // Words that do not fit a line (addresses) break anywhere.
+            wrapMode: Text.Wrap
             linkColor: hoveredLink !== "" ? "#EC4046" : "#EBECED"
             onLinkActivated: link => Scripts.openCheckedUrl(link)
 
@@ -162,7 +163,7 @@ Dialog {
             color: "#878D97"
             font.pixelSize: 14
             font.weight: 400
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
     }
 

@@ -33,10 +33,6 @@ Dialog {
         dialog.close()
     }
 
-    function getPageParameters(appId) {
-        return GamePageController.getAppInfoById(appId)
-    }
-
     function showNextNotification() {
         currentNotification = notifications[0]
         // A new message: a click on the last one does not hold back this

@@ -110,10 +110,15 @@ Rectangle {
                 Layout.rightMargin: 10
             }
 
+            // The room the glyph and the button leave. Neither this column
+            // nor its lines take a width from the layout that sizes them:
+            // such a width changes as the lines wrap, and the layout went
+            // round in a polish loop.
             ColumnLayout {
                 spacing: 0
-                Layout.preferredWidth: contentRow.width
-                Layout.preferredHeight: contentRow.height
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.fillHeight: true
 
                 Label {
                     id: messageLabel
@@ -156,7 +161,10 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     Layout.leftMargin: 5
-                    Layout.preferredWidth: 0.9 * parent.width
+                    // 0.9 of the column's width, reckoned from the card's.
+                    Layout.preferredWidth: 0.9 * (rectangleMessage.width - 10
+                                                  - (snackBarIcon.visible ? snackBarIcon.implicitWidth + 20 : 0)
+                                                  - (buttonAction.visible ? buttonAction.implicitWidth : 0))
                     onLinkActivated: {
                         main.timeoutTimer.stop()
                         if (main.xmlHttpRequest)
@@ -170,6 +178,7 @@ Rectangle {
             }
 
             Button {
+                id: buttonAction
                 objectName: "buttonAction"
                 text: rectangleMessage.buttonMessage
                 visible: rectangleMessage.buttonMessage !== ""

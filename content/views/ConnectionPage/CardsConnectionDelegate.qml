@@ -39,7 +39,7 @@ Rectangle {
             appId: listViewDelegate.appId,
             gameName: listViewDelegate.appName,
             gameIcon: listViewDelegate.entry.icon || "",
-            category: Scripts.getCategories(listViewDelegate.entry.category)
+            category: Scripts.getCategoryText(listViewDelegate.entry.category)
         })
     }
 

@@ -106,9 +106,11 @@ Popup {
                     onCheckedChanged: GamePageController[sectionRow.modelData.propName] = checked
                 }
 
+                // The rest of the row: a width taken from the row's own would
+                // cap the row at its starting width (the switch alone).
                 Column {
                     id: sectionText
-                    Layout.preferredWidth: sectionRow.width - sectionCheckBox.width - 5 * popupAdvConfigs.factor
+                    Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: 0
 

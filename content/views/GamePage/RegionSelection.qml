@@ -24,7 +24,8 @@ Corvane_Page {
     }
 
     property int appId: -1
-    property string gameName: ""
+    // The tutorial's game, as on the game page, unless the caller names one.
+    property string gameName: main.isTutorialRunning ? "Tutorial Game" : ""
     property string category: ""
     // Passed by the first-run tutorial to every page it opens.
     property bool showDisconnectGame: false

@@ -79,6 +79,11 @@ ColumnLayout {
         ColumnLayout {
             id: columnLayoutConfig
             Layout.fillWidth: true
+            // Its height follows its texts as they wrap: a page that is
+            // narrow for a moment while it is made (the hint wrapped a word
+            // a line) must not leave the row that tall, with the hot-key
+            // field pushed into the next row.
+            Layout.maximumHeight: implicitHeight
             spacing: 5
 
             Text {

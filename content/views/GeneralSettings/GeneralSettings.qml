@@ -9,13 +9,18 @@ import corvane
 // switches, the packet redirection method and the Windows network reset).
 // Each card's "Restore default" asks first and then resets its settings;
 // the network reset asks first and then hands over to the controller,
-// whose progress the main window shows. Opened with
-// `scrollToPacketsRedirection`, the page glides once to its bottom.
+// whose progress the main window shows; the page's snack bar follows its
+// end. Opened with `scrollToPacketsRedirection`, the page glides once to
+// its bottom.
 Corvane_Page {
     id: generalSettingsScreen
 
     property var controller: GeneralSettingsController
     property bool scrollToPacketsRedirection: false
+    // A network reset asked for here and not ended yet: its snack bar waits
+    // for the controller's word that the commands have run, as the window's
+    // status dialog does.
+    property bool networkResetPending: false
 
     // The usage card's switch rows, in order.
     readonly property var usageSettings: [
@@ -87,6 +92,21 @@ Corvane_Page {
     title: qsTr("General Settings")
     headerImage: "GeneralSettings.png"
     scrollEnabled: true
+
+    Connections {
+        target: GeneralSettingsController
+        enabled: generalSettingsScreen.networkResetPending
+
+        function onNetworkResetSuccess() {
+            generalSettingsScreen.networkResetPending = false
+            main.showToast(qsTr("Settings reset!"), "success", 5, true, "",
+                           qsTr("Route settings have been restored to default."))
+        }
+
+        function onNetworkResetError(error) {
+            generalSettingsScreen.networkResetPending = false
+        }
+    }
 
     Component.onCompleted: {
         if (generalSettingsScreen.scrollToPacketsRedirection)
@@ -215,6 +235,8 @@ Corvane_Page {
                     objectName: "sysMonRowLayout"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 96
+                    // As the setting rows above it, so the texts line up.
+                    spacing: 10
 
                     ToggleSwitch {
                         id: sysMonToggleSwitch
@@ -235,6 +257,7 @@ Corvane_Page {
 
                         Text {
                             id: titleText
+                            objectName: "sysMonTitleText"
                             Layout.fillWidth: true
                             text: qsTr("Hardware data monitoring")
                             elide: Text.ElideRight
@@ -661,9 +684,8 @@ Corvane_Page {
             onRightButtonClicked: {
                 dialogNetwork.close()
                 AppController.track("reset_network_click")
+                generalSettingsScreen.networkResetPending = true
                 GeneralSettingsController.resetNetwork()
-                main.showToast(qsTr("Settings reset!"), "success", 5, true, "",
-                               qsTr("Route settings have been restored to default."))
             }
         }
     }

@@ -39,7 +39,7 @@ Item {
         updateTabSelection()
         if (!AppController.proxyRunning)
             AppController.startProxy()
-        pagesLoader.navigate(currentScreenUrl, currentScreenUrl, props)
+        pagesLoader.navigate(currentScreenUrl, items[currentIndex].pageName, props)
         main.isTutorialRunning = true
         OnBoardingController.isOnboardingInProgress = true
         messageDialog.open()
@@ -53,7 +53,7 @@ Item {
         if (items[currentIndex].screenUrl !== currentScreenUrl) {
             currentScreenUrl = items[currentIndex].screenUrl
             // The set of the step being left: it is chosen anew below.
-            pagesLoader.navigate(currentScreenUrl, currentScreenUrl, props)
+            pagesLoader.navigate(currentScreenUrl, items[currentIndex].pageName, props)
         }
         OnBoardingController.step = currentIndex
         updateTabSelection()
@@ -80,7 +80,7 @@ Item {
         resetScreenUrl()
         if (!AppController.proxyRunning)
             AppController.startProxy()
-        pagesLoader.navigate("../content/views/ConnectionPage/ConnectionPage.qml", "ConnectionsPage")
+        pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
         topItem.destroy()
     }
 
@@ -88,7 +88,7 @@ Item {
         main.isTutorialRunning = false
         messageDialog.close()
         currentObject = null
-        pagesLoader.navigate("../content/views/ConnectionPage/ConnectionPage.qml", "ConnectionsPage")
+        pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
         if (!AppController.proxyRunning)
             AppController.startProxy()
     }

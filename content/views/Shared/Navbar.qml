@@ -23,7 +23,7 @@ Rectangle {
             appId: appId,
             gameName: gameName,
             gameIcon: gameIcon,
-            category: Scripts.getCategories(gameCategory)
+            category: Scripts.getCategoryText(gameCategory)
         })
     }
 

@@ -68,6 +68,12 @@ private:
         return object;
     }
     static QString source(QObject* item) { return item->property("source").toString(); }
+    bool logged(const std::string& text) const {
+        for (const auto& line : log_->lines()) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
 
 private slots:
     void beforeTheNetworkMapAppIconsAreRefused() {
@@ -89,11 +95,17 @@ private slots:
         QVERIFY(services_.icons != nullptr);
     }
 
+    // Set as they are; only what is neither an app icon nor local is
+    // worth a line in the log.
     void addressesThatAreNotAppIcons_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("line");
-        QTest::newRow("resource") << "qrc:/icons/steam.png"
-                                  << "4 [AppIconsController] Unsupported icon source: qrc:/icons/steam.png";
+        QTest::newRow("the module's default icon")
+            << "qrc:/qt/qml/corvane/content/assets/images/default-game-icon.png" << "";
+        QTest::newRow("resource path") << ":/icons/steam.png" << "";
+        QTest::newRow("local file") << "file:///tmp/icon.png" << "";
+        QTest::newRow("web address") << "https://cdn.example/icon.png"
+                                     << "4 [AppIconsController] Unsupported icon source: https://cdn.example/icon.png";
         QTest::newRow("upper-case prefix") << "IMAGE://APPICON/5"
                                            << "4 [AppIconsController] Unsupported icon source: IMAGE://APPICON/5";
         QTest::newRow("not a number") << "image://appicon/abc"
@@ -107,8 +119,37 @@ private slots:
         log_->clear();
         controller.load(address, icon);
         QCOMPARE(source(icon), address);
-        QVERIFY(log_->contains(line.toStdString()));
+        if (line.isEmpty()) {
+            QVERIFY2(!logged("[AppIconsController]"), "logged nothing");
+        } else {
+            QVERIFY(log_->contains(line.toStdString()));
+        }
         QVERIFY(services_.icons->fetches.empty());
+    }
+
+    // No address leaves the item's own picture, silently, and a fetch the
+    // item waited for sets nothing on it afterwards; so does a later plain
+    // address.
+    void anEmptyOrPlainAddressEndsTheWait_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << QString() << QString::fromLatin1(kDefault);
+        QTest::newRow("resource") << "qrc:/icons/other.png"
+                                  << "qrc:/icons/other.png";
+    }
+    void anEmptyOrPlainAddressEndsTheWait() {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        services_.icons->cached.clear();
+        AppIconsController controller;
+        QObject* icon = item();
+        controller.load(QStringLiteral("image://appicon/11"), icon);
+        log_->clear();
+        controller.load(address, icon);
+        QCOMPARE(source(icon), shown);
+        QVERIFY2(!logged("[AppIconsController]"), "logged nothing");
+        services_.icons->finish(11, true);
+        QCOMPARE(source(icon), shown);
     }
 
     void aCachedIconIsSetAtOnce() {

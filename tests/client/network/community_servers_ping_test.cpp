@@ -66,7 +66,7 @@ TEST_F(CommunityServersPingTest, AveragesTheAnsweredProbes) {
     const Case cases[] = {
         {"10, timeout, 13", {10, std::nullopt, 13}, 11},
         {"three timeouts", {std::nullopt, std::nullopt, std::nullopt}, std::nullopt},
-        {"three answers of 0 ms", {0, 0, 0}, std::nullopt},
+        {"answers within the millisecond", {0, 0, std::nullopt}, 1},
         {"one answer", {std::nullopt, 7, std::nullopt}, 7},
     };
     for (const auto& c : cases) {
@@ -134,8 +134,8 @@ TEST_F(CommunityServersPingTest, RealEchoesThroughTheRouter) {
     QSignalSpy all(&run, &CommunityServersPing::allServersPinged);
     run.start();
     ASSERT_TRUE(corvane_test::run_until([&] { return all.count() == 1; }, 6000ms));
-    // Answers on loopback-fast veths round down to 0 ms, which reports nothing;
-    // so only the silent server's absence is certain.
+    // The router answers within the millisecond: a figure all the same.
+    EXPECT_EQ(std::count(pinged.begin(), pinged.end(), answering.get()), 1);
     EXPECT_EQ(std::count(pinged.begin(), pinged.end(), silent.get()), 0);
 }
 

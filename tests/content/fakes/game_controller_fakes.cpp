@@ -7,6 +7,14 @@ void AppIconsControllerFake::load(const QString& source, QObject* icon) {
     if (icon == nullptr || qmlEngine(icon) == nullptr) {
         return;
     }
+    // As the real controller: a new address ends the item's earlier wait,
+    // and no address leaves the item's picture as it is.
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        it = it->first == icon ? waiting_.erase(it) : it + 1;
+    }
+    if (source.isEmpty()) {
+        return;
+    }
     if (!source.startsWith(QLatin1String("image://appicon/")) || cached_.contains(source)) {
         icon->setProperty("source", source);
         return;

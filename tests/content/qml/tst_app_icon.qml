@@ -65,6 +65,18 @@ HarnessTestCase {
         compare(AppIconsController.callCount("load"), 2)
     }
 
+    // An app without an icon address shows the default icon, also after
+    // it showed another one.
+    function test_emptySourceShowsTheDefault() {
+        const icon = createTemporaryObject(iconComponent, test, { iconSource: "" })
+        compare(icon.source, defaultIcon)
+        icon.iconSource = flag
+        compare(icon.source, flag)
+        icon.iconSource = ""
+        compare(icon.source, defaultIcon)
+        tryCompare(icon, "status", Image.Ready)
+    }
+
     function test_nonAppIconSourceShowsThatImage() {
         const icon = createTemporaryObject(iconComponent, test, { iconSource: flag })
         compare(icon.source, flag)

@@ -409,21 +409,26 @@ HarnessTestCase {
         compare(trackCalls("home_recentapp_deleteapp").length, row.removals)
     }
 
+    // The game page's category is text: an app without one gives it empty.
     function test_routeClicks_data() {
         return [
-            { tag: "icon", area: "appIconMouseArea" },
-            { tag: "name", area: "externalMouseArea" }
+            { tag: "icon", area: "appIconMouseArea", category: "Game", given: "Game" },
+            { tag: "name", area: "externalMouseArea", category: "Game", given: "Game" },
+            { tag: "other category", area: "externalMouseArea", category: "Shooter", given: "Shooter" },
+            { tag: "no category", area: "externalMouseArea", category: undefined, given: "" }
         ]
     }
 
     function test_routeClicks(row) {
-        const parts = oneCard(entry(12, "Fortress", true))
+        const app = entry(12, "Fortress", true)
+        app.category = row.category
+        const parts = oneCard(app)
         mouseClick(part(parts.card, row.area), 30, 30)
         compare(routesSpy.count, 1)
         compare(args(routesSpy, 0), [12])
         compare(main.harnessCalls.filter(call => call.name === "navigate")[0].args,
                 ["../content/views/GamePage/GamePage.qml", "GamePage",
-                 { appId: 12, gameName: "Fortress", gameIcon: "image://appicon/12", category: "Game" }, false])
+                 { appId: 12, gameName: "Fortress", gameIcon: "image://appicon/12", category: row.given }, false])
     }
 
     function test_iconTooltip() {

@@ -258,8 +258,8 @@ HarnessTestCase {
 
     // ---- The table ----
 
-    function makeTable() {
-        const table = createTemporaryObject(tableComponent, test)
+    function makeTable(properties) {
+        const table = createTemporaryObject(tableComponent, test, properties || {})
         const tree = findChild(table, "treeView")
         tree.forceLayout()
         waitForRendering(table)
@@ -300,6 +300,47 @@ HarnessTestCase {
         compare(findChild(cell(parts.tree, 0, 2), "glyphLoader").active, row.factor === 1, "server glyph")
         verify(findChild(cell(parts.tree, 0, 0), "iconLoader").active, "the app icon stays")
         verify(findChild(cell(parts.tree, 0, 7), "detailsLoader").active, "the details glyph stays")
+    }
+
+    // A table narrower than its columns (the default window's is one pixel
+    // short) takes the difference from the application's name first, down
+    // to its minimum; the chevron stays whole while the name can give way.
+    function test_nameColumnGivesWayFirst_data() {
+        return [
+            { tag: "wide enough", factor: 1, rows: 1300 - 48, name: 211 },
+            { tag: "default window, one pixel short", factor: 1, rows: 1244, name: 210 },
+            { tag: "large, narrower", factor: 1, rows: 1150, name: 140, chevronCut: true },
+            { tag: "compact, wide enough", factor: 0.75, rows: 1000, name: 153 },
+            { tag: "compact, narrower", factor: 0.75, rows: 880, name: 126 },
+            { tag: "compact, at the name's minimum", factor: 0.75, rows: 800, name: 100, chevronCut: true }
+        ]
+    }
+
+    function test_nameColumnGivesWayFirst(row) {
+        main.resizeAspectRatio = row.factor
+        ConnectionsRig.openConnection(12)
+        ConnectionsRig.openConnection(12)
+        const parts = makeTable({ width: row.rows + 48 })
+        compare(parts.tree.width, row.rows)
+        const header = findChild(parts.table, "horizontalHeader")
+        compare(parts.tree.columnWidth(0), row.name)
+        compare(header.columnWidth(0), row.name)
+        const widths = row.factor === 1 ? parts.table.largeWidths : parts.table.compactWidths
+        let total = 0
+        for (let column = 1; column < 9; ++column) {
+            compare(parts.tree.columnWidthProvider(column), widths[column], "column " + column)
+            total += widths[column]
+        }
+        total += row.name
+        compare(total <= parts.tree.width, !row.chevronCut, "the chevron's column within the table")
+        if (!row.chevronCut) {
+            const chevron = cell(parts.tree, 0, 8)
+            verify(chevron.mapToItem(parts.tree, chevron.width, 0).x <= parts.tree.width, "chevron cell inside")
+        }
+        if (Harness.platform === "xcb") {
+            waitForRendering(parts.table)
+            verify(Harness.saveScreenshot(parts.table, "ConnectionsTable-" + row.tag.replace(/[ ,']+/g, "-")))
+        }
     }
 
     function test_cellTexts() {

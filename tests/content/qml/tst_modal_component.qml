@@ -117,6 +117,30 @@ HarnessTestCase {
         compare(modal.implicitHeight, modal.header.height + column.height + 76)
     }
 
+    // A word longer than a line, such as the address in "Could not open
+    // URL ... in your browser.", breaks inside the body instead of running
+    // out of the dialog; plain or as the window shows texts from the back
+    // end (escaped rich text), in the body and the sub-body.
+    function test_longWordsBreakInside_data() {
+        const url = "https://www.corvane.invalid/knowledge-base/articles/" + "a".repeat(120) + "?utm_source=client"
+        const text = "Could not open URL " + url + " in your browser."
+        return [
+            { tag: "plain body", body: text, sub: "" },
+            { tag: "escaped body", body: Scripts.escapeText(text), sub: "" },
+            { tag: "sub-body", body: "Failed", sub: url }
+        ]
+    }
+
+    function test_longWordsBreakInside(row) {
+        const modal = openModal({ bodyText: row.body, subBodyText: row.sub })
+        for (const name of row.sub === "" ? ["dialogBodyText"] : ["dialogBodyText", "dialogSubBodyText"]) {
+            const label = part(modal, name)
+            verify(label.contentWidth <= label.width, name + " " + label.contentWidth + " within " + label.width)
+            verify(label.mapToItem(modal.contentItem, label.width, 0).x <= modal.width, name + " inside the dialog")
+        }
+        verify(part(modal, row.sub === "" ? "dialogBodyText" : "dialogSubBodyText").lineCount > 1, "wrapped")
+    }
+
     function test_focusOnOpening_data() {
         return [
             { tag: "right button by default", props: {}, focused: "rightButton" },

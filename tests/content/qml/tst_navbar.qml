@@ -59,8 +59,8 @@ HarnessTestCase {
         ConnectionsRig.setApps([
             { id: 1, name: "Arena" }, { id: 2, name: "arena Rush" },
             { id: 3, name: "Battle Arena", tags: "moba shooter" }, { id: 4, name: "Fortress", tags: "shooter" },
-            { id: 5, name: "Arena Legends", tags: "shooter" },
-            { id: 6, name: "ARENA Zero", category: "Launcher", tags: "shooter" }, { id: 7, name: "Chess" }
+            { id: 5, name: "Arena Legends", category: "Shooter", tags: "shooter" },
+            { id: 6, name: "ARENA Zero", category: "Launcher", tags: "shooter" }, { id: 7, name: "Chess", category: "" }
         ])
     }
 
@@ -262,17 +262,30 @@ HarnessTestCase {
         verify(!part(bar, "popupSearchGame").opened)
     }
 
-    function test_choosingAGame() {
+    // The game page gets the category as text: translated, as the
+    // catalogue names it, or empty for a game without one (never undefined,
+    // which the page's text property cannot take).
+    function test_choosingAGame_data() {
+        return [
+            { tag: "known category", text: "zero", data: { appId: 6, gameName: "ARENA Zero",
+                                                          gameIcon: "image://appicon/6", category: "Launcher" } },
+            { tag: "other category", text: "legends", data: { appId: 5, gameName: "Arena Legends",
+                                                             gameIcon: "image://appicon/5", category: "Shooter" } },
+            { tag: "no category", text: "chess", data: { appId: 7, gameName: "Chess", gameIcon: "image://appicon/7",
+                                                         category: "" } }
+        ]
+    }
+
+    function test_choosingAGame(row) {
         const bar = makeBar()
-        type(bar, "zero")
+        type(bar, row.text)
         const list = part(bar, "searchResults")
-        const row = list.itemAtIndex(0)
-        mouseClick(findChild(row, "navGameSearchMouseArea"))
+        const found = list.itemAtIndex(0)
+        mouseClick(findChild(found, "navGameSearchMouseArea"))
         compare(main.harnessCalls.filter(call => call.name === "navigate")[0].args,
-                ["../content/views/GamePage/GamePage.qml", "GamePage",
-                 { appId: 6, gameName: "ARENA Zero", gameIcon: "image://appicon/6", category: "Launcher" }, false])
+                ["../content/views/GamePage/GamePage.qml", "GamePage", row.data, false])
         verify(!part(bar, "popupSearchGame").opened)
-        compare(part(bar, "textFieldSearchNavbar").text, "zero", "the text stays until the focus goes")
+        compare(part(bar, "textFieldSearchNavbar").text, row.text, "the text stays until the focus goes")
     }
 
     function test_pendingRouteChangesAskFirst_data() {

@@ -224,10 +224,12 @@ HarnessTestCase {
         compare(main.harnessCalls.length, 1)
         compare(main.harnessCalls[0].args, ["views/Help/Help.qml", "Help", { tab: 2 }, false])
 
-        const scope = createTemporaryObject(scopeComponent, test, { appInfo: { 12: { appId: 12, gameName: "Game" } } })
-        scope.handle({ type: "switch_page", page: "GamePage", page_params: { appId: 12 } })
+        // A game's page data comes from the catalogue, in any component.
+        GamePageController.appInfos = { "12": { appId: 12, gameName: "Game" } }
+        Scripts.handleUserMessagesAction({ type: "switch_page", page: "GamePage", page_params: { appId: 12 } })
         compare(main.harnessCalls[1].args, ["views/GamePage/GamePage.qml", "GamePage", { appId: 12, gameName: "Game" },
                                             false])
+        GamePageController.appInfos = {}
     }
 
     function test_refusedActions_data() {

@@ -392,6 +392,38 @@ HarnessTestCase {
         compare(snack.height, 65 + 6 * aux.lineCount)
     }
 
+    // The snack bar of an authenticated link (Profile's "More Details"),
+    // filled as the window's showToast fills it, settles in one layout at
+    // both factors: no polish loop, the second line within the card.
+    function test_snackbarSettles_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_snackbarSettles(row) {
+        main.resizeAspectRatio = row.factor
+        // The window's first snack bar: made from empty texts, then filled.
+        for (const name of ["message", "iconSource", "severity", "buttonMessage", "auxMessage"])
+            snackBarComponent[name] = ""
+        snackBarComponent.autohideTimeoutSec = 0
+        main.isSnackBarComponentVisible = true
+        snackBarComponent.message = "Authenticating your access"
+        snackBarComponent.buttonMessage = ""
+        snackBarComponent.iconSource = "\uf08e"
+        snackBarComponent.autohideTimeoutSec = 10
+        snackBarComponent.severity = "success"
+        snackBarComponent.auxMessage =
+                "Please wait or <a href=\"https://www.corvane.invalid/account\"> proceed without auto-login </a>"
+        tryCompare(snackBarComponent, "status", Loader.Ready)
+        const snack = snackBarComponent.item
+        waitForRendering(snack)
+        const aux = part(snack, "labelAuxMessage")
+        compare(snack.height, 65 + 6 * aux.lineCount)
+        const bottom = aux.mapToItem(snack, 0, aux.contentHeight).y
+        verify(bottom <= snack.height, "the second line inside the card: " + bottom + " of " + snack.height)
+        verify(aux.mapToItem(snack, aux.contentWidth, 0).x <= snack.width, "and within its width")
+        fuzzyCompare(aux.width, 0.9 * aux.parent.width, 1, "nine tenths of its column")
+    }
+
     function test_snackbarClose_data() {
         return [
             { tag: "closes", tutorial: false },

@@ -11,6 +11,7 @@
 //                             [accounts=<file>] [sessions=<file>] [key=<file>]
 //                             [datacenter=<id>,<ipv4 network>/<prefix> ...]
 //                             [content=<path>,<file> ...] [events=<path prefix>] [catalogue=full]
+//                             [community=<ipv4>]
 //
 // A password given here is visible to every user of the machine (in the
 // process list): the demo keeps its passwords in an accounts file instead.
@@ -49,6 +50,9 @@
 // stand-in's own port) and one over UDP to a port where nothing listens
 // (an unresponsive server). Without it the catalogue is the two games on
 // final server 10 alone, as the tests that count them expect.
+//
+// "community=<ipv4>" puts the community servers at that address instead of
+// loopback: the client pings only addresses that are not loopback.
 //
 // "content=" answers GET <path> (any query) with 200 and the file's bytes,
 // for the plain JSON requests the client makes of the service (its remote
@@ -189,7 +193,8 @@ void add_game_server(proto::InitialData2& data, std::int32_t id, std::int32_t ci
 // `tcp_port` is a port on 127.0.0.1 that accepts connections (the full
 // catalogue's TCP game server).
 proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
-                              const std::vector<DatacenterArgument>& datacenters, bool full, std::uint16_t tcp_port) {
+                              const std::vector<DatacenterArgument>& datacenters, bool full, std::uint16_t tcp_port,
+                              std::uint32_t community_ipv4) {
     proto::InitialData2 data;
     auto* city = data.add_sorted_cities();
     city->set_id(1);
@@ -254,10 +259,9 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
         }
     }
     if (full) {
-        // Community servers of the third game, on loopback (network order),
+        // Community servers of the third game (address in network order),
         // with what their cards show: a host, a description, genres and an
         // age for the sorts (pictures are the client's default).
-        const std::uint32_t loopback = htonl(0x7f000001);
         struct Community {
             int id;
             const char* name;
@@ -286,7 +290,7 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
             server->set_partner_name(c.partner);
             server->set_created_at_timestamp(c.created_at);
             server->add_allowed_fs_ids(10);
-            server->set_ipv4(loopback);
+            server->set_ipv4(htonl(community_ipv4));
             server->set_port(27015 + static_cast<std::uint32_t>(c.id - 301));
             server->set_status(proto::CommunityServer::COMMUNITY_SERVER_STATUS_ONLINE);
         }
@@ -502,10 +506,21 @@ int main(int argc, char** argv) {
     std::vector<DatacenterArgument> datacenters;
     std::vector<std::pair<std::string, std::string>> contents;
     bool full_catalogue = false;
+    std::uint32_t community_ipv4 = 0x7f000001;
     for (int i = first_option; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "catalogue=full") {
             full_catalogue = true;
+            continue;
+        }
+        if (argument.rfind("community=", 0) == 0) {
+            boost::system::error_code ec;
+            const auto address = boost::asio::ip::make_address_v4(argument.substr(10), ec);
+            if (ec) {
+                std::fprintf(stderr, "bad argument: %s\n", argv[i]);
+                return 2;
+            }
+            community_ipv4 = address.to_uint();
             continue;
         }
         if (argument.rfind("sessions=", 0) == 0) {
@@ -584,7 +599,7 @@ int main(int argc, char** argv) {
     // place before the port is announced.
     TestCa ca;
     WebServiceStandin endpoint(service, ca);
-    const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue, endpoint.port());
+    const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue, endpoint.port(), community_ipv4);
     service->set_initial_data(data);
     // The library asks for the remote pings again later: the same table.
     service->set_remote_pings(data.remote_pings3());

@@ -57,6 +57,22 @@ Rectangle {
 
     readonly property var largeWidths: [211, 211, 211, 120, 140, 140, 120, 68, 24]
     readonly property var compactWidths: [153, 153, 153, 79, 111, 111, 79, 44, 24]
+    // The narrowest the name column gets: icon, a few letters and the badge.
+    readonly property var nameMinimumWidths: [140, 100]
+
+    // A table narrower than its columns takes the difference from the name
+    // column first, so the chevron at the right end stays whole.
+    function columnWidth(column, tableWidth) {
+        const large = resizeAspectRatio >= 1
+        const widths = large ? largeWidths : compactWidths
+        if (column !== 0)
+            return widths[column]
+        let others = 0
+        for (let i = 1; i < widths.length; ++i)
+            others += widths[i]
+        const minimum = nameMinimumWidths[large ? 0 : 1]
+        return Math.max(minimum, Math.min(widths[0], Math.floor(tableWidth - others)))
+    }
 
     color: "#111317"
     radius: 4
@@ -152,7 +168,7 @@ Rectangle {
                 model: connectionsModel
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                columnWidthProvider: column => (resizeAspectRatio >= 1 ? root.largeWidths : root.compactWidths)[column]
+                columnWidthProvider: column => root.columnWidth(column, treeView.width)
 
                 onWidthChanged: forceLayout()
 

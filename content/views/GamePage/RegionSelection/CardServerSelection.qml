@@ -95,13 +95,17 @@ Rectangle {
             }
         }
 
+        // Within the card's margins: the narrow column of the small window
+        // takes the longer titles on two lines.
         Label {
             objectName: "titleLabel"
             text: cardServerSelection.cardTitle
             color: cardServerSelection.enabled ? "#EBECED" : "#555C68"
+            Layout.preferredWidth: cardColumn.width - 48
             Layout.leftMargin: 24
             Layout.topMargin: 5
             Layout.alignment: Qt.AlignTop
+            wrapMode: Text.Wrap
             font.pixelSize: 15
             font.weight: 700
         }

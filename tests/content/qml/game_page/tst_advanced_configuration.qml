@@ -158,6 +158,19 @@ HarnessTestCase {
         compare(child(popup, "comboboxesUDP").visible, data.udp)
         compare(child(popup, "tcpHeader").visible, data.tcp)
         compare(child(popup, "comboboxesTCP").visible, data.tcp)
+        // Each shown option row has its title and hint beside its switch,
+        // across the rest of the pop-up's width.
+        for (const propName of data.ipv6 ? ["preferLocalRoutes", "preferIPv6Routes"] : ["preferLocalRoutes"]) {
+            const row = optionRow(popup, propName)
+            const toggle = child(row, "sectionCheckBox")
+            verify(row.width >= child(popup, "contentLayout").width, propName + " row across the pop-up")
+            for (const name of ["titleOpt", "auxOpt"]) {
+                const text = child(row, name)
+                fuzzyCompare(text.width, row.width - toggle.width - 5 * data.factor, 1, propName + " " + name + " width")
+                verify(text.contentWidth > 0, propName + " " + name + " shows its text")
+            }
+            verify(!child(row, "titleOpt").truncated, propName + " title whole")
+        }
         const title = child(optionRow(popup, "preferLocalRoutes"), "titleOpt")
         compare(title.font.pixelSize, data.factor === 1 ? 16 : 12)
         compare(title.font.weight, data.factor === 1 ? 600 : 450)

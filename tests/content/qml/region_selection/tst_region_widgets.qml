@@ -168,6 +168,40 @@ HarnessTestCase {
         }
     }
 
+    // The cards' titles stay inside the card also in the small window's
+    // narrow column, with the explanation under them inside too.
+    function test_cardTextsFit_data() {
+        const rows = []
+        for (const width of [320, 240]) {
+            for (const type of [["automatic", "Automatic server selection",
+                                 "Choose the region you're going to play, and we will find our closest server."],
+                                ["manual", "Manual server selection",
+                                 "Select one of our servers close to the server you're going to play."],
+                                ["community", "Community server selection",
+                                 "Select one of those listed community servers that you want to connect."]])
+                rows.push({ tag: type[0] + " " + width, width: width,
+                            props: { type: type[0], enabled: true, cardTitle: type[1], cardAuxText: type[2] } })
+        }
+        return rows
+    }
+
+    function test_cardTextsFit(row) {
+        const card = createTemporaryObject(cardComponent, main.contentItem,
+                                           Object.assign({ x: 20, y: 20, width: row.width }, row.props))
+        waitForRendering(card)
+        // The title keeps the card's right margin; the explanation, 0.87 of
+        // the card wide after its left margin, stays inside the card.
+        for (const name of ["titleLabel", "explanationLabel"]) {
+            const label = child(card, name)
+            const p = label.mapToItem(card, 0, 0)
+            const end = name === "titleLabel" ? card.width - 24 : card.width
+            verify(p.x + label.contentWidth <= end, name + " ends " + (p.x + label.contentWidth))
+            verify(p.y + label.contentHeight <= card.height, name + " bottom " + (p.y + label.contentHeight))
+        }
+        compare(child(card, "titleLabel").text, row.props.cardTitle)
+        screenshot(card, "CardServerSelection", "fit-" + row.tag)
+    }
+
     function test_cardClicks_data() {
         return [
             { tag: "enabled", props: { enabled: true, type: "manual" }, clicks: 2, cursor: Qt.PointingHandCursor },

@@ -149,6 +149,40 @@ HarnessTestCase {
         screenshot(page, "GeneralSettings-route-card")
     }
 
+    // Every setting row keeps its contents within its own slot, the
+    // hot-key field included, and the texts of all rows (the hardware row's
+    // too) start at one x. The page is made as the page loader makes it, in
+    // the page area, whose width it takes only after its first layout.
+    function test_rowsLineUp_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_rowsLineUp(row) {
+        main.resizeAspectRatio = row.factor
+        const page = createTemporaryObject(pageComponent, main.pagesLoader)
+        verify(page)
+        waitForRendering(page)
+        const lines = rows(page, "usageSettingsRepeater").concat(rows(page, "routeSettingsRepeater"))
+        const textX = child(page, "sysMonTitleText").mapToItem(page, 0, 0).x
+        for (const line of lines) {
+            // What is drawn: the switch, and each text's lines.
+            for (const name of ["toggleSwitch", "titleText", "auxTextItem"]) {
+                const item = child(line, name)
+                const top = item.mapToItem(line, 0, 0).y
+                const height = name === "toggleSwitch" ? item.height : item.contentHeight
+                verify(top >= -5 && top + height <= line.height,
+                       line.key + " " + name + " within its row: " + top + ", " + height)
+            }
+            compare(child(line, "titleText").mapToItem(page, 0, 0).x, textX, line.key + " title lines up")
+        }
+        const field = child(page, "hotKeyField")
+        const shortcut = lines[5]
+        const fieldTop = field.mapToItem(shortcut, 0, 0).y
+        verify(fieldTop >= 0 && fieldTop + field.height <= shortcut.height, "the hot-key field on its row: " + fieldTop)
+        reveal(page, field)
+        screenshot(page, "GeneralSettings-rows")
+    }
+
     function test_scrollToPacketsRedirection() {
         const page = makePage({ scrollToPacketsRedirection: true })
         const flick = page.flickable
@@ -322,13 +356,31 @@ HarnessTestCase {
         mouseClick(child(dialog, "rightButton"))
         compare(tracks(), [["reset_network_click", {}]])
         compare(GeneralSettingsController.callCount("resetNetwork"), 1)
+        tryVerify(() => child(page, "modalResetNetworkSettings").item === null)
+        verify(!main.overlay)
+        // Nothing is reset yet: the snack bar waits for the end of the run.
+        GeneralSettingsController.networkResetProgress(0)
+        compare(main.toastCalls.length, 0)
+        GeneralSettingsController.networkResetSuccess()
         compare(main.toastCalls.length, 1)
         const toast = main.toastCalls[0]
         compare([toast.contentString, toast.severity, toast.autohideTimeoutSec, toast.isSnackBar, toast.buttonMessage,
                  toast.auxMessage],
                 ["Settings reset!", "success", 5, true, "", "Route settings have been restored to default."])
-        tryVerify(() => child(page, "modalResetNetworkSettings").item === null)
-        verify(!main.overlay)
+        // One reset, one snack bar.
+        GeneralSettingsController.networkResetSuccess()
+        compare(main.toastCalls.length, 1)
+    }
+
+    // A run that fails or ends without this page asking says nothing here.
+    function test_networkResetEndsWithoutSuccess() {
+        const page = makePage()
+        GeneralSettingsController.networkResetSuccess()
+        compare(main.toastCalls.length, 0)
+        mouseClick(child(openNetworkReset(page), "rightButton"))
+        GeneralSettingsController.networkResetError("netsh failed")
+        GeneralSettingsController.networkResetSuccess()
+        compare(main.toastCalls.length, 0)
     }
 
     function test_networkResetKeepsOpenOnEscapeAndOutside() {

@@ -146,14 +146,15 @@ HarnessTestCase {
                   position + ": dialog at " + dialog.x + "," + dialog.y + ", expected " + x() + "," + y())
     }
 
-    // Step entered, its page, the initial properties it was shown with
-    // (null: no navigation) and the dialog's side.
+    // Step entered, its page and the name the sidebar knows it by, the
+    // initial properties it was shown with (null: no navigation) and the
+    // dialog's side.
     readonly property var walkTable: [
-            { tag: "1", page: connections, given: automaticSet, position: "bottom" },
-            { tag: "2", page: library, given: automaticSet, position: "right" },
-            { tag: "3", page: gamePage, given: automaticSet, position: "bottom" },
-            { tag: "4", page: regions, given: automaticSet, position: "right" },
-            { tag: "5", page: gamePage, given: automaticSet, position: "left" },
+            { tag: "1", page: connections, name: "ConnectionPage", given: automaticSet, position: "bottom" },
+            { tag: "2", page: library, name: "GamesLibrary", given: automaticSet, position: "right" },
+            { tag: "3", page: gamePage, name: "GamePage", given: automaticSet, position: "bottom" },
+            { tag: "4", page: regions, name: "RegionSelection", given: automaticSet, position: "right" },
+            { tag: "5", page: gamePage, name: "GamePage", given: automaticSet, position: "left" },
             { tag: "6", page: gamePage, given: null, position: "bottom" },
             { tag: "7", page: gamePage, given: null, position: "left" },
             { tag: "8", page: gamePage, given: null, position: "left" }
@@ -182,7 +183,7 @@ HarnessTestCase {
         } else {
             compare(navs.length, 1)
             compare(navs[0][0], data.page)
-            compare(navs[0][1], data.page)
+            compare(navs[0][1], data.name)
             compare(navs[0][2], data.given)
             verify(String(main.pagesLoader.source).endsWith(data.page.replace("../content/", "content/")))
             compare(main.pagesLoader.item.selectAutomatic, data.given.selectAutomatic)
@@ -210,7 +211,7 @@ HarnessTestCase {
         compare(navigations()[0][2], manualSet)
         main.harnessCalls = []
         mouseClick(child(ftue, "previousContainerMousearea"))
-        compare(navigations(), [[regions, regions, manualSet, false]])
+        compare(navigations(), [[regions, "RegionSelection", manualSet, false]])
         compare(main.pagesLoader.item.selectManual, true)
         compare(ftue.props, automaticSet)
         compare(OnBoardingController.step, 3)
@@ -421,8 +422,8 @@ HarnessTestCase {
         verify(OnBoardingController.isOnboardingCompleted)
         verify(!OnBoardingController.isOnboardingInProgress)
         verify(!main.isTutorialRunning)
-        compare(main.pagesLoader.currentPage, "ConnectionsPage")
-        compare(navigations(), [[connections, "ConnectionsPage", null, false]])
+        compare(main.pagesLoader.currentPage, "ConnectionPage")
+        compare(navigations(), [["views/ConnectionPage/ConnectionPage.qml", "ConnectionPage", null, false]])
         tryCompare(test, "engineCount", 0)
         compare(OnBoardingController.step, data.tag === "conclude" ? 7 : 2, "the step keeps its value")
     }
@@ -439,7 +440,7 @@ HarnessTestCase {
         verify(OnBoardingController.isOnboardingInProgress)
         compare(OnBoardingController.step, 5)
         verify(!main.isTutorialRunning)
-        compare(main.pagesLoader.currentPage, "ConnectionsPage")
+        compare(main.pagesLoader.currentPage, "ConnectionPage")
         tryCompare(test, "engineCount", 0)
         verify(OnBoardingRig.stored().indexOf("\"step\":5") >= 0, OnBoardingRig.stored())
 
