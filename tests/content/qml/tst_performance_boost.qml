@@ -809,8 +809,12 @@ HarnessTestCase {
 
     function test_endOfCleanUp_data() {
         return [
-            { tag: "success", success: true, mb: 1536, aux: "1.5 GB of RAM is now free." },
-            { tag: "failure reads the same", success: false, mb: 0, aux: "0.0 GB of RAM is now free." }
+            { tag: "success", success: true, mb: 1536,
+              toast: ["Memory cleaned successfully", "success", 5, true, "", "1.5 GB of RAM is now free."] },
+            { tag: "a small saving", success: true, mb: 40,
+              toast: ["Memory cleaned successfully", "success", 5, true, "", "0.0 GB of RAM is now free."] },
+            { tag: "failure says so", success: false, mb: 0,
+              toast: ["Memory could not be cleaned", "error", 5, true, "", "No memory could be freed on this system."] }
         ]
     }
 
