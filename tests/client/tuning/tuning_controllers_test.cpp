@@ -368,39 +368,26 @@ private slots:
         QVERIFY(!controller->enableUltimatePerfPlan());
     }
 
-    void eeeIsAskedOnceAcrossRuns() {
-        {
-            auto* controller = make<FpsBoostController>(app());
-            QSignalSpy supported(controller, &FpsBoostController::energyEffEthernetSupportedChanged);
-            QSignalSpy changed(controller, &FpsBoostController::disableEnergyEffEthernetChanged);
-            QVERIFY(controller->energyEffEthernetSupported());
-            controller->checkEnergyEfficientEthernet();
-            controller->checkEnergyEfficientEthernet();
-            QTRY_COMPARE(services_->questions.size(), std::size_t{1});
-            QCOMPARE(supported.size(), 1);
-            QVERIFY(!controller->energyEffEthernetSupported());
-            auto& question = *services_->questions[0];
-            QCOMPARE(question.title, QStringLiteral("Energy Efficient Ethernet"));
-            QVERIFY(question.text.startsWith(QStringLiteral("Energy Efficient Ethernet (EEE) reduce power")));
-            QCOMPARE(question.detail, QStringLiteral("Disable EEE and restart network adapters now?"));
-            QCOMPARE(question.count("show"), std::size_t{1});
-            QVERIFY(store_.storage.user_asked_to_disabled_eee.value().toBool());
-            question.accept();
-            QCOMPARE(changed.size(), 1);
-            QCOMPARE(changed.at(0).at(0).toBool(), true);
-            wait_for_adapter_restarts();
-            QCOMPARE(SystemModel::journal().entries(),
-                     (std::vector<std::string>{"Network adapter disabled: 5 (corveth5)",
-                                               "Network adapter enabled: 5 (corveth5)"}));
-        }
-        owned_.clear();
-        // The next run of the client does not ask again.
-        auto* next = make<FpsBoostController>(app());
-        next->checkEnergyEfficientEthernet();
-        QTest::qWait(200);
+    // The adapter here has EEE on in its driver key, but no adapter offers
+    // the tweak: the check only turns the support flag off and asks
+    // nothing (the page asks when the user turns an available tweak on).
+    void eeeCheckAsksNothing() {
+        auto* controller = make<FpsBoostController>(app());
+        QSignalSpy supported(controller, &FpsBoostController::energyEffEthernetSupportedChanged);
+        QSignalSpy changed(controller, &FpsBoostController::disableEnergyEffEthernetChanged);
+        QVERIFY(eee_enabled());
+        QVERIFY(controller->energyEffEthernetSupported());
+        controller->checkEnergyEfficientEthernet();
+        controller->checkEnergyEfficientEthernet();
+        QTRY_COMPARE(supported.size(), 1);
+        QVERIFY(!controller->energyEffEthernetSupported());
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
-        QCOMPARE(services_->questions.size(), std::size_t{1});
+        QCOMPARE(supported.size(), 1);
+        QVERIFY(services_->questions.empty());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(!store_.storage.user_asked_to_disabled_eee.value().toBool());
+        QVERIFY(SystemModel::journal().entries().empty());
     }
 
     void aRestartWithoutTheShutdownCapabilityFails() {
