@@ -512,6 +512,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(monitor->fps() - 30) <= 2, 3000);
         QVERIFY(log_->contains("[SystemMonitor] now monitoring PID " + std::to_string(slow.pid())));
         QVERIFY(monitor->ramTotal() > 0 && monitor->ramUsed() > 0 && monitor->ramUsage() > 0);
+        QVERIFY(monitor->fpsReported());
+
+        // A game that reports no presents (a real Linux game): the rate is
+        // not known, which is not a rate of 0.
+        QSignalSpy reported(monitor, &SysMonController::fpsReportedChanged);
+        emit services_->overlay->appPidChanged(static_cast<std::uint32_t>(::getpid()));
+        QTRY_VERIFY_WITH_TIMEOUT(!monitor->fpsReported(), 3000);
+        QCOMPARE(reported.size(), 1);
     }
 
     void gpuUsageAddsTheEnginesCapsAndRounds() {
