@@ -146,10 +146,15 @@ HarnessTestCase {
                     items.push(column.children[i].text)
             }
         }
-        compare(items, ["• Missing administrator privilege during installation",
-                        "• Bad driver installation, needs reinstall", "• Recent Windows update", "• Driver not supported",
-                        "• Run Corvane as administrator and try again", "• Restart your PC and try again",
-                        "• Uninstall and do a clean Corvane installation"])
+        // Advice that applies on Linux, where the packet driver is what is missing.
+        compare(items, ["• The packet driver is not set up: Corvane's data folder has no system/devices/nfcorvan entry",
+                        "• Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up",
+                        "• iptables or its NFQUEUE target is not available",
+                        "• Create the entry system/devices/nfcorvan in Corvane's data folder",
+                        "• Run Corvane as root in a network namespace of its own, for example with ip netns exec",
+                        "• Start Corvane with --logging and read the NetFilter lines of client.log"])
+        for (const text of items)
+            verify(!/Windows|administrator|PC/.test(text), text)
         compare(part(modal, "supportLead").text, "• If the error persists, please")
         compare(part(modal, "supportLink").text, "contact our support")
     }
