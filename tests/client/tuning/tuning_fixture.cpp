@@ -96,7 +96,8 @@ void write_file(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-NamedSleeper::NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid, int nice)
+NamedSleeper::NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid, int nice,
+                           const std::string& first_argument)
     : path_(folder / name) {
     std::filesystem::create_directories(folder);
     if (!std::filesystem::exists(path_)) {
@@ -109,7 +110,8 @@ NamedSleeper::NamedSleeper(const std::filesystem::path& folder, const std::strin
         if (uid != 0 && (::setgid(uid) != 0 || ::setuid(uid) != 0)) {
             ::_exit(3);
         }
-        ::execl(path_.c_str(), name.c_str(), "300", static_cast<char*>(nullptr));
+        const std::string argument0 = first_argument.empty() ? name : first_argument;
+        ::execl(path_.c_str(), argument0.c_str(), "300", static_cast<char*>(nullptr));
         ::_exit(4);
     }
     // Until the child has become the copied executable.

@@ -61,11 +61,13 @@ protected:
 void write_file(const std::filesystem::path& file, const std::string& text);
 
 // A child of the test sleeping under a chosen executable file name (a copy
-// of sleep in the folder), optionally as another user or at a nice value;
-// killed and reaped with the object (or by end()).
+// of sleep in the folder), optionally as another user, at a nice value or
+// with a first argument of its own (a Windows path, as Wine gives its
+// processes); killed and reaped with the object (or by end()).
 class NamedSleeper {
 public:
-    NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid = 0, int nice = 0);
+    NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid = 0, int nice = 0,
+                 const std::string& first_argument = {});
     ~NamedSleeper();
     NamedSleeper(const NamedSleeper&) = delete;
     NamedSleeper& operator=(const NamedSleeper&) = delete;
