@@ -242,6 +242,37 @@ data_dir_is_file)
   ! grep -q WMI "$work/out" || fail "a WMI message came first: $(cat "$work/out")"
   ;;
 
+priorities)
+  # Only the core I/O thread runs at the strongest nice value (root only):
+  # not the window's threads, not those made later, not the crash handler.
+  start --logging
+  wait_started "$started"
+  nice_values() {  # "<tid> <nice>" per thread of process $1
+    for stat in /proc/"$1"/task/*/stat; do
+      fields=$(sed 's/.*) //' "$stat")
+      echo "$(basename "$(dirname "$stat")") $(awk '{print $17}' <<<"$fields")"
+    done
+  }
+  for _ in $(seq 100); do
+    [[ $(nice_values "$started" | awk '$2 == -20' | wc -l) == 1 || $(id -u) != 0 ]] && break
+    sleep 0.1
+  done
+  values=$(nice_values "$started")
+  raised=$(awk '$2 != 0' <<<"$values" | wc -l)
+  if [[ $(id -u) == 0 ]]; then
+    [[ $raised == 1 && $(awk '$2 == -20' <<<"$values" | wc -l) == 1 ]] || fail "thread nice values: $values"
+  else
+    [[ $raised == 0 ]] || fail "thread nice values: $values"
+  fi
+  (( $(wc -l <<<"$values") > 3 )) || fail "too few threads to tell: $values"
+  handler=$(pgrep -f -- "--client-pid=$started" || true)
+  [[ -n $handler ]] || fail "no crash handler for $started"
+  handler_values=$(nice_values "$handler")
+  [[ $(awk '$2 != 0' <<<"$handler_values" | wc -l) == 0 ]] || fail "crash handler nice values: $handler_values"
+  quit "$started" "did not quit cleanly"
+  ! grep -q "Failed to increase process priority" "$log" || [[ $(id -u) != 0 ]] || fail "a root run reported no raise"
+  ;;
+
 private_files)
   # What an older client left: a folder and a store others could read.
   mkdir -p "$data"
