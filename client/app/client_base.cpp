@@ -53,6 +53,18 @@ ClientBase::~ClientBase() {
 }
 
 std::pair<std::string, unsigned short> ClientBase::split_webservice_option(const std::string& text) {
+    // "[address]" or "[address]:port" names an IPv6 address, whose own
+    // colons are no port separator.
+    if (text.size() > 2 && text.front() == '[') {
+        const auto close = text.find(']');
+        if (close != std::string::npos) {
+            const auto host = text.substr(1, close - 1);
+            if (close + 1 < text.size() && text[close + 1] == ':') {
+                return {host, static_cast<unsigned short>(std::atoi(text.c_str() + close + 2))};
+            }
+            return {host, 443};
+        }
+    }
     const auto colon = text.find(':');
     if (colon == std::string::npos) {
         return {text, 443};

@@ -119,6 +119,9 @@ TEST(ClientBaseOption, WebServiceOptionSplitsAtTheFirstColon) {
         {"ws.example.test:12:34", "ws.example.test", 12},
         {"ws.example.test:8x", "ws.example.test", 8},
         {"ws.example.test:", "ws.example.test", 0},
+        // An IPv6 address goes in brackets, as in a URL.
+        {"[::1]:8443", "::1", 8443},
+        {"[2001:db8::7]", "2001:db8::7", 443},
     };
     for (const auto& c : cases) {
         const auto [host, port] = ClientBase::split_webservice_option(c.text);

@@ -95,6 +95,9 @@ options)
   for option in --help --version --logging --log-to-console --ws --trust-store; do
     grep -q -- "^ *$option\b" "$work/help" || fail "the list lacks $option"
   done
+  # The web service's line says how a port and an IPv6 address are given.
+  grep -A3 -- "^ *--ws " "$work/help" | tr -s ' \n' ' ' | grep -qF "IP or hostname[:port] (port 443 when none is given; an IPv6 address in brackets)" ||
+    fail "the --ws line: $(grep -A1 -- '^ *--ws ' "$work/help")"
   [[ ! -s $work/help.err ]] || fail "--help wrote to standard error: $(cat "$work/help.err")"
   [[ ! -e $data ]] || fail "--help made the data folder"
   # A port outside 1-65535 is refused like any bad option.
@@ -104,6 +107,13 @@ options)
     [[ $rc == 2 ]] || fail "--ws=$value exited with $rc"
     grep -qF "Corvane: Failed to parse command-line arguments: the option '--ws' needs a port from 1 to 65535, not '${value#*:}'" \
       "$work/out" || fail "--ws=$value: $(cat "$work/out")"
+  done
+  for option in portalapi diagnostics; do
+    rc=0
+    "$CORVANE" --skip-update --$option=localhost:99999 >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "--$option=localhost:99999 exited with $rc"
+    grep -qF "the option '--$option' needs a port from 1 to 65535, not '99999'" "$work/out" ||
+      fail "--$option=localhost:99999: $(cat "$work/out")"
   done
   ;;
 
