@@ -252,6 +252,40 @@ data_dir_is_file)
   ! grep -q WMI "$work/out" || fail "a WMI message came first: $(cat "$work/out")"
   ;;
 
+data_dir_unwritable)
+  # A data folder the program may not write to: said first, with the
+  # folder's advice, and nothing is made in it. Root writes anywhere, so
+  # the program runs without the capabilities that let it (setpriv).
+  mkdir -p "$data"
+  chmod 500 "$data"
+  rc=0
+  timeout 60 setpriv --bounding-set=-dac_override,-dac_read_search,-fowner \
+    "$CORVANE" --skip-update >"$work/out" 2>&1 || rc=$?
+  chmod 700 "$data"
+  [[ $rc == 2 ]] || fail "exit code $rc: $(cat "$work/out")"
+  first=$(head -n 1 "$work/out")
+  [[ $first == "Corvane: Cannot open disk storage: Cannot use the data folder \`$data\`: Permission denied" ]] ||
+    fail "first message: $(cat "$work/out")"
+  grep -qF "Corvane keeps its settings in the folder \`$data\`. Make it a folder you can write to" "$work/out" ||
+    fail "no advice: $(cat "$work/out")"
+  [[ -z $(ls -A "$data") ]] || fail "something was made in it: $(ls -A "$data")"
+  ;;
+
+trust_store)
+  # A missing trust store and one that cannot be read are told apart from
+  # one without certificates.
+  printf 'not a certificate\n' >"$work/empty.pem"
+  mkdir -p "$work/folder.pem"
+  for case in "$work/missing.pem:no such file" "$work/folder.pem:it is a folder" "$work/empty.pem:no PEM certificate in it"; do
+    file=${case%%:*}
+    rc=0
+    timeout 60 "$CORVANE" --skip-update --trust-store="$file" >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "$file: exit code $rc: $(cat "$work/out")"
+    grep -qxF "Corvane: Cannot read trust store \`$file\`: ${case#*:}" "$work/out" ||
+      fail "$file: $(cat "$work/out")"
+  done
+  ;;
+
 priorities)
   # Only the core I/O thread runs at the strongest nice value (root only):
   # not the window's threads, not those made later, not the crash handler.
