@@ -115,7 +115,10 @@ Dialog {
                             Layout.fillWidth: true
                         }
 
-                        ColumnLayout {
+                        // A positioner, not a layout: a wrapped item's height
+                        // follows its width at once, so the next one starts
+                        // below its last line.
+                        Column {
                             spacing: 4
                             Layout.fillWidth: true
 
@@ -130,12 +133,12 @@ Dialog {
                                 Text {
                                     required property string modelData
                                     objectName: "causeText"
+                                    width: parent.width
                                     text: "• " + modelData
                                     font.family: "Ubuntu"
                                     font.pixelSize: 14
                                     color: "#878D97"
                                     wrapMode: Text.WordWrap
-                                    Layout.fillWidth: true
                                 }
                             }
                         }
@@ -155,7 +158,7 @@ Dialog {
                             Layout.fillWidth: true
                         }
 
-                        ColumnLayout {
+                        Column {
                             spacing: 4
                             Layout.fillWidth: true
 
@@ -167,19 +170,18 @@ Dialog {
                                 Text {
                                     required property string modelData
                                     objectName: "remedyText"
+                                    width: parent.width
                                     text: "• " + modelData
                                     font.family: "Ubuntu"
                                     font.pixelSize: 14
                                     color: "#878D97"
                                     wrapMode: Text.WordWrap
-                                    Layout.fillWidth: true
                                 }
                             }
 
-                            RowLayout {
+                            Row {
                                 objectName: "supportRow"
                                 spacing: 4
-                                Layout.fillWidth: true
 
                                 Text {
                                     objectName: "supportLead"

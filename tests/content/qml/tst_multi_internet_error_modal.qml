@@ -178,6 +178,32 @@ HarnessTestCase {
         compare(part(modal, "supportLink").y, part(modal, "supportLead").y, "the last row stays on one line")
     }
 
+    // A cause or remedy that wraps takes the height of its lines: the next
+    // one starts below it, the support row below the last remedy.
+    function test_wrappedItemsDoNotOverlap() {
+        const modal = openModal().modal
+        waitForRendering(modal.background)
+        let wrapped = 0
+        for (const name of ["causeText", "remedyText"]) {
+            const column = part(modal, name).parent
+            let bottom = -1
+            for (let i = 0; i < column.children.length; ++i) {
+                const item = column.children[i]
+                if (item.objectName !== name && item.objectName !== "supportRow")
+                    continue
+                if (item.objectName === name) {
+                    if (item.lineCount > 1)
+                        ++wrapped
+                    fuzzyCompare(item.height, item.contentHeight, 1, item.text)
+                }
+                verify(item.y >= bottom, item.objectName + " " + (item.text || "") + " starts at " + item.y
+                       + ", inside the item above it (to " + bottom + ")")
+                bottom = item.y + item.height
+            }
+        }
+        verify(wrapped > 0, "some lines wrap at this width")
+    }
+
     // The page paths the multi-internet files navigate with load the
     // module's pages in the real main window's page loader.
     function test_pagePathsLoadTheModulesPages_data() {
