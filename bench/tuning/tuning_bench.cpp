@@ -4,9 +4,10 @@
 //     the sum taken here: wall time per refresh, median of 20;
 //   - the system monitor sampling at 2 Hz for 10 s against `top -b -d 0.5`
 //     for the same 10 s: CPU time per wall time, in percent of one core.
-// Run as root with the cleaner's capabilities (CAP_SYS_RESOURCE) for the
-// statistics, else the engine's measurement alone is timed; prints the
-// figures and ratios and judges nothing.
+// Run as root of the machine (the cleaner's CAP_SYS_NICE, which a user
+// namespace's root does not hold for the machine) for the statistics, else
+// the engine's measurement alone is timed; prints the figures and ratios
+// and judges nothing. It cleans nothing.
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,5 +1,6 @@
 #include "client/app/client_base.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -17,8 +18,14 @@ namespace corvane {
 namespace {
 
 // The time-critical priority of the Windows build: on Linux the strongest
-// nice value of the thread itself (needs CAP_SYS_NICE).
+// nice value of this thread alone (needs CAP_SYS_NICE). A thread inherits
+// its creator's nice value; reset-on-fork gives the threads this one starts
+// later (a resolver's, say) the normal value instead.
 bool raise_current_thread_priority() {
+    const sched_param normal{};
+    if (::sched_setscheduler(0, SCHED_OTHER | SCHED_RESET_ON_FORK, &normal) != 0) {
+        return false;
+    }
     const auto tid = static_cast<id_t>(::syscall(SYS_gettid));
     return ::setpriority(PRIO_PROCESS, tid, -20) == 0;
 }
@@ -46,6 +53,18 @@ ClientBase::~ClientBase() {
 }
 
 std::pair<std::string, unsigned short> ClientBase::split_webservice_option(const std::string& text) {
+    // "[address]" or "[address]:port" names an IPv6 address, whose own
+    // colons are no port separator.
+    if (text.size() > 2 && text.front() == '[') {
+        const auto close = text.find(']');
+        if (close != std::string::npos) {
+            const auto host = text.substr(1, close - 1);
+            if (close + 1 < text.size() && text[close + 1] == ':') {
+                return {host, static_cast<unsigned short>(std::atoi(text.c_str() + close + 2))};
+            }
+            return {host, 443};
+        }
+    }
     const auto colon = text.find(':');
     if (colon == std::string::npos) {
         return {text, 443};

@@ -102,6 +102,7 @@ public:
 
     // The host and port of a "ws" option: split at the first ':'; the port is
     // the leading decimal digits of the rest (0 without any), 443 without ':'.
+    // An IPv6 address is written in brackets ("[::1]:8443").
     static std::pair<std::string, unsigned short> split_webservice_option(const std::string& text);
 
 private:

@@ -9,10 +9,13 @@
 #include "client/platform/base/prompt.h"
 #include "client/platform/base/win_constants.h"
 #include "client/platform/process/named_mutex.h"
-#include "client/platform/process/process_handle.h"
-#include "client/platform/process/processes.h"
 #include "client/platform/system/system_info.h"
 #include "client/platform/system/window_system.h"
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -62,24 +65,21 @@ std::unique_ptr<SingleInstanceGuard> acquire_single_instance() {
 }
 
 std::string raise_process_priority() {
-    // The real-time class has no safe Linux equal for a desktop program:
-    // take the highest class the system allows and say so when it is lower.
-    const std::pair<std::uint32_t, const char*> classes[] = {{win::kRealtimePriorityClass, "realtime"},
-                                                              {win::kHighPriorityClass, "high"},
-                                                              {win::kAboveNormalPriorityClass, "above normal"}};
-    try {
-        ProcessHandle self(current_process_id(), win::kProcessSetInformation | win::kProcessQueryInformation);
-        for (const auto& [priority_class, name] : classes) {
-            if (self.set_priority_class(priority_class)) {
-                return priority_class == win::kRealtimePriorityClass
-                           ? std::string()
-                           : std::string("Process priority raised to ") + name + " only";
-            }
-        }
-    } catch (const std::exception& e) {
-        return std::string("Failed to increase process priority: ") + e.what();
+    // Windows raises the whole process to the real-time class and its core
+    // I/O thread above that. Linux has no classes, and every thread made
+    // after a nice change (Qt's, the crash handler's) would inherit it: the
+    // process keeps its nice value and the core I/O thread alone is raised
+    // when it starts (ClientBase). Said here: whether that raise is allowed.
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    const bool nice_capability = ::syscall(SYS_capget, &header, data) == 0 &&
+                                 (data[CAP_SYS_NICE / 32].effective & (1u << (CAP_SYS_NICE % 32))) != 0;
+    rlimit limit{};
+    const bool nice_limit = ::getrlimit(RLIMIT_NICE, &limit) == 0 && limit.rlim_cur >= 40;  // nice -20
+    if (nice_capability || nice_limit) {
+        return {};
     }
-    return "Failed to increase process priority: not allowed; running at normal priority";
+    return "Failed to increase process priority: not allowed; the core I/O thread runs at normal priority";
 }
 
 std::vector<NetworkAdapterInfo> physical_network_adapters() {

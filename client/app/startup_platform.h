@@ -21,8 +21,9 @@ public:
 // instance holds it.
 std::unique_ptr<SingleInstanceGuard> acquire_single_instance();
 
-// Raises the process priority as far as it is allowed. Returns the log line
-// to write when it could not be raised all the way (empty otherwise); the
+// The start-up's process priority. On Linux it changes no thread (threads
+// inherit a nice value): the core I/O thread raises itself. Returns the log
+// line to write when that raise will not be allowed (empty otherwise); the
 // log does not exist yet when this runs.
 std::string raise_process_priority();
 

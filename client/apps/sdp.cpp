@@ -72,12 +72,27 @@ std::string_view parse_sdp_media(std::string_view value) {
 }
 
 std::uint16_t parse_sdp_port(std::string_view token) {
-    // A port comes from the network: read it without any sign or wrap.
+    // A port comes from the network: read it without any sign or wrap. The
+    // "<port>/<number of ports>" form (RFC 4566) names its first port.
+    const auto bad = [token] {
+        return std::invalid_argument("Bad media port: \"" + std::string(token.substr(0, 16)) + "\"");
+    };
+    const auto slash = token.find('/');
+    const auto port = token.substr(0, slash);
     unsigned value = 0;
-    const char* end = token.data() + token.size();
-    const auto [stop, error] = std::from_chars(token.data(), end, value);
-    if (token.empty() || error != std::errc() || stop != end || value > 65535) {
-        throw std::invalid_argument("Bad media port: \"" + std::string(token.substr(0, 16)) + "\"");
+    const auto [stop, error] = std::from_chars(port.data(), port.data() + port.size(), value);
+    if (port.empty() || error != std::errc() || stop != port.data() + port.size() || value > 65535) {
+        throw bad();
+    }
+    if (slash != std::string_view::npos) {
+        const auto count_text = token.substr(slash + 1);
+        unsigned count = 0;
+        const auto [end, count_error] =
+            std::from_chars(count_text.data(), count_text.data() + count_text.size(), count);
+        if (count_text.empty() || count_error != std::errc() || end != count_text.data() + count_text.size() ||
+            count == 0) {
+            throw bad();
+        }
     }
     return static_cast<std::uint16_t>(value);
 }

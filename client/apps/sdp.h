@@ -28,9 +28,11 @@ SdpConnection parse_sdp_connection(std::string_view value);
 // description found" or "No port found".
 std::string_view parse_sdp_media(std::string_view value);
 
-// A port token as a number: decimal digits only, 0 to 65535. Throws
-// std::invalid_argument "Bad media port: \"<token>\"" (at most 16 bytes of
-// the token) for anything else, signs and overlong numbers included.
+// A port token as a number: decimal digits only, 0 to 65535, optionally
+// followed by "/<number of ports>" (a decimal count of at least 1), whose
+// first port it is. Throws std::invalid_argument "Bad media port:
+// \"<token>\"" (at most 16 bytes of the token) for anything else, signs and
+// overlong numbers included.
 std::uint16_t parse_sdp_port(std::string_view token);
 
 }  // namespace corvane

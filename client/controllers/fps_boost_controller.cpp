@@ -367,36 +367,20 @@ void FpsBoostController::checkEnergyEfficientEthernet() {
         return;
     }
     eeeCheckStarted_ = true;
-    QtConcurrent::run(QThreadPool::globalInstance(),
-                      [] {
-                          const bool supported = eee_supported();
-                          const bool enabled = eee_enabled();
-                          return std::make_pair(enabled, supported);
-                      })
-        .then([guard = guard_](std::pair<bool, bool> answer) {
-            guard->post([answer](FpsBoostController* controller) {
-                controller->on_eee_check(answer.first, answer.second);
-            });
+    QtConcurrent::run(QThreadPool::globalInstance(), [] { return eee_supported(); })
+        .then([guard = guard_](bool supported) {
+            guard->post([supported](FpsBoostController* controller) { controller->on_eee_check(supported); });
         });
 }
 
-void FpsBoostController::on_eee_check(bool enabled, bool supported) {
+// Only the support flag changes here. The page asks about the tweak when
+// the user turns it on, where it is available; a question of its own on a
+// visit would come unasked, also where the tweak is unavailable.
+void FpsBoostController::on_eee_check(bool supported) {
     if (supported != energyEffEthernetSupported_) {
         energyEffEthernetSupported_ = supported;
         emit energyEffEthernetSupportedChanged(supported);
     }
-    if (!enabled || storage_ == nullptr || storage_->user_asked_to_disabled_eee.value().toBool() || app_ == nullptr) {
-        return;
-    }
-    auto* question = app_->services().question(
-        QStringLiteral("Energy Efficient Ethernet"),
-        tr("Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads "
-           "to performance impact. But to disable EEE now, network adapters must be restarted and "
-           "Internet-connections must be interrupted."),
-        tr("Disable EEE and restart network adapters now?"));
-    connect(question, &QuestionDialog::accepted, this, [this] { setDisableEnergyEffEthernet(true); });
-    question->show();
-    storage_->user_asked_to_disabled_eee.set_value(QVariant(true));
 }
 
 }  // namespace corvane

@@ -3,8 +3,8 @@
 // in the settings store and carried out by its ProcessTweaker), seven
 // Windows tweaks whose state lives in the system (read back on the global
 // thread pool and cached), the performance power plan (read on every read),
-// the energy-efficient Ethernet support flag and its one question, and a
-// restart of the computer. Failures are shown in error dialogs.
+// the energy-efficient Ethernet support flag, and a restart of the computer
+// (which the page does not offer on Linux). Failures are shown in error dialogs.
 //
 // Each Windows tweak has five slots: switch (does it in the system), WRITE
 // (caches, then switches), READ (answers the cache, starts a query), RESET
@@ -156,7 +156,7 @@ private:
     void switch_tweak(Tweak tweak, bool val);
     void reset_tweak(Tweak tweak);
     void on_query_result(Tweak tweak, bool result);
-    void on_eee_check(bool enabled, bool supported);
+    void on_eee_check(bool supported);
     void emit_changed(Tweak tweak, bool value);
     void show_error(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "client/controllers/process_picker.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <boost/format.hpp>
@@ -88,6 +89,19 @@ QStringList ProcessPicker::getSelectedProcesses() const {
 
 void ProcessPicker::clear() {
     model_->clear();
+}
+
+QString ProcessPicker::executablePath(const QUrl& url) const {
+    if (!url.isLocalFile()) {
+        return {};
+    }
+    const QString canonical = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    const QFileInfo file(canonical);
+    if (canonical.isEmpty() || !file.isFile()) {
+        return {};
+    }
+    const bool windows_program = file.suffix().compare(QStringLiteral("exe"), Qt::CaseInsensitive) == 0;
+    return file.isExecutable() || windows_program ? canonical : QString();
 }
 
 void ProcessPicker::scanProcesses() {

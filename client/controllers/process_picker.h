@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -49,6 +50,12 @@ public:
     Q_INVOKABLE virtual void stopMonitor();
     Q_INVOKABLE virtual QStringList getSelectedProcesses() const;
     Q_INVOKABLE void clear();
+    // The path under which the running monitor would list a chosen program:
+    // the local file the URL names, its links resolved as a process's
+    // executable link has them; empty unless it is a regular file that
+    // runs: one with the execute right, or a Windows program (".exe", in
+    // any case) that Wine runs.
+    Q_INVOKABLE QString executablePath(const QUrl& url) const;
 
     // One pass over the running processes (the monitor's tick).
     void scanProcesses();

@@ -8,6 +8,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <climits>
 
 #include "client/app/corvane_app.h"
 #include "client/core/disk_storage.h"
@@ -21,16 +22,6 @@
 namespace corvane {
 
 namespace {
-
-// Installed minus available physical memory, in bytes; 0 when unknown.
-std::uint64_t memory_in_use() {
-    MemoryStatus status;
-    if (!global_memory_status(&status)) {
-        Log::error(make_log_format("[RamCleanup] Could not get RAM usage: %1%") % last_error());
-        return 0;
-    }
-    return status.total_phys - status.avail_phys;
-}
 
 template <typename T>
 void assign(RamOptimizer* owner, T& member, T value, void (RamOptimizer::*signal)(T)) {
@@ -94,7 +85,6 @@ bool RamOptimizer::optimizeRam() {
         Log::warning("[RamCleanup] Already in progress");
         return false;
     }
-    const std::uint64_t before = memory_in_use();
     optimizationRunning_ = true;
     emit optimizationRunningChanged(true);
     Log::info("[RamCleanup] Starting");
@@ -107,41 +97,41 @@ bool RamOptimizer::optimizeRam() {
                                       std::lock_guard lock(exceptionPathsMutex_);
                                       exceptions = exceptionPaths_;
                                   }
-                                  bool success = cleanup->optimize_processes_working_set(exceptions, &abortRequested_);
-                                  if (abortRequested_.load()) {
-                                      return false;
+                                  Outcome outcome;
+                                  outcome.success =
+                                      cleanup->optimize_processes_working_set(exceptions, &abortRequested_);
+                                  for (auto step : {&RamCleanup::optimize_system_working_set,
+                                                    &RamCleanup::flush_modified_list, &RamCleanup::combine_pages}) {
+                                      if (abortRequested_.load()) {
+                                          break;
+                                      }
+                                      (cleanup->*step)();
                                   }
-                                  cleanup->optimize_system_working_set();
                                   if (abortRequested_.load()) {
-                                      return false;
+                                      outcome.success = false;
                                   }
-                                  cleanup->flush_modified_list();
-                                  if (abortRequested_.load()) {
-                                      return false;
-                                  }
-                                  cleanup->combine_pages();
-                                  if (abortRequested_.load()) {
-                                      return false;
-                                  }
-                                  return success;
+                                  outcome.freed = cleanup->freed_bytes();
+                                  return outcome;
                               })
-                .then(QtFuture::Launch::Sync, [this, before](bool success) {
-                    CorvaneApp::postToMainThread(this, [this, before, success] { finalize(before, success); });
+                .then(QtFuture::Launch::Sync, [this](Outcome outcome) {
+                    CorvaneApp::postToMainThread(this, [this, outcome] { finalize(outcome); });
                 });
     return true;
 }
 
-void RamOptimizer::finalize(std::uint64_t before, bool success) {
+void RamOptimizer::finalize(Outcome outcome) {
     Log::debug("[RamCleanup] Finalizing");
-    QTimer::singleShot(finalizeDelay_, this, [this, before, success] {
+    QTimer::singleShot(finalizeDelay_, this, [this, outcome] {
         optimizationRunning_ = false;
         emit optimizationRunningChanged(false);
         if (abortRequested_.load()) {
             return;
         }
-        const std::uint64_t after = memory_in_use();
-        const std::uint64_t saved = before > after ? before - after : 0;
-        const int mb_saved = static_cast<int>(saved >> 20);
+        // The saving is what the clean-up itself freed, not the drift of the
+        // machine's memory in use meanwhile; one that freed nothing (no
+        // swap for anonymous pages, processes out of reach) did not succeed.
+        const int mb_saved = static_cast<int>(std::min<std::uint64_t>(outcome.freed >> 20, INT_MAX));
+        const bool success = outcome.success && outcome.freed > 0;
         Log::debug(make_log_format("[RamCleanup] Completed: success=%1%, %2% MB saved") % (success ? 1 : 0) %
                    mb_saved);
         emit ramOptimizationDone(success, mb_saved);

@@ -1,6 +1,6 @@
 #pragma once
 // The RAM cleaner's controller: memory figures for the page, a clean-up on
-// the global thread pool (abortable) with its saving in MB, and the user's
+// the global thread pool (abortable) with what it freed in MB, and the user's
 // exception list ("allow list"), kept as JSON in the settings store.
 //
 // Threads: GUI thread; a clean-up runs on a pool thread and reports back by
@@ -63,7 +63,7 @@ public:
     Q_INVOKABLE bool removeExceptions(const QStringList& exePaths);
     Q_INVOKABLE void clearExceptions();
 
-    // How long the memory settles before the saving is measured (tests shorten it).
+    // How long the completion waits before it reports (tests shorten it).
     void setFinalizeDelay(std::chrono::milliseconds delay) { finalizeDelay_ = delay; }
 
 signals:
@@ -78,8 +78,15 @@ signals:
     void optimizationRunningChanged(bool val);
 
 private:
+    // A clean-up's result: whether a process was emptied (and nothing
+    // aborted), and the bytes the engine freed.
+    struct Outcome {
+        bool success = false;
+        std::uint64_t freed = 0;
+    };
+
     RamCleanup& engine();
-    void finalize(std::uint64_t before, bool success);
+    void finalize(Outcome outcome);
     void publish();
     void load();
     void save();

@@ -309,9 +309,13 @@ void SysMonController::sample() {
         double fps = 0;
         std::memcpy(&fps, dynamicBlob_.data() + dynamicElements_[0].data_offset, sizeof fps);
         values.fps = static_cast<int>(fps);
-    } else if (!dynamicErrorLogged_) {
-        Log::warning(make_log_format("[SystemMonitor] Could not get dynamic data: %1%") % status);
-        dynamicErrorLogged_ = true;
+        values.fpsReported = swap_chains > 0 ? 1 : 0;
+    } else {
+        values.fpsReported = 0;
+        if (!dynamicErrorLogged_) {
+            Log::warning(make_log_format("[SystemMonitor] Could not get dynamic data: %1%") % status);
+            dynamicErrorLogged_ = true;
+        }
     }
     MemoryStatus memory;
     if (global_memory_status(&memory)) {
@@ -344,6 +348,7 @@ void SysMonController::apply(const Sample& s) {
     if (s.cpuFreq >= 0) assign(this, cpuFreq_, s.cpuFreq, &SysMonController::cpuFreqChanged);
     if (s.gpuFreq >= 0) assign(this, gpuFreq_, s.gpuFreq, &SysMonController::gpuFreqChanged);
     if (s.fps >= 0) assign(this, fps_, s.fps, &SysMonController::fpsChanged);
+    if (s.fpsReported >= 0) assign(this, fpsReported_, s.fpsReported == 1, &SysMonController::fpsReportedChanged);
     if (s.ramUsage >= 0) assign(this, ramUsage_, s.ramUsage, &SysMonController::ramUsageChanged);
     if (s.ramTotal >= 0) assign(this, ramTotal_, s.ramTotal, &SysMonController::ramTotalChanged);
     if (s.ramUsed >= 0) assign(this, ramUsed_, s.ramUsed, &SysMonController::ramUsedChanged);

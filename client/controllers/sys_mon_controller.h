@@ -48,6 +48,10 @@ class SysMonController : public QObject {
     Q_PROPERTY(int ramTotal READ ramTotal NOTIFY ramTotalChanged)
     Q_PROPERTY(int ramUsed READ ramUsed NOTIFY ramUsedChanged)
     Q_PROPERTY(int fps READ fps NOTIFY fpsChanged)
+    // Whether the frame feed reported presents of the tracked game in the
+    // last sample; without them `fps` means nothing (real Linux games
+    // report none).
+    Q_PROPERTY(bool fpsReported READ fpsReported NOTIFY fpsReportedChanged)
     Q_PROPERTY(int overlayPing READ overlayPing NOTIFY overlayPingChanged)
     Q_PROPERTY(int overlayScreenX READ overlayScreenX NOTIFY overlayScreenXChanged)
     Q_PROPERTY(int overlayScreenY READ overlayScreenY NOTIFY overlayScreenYChanged)
@@ -70,6 +74,7 @@ public:
     int ramTotal() const { return ramTotal_; }
     int ramUsed() const { return ramUsed_; }
     int fps() const { return fps_; }
+    bool fpsReported() const { return fpsReported_; }
     int overlayPing() const { return overlayPing_; }
     int overlayScreenX() const { return overlayScreenX_; }
     int overlayScreenY() const { return overlayScreenY_; }
@@ -97,6 +102,7 @@ signals:
     void ramTotalChanged(int value);
     void ramUsedChanged(int value);
     void fpsChanged(int value);
+    void fpsReportedChanged(bool value);
     void overlayPingChanged(int value);
     void overlayScreenXChanged(int value);
     void overlayScreenYChanged(int value);
@@ -118,6 +124,7 @@ private:
         int cpuFreq = -1;
         int gpuFreq = -1;
         int fps = -1;
+        int fpsReported = -1;  // 0 or 1 once the feed was asked
         int ramUsage = -1;
         int ramTotal = -1;
         int ramUsed = -1;
@@ -153,6 +160,7 @@ private:
     int ramTotal_ = 0;
     int ramUsed_ = 0;
     int fps_ = 0;
+    bool fpsReported_ = false;
     int overlayPing_ = 0;
     int overlayScreenX_ = 0;
     int overlayScreenY_ = 0;

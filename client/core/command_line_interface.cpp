@@ -24,26 +24,69 @@ po::variables_map& variables() {
     return map;
 }
 
-// "<host>[:<port>]" with a port of 1 to 65535 in decimal digits; anything
-// else would reach the service at another port than the one asked for.
+std::invalid_argument bad_port(const char* name, const std::string& port) {
+    return std::invalid_argument(std::string("the option '--") + name + "' needs a port from 1 to 65535, not '" +
+                                 port + "'");
+}
+
+// A port of 1 to 65535 in decimal digits; anything else would reach the
+// peer at another port than the one asked for (99999 wraps to 34463).
+void check_port(const char* name, const std::string& port) {
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (port.empty() || error != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535) {
+        throw bad_port(name, port);
+    }
+}
+
+// "<host>[:<port>]", an IPv6 address in brackets ("[::1]:8443").
 void check_address_option(const char* name, const std::string& value) {
     if (!CommandLineInterface::is_set(name)) {
         return;
     }
-    const auto colon = value.find(':');
-    const std::string host = value.substr(0, colon);
+    std::string host;
+    std::string::size_type colon = std::string::npos;
+    if (!value.empty() && value.front() == '[') {
+        const auto close = value.find(']');
+        if (close == std::string::npos) {
+            throw std::invalid_argument(std::string("the option '--") + name + "' opens a bracket it does not close: '" +
+                                        value + "'");
+        }
+        host = value.substr(1, close - 1);
+        if (close + 1 < value.size()) {
+            if (value[close + 1] != ':') {
+                throw std::invalid_argument(std::string("the option '--") + name + "' has '" +
+                                            value.substr(close + 1) + "' after its address; a port follows a ':'");
+            }
+            colon = close + 1;
+        }
+    } else {
+        colon = value.find(':');
+        host = value.substr(0, colon);
+        if (colon != std::string::npos && value.find(':', colon + 1) != std::string::npos) {
+            throw std::invalid_argument(std::string("the option '--") + name +
+                                        "' holds more than one ':'; write an IPv6 address in brackets, as in '[" +
+                                        value + "]:443'");
+        }
+    }
     if (host.empty()) {
         throw std::invalid_argument(std::string("the option '--") + name + "' names no host: '" + value + "'");
     }
-    if (colon == std::string::npos) {
+    if (colon != std::string::npos) {
+        check_port(name, value.substr(colon + 1));
+    }
+}
+
+// "[<host>:]<port>", either part may be left out: the port is what follows
+// the last ':', or the whole text without one.
+void check_diagnostics_option(const std::string& value) {
+    if (!CommandLineInterface::is_set("diagnostics")) {
         return;
     }
-    const std::string port = value.substr(colon + 1);
-    unsigned number = 0;
-    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
-    if (port.empty() || error != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535) {
-        throw std::invalid_argument(std::string("the option '--") + name + "' needs a port from 1 to 65535, not '" +
-                                    port + "'");
+    const auto colon = value.rfind(':');
+    const std::string port = colon == std::string::npos ? value : value.substr(colon + 1);
+    if (!port.empty()) {
+        check_port("diagnostics", port);
     }
 }
 
@@ -72,7 +115,8 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
              "profiling in local network.")
             ("dev", "Enable developer mode")
             ("ws", po::value(&ws),
-             "Override default addresses of WebService to specified IP or hostname with port 443")
+             "Override default addresses of WebService with IP or hostname[:port] (port 443 when none is given; "
+             "an IPv6 address in brackets)")
             ("eventservice", po::value(&eventservice),
              "Override default address of EventService: IPv4[:port]")
             ("portalapi", po::value(&portalapi),
@@ -124,6 +168,8 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
         }
         check_address_option("ws", ws);
         check_address_option("eventservice", eventservice);
+        check_address_option("portalapi", portalapi);
+        check_diagnostics_option(diagnostics);
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Failed to parse command-line arguments: ") + e.what());
     }

@@ -20,6 +20,7 @@
 #include "client/divert/winpkf_trace.h"
 #include "client/log/log.h"
 #include "client/platform/model/system_model.h"
+#include "client/platform/process/process_list.h"
 #include "client/platform/system/file_version.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "libcorvane/api/connection_exports.h"
@@ -202,11 +203,16 @@ std::wstring WinpkFilterThread::process_module_name(std::uint32_t pid, bool* fro
     if (pid == 0) return {};
     char16_t buffer[nfapi::NF_MAX_PROCESS_NAME] = {};
     if (nfapi::nf_getProcessNameFromKernel(pid, buffer, nfapi::NF_MAX_PROCESS_NAME) != 0 && buffer[0] != u'\0') {
-        if (from_kernel != nullptr) *from_kernel = true;
         const std::u16string path(buffer);
         const auto slash = path.find_last_of(u"\\/");
         const std::u16string file = slash == std::u16string::npos ? path : path.substr(slash + 1);
-        return lower(std::wstring(file.begin(), file.end()));
+        const std::wstring name(file.begin(), file.end());
+        // The driver knows a Windows program run by Wine by the loader: the
+        // process list knows it by its own image name.
+        if (!is_wine_loader(name) || !owner_cache) {
+            if (from_kernel != nullptr) *from_kernel = true;
+            return lower(name);
+        }
     }
     if (!owner_cache) return {};
     return lower(owner_cache->get_module_name(pid));

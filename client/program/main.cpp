@@ -4,6 +4,7 @@
 // runs the loop, and tears the same objects down in reverse order.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
@@ -121,10 +122,19 @@ void apply_trust_store(const std::string& path) {
     if (path.empty()) {
         return;
     }
-    const QList<QSslCertificate> roots = QSslCertificate::fromPath(QString::fromStdString(path), QSsl::Pem);
+    const std::string advice = "Give --trust-store a PEM file that holds the certificates to trust.";
+    // A file that is not there or cannot be read is said so, not taken for
+    // one without certificates.
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const std::string why = !QFileInfo::exists(file.fileName()) ? "no such file"
+                                : QFileInfo(file.fileName()).isDir() ? "it is a folder"
+                                                                     : file.errorString().toStdString();
+        throw StartupFailure("Cannot read trust store `" + path + "`: " + why, advice);
+    }
+    const QList<QSslCertificate> roots = QSslCertificate::fromDevice(&file, QSsl::Pem);
     if (roots.isEmpty()) {
-        throw StartupFailure("Cannot read trust store `" + path + "`: no PEM certificate in it",
-                             "Give --trust-store a PEM file that holds the certificates to trust.");
+        throw StartupFailure("Cannot read trust store `" + path + "`: no PEM certificate in it", advice);
     }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(roots);

@@ -2,6 +2,10 @@
 
 #include <boost/format.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "client/core/reboot_marker.h"
@@ -13,9 +17,18 @@ namespace corvane {
 DivertDriverProbes::System DivertDriverProbes::model_system() {
     System system;
     system.reboot_required = [] { return reboot_marker_present(); };
+    // The device opens, or the driver cannot be used: an entry that is
+    // there but refuses to be opened (no right to it, a folder) is no driver.
     system.open_packet_filter_device = [] {
-        std::error_code error;
-        return std::filesystem::exists(SystemModel::root() / "devices" / "NDCORVAN", error);
+        const auto entry = SystemModel::root() / "devices" / "NDCORVAN";
+        const int device = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (device < 0) {
+            return false;
+        }
+        struct stat info {};
+        const bool opened = ::fstat(device, &info) == 0 && !S_ISDIR(info.st_mode);
+        ::close(device);
+        return opened;
     };
     system.service_manager = [] {
         return std::optional<std::function<std::optional<ServiceStatus>(const std::string&)>>(

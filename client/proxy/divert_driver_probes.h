@@ -4,8 +4,8 @@
 // driver when its service runs or stopped cleanly. Probed once per process;
 // the live tests answer anew each time.
 //
-// On Linux the device is the system model's device entry and the service
-// the service model's "nfcorvan" record.
+// On Linux the device is the system model's device entry (it must open for
+// reading) and the service the service model's "nfcorvan" record.
 //
 // Threads: probed on the GUI thread before anyone reads the answers.
 

@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <optional>
 
 namespace corvane {
@@ -25,6 +26,16 @@ constexpr std::uint32_t kSystemFileCacheInformation = 21;
 constexpr std::uint32_t kSystemMemoryListInformation = 80;
 constexpr std::uint32_t kSystemCombinePhysicalMemoryInformation = 130;
 constexpr std::size_t kModulePathChars = 520;
+
+struct Scope {
+    std::mutex mutex;
+    std::function<bool(std::uint32_t)> touches;
+};
+
+Scope& scope() {
+    static Scope instance;
+    return instance;
+}
 
 void log_process_failure(const std::string& name, std::uint32_t pid) {
     const auto code = last_error();
@@ -40,7 +51,9 @@ RamCleanup::RamCleanup() {
         Log::warning("[RamCleanup] API unavailable");
         return;
     }
-    if (!enable_privilege(L"SeIncreaseQuotaPrivilege", true)) {
+    // Root of a user namespace of its own holds CAP_SYS_NICE only there;
+    // the kernel pages another process out only for the machine's.
+    if (!enable_privilege(L"SeIncreaseQuotaPrivilege", true) || !capabilities_act_on_host()) {
         Log::warning("[RamCleanup] Quota privilege unavailable");
         return;
     }
@@ -80,10 +93,18 @@ bool RamCleanup::optimize_processes_working_set(const std::unordered_set<std::ws
     if (whitelist_.empty()) {
         load_whitelist();
     }
-    const auto snapshot = take_process_snapshot();
+    freed_ = 0;
+    auto snapshot = take_process_snapshot();
     if (!snapshot) {
         Log::error("[RamCleanup] Getting processes list failed");
         return false;
+    }
+    {
+        auto& limit = scope();
+        std::lock_guard lock(limit.mutex);
+        if (limit.touches) {
+            std::erase_if(*snapshot, [&limit](const ProcessEntry& entry) { return !limit.touches(entry.pid); });
+        }
     }
     const auto self = current_process_id();
     std::uint32_t optimized = 0;
@@ -120,11 +141,13 @@ bool RamCleanup::optimize_processes_working_set(const std::unordered_set<std::ws
             ++excepted;
             continue;
         }
-        const bool emptied = empty_working_set(*process);
+        std::uint64_t freed = 0;
+        const bool emptied = empty_working_set(*process, &freed);
         const auto code = last_error();
         process.reset();
         if (emptied) {
             ++optimized;
+            freed_ += freed;
         } else {
             set_last_error(code);
             log_process_failure(name, entry.pid);
@@ -156,7 +179,15 @@ bool RamCleanup::optimize_system_working_set() {
     Log::debug("[RamCleanup] Optimizing system working set");
     std::uint8_t request[64] = {};
     std::memset(request + 24, 0xFF, 16);  // minimum and maximum working set: the largest value
-    return system_request(kSystemFileCacheInformation, request, sizeof request);
+    const auto before = file_cache_size();
+    if (!system_request(kSystemFileCacheInformation, request, sizeof request)) {
+        return false;
+    }
+    const auto after = file_cache_size();
+    if (before && after && *before > *after) {
+        freed_ += *before - *after;
+    }
+    return true;
 }
 
 bool RamCleanup::flush_modified_list() {
@@ -171,6 +202,12 @@ bool RamCleanup::combine_pages() {
     Log::debug("[RamCleanup] Combining pages");
     std::uint8_t request[16] = {};
     return system_request(kSystemCombinePhysicalMemoryInformation, request, sizeof request);
+}
+
+void RamCleanup::limit_to_for_tests(std::function<bool(std::uint32_t pid)> touches) {
+    auto& limit = scope();
+    std::lock_guard lock(limit.mutex);
+    limit.touches = std::move(touches);
 }
 
 std::uint64_t RamCleanup::processes_working_set_size() const {

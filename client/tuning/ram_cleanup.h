@@ -4,9 +4,14 @@
 // caller's exception paths), the system file cache's working set, flushes
 // the modified page list and has identical pages combined; and sums the
 // working sets of all processes. On Linux the privileges are capabilities
-// (CAP_SYS_RESOURCE, CAP_SYS_ADMIN) and every clean-up request acts on the
-// system model, which records it: the host's memory is never purged; the
-// working sets measured are the processes' resident sets.
+// (CAP_SYS_NICE, CAP_SYS_ADMIN), held in the initial user namespace, where
+// the kernel honours them. Emptying a working set pages the process's
+// private memory out, the file cache's is a drop of the page cache and the
+// modified list's a sync: pages come back on use. Combining pages has no
+// Linux counterpart and only reaches the system model. The working sets
+// measured are the processes' resident sets, and the engine keeps what a
+// clean-up freed: the fall of the emptied processes' resident sets and of
+// the file cache where it was dropped.
 //
 // Threads: a clean-up on one thread at a time; the measurement may run
 // beside it (it reads no member).
@@ -15,6 +20,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -35,6 +41,12 @@ public:
     bool combine_pages();
     // Bytes; 0 when the process list cannot be taken.
     std::uint64_t processes_working_set_size() const;
+    // Bytes freed by the steps since the last processes step began.
+    std::uint64_t freed_bytes() const { return freed_; }
+
+    // Tests only: the processes a clean-up may touch (the others are left
+    // out as if they did not run); an empty function lifts the limit.
+    static void limit_to_for_tests(std::function<bool(std::uint32_t pid)> touches);
 
 private:
     void load_whitelist();
@@ -43,6 +55,7 @@ private:
     bool available_ = false;
     std::unordered_set<std::string> whitelist_;
     SystemApi system_api_;
+    std::uint64_t freed_ = 0;
 };
 
 }  // namespace corvane

@@ -117,6 +117,17 @@ bool Harness::writeFile(const QString& path, const QString& text) const {
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
+bool Harness::setExecutable(const QString& path, bool executable) const {
+    auto permissions = QFile::permissions(path);
+    const auto execute = QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    permissions = executable ? permissions | execute : permissions & ~execute;
+    return QFile::setPermissions(path, permissions);
+}
+
+bool Harness::makeLink(const QString& target, const QString& link) const {
+    return QFile::link(target, link);
+}
+
 QVariantMap Harness::pictureFile(const QString& path) const {
     QFile file(path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();

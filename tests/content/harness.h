@@ -87,6 +87,11 @@ public:
     Q_INVOKABLE QString newFolder();
     // Writes `text` to the file at `path`; false when it cannot.
     Q_INVOKABLE bool writeFile(const QString& path, const QString& text) const;
+    // Gives the file at `path` the execute right (or takes it away); false
+    // when it cannot.
+    Q_INVOKABLE bool setExecutable(const QString& path, bool executable) const;
+    // Makes a symbolic link at `link` to `target`; false when it cannot.
+    Q_INVOKABLE bool makeLink(const QString& target, const QString& link) const;
     // What a picture file holds: `png` (the file starts with the PNG
     // signature), `width` and `height` as QImage decodes it (0 when it
     // cannot).

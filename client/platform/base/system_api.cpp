@@ -6,8 +6,12 @@
 #include "client/platform/net/tcp_table.h"
 #include "client/platform/process/process_list.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -88,7 +92,49 @@ NtStatus query_system_information(std::uint32_t information_class, void* buffer,
     return win::kStatusSuccess;
 }
 
+constexpr std::uint32_t kSystemFileCacheInformation = 21;
+constexpr std::uint32_t kSystemMemoryListInformation = 80;
+constexpr std::uint32_t kMemoryFlushModifiedList = 3;
+
+// The file cache's working set emptied: the largest minimum and maximum.
+bool empties_file_cache(const void* buffer, std::uint32_t length) {
+    if (buffer == nullptr || length != 64) {
+        return false;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    return std::all_of(bytes + 24, bytes + 40, [](std::uint8_t byte) { return byte == 0xFF; });
+}
+
+// Frees the clean page cache (root only); pages come back from disk on use.
+NtStatus drop_file_cache() {
+    const int out = ::open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+    if (out < 0) {
+        return errno == EACCES || errno == EPERM ? win::kStatusAccessDenied : win::kStatusUnsuccessful;
+    }
+    const bool written = ::write(out, "1", 1) == 1;
+    const int error = errno;
+    ::close(out);
+    if (!written) {
+        return error == EACCES || error == EPERM ? win::kStatusAccessDenied : win::kStatusUnsuccessful;
+    }
+    return win::kStatusSuccess;
+}
+
+// Linux does two of the memory requests itself: emptying the file cache's
+// working set drops the page cache, flushing the modified list writes dirty
+// pages back (sync). The others act on the model, which records them.
 NtStatus set_system_information(std::uint32_t information_class, void* buffer, std::uint32_t length) {
+    std::uint32_t command = 0;
+    if (buffer != nullptr && length >= sizeof command) {
+        std::memcpy(&command, buffer, sizeof command);
+    }
+    if (information_class == kSystemFileCacheInformation && empties_file_cache(buffer, length)) {
+        return drop_file_cache();
+    }
+    if (information_class == kSystemMemoryListInformation && length == 8 && command == kMemoryFlushModifiedList) {
+        ::sync();
+        return win::kStatusSuccess;
+    }
     std::string detail;
     if (buffer != nullptr && length >= sizeof(std::uint32_t)) {
         std::uint32_t command = 0;

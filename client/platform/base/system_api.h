@@ -6,8 +6,10 @@
 //   - SetThreadErrorMode keeps a per-thread mode (there are no critical-error
 //     dialogs to suppress);
 //   - NtQuerySystemInformation answers the process list (class 5) from /proc;
-//   - NtSetSystemInformation and DnsFlushResolverCache act on the model and
-//     are recorded in its journal;
+//   - NtSetSystemInformation drops the page cache (the file cache's working
+//     set) and syncs (the modified page list) for real; its other requests
+//     and DnsFlushResolverCache act on the model and are recorded in its
+//     journal;
 //   - NsiSetAllParameters closes TCP connections (object 16 of the TCP
 //     module) with SOCK_DESTROY.
 

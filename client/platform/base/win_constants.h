@@ -74,6 +74,8 @@ inline constexpr HResult hresult_from_error(std::uint32_t code) {
 inline constexpr NtStatus kStatusSuccess = 0;
 inline constexpr NtStatus kStatusInvalidInfoClass = static_cast<NtStatus>(0xC0000003u);
 inline constexpr NtStatus kStatusInfoLengthMismatch = static_cast<NtStatus>(0xC0000004u);
+inline constexpr NtStatus kStatusUnsuccessful = static_cast<NtStatus>(0xC0000001u);
+inline constexpr NtStatus kStatusAccessDenied = static_cast<NtStatus>(0xC0000022u);
 
 // Process priority classes.
 inline constexpr std::uint32_t kIdlePriorityClass = 0x40;

@@ -12,6 +12,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -27,7 +28,7 @@ struct PrivilegeCapability {
 constexpr PrivilegeCapability kPrivileges[] = {
     {L"SeShutdownPrivilege", CAP_SYS_BOOT},
     {L"SeRemoteShutdownPrivilege", CAP_SYS_BOOT},
-    {L"SeIncreaseQuotaPrivilege", CAP_SYS_RESOURCE},
+    {L"SeIncreaseQuotaPrivilege", CAP_SYS_NICE},
     {L"SeIncreaseBasePriorityPrivilege", CAP_SYS_NICE},
     {L"SeProfileSingleProcessPrivilege", CAP_SYS_ADMIN},
     {L"SeSystemProfilePrivilege", CAP_SYS_ADMIN},
@@ -104,6 +105,20 @@ bool restart_system() {
         return false;
     }
     return SystemModel::request_restart("system restart");
+}
+
+bool capabilities_act_on_host() {
+    // The initial namespace maps every user id onto itself.
+    FILE* in = std::fopen("/proc/self/uid_map", "r");
+    if (in == nullptr) {
+        return false;
+    }
+    unsigned long inside = 1, outside = 1, count = 0;
+    const int read = std::fscanf(in, "%lu %lu %lu", &inside, &outside, &count);
+    int extra = 0;
+    const bool more = std::fscanf(in, "%d", &extra) == 1;
+    std::fclose(in);
+    return read == 3 && !more && inside == 0 && outside == 0 && count == 4294967295ul;
 }
 
 std::wstring current_user_sid() {

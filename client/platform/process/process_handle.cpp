@@ -102,9 +102,8 @@ std::optional<std::pair<uid_t, uid_t>> process_users(std::uint32_t pid) {
 // Whether this thread may use the rights on the process, as Linux decides
 // for the changes they stand for.
 bool rights_granted(std::uint32_t pid, std::uint32_t access) {
-    const bool needs_nice = (access & win::kProcessSetInformation) != 0 && !has_effective_capability(CAP_SYS_NICE);
-    const bool needs_resource = (access & win::kProcessSetQuota) != 0 && !has_effective_capability(CAP_SYS_RESOURCE);
-    if (!needs_nice && !needs_resource) {
+    const bool changes = (access & (win::kProcessSetInformation | win::kProcessSetQuota)) != 0;
+    if (!changes || has_effective_capability(CAP_SYS_NICE)) {
         return true;
     }
     // Without the capability, only the process's own user may.

@@ -4,9 +4,10 @@
 // idle 19, below normal 10, normal 0, above normal -5, high -10, realtime -20.
 // Raising a priority needs CAP_SYS_NICE, as it needs a privilege on Windows.
 // Rights that change another user's process are granted as Linux grants
-// the change itself: set-information with CAP_SYS_NICE, set-quota with
-// CAP_SYS_RESOURCE (effective on the calling thread); without it the open
-// is refused with access denied (5), as Windows refuses it.
+// the change itself: set-information (its priority) and set-quota (its
+// memory, which process_madvise pages out) with CAP_SYS_NICE, effective on
+// the calling thread; without it the open is refused with access denied
+// (5), as Windows refuses it.
 
 #include "client/platform/base/win_api_error.h"
 
@@ -30,6 +31,8 @@ public:
 
     std::uint32_t pid() const { return pid_; }
     std::uint32_t access() const { return access_; }
+    // The pidfd the handle holds.
+    int pidfd() const { return handle_; }
     // The process this handle opened has not ended.
     bool alive() const;
     // The open's failure for this process and rights, as the constructor

@@ -7,7 +7,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -19,6 +22,91 @@ namespace {
 
 constexpr std::string_view kDeleted = " (deleted)";
 
+std::string file_name(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The executables that run Windows programs: Wine's loader and preloader,
+// also as Proton ships them.
+bool is_wine_loader(const std::string& name) {
+    return name == "wine" || name == "wine64" || name == "wine-preloader" || name == "wine64-preloader";
+}
+
+bool ends_with_exe(const std::string& text) {
+    if (text.size() < 4) {
+        return false;
+    }
+    std::string end = text.substr(text.size() - 4);
+    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+    return end == ".exe";
+}
+
+std::string first_argument(const std::string& folder) {
+    std::ifstream in(folder + "/cmdline", std::ios::binary);
+    std::string argument;
+    std::getline(in, argument, '\0');
+    return argument;
+}
+
+// The Windows image a Wine process runs: the Windows path of its first
+// argument ("C:\Games\TL.exe"), or its command name when that names a
+// Windows program (Wine sets it to the image name, cut to 15 bytes).
+std::string windows_image_path(const std::string& folder) {
+    auto argument = first_argument(folder);
+    if (argument.find('\\') != std::string::npos || ends_with_exe(argument)) {
+        return argument;
+    }
+    std::ifstream comm(folder + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return ends_with_exe(name) ? name : std::string();
+}
+
+std::string windows_file_name(const std::string& path) {
+    const auto separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+// The value of one variable of the process's environment; empty when unset.
+std::string environment_value(const std::string& folder, const std::string& variable) {
+    std::ifstream in(folder + "/environ", std::ios::binary);
+    std::string entry;
+    while (std::getline(in, entry, '\0')) {
+        if (entry.size() > variable.size() && entry.compare(0, variable.size(), variable) == 0 &&
+            entry[variable.size()] == '=') {
+            return entry.substr(variable.size() + 1);
+        }
+    }
+    return {};
+}
+
+// A Windows path's file under the process's Wine prefix (WINEPREFIX, else
+// ~/.wine): the drive's link in dosdevices, then the path's folders.
+std::optional<std::string> wine_unix_path(const std::string& folder, const std::string& windows_path) {
+    if (windows_path.size() < 3 || windows_path[1] != ':' || (windows_path[2] != '\\' && windows_path[2] != '/') ||
+        !std::isalpha(static_cast<unsigned char>(windows_path[0]))) {
+        return std::nullopt;
+    }
+    auto prefix = environment_value(folder, "WINEPREFIX");
+    if (prefix.empty()) {
+        const auto home = environment_value(folder, "HOME");
+        if (home.empty()) {
+            return std::nullopt;
+        }
+        prefix = home + "/.wine";
+    }
+    std::string path = prefix + "/dosdevices/" +
+                       static_cast<char>(std::tolower(static_cast<unsigned char>(windows_path[0]))) + ":" +
+                       windows_path.substr(2);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(resolved);
+}
+
 std::string image_name(const std::string& folder, bool command_name_fallback) {
     char target[4096];
     const auto length = ::readlink((folder + "/exe").c_str(), target, sizeof target);
@@ -27,8 +115,14 @@ std::string image_name(const std::string& folder, bool command_name_fallback) {
         if (path.size() > kDeleted.size() && path.ends_with(kDeleted)) {
             path.resize(path.size() - kDeleted.size());
         }
-        const auto slash = path.rfind('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
+        const auto name = file_name(path);
+        if (is_wine_loader(name)) {
+            const auto windows = windows_file_name(windows_image_path(folder));
+            if (!windows.empty()) {
+                return windows;
+            }
+        }
+        return name;
     }
     if (!command_name_fallback) {
         return {};
@@ -77,6 +171,10 @@ bool read_stat(const std::string& folder, std::uint32_t* parent, std::uint32_t* 
 
 }  // namespace
 
+bool is_wine_loader(const std::wstring& file_name) {
+    return is_wine_loader(to_utf8(file_name));
+}
+
 std::optional<std::vector<ProcessEntry>> take_process_snapshot(bool command_name_fallback) {
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr) {
@@ -115,6 +213,12 @@ std::optional<std::wstring> read_process_image_path(std::uint32_t pid, std::size
             std::string path(buffer.data(), static_cast<std::size_t>(length));
             if (path.size() > kDeleted.size() && path.ends_with(kDeleted)) {
                 path.resize(path.size() - kDeleted.size());
+            }
+            if (is_wine_loader(file_name(path))) {
+                const auto folder = "/proc/" + std::to_string(pid);
+                if (const auto image = wine_unix_path(folder, windows_image_path(folder))) {
+                    return to_wide(*image);
+                }
             }
             return to_wide(path);
         }

@@ -3,6 +3,12 @@
 // file name of its executable, or the kernel's command name where the
 // executable cannot be read (kernel threads, other users' processes without
 // the right to look).
+//
+// A Windows program run by Wine (or Proton) has Wine's loader as its
+// executable; its own image is the Windows path in its first argument (the
+// command name holds its start). Such a process is known by its Windows
+// image name, and its image path is that image's file under the Wine
+// prefix when it can be found, as it would be on Windows.
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +23,10 @@ struct ProcessEntry {
     std::uint32_t thread_count = 0;
     std::wstring exe_file;
 };
+
+// Whether an executable's file name is Wine's loader (which then runs a
+// Windows program whose name the process list gives instead).
+bool is_wine_loader(const std::wstring& file_name);
 
 // Every process now running, in /proc order; nullopt (last error set) when
 // /proc cannot be read. Without the command-name fallback a process whose

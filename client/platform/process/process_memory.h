@@ -1,8 +1,8 @@
 #pragma once
 // Memory figures of the machine and of processes, in the shapes of the
-// Windows memory-status and process-memory records, from /proc. Emptying a
-// process's working set is a host change: the model records it in its
-// journal and leaves the process's memory alone.
+// Windows memory-status and process-memory records, from /proc; and the
+// emptying of a process's working set, done as Linux does it: its resident
+// pages are paged out, and come back when it touches them again.
 //
 // Threads: any.
 
@@ -59,8 +59,21 @@ static_assert(sizeof(ProcessMemoryCounters) == 72);
 // process has gone.
 bool get_process_memory_info(const ProcessHandle& process, ProcessMemoryCounters* counters, std::uint32_t cb);
 
-// Records "Working set emptied: <pid> (<executable name>)" in the model's journal and
-// succeeds while the process lives; the handle needs the set-quota right.
-bool empty_working_set(const ProcessHandle& process);
+// The file cache (Buffers and Cached of /proc/meminfo), in bytes; nullopt
+// when it cannot be read.
+std::optional<std::uint64_t> file_cache_size();
+// Tests only: a source that answers in place of /proc; an empty function
+// restores /proc.
+void set_file_cache_source_for_tests(std::function<std::optional<std::uint64_t>()> source);
+
+// Pages out what is resident in the process's private mappings
+// (process_madvise with MADV_PAGEOUT): clean file pages are dropped, and
+// anonymous ones go to swap where there is swap (without it they stay).
+// Pages that other processes share stay as well. The handle needs the
+// set-quota right; the kernel asks for CAP_SYS_NICE and the right to read
+// the process's memory (false, access denied, without them). A process
+// without memory of its own (a kernel thread) has nothing to page out and
+// succeeds. `freed`, when given, receives the fall of its resident set.
+bool empty_working_set(const ProcessHandle& process, std::uint64_t* freed = nullptr);
 
 }  // namespace corvane

@@ -13,7 +13,8 @@ import corvane
 //   the keyboard's toggle) into a background write of the opposite value
 //   through its handler, shows the spinner in place of the track when the
 //   write has shown no effect after 200 ms and, with a
-//   `confirmationMessage`, asks first in a "Network Reset" dialog.
+//   `confirmationMessage`, asks first in a dialog ("Network Reset" unless
+//   `confirmationTitle` and `confirmationAcceptText` say otherwise).
 Switch {
     id: control
 
@@ -26,6 +27,8 @@ Switch {
     property bool disableAutoToggle: false
     property string confirmationMessage: ""
     property string confirmationSubMessage: ""
+    property string confirmationTitle: qsTr("Network Reset")
+    property string confirmationAcceptText: qsTr("Yes, reset")
 
     // Emitted at every request for a change; its arguments carry nothing
     // (pages read `checked` or `isChecked`).
@@ -128,11 +131,11 @@ Switch {
         sourceComponent: ModalComponent {
             id: dialogConfirmation
             objectName: "dialogConfirmation"
-            headerText: qsTr("Network Reset")
+            headerText: control.confirmationTitle
             bodyText: control.confirmationMessage
             subBodyText: control.confirmationSubMessage
             buttonLeftText: qsTr("Cancel")
-            buttonRightText: qsTr("Yes, reset")
+            buttonRightText: control.confirmationAcceptText
             isLeftButtonFocused: false
             focus: true
             closePolicy: Popup.NoAutoClose

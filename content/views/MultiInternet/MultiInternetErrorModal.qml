@@ -115,25 +115,30 @@ Dialog {
                             Layout.fillWidth: true
                         }
 
-                        ColumnLayout {
+                        // A positioner, not a layout: a wrapped item's height
+                        // follows its width at once, so the next one starts
+                        // below its last line.
+                        Column {
                             spacing: 4
                             Layout.fillWidth: true
 
                             Repeater {
-                                model: [qsTr("Missing administrator privilege during installation"),
-                                        qsTr("Bad driver installation, needs reinstall"),
-                                        qsTr("Recent Windows update"),
-                                        qsTr("Driver not supported")]
+                                // What keeps the packet driver away on Linux: multi
+                                // internet runs on the NetFilter driver model,
+                                // which the program sets up from its device entry.
+                                model: [qsTr("The packet driver is not set up: Corvane's data folder has no system/devices/nfcorvan entry"),
+                                        qsTr("Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up"),
+                                        qsTr("iptables or its NFQUEUE target is not available")]
 
                                 Text {
                                     required property string modelData
                                     objectName: "causeText"
+                                    width: parent.width
                                     text: "• " + modelData
                                     font.family: "Ubuntu"
                                     font.pixelSize: 14
                                     color: "#878D97"
                                     wrapMode: Text.WordWrap
-                                    Layout.fillWidth: true
                                 }
                             }
                         }
@@ -153,31 +158,30 @@ Dialog {
                             Layout.fillWidth: true
                         }
 
-                        ColumnLayout {
+                        Column {
                             spacing: 4
                             Layout.fillWidth: true
 
                             Repeater {
-                                model: [qsTr("Run Corvane as administrator and try again"),
-                                        qsTr("Restart your PC and try again"),
-                                        qsTr("Uninstall and do a clean Corvane installation")]
+                                model: [qsTr("Create the entry system/devices/nfcorvan in Corvane's data folder"),
+                                        qsTr("Run Corvane as root in a network namespace of its own, for example with ip netns exec"),
+                                        qsTr("Start Corvane with --logging and read the NetFilter lines of client.log")]
 
                                 Text {
                                     required property string modelData
                                     objectName: "remedyText"
+                                    width: parent.width
                                     text: "• " + modelData
                                     font.family: "Ubuntu"
                                     font.pixelSize: 14
                                     color: "#878D97"
                                     wrapMode: Text.WordWrap
-                                    Layout.fillWidth: true
                                 }
                             }
 
-                            RowLayout {
+                            Row {
                                 objectName: "supportRow"
                                 spacing: 4
-                                Layout.fillWidth: true
 
                                 Text {
                                     objectName: "supportLead"

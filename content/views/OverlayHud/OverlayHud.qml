@@ -47,7 +47,10 @@ Window {
             HudPill {
                 id: fpsInfoRect
                 objectName: "fpsInfoRect"
-                text: qsTr("%1 FPS").arg(SysMonController.fps)
+                // The ping pill's placeholder while no frame feed reports
+                // presents of the game (real Linux games report none).
+                text: SysMonController.fpsReported ? qsTr("%1 FPS").arg(SysMonController.fps)
+                                                   : qsTr("\u2014\u2014 FPS")
             }
 
             HudPill {

@@ -6,9 +6,12 @@ import QtQuick.Dialogs
 import corvane
 
 // The drawer that adds programs to the RAM cleaner's allow list: ticked
-// running programs, or executables chosen in the file dialog or dropped on
-// the drop zone. Only the active tab's selection is submitted. Names and
-// paths come from executables: they are shown as plain text.
+// running programs, or programs chosen in the file dialog or dropped on the
+// drop zone: executable files and Windows programs (.exe, run by Wine), by
+// the path under which the process list knows them
+// (ProcessPicker.executablePath). Only the active tab's selection is
+// submitted. Names and paths come from executables: they are shown as
+// plain text.
 Popup {
     id: addAppDrawer
 
@@ -23,18 +26,23 @@ Popup {
         selectedFilePaths = paths
     }
 
-    // A file URL's text as a path: on this system the leading "file://" goes
-    // and the path keeps its leading "/", so that it equals a process's
-    // image path.
-    function pathFromUrl(text) {
-        return String(text).replace(/^file:\/\//, "")
-    }
-
     function addPath(path) {
         if (selectedFilePaths.indexOf(path) >= 0)
             return
         selectedFilesModel.append({ filePath: path })
         updateSelectedFilePaths()
+    }
+
+    // A file from the dialog: a file that does not run is refused aloud.
+    function addChosenFile(url) {
+        const path = ProcessPicker.executablePath(url)
+        if (path !== "") {
+            addPath(path)
+            return
+        }
+        const text = decodeURIComponent(String(url).replace(/^file:\/\//, ""))
+        main.showToast(qsTr("Not a program"), "error", 5, true, "",
+                       qsTr("%1 cannot be run, so it cannot go on the allow list.").arg(text))
     }
 
     // The card goes with its row: the drawer, not the card, finishes.
@@ -110,10 +118,10 @@ Popup {
     FileDialog {
         id: fileDialog
         objectName: "fileDialog"
-        title: "Select an .exe file"
-        nameFilters: ["*.exe"]
+        title: "Select a program"
+        nameFilters: ["Programs (*)", "Windows programs (*.exe)"]
         fileMode: FileDialog.OpenFile
-        onAccepted: addAppDrawer.addPath(addAppDrawer.pathFromUrl(selectedFile.toString()))
+        onAccepted: addAppDrawer.addChosenFile(selectedFile)
     }
 
     contentItem: ColumnLayout {
@@ -394,7 +402,7 @@ Popup {
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: qsTr("Select an .exe file or drag & drop it here")
+                                text: qsTr("Select a program or drag & drop it here")
                                 font.family: "Ubuntu"
                                 font.pixelSize: 16
                                 font.weight: 500
@@ -444,7 +452,7 @@ Popup {
                                 if (!drag.hasUrls)
                                     return
                                 for (const url of drag.urls) {
-                                    if (String(url).toLowerCase().endsWith(".exe")) {
+                                    if (ProcessPicker.executablePath(url) !== "") {
                                         drag.accept(Qt.CopyAction)
                                         dropZone.color = "#191D24"
                                         dropZone.border.color = "#22EB9C"
@@ -458,9 +466,9 @@ Popup {
                                 if (!drop.hasUrls)
                                     return
                                 for (const url of drop.urls) {
-                                    const text = String(url)
-                                    if (text.toLowerCase().endsWith(".exe"))
-                                        addAppDrawer.addPath(addAppDrawer.pathFromUrl(text))
+                                    const path = ProcessPicker.executablePath(url)
+                                    if (path !== "")
+                                        addAppDrawer.addPath(path)
                                 }
                                 drop.acceptProposedAction()
                             }

@@ -24,9 +24,14 @@ Rectangle {
     Connections {
         target: RamOptimizer
 
+        // A clean-up that freed nothing says so: it is not a success.
         function onRamOptimizationDone(success, mbSaved) {
-            main.showToast(qsTr("Memory cleaned successfully"), "success", 5, true, "",
-                           qsTr("%1 GB of RAM is now free.").arg(ramStatusCard.gigabytes(mbSaved, 1)))
+            if (success)
+                main.showToast(qsTr("Memory cleaned successfully"), "success", 5, true, "",
+                               qsTr("%1 GB of RAM is now free.").arg(ramStatusCard.gigabytes(mbSaved, 1)))
+            else
+                main.showToast(qsTr("Memory could not be cleaned"), "error", 5, true, "",
+                               qsTr("No memory could be freed on this system."))
             isCleaning = false
             main.overlay = false
         }

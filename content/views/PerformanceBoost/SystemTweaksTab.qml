@@ -7,8 +7,17 @@ import corvane
 // tweak of FpsBoostController. A card's switch writes its property itself
 // (asynchronously); the profiles write every permitted card in list order on
 // this thread.
+//
+// On Linux the Windows tweaks act on the client's model of the Windows
+// settings: the tab says so, offers no restart of the machine (the client
+// does not restart it) and asks about network power-saving only when that
+// tweak is available and is being turned on, without promising a
+// connection restart that does not happen.
 Item {
     id: systemTweaksTab
+
+    readonly property string networkQuestionTitle: qsTr("Network power-saving")
+    readonly property string networkQuestionText: qsTr("This turns off power-saving on the network adapters of Corvane's Windows settings model. This system's network connection is not interrupted.")
 
     property bool isDefaultButtonSelected: true
     property bool isHighPerformanceButtonSelected: false
@@ -118,13 +127,15 @@ Item {
         }
     ]
 
+    // Asks first only when the profile turns network power-saving off on
+    // an adapter that has it.
     function showNetworkDialog(actionType) {
         systemTweaksTab.actionType = actionType
-        const eeeOff = FpsBoostController.disableEnergyEffEthernet
-        if ((actionType === "high" && eeeOff) || (actionType === "default" && !eeeOff))
-            execActionBasedOnType(systemTweaksTab.actionType)
-        else
+        if (actionType === "high" && FpsBoostController.energyEffEthernetSupported
+                && !FpsBoostController.disableEnergyEffEthernet)
             dialogNetworkConfirmation.open()
+        else
+            execActionBasedOnType(systemTweaksTab.actionType)
     }
 
     function execActionBasedOnType(actionType) {
@@ -183,9 +194,8 @@ Item {
     onModalRestartComputerChanged: {
         if (!modalRestartComputer)
             return
-        main.showToast(qsTr("Restart your computer to apply the changes."), "info", 0, false, qsTr("Restart"),
-                       qsTr("After restarting, you will be able to enable the in-game overlay."), "\uf06a",
-                       function () { FpsBoostController.restartComputer() })
+        main.showToast(qsTr("Restart your computer to apply the changes."), "info", 0, false, "",
+                       qsTr("After restarting, you will be able to enable the in-game overlay."), "\uf06a")
     }
 
     Component.onCompleted: updateSettingsStatus()
@@ -194,11 +204,11 @@ Item {
         id: dialogNetworkConfirmation
         objectName: "dialogNetworkConfirmation"
         width: 500
-        headerText: qsTr("Network restart")
-        bodyText: qsTr("Your internet connection will be temporarily restarted to apply these changes.")
+        headerText: systemTweaksTab.networkQuestionTitle
+        bodyText: systemTweaksTab.networkQuestionText
         subBodyText: qsTr("Do you want to continue?")
         buttonLeftText: qsTr("Cancel")
-        buttonRightText: qsTr("Yes, restart")
+        buttonRightText: qsTr("Yes, turn it off")
         isLeftButtonFocused: false
         focus: true
         closePolicy: Popup.NoAutoClose
@@ -234,6 +244,17 @@ Item {
                 isCustomButtonSelected: systemTweaksTab.isCustomButtonSelected
                 settingsItens: systemTweaksTab.cardsModel
             }
+        }
+
+        Text {
+            objectName: "modelNote"
+            Layout.fillWidth: true
+            Layout.columnSpan: gridLayout.columns
+            text: qsTr("On Linux these tweaks change Corvane's Windows settings model, not this system; process priorities and memory figures are real.")
+            color: "#878D97"
+            font.family: "Ubuntu"
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
         }
 
         Repeater {
@@ -289,10 +310,13 @@ Item {
                             message: ""
                             isChecked: card.modelData.checkPermission ? FpsBoostController[card.modelData.key] : false
                             enabled: card.modelData.checkPermission
-                            confirmationMessage: card.modelData.key === "disableEnergyEffEthernet"
-                                                 ? qsTr("Your internet connection will be temporarily restarted to apply these changes.") : ""
-                            confirmationSubMessage: card.modelData.key === "disableEnergyEffEthernet"
-                                                    ? qsTr("Do you want to continue?") : ""
+                            readonly property bool asks: card.modelData.key === "disableEnergyEffEthernet"
+                                                         && card.modelData.checkPermission
+                                                         && !FpsBoostController.disableEnergyEffEthernet
+                            confirmationTitle: systemTweaksTab.networkQuestionTitle
+                            confirmationAcceptText: qsTr("Yes, turn it off")
+                            confirmationMessage: asks ? systemTweaksTab.networkQuestionText : ""
+                            confirmationSubMessage: asks ? qsTr("Do you want to continue?") : ""
                             onChange: {
                                 if (card.modelData.mixpanelEvent !== "")
                                     AppController.track(card.modelData.mixpanelEvent, { enabled: !toggle.isChecked })

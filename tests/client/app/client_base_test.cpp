@@ -8,8 +8,15 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -74,6 +81,32 @@ protected:
     std::shared_ptr<ClientBase> base;
 };
 
+// The nice value of each thread of this process, by thread id.
+std::vector<std::pair<pid_t, int>> thread_nice_values() {
+    std::vector<std::pair<pid_t, int>> values;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "stat");
+        std::string text;
+        std::getline(in, text);
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int index = 3; fields >> field; ++index) {
+            if (index == 19) {
+                values.emplace_back(std::stoi(task.path().filename().string()), std::stoi(field));
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+bool nice_capability() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    return ::syscall(SYS_capget, &header, data) == 0 &&
+           (data[CAP_SYS_NICE / 32].effective & (1u << (CAP_SYS_NICE % 32))) != 0;
+}
+
 TEST(ClientBaseOption, WebServiceOptionSplitsAtTheFirstColon) {
     struct Case {
         const char* text;
@@ -86,6 +119,9 @@ TEST(ClientBaseOption, WebServiceOptionSplitsAtTheFirstColon) {
         {"ws.example.test:12:34", "ws.example.test", 12},
         {"ws.example.test:8x", "ws.example.test", 8},
         {"ws.example.test:", "ws.example.test", 0},
+        // An IPv6 address goes in brackets, as in a URL.
+        {"[::1]:8443", "::1", 8443},
+        {"[2001:db8::7]", "2001:db8::7", 443},
     };
     for (const auto& c : cases) {
         const auto [host, port] = ClientBase::split_webservice_option(c.text);
@@ -121,6 +157,38 @@ TEST_F(ClientBaseTest, StartsAndStopsTheLibraryOnItsOwnThread) {
     bool ran = false;
     base->post_and_wait([&] { ran = true; });
     EXPECT_FALSE(ran);
+}
+
+// The core I/O thread runs at the strongest nice value; no other thread
+// does: not the host's, and not one that the core thread starts later
+// (threads inherit their creator's nice value on Linux).
+TEST_F(ClientBaseTest, OnlyTheCoreThreadIsRaised) {
+    if (!nice_capability()) {
+        GTEST_SKIP() << "raising a priority needs CAP_SYS_NICE";
+    }
+    ASSERT_TRUE(make()->init(std::string()));
+    pid_t core = 0;
+    pid_t started = 0;
+    std::promise<void> release;
+    std::thread later;
+    std::promise<void> running;
+    base->post_and_wait([&] {
+        core = static_cast<pid_t>(::syscall(SYS_gettid));
+        later = std::thread([&started, &running, wait = release.get_future().share()] {
+            started = static_cast<pid_t>(::syscall(SYS_gettid));
+            running.set_value();
+            wait.wait();
+        });
+    });
+    running.get_future().wait();
+    const auto values = thread_nice_values();
+    release.set_value();
+    later.join();
+    ASSERT_GE(values.size(), 3u);
+    for (const auto& [tid, nice] : values) {
+        EXPECT_EQ(nice, tid == core ? -20 : 0) << "thread " << tid << (tid == started ? " (started by the core thread)" : "");
+    }
+    EXPECT_EQ(log->count("Cannot set thread priority"), 0u);
 }
 
 TEST_F(ClientBaseTest, ASecondInitializationIsReportedWithTheLibrarysText) {

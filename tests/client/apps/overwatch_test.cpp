@@ -121,12 +121,15 @@ TEST(Sdp, ConnectionAndMediaErrors) {
 // A port from a remote peer's answer: digits only, within 16 bits; no sign,
 // no wrap, no overflow on the way (the old reader overflowed a signed value).
 TEST(Sdp, PortTokens) {
-    const std::pair<const char*, int> good[] = {{"0", 0}, {"49170", 49170}, {"65535", 65535}, {"00080", 80}};
+    // "<port>/<count>" (RFC 4566) names its first port.
+    const std::pair<const char*, int> good[] = {{"0", 0},           {"49170", 49170}, {"65535", 65535},
+                                                {"00080", 80},      {"49170/2", 49170}, {"5004/1", 5004}};
     for (const auto& [token, port] : good) {
         EXPECT_EQ(parse_sdp_port(token), port) << token;
     }
     for (const char* token : {"", "65536", "-1", "+5", "-65535", "4294967296", "99999999999999999999999",
-                              "49170/2", " 5", "5 ", "0x10", "x1"}) {
+                              " 5", "5 ", "0x10", "x1", "49170/", "49170/0", "49170/x", "49170/2/3", "/2",
+                              "65536/2", "49170/-1"}) {
         EXPECT_THROW(parse_sdp_port(token), std::invalid_argument) << token;
     }
     try {
@@ -291,7 +294,7 @@ TEST_F(OverwatchTest, SdpThatCannotBeUsedRegistersNothing) {
 
 TEST_F(OverwatchTest, MalformedMediaPortIsLoggedAndNotThrown) {
     pin();
-    for (const char* port : {"49170/2", "", "70000", "x1", "-1", "+5", "99999999999999999999"}) {
+    for (const char* port : {"49170/0", "", "70000", "x1", "-1", "+5", "99999999999999999999"}) {
         const std::string call = std::string("p") + port;
         out(invite(call));
         log->clear();
@@ -310,6 +313,11 @@ TEST_F(OverwatchTest, MalformedMediaPortIsLoggedAndNotThrown) {
     out(invite("top"));
     in(response(200, "top", "c=IN IP4 203.0.113.8\r\nm=audio 65535 RTP/AVP 0"));
     EXPECT_EQ(app->voice_calls().at("top").media_port, 65535);
+    // A port with its count of ports (RFC 4566): the first one is the call's.
+    out(invite("pair"));
+    in(response(200, "pair", "c=IN IP4 203.0.113.9\r\nm=audio 49170/2 RTP/AVP 0"));
+    EXPECT_EQ(app->voice_calls().at("pair").media_port, 49170);
+    EXPECT_EQ(out("\x80\x00 rtp", 49170, "203.0.113.9"), kPass);
 }
 
 TEST_F(OverwatchTest, ErrorAnswersCloseOrKeepTheCall) {

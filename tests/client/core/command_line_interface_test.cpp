@@ -102,6 +102,15 @@ TEST(CommandLineInterface, ParseFailuresCarryThePrefix) {
         {"--ws=localhost:"},
         {"--ws", ":443"},
         {"--eventservice=192.0.2.1:65536"},
+        {"--portalapi=portal:99999"},
+        {"--portalapi=portal:0"},
+        {"--diagnostics=99999"},
+        {"--diagnostics=myhost:65536"},
+        {"--diagnostics=myhost:port"},
+        {"--ws=[::1"},
+        {"--ws=[::1]8443"},
+        {"--ws=[]:443"},
+        {"--ws=[::1]:99999"},
     };
     for (const auto& args : failing) {
         const auto result = parse(args);
@@ -110,14 +119,32 @@ TEST(CommandLineInterface, ParseFailuresCarryThePrefix) {
     }
     EXPECT_EQ(*parse({"--ws=localhost:99999"}).error,
               "Failed to parse command-line arguments: the option '--ws' needs a port from 1 to 65535, not '99999'");
+    EXPECT_EQ(*parse({"--portalapi=portal:99999"}).error,
+              "Failed to parse command-line arguments: the option '--portalapi' needs a port from 1 to 65535, not "
+              "'99999'");
+    EXPECT_EQ(*parse({"--diagnostics=localhost:99999"}).error,
+              "Failed to parse command-line arguments: the option '--diagnostics' needs a port from 1 to 65535, not "
+              "'99999'");
+    // An IPv6 address without brackets is told apart from a bad port.
+    EXPECT_EQ(*parse({"--ws=::1:8443"}).error,
+              "Failed to parse command-line arguments: the option '--ws' holds more than one ':'; write an IPv6 "
+              "address in brackets, as in '[::1:8443]:443'");
 }
 
 TEST(CommandLineInterface, AddressesWithinThePortRangeAreKept) {
-    for (const char* value : {"localhost:1", "localhost:65535", "192.0.2.7", "ws.example.test:0443"}) {
-        const auto result = parse({std::string("--ws=") + value, std::string("--eventservice=") + value});
+    for (const char* value :
+         {"localhost:1", "localhost:65535", "192.0.2.7", "ws.example.test:0443", "[::1]:8443", "[2001:db8::7]"}) {
+        const auto result = parse({std::string("--ws=") + value, std::string("--eventservice=") + value,
+                                   std::string("--portalapi=") + value});
         ASSERT_FALSE(result.error) << value << ": " << *result.error;
         EXPECT_EQ(result.values.at("ws"), value);
         EXPECT_EQ(result.values.at("eventservice"), value);
+        EXPECT_EQ(result.values.at("portalapi"), value);
+    }
+    // The diagnostics link: "[host:]port", either part left out.
+    for (const char* value : {"10450", "myhost:10450", "::1:10451", "myhost:"}) {
+        const auto result = parse({std::string("--diagnostics=") + value});
+        ASSERT_FALSE(result.error) << value << ": " << *result.error;
     }
 }
 

@@ -134,6 +134,7 @@ protected:
                                                "proxify { file: gamestandin; }\n"
                                                "pass tcp { file: heldgame; remote_port: 7019; }\n"
                                                "proxify { file: heldgame; }\n"
+                                               "proxify { file: TL.exe; }\n"
                                                "[dns] redirect a.example to 192.0.2.1;")
                                         .build(),
                                     nullptr, nullptr);
@@ -295,6 +296,32 @@ TEST_F(NfsdkNetns, OtherProcessesPassUntouched) {
     EXPECT_EQ(created.load(), before);
     EXPECT_EQ(relay_sessions(), sessions);
     std::filesystem::remove(other);
+}
+
+// A Windows game run by Wine: its executable is Wine's loader and its own
+// image the Windows path of its first argument. The rule "file: TL.exe"
+// takes its flows, which cross the tunnel.
+TEST_F(NfsdkNetns, AWindowsGameUnderWineIsTakenByItsImageName) {
+    const auto folder = std::filesystem::temp_directory_path() / ("wine" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto loader = folder / "wine64-preloader";
+    std::filesystem::copy_file(CORVANE_GAME_STANDIN, loader, std::filesystem::copy_options::overwrite_existing);
+    const auto run = [&loader](const std::vector<std::string>& args) {
+        std::string command = "exec -a 'C:\\Games\\TL.exe' '" + loader.string() + "'";
+        for (const auto& arg : args) command += " " + arg;
+        int code = -1;
+        std::string out = corvane_test::run_output({"/bin/bash", "-c", command}, &code);
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    };
+    const int before = created.load();
+    const auto sessions = relay_sessions();
+    EXPECT_EQ(run({"tcp", "192.168.77.2", std::to_string(g_world->tcp4->port()), "20000"}), "ok 192.168.77.2 20000");
+    EXPECT_EQ(run({"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "3"}).substr(0, 15),
+              "ok 192.168.77.2");
+    EXPECT_GT(created.load(), before) << "the flows did not reach the local server";
+    EXPECT_GT(relay_sessions(), sessions) << "the relay saw no session";
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(NfsdkNetns, RuleDropRefusesOrDropsAndRulePassGoesDirect) {

@@ -16,7 +16,18 @@ std::string helper_path() {
     return CORVANE_PLATFORM_HELPER;
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv) : ChildProcess(argv.at(0), argv, {}) {}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& argv,
+                           const std::vector<std::string>& environment) {
+    std::vector<char*> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        env.push_back(*entry);
+    }
+    for (const auto& entry : environment) {
+        env.push_back(const_cast<char*>(entry.c_str()));
+    }
+    env.push_back(nullptr);
     int in_pipe[2];
     int out_pipe[2];
     if (::pipe2(in_pipe, O_CLOEXEC) != 0 || ::pipe2(out_pipe, O_CLOEXEC) != 0) {
@@ -31,7 +42,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
         args.push_back(const_cast<char*>(arg.c_str()));
     }
     args.push_back(nullptr);
-    const int result = ::posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);
+    const int result = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(in_pipe[0]);
     ::close(out_pipe[1]);
@@ -40,7 +51,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     if (result != 0) {
         ::close(input_);
         ::close(output_);
-        throw std::runtime_error("cannot start " + argv[0]);
+        throw std::runtime_error("cannot start " + program);
     }
 }
 

@@ -11,6 +11,11 @@
 class ChildProcess {
 public:
     explicit ChildProcess(const std::vector<std::string>& argv);
+    // Runs `program` with an argument list whose first word is anything
+    // (a Windows path, as Wine gives its processes), with these
+    // "NAME=value" entries added to the environment.
+    ChildProcess(const std::string& program, const std::vector<std::string>& argv,
+                 const std::vector<std::string>& environment);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -216,6 +216,55 @@ TEST_F(ProcessesTest, SnapshotAndMemoryCountersReadAChildWhoseNameHoldsBlanksAnd
     }
 }
 
+// A Windows program under Wine or Proton: the executable is Wine's loader,
+// the Windows image is in the first argument. Such a process goes by its
+// Windows image name wherever names are compared (the process list with
+// and without the command-name fallback, the name lookup), and its image
+// path is the image's file under the process's Wine prefix.
+TEST_F(ProcessesTest, AWineProcessGoesByItsWindowsImage) {
+    TempFolder folder;
+    const auto prefix = folder.path() / "prefix";
+    fs::create_directories(prefix / "dosdevices");
+    fs::create_directories(prefix / "drive_c" / "Games");
+    fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+    std::ofstream(prefix / "drive_c" / "Games" / "TL.exe") << "MZ";
+    struct Case {
+        const char* loader;
+        std::string first_argument;
+        std::wstring name;
+        std::wstring path;  // empty: the loader's own
+    };
+    const Case cases[] = {
+        {"wine64-preloader", "C:\\Games\\TL.exe", L"TL.exe", (prefix / "drive_c" / "Games" / "TL.exe").wstring()},
+        {"wine-preloader", "C:/Games/TL.exe", L"TL.exe", (prefix / "drive_c" / "Games" / "TL.exe").wstring()},
+        {"wine", "C:\\Games\\Missing.exe", L"Missing.exe", L""},
+        // Not a loader: a process does not choose its name by its argument.
+        {"not-wine", "C:\\Games\\TL.exe", L"not-wine", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loader);
+        const auto loader = folder.path() / c.loader;
+        fs::copy_file(helper_path(), loader, fs::copy_options::overwrite_existing);
+        fs::permissions(loader, fs::perms::owner_all);
+        ChildProcess child(loader.string(), {c.first_argument, "wait"}, {"WINEPREFIX=" + prefix.string()});
+        const auto pid = static_cast<std::uint32_t>(child.pid());
+        // Until the child has become the copied executable.
+        for (int i = 0; i < 500 && fs::read_symlink("/proc/" + std::to_string(pid) + "/exe") != loader; ++i) {
+            ::usleep(2000);
+        }
+        for (const bool fallback : {true, false}) {
+            const auto snapshot = take_process_snapshot(fallback);
+            ASSERT_TRUE(snapshot);
+            const auto entry = std::find_if(snapshot->begin(), snapshot->end(),
+                                            [pid](const ProcessEntry& e) { return e.pid == pid; });
+            ASSERT_NE(entry, snapshot->end());
+            EXPECT_EQ(entry->exe_file, c.name);
+        }
+        EXPECT_EQ(get_process_name(pid), c.name);
+        EXPECT_EQ(read_process_image_path(pid, 64, nullptr), c.path.empty() ? loader.wstring() : c.path);
+    }
+}
+
 TEST_F(ProcessesTest, LongImagePathIsReadAfterDoublingTheBuffer) {
     TempFolder folder;
     fs::path deep = folder.path();

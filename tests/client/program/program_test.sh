@@ -95,6 +95,9 @@ options)
   for option in --help --version --logging --log-to-console --ws --trust-store; do
     grep -q -- "^ *$option\b" "$work/help" || fail "the list lacks $option"
   done
+  # The web service's line says how a port and an IPv6 address are given.
+  grep -A3 -- "^ *--ws " "$work/help" | tr -s ' \n' ' ' | grep -qF "IP or hostname[:port] (port 443 when none is given; an IPv6 address in brackets)" ||
+    fail "the --ws line: $(grep -A1 -- '^ *--ws ' "$work/help")"
   [[ ! -s $work/help.err ]] || fail "--help wrote to standard error: $(cat "$work/help.err")"
   [[ ! -e $data ]] || fail "--help made the data folder"
   # A port outside 1-65535 is refused like any bad option.
@@ -104,6 +107,13 @@ options)
     [[ $rc == 2 ]] || fail "--ws=$value exited with $rc"
     grep -qF "Corvane: Failed to parse command-line arguments: the option '--ws' needs a port from 1 to 65535, not '${value#*:}'" \
       "$work/out" || fail "--ws=$value: $(cat "$work/out")"
+  done
+  for option in portalapi diagnostics; do
+    rc=0
+    "$CORVANE" --skip-update --$option=localhost:99999 >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "--$option=localhost:99999 exited with $rc"
+    grep -qF "the option '--$option' needs a port from 1 to 65535, not '99999'" "$work/out" ||
+      fail "--$option=localhost:99999: $(cat "$work/out")"
   done
   ;;
 
@@ -240,6 +250,71 @@ data_dir_is_file)
   [[ $first == "Corvane: Cannot open disk storage: The data folder \`$data\` is not a folder" ]] ||
     fail "first message: $(cat "$work/out")"
   ! grep -q WMI "$work/out" || fail "a WMI message came first: $(cat "$work/out")"
+  ;;
+
+data_dir_unwritable)
+  # A data folder the program may not write to: said first, with the
+  # folder's advice, and nothing is made in it. Root writes anywhere, so
+  # the program runs without the capabilities that let it (setpriv).
+  mkdir -p "$data"
+  chmod 500 "$data"
+  rc=0
+  timeout 60 setpriv --bounding-set=-dac_override,-dac_read_search,-fowner \
+    "$CORVANE" --skip-update >"$work/out" 2>&1 || rc=$?
+  chmod 700 "$data"
+  [[ $rc == 2 ]] || fail "exit code $rc: $(cat "$work/out")"
+  first=$(head -n 1 "$work/out")
+  [[ $first == "Corvane: Cannot open disk storage: Cannot use the data folder \`$data\`: Permission denied" ]] ||
+    fail "first message: $(cat "$work/out")"
+  grep -qF "Corvane keeps its settings in the folder \`$data\`. Make it a folder you can write to" "$work/out" ||
+    fail "no advice: $(cat "$work/out")"
+  [[ -z $(ls -A "$data") ]] || fail "something was made in it: $(ls -A "$data")"
+  ;;
+
+trust_store)
+  # A missing trust store and one that cannot be read are told apart from
+  # one without certificates.
+  printf 'not a certificate\n' >"$work/empty.pem"
+  mkdir -p "$work/folder.pem"
+  for case in "$work/missing.pem:no such file" "$work/folder.pem:it is a folder" "$work/empty.pem:no PEM certificate in it"; do
+    file=${case%%:*}
+    rc=0
+    timeout 60 "$CORVANE" --skip-update --trust-store="$file" >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "$file: exit code $rc: $(cat "$work/out")"
+    grep -qxF "Corvane: Cannot read trust store \`$file\`: ${case#*:}" "$work/out" ||
+      fail "$file: $(cat "$work/out")"
+  done
+  ;;
+
+priorities)
+  # Only the core I/O thread runs at the strongest nice value (root only):
+  # not the window's threads, not those made later, not the crash handler.
+  start --logging
+  wait_started "$started"
+  nice_values() {  # "<tid> <nice>" per thread of process $1
+    for stat in /proc/"$1"/task/*/stat; do
+      fields=$(sed 's/.*) //' "$stat")
+      echo "$(basename "$(dirname "$stat")") $(awk '{print $17}' <<<"$fields")"
+    done
+  }
+  for _ in $(seq 100); do
+    [[ $(nice_values "$started" | awk '$2 == -20' | wc -l) == 1 || $(id -u) != 0 ]] && break
+    sleep 0.1
+  done
+  values=$(nice_values "$started")
+  raised=$(awk '$2 != 0' <<<"$values" | wc -l)
+  if [[ $(id -u) == 0 ]]; then
+    [[ $raised == 1 && $(awk '$2 == -20' <<<"$values" | wc -l) == 1 ]] || fail "thread nice values: $values"
+  else
+    [[ $raised == 0 ]] || fail "thread nice values: $values"
+  fi
+  (( $(wc -l <<<"$values") > 3 )) || fail "too few threads to tell: $values"
+  handler=$(pgrep -f -- "--client-pid=$started" || true)
+  [[ -n $handler ]] || fail "no crash handler for $started"
+  handler_values=$(nice_values "$handler")
+  [[ $(awk '$2 != 0' <<<"$handler_values" | wc -l) == 0 ]] || fail "crash handler nice values: $handler_values"
+  quit "$started" "did not quit cleanly"
+  ! grep -q "Failed to increase process priority" "$log" || [[ $(id -u) != 0 ]] || fail "a root run reported no raise"
   ;;
 
 private_files)

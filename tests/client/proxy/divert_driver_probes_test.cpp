@@ -5,7 +5,13 @@
 
 #include <QTemporaryDir>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "client/platform/model/registry_hive.h"
 #include "client/platform/model/system_model.h"
@@ -132,6 +138,38 @@ TEST(DivertDriverProbes, TheSystemModelAnswers) {
         DivertDriverProbes probes;
         EXPECT_TRUE(probes.is_available(DivertDriver::nfsdk));  // running, whatever its codes
     }
+    SystemModel::set_root({});
+}
+
+// An entry that is there but does not open is no driver: one the process
+// has no right to read (root without CAP_DAC_OVERRIDE and
+// CAP_DAC_READ_SEARCH, on this thread only), and a folder in its place.
+TEST(DivertDriverProbes, ARefusedDeviceEntryIsNoDriver) {
+    QTemporaryDir root;
+    SystemModel::set_root(root.path().toStdString());
+    const auto entry = SystemModel::root() / "devices" / "NDCORVAN";
+    std::filesystem::create_directories(entry.parent_path());
+    std::ofstream(entry).put('\n');
+    std::filesystem::permissions(entry, std::filesystem::perms::none);
+    bool refused = true;
+    bool readable = false;
+    std::thread([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        ::syscall(SYS_capget, &header, data);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            data[capability / 32].effective &= ~(1u << (capability % 32));
+        }
+        ::syscall(SYS_capset, &header, data);
+        refused = !DivertDriverProbes().is_winpkfilter_available(false);
+    }).join();
+    EXPECT_TRUE(refused) << "an entry that cannot be opened";
+    std::filesystem::permissions(entry, std::filesystem::perms::owner_read);
+    readable = DivertDriverProbes().is_winpkfilter_available(false);
+    EXPECT_TRUE(readable);
+    std::filesystem::remove(entry);
+    std::filesystem::create_directory(entry);
+    EXPECT_FALSE(DivertDriverProbes().is_winpkfilter_available(false)) << "a folder in its place";
     SystemModel::set_root({});
 }
 

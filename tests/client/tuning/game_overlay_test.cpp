@@ -138,6 +138,23 @@ private slots:
         QVERIFY(!signals_->take().contains(QStringLiteral("show")));
     }
 
+    // A Windows game run by Wine: Wine's loader is its executable, its
+    // Windows image name is what the overlay compares.
+    void aWindowsGameUnderWineIsShown() {
+        QTemporaryDir folder;
+        NamedSleeper game(std::filesystem::path(folder.path().toStdString()), "wine64-preloader", 0, 0,
+                          "C:\\Games\\TL.exe");
+        desktop_->set_window(kGame, static_cast<std::uint32_t>(game.pid()), kLeft);
+        desktop_->set_foreground(kGame);
+        apps_->app(1518)->set_enable_overlay(true);
+        auto* overlay = make_overlay();
+        OverlayConfig both({1518, 1961});
+        overlay->init(&apps_->registry, &both);
+        QCOMPARE(overlay->active_app(), apps_->app(1518));
+        QCOMPARE(overlay->appPid(), static_cast<std::uint32_t>(game.pid()));
+        QVERIFY(signals_->take().contains(QStringLiteral("show")));
+    }
+
     void aTickSignalsPingThenOriginThenActivation() {
         QTemporaryDir folder;
         NamedSleeper game(std::filesystem::path(folder.path().toStdString()), "TL.exe");

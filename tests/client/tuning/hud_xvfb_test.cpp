@@ -128,6 +128,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(monitor.fps() - 144) <= 3, 5000);
         QTRY_COMPARE(pill_text(hud, "fpsInfoRect"), QStringLiteral("%1 FPS").arg(monitor.fps()));
         QCOMPARE(pill_text(hud, "pingInfoRect"), QStringLiteral("\u2014\u2014 ms"));
+        // Frames that stop reaching the feed, as a real Linux game's never
+        // do: the ping pill's placeholder, not "0 FPS".
+        QVERIFY(game.command("rate 0"));
+        QTRY_COMPARE_WITH_TIMEOUT(pill_text(hud, "fpsInfoRect"), QStringLiteral("\u2014\u2014 FPS"), 5000);
+        QVERIFY(game.command("rate 144"));
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(monitor.fps() - 144) <= 3, 5000);
         QCOMPARE(display_->foreground_window(), game.window());
         ScreenRect placed{};
         QVERIFY(display_->window_rect(static_cast<WindowHandle>(hud->winId()), &placed));

@@ -136,6 +136,8 @@ TEST_F(PrioritiesTest, ThePassLowersListedProgramsByExecutableName) {
     NamedSleeper near_name(folder(), "searchindexer2.exe");
     NamedSleeper backup(folder(), "core.exe.bak");
     NamedSleeper already_idle(folder(), "onedrive.exe", 0, 19);
+    // A Windows program run by Wine goes by its Windows image name.
+    NamedSleeper under_wine(folder() / "wine", "wine64-preloader", 0, 0, "C:\\Windows\\System32\\MsMpEng.exe");
 
     set_switches(false, false);
     tweaker_->decrease_system_services_priorities();
@@ -147,6 +149,7 @@ TEST_F(PrioritiesTest, ThePassLowersListedProgramsByExecutableName) {
     EXPECT_EQ(ps_nice(defender.pid()), 19);
     EXPECT_EQ(ps_nice(near_name.pid()), 0);
     EXPECT_EQ(ps_nice(backup.pid()), 0);
+    EXPECT_EQ(ps_nice(under_wine.pid()), 19);
     EXPECT_TRUE(log().contains("Priority of process " + std::to_string(indexer.pid()) +
                                " (searchindexer.exe) has been decreased to IDLE"));
     EXPECT_TRUE(log().contains("Priority of process " + std::to_string(defender.pid()) +

@@ -226,11 +226,14 @@ private slots:
         store_.storage.ram_optimizer_exceptions_json.erase();
         store_.storage.sys_monitor_enabled.erase();
         machine_fixture();
+        cleanup_scope_ = std::make_unique<CleanUpScope>();
     }
 
     void cleanup() {
         owned_.clear();
         QThreadPool::globalInstance()->waitForDone();
+        cleanup_scope_.reset();
+        set_file_cache_source_for_tests({});
         wait_for_adapter_restarts();
         CommandRunner::install(nullptr);
         set_memory_status_source_for_tests({});
@@ -365,39 +368,26 @@ private slots:
         QVERIFY(!controller->enableUltimatePerfPlan());
     }
 
-    void eeeIsAskedOnceAcrossRuns() {
-        {
-            auto* controller = make<FpsBoostController>(app());
-            QSignalSpy supported(controller, &FpsBoostController::energyEffEthernetSupportedChanged);
-            QSignalSpy changed(controller, &FpsBoostController::disableEnergyEffEthernetChanged);
-            QVERIFY(controller->energyEffEthernetSupported());
-            controller->checkEnergyEfficientEthernet();
-            controller->checkEnergyEfficientEthernet();
-            QTRY_COMPARE(services_->questions.size(), std::size_t{1});
-            QCOMPARE(supported.size(), 1);
-            QVERIFY(!controller->energyEffEthernetSupported());
-            auto& question = *services_->questions[0];
-            QCOMPARE(question.title, QStringLiteral("Energy Efficient Ethernet"));
-            QVERIFY(question.text.startsWith(QStringLiteral("Energy Efficient Ethernet (EEE) reduce power")));
-            QCOMPARE(question.detail, QStringLiteral("Disable EEE and restart network adapters now?"));
-            QCOMPARE(question.count("show"), std::size_t{1});
-            QVERIFY(store_.storage.user_asked_to_disabled_eee.value().toBool());
-            question.accept();
-            QCOMPARE(changed.size(), 1);
-            QCOMPARE(changed.at(0).at(0).toBool(), true);
-            wait_for_adapter_restarts();
-            QCOMPARE(SystemModel::journal().entries(),
-                     (std::vector<std::string>{"Network adapter disabled: 5 (corveth5)",
-                                               "Network adapter enabled: 5 (corveth5)"}));
-        }
-        owned_.clear();
-        // The next run of the client does not ask again.
-        auto* next = make<FpsBoostController>(app());
-        next->checkEnergyEfficientEthernet();
-        QTest::qWait(200);
+    // The adapter here has EEE on in its driver key, but no adapter offers
+    // the tweak: the check only turns the support flag off and asks
+    // nothing (the page asks when the user turns an available tweak on).
+    void eeeCheckAsksNothing() {
+        auto* controller = make<FpsBoostController>(app());
+        QSignalSpy supported(controller, &FpsBoostController::energyEffEthernetSupportedChanged);
+        QSignalSpy changed(controller, &FpsBoostController::disableEnergyEffEthernetChanged);
+        QVERIFY(eee_enabled());
+        QVERIFY(controller->energyEffEthernetSupported());
+        controller->checkEnergyEfficientEthernet();
+        controller->checkEnergyEfficientEthernet();
+        QTRY_COMPARE(supported.size(), 1);
+        QVERIFY(!controller->energyEffEthernetSupported());
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
-        QCOMPARE(services_->questions.size(), std::size_t{1});
+        QCOMPARE(supported.size(), 1);
+        QVERIFY(services_->questions.empty());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(!store_.storage.user_asked_to_disabled_eee.value().toBool());
+        QVERIFY(SystemModel::journal().entries().empty());
     }
 
     void aRestartWithoutTheShutdownCapabilityFails() {
@@ -522,6 +512,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(monitor->fps() - 30) <= 2, 3000);
         QVERIFY(log_->contains("[SystemMonitor] now monitoring PID " + std::to_string(slow.pid())));
         QVERIFY(monitor->ramTotal() > 0 && monitor->ramUsed() > 0 && monitor->ramUsage() > 0);
+        QVERIFY(monitor->fpsReported());
+
+        // A game that reports no presents (a real Linux game): the rate is
+        // not known, which is not a rate of 0.
+        QSignalSpy reported(monitor, &SysMonController::fpsReportedChanged);
+        emit services_->overlay->appPidChanged(static_cast<std::uint32_t>(::getpid()));
+        QTRY_VERIFY_WITH_TIMEOUT(!monitor->fpsReported(), 3000);
+        QCOMPARE(reported.size(), 1);
     }
 
     void gpuUsageAddsTheEnginesCapsAndRounds() {
@@ -644,19 +642,27 @@ private slots:
         QCOMPARE(optimizer->ramOptimizationNeeded(), optimizer->workingSetSizePerc() >= 45);
     }
 
-    void aCleanUpReportsWhatItSaved() {
+    // The saving reported is what the clean-up freed: here the fall of a
+    // child's resident set (its file pages, paged out) and of the file
+    // cache across its drop, whatever the machine's memory in use did.
+    void aCleanUpReportsWhatItFreed() {
         auto* optimizer = make<RamOptimizer>(&store_.storage);
         if (!optimizer->isAvailable()) {
-            QSKIP("the clean-up's capabilities need root");
+            QSKIP("the clean-up's capabilities need root of the machine");
         }
         optimizer->setFinalizeDelay(std::chrono::milliseconds(50));
-        Waiter child;
-        // 1000 MiB in use before, 700 MiB after.
-        std::atomic<int> reads{0};
-        set_memory_status_source_for_tests([&reads] {
+        TempFolder folder;
+        FilePagesChild child(folder.path(), "cleaned-child", 64);
+        cleanup_scope_->touch(child.pid());
+        const auto resident = child.resident();
+        QVERIFY(resident >= (62u << 20));
+        int reads = 0;
+        set_file_cache_source_for_tests([&reads] { return std::optional<std::uint64_t>((reads++ == 0 ? 500ull : 400ull) << 20); });
+        // Memory in use rises meanwhile: it is not the figure.
+        set_memory_status_source_for_tests([] {
             MemoryStatus status;
             status.total_phys = 4096ull << 20;
-            status.avail_phys = (reads++ == 0 ? 3096ull : 3396ull) << 20;
+            status.avail_phys = 1000ull << 20;
             return std::optional<MemoryStatus>(status);
         });
         QSignalSpy running(optimizer, &RamOptimizer::optimizationRunningChanged);
@@ -666,28 +672,30 @@ private slots:
         QVERIFY(log_->contains("1 [RamCleanup] Already in progress"));
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
         QVERIFY2(done.at(0).at(0).toBool(), qPrintable(ram_log()));
-        QCOMPARE(done.at(0).at(1).toInt(), 300);
+        const int fell = static_cast<int>((resident - child.resident()) >> 20);
+        QVERIFY2(fell >= 56, qPrintable(QString::number(fell) + QStringLiteral("\n") + ram_log()));
+        const int reported = done.at(0).at(1).toInt();
+        QVERIFY2(std::abs(reported - (fell + 100)) <= 2, qPrintable(QStringLiteral("%1 MB for %2 + 100").arg(reported).arg(fell)));
         QCOMPARE(running.size(), 2);
-        QVERIFY(log_->contains("4 [RamCleanup] Completed: success=1, 300 MB saved"));
+        QVERIFY(log_->contains(QStringLiteral("4 [RamCleanup] Completed: success=1, %1 MB saved").arg(reported).toStdString()));
+        QCOMPARE(cleanup_scope_->requests().size(), std::size_t{3});
 
-        // More in use after: nothing saved, never a negative figure.
-        reads = 0;
-        set_memory_status_source_for_tests([&reads] {
-            MemoryStatus status;
-            status.total_phys = 4096ull << 20;
-            status.avail_phys = (reads++ == 0 ? 3396ull : 3096ull) << 20;
-            return std::optional<MemoryStatus>(status);
-        });
+        // With the child on the allow list and the cache left as it was,
+        // nothing is freed: that is reported as a failure with 0 MB.
+        QVERIFY(optimizer->addExceptions({QString::fromStdString(child.path().string())}));
+        set_file_cache_source_for_tests([] { return std::optional<std::uint64_t>(400ull << 20); });
         QVERIFY(optimizer->optimizeRam());
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 20000);
+        QCOMPARE(done.at(1).at(0).toBool(), false);
         QCOMPARE(done.at(1).at(1).toInt(), 0);
+        QVERIFY(log_->contains("4 [RamCleanup] Completed: success=0, 0 MB saved"));
         set_memory_status_source_for_tests({});
     }
 
     void anAbortEndsTheCycleWithoutAResult() {
         auto* optimizer = make<RamOptimizer>(&store_.storage);
         if (!optimizer->isAvailable()) {
-            QSKIP("the clean-up's capabilities need root");
+            QSKIP("the clean-up's capabilities need root of the machine");
         }
         optimizer->abortOptimization();
         QVERIFY(!log_->contains("Stop the running optimization"));
@@ -702,23 +710,55 @@ private slots:
         QCOMPARE(done.size(), 0);
         QVERIFY(log_->contains("4 [RamCleanup] Stop the running optimization"));
 
-        // Aborted at once: the engine stops before its first process.
-        const auto journal_before = SystemModel::journal().entries().size();
+        // Aborted at once: the engine stops before its first process and
+        // the system-wide requests are not made.
+        TempFolder folder;
+        FilePagesChild child(folder.path(), "kept-child", 16);
+        cleanup_scope_->touch(child.pid());
+        const auto requests_before = cleanup_scope_->requests().size();
         QVERIFY(optimizer->optimizeRam());
         optimizer->abortOptimization();
         QTRY_COMPARE_WITH_TIMEOUT(running.size(), 4, 20000);
         QCOMPARE(done.size(), 0);
-        QVERIFY(SystemModel::journal().entries().size() - journal_before < 50);
+        QVERIFY(child.resident() >= (14u << 20));
+        QCOMPARE(cleanup_scope_->requests().size(), requests_before);
     }
 
     void aControllerGoneDuringACleanUpWaitsForIt() {
         auto optimizer = std::make_unique<RamOptimizer>(&store_.storage);
         if (!optimizer->isAvailable()) {
-            QSKIP("the clean-up's capabilities need root");
+            QSKIP("the clean-up's capabilities need root of the machine");
         }
         QVERIFY(optimizer->optimizeRam());
         optimizer.reset();
         QCoreApplication::processEvents();
+    }
+
+    // Without CAP_SYS_NICE (a user's client) the cleaner is blocked: no
+    // clean-up starts and the figures stay as they were.
+    void withoutTheCapabilityTheCleanerIsBlocked() {
+        bool available = true;
+        bool started = true;
+        int total = -1;
+        std::thread([&] {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+            ::syscall(SYS_capget, &header, data);
+            data[CAP_SYS_NICE / 32].permitted &= ~(1u << (CAP_SYS_NICE % 32));
+            data[CAP_SYS_NICE / 32].effective &= ~(1u << (CAP_SYS_NICE % 32));
+            ::syscall(SYS_capset, &header, data);
+            RamOptimizer optimizer(&store_.storage);
+            available = optimizer.isAvailable();
+            started = optimizer.optimizeRam();
+            optimizer.updateStats();
+            total = optimizer.ramTotal();
+        }).join();
+        QVERIFY(!available);
+        QVERIFY(!started);
+        QCOMPARE(total, 0);
+        QVERIFY(log_->contains("1 [RamCleanup] Quota privilege unavailable"));
+        QVERIFY(log_->contains("0 [RamCleanup] Unavailable"));
+        QVERIFY(cleanup_scope_->requests().empty());
     }
 
 private:
@@ -755,6 +795,7 @@ private:
     }
 
     std::shared_ptr<TestServices> services_;
+    std::unique_ptr<CleanUpScope> cleanup_scope_;
     TempStorage& store_;
     std::unique_ptr<QTemporaryDir> model_;
     std::unique_ptr<QTemporaryDir> sys_;

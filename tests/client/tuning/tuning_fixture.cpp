@@ -3,16 +3,20 @@
 #include "client/platform/base/last_error.h"
 #include "client/platform/base/win_constants.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <fstream>
+#include <set>
+#include <stdexcept>
 
 namespace corvane {
 
@@ -92,7 +96,8 @@ void write_file(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-NamedSleeper::NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid, int nice)
+NamedSleeper::NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid, int nice,
+                           const std::string& first_argument)
     : path_(folder / name) {
     std::filesystem::create_directories(folder);
     if (!std::filesystem::exists(path_)) {
@@ -105,7 +110,8 @@ NamedSleeper::NamedSleeper(const std::filesystem::path& folder, const std::strin
         if (uid != 0 && (::setgid(uid) != 0 || ::setuid(uid) != 0)) {
             ::_exit(3);
         }
-        ::execl(path_.c_str(), name.c_str(), "300", static_cast<char*>(nullptr));
+        const std::string argument0 = first_argument.empty() ? name : first_argument;
+        ::execl(path_.c_str(), argument0.c_str(), "300", static_cast<char*>(nullptr));
         ::_exit(4);
     }
     // Until the child has become the copied executable.
@@ -126,6 +132,78 @@ void NamedSleeper::end() {
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
+}
+
+FilePagesChild::FilePagesChild(const std::filesystem::path& folder, const std::string& name, std::size_t mebibytes,
+                               unsigned uid)
+    : path_(folder / name) {
+    std::filesystem::create_directories(folder);
+    ::chmod(folder.c_str(), 0755);
+    std::filesystem::copy_file(CORVANE_FILE_PAGES_CHILD, path_, std::filesystem::copy_options::overwrite_existing);
+    ::chmod(path_.c_str(), 0755);
+    // Written and synced: the child's pages are then clean.
+    const auto data = folder / (name + ".data");
+    {
+        const int out = ::open(data.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const std::string block(1 << 20, 'x');
+        for (std::size_t i = 0; out >= 0 && i < mebibytes; ++i) {
+            if (::write(out, block.data(), block.size()) != static_cast<ssize_t>(block.size())) break;
+        }
+        if (out >= 0) {
+            ::fsync(out);
+            ::close(out);
+        }
+    }
+    int to_child[2];
+    int from_child[2];
+    if (::pipe2(to_child, O_CLOEXEC) != 0 || ::pipe2(from_child, O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::dup2(to_child[0], 0);
+        ::dup2(from_child[1], 1);
+        if (uid != 0 && (::setgid(uid) != 0 || ::setuid(uid) != 0)) {
+            ::_exit(3);
+        }
+        ::execl(path_.c_str(), name.c_str(), data.c_str(), static_cast<char*>(nullptr));
+        ::_exit(4);
+    }
+    ::close(to_child[0]);
+    ::close(from_child[1]);
+    input_ = to_child[1];
+    char line[64] = {};
+    std::size_t got = 0;
+    while (got < sizeof line - 1) {
+        const auto n = ::read(from_child[0], line + got, sizeof line - 1 - got);
+        if (n <= 0 || std::strchr(line, '\n') != nullptr) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(from_child[0]);
+    if (std::strncmp(line, "ready", 5) != 0) {
+        throw std::runtime_error("the file-pages child did not get ready: " + std::string(line));
+    }
+}
+
+FilePagesChild::~FilePagesChild() {
+    if (input_ >= 0) {
+        ::close(input_);
+    }
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::uint64_t FilePagesChild::resident() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stoull(line.substr(6)) * 1024u;
+        }
+    }
+    return 0;
 }
 
 std::uint64_t ps_rss_sum() {

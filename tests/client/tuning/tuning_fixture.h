@@ -6,6 +6,7 @@
 #include "tests/client/platform/platform_fixture.h"
 
 #include "client/platform/model/command_runner.h"
+#include "tests/client/tuning/cleanup_scope.h"
 
 #include <chrono>
 #include <cstdint>
@@ -60,11 +61,13 @@ protected:
 void write_file(const std::filesystem::path& file, const std::string& text);
 
 // A child of the test sleeping under a chosen executable file name (a copy
-// of sleep in the folder), optionally as another user or at a nice value;
-// killed and reaped with the object (or by end()).
+// of sleep in the folder), optionally as another user, at a nice value or
+// with a first argument of its own (a Windows path, as Wine gives its
+// processes); killed and reaped with the object (or by end()).
 class NamedSleeper {
 public:
-    NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid = 0, int nice = 0);
+    NamedSleeper(const std::filesystem::path& folder, const std::string& name, unsigned uid = 0, int nice = 0,
+                 const std::string& first_argument = {});
     ~NamedSleeper();
     NamedSleeper(const NamedSleeper&) = delete;
     NamedSleeper& operator=(const NamedSleeper&) = delete;
@@ -76,6 +79,31 @@ public:
 private:
     std::filesystem::path path_;
     int pid_ = -1;
+};
+
+// A child that keeps `mebibytes` of a file's pages resident in a private
+// mapping that only it has (tests/client/tuning/file_pages_child.cpp): what
+// a page-out frees even without swap. It runs under a chosen executable
+// file name (a copy of the helper in the folder, which the folder's data
+// file sits beside), optionally as another user; it is ready when made, and
+// ended and reaped with the object.
+class FilePagesChild {
+public:
+    FilePagesChild(const std::filesystem::path& folder, const std::string& name, std::size_t mebibytes,
+                   unsigned uid = 0);
+    ~FilePagesChild();
+    FilePagesChild(const FilePagesChild&) = delete;
+    FilePagesChild& operator=(const FilePagesChild&) = delete;
+
+    int pid() const { return pid_; }
+    const std::filesystem::path& path() const { return path_; }
+    // Its resident set (VmRSS) in bytes; 0 once it has gone.
+    std::uint64_t resident() const;
+
+private:
+    std::filesystem::path path_;
+    int pid_ = -1;
+    int input_ = -1;
 };
 
 // The resident sets of every process as `ps -e -o rss=` reports them, in bytes.

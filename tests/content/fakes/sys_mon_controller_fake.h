@@ -13,6 +13,7 @@ class SysMonControllerFake : public CallRecorder {
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool available MEMBER available_ NOTIFY availableChanged)
     Q_PROPERTY(int fps MEMBER fps_ NOTIFY fpsChanged)
+    Q_PROPERTY(bool fpsReported MEMBER fpsReported_ NOTIFY fpsReportedChanged)
     Q_PROPERTY(int overlayPing MEMBER overlayPing_ NOTIFY overlayPingChanged)
     Q_PROPERTY(int gpuUsage MEMBER gpuUsage_ NOTIFY gpuUsageChanged)
     Q_PROPERTY(int cpuUsage MEMBER cpuUsage_ NOTIFY cpuUsageChanged)
@@ -49,6 +50,7 @@ signals:
     void enabledChanged(bool value);
     void availableChanged();
     void fpsChanged();
+    void fpsReportedChanged();
     void overlayPingChanged();
     void gpuUsageChanged();
     void cpuUsageChanged();
@@ -62,6 +64,7 @@ private:
     bool enabled_ = true;
     bool available_ = true;
     int fps_ = 0;
+    bool fpsReported_ = false;
     int overlayPing_ = 0;
     int gpuUsage_ = 0;
     int cpuUsage_ = 0;

@@ -181,27 +181,45 @@ HarnessTestCase {
         compare(main.overlay, false)
     }
 
-    // Drops: only .exe URLs (any case), in drop order, each path once,
-    // letter case kept and telling paths apart.
+    // Files to choose from: Windows programs, a Linux program (execute
+    // right, no extension), a link to it, a plain text file.
+    function programsFolder() {
+        const folder = Harness.newFolder()
+        for (const name of ["GAME.EXE", "One.exe", "Two.exe", "one.exe", "My Game.exe", "notes.txt", "tool",
+                            "<i>A & B.exe", "C.exe", "Last.exe"])
+            verify(Harness.writeFile(folder + "/" + name, "x"), name)
+        verify(Harness.setExecutable(folder + "/tool", true))
+        verify(Harness.makeLink(folder + "/tool", folder + "/latest"))
+        return folder
+    }
+
+    // Drops: programs only (a Windows ".exe" in any case, or a file with the
+    // execute right), in drop order, each path once, letter case kept and
+    // telling paths apart, by the path the process list gives: the URL
+    // decoded, its links resolved.
     function test_drops_data() {
         return [
-            { tag: "capital extension", drops: [["file:///home/u/GAME.EXE"]], files: ["/home/u/GAME.EXE"] },
-            { tag: "two of three", drops: [["file:///a/One.exe", "file:///a/notes.txt", "file:///a/Two.exe"]],
-              files: ["/a/One.exe", "/a/Two.exe"] },
-            { tag: "twice in one drop", drops: [["file:///a/One.exe", "file:///a/One.exe"]], files: ["/a/One.exe"] },
-            { tag: "twice in two drops", drops: [["file:///a/One.exe"], ["file:///a/One.exe"]], files: ["/a/One.exe"] },
-            { tag: "case differs", drops: [["file:///a/One.exe"], ["file:///a/one.exe"]],
-              files: ["/a/One.exe", "/a/one.exe"] },
-            { tag: "no executable", drops: [["file:///a/notes.txt"]], files: [], refused: true }
+            { tag: "capital extension", drops: [["GAME.EXE"]], files: ["GAME.EXE"] },
+            { tag: "two of three", drops: [["One.exe", "notes.txt", "Two.exe"]], files: ["One.exe", "Two.exe"] },
+            { tag: "twice in one drop", drops: [["One.exe", "One.exe"]], files: ["One.exe"] },
+            { tag: "twice in two drops", drops: [["One.exe"], ["One.exe"]], files: ["One.exe"] },
+            { tag: "case differs", drops: [["One.exe"], ["one.exe"]], files: ["One.exe", "one.exe"] },
+            { tag: "a Linux program", drops: [["tool"]], files: ["tool"] },
+            { tag: "a link to it", drops: [["latest"], ["tool"]], files: ["tool"] },
+            { tag: "blank decoded", drops: [["My%20Game.exe"]], files: ["My Game.exe"] },
+            { tag: "no program", drops: [["notes.txt"]], files: [], refused: true },
+            { tag: "no such file", drops: [["Gone.exe"]], files: [], refused: true }
         ]
     }
 
     function test_drops(row) {
+        const folder = programsFolder()
         const opened = openDrawer(1)
         const drawer = opened.drawer
         showBrowseTab(drawer)
         const zone = child(drawer.contentItem, "dropZone")
-        for (const urls of row.drops) {
+        for (const names of row.drops) {
+            const urls = names.map(name => "file://" + folder + "/" + name)
             Harness.dragUrls(zone, urls, "enter")
             compare(zone.border.color, row.refused ? Qt.color("#232529") : Qt.color("#22EB9C"))
             if (!row.refused && row.tag === "two of three")
@@ -211,11 +229,28 @@ HarnessTestCase {
             Harness.dragUrls(zone, urls, "drop")
             compare(zone.color, Qt.color("transparent"))
         }
-        compare(drawer.selectedFilePaths, row.files)
+        compare(drawer.selectedFilePaths, row.files.map(name => folder + "/" + name))
         compare(child(drawer.contentItem, "selectedFilesColumn").visible, row.files.length > 0)
         compare(child(drawer.contentItem, "confirmButton").enabled, row.files.length > 0)
         if (row.tag === "two of three")
             screenshot(drawer.contentItem, "AddAppDrawer", "files")
+    }
+
+    // A file chosen in the dialog goes through the same test; one that
+    // does not run is refused with a message and nothing is added.
+    function test_chosenFile() {
+        const folder = programsFolder()
+        const opened = openDrawer(1)
+        const drawer = opened.drawer
+        showBrowseTab(drawer)
+        drawer.addChosenFile("file://" + folder + "/tool")
+        compare(drawer.selectedFilePaths, [folder + "/tool"])
+        drawer.addChosenFile("file://" + folder + "/notes.txt")
+        compare(drawer.selectedFilePaths, [folder + "/tool"])
+        compare(main.toastCalls.length, 1)
+        const toast = main.toastCalls[0]
+        compare([toast.contentString, toast.severity, toast.auxMessage],
+                ["Not a program", "error", folder + "/notes.txt cannot be run, so it cannot go on the allow list."])
     }
 
     // Only the active tab's selection goes out; removing the last card
@@ -227,7 +262,9 @@ HarnessTestCase {
         mouseClick(child(rows(drawer)[0], "checkbox"))
         showBrowseTab(drawer)
         compare(child(drawer.contentItem, "confirmButton").enabled, false, "the browse tab has nothing yet")
-        Harness.dragUrls(child(drawer.contentItem, "dropZone"), ["file:///x/<i>A & B.exe", "file:///x/C.exe"], "drop")
+        const folder = programsFolder()
+        Harness.dragUrls(child(drawer.contentItem, "dropZone"),
+                         ["file://" + folder + "/<i>A & B.exe", "file://" + folder + "/C.exe"], "drop")
         compare(drawer.selectedFilePaths.length, 2)
         const column = child(drawer.contentItem, "selectedFilesColumn")
         tryCompare(column, "height", 88 * 2 - 8)
@@ -254,25 +291,13 @@ HarnessTestCase {
         compare(drawer.selectedFilePaths, [])
         compare(ProcessPicker.numSelected, 0)
         showBrowseTab(drawer)
-        Harness.dragUrls(child(drawer.contentItem, "dropZone"), ["file:///x/Last.exe"], "drop")
+        Harness.dragUrls(child(drawer.contentItem, "dropZone"), ["file://" + folder + "/Last.exe"], "drop")
         mouseClick(child(findChild(drawer.contentItem, "fileCard"), "removeButton"))
         compare(child(drawer.contentItem, "selectedFilesColumn").visible, false)
         compare(child(drawer.contentItem, "confirmButton").enabled, false)
         mouseClick(child(drawer.contentItem, "cancelButton"))
         tryCompare(opened.loader, "active", false)
         compare(main.overlay, false)
-    }
-
-    function test_fileUrlBecomesPath_data() {
-        return [
-            { tag: "absolute", url: "file:///home/u/Game.exe", path: "/home/u/Game.exe" },
-            { tag: "blank kept as typed", url: "file:///home/u/My%20Game.exe", path: "/home/u/My%20Game.exe" }
-        ]
-    }
-
-    function test_fileUrlBecomesPath(row) {
-        const drawer = createTemporaryObject(bareDrawer, main.contentItem)
-        compare(drawer.pathFromUrl(row.url), row.path)
     }
 
     function test_noOverlayWhenWindowHasNone() {

@@ -146,10 +146,15 @@ HarnessTestCase {
                     items.push(column.children[i].text)
             }
         }
-        compare(items, ["• Missing administrator privilege during installation",
-                        "• Bad driver installation, needs reinstall", "• Recent Windows update", "• Driver not supported",
-                        "• Run Corvane as administrator and try again", "• Restart your PC and try again",
-                        "• Uninstall and do a clean Corvane installation"])
+        // Advice that applies on Linux, where the packet driver is what is missing.
+        compare(items, ["• The packet driver is not set up: Corvane's data folder has no system/devices/nfcorvan entry",
+                        "• Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up",
+                        "• iptables or its NFQUEUE target is not available",
+                        "• Create the entry system/devices/nfcorvan in Corvane's data folder",
+                        "• Run Corvane as root in a network namespace of its own, for example with ip netns exec",
+                        "• Start Corvane with --logging and read the NetFilter lines of client.log"])
+        for (const text of items)
+            verify(!/Windows|administrator|PC/.test(text), text)
         compare(part(modal, "supportLead").text, "• If the error persists, please")
         compare(part(modal, "supportLink").text, "contact our support")
     }
@@ -171,6 +176,32 @@ HarnessTestCase {
         compare(part(modal, "supportLead").lineCount, 1)
         compare(part(modal, "supportLink").lineCount, 1)
         compare(part(modal, "supportLink").y, part(modal, "supportLead").y, "the last row stays on one line")
+    }
+
+    // A cause or remedy that wraps takes the height of its lines: the next
+    // one starts below it, the support row below the last remedy.
+    function test_wrappedItemsDoNotOverlap() {
+        const modal = openModal().modal
+        waitForRendering(modal.background)
+        let wrapped = 0
+        for (const name of ["causeText", "remedyText"]) {
+            const column = part(modal, name).parent
+            let bottom = -1
+            for (let i = 0; i < column.children.length; ++i) {
+                const item = column.children[i]
+                if (item.objectName !== name && item.objectName !== "supportRow")
+                    continue
+                if (item.objectName === name) {
+                    if (item.lineCount > 1)
+                        ++wrapped
+                    fuzzyCompare(item.height, item.contentHeight, 1, item.text)
+                }
+                verify(item.y >= bottom, item.objectName + " " + (item.text || "") + " starts at " + item.y
+                       + ", inside the item above it (to " + bottom + ")")
+                bottom = item.y + item.height
+            }
+        }
+        verify(wrapped > 0, "some lines wrap at this width")
     }
 
     // The page paths the multi-internet files navigate with load the

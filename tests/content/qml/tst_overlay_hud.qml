@@ -29,6 +29,7 @@ HarnessTestCase {
         hud.hide()
         SysMonController.overlayPing = 0
         SysMonController.fps = 0
+        SysMonController.fpsReported = true
         SysMonController.gpuUsage = 0
         SysMonController.cpuUsage = 0
         SysMonController.overlayScreenX = 0
@@ -107,6 +108,33 @@ HarnessTestCase {
             if (Harness.platform === "xcb") {
                 waitForRendering(hud.contentItem)
                 verify(Harness.saveScreenshot(hud.contentItem, "OverlayHud-" + row.state + "-" + row.factor))
+            }
+            SysMonController.hideOverlay()
+        }
+    }
+
+    // Without presents from the game's frame feed (real Linux games report
+    // none) the rate is unknown: the pill shows the ping pill's placeholder,
+    // not 0.
+    function test_frameRate_data() {
+        return [
+            { tag: "reported", reported: true, fps: 60, text: "60 FPS" },
+            { tag: "reported at 0", reported: true, fps: 0, text: "0 FPS" },
+            { tag: "no feed", reported: false, fps: 0, text: "\u2014\u2014 FPS", state: "no-fps" }
+        ]
+    }
+
+    function test_frameRate(row) {
+        SysMonController.fpsReported = row.reported
+        SysMonController.fps = row.fps
+        compare(findChild(pill("fpsInfoRect"), "text").text, row.text)
+        if (row.state) {
+            SysMonController.overlayPing = 23
+            SysMonController.showOverlay()
+            tryCompare(hud, "visible", true)
+            if (Harness.platform === "xcb") {
+                waitForRendering(hud.contentItem)
+                verify(Harness.saveScreenshot(hud.contentItem, "OverlayHud-" + row.state))
             }
             SysMonController.hideOverlay()
         }

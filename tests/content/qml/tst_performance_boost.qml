@@ -394,14 +394,15 @@ HarnessTestCase {
             screenshot(tab, "SystemTweaksTab", row.expect)
     }
 
+    // Only a profile that turns network power-saving off on an adapter that
+    // offers it asks first; the question promises no connection restart.
     function test_networkConfirmation_data() {
         return [
             { tag: "high, EEE already off", action: "high", eee: true, dialog: false },
             { tag: "default, EEE on", action: "default", eee: false, dialog: false },
             { tag: "high, EEE on", action: "high", eee: false, dialog: true },
-            { tag: "default, EEE off", action: "default", eee: true, dialog: true },
-            { tag: "default, EEE off, card unavailable", action: "default", eee: true, dialog: true,
-              unsupported: true }
+            { tag: "default, EEE off", action: "default", eee: true, dialog: false },
+            { tag: "high, EEE on, card unavailable", action: "high", eee: false, dialog: false, unsupported: true }
         ]
     }
 
@@ -425,6 +426,10 @@ HarnessTestCase {
         }
         tryCompare(dialog, "opened", true)
         compare(main.overlay, true)
+        compare([dialog.headerText, dialog.bodyText, dialog.subBodyText, dialog.buttonLeftText, dialog.buttonRightText],
+                ["Network power-saving",
+                 "This turns off power-saving on the network adapters of Corvane's Windows settings model. This system's network connection is not interrupted.",
+                 "Do you want to continue?", "Cancel", "Yes, turn it off"])
         screenshot(page, "SystemTweaksTab", "network-dialog")
         // Cancel: nothing written, the selection stays.
         FpsBoostController.clearCalls()
@@ -472,7 +477,8 @@ HarnessTestCase {
     }
 
     // The restart flag follows the cards a profile changes; each rise shows
-    // one toast, whose button restarts the computer.
+    // one toast, which offers no restart: the client does not restart the
+    // machine.
     function test_restartToast() {
         FpsBoostController.preset("disableEnergyEffEthernet", true)
         const page = makePage(1)
@@ -483,10 +489,10 @@ HarnessTestCase {
         const toast = main.toastCalls[0]
         compare([toast.contentString, toast.severity, toast.autohideTimeoutSec, toast.isSnackBar, toast.buttonMessage,
                  toast.auxMessage, toast.customIcon],
-                ["Restart your computer to apply the changes.", "info", 0, false, "Restart",
+                ["Restart your computer to apply the changes.", "info", 0, false, "",
                  "After restarting, you will be able to enable the in-game overlay.", "\uf06a"])
-        toast.onButtonClick()
-        compare(FpsBoostController.callCount("restartComputer"), 1)
+        verify(!toast.onButtonClick, "no button, no action")
+        compare(FpsBoostController.callCount("restartComputer"), 0)
         screenshot(page, "SystemTweaksTab", "high")
         // Applied again with every restart card on: no restart needed, no toast.
         tab.showNetworkDialog("high")
@@ -530,6 +536,56 @@ HarnessTestCase {
         screenshot(page, "SystemTweaksTab", "restart-toast")
         while (FpsBoostController.completeWrite()) {}
         tryCompare(gamesCard.toggle, "checked", false)
+    }
+
+    // The network power-saving switch asks first only when it is turned on
+    // (it is enabled only where an adapter offers the tweak); turning it
+    // off writes at once.
+    function test_networkSwitchAsksOnlyToTurnItOn() {
+        const page = makePage(1)
+        const tab = child(page, "systemTweaksTab")
+        const toggle = child(tab, "card_disableEnergyEffEthernet").toggle
+        reveal(page, toggle)
+        const dialog = findChild(toggle, "dialogConfirmation")
+        verify(dialog, "asks while off")
+        compare([dialog.headerText, dialog.bodyText, dialog.subBodyText, dialog.buttonRightText],
+                ["Network power-saving",
+                 "This turns off power-saving on the network adapters of Corvane's Windows settings model. This system's network connection is not interrupted.",
+                 "Do you want to continue?", "Yes, turn it off"])
+        mouseClick(toggle, 10, toggle.height / 2)
+        tryCompare(dialog, "opened", true)
+        mouseClick(findChild(dialog.footer, "rightButton"))
+        tryCompare(dialog, "visible", false)
+        compare(FpsBoostController.lastArgs("asyncSetProperty"), ["disableEnergyEffEthernet", true])
+        verify(FpsBoostController.completeWrite())
+        tryCompare(toggle, "checked", true)
+
+        // On: no question to turn it off again.
+        compare(toggle.confirmationMessage, "")
+        FpsBoostController.clearCalls()
+        mouseClick(toggle, 10, toggle.height / 2)
+        compare(FpsBoostController.lastArgs("asyncSetProperty"), ["disableEnergyEffEthernet", false])
+        verify(!findChild(toggle, "dialogConfirmation") || !findChild(toggle, "dialogConfirmation").opened)
+
+        // Unavailable: disabled, and nothing to ask.
+        FpsBoostController.energyEffEthernetSupported = false
+        const unavailable = child(tab, "card_disableEnergyEffEthernet").toggle
+        compare(unavailable.enabled, false)
+        compare(unavailable.confirmationMessage, "")
+    }
+
+    // One line says what the tweaks act on here; it is part of the tab's
+    // height.
+    function test_modelNote() {
+        const page = makePage(1)
+        const tab = child(page, "systemTweaksTab")
+        const note = child(tab, "modelNote")
+        verify(note.visible)
+        compare(note.text, "On Linux these tweaks change Corvane's Windows settings model, not this system; process priorities and memory figures are real.")
+        compare(note.width, child(tab, "gridLayout").width)
+        verify(note.y > child(tab, "buttonsRow").parent.y, "below the profile band")
+        compare(tab.implicitHeight, child(tab, "gridLayout").implicitHeight)
+        screenshot(tab, "SystemTweaksTab", "model-note")
     }
 
     function test_cardLooks_data() {
@@ -809,8 +865,12 @@ HarnessTestCase {
 
     function test_endOfCleanUp_data() {
         return [
-            { tag: "success", success: true, mb: 1536, aux: "1.5 GB of RAM is now free." },
-            { tag: "failure reads the same", success: false, mb: 0, aux: "0.0 GB of RAM is now free." }
+            { tag: "success", success: true, mb: 1536,
+              toast: ["Memory cleaned successfully", "success", 5, true, "", "1.5 GB of RAM is now free."] },
+            { tag: "a small saving", success: true, mb: 40,
+              toast: ["Memory cleaned successfully", "success", 5, true, "", "0.0 GB of RAM is now free."] },
+            { tag: "failure says so", success: false, mb: 0,
+              toast: ["Memory could not be cleaned", "error", 5, true, "", "No memory could be freed on this system."] }
         ]
     }
 
@@ -822,8 +882,7 @@ HarnessTestCase {
         compare(main.toastCalls.length, 2, "two cards, two calls")
         for (const toast of main.toastCalls)
             compare([toast.contentString, toast.severity, toast.autohideTimeoutSec, toast.isSnackBar,
-                     toast.buttonMessage, toast.auxMessage],
-                    ["Memory cleaned successfully", "success", 5, true, "", row.aux])
+                     toast.buttonMessage, toast.auxMessage], row.toast)
         compare(host.isCleaning, false)
         compare(main.overlay, false)
     }

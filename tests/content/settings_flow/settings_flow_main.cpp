@@ -23,6 +23,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -55,6 +57,7 @@
 #include "flow_engine.h"
 #include "harness.h"
 #include "tests/client/app/app_services_double.h"
+#include "tests/client/tuning/cleanup_scope.h"
 #include "tests/standins/relay/relay_standin.h"
 #include "tests/standins/webservice/standin_server_process.h"
 
@@ -158,20 +161,59 @@ public:
                (services.is_running(name.toStdString()) ? QStringLiteral(" running") : QStringLiteral(" stopped"));
     }
 
-    // Starts a child that sleeps under the executable file name `name` (a
-    // copy of sleep in a folder of the run); answers its executable's full
-    // path as /proc shows it, "" when it could not start.
+    // Starts a child under the executable file name `name` (a copy of the
+    // file-pages child in a folder of the run) that keeps 32 MiB of a file
+    // of its own resident, which a clean-up may page out (and only the
+    // run's children are in its reach); answers its executable's full path
+    // as /proc shows it, "" when it could not start.
     Q_INVOKABLE QString startChild(const QString& name) {
         const QString path = children_folder_.filePath(name);
-        if (!QFile::exists(path) && !QFile::copy(QStringLiteral("/bin/sleep"), path)) return {};
+        if (!QFile::exists(path) && !QFile::copy(QStringLiteral(CORVANE_FILE_PAGES_CHILD), path)) return {};
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile data(path + QStringLiteral(".data"));
+        if (!data.open(QIODevice::WriteOnly)) return {};
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 32; ++i) data.write(block);
+        data.flush();
+        ::fsync(data.handle());
+        data.close();
         auto* child = new QProcess(this);
-        child->start(path, {QStringLiteral("600")});
-        if (!child->waitForStarted(5000)) return {};
+        child->start(path, {data.fileName()});
+        if (!child->waitForStarted(5000) || !child->waitForReadyRead(10000)) return {};
+        child->readAll();
         children_.append(child);
+        if (scope_ != nullptr) scope_->touch(static_cast<int>(child->processId()));
         return QFileInfo(path).canonicalFilePath();
     }
     Q_INVOKABLE qint64 lastChildPid() const { return children_.isEmpty() ? -1 : children_.last()->processId(); }
+    // Has the last child read its file's pages again.
+    Q_INVOKABLE bool touchLastChild() {
+        if (children_.isEmpty()) return false;
+        QProcess* child = children_.last();
+        child->write("\n");
+        if (!child->waitForReadyRead(10000)) return false;
+        child->readAll();
+        return true;
+    }
+    // A process's resident set in MiB, -1 when it cannot be read.
+    Q_INVOKABLE int residentMiB(qint64 pid) const {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly)) return -1;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:")) return static_cast<int>(line.mid(6).trimmed().split(' ').first().toLongLong() / 1024);
+        }
+        return -1;
+    }
+    // The clean-up's system-wide requests, as recorded in place of the machine's.
+    Q_INVOKABLE QStringList cleanUpRequests() const {
+        QStringList list;
+        if (scope_ != nullptr) {
+            for (const auto& request : scope_->requests()) list << QString::fromStdString(request);
+        }
+        return list;
+    }
+
+    void set_cleanup_scope(CleanUpScope* scope) { scope_ = scope; }
 
     ~Flow() override {
         for (QProcess* child : children_) {
@@ -181,6 +223,7 @@ public:
     }
 
 private:
+    CleanUpScope* scope_ = nullptr;
     QTemporaryDir children_folder_;
     QList<QProcess*> children_;
     QString database_;
@@ -258,6 +301,10 @@ int main(int argc, char** argv) {
         TempStorage store;
         corvane::flow::Flow flow(QDir(store.dir.path()).filePath(QStringLiteral("storage.db")), log,
                                  config_home.path() + QStringLiteral("/autostart"));
+        // A clean-up reaches the run's children only, and its system-wide
+        // requests are recorded, not made.
+        CleanUpScope cleanup_scope;
+        flow.set_cleanup_scope(&cleanup_scope);
         qmlRegisterSingletonInstance<corvane::flow::Flow>("RunState", 1, 0, "RunState", &flow);
         app.init(&store.storage);
         // The shaper's controller as the program makes it: over the

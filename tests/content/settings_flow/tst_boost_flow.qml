@@ -180,11 +180,11 @@ HarnessTestCase {
 
     function test_2_cleanAndAllowList() {
         if (!RamOptimizer.isAvailable())
-            skip("the RAM cleaner needs CAP_SYS_RESOURCE and CAP_SYS_ADMIN")
+            skip("the RAM cleaner needs root of the machine (CAP_SYS_NICE, CAP_SYS_ADMIN)")
         const helper = RunState.startChild("BoostFlowHelper.exe")
         verify(helper.endsWith("/BoostFlowHelper.exe"), helper)
         const pid = RunState.lastChildPid()
-        const emptied = "Working set emptied: " + pid + " (BoostFlowHelper.exe)"
+        verify(RunState.residentMiB(pid) >= 30, "the child's file pages are resident")
         const page = makePage()
         const tab = showRamTab(page)
         const card = child(tab, "ramStatusCard")
@@ -195,6 +195,8 @@ HarnessTestCase {
         // The tab's two status cards (its own and the popup's) each ask for
         // the snack bar; the window shows one.
         tryVerify(() => main.toastCalls.length === 2, 30000, "the clean-up ends")
+        // The child's 32 MiB are paged out: 0.0 GB at one decimal, but a
+        // success that says what it freed.
         for (const toast of main.toastCalls) {
             compare([toast.contentString, toast.severity, toast.isSnackBar],
                     ["Memory cleaned successfully", "success", true])
@@ -203,7 +205,13 @@ HarnessTestCase {
         compare(tab.isCleaning, false)
         tryCompare(child(tab, "ramCleanerPopup"), "opened", false)
         compare(main.overlay, false)
-        compare(RunState.journal().filter(entry => entry === emptied).length, 1, "the child's working set was emptied")
+        verify(RunState.residentMiB(pid) < 8, "the child's pages were paged out: " + RunState.residentMiB(pid) + " MiB")
+        const log = RunState.logLines("[RamCleanup] Completed: success=1, ")
+        compare(log.length, 1)
+        const saved = Number(/success=1, (\d+) MB saved/.exec(log[0])[1])
+        verify(saved >= 24 && saved <= 40, log[0])
+        compare(RunState.cleanUpRequests().length, 3, "the system-wide requests went to the stand-in")
+        screenshot(page, "cleaned")
 
         // The drawer lists the running child; its path goes to the store.
         main.toastCalls = []
@@ -228,18 +236,26 @@ HarnessTestCase {
         compare(ProcessPicker.numSelected, 1)
         mouseClick(child(drawer.contentItem, "confirmButton"))
         tryCompare(loader, "active", false)
-        const saved = JSON.parse(stored("ram_optimizer__text", "exceptions_json"))
-        compare(saved.map(entry => entry.path), [helper])
+        const allowed = JSON.parse(stored("ram_optimizer__text", "exceptions_json"))
+        compare(allowed.map(entry => entry.path), [helper])
         compare(RamOptimizer.exceptions.length, 1)
         const rows = child(tab, "allowListRows")
         tryCompare(rows, "count", 1)
         compare(main.toastCalls.length, 1)
         compare(main.toastCalls[0].auxMessage, "1 App added in allow list.")
 
-        // A clean-up leaves the allowed program alone.
+        // A clean-up leaves the allowed program alone; with nothing else in
+        // its reach it frees nothing, and says so.
+        verify(RunState.touchLastChild())
+        verify(RunState.residentMiB(pid) >= 30)
         main.toastCalls = []
         mouseClick(child(card, "cleanButton"))
         tryVerify(() => main.toastCalls.length === 2, 30000, "the second clean-up ends")
-        compare(RunState.journal().filter(entry => entry === emptied).length, 1, "the allowed child is left alone")
+        verify(RunState.residentMiB(pid) >= 30, "the allowed child is left alone")
+        for (const toast of main.toastCalls) {
+            compare([toast.contentString, toast.severity, toast.auxMessage],
+                    ["Memory could not be cleaned", "error", "No memory could be freed on this system."])
+        }
+        screenshot(page, "nothing-freed")
     }
 }
