@@ -11,7 +11,7 @@
 // ring), glow (a red and violet light in the top-right corner), watermark (a
 // faint ring and arrow), face_<mood>[_<state>]
 // (a yellow face, mood bad, regular or great; state hover or selected
-// changes its eyes or mouth), banner and banner_hover (a violet card
+// changes its eyes or mouth, gray draws it grey), banner and banner_hover (a violet card
 // background fading to the right), spark (a small green four-pointed star),
 // badge (a rounded plate with a rim), gift (a wrapped box on a disc) and
 // softglow (a soft round light on a transparent field).
@@ -139,14 +139,16 @@ void draw_watermark(QPainter& p, const QSize& size) {
 
 // A face: "bad" frowns, "regular" has a straight mouth, "great" grins with
 // star eyes; "hover" opens the mouth wider (or turns the stars red),
-// "selected" gives it a green rim.
+// "selected" gives it a green rim, "gray" draws it in greys (a rating not
+// chosen).
 void draw_face(QPainter& p, const QSize& size, const QString& mood, const QString& state) {
     const qreal w = size.width(), h = size.height();
     const QRectF all(w * 0.05, h * 0.05, w * 0.9, h * 0.9);
+    const bool grey = state == QLatin1String("gray");
     p.setPen(state == QLatin1String("selected") ? QPen(QColor("#22EBA3"), w * 0.06) : Qt::NoPen);
-    p.setBrush(QColor("#FFCC33"));
+    p.setBrush(QColor(grey ? "#5C626C" : "#FFCC33"));
     p.drawEllipse(all);
-    const QColor ink("#5A3A12");
+    const QColor ink(grey ? "#191D24" : "#5A3A12");
     p.setPen(Qt::NoPen);
     if (mood == QLatin1String("great")) {
         p.setBrush(state == QLatin1String("hover") ? QColor("#EC4046") : ink);
