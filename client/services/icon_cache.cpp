@@ -96,7 +96,8 @@ IconCacheRequestTracker* IconCache::request_icon(libcorvane::AppID app) {
     }
     const auto it = icon_infos_.find(app.value);
     if (it == icon_infos_.end()) {
-        if (Log::enabled()) {
+        if (Log::enabled() && !unknown_icons_logged_.contains(app.value)) {
+            unknown_icons_logged_.insert(app.value);
             Log::warning(boost::format("[IconCache] Unknown app icon: %1%") % app.value);
         }
         // Answered all the same, so that a requester never waits forever.

@@ -63,6 +63,8 @@ private:
     std::atomic<int> active_downloads_{0};
     QSet<quint32> downloads_in_progress_;
     QSet<quint32> rerequested_icons_;
+    // Apps already warned about having no icon: every card asks again.
+    QSet<quint32> unknown_icons_logged_;
     QMultiMap<quint32, IconCacheRequestTracker*> trackers_;
 };
 

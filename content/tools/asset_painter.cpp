@@ -11,10 +11,15 @@
 // ring), glow (a red and violet light in the top-right corner), watermark (a
 // faint ring and arrow), face_<mood>[_<state>]
 // (a yellow face, mood bad, regular or great; state hover or selected
-// changes its eyes or mouth), banner and banner_hover (a violet card
+// changes its eyes or mouth, gray draws it grey), banner and banner_hover (a violet card
 // background fading to the right), spark (a small green four-pointed star),
 // badge (a rounded plate with a rim), gift (a wrapped box on a disc) and
-// softglow (a soft round light on a transparent field).
+// softglow (a soft round light on a transparent field), logo (the program's
+// mark and name), tutorial (a red play button on a dark gradient) and
+// getting_started (a route chosen step by step, on the right of a dark band),
+// tour_hero (the mark and a chat bubble joined by a route) and
+// scanner_banner (a radar above ping bars and a jitter wave) and server (a
+// server rack with routes to players).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -29,6 +34,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -139,14 +145,16 @@ void draw_watermark(QPainter& p, const QSize& size) {
 
 // A face: "bad" frowns, "regular" has a straight mouth, "great" grins with
 // star eyes; "hover" opens the mouth wider (or turns the stars red),
-// "selected" gives it a green rim.
+// "selected" gives it a green rim, "gray" draws it in greys (a rating not
+// chosen).
 void draw_face(QPainter& p, const QSize& size, const QString& mood, const QString& state) {
     const qreal w = size.width(), h = size.height();
     const QRectF all(w * 0.05, h * 0.05, w * 0.9, h * 0.9);
+    const bool grey = state == QLatin1String("gray");
     p.setPen(state == QLatin1String("selected") ? QPen(QColor("#22EBA3"), w * 0.06) : Qt::NoPen);
-    p.setBrush(QColor("#FFCC33"));
+    p.setBrush(QColor(grey ? "#5C626C" : "#FFCC33"));
     p.drawEllipse(all);
-    const QColor ink("#5A3A12");
+    const QColor ink(grey ? "#191D24" : "#5A3A12");
     p.setPen(Qt::NoPen);
     if (mood == QLatin1String("great")) {
         p.setBrush(state == QLatin1String("hover") ? QColor("#EC4046") : ink);
@@ -231,6 +239,460 @@ void draw_soft_glow(QPainter& p, const QSize& size) {
     p.fillRect(all, glow);
 }
 
+// The program's mark as the sidebar shows it (icons/logo.svg): a dark disc
+// with a light-blue zigzag route, drawn in a box of `side` at `origin`.
+void draw_mark(QPainter& p, const QPointF& origin, qreal side) {
+    const qreal k = side / 64.0;
+    p.save();
+    p.translate(origin);
+    p.scale(k, k);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#1B2230"));
+    p.drawEllipse(QPointF(32, 32), 30, 30);
+    QPainterPath route;
+    route.moveTo(14, 40);
+    route.lineTo(26, 22);
+    route.lineTo(34, 34);
+    route.lineTo(42, 24);
+    route.lineTo(50, 40);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor("#4FC3F7"), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(route);
+    p.restore();
+}
+
+// Capital letters as strokes in a unit box (y down), enough for the
+// program's name.
+QPainterPath letter(QChar c) {
+    QPainterPath path;
+    switch (c.unicode()) {
+    case 'C':
+        path.arcMoveTo(QRectF(0, 0, 1, 1), 45);
+        path.arcTo(QRectF(0, 0, 1, 1), 45, 270);
+        break;
+    case 'O':
+        path.addEllipse(QRectF(0, 0, 1, 1));
+        break;
+    case 'R':
+        path.moveTo(0, 1);
+        path.lineTo(0, 0);
+        path.lineTo(0.62, 0);
+        path.quadTo(1, 0, 1, 0.27);
+        path.quadTo(1, 0.54, 0.62, 0.54);
+        path.lineTo(0, 0.54);
+        path.moveTo(0.55, 0.54);
+        path.lineTo(1, 1);
+        break;
+    case 'V':
+        path.moveTo(0, 0);
+        path.lineTo(0.5, 1);
+        path.lineTo(1, 0);
+        break;
+    case 'A':
+        path.moveTo(0, 1);
+        path.lineTo(0.5, 0);
+        path.lineTo(1, 1);
+        path.moveTo(0.22, 0.64);
+        path.lineTo(0.78, 0.64);
+        break;
+    case 'N':
+        path.moveTo(0, 1);
+        path.lineTo(0, 0);
+        path.lineTo(1, 1);
+        path.lineTo(1, 0);
+        break;
+    case 'E':
+        path.moveTo(0.95, 0);
+        path.lineTo(0, 0);
+        path.lineTo(0, 1);
+        path.lineTo(0.95, 1);
+        path.moveTo(0, 0.5);
+        path.lineTo(0.8, 0.5);
+        break;
+    default:
+        break;
+    }
+    return path;
+}
+
+// `word` in stroke capitals of `cap` height from `origin` (top left), each
+// letter `width` wide and `gap` apart.
+void draw_word(QPainter& p, const QString& word, const QPointF& origin, qreal width, qreal cap, qreal gap,
+               const QPen& pen) {
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < word.size(); ++i) {
+        QTransform place;
+        place.translate(origin.x() + i * (width + gap), origin.y());
+        place.scale(width, cap);
+        p.drawPath(place.map(letter(word.at(i))));
+    }
+}
+
+// The product logo: the mark and the name beside it, filling the height.
+void draw_logo(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    draw_mark(p, QPointF(0, 0), h);
+    const qreal stroke = std::max(1.5, h * 0.09);
+    const qreal cap = h * 0.5;
+    const qreal left = h * 1.22;
+    const qreal gap = h * 0.1;
+    const qreal width = (w - left - stroke - 6 * gap) / 7;
+    draw_word(p, QStringLiteral("CORVANE"), QPointF(left, (h - cap) / 2), width, cap, gap,
+              QPen(QColor("#EBECED"), stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+// A four-pointed sparkle of radius r.
+void draw_sparkle(QPainter& p, const QPointF& c, qreal r, const QColor& colour) {
+    QPainterPath star;
+    star.moveTo(c.x(), c.y() - r);
+    star.quadTo(c, QPointF(c.x() + r, c.y()));
+    star.quadTo(c, QPointF(c.x(), c.y() + r));
+    star.quadTo(c, QPointF(c.x() - r, c.y()));
+    star.quadTo(c, QPointF(c.x(), c.y() - r));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(star);
+}
+
+// A round red play button with a soft glow, centred on c with radius r.
+void draw_play_button(QPainter& p, const QPointF& c, qreal r) {
+    QRadialGradient glow(c, r * 2.1);
+    glow.setColorAt(0, QColor(0xEC, 0x40, 0x46, 120));
+    glow.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(c, r * 2.1, r * 2.1);
+    QLinearGradient body(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+    body.setColorAt(0, QColor("#F2585D"));
+    body.setColorAt(1, QColor("#C42121"));
+    p.setBrush(body);
+    p.drawEllipse(c, r, r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 60), r * 0.06));
+    p.drawEllipse(c, r * 0.84, r * 0.84);
+    QPolygonF triangle;
+    triangle << QPointF(c.x() - r * 0.28, c.y() - r * 0.42) << QPointF(c.x() + r * 0.46, c.y())
+             << QPointF(c.x() - r * 0.28, c.y() + r * 0.42);
+    p.setPen(QPen(QColor("#FFFFFF"), r * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor("#FFFFFF"));
+    p.drawPolygon(triangle);
+}
+
+// The tutorial's invitation: a dark gradient from blue-grey on the left to
+// black, a large red play button and small sparkles on the right.
+void draw_tutorial(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    QLinearGradient back(QPointF(0, 0), QPointF(w, 0));
+    back.setColorAt(0, QColor("#2A3342"));
+    back.setColorAt(0.55, QColor("#12161C"));
+    back.setColorAt(1, QColor("#050608"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+    const QPointF c(w * 0.76, h * 0.5);
+    const qreal r = h * 0.3;
+    draw_play_button(p, c, r);
+    draw_sparkle(p, QPointF(c.x() + r * 1.35, c.y() - r * 1.05), r * 0.2, QColor("#FFFFFF"));
+    draw_sparkle(p, QPointF(c.x() - r * 1.3, c.y() - r * 0.8), r * 0.13, QColor("#F2585D"));
+    draw_sparkle(p, QPointF(c.x() + r * 1.15, c.y() + r * 1.1), r * 0.12, QColor("#F2585D"));
+    draw_sparkle(p, QPointF(c.x() - r * 1.05, c.y() + r * 1.2), r * 0.09, QColor("#FFFFFF"));
+}
+
+// The built-in "getting started" banner: dark at the top left for its texts
+// and at the bottom for the control bar; on the right the tutorial's
+// subject, a route from the player's computer through relays to a game
+// server, each relay a numbered step, and a pointer choosing the route.
+void draw_getting_started(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    QLinearGradient back(QPointF(0, 0), QPointF(w, 0));
+    back.setColorAt(0, QColor("#0B0C0F"));
+    back.setColorAt(0.45, QColor("#11151C"));
+    back.setColorAt(1, QColor("#1E2634"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+    QRadialGradient glow(QPointF(w * 0.66, h * 0.5), h * 0.6);
+    glow.setColorAt(0, QColor(0xEC, 0x40, 0x46, 70));
+    glow.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
+    p.fillRect(QRectF(0, 0, w, h), glow);
+
+    // Stops of the route on the right, below the texts and above the control
+    // bar.
+    const qreal y = h * 0.53;
+    const QList<QPointF> stops = {QPointF(w * 0.44, y + h * 0.06), QPointF(w * 0.58, y - h * 0.07),
+                                  QPointF(w * 0.72, y + h * 0.05), QPointF(w * 0.86, y - h * 0.05)};
+    const qreal r = h * 0.065;
+    // A dim direct route, then the chosen one in red.
+    p.setPen(QPen(QColor("#313741"), h * 0.012, Qt::DashLine, Qt::RoundCap));
+    p.drawLine(stops.first(), stops.last());
+    QPainterPath route;
+    route.moveTo(stops.first());
+    for (int i = 1; i < stops.size(); ++i) {
+        route.lineTo(stops.at(i));
+    }
+    p.setPen(QPen(QColor("#EC4046"), h * 0.02, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(route);
+
+    // The player's computer, two relays (numbered steps) and the game server.
+    const QPointF pc = stops.at(0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#191D24"));
+    p.drawEllipse(pc, r * 1.25, r * 1.25);
+    p.setBrush(QColor("#EBECED"));
+    p.drawRoundedRect(QRectF(pc.x() - r * 0.6, pc.y() - r * 0.5, r * 1.2, r * 0.8), r * 0.1, r * 0.1);
+    p.setBrush(QColor("#191D24"));
+    p.drawRect(QRectF(pc.x() - r * 0.48, pc.y() - r * 0.38, r * 0.96, r * 0.56));
+    p.setBrush(QColor("#EBECED"));
+    p.drawRect(QRectF(pc.x() - r * 0.1, pc.y() + r * 0.3, r * 0.2, r * 0.25));
+    p.drawRect(QRectF(pc.x() - r * 0.35, pc.y() + r * 0.52, r * 0.7, r * 0.1));
+
+    for (int i = 1; i <= 2; ++i) {
+        const QPointF c = stops.at(i);
+        p.setPen(QPen(QColor("#EC4046"), h * 0.014));
+        p.setBrush(QColor("#111317"));
+        p.drawEllipse(c, r, r);
+        // Step numbers as strokes: one and two.
+        p.setPen(QPen(QColor("#EBECED"), h * 0.014, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath digit;
+        if (i == 1) {
+            digit.moveTo(c.x() - r * 0.2, c.y() - r * 0.3);
+            digit.lineTo(c.x() + r * 0.05, c.y() - r * 0.45);
+            digit.lineTo(c.x() + r * 0.05, c.y() + r * 0.45);
+        } else {
+            digit.moveTo(c.x() - r * 0.3, c.y() - r * 0.2);
+            digit.quadTo(c.x() - r * 0.2, c.y() - r * 0.5, c.x() + r * 0.05, c.y() - r * 0.45);
+            digit.quadTo(c.x() + r * 0.4, c.y() - r * 0.35, c.x() + r * 0.2, c.y() - r * 0.05);
+            digit.lineTo(c.x() - r * 0.3, c.y() + r * 0.45);
+            digit.lineTo(c.x() + r * 0.35, c.y() + r * 0.45);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(digit);
+    }
+
+    const QPointF server = stops.at(3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#191D24"));
+    p.drawEllipse(server, r * 1.25, r * 1.25);
+    p.save();
+    p.translate(server);
+    p.scale(r / 36.0, r / 36.0);
+    // A gamepad, as the default game icon draws it.
+    QPainterPath pad;
+    pad.addRoundedRect(QRectF(-28, -12, 56, 26), 13, 13);
+    p.setBrush(QColor("#EBECED"));
+    p.drawPath(pad);
+    p.setBrush(QColor("#191D24"));
+    p.drawRect(QRectF(-19, -2, 12, 4));
+    p.drawRect(QRectF(-15, -6, 4, 12));
+    p.drawEllipse(QPointF(11, -3), 3.2, 3.2);
+    p.drawEllipse(QPointF(18, 3), 3.2, 3.2);
+    p.restore();
+
+    // A checkmark on the finished route and the pointer that picks it.
+    const QPointF tick(server.x() + r * 1.2, server.y() - r * 1.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#22EBA3"));
+    p.drawEllipse(tick, r * 0.45, r * 0.45);
+    p.setPen(QPen(QColor("#0B0C0F"), h * 0.012, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath check;
+    check.moveTo(tick.x() - r * 0.22, tick.y());
+    check.lineTo(tick.x() - r * 0.05, tick.y() + r * 0.17);
+    check.lineTo(tick.x() + r * 0.24, tick.y() - r * 0.15);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(check);
+
+    const QPointF tip(w * 0.645, y + h * 0.02);
+    QPolygonF pointer;
+    const qreal s = r * 1.3;
+    pointer << tip << QPointF(tip.x(), tip.y() + s) << QPointF(tip.x() + s * 0.28, tip.y() + s * 0.74)
+            << QPointF(tip.x() + s * 0.5, tip.y() + s * 1.15) << QPointF(tip.x() + s * 0.64, tip.y() + s * 1.08)
+            << QPointF(tip.x() + s * 0.44, tip.y() + s * 0.68) << QPointF(tip.x() + s * 0.78, tip.y() + s * 0.66);
+    p.setPen(QPen(QColor("#0B0C0F"), h * 0.01, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor("#FFFFFF"));
+    p.drawPolygon(pointer);
+
+    draw_sparkle(p, QPointF(w * 0.95, h * 0.12), r * 0.35, QColor("#FFFFFF"));
+    draw_sparkle(p, QPointF(w * 0.78, h * 0.16), r * 0.25, QColor("#F2585D"));
+    draw_sparkle(p, QPointF(w * 0.36, h * 0.6), r * 0.2, QColor("#F2585D"));
+}
+
+// The feature tour's hero: the program's mark and a chat bubble joined by a
+// route, over a violet light on a dark field, with faint routes behind.
+void draw_tour_hero(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
+    back.setColorAt(0, QColor("#161A2E"));
+    back.setColorAt(1, QColor("#0B0C0F"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+    QRadialGradient glow(QPointF(w * 0.5, h * 0.5), w * 0.35);
+    glow.setColorAt(0, QColor(0x58, 0x65, 0xF2, 110));
+    glow.setColorAt(1, QColor(0x58, 0x65, 0xF2, 0));
+    p.fillRect(QRectF(0, 0, w, h), glow);
+
+    // Faint routes crossing the field.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath line;
+        const qreal y0 = h * (0.15 + 0.18 * i);
+        line.moveTo(0, y0);
+        line.cubicTo(w * 0.3, y0 - h * 0.25, w * 0.6, y0 + h * 0.25, w, y0 - h * 0.05);
+        p.setPen(QPen(QColor(255, 255, 255, 14 + 4 * (i % 2)), h * 0.006));
+        p.drawPath(line);
+    }
+
+    const qreal side = h * 0.5;
+    const QPointF left(w * 0.5 - side * 1.5, h * 0.5);
+    const QPointF right(w * 0.5 + side * 1.5, h * 0.5);
+    // The route between the two, with dots for relays.
+    p.setPen(QPen(QColor("#EC4046"), h * 0.018, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(left.x() + side * 0.55, left.y()), QPointF(right.x() - side * 0.55, right.y()));
+    p.setPen(Qt::NoPen);
+    for (const qreal t : {0.35, 0.5, 0.65}) {
+        const QPointF dot(w * t + (w * 0.5 - w * t) * 0.6, h * 0.5);
+        p.setBrush(QColor("#EBECED"));
+        p.drawEllipse(dot, h * 0.022, h * 0.022);
+    }
+    draw_mark(p, QPointF(left.x() - side / 2, left.y() - side / 2), side);
+
+    // A chat bubble: a rounded blurple disc with a tail and three dots.
+    p.setBrush(QColor("#5865F2"));
+    p.drawEllipse(right, side / 2, side / 2);
+    QPolygonF tail;
+    tail << QPointF(right.x() - side * 0.3, right.y() + side * 0.3)
+         << QPointF(right.x() - side * 0.46, right.y() + side * 0.5)
+         << QPointF(right.x() - side * 0.05, right.y() + side * 0.44);
+    p.drawPolygon(tail);
+    p.setBrush(QColor("#FFFFFF"));
+    for (const qreal dx : {-0.2, 0.0, 0.2}) {
+        p.drawEllipse(QPointF(right.x() + side * dx, right.y()), side * 0.065, side * 0.065);
+    }
+
+    draw_sparkle(p, QPointF(w * 0.24, h * 0.22), h * 0.05, QColor("#FFFFFF"));
+    draw_sparkle(p, QPointF(w * 0.78, h * 0.2), h * 0.04, QColor("#8F98FF"));
+    draw_sparkle(p, QPointF(w * 0.7, h * 0.82), h * 0.035, QColor("#F2585D"));
+    draw_sparkle(p, QPointF(w * 0.3, h * 0.8), h * 0.03, QColor("#8F98FF"));
+}
+
+// The scanner's banner beside its tests: a radar sweeping for problems above
+// the figures a scan reads (ping bars, a jitter wave), on a dark field.
+void draw_scanner_banner(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    QLinearGradient back(QPointF(0, 0), QPointF(0, h));
+    back.setColorAt(0, QColor("#1A2030"));
+    back.setColorAt(1, QColor("#0B0C0F"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(back);
+    p.drawRoundedRect(QRectF(0, 0, w, h), w * 0.03, w * 0.03);
+
+    const QPointF c(w * 0.5, h * 0.34);
+    const qreal r = w * 0.38;
+    QRadialGradient glow(c, r * 1.3);
+    glow.setColorAt(0, QColor(0xEC, 0x40, 0x46, 60));
+    glow.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
+    p.setBrush(glow);
+    p.drawEllipse(c, r * 1.3, r * 1.3);
+    p.setBrush(Qt::NoBrush);
+    for (const qreal k : {1.0, 0.7, 0.4}) {
+        p.setPen(QPen(QColor("#313741"), w * 0.008));
+        p.drawEllipse(c, r * k, r * k);
+    }
+    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+    // The sweep: a fading wedge behind its leading edge.
+    QConicalGradient sweep(c, 60);
+    sweep.setColorAt(0, QColor(0xEC, 0x40, 0x46, 170));
+    sweep.setColorAt(0.18, QColor(0xEC, 0x40, 0x46, 0));
+    sweep.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sweep);
+    p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 60 * 16, 60 * 16);
+    p.setPen(QPen(QColor("#EC4046"), w * 0.01, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, QPointF(c.x() + r * std::cos(M_PI / 3), c.y() - r * std::sin(M_PI / 3)));
+    // Findings: a good one in green, a problem in orange.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#22EBA3"));
+    p.drawEllipse(QPointF(c.x() + r * 0.55, c.y() - r * 0.2), w * 0.02, w * 0.02);
+    p.drawEllipse(QPointF(c.x() - r * 0.3, c.y() + r * 0.5), w * 0.017, w * 0.017);
+    p.setBrush(QColor("#FF800B"));
+    p.drawEllipse(QPointF(c.x() - r * 0.6, c.y() - r * 0.45), w * 0.022, w * 0.022);
+    p.setBrush(QColor("#EBECED"));
+    p.drawEllipse(c, w * 0.02, w * 0.02);
+
+    // Ping bars.
+    const qreal base = h * 0.78;
+    const qreal bar = w * 0.07;
+    const qreal heights[] = {0.35, 0.55, 0.45, 0.8, 0.6, 1.0};
+    for (int i = 0; i < 6; ++i) {
+        const qreal x = w * 0.16 + i * bar * 1.6;
+        const qreal top = base - h * 0.13 * heights[i];
+        p.setBrush(i == 5 ? QColor("#EC4046") : QColor("#313741"));
+        p.drawRoundedRect(QRectF(x, top, bar, base - top), bar * 0.25, bar * 0.25);
+    }
+    // A jitter wave under them.
+    QPainterPath wave;
+    wave.moveTo(w * 0.12, h * 0.86);
+    for (int i = 1; i <= 8; ++i) {
+        const qreal x = w * 0.12 + i * w * 0.095;
+        wave.lineTo(x, h * 0.86 + (i % 2 == 0 ? -1 : 1) * h * (0.012 + 0.006 * (i % 3)));
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor("#22EBA3"), w * 0.01, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(wave);
+    draw_sparkle(p, QPointF(w * 0.85, h * 0.08), w * 0.04, QColor("#FFFFFF"));
+    draw_sparkle(p, QPointF(w * 0.14, h * 0.6), w * 0.03, QColor("#F2585D"));
+}
+
+// A community server without its own picture: a server rack with status
+// lights, joined by routes to small players around it, on a dark field.
+void draw_server(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
+    back.setColorAt(0, QColor("#1E2634"));
+    back.setColorAt(1, QColor("#0B0C0F"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+    const QPointF c(w * 0.5, h * 0.5);
+    QRadialGradient glow(c, h * 0.6);
+    glow.setColorAt(0, QColor(0xEC, 0x40, 0x46, 70));
+    glow.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
+    p.fillRect(QRectF(0, 0, w, h), glow);
+
+    // Routes out to players.
+    const QList<QPointF> players = {QPointF(w * 0.14, h * 0.28), QPointF(w * 0.16, h * 0.74),
+                                    QPointF(w * 0.86, h * 0.26), QPointF(w * 0.84, h * 0.72)};
+    for (const QPointF& player : players) {
+        p.setPen(QPen(QColor("#313741"), h * 0.012, Qt::DashLine, Qt::RoundCap));
+        p.drawLine(c, player);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor("#191D24"));
+        p.drawEllipse(player, h * 0.07, h * 0.07);
+        p.setBrush(QColor("#878D97"));
+        p.drawEllipse(QPointF(player.x(), player.y() - h * 0.018), h * 0.022, h * 0.022);
+        p.drawChord(QRectF(player.x() - h * 0.04, player.y() + h * 0.008, h * 0.08, h * 0.06), 0, 180 * 16);
+    }
+
+    // The rack: three units with lights.
+    const qreal unit_w = h * 0.62, unit_h = h * 0.16, gap = h * 0.03;
+    const qreal top = c.y() - (3 * unit_h + 2 * gap) / 2;
+    for (int i = 0; i < 3; ++i) {
+        const QRectF unit(c.x() - unit_w / 2, top + i * (unit_h + gap), unit_w, unit_h);
+        QLinearGradient face(unit.topLeft(), unit.bottomLeft());
+        face.setColorAt(0, QColor("#2B3340"));
+        face.setColorAt(1, QColor("#1A1F27"));
+        p.setPen(QPen(QColor("#3A4250"), h * 0.006));
+        p.setBrush(face);
+        p.drawRoundedRect(unit, unit_h * 0.2, unit_h * 0.2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(i == 1 ? "#FF800B" : "#22EBA3"));
+        p.drawEllipse(QPointF(unit.left() + unit_h * 0.5, unit.center().y()), unit_h * 0.14, unit_h * 0.14);
+        p.setBrush(QColor("#EC4046"));
+        p.drawEllipse(QPointF(unit.left() + unit_h * 0.95, unit.center().y()), unit_h * 0.14, unit_h * 0.14);
+        p.setBrush(QColor("#0F1217"));
+        for (int slot = 0; slot < 4; ++slot) {
+            p.drawRoundedRect(QRectF(unit.right() - unit_h * (0.55 + slot * 0.4), unit.top() + unit_h * 0.25,
+                                     unit_h * 0.22, unit_h * 0.5),
+                              unit_h * 0.06, unit_h * 0.06);
+        }
+    }
+}
+
 bool paint(const QString& motif, const QSize& size, QImage& image) {
     using Draw = void (*)(QPainter&, const QSize&);
     static const std::map<QString, Draw> plain = {
@@ -240,6 +702,10 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         {QStringLiteral("gift"), draw_gift},   {QStringLiteral("glow"), draw_glow},
         {QStringLiteral("alert"), draw_alert}, {QStringLiteral("greyring"), draw_grey_ring},
         {QStringLiteral("watermark"), draw_watermark}, {QStringLiteral("softglow"), draw_soft_glow},
+        {QStringLiteral("logo"), draw_logo},   {QStringLiteral("tutorial"), draw_tutorial},
+        {QStringLiteral("getting_started"), draw_getting_started},
+        {QStringLiteral("tour_hero"), draw_tour_hero}, {QStringLiteral("scanner_banner"), draw_scanner_banner},
+        {QStringLiteral("server"), draw_server},
     };
     image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

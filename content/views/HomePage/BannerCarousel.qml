@@ -49,6 +49,10 @@ Item {
     ]
     property var bannersData
     property var deprecatedData: ({
+        "getting_started": {
+            "contentPosition": "left",
+            "intro": qsTr("Learn how to set up a game.")
+        },
         "tournament": {
             "contentPosition": "left",
             "intro": qsTr("<b>Enter the arena!</b>"),

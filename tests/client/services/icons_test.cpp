@@ -104,6 +104,13 @@ private slots:
         QVERIFY(log_->contains("1 [IconCache] Unknown app icon: 42"));
         QTRY_COMPARE(unknown_result.size(), 1);
         QCOMPARE(unknown_result.at(0).at(1).toBool(), false);
+
+        // Asked again (another card, another page): answered, warned once.
+        auto* again = cache.request_icon({42});
+        QSignalSpy again_result(again, &IconCacheRequestTracker::icon_result);
+        QTRY_COMPARE(again_result.size(), 1);
+        QCOMPARE(again_result.at(0).at(1).toBool(), false);
+        QCOMPARE(log_->count("[IconCache] Unknown app icon: 42"), std::size_t{1});
     }
 
     void aCorruptedFileIsRequestedAgainOnce() {

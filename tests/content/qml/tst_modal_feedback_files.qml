@@ -206,6 +206,23 @@ HarnessTestCase {
         verify(Harness.pixelColor(main.contentItem, inside.x, inside.y) !== "#ff0b0c0f", "the page shows inside")
     }
 
+    // The welcome slide's logo is the program's mark as the sidebar draws it
+    // (its light-blue route) beside the light name, not a blur.
+    function test_surveyLogo() {
+        if (Harness.platform !== "xcb")
+            skip("pixels are read back only under a real renderer (Xvfb run)")
+        main.resizeAspectRatio = 1
+        const host = createTemporaryObject(survey, main.contentItem)
+        const logo = findChild(host, "logo")
+        verify(logo)
+        tryCompare(logo, "status", Image.Ready)
+        waitForRendering(logo)
+        const at = logo.mapToItem(main.contentItem, 0, 0)
+        const count = colour => Harness.countColor(main.contentItem, at.x, at.y, logo.width, logo.height, colour, 40)
+        verify(count("#4FC3F7") > 20, "the mark's route: " + count("#4FC3F7"))
+        verify(count("#EBECED") > 60, "the name: " + count("#EBECED"))
+    }
+
     // The removed region's flag in grey: red, green and blue equal.
     function test_greyFlag() {
         if (Harness.platform !== "xcb")

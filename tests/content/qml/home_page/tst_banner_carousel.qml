@@ -319,6 +319,30 @@ HarnessTestCase {
         compare(main.bannerCarouselVisible, false)
     }
 
+    // The built-in start banner at the widths the home page gives it in the
+    // two windows: its picture covers the whole box and its text stays clear
+    // of the control bar.
+    function test_gettingStartedFillsItsBox_data() {
+        return [{ tag: "large window", factor: 1, width: 628 }, { tag: "small window", factor: 0.75, width: 458 }]
+    }
+
+    function test_gettingStartedFillsItsBox(data) {
+        main.resizeAspectRatio = data.factor
+        const carousel = makeCarousel("[]")
+        carousel.width = data.width
+        compare(keys(carousel), ["getting_started"])
+        const image = child(carousel, "bannerImage")
+        tryCompare(image, "status", Image.Ready)
+        verify(image.height >= carousel.swipeView.height, image.height + " < " + carousel.swipeView.height)
+        const intro = child(carousel, "bannerIntro")
+        verify(intro.visible)
+        verify(intro.text.indexOf("Learn how to set up a game.") >= 0, intro.text)
+        const bottom = intro.mapToItem(carousel.swipeView, 0, intro.height).y
+        verify(bottom <= carousel.swipeView.height - child(carousel, "controlBar").height, "text under the bar: " + bottom)
+        verify(intro.mapToItem(carousel.swipeView, intro.width, 0).x <= carousel.swipeView.width, "text overflows")
+        screenshot(carousel, "getting-started")
+    }
+
     function test_factors_data() {
         return [{ tag: "1", factor: 1, bar: 72 }, { tag: "0.75", factor: 0.75, bar: 62 }]
     }

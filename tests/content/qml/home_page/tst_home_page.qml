@@ -596,13 +596,49 @@ HarnessTestCase {
                 compare(texts, ["23 ms", "31 ms", "4 ms", "0 %"])
             }
             if (data.rating) {
-                const faces = ["badFace", "regularFace", "greatFace"].map(name => String(child(card, name).source))
-                faces.forEach((source, i) => compare(source.endsWith(i + 1 === data.chosen ? "_selected.png" : "_gray.png"),
-                                                     true, source))
+                const faces = ["badFace", "regularFace", "greatFace"].map(name => child(card, name))
+                faces.forEach((face, i) => compare(String(face.source).endsWith(i + 1 === data.chosen ? "_selected.png"
+                                                                                                     : "_gray.png"),
+                                                   true, String(face.source)))
+                // What is drawn: the chosen face in colour, the others grey.
+                if (Harness.platform === "xcb") {
+                    faces.forEach((face, i) => {
+                        tryCompare(face, "status", Image.Ready)
+                        const at = face.mapToItem(null, 0, 0)
+                        const yellow = Harness.countColor(card, at.x, at.y, face.width, face.height, "#FFCC33", 24)
+                        const grey = Harness.countColor(card, at.x, at.y, face.width, face.height, "#5C626C", 12)
+                        if (i + 1 === data.chosen) {
+                            verify(yellow > 150, face.objectName + " in colour: " + yellow)
+                            compare(grey, 0, face.objectName)
+                        } else {
+                            compare(yellow, 0, face.objectName)
+                            verify(grey > 150, face.objectName + " in grey: " + grey)
+                        }
+                    })
+                }
             }
             screenshot(card, "session-" + data.tag.replace(/[ ,]+/g, "-"))
             card.destroy()
             wait(0)
+        }
+    }
+
+    // The three ratings read from their faces, not only from their place: the
+    // coloured pictures differ from each other in their eyes and mouths, and
+    // each grey one is not its coloured one.
+    function test_ratingFacesDiffer() {
+        const base = ":/qt/qml/corvane/content/assets/images/icons/"
+        const moods = ["bad", "regular", "great"]
+        for (let i = 0; i < moods.length; ++i) {
+            const picture = Harness.pictureFile(base + moods[i] + "_selected.png")
+            compare([picture.png, picture.width, picture.height], [true, 28, 28], moods[i])
+            for (let j = i + 1; j < moods.length; ++j) {
+                const difference = Harness.pictureDifference(base + moods[i] + "_selected.png",
+                                                             base + moods[j] + "_selected.png")
+                verify(difference.count > 40, moods[i] + " and " + moods[j] + " differ: " + difference.count)
+            }
+            const grey = Harness.pictureDifference(base + moods[i] + "_selected.png", base + moods[i] + "_gray.png")
+            verify(grey.count > 300, moods[i] + " in colour and grey: " + grey.count)
         }
     }
 
