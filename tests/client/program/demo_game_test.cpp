@@ -224,6 +224,15 @@ private slots:
             QVERIFY(routes->getRouteName(row).startsWith("standin-"));
             QVERIFY(routes->data(routes->index(row, 0), RoutesDetailsModel::Established).toBool());
         }
+        // The routes carry the game's bytes both ways.
+        const auto carried = [routes](int column) {
+            quint64 sum = 0;
+            for (int row = 0; row < routes->rowCount(); ++row) {
+                sum += routes->data(routes->index(row, column)).toULongLong();
+            }
+            return sum;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(carried(4) > 1000 && carried(5) > 1000, 10000);
         // The chart's series: samples once the warm-up is over.
         QTRY_VERIFY_WITH_TIMEOUT(sample_count(*routes, 0) > 0, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(details_->lastPing() > 0, 10000);
