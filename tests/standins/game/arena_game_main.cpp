@@ -71,7 +71,7 @@ public:
     }
 
     void step(Clock::time_point now) {
-        if (udp_ < 0) open_udp(now);
+        if (udp_ < 0 && now >= udp_retry_) open_udp(now);
         if (tcp_ < 0 && now >= tcp_retry_) open_tcp(now);
         if (udp_ >= 0 && now >= next_tick_) send_tick(now);
         if (udp_ >= 0 && now - last_snapshot_ > 5s) close_udp("no snapshot for 5 s");
@@ -110,7 +110,10 @@ private:
     void open_udp(Clock::time_point now) {
         udp_ = ::socket(server_.ss_family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (udp_ < 0 || ::connect(udp_, reinterpret_cast<const sockaddr*>(&server_), size_) != 0) {
-            close_udp(std::string("cannot open: ") + std::strerror(errno));
+            say(std::string("udp flow cannot open: ") + std::strerror(errno));
+            if (udp_ >= 0) ::close(udp_);
+            udp_ = -1;
+            udp_retry_ = now + 1s;
             return;
         }
         ++udp_flows_;
@@ -229,7 +232,7 @@ private:
 
     int udp_ = -1;
     int udp_flows_ = 0;
-    Clock::time_point next_tick_{}, last_snapshot_{};
+    Clock::time_point next_tick_{}, last_snapshot_{}, udp_retry_{};
 
     int tcp_ = -1;
     bool connected_ = false;
