@@ -87,9 +87,8 @@ private:
 };
 
 // The application object's handle on the apps model: it owns the model and
-// passes the calls on.
-// The model as the application object's service. Whether an app is enabled
-// is the model's: the connections page picks its view by it.
+// passes the calls on. Whether an app is enabled is the model's too: the
+// connections page picks its view by it.
 class AppsModelHolder final : public AppsModelService {
     Q_OBJECT
 public:
