@@ -184,7 +184,9 @@ public:
     void saveConnectionStartedEvents();
     // Posted by the core library's bridge-socket callbacks; `key` is the
     // core socket's identity (the startup copy carries no socket).
-    void onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& info, const libcorvane::BridgePoolSocket* key);
+    // `library`: the core socket, for the route views' byte counters (not kept alive).
+    void onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& info, const libcorvane::BridgePoolSocket* key,
+                         std::weak_ptr<libcorvane::BridgePoolSocket> library = {});
     void onSocketRttMeasured(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt);
     void onSocketClosed(const libcorvane::BridgePoolSocket* key);
 

@@ -40,12 +40,14 @@ void on_socket_created(const libcorvane::BridgePoolSocketStartupInfo* info) {
     if (app == nullptr || info == nullptr) {
         return;
     }
-    // A copy without the socket itself: the record keeps only its identity.
+    // A copy that does not keep the socket alive: the record keeps its
+    // identity, and a weak reference for its byte counters.
     libcorvane::BridgePoolSocketStartupInfo copy = *info;
     const auto* key = info->socket.get();
+    std::weak_ptr<libcorvane::BridgePoolSocket> library = info->socket;
     copy.socket.reset();
-    CorvaneApp::postToMainThread(app, [app, copy, key] {
-        app->onSocketCreated(copy, key);
+    CorvaneApp::postToMainThread(app, [app, copy, key, library] {
+        app->onSocketCreated(copy, key, library);
     });
 }
 
@@ -288,9 +290,11 @@ void CorvaneApp::loadConnectionStartedEvents() {
 }
 
 void CorvaneApp::onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& info,
-                                     const libcorvane::BridgePoolSocket* key) {
+                                     const libcorvane::BridgePoolSocket* key,
+                                     std::weak_ptr<libcorvane::BridgePoolSocket> library) {
     auto socket = std::make_shared<Socket>(info);
     socket->key = key;
+    socket->socket = std::move(library);
     socket->samples = services_->createRttSamples(this, 2, true);
     sockets_[key] = socket;
     emit socket_created(socket);

@@ -87,13 +87,17 @@ private:
 };
 
 // The application object's handle on the apps model: it owns the model and
-// passes the calls on.
+// passes the calls on. Whether an app is enabled is the model's too: the
+// connections page picks its view by it.
 class AppsModelHolder final : public AppsModelService {
     Q_OBJECT
 public:
-    explicit AppsModelHolder(QObject* parent) : AppsModelService(parent), model_(new AppsModel(this)) {}
+    explicit AppsModelHolder(QObject* parent) : AppsModelService(parent), model_(new AppsModel(this)) {
+        connect(model_, &AppsModel::hasEnabledAppsChanged, this, &AppsModelService::hasEnabledAppsChanged);
+    }
     void setApps(AppsRegistry* registry) override { model_->setApps(registry); }
     void onAppEnabledChanged(App* app) override { model_->onAppEnabledChanged(app); }
+    bool hasEnabledApps() const override { return model_->hasEnabledApps(); }
     AppsModel* model() const { return model_; }
 
 private:

@@ -163,6 +163,33 @@ private slots:
         QCOMPARE(model->hasEnabledApps(), false);
     }
 
+    // The service the application object gets from the program's factory:
+    // what the connections page and AppController read through it follows
+    // the model, value and edges.
+    void theProgramsServiceReportsTheModelsEnabledApps() {
+        fixture->load({{1, "A"}, {2, "B", "Game", "", true}});
+        AppsModelHolder holder(nullptr);
+        AppsModelService& service = holder;
+        for (const auto& entry : fixture->registry->apps) {
+            App* app = entry.second;
+            connect(app, &App::enabled, &holder, [&holder, app] { holder.onAppEnabledChanged(app); });
+            connect(app, &App::disabled, &holder, [&holder, app] { holder.onAppEnabledChanged(app); });
+        }
+        QSignalSpy edges(&service, &AppsModelService::hasEnabledAppsChanged);
+        QVERIFY(!service.hasEnabledApps());
+        service.setApps(fixture->registry.get());
+        QVERIFY(service.hasEnabledApps());
+        fixture->app(2)->disable();
+        QVERIFY(!service.hasEnabledApps());
+        fixture->app(1)->enable();
+        QVERIFY(service.hasEnabledApps());
+        QCOMPARE(edges.count(), 3);
+        QCOMPARE(edges.at(0).at(0).toBool(), true);
+        QCOMPARE(edges.at(1).at(0).toBool(), false);
+        QCOMPARE(edges.at(2).at(0).toBool(), true);
+        QCOMPARE(holder.model()->rowCount(), 2);
+    }
+
     void filterSortAndIndexTable_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("category");

@@ -6,9 +6,14 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/program_options.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/standins/relay/echo_servers.h"
 #include "tests/standins/relay/relay.h"
@@ -26,6 +31,7 @@ int main(int argc, char** argv) {
     FaultKnobs faults;
     int status = 2;
     long delay_ms = 0, run_for_ms = 0;
+    std::vector<std::string> allowed_networks;
 
     po::options_description options("corvane-relay-standin options");
     options.add_options()
@@ -53,6 +59,9 @@ int main(int argc, char** argv) {
          "downstream payload per packet when UDP sockets are used")
         ("seed", po::value(&config.seed)->default_value(1), "seed of the fault knobs' randomness")
         ("echo", "also run TCP and UDP echo servers")
+        ("allow-destination", po::value(&allowed_networks),
+         "an IPv4 network (a.b.c.d/n) the final-server side may connect to besides loopback; "
+         "only for a namespace of its own, as the demo's (repeatable)")
         ("run-for-ms", po::value(&run_for_ms)->default_value(0), "stop after this long (0: until a signal)")
         ("verbose,v", "log to standard error");
 
@@ -98,6 +107,28 @@ int main(int argc, char** argv) {
             b.udp_port = static_cast<std::uint16_t>(base_port + 2 * k + 1);
         }
         b.faults = faults;
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> networks;  // address, mask
+    for (const auto& text : allowed_networks) {
+        const auto slash = text.find('/');
+        boost::system::error_code bad;
+        const auto network = boost::asio::ip::make_address_v4(text.substr(0, slash), bad);
+        const int bits = slash == std::string::npos ? -1 : std::atoi(text.c_str() + slash + 1);
+        if (bad || bits < 8 || bits > 32) {
+            std::cerr << "corvane-relay-standin: --allow-destination needs an IPv4 network a.b.c.d/n (n 8 to 32)\n";
+            return 2;
+        }
+        const std::uint32_t mask = bits == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> bits);
+        networks.emplace_back(network.to_uint() & mask, mask);
+    }
+    if (!networks.empty()) {
+        config.allow_destination = [networks](const boost::asio::ip::address& a) {
+            if (a.is_loopback()) return true;
+            if (!a.is_v4()) return false;
+            const std::uint32_t value = a.to_v4().to_uint();
+            return std::any_of(networks.begin(), networks.end(),
+                               [value](const auto& n) { return (value & n.second) == n.first; });
+        };
     }
     if (vm.count("verbose")) {
         config.log = [](const std::string& line) { std::cerr << line << '\n'; };

@@ -44,7 +44,8 @@
 // each to every bridge, all different), for both games (the first also
 // offering the automatic choice by continent), and a third game,
 // "Stand-in Arena", with regions on two continents and three community
-// servers on loopback, and a fourth game, "Stand-in Ping Arena", whose
+// servers on loopback, whose process rule takes the flows of the demo's
+// stand-in game (arena.exe), and a fourth game, "Stand-in Ping Arena", whose
 // game servers (all in Berlin) the game ping check measures on loopback:
 // two over ICMP (which the system answers itself), one over TCP (this
 // stand-in's own port) and one over UDP to a port where nothing listens
@@ -245,9 +246,10 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
             app->set_proxy_rules("default { tcp_bridges: 1; udp_bridges: 1; semi_auto_fs: true; }");
         }
         if (id == 3) {
-            // A game with two routes a connection: its final servers get estimates.
+            // A game with two routes a connection: its final servers get
+            // estimates. Its process is the demo's stand-in game.
             app->set_category("Game");
-            app->set_proxy_rules("default { tcp_bridges: 2; udp_bridges: 2; }");
+            app->set_proxy_rules("default { tcp_bridges: 2; udp_bridges: 2; }\nproxify { file: arena.exe; }");
             add_region(app, 31, "Europe West", proto::CONTINENT_EUROPE, {10, 11, 12, 14});
             add_region(app, 32, "Europe East", proto::CONTINENT_EUROPE, {13});
             add_region(app, 33, "US East", proto::CONTINENT_NORTH_AMERICA, {15});

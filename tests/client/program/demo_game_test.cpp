@@ -1,0 +1,443 @@
+// The demo's main road, as scripts/run sets it up and a user walks it: the
+// process in a private network namespace (and user namespace when not
+// root), the NetFilter driver's device entry in its data directory, the
+// stand-in game's server behind a veth link, the relay stand-in allowed to
+// reach it and the web-service stand-in with the demo account and the full
+// catalogue. The application object is the program's, with the program's
+// services over the shared core library; the controllers and models are
+// the ones the pages use. Signed in, "Stand-in Arena" gets its routes
+// applied and the stand-in game plays: the connections page's model lists
+// the game's connections live (route, server, growing bytes, the details'
+// ping series), the rating is asked for once the session has run long
+// enough, and when the game stops its connections close and the home
+// page's last session is the game's.
+
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "client/app/corvane_app.h"
+#include "client/app/error_interface.h"
+#include "client/app/log_setup.h"
+#include "client/apps/app.h"
+#include "client/apps/apps_registry.h"
+#include "client/controllers/app_controller.h"
+#include "client/controllers/game_page_controller.h"
+#include "client/controllers/login_controller.h"
+#include "client/controllers/network_map_controller.h"
+#include "client/divert/netfilter_driver_setup.h"
+#include "client/models/connection_details.h"
+#include "client/models/connections_model.h"
+#include "client/models/last_session_data.h"
+#include "client/platform/model/system_model.h"
+#include "client/program/program_services.h"
+#include "client/program/qml_engine_setup.h"
+#include "client/routes/rtt_samples.h"
+#include "tests/client/app/app_services_double.h"
+#include "tests/netns/netns_harness.h"
+#include "tests/netns/private_netns.h"
+#include "tests/standins/webservice/standin_server_process.h"
+
+using namespace corvane;
+using namespace app_test;
+using corvane::standins::StandinProcess;
+
+namespace {
+
+constexpr int kArena = 3;  // "Stand-in Arena" of the full catalogue
+constexpr int kEuropeWest = 31;
+const QString kArenaName = QStringLiteral("Stand-in Arena");
+
+// The first line of `process` that starts with `word`; empty after 10 s.
+QString await_line(StandinProcess& process, const QString& word, QStringList* seen = nullptr) {
+    do {
+        while (process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            if (seen != nullptr) *seen << line;
+            if (line.startsWith(word)) return line;
+        }
+    } while (process.waitForReadyRead(10000));
+    return {};
+}
+
+// The top-level row of an app in the connections model; invalid when none.
+QModelIndex group_of(const ConnectionsModel& model, int app_id) {
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        if (model.data(index, ConnectionsModel::AppId).toInt() == app_id) return index;
+    }
+    return {};
+}
+
+// The group's row and its child rows, in one column.
+QModelIndexList rows_of(const ConnectionsModel& model, const QModelIndex& group, int column) {
+    QModelIndexList rows{model.index(group.row(), column)};
+    for (int child = 0; child < model.rowCount(group); ++child) rows << model.index(child, column, group);
+    return rows;
+}
+
+// Bytes (the first number of a byte column's [total, per second]).
+quint64 bytes_in(const QModelIndex& index) {
+    return index.data().toList().value(0).toULongLong();
+}
+
+int sample_count(const RoutesDetailsModel& routes, int row) {
+    auto* generator = qobject_cast<RTT_SamplesGenerator*>(routes.getSamplesGenerator(row));
+    int count = 0;
+    if (generator != nullptr) {
+        generator->samples.forEachSample([&count](const RTT_Sample&) {
+            ++count;
+            return true;
+        });
+    }
+    return count;
+}
+
+}  // namespace
+
+class DemoGameTest : public QObject {
+    Q_OBJECT
+public:
+    DemoGameTest(QString skip, DiskStorage& storage, std::shared_ptr<LogRecorder> log)
+        : skip_(std::move(skip)), storage_(storage), log_(std::move(log)) {}
+
+private slots:
+    void initTestCase() {
+        if (!skip_.isEmpty()) QSKIP(qPrintable(skip_));
+        app()->init(&storage_);
+        QTRY_VERIFY_WITH_TIMEOUT(app()->coreStarted(), 30000);
+        // What the program's start-up makes for the pages (load_qml_root).
+        connections_ = new ConnectionsModel(app());
+        network_map_ = new NetworkMapController;
+        app_controller_ = new AppController(app());
+        login_ = create_login_controller(app());
+        auto options = GamePageController::defaultOptions();
+        options.ipv6TestHost = QStringLiteral("::1");
+        game_page_ = new GamePageController(app(), options);
+        // What the sign-in page does once the service accepts the user, and
+        // the loading screen once the network map is done.
+        connect(login_, &LoginController::loginSuccessful, app(), [](QSharedPointer<InitialData> data) {
+            NetworkMapController::instance()->startNetworkMap(true, data);
+        });
+        connect(network_map_, &NetworkMapController::networkMapCompleted, app_controller_, [this] {
+            if (storage_.activate_when_start.value().toBool()) app_controller_->startProxy();
+        });
+    }
+
+    void cleanupTestCase() {
+        stopGame();
+        delete game_;
+        delete game_page_;
+        delete login_;
+        delete app_controller_;
+        delete connections_;
+        delete network_map_;
+    }
+
+    // The demo account signs in, the network map is built over the relay
+    // stand-ins and, as "optimize on start" is on where a driver exists,
+    // the proxy runs on the NetFilter driver model.
+    void signsInAndOptimizesOnStart() {
+        QVERIFY(login_->startLogin(QStringLiteral("demo@corvane.test"), QStringLiteral("corvane-demo"), false));
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(app_controller_->proxyRunning(), 30000);
+        QVERIFY(log_->contains("[Proxy] NetFilter driver model installed: queues 7430 and 7431, log group 7430"));
+    }
+
+    // "Apply routes" on the arena's game page with its Europe West region:
+    // the app is enabled, so the connections page leaves its empty state
+    // for the waiting one while no game plays.
+    void applyingRoutesEnablesTheArena() {
+        QSignalSpy enabled(app_controller_, &AppController::hasEnabledAppsChanged);
+        QVERIFY(!app_controller_->hasEnabledApps());
+        game_page_->setAppId(kArena);
+        game_page_->setAutomaticFs(true);
+        game_page_->setAutoFsRegion(kEuropeWest);
+        QVERIFY(game_page_->applyRoutes());
+        QVERIFY(game_page_->appEnabled());
+        QVERIFY(app_controller_->hasEnabledApps());
+        QCOMPARE(enabled.size(), 1);
+        QVERIFY(connections_->connectionsModelEmpty());
+    }
+
+    // Within 10 s of the game's start the page has the arena's group with
+    // its UDP and TCP connections to the game server, carried through a
+    // final server of Europe West; their bytes grow both ways.
+    void theGamesConnectionsAreListedLive() {
+        game_ = new StandinProcess;
+        QVERIFY(game_->start(QStringLiteral(CORVANE_ARENA_GAME), {}));
+        QTRY_VERIFY_WITH_TIMEOUT(!connections_->connectionsModelEmpty(), 10000);
+        QModelIndex group = group_of(*connections_, kArena);
+        QVERIFY(group.isValid());
+        QCOMPARE(group.data(ConnectionsModel::GameName).toString(), kArenaName);
+        QCOMPARE(group.data(ConnectionsModel::AppIcon).toString(), QStringLiteral("image://appicon/3"));
+        QTRY_COMPARE_WITH_TIMEOUT(connections_->rowCount(group), 1, 10000);  // two connections: one a child row
+
+        std::set<QString> protocols;
+        const std::set<QString> europe_west{"fs-10", "Paris 1", "Amsterdam 1", "London 1"};
+        for (const QModelIndex& row : rows_of(*connections_, group, 3)) protocols.insert(row.data().toString());
+        QCOMPARE(protocols, (std::set<QString>{"TCP", "UDP"}));
+        for (const QModelIndex& row : rows_of(*connections_, group, 1)) {
+            QVERIFY2(europe_west.count(row.data().toString()) == 1, qPrintable(row.data().toString()));
+        }
+        for (const QModelIndex& row : rows_of(*connections_, group, 2)) {
+            QVERIFY2(row.data().toString().endsWith("192.168.77.2:27960"), qPrintable(row.data().toString()));
+        }
+        // The UDP ticks run at 30 a second: the current (busiest) row grows
+        // at every statistics tick.
+        const quint64 sent = bytes_in(connections_->index(group.row(), 4));
+        const quint64 received = bytes_in(connections_->index(group.row(), 5));
+        QTRY_VERIFY_WITH_TIMEOUT(bytes_in(connections_->index(group.row(), 4)) > sent + 3000, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(bytes_in(connections_->index(group.row(), 5)) > received + 3000, 10000);
+        current_id_ = group.data(ConnectionsModel::Id).toULongLong();
+        const auto current = app()->findConnection(static_cast<std::int32_t>(current_id_));
+        QVERIFY(current != nullptr);
+        QVERIFY(log_->contains("Created the first bridge for process " + std::to_string(game_->processId()) +
+                               " (Stand-in Arena) at FS #" + std::to_string(current->fs_id)));
+    }
+
+    // The details page of the busiest connection: the bridge that carries
+    // it, the game server, and its routes with their ping series.
+    void theDetailsShowRoutesAndTheirPings() {
+        details_ = new ConnectionDetails(app());
+        details_->setConnectionId(static_cast<int>(current_id_));
+        QTRY_VERIFY_WITH_TIMEOUT(!details_->corvaneServer().isEmpty(), 5000);
+        QVERIFY2(details_->gameServer().contains("192.168.77.2"), qPrintable(details_->gameServer()));
+        QCOMPARE(details_->port(), 27960);
+        QVERIFY(details_->bytesSent() > 0);
+        RoutesDetailsModel* routes = details_->routes();
+        QTRY_VERIFY_WITH_TIMEOUT(routes->rowCount() >= 1, 10000);
+        for (int row = 0; row < routes->rowCount(); ++row) {
+            QVERIFY(routes->isRouteActive(row));
+            QVERIFY(routes->getRouteName(row).startsWith("standin-"));
+            QVERIFY(routes->data(routes->index(row, 0), RoutesDetailsModel::Established).toBool());
+        }
+        // The routes carry the game's bytes both ways.
+        const auto carried = [routes](int column) {
+            quint64 sum = 0;
+            for (int row = 0; row < routes->rowCount(); ++row) {
+                sum += routes->data(routes->index(row, column)).toULongLong();
+            }
+            return sum;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(carried(4) > 1000 && carried(5) > 1000, 10000);
+        // The chart's series: samples once the warm-up is over.
+        QTRY_VERIFY_WITH_TIMEOUT(sample_count(*routes, 0) > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(details_->lastPing() > 0, 10000);
+    }
+
+    // The rating is asked for once the arena's session has been optimized
+    // for 180 s, and only once: not before, not again at the next check.
+    void theRatingIsAskedForAfterThreeMinutes() {
+        QSignalSpy asked(ErrorInterface::instance(), &ErrorInterface::displayCsat);
+        QVERIFY(!app_controller_->dontShowCsat());
+        QTest::qWait(3500);  // one check of the model's (every 3 s)
+        QCOMPARE(asked.size(), 0);
+        App* arena = app()->appsRegistry()->find_app(kArena);
+        QVERIFY(arena != nullptr && arena->session_active());
+        arena->set_clock([] { return std::chrono::steady_clock::now() + std::chrono::seconds(181); });
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+        const auto connection = app()->findConnection(static_cast<std::int32_t>(current_id_));
+        QVERIFY(connection != nullptr);
+        rated_id_ = asked.first().at(0).toString();
+        QCOMPARE(rated_id_, connection->id);
+        QCOMPARE(asked.first().at(1).toString(), kArenaName);
+        QCOMPARE(asked.first().at(2).toString(), QStringLiteral("image://appicon/3"));
+        QTest::qWait(3500);
+        QCOMPARE(asked.size(), 1);
+    }
+
+    // The game stops: its connections close (the page waits again, as the
+    // arena stays enabled), the details keep their last figures with their
+    // routes lost, and once the session has ended the home page's last
+    // session is the arena's.
+    void whenTheGameStopsTheSessionIsTheLastOne() {
+        auto* last = qobject_cast<LastSessionData*>(app()->lastSessionData());
+        QVERIFY(last != nullptr);
+        QVERIFY(!last->available());
+        stopGame();
+        QVERIFY(game_->waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(connections_->connectionsModelEmpty(), 15000);
+        QVERIFY(app_controller_->hasEnabledApps());
+        QVERIFY(app()->connections().empty());
+        QTRY_VERIFY_WITH_TIMEOUT(!details_->routes()->isRouteActive(0), 15000);
+        QVERIFY(!details_->routes()->data(details_->routes()->index(0, 1), RoutesDetailsModel::Established).toBool());
+        QVERIFY(details_->bytesReceived() > 0);
+
+        // The session pauses with the last connection and ends 20 s later.
+        QTRY_VERIFY_WITH_TIMEOUT(last->available(), 40000);
+        QCOMPARE(last->appName(), kArenaName);
+        QCOMPARE(last->appIcon(), QStringLiteral("image://appicon/3"));
+        QVERIFY(last->isGame());
+        QCOMPARE(last->connectionId(), rated_id_);
+        QVERIFY2(last->duration().startsWith("03:"), qPrintable(last->duration()));
+        QVERIFY(last->minPing() > 0);
+        QVERIFY(last->maxPing() >= last->minPing());
+        QVERIFY(last->avgPing() >= last->minPing() && last->avgPing() <= last->maxPing());
+        const QString saved = storage_.last_session_data.value().toString();
+        QVERIFY2(saved.contains("\"appId\":3"), qPrintable(saved));
+    }
+
+private:
+    static CorvaneApp* app() { return CorvaneApp::instance(); }
+
+    // The game ends as a game closed by its player does.
+    void stopGame() {
+        if (game_ != nullptr && game_->processId() > 0) ::kill(static_cast<pid_t>(game_->processId()), SIGTERM);
+    }
+
+    QString skip_;
+    DiskStorage& storage_;
+    std::shared_ptr<LogRecorder> log_;
+    ConnectionsModel* connections_ = nullptr;
+    NetworkMapController* network_map_ = nullptr;
+    AppController* app_controller_ = nullptr;
+    LoginController* login_ = nullptr;
+    GamePageController* game_page_ = nullptr;
+    ConnectionDetails* details_ = nullptr;
+    StandinProcess* game_ = nullptr;
+    quint64 current_id_ = 0;
+    QString rated_id_;
+};
+
+namespace {
+
+// The stand-ins as scripts/run starts them in its namespace; false with the
+// reason in `failure`.
+struct Standins {
+    StandinProcess game_server;
+    StandinProcess relay;
+    StandinProcess service;
+    std::optional<corvane::standins::StandinServerAddress> address;
+    QString failure;
+
+    bool start(const QString& content_dir) {
+        QStringList seen;
+        if (!game_server.start(QStringLiteral(CORVANE_ARENA_SERVER), {QStringLiteral("--own-netns")}) ||
+            await_line(game_server, QStringLiteral("ready"), &seen).isEmpty()) {
+            failure = "the game server did not start: " + seen.join(' ');
+            return false;
+        }
+        if (!relay.start(QStringLiteral(CORVANE_RELAY_STANDIN),
+                         {"--bridges", "3", "--distinct-ipv4", "--echo", "--delay-ms", "20",
+                          "--allow-destination", "192.168.77.0/24"})) {
+            failure = "the relay stand-in did not start";
+            return false;
+        }
+        QStringList bridges;
+        for (QString line; !(line = await_line(relay, QString(), &seen)).isEmpty() && line != "ready";) {
+            if (!line.startsWith("bridge ")) continue;
+            QMap<QString, QString> fields;
+            for (const QString& field : line.split(' ').mid(1)) fields[field.section('=', 0, 0)] = field.section('=', 1);
+            bridges << QStringLiteral("bridge=%1,%2,%3,%4")
+                           .arg(fields["id"], fields["ipv4"], fields["tcp"], fields["udp"]);
+        }
+        if (bridges.size() != 3) {
+            failure = "the relay stand-in did not list its bridges: " + seen.join(' ');
+            return false;
+        }
+        // The web service as scripts/run starts it: the demo accounts, the
+        // full catalogue, the client's events acknowledged, its remote
+        // configuration, statistics and messages.
+        QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), QStringLiteral("accounts=" CORVANE_DEMO_ACCOUNTS),
+                              QStringLiteral("catalogue=full")};
+        arguments << bridges;
+        for (const char* path : {CORVANE_ANALYTICS_BATCH_PATH, CORVANE_MESSAGES_RECEIVED_PATH,
+                                 CORVANE_MESSAGES_SHOWN_PATH}) {
+            const QString folder = QString::fromLatin1(path).section('/', 0, -2) + '/';
+            if (!arguments.contains("events=" + folder)) arguments << "events=" + folder;
+        }
+        std::ofstream(QDir(content_dir).filePath("messages.json").toStdString()) << R"({"data":[]})";
+        arguments << QStringLiteral("content=%1,%2").arg(CORVANE_REMOTE_CONFIG_PATH, CORVANE_DEMO_CONTENT "/remote-config.json")
+                  << QStringLiteral("content=%1,%2").arg(CORVANE_STATS_PATH, CORVANE_DEMO_CONTENT "/stats.json")
+                  << QStringLiteral("content=%1,%2").arg(CORVANE_MESSAGES_FETCH_PATH,
+                                                         QDir(content_dir).filePath("messages.json"));
+        address = corvane::standins::start_trusted_standin_server(
+            service, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER), arguments);
+        if (!address) {
+            failure = "the web-service stand-in did not start";
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A namespace of the process's own, before any thread: what the test
+    // adds to it (firewall chains, the link) goes with it.
+    corvane_test::PrivateNetns netns;
+    QString skip;
+    if (!netns.entered()) {
+        skip = QString::fromStdString("no private namespace: " + netns.why());
+    } else if (!corvane_test::have_tool("ip") || !corvane_test::have_tool("iptables") ||
+               !corvane_test::have_tool("ip6tables")) {
+        skip = QStringLiteral("needs ip, iptables and ip6tables");
+    }
+    auto log = LogRecorder::install();
+    QTemporaryDir data;
+    Standins standins;
+    if (skip.isEmpty() && !standins.start(data.path())) {
+        std::fprintf(stderr, "%s\n", qPrintable(standins.failure));
+        return 1;
+    }
+    // The client's data directory, with the driver's device entry that
+    // scripts/run writes in its namespace; the model goes in place at
+    // start-up, as in main.
+    SystemModel::set_root(QDir(data.path()).filePath("system").toStdString());
+    std::optional<NetFilterDriverSetup> netfilter;
+    if (skip.isEmpty()) {
+        const auto entry = NetFilterDriverSetup::default_device_entry();
+        std::filesystem::create_directories(entry.parent_path());
+        std::ofstream(entry) << "# the test's namespace\n";
+    }
+    const std::string ws = "--ws=localhost:" + (standins.address ? standins.address->port.toStdString() : "1");
+    const std::string events = "--eventservice=localhost:" + (standins.address ? standins.address->port.toStdString() : "1");
+    auto cli = parse_command_line({"--skip-update", "--logging", "--dont-ignore-19216800", ws.c_str(), events.c_str()});
+    int result = 0;
+    {
+        CorvaneApp app(argc, argv, *cli);
+        CorvaneApp::set_instance(&app);
+        install_library_log_hooks();
+        if (skip.isEmpty()) {
+            netfilter.emplace();
+            if (!netfilter->start()) {
+                std::fprintf(stderr, "the NetFilter driver model was not installed\n");
+                return 1;
+            }
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.addCaCertificates(QSslCertificate::fromPath(standins.address->ca_file));
+            QSslConfiguration::setDefaultConfiguration(tls);
+        }
+        app.setServices(std::make_shared<ProgramServices>());
+        // A demo data directory as scripts/run makes it: every continent measured.
+        TempStorage store;
+        store.storage.smart_optimization2.set_value(false);
+        DemoGameTest test(skip, store.storage, log);
+        result = QTest::qExec(&test, argc, argv);
+        // The proxy goes before the driver model, as at the program's end.
+        if (app.proxy()) app.stopProxy(false);
+        for (int i = 0; i < 100 && app.proxy(); ++i) QTest::qWait(100);
+        netfilter.reset();
+        if (result != 0) {
+            for (const auto& line : log->lines()) std::fprintf(stderr, "log: %s\n", line.c_str());
+        }
+        CorvaneApp::set_instance(nullptr);
+    }
+    return skip.isEmpty() ? corvane::standins::finish_standin_server(standins.service, result) : result;
+}
+
+#include "demo_game_test.moc"
