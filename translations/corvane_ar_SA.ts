@@ -63,16 +63,24 @@
         <translation>اختر من العمليات النشطة</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>اختر ملف ‎.exe أو اسحبه وأفلته هنا</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>إضافة إلى قائمة السماح</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>ليس برنامجًا</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>لا يمكن تشغيل %1، لذا لا يمكن إضافته إلى قائمة السماح.</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>اختر برنامجًا أو اسحبه وأفلته هنا</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>تعلّم كيفية إعداد لعبة.</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>الأسباب المحتملة:</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>عدم توفر صلاحيات المسؤول أثناء التثبيت</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>تثبيت غير سليم لبرنامج التشغيل، ويلزم إعادة تثبيته</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>تحديث حديث لـ Windows</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>برنامج التشغيل غير مدعوم</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>ما يمكنك تجربته:</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>شغّل Corvane كمسؤول وحاول مرة أخرى</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>أعِد تشغيل جهازك وحاول مرة أخرى</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>أزل تثبيت Corvane ثم ثبّته من جديد تثبيتًا نظيفًا</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>contact our support</source>
         <translation>التواصل مع الدعم</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>برنامج تشغيل الحزم غير مُعدّ: لا يحتوي مجلد بيانات Corvane على الإدخال system/devices/nfcorvan</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>يفتقر Corvane إلى صلاحية إدارة الشبكة (CAP_NET_ADMIN) اللازمة لإعداد برنامج التشغيل</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables أو هدف NFQUEUE الخاص به غير متاح</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>أنشئ الإدخال system/devices/nfcorvan في مجلد بيانات Corvane</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>شغّل Corvane بصلاحيات root في مساحة أسماء شبكة خاصة به، مثلًا باستخدام ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>شغّل Corvane مع --logging واقرأ أسطر NetFilter في client.log</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 GB total</source>
         <translation>الإجمالي %1 GB</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>تعذّر تنظيف الذاكرة</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>تعذّر تحرير أي ذاكرة على هذا النظام.</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>أعِد تشغيل الكمبيوتر لتطبيق التغييرات.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>إعادة التشغيل</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>بعد إعادة التشغيل، ستتمكن من تفعيل التراكب داخل اللعبة.</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>إعادة تشغيل الشبكة</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>ستتم إعادة تشغيل اتصالك بالإنترنت مؤقتًا لتطبيق هذه التغييرات.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>نعم، أعِد التشغيل</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Not recommended if...</source>
         <translation>لا يُنصح به إذا...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>توفير طاقة الشبكة</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>يؤدي هذا إلى إيقاف توفير الطاقة على محولات الشبكة في نموذج إعدادات Windows الخاص بـ Corvane. لن ينقطع اتصال الشبكة في هذا النظام.</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>نعم، أوقِفه</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>على Linux، تغيّر هذه التعديلات نموذج إعدادات Windows الخاص بـ Corvane، لا هذا النظام؛ أما أولويات العمليات وأرقام الذاكرة فهي حقيقية.</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Network error %1: %2</source>
         <translation>خطأ في الشبكة %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>تعمل ميزة Ethernet الموفرة للطاقة (EEE) على تقليل استهلاك الطاقة خلال فترات انخفاض نشاط البيانات، لكنها تؤثر في الأداء. ولتعطيل EEE الآن، يجب إعادة تشغيل محولات الشبكة وستنقطع اتصالات الإنترنت.</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>هل تريد تعطيل EEE وإعادة تشغيل محولات الشبكة الآن؟</translation>
     </message>
 </context>
 <context>

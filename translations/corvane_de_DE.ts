@@ -63,16 +63,24 @@
         <translation>Aus aktiven Prozessen wählen</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>Wähle eine .exe-Datei aus oder zieh sie hierher</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>Zur Zulassungsliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Kein Programm</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>%1 kann nicht ausgeführt werden und darf daher nicht auf die Zulassungsliste.</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>Programm auswählen oder per Drag &amp; Drop hierher ziehen</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>Erfahre, wie du ein Spiel einrichtest.</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
         <translation>Mögliche Ursachen:</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Fehlende Administratorrechte bei der Installation</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Fehlerhafte Treiberinstallation, Neuinstallation nötig</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>Kürzliches Windows-Update</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>Treiber nicht unterstützt</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>Was du versuchen kannst:</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>Corvane als Administrator ausführen und erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>PC neu starten und erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>Corvane deinstallieren und sauber neu installieren</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
     <message>
         <source>contact our support</source>
         <translation>unseren Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>Der Pakettreiber ist nicht eingerichtet: Im Datenordner von Corvane fehlt der Eintrag system/devices/nfcorvan</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>Corvane fehlt die Berechtigung zur Netzwerkverwaltung (CAP_NET_ADMIN), die zum Einrichten des Treibers nötig ist</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables oder sein NFQUEUE-Ziel ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>Lege den Eintrag system/devices/nfcorvan im Datenordner von Corvane an</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>Starte Corvane als root in einem eigenen Netzwerk-Namespace, zum Beispiel mit ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>Starte Corvane mit --logging und lies die NetFilter-Zeilen in client.log</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
     <message>
         <source>%1 GB total</source>
         <translation>%1 GB gesamt</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>Arbeitsspeicher konnte nicht bereinigt werden</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>Auf diesem System konnte kein Arbeitsspeicher freigegeben werden.</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
         <translation>Starte deinen Computer neu, um die Änderungen zu übernehmen.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>Nach dem Neustart kannst du das In-Game-Overlay aktivieren.</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>Netzwerkneustart</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>Deine Internetverbindung wird kurz neu gestartet, um diese Änderungen zu übernehmen.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>Ja, neu starten</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <message>
         <source>Not recommended if...</source>
         <translation>Nicht empfohlen, wenn …</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>Netzwerk-Energiesparen</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>Damit wird das Energiesparen der Netzwerkadapter im Windows-Einstellungsmodell von Corvane deaktiviert. Die Netzwerkverbindung dieses Systems wird nicht unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>Ja, deaktivieren</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>Unter Linux ändern diese Optimierungen das Windows-Einstellungsmodell von Corvane, nicht dieses System; Prozessprioritäten und Speicherwerte sind echt.</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <message>
         <source>Network error %1: %2</source>
         <translation>Netzwerkfehler %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>Energy Efficient Ethernet (EEE) senkt den Stromverbrauch bei geringer Datenaktivität, beeinträchtigt aber die Leistung. Um EEE jetzt zu deaktivieren, müssen die Netzwerkadapter neu gestartet und die Internetverbindungen unterbrochen werden.</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>EEE deaktivieren und Netzwerkadapter jetzt neu starten?</translation>
     </message>
 </context>
 <context>

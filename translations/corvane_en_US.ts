@@ -63,16 +63,24 @@
         <translation>Choose from active processes</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>Select an .exe file or drag &amp; drop it here</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>Add to allow list</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Not a program</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>%1 cannot be run, so it cannot go on the allow list.</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>Select a program or drag &amp; drop it here</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>Learn how to set up a game.</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Possible causes:</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Missing administrator privilege during installation</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Bad driver installation, needs reinstall</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>Recent Windows update</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>Driver not supported</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>What you can try:</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>Run Corvane as administrator and try again</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>Restart your PC and try again</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>Uninstall and do a clean Corvane installation</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>contact our support</source>
         <translation>contact our support</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables or its NFQUEUE target is not available</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>Run Corvane as root in a network namespace of its own, for example with ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>Start Corvane with --logging and read the NetFilter lines of client.log</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 GB total</source>
         <translation>%1 GB total</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>Memory could not be cleaned</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>No memory could be freed on this system.</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>Restart your computer to apply the changes.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>After restarting, you will be able to enable the in-game overlay.</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>Network restart</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>Your internet connection will be temporarily restarted to apply these changes.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>Yes, restart</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Not recommended if...</source>
         <translation>Not recommended if...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>Network power-saving</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>Yes, turn it off</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Network error %1: %2</source>
         <translation>Network error %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>Disable EEE and restart network adapters now?</translation>
     </message>
 </context>
 <context>

@@ -63,16 +63,24 @@
         <translation>Elige entre los procesos activos</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>Selecciona un archivo .exe o arrástralo y suéltalo aquí</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>Añadir a la lista de permitidos</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>No es un programa</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>%1 no se puede ejecutar, así que no puede añadirse a la lista de permitidos.</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>Selecciona un programa o arrástralo y suéltalo aquí</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>Aprende a configurar un juego.</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
         <translation>Posibles causas:</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Faltaron permisos de administrador durante la instalación</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Controlador mal instalado, hay que reinstalarlo</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>Actualización reciente de Windows</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>Controlador no compatible</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>Qué puedes probar:</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>Ejecuta Corvane como administrador y vuelve a intentarlo</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>Reinicia el PC y vuelve a intentarlo</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>Desinstala Corvane y haz una instalación limpia</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
     <message>
         <source>contact our support</source>
         <translation>contacta con nuestro soporte</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>El controlador de paquetes no está configurado: la carpeta de datos de Corvane no tiene la entrada system/devices/nfcorvan</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>Corvane no tiene la capacidad de administración de red (CAP_NET_ADMIN) que necesita para configurar el controlador</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables o su destino NFQUEUE no está disponible</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>Crea la entrada system/devices/nfcorvan en la carpeta de datos de Corvane</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>Ejecuta Corvane como root en un espacio de nombres de red propio, por ejemplo con ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>Inicia Corvane con --logging y lee las líneas de NetFilter de client.log</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
     <message>
         <source>%1 GB total</source>
         <translation>%1 GB en total</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>No se ha podido limpiar la memoria</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>No se ha podido liberar memoria en este sistema.</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
         <translation>Reinicia el ordenador para aplicar los cambios.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>Después de reiniciar, podrás activar la superposición en el juego.</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>Reinicio de red</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>Tu conexión a internet se reiniciará temporalmente para aplicar estos cambios.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>Sí, reiniciar</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
     <message>
         <source>Not recommended if...</source>
         <translation>No recomendado si...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>Ahorro de energía de red</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>Esto desactiva el ahorro de energía en los adaptadores de red del modelo de configuración de Windows de Corvane. La conexión de red de este sistema no se interrumpe.</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>Sí, desactivar</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>En Linux, estos ajustes cambian el modelo de configuración de Windows de Corvane, no este sistema; las prioridades de los procesos y las cifras de memoria son reales.</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
     <message>
         <source>Network error %1: %2</source>
         <translation>Error de red %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>Ethernet de bajo consumo (EEE) reduce el consumo de energía en periodos de poca actividad de datos, pero afecta al rendimiento. Para desactivar EEE ahora, hay que reiniciar los adaptadores de red y se interrumpirán las conexiones a internet.</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>¿Desactivar EEE y reiniciar los adaptadores de red ahora?</translation>
     </message>
 </context>
 <context>

@@ -63,16 +63,24 @@
         <translation>활성 프로세스에서 선택</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>.exe 파일을 선택하거나 여기로 끌어다 놓으세요</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>허용 목록에 추가</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>프로그램이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>%1은(는) 실행할 수 없어 허용 목록에 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>프로그램을 선택하거나 여기로 끌어다 놓으세요</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>게임 설정 방법을 알아보세요.</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>가능한 원인:</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>설치 중 관리자 권한 없음</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>드라이버 설치 오류, 재설치 필요</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>최근 Windows 업데이트</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>지원되지 않는 드라이버</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>시도해 볼 방법:</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>Corvane을 관리자 권한으로 실행한 후 다시 시도</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>PC를 다시 시작한 후 다시 시도</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>Corvane을 제거한 후 새로 설치</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>contact our support</source>
         <translation>지원팀에 문의하세요</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>패킷 드라이버가 설정되지 않았습니다: Corvane 데이터 폴더에 system/devices/nfcorvan 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>Corvane에 드라이버 설정에 필요한 네트워크 관리 권한(CAP_NET_ADMIN)이 없습니다</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables 또는 NFQUEUE 타깃을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>Corvane 데이터 폴더에 system/devices/nfcorvan 항목을 만드세요</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>Corvane을 전용 네트워크 네임스페이스에서 root로 실행하세요(예: ip netns exec 사용)</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>--logging 옵션으로 Corvane을 시작하고 client.log의 NetFilter 줄을 확인하세요</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 GB total</source>
         <translation>총 %1 GB</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>메모리를 정리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>이 시스템에서는 메모리를 확보하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <translation>변경 사항을 적용하려면 컴퓨터를 다시 시작하세요.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>다시 시작</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>다시 시작하면 인게임 오버레이를 켤 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>네트워크 다시 시작</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>변경 사항을 적용하기 위해 인터넷 연결이 잠시 다시 시작됩니다.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>예, 다시 시작</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     <message>
         <source>Not recommended if...</source>
         <translation>권장하지 않는 경우...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>네트워크 절전</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>Corvane의 Windows 설정 모델에 있는 네트워크 어댑터의 절전 기능을 끕니다. 이 시스템의 네트워크 연결은 끊기지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>예, 끄기</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>Linux에서는 이 조정이 이 시스템이 아닌 Corvane의 Windows 설정 모델을 변경합니다. 프로세스 우선순위와 메모리 수치는 실제 값입니다.</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     <message>
         <source>Network error %1: %2</source>
         <translation>네트워크 오류 %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>에너지 효율 이더넷(EEE)은 데이터 활동이 적을 때 전력 소비를 줄이지만 성능에 영향을 줍니다. 지금 EEE를 끄려면 네트워크 어댑터를 다시 시작해야 하며 인터넷 연결이 끊깁니다.</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>지금 EEE를 끄고 네트워크 어댑터를 다시 시작할까요?</translation>
     </message>
 </context>
 <context>

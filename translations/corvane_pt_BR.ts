@@ -63,16 +63,24 @@
         <translation>Escolha entre os processos ativos</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>Selecione um arquivo .exe ou arraste e solte aqui</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>Adicionar à lista de permissões</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Não é um programa</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>%1 não pode ser executado, por isso não pode entrar na lista de permissões.</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>Selecione um programa ou arraste e solte aqui</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>Aprenda a configurar um jogo.</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
         <translation>Possíveis causas:</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Falta de privilégio de administrador durante a instalação</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Driver mal instalado, precisa ser reinstalado</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>Atualização recente do Windows</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>Driver não suportado</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>O que você pode tentar:</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>Execute a Corvane como administrador e tente novamente</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>Reinicie o PC e tente novamente</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>Desinstale e faça uma instalação limpa da Corvane</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
     <message>
         <source>contact our support</source>
         <translation>fale com nosso suporte</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>O driver de pacotes não está configurado: a pasta de dados da Corvane não tem a entrada system/devices/nfcorvan</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>A Corvane não tem a capacidade de administração de rede (CAP_NET_ADMIN) necessária para configurar o driver</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>O iptables ou seu alvo NFQUEUE não está disponível</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>Crie a entrada system/devices/nfcorvan na pasta de dados da Corvane</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>Execute a Corvane como root em um namespace de rede próprio, por exemplo com ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>Inicie a Corvane com --logging e leia as linhas de NetFilter do client.log</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
     <message>
         <source>%1 GB total</source>
         <translation>%1 GB no total</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>Não foi possível limpar a memória</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>Não foi possível liberar memória neste sistema.</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
         <translation>Reinicie o computador para aplicar as alterações.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>Depois de reiniciar, você poderá ativar o overlay no jogo.</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>Reinício da rede</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>Sua conexão com a internet será reiniciada temporariamente para aplicar essas alterações.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>Sim, reiniciar</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
     <message>
         <source>Not recommended if...</source>
         <translation>Não recomendado se...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>Economia de energia da rede</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>Isso desativa a economia de energia nos adaptadores de rede do modelo de configurações do Windows da Corvane. A conexão de rede deste sistema não é interrompida.</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>Sim, desativar</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>No Linux, estes ajustes alteram o modelo de configurações do Windows da Corvane, não este sistema; as prioridades de processos e os números de memória são reais.</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
     <message>
         <source>Network error %1: %2</source>
         <translation>Erro de rede %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>O Energy Efficient Ethernet (EEE) reduz o consumo de energia em períodos de pouca atividade de dados, mas afeta o desempenho. Para desativar o EEE agora, os adaptadores de rede precisam ser reiniciados e as conexões com a internet serão interrompidas.</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>Desativar o EEE e reiniciar os adaptadores de rede agora?</translation>
     </message>
 </context>
 <context>

@@ -63,16 +63,24 @@
         <translation>Выберите из активных процессов</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>Выберите файл .exe или перетащите его сюда</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>Добавить в белый список</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Это не программа</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>Файл %1 нельзя запустить, поэтому его нельзя добавить в белый список.</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>Выберите программу или перетащите её сюда</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>Узнайте, как настроить игру.</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Возможные причины:</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>При установке не было прав администратора</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Драйвер установлен некорректно, нужна переустановка</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>Недавнее обновление Windows</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>Драйвер не поддерживается</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>Что можно попробовать:</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>Запустите Corvane от имени администратора и повторите попытку</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>Перезагрузите ПК и повторите попытку</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>Удалите Corvane и установите заново с нуля</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>contact our support</source>
         <translation>обратитесь в поддержку</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>Драйвер пакетов не настроен: в папке данных Corvane нет записи system/devices/nfcorvan</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>У Corvane нет привилегии администрирования сети (CAP_NET_ADMIN), нужной для настройки драйвера</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables или его цель NFQUEUE недоступны</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>Создайте запись system/devices/nfcorvan в папке данных Corvane</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>Запустите Corvane от root в отдельном сетевом пространстве имён, например через ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>Запустите Corvane с --logging и посмотрите строки NetFilter в client.log</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 GB total</source>
         <translation>Всего %1 GB</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>Не удалось очистить память</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>В этой системе не удалось освободить память.</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>Перезагрузите компьютер, чтобы применить изменения.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Перезагрузить</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>После перезагрузки вы сможете включить игровой оверлей.</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>Перезапуск сети</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>Чтобы применить изменения, подключение к интернету будет ненадолго перезапущено.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>Да, перезапустить</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Not recommended if...</source>
         <translation>Не рекомендуется, если...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>Энергосбережение сети</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>Это отключит энергосбережение сетевых адаптеров в модели параметров Windows в Corvane. Сетевое подключение этой системы не прервётся.</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>Да, отключить</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>В Linux эти настройки меняют модель параметров Windows в Corvane, а не эту систему; приоритеты процессов и показатели памяти — настоящие.</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Network error %1: %2</source>
         <translation>Ошибка сети %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>Energy Efficient Ethernet (EEE) снижает энергопотребление в периоды низкой сетевой активности, но ухудшает производительность. Чтобы отключить EEE сейчас, нужно перезапустить сетевые адаптеры — интернет-подключения будут прерваны.</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>Отключить EEE и перезапустить сетевые адаптеры сейчас?</translation>
     </message>
 </context>
 <context>

@@ -63,16 +63,24 @@
         <translation>Chọn từ các tiến trình đang hoạt động</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>Chọn tệp .exe hoặc kéo và thả vào đây</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>Thêm vào danh sách cho phép</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Không phải chương trình</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>Không thể chạy %1 nên không thể thêm vào danh sách cho phép.</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>Chọn một chương trình hoặc kéo thả vào đây</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>Tìm hiểu cách thiết lập một trò chơi.</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
         <translation>Nguyên nhân có thể:</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Thiếu quyền quản trị viên khi cài đặt</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Cài đặt driver bị lỗi, cần cài lại</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>Bản cập nhật Windows gần đây</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>Driver không được hỗ trợ</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>Bạn có thể thử:</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>Chạy Corvane với quyền quản trị viên và thử lại</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>Khởi động lại PC và thử lại</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>Gỡ cài đặt và cài đặt lại Corvane từ đầu</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
     <message>
         <source>contact our support</source>
         <translation>liên hệ bộ phận hỗ trợ</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>Chưa thiết lập driver gói tin: thư mục dữ liệu của Corvane không có mục system/devices/nfcorvan</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>Corvane thiếu quyền quản trị mạng (CAP_NET_ADMIN) cần thiết để thiết lập driver</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables hoặc target NFQUEUE của nó không khả dụng</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>Tạo mục system/devices/nfcorvan trong thư mục dữ liệu của Corvane</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>Chạy Corvane với quyền root trong một network namespace riêng, ví dụ bằng ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>Khởi động Corvane với --logging và đọc các dòng NetFilter trong client.log</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
     <message>
         <source>%1 GB total</source>
         <translation>Tổng %1 GB</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>Không thể dọn dẹp bộ nhớ</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>Không giải phóng được bộ nhớ nào trên hệ thống này.</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <translation>Khởi động lại máy tính để áp dụng thay đổi.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Khởi động lại</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>Sau khi khởi động lại, bạn sẽ có thể bật lớp phủ trong trò chơi.</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>Khởi động lại mạng</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>Kết nối internet của bạn sẽ tạm thời khởi động lại để áp dụng các thay đổi này.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>Có, khởi động lại</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     <message>
         <source>Not recommended if...</source>
         <translation>Không khuyến nghị nếu...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>Tiết kiệm điện cho mạng</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>Thao tác này tắt tiết kiệm điện trên các bộ điều hợp mạng trong mô hình cài đặt Windows của Corvane. Kết nối mạng của hệ thống này không bị gián đoạn.</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>Có, tắt</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>Trên Linux, các tinh chỉnh này thay đổi mô hình cài đặt Windows của Corvane, không phải hệ thống này; mức ưu tiên tiến trình và số liệu bộ nhớ là thật.</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     <message>
         <source>Network error %1: %2</source>
         <translation>Lỗi mạng %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>Ethernet tiết kiệm năng lượng (EEE) giảm điện năng tiêu thụ khi ít hoạt động dữ liệu nhưng ảnh hưởng đến hiệu năng. Để tắt EEE ngay, cần khởi động lại bộ điều hợp mạng và kết nối internet sẽ bị gián đoạn.</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>Tắt EEE và khởi động lại bộ điều hợp mạng ngay bây giờ?</translation>
     </message>
 </context>
 <context>

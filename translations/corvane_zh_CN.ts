@@ -63,16 +63,24 @@
         <translation>从活动进程中选择</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>选择 .exe 文件或拖放到此处</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>添加到白名单</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>不是程序</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>%1 无法运行，因此不能加入白名单。</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>选择程序，或将其拖放到此处</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>了解如何设置游戏。</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>可能的原因：</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>安装时缺少管理员权限</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>驱动安装异常，需要重新安装</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>最近的 Windows 更新</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>驱动不受支持</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>你可以尝试：</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>以管理员身份运行 Corvane 后重试</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>重启电脑后重试</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>卸载并全新安装 Corvane</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>contact our support</source>
         <translation>联系我们的客服</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>数据包驱动未设置：Corvane 的数据文件夹中没有 system/devices/nfcorvan 条目</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>Corvane 缺少设置驱动所需的网络管理权限（CAP_NET_ADMIN）</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables 或其 NFQUEUE 目标不可用</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>在 Corvane 的数据文件夹中创建 system/devices/nfcorvan 条目</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>以 root 身份在独立的网络命名空间中运行 Corvane，例如使用 ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>使用 --logging 启动 Corvane，并查看 client.log 中的 NetFilter 日志行</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 GB total</source>
         <translation>共 %1 GB</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>无法清理内存</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>未能在此系统上释放任何内存。</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
         <translation>重启电脑以应用更改。</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>重启</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>重启后，你就可以启用游戏内覆盖界面了。</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>网络重启</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>为应用这些更改，你的网络连接将暂时重启。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>是，重启</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     <message>
         <source>Not recommended if...</source>
         <translation>不推荐的情况...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>网络节能</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>这将关闭 Corvane 的 Windows 设置模型中网络适配器的节能功能。此系统的网络连接不会中断。</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>是，关闭</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>在 Linux 上，这些调校修改的是 Corvane 的 Windows 设置模型，而非本系统；进程优先级和内存数据是真实的。</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     <message>
         <source>Network error %1: %2</source>
         <translation>网络错误 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>节能以太网 (EEE) 可在数据活动较少时降低功耗，但会影响性能。要立即关闭 EEE，必须重启网络适配器，网络连接将会中断。</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>立即关闭 EEE 并重启网络适配器？</translation>
     </message>
 </context>
 <context>

@@ -63,16 +63,24 @@
         <translation>從執行中的處理程序選擇</translation>
     </message>
     <message>
-        <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation>選擇 .exe 檔案，或將檔案拖放到這裡</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
         <source>Add to allow list</source>
         <translation>加入允許清單</translation>
+    </message>
+    <message>
+        <source>Not a program</source>
+        <translation>不是程式</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run, so it cannot go on the allow list.</source>
+        <translation>%1 無法執行，因此不能加入允許清單。</translation>
+    </message>
+    <message>
+        <source>Select a program or drag &amp; drop it here</source>
+        <translation>選擇程式，或將其拖放到這裡</translation>
     </message>
 </context>
 <context>
@@ -234,6 +242,10 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation>了解如何設定遊戲。</translation>
     </message>
 </context>
 <context>
@@ -2792,36 +2804,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>可能的原因：</translation>
     </message>
     <message>
-        <source>Missing administrator privilege during installation</source>
-        <translation>安裝時缺少系統管理員權限</translation>
-    </message>
-    <message>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>驅動程式安裝異常，需要重新安裝</translation>
-    </message>
-    <message>
-        <source>Recent Windows update</source>
-        <translation>最近的 Windows 更新</translation>
-    </message>
-    <message>
-        <source>Driver not supported</source>
-        <translation>不支援的驅動程式</translation>
-    </message>
-    <message>
         <source>What you can try:</source>
         <translation>你可以嘗試：</translation>
-    </message>
-    <message>
-        <source>Run Corvane as administrator and try again</source>
-        <translation>以系統管理員身分執行 Corvane 後再試一次</translation>
-    </message>
-    <message>
-        <source>Restart your PC and try again</source>
-        <translation>重新啟動電腦後再試一次</translation>
-    </message>
-    <message>
-        <source>Uninstall and do a clean Corvane installation</source>
-        <translation>解除安裝後重新全新安裝 Corvane</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
@@ -2830,6 +2814,30 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>contact our support</source>
         <translation>聯絡我們的客服</translation>
+    </message>
+    <message>
+        <source>The packet driver is not set up: Corvane&apos;s data folder has no system/devices/nfcorvan entry</source>
+        <translation>封包驅動程式未設定：Corvane 的資料資料夾中沒有 system/devices/nfcorvan 項目</translation>
+    </message>
+    <message>
+        <source>Corvane lacks the network administration capability (CAP_NET_ADMIN) it needs to set the driver up</source>
+        <translation>Corvane 缺少設定驅動程式所需的網路管理權限（CAP_NET_ADMIN）</translation>
+    </message>
+    <message>
+        <source>iptables or its NFQUEUE target is not available</source>
+        <translation>iptables 或其 NFQUEUE 目標無法使用</translation>
+    </message>
+    <message>
+        <source>Create the entry system/devices/nfcorvan in Corvane&apos;s data folder</source>
+        <translation>在 Corvane 的資料資料夾中建立 system/devices/nfcorvan 項目</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root in a network namespace of its own, for example with ip netns exec</source>
+        <translation>以 root 身分在獨立的網路命名空間中執行 Corvane，例如使用 ip netns exec</translation>
+    </message>
+    <message>
+        <source>Start Corvane with --logging and read the NetFilter lines of client.log</source>
+        <translation>使用 --logging 啟動 Corvane，並查看 client.log 中的 NetFilter 記錄行</translation>
     </message>
 </context>
 <context>
@@ -2933,6 +2941,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+    <message>
+        <source>—— FPS</source>
+        <translation>—— FPS</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 GB total</source>
         <translation>共 %1 GB</translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation>無法清理記憶體</translation>
+    </message>
+    <message>
+        <source>No memory could be freed on this system.</source>
+        <translation>未能在此系統上釋放任何記憶體。</translation>
     </message>
 </context>
 <context>
@@ -5029,20 +5049,8 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
         <translation>重新啟動電腦以套用變更。</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>重新啟動</translation>
-    </message>
-    <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
         <translation>重新啟動後，你就可以啟用遊戲內覆蓋畫面。</translation>
-    </message>
-    <message>
-        <source>Network restart</source>
-        <translation>網路重新啟動</translation>
-    </message>
-    <message>
-        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation>為了套用這些變更，你的網路連線會暫時重新啟動。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -5051,10 +5059,6 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Yes, restart</source>
-        <translation>是，重新啟動</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
@@ -5067,6 +5071,22 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <message>
         <source>Not recommended if...</source>
         <translation>不建議使用的情況...</translation>
+    </message>
+    <message>
+        <source>Network power-saving</source>
+        <translation>網路省電功能</translation>
+    </message>
+    <message>
+        <source>This turns off power-saving on the network adapters of Corvane&apos;s Windows settings model. This system&apos;s network connection is not interrupted.</source>
+        <translation>這會關閉 Corvane 的 Windows 設定模型中網路介面卡的省電功能。此系統的網路連線不會中斷。</translation>
+    </message>
+    <message>
+        <source>Yes, turn it off</source>
+        <translation>是，關閉</translation>
+    </message>
+    <message>
+        <source>On Linux these tweaks change Corvane&apos;s Windows settings model, not this system; process priorities and memory figures are real.</source>
+        <translation>在 Linux 上，這些調校變更的是 Corvane 的 Windows 設定模型，而非此系統；處理程序優先順序和記憶體數據皆為真實數值。</translation>
     </message>
 </context>
 <context>
@@ -5316,17 +5336,6 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <message>
         <source>Network error %1: %2</source>
         <translation>網路錯誤 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::FpsBoostController</name>
-    <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation>節能乙太網路 (EEE) 可在資料活動較少時降低耗電，但會影響效能。若要立即停用 EEE，必須重新啟動網路介面卡，網路連線也會中斷。</translation>
-    </message>
-    <message>
-        <source>Disable EEE and restart network adapters now?</source>
-        <translation>要立即停用 EEE 並重新啟動網路介面卡嗎？</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,11 @@ QImage IconCache::load_icon(libcorvane::AppID app) {
 namespace {
 
 class AppIconImageProvider : public QQuickImageProvider {
+    static QImage default_icon() {
+        static const QImage icon(QStringLiteral(":/qt/qml/corvane/content/assets/images/default-game-icon.png"));
+        return icon;
+    }
+
 public:
     AppIconImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
@@ -256,6 +261,12 @@ public:
             return {};
         }
         QImage image = cache->load_icon({number});
+        if (image.isNull()) {
+            // Not cached (yet, or the catalogue has no picture for the app):
+            // the default game icon, as the icon items show until theirs
+            // arrives, rather than an error on every view that asks.
+            image = default_icon();
+        }
         if (size != nullptr) {
             *size = image.size();
         }
