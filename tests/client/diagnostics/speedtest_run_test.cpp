@@ -86,6 +86,12 @@ protected:
 
 TEST_F(SpeedtestRun, GoesThroughEveryPhaseWithTheFastestServer) {
     auto test = make();
+    // On a busy machine the first bytes of a short pre-test may be counted
+    // in the same millisecond as its end, which fails the run by design (a
+    // case of its own below). Each look at the clock moves it on by a
+    // millisecond, so that every phase has a time.
+    auto ticks = std::make_shared<int>(0);
+    test->setClock([ticks] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(++*ticks); });
     Speedtest::Server chosen;
     QObject::connect(test.get(), &Speedtest::bestServerFound, [&](const Speedtest::Server& s) { chosen = s; });
     runToEnd(*test);
