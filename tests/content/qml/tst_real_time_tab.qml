@@ -757,6 +757,14 @@ HarnessTestCase {
         verify(!main.overlay)
     }
 
+    function test_escapeClosesTheLog() {
+        const page = openPage(true)
+        openLog(page)
+        keyClick(Qt.Key_Escape)
+        tryCompare(part(page, "logsPopup"), "active", false)
+        verify(!main.overlay)
+    }
+
     function test_logLines() {
         DiagnosticsController.restoreCustomServer("198.51.100.7", "ICMP")
         const page = openPage(true)
