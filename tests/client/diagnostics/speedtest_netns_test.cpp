@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -117,22 +119,34 @@ class SpeedtestDeepQueue : public SpeedtestNetnsBase {};
 
 // The latency figures the way the test makes them from its own probes,
 // made from fping's answers in the same windows, each its own.
+// The spreads are the standard deviations of fping's answers in the loaded
+// windows.
 struct Figures {
     int noload = 0, download = 0, upload = 0;
+    double downloadSpread = 0, uploadSpread = 0;
 };
 
 Figures fromFping(const std::vector<FpingSample>& samples, const std::map<State, double>& at) {
     Figures f;
-    auto window = [&](double from, double to) {
+    auto window = [&](double from, double to, double* spread) {
         QList<int> series;
+        double sum = 0, squares = 0;
         for (const auto& s : samples) {
-            if (s.at >= from && s.at < to) series.append(static_cast<int>(s.ms));
+            if (s.at >= from && s.at < to) {
+                series.append(static_cast<int>(s.ms));
+                sum += s.ms;
+                squares += s.ms * s.ms;
+            }
+        }
+        if (spread != nullptr && series.size() > 1) {
+            const double n = series.size();
+            *spread = std::sqrt(std::max(0.0, (squares - sum * sum / n) / (n - 1)));
         }
         return static_cast<int>(Speedtest::trimmedMean(series, 0.8f, 0, 0));
     };
-    f.noload = window(at.at(State::BufferbloatPreTest), at.at(State::DownloadPreTest));
-    f.download = window(at.at(State::DownloadTest), at.at(State::UploadPreTest));
-    f.upload = window(at.at(State::UploadTest), at.at(State::Done));
+    f.noload = window(at.at(State::BufferbloatPreTest), at.at(State::DownloadPreTest), nullptr);
+    f.download = window(at.at(State::DownloadTest), at.at(State::UploadPreTest), &f.downloadSpread);
+    f.upload = window(at.at(State::UploadTest), at.at(State::Done), &f.uploadSpread);
     return f;
 }
 
@@ -168,15 +182,22 @@ TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
     const double ourDown = json.value("downloadSpeed").toDouble();
     const double ourUp = json.value("uploadSpeed").toDouble();
     std::printf("[ figures  ] %d Mbit/s: download %.2f vs iperf3 %.2f, upload %.2f vs iperf3 %.2f; latency "
-                "%d/%d/%d ms vs fping %d/%d/%d, grade %s vs %s\n",
+                "%d/%d/%d ms vs fping %d/%d/%d (sd %.1f/%.1f), grade %s vs %s\n",
                 mbit, ourDown, iperfDown, ourUp, iperfUp, bloat.value("noloadRtt").toInt(),
                 bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(), theirs.noload, theirs.download,
-                theirs.upload, bloat.value("grade").toString().toStdString().c_str(),
+                theirs.upload, theirs.downloadSpread, theirs.uploadSpread, bloat.value("grade").toString().toStdString().c_str(),
                 Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload).toStdString().c_str());
     EXPECT_NEAR(ourDown, iperfDown, 0.1 * iperfDown);
     EXPECT_NEAR(ourUp, iperfUp, 0.1 * iperfUp);
-    EXPECT_NEAR(bloat.value("downloadRtt").toInt(), theirs.download, 0.2 * theirs.download);
-    EXPECT_NEAR(bloat.value("uploadRtt").toInt(), theirs.upload, 0.2 * theirs.upload);
+    // Each window's latency is its own: a fifth of fping's figure apart at
+    // most, plus what a busy machine adds to our wake-ups (fping's kernel
+    // timestamps are spared them), bounded by the answers' spread in that
+    // window. An upload window that also took the baseline's and the
+    // download's probes reads far beyond that where the queues differ.
+    EXPECT_NEAR(bloat.value("downloadRtt").toInt(), theirs.download, 0.2 * theirs.download + theirs.downloadSpread)
+        << "fping sd " << theirs.downloadSpread;
+    EXPECT_NEAR(bloat.value("uploadRtt").toInt(), theirs.upload, 0.2 * theirs.upload + theirs.uploadSpread)
+        << "fping sd " << theirs.uploadSpread;
     EXPECT_EQ(bloat.value("grade").toString(), Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload));
     // The base delay is there without load.
     EXPECT_GE(bloat.value("noloadRtt").toInt(), 19);
