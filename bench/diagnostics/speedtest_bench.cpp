@@ -1,13 +1,18 @@
 // The speed test against iperf3 on the same path, in one run: a client
 // namespace behind one router, the speed-test stand-in (its own process)
-// and an iperf3 server at the far end, the router's link shaped with tbf at
-// 100 Mbit/s, 1 Gbit/s, then left unshaped. For each case: the download and
-// upload figures of both and their ratio, and the client's CPU time per GB
-// moved (user + system of this process: the test and Qt's network thread).
+// and an iperf3 server at the far end, the router's link shaped with tbf:
+// slow links of 2, 5 and 20 Mbit/s behind queues of 50 and 500 ms (the
+// machine's own TCP settings: its sockets take far more than a slow link
+// carries in a sampling interval), then 100 Mbit/s, 1 Gbit/s and unshaped.
+// For each case: the download and upload figures of both and their ratio,
+// and the client's CPU time per GB moved (user + system of this process:
+// the test and Qt's network thread).
 //
 // Needs root, ip, tc, iptables and iperf3. Usage: speedtest_bench [seconds
-// per phase, 8 by default]. Exit code 0 when every case where iperf3 reads
-// at most 1 Gbit/s is within 10 %, 3 when one is not.
+// per phase, 8 by default] [case...], a case being a rate and a queue
+// ("5mbit/500ms") or "unshaped". Exit code 0 when every slow link is within
+// 5 % and every other case where iperf3 reads at most 1 Gbit/s within 10 %,
+// 3 when one is not.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -22,7 +27,10 @@
 #include <QJsonObject>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,10 +133,62 @@ double iperf3(const corvane_test::RouterChain& chain, bool download, int seconds
     return result.bits_per_second / 1e6;
 }
 
+// One shaping of the router's link: tbf at `rate` with `burst` and a queue
+// of `queue`; an empty rate leaves the link unshaped.
+struct Link {
+    std::string rate, burst, queue;
+    double tolerance = 0.1;
+
+    std::string name() const { return rate.empty() ? "unshaped" : rate + "/" + queue; }
+};
+
+std::vector<Link> defaultLinks() {
+    std::vector<Link> links;
+    for (const char* queue : {"50ms", "500ms"}) {
+        for (const char* rate : {"2mbit", "5mbit", "20mbit"}) {
+            links.push_back({rate, "32kb", queue, 0.05});
+        }
+    }
+    links.push_back({"100mbit", "256kb", "50ms", 0.1});
+    links.push_back({"1gbit", "256kb", "50ms", 0.1});
+    links.push_back({"", "", "", 0.1});
+    return links;
+}
+
+// "5mbit/500ms" or "unshaped"; slow links (up to 50 Mbit/s) are held to 5 %.
+std::optional<Link> parseLink(const std::string& text) {
+    if (text == "unshaped") {
+        return Link{"", "", "", 0.1};
+    }
+    const auto slash = text.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) {
+        return std::nullopt;
+    }
+    Link link{text.substr(0, slash), "32kb", text.substr(slash + 1), 0.05};
+    const double mbit = std::atof(link.rate.c_str()) * (link.rate.find("gbit") != std::string::npos ? 1000 : 1);
+    if (mbit > 50) {
+        link.burst = "256kb";
+        link.tolerance = 0.1;
+    }
+    return link;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int seconds = std::max(argc > 1 ? std::atoi(argv[1]) : 8, 4);
+    std::vector<Link> links;
+    for (int i = 2; i < argc; ++i) {
+        const auto link = parseLink(argv[i]);
+        if (!link) {
+            std::fprintf(stderr, "not a case: %s (e.g. 5mbit/500ms or unshaped)\n", argv[i]);
+            return 2;
+        }
+        links.push_back(*link);
+    }
+    if (links.empty()) {
+        links = defaultLinks();
+    }
     if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("tc")) {
         std::fprintf(stderr, "speedtest_bench needs root, ip, tc, iptables and iperf3\n");
         return 2;
@@ -153,14 +213,14 @@ int main(int argc, char** argv) {
     ::close(cli);
     QCoreApplication app(argc, argv);
     int status = 0;
-    std::printf("%-10s %12s %12s %8s %12s %12s %8s %10s\n", "link", "down Mbit/s", "iperf3", "ratio", "up Mbit/s",
+    std::printf("%-14s %12s %12s %8s %12s %12s %8s %10s\n", "link", "down Mbit/s", "iperf3", "ratio", "up Mbit/s",
                 "iperf3", "ratio", "CPU s/GB");
-    for (const char* rate : {"100mbit", "1gbit", ""}) {
+    for (const Link& link : links) {
         const std::string router = chain.routers[0];
-        if (*rate != '\0') {
+        if (!link.rate.empty()) {
             for (const char* dev : {"a0", "b0"}) {
-                corvane_test::in_ns(router, {"tc", "qdisc", "replace", "dev", dev, "root", "tbf", "rate", rate, "burst",
-                                             "256kb", "latency", "50ms"});
+                corvane_test::in_ns(router, {"tc", "qdisc", "replace", "dev", dev, "root", "tbf", "rate", link.rate,
+                                             "burst", link.burst, "latency", link.queue});
             }
         } else {
             for (const char* dev : {"a0", "b0"}) {
@@ -177,10 +237,11 @@ int main(int argc, char** argv) {
         }
         const double down_ratio = their_down > 0 ? ours.down / their_down : 0;
         const double up_ratio = their_up > 0 ? ours.up / their_up : 0;
-        std::printf("%-10s %12.1f %12.1f %8.3f %12.1f %12.1f %8.3f %10.2f\n", *rate ? rate : "unshaped", ours.down,
+        std::printf("%-14s %12.2f %12.2f %8.3f %12.2f %12.2f %8.3f %10.2f\n", link.name().c_str(), ours.down,
                     their_down, down_ratio, ours.up, their_up, up_ratio, ours.cpu_per_gb);
+        std::fflush(stdout);
         for (const auto& [ratio, theirs] : {std::pair{down_ratio, their_down}, std::pair{up_ratio, their_up}}) {
-            if (theirs <= 1000.0 * 1.02 && (ratio < 0.9 || ratio > 1.1)) {
+            if (theirs <= 1000.0 * 1.02 && std::abs(ratio - 1.0) > link.tolerance) {
                 status = 3;
             }
         }

@@ -339,6 +339,9 @@ void GamesPingController::stop() {
             {"avgPing", replied ? static_cast<int>(static_cast<double>(server.sum) / static_cast<double>(server.count))
                                 : 0},
             {"alias", QString::fromStdString(server.datacenter->alias)},
+            // Apart from the figures: a server on the local network answers
+            // in 0 ms.
+            {"replied", replied},
         });
     }
     servers_.clear();

@@ -94,6 +94,7 @@ void DiagnosticServer::start() {
     setAvgJitter(0);
     setMaxJitter(0);
     setSpikes(0);
+    setReplies(0);
     if (gatewayMode) {
         restartGatewayFinder();
     } else {
@@ -218,6 +219,7 @@ void DiagnosticServer::onPingSucceeded(int r) {
     setAvgPing(static_cast<int>(acc::sum(s.rtt) / static_cast<std::int64_t>(acc::count(s.rtt))));
     setLastPing(r);
     ++s.replies;
+    setReplies(replies_ + 1);
     updatePacketLoss();
     if (s.spikeWindow.size() >= 3) {
         acc::accumulator_set<double, acc::stats<acc::tag::mean, acc::tag::variance>> window;
@@ -368,6 +370,13 @@ void DiagnosticServer::setMaxJitter(int value) {
     if (maxJitter_ != value) {
         maxJitter_ = value;
         emit maxJitterChanged(value);
+    }
+}
+
+void DiagnosticServer::setReplies(int value) {
+    if (replies_ != value) {
+        replies_ = value;
+        emit repliesChanged(value);
     }
 }
 

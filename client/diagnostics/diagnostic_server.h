@@ -76,6 +76,9 @@ class DiagnosticServer : public RTT_SamplesGenerator {
     Q_PROPERTY(int avgJitter READ avgJitter NOTIFY avgJitterChanged)
     Q_PROPERTY(int maxJitter READ maxJitter NOTIFY maxJitterChanged)
     Q_PROPERTY(int spikes READ spikes NOTIFY spikesChanged)
+    // Answers of the run so far: the figures of a server that answers in
+    // 0 ms (on the local network) are those of one that never answered.
+    Q_PROPERTY(int replies READ replies NOTIFY repliesChanged)
 public:
     using Clock = DiagnosticServerOptions::Clock;
     using PingerFactory = DiagnosticServerOptions::PingerFactory;
@@ -113,6 +116,7 @@ public:
     int avgJitter() const { return avgJitter_; }
     int maxJitter() const { return maxJitter_; }
     int spikes() const { return spikes_; }
+    int replies() const { return replies_; }
 
 signals:
     void resolvedIpChanged(QString value);
@@ -127,6 +131,7 @@ signals:
     void avgJitterChanged(int value);
     void maxJitterChanged(int value);
     void spikesChanged(int value);
+    void repliesChanged(int value);
     void rttMeasured(int rtt);
     void logMessage(QString msg);
     void hostChanged(QString host);
@@ -176,6 +181,7 @@ private:
     void setAvgJitter(int value);
     void setMaxJitter(int value);
     void setSpikes(int value);
+    void setReplies(int value);
 
     Options options_;
     Pinger* pinger;
@@ -204,6 +210,7 @@ private:
     int avgJitter_ = 0;
     int maxJitter_ = 0;
     int spikes_ = 0;
+    int replies_ = 0;
 };
 
 }  // namespace corvane

@@ -97,12 +97,13 @@ QList<DnsTest::Server> DnsTest::defaultPublicServers() {
 }
 
 DnsTest::DnsTest(const QString& domain, int durationMs, QObject* parent, QList<Server> publicServers,
-                 QString resolverConfig)
+                 QString resolverConfig, QString upstreamConfig)
     : DiagnosticTest(parent),
       dnsPinger(new DnsPinger(this)),
       domain(domain),
       publicServers(std::move(publicServers)),
-      resolverConfig(std::move(resolverConfig)) {
+      resolverConfig(std::move(resolverConfig)),
+      upstreamConfig(std::move(upstreamConfig)) {
     setDuration(durationMs);
     dnsPinger->check_ip_records = true;
     connect(dnsPinger, &DnsPinger::dnsReply, this, &DnsTest::onDnsReply);
@@ -156,10 +157,44 @@ bool DnsTest::readNameservers(const QString& path, QStringList& nameservers, int
     return true;
 }
 
+bool DnsTest::readSystemNameservers(const QString& resolverConfig, const QString& upstreamConfig,
+                                    QStringList& nameservers, int& error) {
+    QStringList texts;
+    if (!readNameservers(resolverConfig, texts, error)) {
+        return false;
+    }
+    nameservers = texts;
+    const QHostAddress stubs[] = {QHostAddress(QStringLiteral("127.0.0.53")), QHostAddress(QStringLiteral("127.0.0.54"))};
+    bool onlyStubs = false;
+    for (const QString& text : texts) {
+        const QHostAddress address(text);
+        if (address.isNull()) {
+            continue;
+        }
+        if (std::find(std::begin(stubs), std::end(stubs), address) == std::end(stubs)) {
+            return true;
+        }
+        onlyStubs = true;
+    }
+    if (!onlyStubs) {
+        return true;
+    }
+    QStringList upstream;
+    int upstreamError = 0;
+    if (!readNameservers(upstreamConfig, upstream, upstreamError) ||
+        std::none_of(upstream.begin(), upstream.end(), [](const QString& text) { return !QHostAddress(text).isNull(); })) {
+        Log::warning("System DNS is the local stub; its upstream servers are unknown");
+        return true;
+    }
+    Log::info("System DNS is the local stub; testing its upstream servers");
+    nameservers = upstream;
+    return true;
+}
+
 void DnsTest::findSystemDnsServers() {
     QStringList texts;
     int error = 0;
-    if (!readNameservers(resolverConfig, texts, error)) {
+    if (!readSystemNameservers(resolverConfig, upstreamConfig, texts, error)) {
         Log::error("Cannot get network info: " + std::to_string(static_cast<unsigned>(error)));
         return;
     }

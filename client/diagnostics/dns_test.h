@@ -7,7 +7,9 @@
 // place in that ranking.
 //
 // The system's servers are the "nameserver" lines of the resolver
-// configuration, in order. Threads: GUI thread.
+// configuration, in order. Where these name only systemd-resolved's local
+// stub, the servers the stub forwards to are read from resolved's own
+// list: timing the stub would time the loopback. Threads: GUI thread.
 
 #include <QHostAddress>
 #include <QJsonObject>
@@ -52,14 +54,16 @@ public:
     };
 
     static constexpr const char* kDefaultResolverConfig = "/etc/resolv.conf";
+    static constexpr const char* kResolvedUpstreamConfig = "/run/systemd/resolve/resolv.conf";
 
     // The four public resolvers compared with the system's server.
     static QList<Server> defaultPublicServers();
 
-    // `publicServers` and `resolverConfig` are for tests.
+    // `publicServers` and the two configurations are for tests.
     DnsTest(const QString& domain, int durationMs, QObject* parent = nullptr,
             QList<Server> publicServers = defaultPublicServers(),
-            QString resolverConfig = QString::fromLatin1(kDefaultResolverConfig));
+            QString resolverConfig = QString::fromLatin1(kDefaultResolverConfig),
+            QString upstreamConfig = QString::fromLatin1(kResolvedUpstreamConfig));
     ~DnsTest() override;
 
     DiagnosticTest::Result* result() override;
@@ -71,6 +75,11 @@ public:
     // The addresses of the "nameserver" lines of a resolver configuration,
     // in order; false (with errno in `error`) when it cannot be read.
     static bool readNameservers(const QString& path, QStringList& nameservers, int& error);
+    // The system's DNS servers: those of `resolverConfig`, or, when that
+    // names only systemd-resolved's stub (127.0.0.53, 127.0.0.54), those of
+    // `upstreamConfig` if it names any. False as readNameservers.
+    static bool readSystemNameservers(const QString& resolverConfig, const QString& upstreamConfig,
+                                      QStringList& nameservers, int& error);
 
 protected:
     void onStart() override;
@@ -85,6 +94,7 @@ private:
     QString domain;
     QList<Server> publicServers;
     QString resolverConfig;
+    QString upstreamConfig;
     std::unique_ptr<Server> systemServer;
     std::unique_ptr<Result> resultRecord;
 };

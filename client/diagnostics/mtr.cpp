@@ -196,9 +196,11 @@ void Mtr::onEchoSendCompleted(std::uint8_t reqTtl, void* data, uint size) {
         }
         return;
     }
+    const bool first = hop.recv == 0;
     hop.recv = std::min(hop.recv + 1, hop.sent);
     hop.rttSum += static_cast<std::uint32_t>(rtt);
-    if (hop.minRtt == 0 || rtt < hop.minRtt) {
+    // An answer of 0 ms (a router on the local network) is a minimum too.
+    if (first || rtt < hop.minRtt) {
         hop.minRtt = rtt;
     }
     if (rtt > hop.maxRtt) {

@@ -43,7 +43,7 @@ public:
         std::uint32_t sent = 0;
         std::uint32_t recv = 0;
         std::uint32_t rttSum = 0;
-        std::int32_t minRtt = 0;  // 0: none yet
+        std::int32_t minRtt = 0;  // of the answers received (recv)
         std::int32_t maxRtt = 0;
         std::int32_t lastRtt = 0;
         bool lastFailed = false;

@@ -322,13 +322,14 @@ void Speedtest::onServerLatencyReply(int index, QNetworkReply* reply, Clock::tim
     } else {
         const int ms = static_cast<int>(
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sentAt).count());
-        if (server.lastLatency != 0) {
+        if (server.answers > 0) {
             server.jitterSamples.append(std::abs(ms - server.lastLatency));
         }
-        if (server.latency == 0 || ms < server.latency) {
+        if (server.answers == 0 || ms < server.latency) {
             server.latency = ms;
         }
         server.lastLatency = ms;
+        ++server.answers;
         ++probeState->roundAnswers;
         ++probeState->totalAnswers;
     }
@@ -339,7 +340,7 @@ void Speedtest::selectBestServer() {
     sortByLatency(currentResult->servers);
     const Server best = currentResult->servers.first();
     currentResult->bestServer = best;
-    if (best.latency == 0) {
+    if (best.answers == 0) {
         emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "Test servers did not respond")));
         return;
     }

@@ -9,7 +9,9 @@
 //   BufferbloatPreTest  5 s of TCP-connect latency probes without load;
 //   DownloadPreTest, DownloadTest, UploadPreTest, UploadTest  throughput
 //                   over parallel requests, sampled every 100 ms, with
-//                   latency probes alongside the two tests;
+//                   latency probes alongside the two tests (each window's
+//                   latency from its own probes); uploads count what left
+//                   the machine, not what the body handed out;
 //   Done            the figures and the bufferbloat grade (A+ to F) are in
 //                   the result, which finished() carries.
 // Every failure that ends the run goes through errorOccurred.
@@ -37,6 +39,7 @@
 #include <optional>
 
 #include "client/diagnostics/diagnostic_test.h"
+#include "client/diagnostics/upload_ack_meter.h"
 
 class QHostInfo;
 class QNetworkAccessManager;
@@ -85,8 +88,9 @@ public:
         double lat = 0;
         double lon = 0;
         double distance = 0;  // km from the configuration's position
-        int latency = 0;      // lowest measured, ms; 0: none
+        int latency = 0;      // lowest measured, ms
         int lastLatency = 0;
+        int answers = 0;      // latency replies; none: no latency
         QList<int> jitterSamples;
 
         // "#<id> <name> (<country>) - <latency> ms (<distance> km)"
@@ -176,7 +180,7 @@ public:
     static QList<Server> parseServers(const QByteArray& body, const Config& config);
     static double distanceKm(double lat1, double lon1, double lat2, double lon2);
     // Orders by lowest latency (ties: nearer first), then the servers
-    // without one, nearer first.
+    // without an answer, nearer first.
     static void sortByLatency(QList<Server>& servers);
     // "name:port" gives both; a bare host (or one with more colons) port 80.
     static std::pair<QString, int> splitHostPort(const QString& host);
@@ -187,10 +191,16 @@ public:
     static int downloadStreams(float speedMbps);
     static int uploadStreams(float speedMbps, int uploadThreads);
     static float estimatedDownloadBytes(int size);
+    // The grade of the three windows' latencies; -1 for a window without
+    // any probe (0 ms is a figure: a server on the local network).
     static QString bufferbloatGrade(int noloadRtt, int downloadRtt, int uploadRtt);
 
-    // Bytes moved by the running transfer phase (the upload device calls it).
+    // Bytes moved by the running transfer phase.
     void countBytes(qint64 n);
+    // Bytes of an upload body handed to the network layer (the upload
+    // device calls it). They mark the start of the phase; what counts is
+    // what has left the machine (countAcknowledged).
+    void countUploadBody(qint64 n);
 
 signals:
     void stateChanged(corvane::Speedtest::State value);
@@ -220,6 +230,12 @@ private:
         std::optional<Clock::time_point> startTime;
         std::optional<Clock::time_point> lastSampleTime;
         QList<float> speedSamples;
+        // Upload phases: the body's bytes handed out, what the far end
+        // acknowledged and what was counted of them, since the start.
+        bool countsUpload = false;
+        qint64 handedOut = 0;
+        qint64 acked = 0;
+        qint64 counted = 0;
     };
 
     struct BufferbloatState {
@@ -227,9 +243,19 @@ private:
         TcpPinger* pinger = nullptr;
         QTimer* probeTimer = nullptr;
         QTimer* baselineTimer = nullptr;
+        // The running window's probes: round-trip times in arrival order
+        // (a timed-out probe behind a deep queue as the timeout) and the
+        // differences between answers that follow each other.
         QList<int> rtts;
         QList<float> jitters;
+        int lastAnswer = -1;            // ms; -1: none yet in the window
+        bool lastTimedOut = false;      // the last probe timed out
+        bool uncountedTimeout = false;  // ... and was taken for a loss
         LatencyFigures figures;
+        // Whether each window counted any probe.
+        bool noloadMeasured = false;
+        bool downloadMeasured = false;
+        bool uploadMeasured = false;
     };
 
     void setState(State value);
@@ -252,6 +278,7 @@ private:
     void startLatencyProbing();
     void stopLatencyProbing();
     void sendLatencyProbe();
+    void endLatencyWindow(int& rtt, float& jitter, bool& measured);
     void finishBaseline();
     void startDownloadPreTest();
     void finishDownloadPreTest();
@@ -269,6 +296,10 @@ private:
     void startUploadRequest();
     void onUploadStreamFinished(QNetworkReply* reply, UploadIoDevice* device, State phase);
     void startSampling();
+    // Upload phases: the far end of the uploads and its acknowledgements.
+    void startUploadCounting();
+    void setUploadPeer(const QList<QHostAddress>& addresses);
+    void countAcknowledged();
     float measuredSpeed(qint64 elapsedMs, int skipFirst);
     qint64 elapsedSinceStart() const;
     Clock::time_point now() const { return clock_ ? clock_() : Clock::now(); }
@@ -287,6 +318,13 @@ private:
     int serverListIndex = 0;
     int requestSize = 0;
     int testServerLookupId = -1;
+    enum class PeerState { Unknown, Resolving, Known, Failed };
+    PeerState uploadPeerState = PeerState::Unknown;
+    QList<QHostAddress> uploadPeer;
+    quint16 uploadPeerPort = 0;
+    int uploadLookupId = -1;
+    QTimer* acksTimer = nullptr;
+    std::unique_ptr<UploadAckMeter> uploadMeter;
     std::unique_ptr<ProbeState> probeState;
     std::unique_ptr<TransferState> transfer;
     std::unique_ptr<BufferbloatState> bufferbloat;

@@ -144,8 +144,8 @@ double Speedtest::distanceKm(double lat1, double lon1, double lat2, double lon2)
 
 void Speedtest::sortByLatency(QList<Server>& servers) {
     std::stable_sort(servers.begin(), servers.end(), [](const Server& a, const Server& b) {
-        const bool aMeasured = a.latency > 0;
-        const bool bMeasured = b.latency > 0;
+        const bool aMeasured = a.answers > 0;
+        const bool bMeasured = b.answers > 0;
         if (aMeasured != bMeasured) {
             return aMeasured;
         }
@@ -201,7 +201,7 @@ int Speedtest::uploadStreams(float speedMbps, int uploadThreads) {
 }
 
 QString Speedtest::bufferbloatGrade(int noloadRtt, int downloadRtt, int uploadRtt) {
-    if (noloadRtt <= 0 || downloadRtt <= 0 || uploadRtt <= 0) {
+    if (noloadRtt < 0 || downloadRtt < 0 || uploadRtt < 0) {
         Log::debug("Invalid bufferbloat latencies");
         return {};
     }

@@ -2,10 +2,12 @@
 // upload pre-tests and tests, the speed samples and the bufferbloat grade.
 
 #include <QCoreApplication>
+#include <QHostInfo>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUrl>
 
 #include <cmath>
 #include <cstdio>
@@ -21,6 +23,9 @@ namespace {
 
 constexpr double kMebibyte = 1048576.0;
 constexpr int kMaxUploadFailures = 3;
+// What the network layer may hold of a stream's body on its way to the
+// socket (its forwarding and socket buffers come to about 100 KiB).
+constexpr qint64 kHeldByNetworkLayer = 256 * 1024;
 
 QString translated(const char* text) {
     return QCoreApplication::translate("Speedtest", text);
@@ -75,18 +80,50 @@ void Speedtest::startLatencyProbing() {
                 return;
             }
             BufferbloatState& s = *bufferbloat;
-            if (!s.rtts.isEmpty()) {
+            if (!s.rtts.isEmpty() && !s.lastTimedOut) {
                 s.jitters.append(static_cast<float>(std::abs(rtt - s.rtts.last())));
             }
             s.rtts.append(rtt);
+            s.lastAnswer = rtt;
+            s.lastTimedOut = false;
+            s.uncountedTimeout = false;
             s.probeTimer->start();
         });
-        connect(b.pinger, &Pinger::failed, this, [this](QAbstractSocket::SocketError) {
-            if (bufferbloat && bufferbloat->probing) {
-                bufferbloat->probeTimer->start();
+        connect(b.pinger, &Pinger::failed, this, [this](QAbstractSocket::SocketError error) {
+            if (!bufferbloat || !bufferbloat->probing) {
+                return;
             }
+            BufferbloatState& s = *bufferbloat;
+            // Under load a probe that times out behind a deep queue waited
+            // at least that long: left out, queues past the timeout would
+            // grade as mild ones. A deep queue shows in the probes around
+            // it (the one before timed out too, or took over half the
+            // timeout); one that times out between quick answers lost its
+            // SYN to a full queue and stays a loss. A timeout gives no
+            // jitter: its real time is unknown.
+            const bool underLoad = currentState == State::DownloadTest || currentState == State::UploadTest;
+            if (underLoad && error == QAbstractSocket::SocketTimeoutError) {
+                const int timeout = timing_.probeTimeoutMs;
+                if (s.lastTimedOut || s.lastAnswer * 2 > timeout) {
+                    if (s.uncountedTimeout) {
+                        s.rtts.append(timeout);  // the first of the run, now known to be one
+                    }
+                    s.rtts.append(timeout);
+                    s.uncountedTimeout = false;
+                } else {
+                    s.uncountedTimeout = true;
+                }
+                s.lastTimedOut = true;
+            }
+            s.probeTimer->start();
         });
     }
+    // Each window's figures come from its own probes only.
+    b.rtts.clear();
+    b.jitters.clear();
+    b.lastAnswer = -1;
+    b.lastTimedOut = false;
+    b.uncountedTimeout = false;
     b.probing = true;
     sendLatencyProbe();
 }
@@ -118,11 +155,17 @@ void Speedtest::startBufferbloat() {
     timer->start();
 }
 
-void Speedtest::finishBaseline() {
+void Speedtest::endLatencyWindow(int& rtt, float& jitter, bool& measured) {
     stopLatencyProbing();
+    const BufferbloatState& b = *bufferbloat;
+    rtt = static_cast<int>(trimmedMean(b.rtts, 0.8f, 0, 0));
+    jitter = trimmedMean(b.jitters, 0.8f, 0, 0);
+    measured = !b.rtts.isEmpty();
+}
+
+void Speedtest::finishBaseline() {
     BufferbloatState& b = *bufferbloat;
-    b.figures.noloadRtt = static_cast<int>(trimmedMean(b.rtts, 0.8f, 0, 0));
-    b.figures.noloadJitter = trimmedMean(b.jitters, 0.8f, 0, 0);
+    endLatencyWindow(b.figures.noloadRtt, b.figures.noloadJitter, b.noloadMeasured);
     if (Log::enabled()) {
         Log::debug("Bufferbloat baseline: latency: " + std::to_string(b.figures.noloadRtt) +
                    " ms, jitter: " + oneDecimal(b.figures.noloadJitter));
@@ -143,6 +186,96 @@ void Speedtest::countBytes(qint64 n) {
     transfer->intervalBytes += static_cast<float>(n);
 }
 
+void Speedtest::countUploadBody(qint64 n) {
+    if (!transfer || n <= 0) {
+        return;
+    }
+    if (!transfer->countsUpload) {
+        countBytes(n);
+        return;
+    }
+    if (!transfer->startTime) {
+        transfer->startTime = now();
+    }
+    transfer->handedOut += n;
+}
+
+void Speedtest::startUploadCounting() {
+    transfer->countsUpload = true;
+    if (!uploadMeter) {
+        uploadMeter = std::make_unique<UploadAckMeter>();
+    }
+    uploadMeter->restart();
+    if (uploadPeerState == PeerState::Unknown) {
+        const QUrl url(currentResult->bestServer.url);
+        uploadPeerPort = static_cast<quint16>(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
+        const QString host = url.host();
+        if (const QHostAddress literal(host); !literal.isNull()) {
+            setUploadPeer({literal});
+        } else if (host.isEmpty()) {
+            uploadPeerState = PeerState::Failed;
+        } else {
+            uploadPeerState = PeerState::Resolving;
+            uploadLookupId = hostLookup().lookup(host, this, [this](const QHostInfo& info) {
+                uploadLookupId = -1;
+                if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+                    Log::debug("Upload host not resolved, counting the bytes sent");
+                    uploadPeerState = PeerState::Failed;
+                    return;
+                }
+                setUploadPeer(info.addresses());
+            });
+            connect(this, &DiagnosticTest::finished, this, [this] {
+                if (uploadLookupId >= 0) {
+                    hostLookup().abort(uploadLookupId);
+                    uploadLookupId = -1;
+                }
+            });
+        }
+    }
+    if (acksTimer == nullptr) {
+        acksTimer = new QTimer(this);
+        acksTimer->setInterval(timing_.samplingMs);
+        stopOnFinish(this, acksTimer);
+        connect(acksTimer, &QTimer::timeout, this, &Speedtest::countAcknowledged);
+    }
+    acksTimer->start();
+}
+
+void Speedtest::setUploadPeer(const QList<QHostAddress>& addresses) {
+    uploadPeer = addresses;
+    uploadPeerState = PeerState::Known;
+    uploadMeter->setPeer(uploadPeer, uploadPeerPort);
+}
+
+void Speedtest::countAcknowledged() {
+    if (!transfer || !transfer->countsUpload || !uploadMeter || uploadPeerState == PeerState::Resolving) {
+        return;  // while resolving, the body's bytes wait for the answer
+    }
+    TransferState& t = *transfer;
+    // With no connection to the far end in sight, the body's bytes are the
+    // nearest figure there is.
+    qint64 left = t.handedOut;
+    if (uploadMeter->hasPeer()) {
+        const UploadAckMeter::Reading reading = uploadMeter->poll();
+        t.acked += static_cast<qint64>(reading.acked);
+        if (uploadMeter->seenConnection()) {
+            // What the far end acknowledged, exact while its connections
+            // live from one poll to the next. On fast links they come and
+            // go between two polls, unseen: then what the body handed out,
+            // less what waits in the connections open now and what the
+            // network layer may hold, is the nearer figure.
+            const qint64 sent = t.handedOut - static_cast<qint64>(reading.waiting) -
+                                kHeldByNetworkLayer * std::max(t.streams, 1);
+            left = std::max(t.acked, sent);
+        }
+    }
+    if (left > t.counted) {
+        countBytes(left - t.counted);
+        t.counted = left;
+    }
+}
+
 void Speedtest::startSampling() {
     if (samplingTimer != nullptr) {
         samplingTimer->deleteLater();
@@ -154,6 +287,7 @@ void Speedtest::startSampling() {
         if (!transfer || !transfer->lastSampleTime) {
             return;
         }
+        countAcknowledged();
         const auto at = now();
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(at - *transfer->lastSampleTime).count();
@@ -178,6 +312,12 @@ QTimer* Speedtest::startPhaseTimer() {
         timer->deleteLater();
         if (currentState != phase) {
             return;
+        }
+        if (transfer && transfer->countsUpload) {
+            countAcknowledged();  // before the connections close
+            // Their data still queued would hold the link well into the
+            // next phase.
+            uploadMeter->dropBusyConnections();
         }
         releaseTransferReplies();
         if (samplingTimer != nullptr) {
@@ -303,9 +443,8 @@ void Speedtest::finishDownloadPreTest() {
 
 void Speedtest::finishDownloadTest() {
     if (bufferbloat) {
-        stopLatencyProbing();
-        bufferbloat->figures.downloadRtt = static_cast<int>(trimmedMean(bufferbloat->rtts, 0.8f, 0, 0));
-        bufferbloat->figures.downloadJitter = trimmedMean(bufferbloat->jitters, 0.8f, 0, 0);
+        BufferbloatState& b = *bufferbloat;
+        endLatencyWindow(b.figures.downloadRtt, b.figures.downloadJitter, b.downloadMeasured);
     }
     const qint64 elapsed = elapsedSinceStart();
     currentResult->downloadSpeed = measuredSpeed(elapsed, 0);
@@ -346,6 +485,7 @@ void Speedtest::startUploadPreTest() {
     transfer = std::make_unique<TransferState>();
     transfer->streams = std::min(currentResult->config.uploadThreads, 2);  // 2 unless the service says 1
     transfer->durationMs = timing_.uploadPreTestMs;
+    startUploadCounting();
     startStreams(&Speedtest::startUploadRequest, &Speedtest::onUploadPhaseTimeout);
 }
 
@@ -396,6 +536,7 @@ void Speedtest::onUploadPhaseTimeout() {
         return;
     }
     failedRequests = 0;
+    countAcknowledged();
     if (!transfer->startTime) {
         emit errorOccurred(translated(QT_TRANSLATE_NOOP("Speedtest", "No data transferred during the upload test")));
         return;
@@ -433,14 +574,17 @@ void Speedtest::finishUploadPreTest() {
     if (bufferbloat) {
         startLatencyProbing();
     }
+    startUploadCounting();
     startStreams(&Speedtest::startUploadRequest, &Speedtest::onUploadPhaseTimeout);
 }
 
 void Speedtest::finishUploadTest() {
+    if (acksTimer != nullptr) {
+        acksTimer->stop();
+    }
     if (bufferbloat) {
-        stopLatencyProbing();
-        bufferbloat->figures.uploadRtt = static_cast<int>(trimmedMean(bufferbloat->rtts, 0.8f, 0, 0));
-        bufferbloat->figures.uploadJitter = trimmedMean(bufferbloat->jitters, 0.8f, 0, 0);
+        BufferbloatState& b = *bufferbloat;
+        endLatencyWindow(b.figures.uploadRtt, b.figures.uploadJitter, b.uploadMeasured);
     }
     const qint64 elapsed = elapsedSinceStart();
     currentResult->uploadSpeed = measuredSpeed(elapsed, elapsed > 5000 ? 10 : 0);
@@ -460,7 +604,11 @@ void Speedtest::finishUploadTest() {
     if (bufferbloat) {
         const LatencyFigures& b = bufferbloat->figures;
         Result& r = *currentResult;
-        r.grade = bufferbloatGrade(b.noloadRtt, b.downloadRtt, b.uploadRtt);
+        // A window without a probe has no figure; one of 0 ms is one.
+        auto figure = [](int rtt, bool measured) { return measured ? rtt : -1; };
+        r.grade = bufferbloatGrade(figure(b.noloadRtt, bufferbloat->noloadMeasured),
+                                   figure(b.downloadRtt, bufferbloat->downloadMeasured),
+                                   figure(b.uploadRtt, bufferbloat->uploadMeasured));
         r.hasBufferbloat = true;
         r.latency = b;
         if (Log::enabled()) {

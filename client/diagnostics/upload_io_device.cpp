@@ -27,7 +27,7 @@ qint64 UploadIoDevice::readData(char* data, qint64 maxSize) {
     for (qint64 i = 0; i < n; ++i) {
         data[i] = static_cast<char>(kFirst + i % kRun);
     }
-    owner_->countBytes(n);
+    owner_->countUploadBody(n);
     return n;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The body of the speed test's uploads: an endless run of "a" to "z" and
-// "{", handed out on demand in chunks of at most 4096 bytes and counted by
-// its owner as it goes. It never reports an end; the request declares a
+// "{", handed out on demand in chunks of at most 4096 bytes, each reported
+// to its owner as it goes. It never reports an end; the request declares a
 // length far beyond anything a test sends.
 //
 // Threads: its owner's (GUI) thread, where the network layer pulls the body

@@ -11,19 +11,26 @@ namespace corvane {
 TcpPinger::TcpPinger(std::uint16_t port, QObject* parent) : Pinger(parent) { setPort(port); }
 
 void TcpPinger::ping(const QHostAddress& address, std::chrono::milliseconds timeout) {
-    using Clock = std::chrono::steady_clock;
     auto* token = new DeleteTracker(this);
     auto* timer = new QTimer(token);
-    const auto started = Clock::now();
 
-    auto attempt = [this, token, started, address](std::uint16_t port) {
+    const auto started = now();
+
+    auto attempt = [this, token, started, address, timeout](std::uint16_t port) {
         auto* socket = new QTcpSocket(token);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        connect(socket, &QTcpSocket::connected, token, [this, token, started, address, port] {
+        connect(socket, &QTcpSocket::connected, token, [this, token, started, address, port, timeout] {
             if (!token->finish()) {
                 return;
             }
-            const auto rtt = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+            const auto elapsed = now() - started;
+            // The timer may fire late, and after a lost SYN the kernel's
+            // retry often connects just after the timeout: still a loss.
+            if (elapsed > timeout) {
+                emit failed(QAbstractSocket::SocketTimeoutError);
+                return;
+            }
+            const auto rtt = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed);
             if (port_ == 0) {
                 if (Log::enabled()) {
                     Log::debug(boost::format("[TcpPing] host %1%, port found: %2%") %
@@ -49,6 +56,7 @@ void TcpPinger::ping(const QHostAddress& address, std::chrono::milliseconds time
         }
     }
     timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, [this, token] {
         if (token->finish()) {
             emit failed(QAbstractSocket::SocketTimeoutError);

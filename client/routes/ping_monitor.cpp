@@ -24,7 +24,7 @@
 #define CORVANE_PING_MONITOR_REPORT_URL "https://monitor.corvane.invalid/v1/report"
 #endif
 #ifndef CORVANE_GATEWAY_PROBE_HOST
-#define CORVANE_GATEWAY_PROBE_HOST "gateway-probe.corvane.invalid"
+#define CORVANE_GATEWAY_PROBE_HOST "one.one.one.one"
 #endif
 #ifndef CORVANE_IPFIX_TOKEN_HEADER
 #define CORVANE_IPFIX_TOKEN_HEADER "X-Corvane-Token"

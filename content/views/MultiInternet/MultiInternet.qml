@@ -143,8 +143,13 @@ Corvane_Page {
             root.isLoadingConnections = false
             if (root.shouldShowRefreshToast) {
                 root.shouldShowRefreshToast = false
-                root.showSuccessToast(qsTr("Networks refreshed"),
-                                      qsTr("All available networks for Multi Internet have been listed."))
+                // The list arrives before the end of the run.
+                if (root.multiInternetListModel.length === 0)
+                    main.showToast(qsTr("Networks refreshed"), "warning", 5, true, "",
+                                   qsTr("No usable network interface was found."))
+                else
+                    root.showSuccessToast(qsTr("Networks refreshed"),
+                                          qsTr("All available networks for Multi Internet have been listed."))
             }
         }
     }
@@ -399,6 +404,19 @@ Corvane_Page {
                 objectName: "activationPanel"
                 color: "#111317"
                 radius: 8
+
+                // Switched on and done looking, without one interface that
+                // reaches the internet.
+                EmptyStateComponent {
+                    objectName: "noInterfaceState"
+                    anchors.centerIn: parent
+                    width: parent.width - 48
+                    visible: root.multiInternetEnabled && !root.isLoadingConnections && !root.isNDISActive
+                             && root.multiInternetListModel.length === 0
+                    iconSource: "\uf1eb"
+                    noResultText: qsTr("No usable network interface found")
+                    textNotFound: qsTr("None of this computer's network connections reaches the internet. Connect one and refresh the networks.")
+                }
 
                 Loader {
                     id: powerButtonLoader

@@ -287,7 +287,12 @@ private slots:
         QCOMPARE(first.value("country").toString(), QStringLiteral("US"));
         QCOMPARE(first.value("region").toString(), QString());
         QCOMPARE(first.value("alias").toString(), QStringLiteral("dc-1"));
+        QCOMPARE(first.value("replied").toBool(), true);
+        // Answers of 0 ms and none at all: the same figures, told apart.
+        QCOMPARE(server(result, 2).value("maxPing").toInt(), 0);
+        QCOMPARE(server(result, 2).value("replied").toBool(), true);
         QCOMPARE(server(result, 3).value("maxPing").toInt(), 0);  // never answered
+        QCOMPARE(server(result, 3).value("replied").toBool(), false);
         QVERIFY(result.value("duration").toInt() >= 15 * 2 + 20);
         QTRY_VERIFY(!made_[0].pinger);  // released together at the end
 

@@ -107,6 +107,26 @@ TEST_F(MonitoredServer, FiguresOfTheFirstReplies) {
     EXPECT_EQ(server->avgPing(), 23);
 }
 
+// A host on the local network answers in 0 ms: the figures are those of no
+// answer, the count of replies is not.
+TEST_F(MonitoredServer, RepliesCountAnswersOf0Ms) {
+    auto server = make();
+    server->start();
+    std::vector<int> counts;
+    QObject::connect(server.get(), &DiagnosticServer::repliesChanged, [&](int n) { counts.push_back(n); });
+    EXPECT_EQ(server->replies(), 0);
+    pinger->lose();
+    EXPECT_EQ(server->replies(), 0);
+    replies(*server, {0, 0});
+    EXPECT_EQ(server->replies(), 2);
+    EXPECT_EQ(server->maxPing(), 0);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2}));
+    // A new run counts again.
+    server->stop();
+    server->start();
+    EXPECT_EQ(server->replies(), 0);
+}
+
 TEST_F(MonitoredServer, JitterIsTheRunningMeanOfDifferences) {
     auto server = make();
     server->start();

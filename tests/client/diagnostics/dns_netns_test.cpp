@@ -41,11 +41,17 @@ void setLatencies(NetnsWorld& world, std::chrono::milliseconds system) {
     world.dns[NetnsWorld::kOtherDns]->set_latency(system);
 }
 
-DnsRun runDns(const std::string& resolvConf, int durationMs = 1500) {
+// `upstream`: systemd-resolved's list of the servers its stub forwards to.
+DnsRun runDns(const std::string& resolvConf, int durationMs = 1500, const std::string& upstream = {}) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("resolv.conf"));
     std::ofstream(path.toStdString()) << resolvConf;
-    DnsTest test(QStringLiteral("example.com"), durationMs, nullptr, DnsTest::defaultPublicServers(), path);
+    const QString upstreamPath = dir.filePath(QStringLiteral("upstream.conf"));
+    if (!upstream.empty()) {
+        std::ofstream(upstreamPath.toStdString()) << upstream;
+    }
+    DnsTest test(QStringLiteral("example.com"), durationMs, nullptr, DnsTest::defaultPublicServers(), path,
+                 upstreamPath);
     DnsRun run;
     bool done = false;
     QObject::connect(&test, &DiagnosticTest::errorOccurred, [&](const QString& e) { run.error = e; });
@@ -106,6 +112,23 @@ TEST(DnsTestNetns, SystemServersOfTheFourCases) {
             EXPECT_EQ(system.value("address2").toString(), QString());
         }
     }
+}
+
+// With systemd-resolved the configuration names its stub on loopback; the
+// router it forwards to is what is timed, in its place among the resolvers.
+TEST(DnsTestNetns, TheStubsUpstreamServerIsTheSystemServer) {
+    CORVANE_NEEDS_NETNS_WORLD();
+    setLatencies(*world, 25ms);
+    const std::size_t routerQueries = world->dns[NetnsWorld::kLocalDns]->queries().size();
+    const DnsRun run = runDns("nameserver 127.0.0.53\noptions edns0 trust-ad\n", 1500,
+                              "nameserver 192.168.1.1\n");
+    ASSERT_FALSE(run.json.isEmpty()) << run.error.toStdString();
+    EXPECT_EQ(addresses(run.json), (QStringList{"1.1.1.1", "8.8.8.8", "192.168.1.1", "208.67.222.222", "9.9.9.9"}));
+    EXPECT_EQ(run.json.value("systemDnsIndex").toInt(), 2);
+    EXPECT_EQ(run.json.value("systemDnsSpeedPerc").toInt(), 75);
+    const QJsonObject system = run.json.value("servers").toArray()[2].toObject();
+    EXPECT_EQ(system.value("description").toString(), QStringLiteral("Local DNS server"));
+    EXPECT_GT(world->dns[NetnsWorld::kLocalDns]->queries().size(), routerQueries);
 }
 
 TEST(DnsTestNetns, QueriesAlternatePrimaryFirst) {

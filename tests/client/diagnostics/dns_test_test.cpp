@@ -113,5 +113,46 @@ TEST(DnsTestResolverConfig, NameserverLinesInOrder) {
     EXPECT_EQ(error, ENOENT);
 }
 
+// systemd-resolved's stub forwards to the servers that do the work: with
+// only the stub configured, those are the system's servers.
+TEST(DnsTestResolverConfig, TheStubStandsForItsUpstreamServers) {
+    struct Row {
+        const char* name;
+        const char* conf;
+        const char* upstream;  // null: no such file
+        QStringList servers;
+    };
+    const char* stub = "nameserver 127.0.0.53\noptions edns0 trust-ad\nsearch lan\n";
+    const Row rows[] = {
+        {"stub with upstream", stub, "nameserver 192.168.1.1\nnameserver 8.8.8.8\n", {"192.168.1.1", "8.8.8.8"}},
+        {"both stubs", "nameserver 127.0.0.53\nnameserver 127.0.0.54\n", "nameserver 9.9.9.9\n", {"9.9.9.9"}},
+        {"stub without upstream file", stub, nullptr, {"127.0.0.53"}},
+        {"stub, upstream lists none", stub, "# no servers\nnameserver bogus\n", {"127.0.0.53"}},
+        {"stub beside a real server", "nameserver 127.0.0.53\nnameserver 1.1.1.1\n", "nameserver 9.9.9.9\n",
+         {"127.0.0.53", "1.1.1.1"}},
+        {"other loopback resolver", "nameserver 127.0.0.1\n", "nameserver 9.9.9.9\n", {"127.0.0.1"}},
+        {"no stub", "nameserver 192.168.1.1\n", "nameserver 9.9.9.9\n", {"192.168.1.1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString conf = dir.filePath(QStringLiteral("resolv.conf"));
+        const QString upstream = dir.filePath(QStringLiteral("upstream.conf"));
+        std::ofstream(conf.toStdString()) << row.conf;
+        if (row.upstream != nullptr) {
+            std::ofstream(upstream.toStdString()) << row.upstream;
+        }
+        QStringList servers;
+        int error = 0;
+        ASSERT_TRUE(DnsTest::readSystemNameservers(conf, upstream, servers, error));
+        EXPECT_EQ(servers, row.servers);
+    }
+    QStringList servers;
+    int error = 0;
+    EXPECT_FALSE(DnsTest::readSystemNameservers(QStringLiteral("/nonexistent/resolv.conf"),
+                                                QStringLiteral("/nonexistent/upstream"), servers, error));
+    EXPECT_EQ(error, ENOENT);
+}
+
 }  // namespace
 }  // namespace corvane

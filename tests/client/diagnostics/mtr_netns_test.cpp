@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "client/diagnostics/mtr.h"
@@ -88,49 +89,85 @@ protected:
     std::vector<std::unique_ptr<Rule>> rules;
 };
 
+// mtr's report of one hop.
+struct MtrHub {
+    QString host;
+    double loss = 0, avg = 0, stdev = 0;
+};
+
+constexpr int kMtrCycles = 40;
+
+std::vector<MtrHub> runMtr(int count) {
+    const std::string out = corvane_test::run_output(
+        {"mtr", "-n", "-j", "-c", std::to_string(count), "-i", "0.1", "-G", "1", "1.1.1.1"});
+    std::vector<MtrHub> hubs;
+    const QJsonArray list =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out)).object().value("report").toObject().value("hubs").toArray();
+    for (const auto& value : list) {
+        const QJsonObject hub = value.toObject();
+        hubs.push_back({hub.value("host").toString(), hub.value("Loss%").toDouble(), hub.value("Avg").toDouble(),
+                        hub.value("StDev").toDouble()});
+    }
+    return hubs;
+}
+
 TEST_F(MtrNetns, HopsAndAveragesAgreeWithMtr) {
-    // mtr first, then the test: each alone on the route (every ICMP answer
-    // reaches every raw ICMP socket of the namespace). mtr runs at real-time
-    // priority, as the delayers do, so that a busy machine does not add its
-    // wake-up delays to the yardstick.
-    std::vector<double> theirs;
-    if (corvane_test::have_tool("mtr")) {
-        std::vector<std::string> argv{"mtr", "-n", "-j", "-c", "20", "-i", "0.1", "-G", "1", "1.1.1.1"};
-        if (corvane_test::have_tool("chrt")) {
-            argv.insert(argv.begin(), {"chrt", "-f", "10"});
-        }
-        const std::string out = corvane_test::run_output(argv);
-        const QJsonArray hubs =
-            QJsonDocument::fromJson(QByteArray::fromStdString(out)).object().value("report").toObject().value("hubs").toArray();
-        for (const auto& hub : hubs) {
-            theirs.push_back(hub.toObject().value("Avg").toDouble());
-        }
-        ASSERT_EQ(theirs.size(), 4u) << out;
+    // mtr probes the route at the same time as the test, so that both meet
+    // the same moments of a busy machine (each tells its own answers apart
+    // by the echo identifier). Both wake up as ordinary processes do, each
+    // late by the machine's scheduling delays, which also spread its
+    // answers: the spread of this run bounds how far the averages part.
+    std::vector<MtrHub> theirs;
+    std::thread mtr;
+    const bool withMtr = corvane_test::have_tool("mtr");
+    if (withMtr) {
+        mtr = std::thread([&theirs] { theirs = runMtr(kMtrCycles); });
     }
     QString error;
     const QJsonObject json = traceRoute(QStringLiteral("1.1.1.1"), &error);
+    if (mtr.joinable()) {
+        mtr.join();
+    }
     const QJsonArray hops = json.value("hops").toArray();
     ASSERT_EQ(hops.size(), 4) << error.toStdString();
+    if (withMtr) {
+        ASSERT_EQ(theirs.size(), 4u) << "mtr's report";
+    }
     const char* names[] = {"r1.chain.test", "r2.chain.test", "r3.chain.test", "one.one.one.one"};
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
         const QJsonObject hop = hops[i].toObject();
         const QString address = i < 3 ? QString::fromStdString(RouterChain::router_address(i + 1)) : QStringLiteral("1.1.1.1");
         EXPECT_EQ(hop.value("ip").toString(), address);
         EXPECT_EQ(hop.value("host").toString(), QString::fromLatin1(names[i]));
         EXPECT_EQ(hop.value("error").toInt(), 0);
-        EXPECT_GT(hop.value("recv").toInt(), 0);
-        const int expected = std::min(i + 1, 3) * (std::min(i + 1, 3) + 1) / 2 * 5;  // 5, 15, 30, 30
-        EXPECT_NEAR(hop.value("rtt").toInt(), expected, 2) << i;
-        std::printf("[ figures  ] hop %d: %d ms (min %d, max %d, %d of %d), mtr %.3f\n", i + 1, hop.value("rtt").toInt(),
-                    hop.value("minRtt").toInt(), hop.value("maxRtt").toInt(), hop.value("recv").toInt(),
-                    hop.value("sent").toInt(), theirs.empty() ? 0.0 : theirs[i]);
-        // Our figure is whole milliseconds and mtr's is a separate run of its
-        // own: a millisecond of rounding plus a millisecond of run-to-run jitter.
-        if (!theirs.empty()) {
-            EXPECT_LE(std::abs(hop.value("rtt").toInt() - theirs[i]), 2.0) << "hop " << i + 1 << " mtr " << theirs[i];
+        // Nothing is lost on this route: every probe of both is answered.
+        EXPECT_GT(hop.value("sent").toInt(), 0);
+        EXPECT_EQ(hop.value("recv").toInt(), hop.value("sent").toInt());
+        const int rtt = hop.value("rtt").toInt();
+        // What the routers add (5, 15, 30, 30), plus what a busy machine adds.
+        const int expected = std::min(i + 1, 3) * (std::min(i + 1, 3) + 1) / 2 * 5;
+        EXPECT_GE(rtt, expected - 1);
+        if (!withMtr) {
+            continue;
         }
+        const MtrHub& hub = theirs[i];
+        std::printf("[ figures  ] hop %d: %d ms (min %d, max %d, %d of %d), mtr %.3f (sd %.3f, loss %.1f %%)\n",
+                    i + 1, rtt, hop.value("minRtt").toInt(), hop.value("maxRtt").toInt(), hop.value("recv").toInt(),
+                    hop.value("sent").toInt(), hub.avg, hub.stdev, hub.loss);
+        EXPECT_EQ(hub.host, address);
+        EXPECT_EQ(hub.loss, 0.0);
+        // Our times are whole milliseconds (a millisecond of truncation).
+        // Beyond that the averages part by what each process's wake-ups
+        // add, which is of the order of the answers' spread: mtr's
+        // standard deviation, or a quarter of our range.
+        const double spread =
+            std::max(hub.stdev, (hop.value("maxRtt").toInt() - hop.value("minRtt").toInt()) / 4.0);
+        const double bound = 1.5 + 2.0 * spread;
+        EXPECT_LE(std::abs(rtt - hub.avg), bound) << "mtr " << hub.avg << " sd " << hub.stdev;
+        EXPECT_LE(rtt, expected + bound) << "the routers' delays";
     }
-    if (theirs.empty()) {
+    if (!withMtr) {
         GTEST_SKIP() << "mtr is not installed: checked against the delays only";
     }
 }

@@ -165,13 +165,13 @@ TEST(MtrRoute, AnAnswerOfAKnownRouterAtAnotherTtlCountsForItsHop) {
     EXPECT_EQ(six.value("lastRtt").toInt(), 0);
 }
 
-TEST(MtrRoute, UnreachableStaysOnTheHopAndZeroRttIsNoMinimum) {
+TEST(MtrRoute, UnreachableStaysOnTheHopAndZeroRttIsTheMinimum) {
     auto second = std::make_shared<int>(0);
     auto first = std::make_shared<int>(0);
     const Trace run = trace(
         [second, first](int ttl) -> std::optional<Answer> {
             if (ttl == 1) {
-                // 0 ms, then 3, then 5: the 0 is "none yet".
+                // 0 ms, then 3, then 5: 0 ms is the best answer.
                 const std::uint32_t rtts[] = {0, 3, 5};
                 return expired(1, rtts[std::min((*first)++, 2)]);
             }
@@ -183,7 +183,7 @@ TEST(MtrRoute, UnreachableStaysOnTheHopAndZeroRttIsNoMinimum) {
         },
         1500);
     ASSERT_EQ(run.hops(), 3) << run.error.toStdString();
-    EXPECT_EQ(run.hop(1).value("minRtt").toInt(), 3);
+    EXPECT_EQ(run.hop(1).value("minRtt").toInt(), 0);
     const QJsonObject two = run.hop(2);
     EXPECT_EQ(two.value("error").toInt(), static_cast<int>(Mtr::Error::Unreacheable));
     // The two unreachable answers counted nothing; the later ones did.

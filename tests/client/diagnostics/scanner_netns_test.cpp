@@ -139,6 +139,8 @@ TEST(MonitorNetns, GatewayModeFindsTheRouterAndHostsChange) {
     ASSERT_TRUE(probe);
     DiagnosticServer::Options options;
     options.pingIntervalMs = 100;
+    // The world's own probe host, whatever the build's setting names.
+    options.gatewayProbeHost = QStringLiteral("gateway-probe.corvane.invalid");
     DiagnosticServer gateway(QStringLiteral("gateway"), QStringLiteral("ICMP"), false, nullptr, options);
     std::vector<QString> messages;
     QObject::connect(&gateway, &DiagnosticServer::logMessage, [&](const QString& m) { messages.push_back(m); });

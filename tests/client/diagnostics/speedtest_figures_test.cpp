@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <thread>
 
 #include "client/diagnostics/speedtest.h"
@@ -154,18 +155,20 @@ TEST(SpeedtestServers, KeepsCompleteServersNotIgnored) {
 TEST(SpeedtestServers, DistancesAndChoiceOrder) {
     EXPECT_DOUBLE_EQ(Speedtest::distanceKm(0, 0, 0, 1), 111.3195);
     EXPECT_EQ(Speedtest::distanceKm(38.7, -9.1, 38.7, -9.1), 0.0);
-    QList<Speedtest::Server> servers(5);
-    const int latencies[] = {0, 30, 12, 12, 0};
-    const double distances[] = {1, 2, 9, 3, 0.5};
-    for (int i = 0; i < 5; ++i) {
+    QList<Speedtest::Server> servers(6);
+    // -1: no answer; 0 ms is the fastest answer there is.
+    const int latencies[] = {-1, 30, 12, 12, -1, 0};
+    const double distances[] = {1, 2, 9, 3, 0.5, 20};
+    for (int i = 0; i < 6; ++i) {
         servers[i].id = QString::number(i);
-        servers[i].latency = latencies[i];
+        servers[i].answers = latencies[i] < 0 ? 0 : 3;
+        servers[i].latency = std::max(latencies[i], 0);
         servers[i].distance = distances[i];
     }
     Speedtest::sortByLatency(servers);
     QStringList order;
     for (const auto& s : servers) order << s.id;
-    EXPECT_EQ(order, (QStringList{"3", "2", "1", "4", "0"}));
+    EXPECT_EQ(order, (QStringList{"5", "3", "2", "1", "4", "0"}));
 }
 
 TEST(SpeedtestServers, HostAndPort) {
@@ -229,7 +232,10 @@ TEST(SpeedtestFigures, BufferbloatGrade) {
         {20, 12, 25, "A"},   // increase 5, download faster but not half
         {20, 10, 25, ""},    // download at half the baseline
         {20, 30, 10, ""},    // upload at half the baseline
-        {0, 30, 30, ""},     // no baseline
+        {-1, 30, 30, ""},    // no probe in the baseline
+        {20, 30, -1, ""},    // nor under upload
+        {0, 0, 0, "A+"},     // a server on the local network answers in 0 ms
+        {0, 3, 1, "A+"},     {0, 29, 1, "A"},
         {20, 22, 24, "A+"},  {20, 15, 18, "A+"}, {20, 49, 20, "A"}, {20, 79, 30, "B"},
         {20, 219, 30, "C"},  {20, 419, 30, "D"}, {20, 420, 30, "F"},
     };

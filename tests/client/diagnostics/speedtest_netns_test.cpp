@@ -1,16 +1,23 @@
 // The speed test over a shaped path, compared in the same run with iperf3
 // (throughput) and with fping probing alongside it (latency under load):
-// r1 limits both directions with tbf (queues of 30 and 100 ms), r2 holds
+// r1 limits both directions with tbf, with a deeper queue for the download
+// than for the upload, so that each window's latency is its own; r2 holds
 // everything coming back from the far end 20 ms (the base delay), and the
-// stand-in plays the service and its test server at the far end.
+// stand-in plays the service and its test server at the far end. The
+// machine's TCP settings are left as users have them. The figures against
+// iperf3 to 5 % are bench/diagnostics/speedtest_bench's; here the bounds
+// leave room for a busy machine.
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "client/diagnostics/speedtest.h"
 #include "tests/client/diagnostics/netns_tools.h"
@@ -33,21 +40,25 @@ using State = Speedtest::State;
 using namespace std::chrono_literals;
 
 constexpr int kIperfPort = 5201;
-// tbf's bound on a packet's wait, per rate, chosen so that the loaded
-// latency rises by about 40 ms: inside grade B, away from its edges (30 and
-// 60 ms of increase), so that comparing grades does not hang on noise.
-// (Loaded TCP fills these links' queues to some 60 ms and no further, so
-// a larger bound does not move the figures into the middle of grade C.)
-std::string queueFor(int mbit) {
-    return mbit <= 20 ? "30ms" : "100ms";
+
+// A link: its rate both ways and tbf's bound on a packet's wait each way.
+struct Link {
+    int mbit;
+    const char* downQueue;
+    const char* upQueue;
+};
+
+std::string linkName(const ::testing::TestParamInfo<Link>& info) {
+    return std::to_string(info.param.mbit) + "Mbit";
 }
+
 const QString kBase = QStringLiteral("http://10.80.0.1:80");
 
 double seconds_now() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
-class SpeedtestNetns : public ::testing::TestWithParam<int> {
+class SpeedtestNetnsBase : public ::testing::Test {
 protected:
     void SetUp() override {
         world = NetnsWorld::get();
@@ -70,18 +81,11 @@ protected:
         rule.insert(rule.begin(), "iptables");
         ASSERT_EQ(corvane_test::in_ns(world->chain->routers[1], rule), 0);
         delayRule = rule;
-        // The upload figure counts the bytes the network layer takes from
-        // the body. Linux lets a socket take several hundred KB at once, so
-        // at 20 Mbit/s behind a 100 ms queue the 100 ms samples come in
-        // bursts and their trimmed mean reads about a quarter low; with the
-        // unsent data of a socket capped, what is taken follows the wire.
-        ASSERT_EQ(corvane_test::in_ns(world->chain->cli, {"sysctl", "-qw", "net.ipv4.tcp_notsent_lowat=131072"}), 0);
     }
     void TearDown() override {
         if (world == nullptr) {
             return;
         }
-        corvane_test::in_ns(world->chain->cli, {"sysctl", "-qw", "net.ipv4.tcp_notsent_lowat=4294967295"});
         if (!delayRule.empty()) {
             for (auto& word : delayRule) {
                 if (word == "-A") word = "-D";
@@ -110,32 +114,47 @@ protected:
     std::vector<std::string> delayRule;
 };
 
+class SpeedtestNetns : public SpeedtestNetnsBase, public ::testing::WithParamInterface<Link> {};
+class SpeedtestDeepQueue : public SpeedtestNetnsBase {};
+
 // The latency figures the way the test makes them from its own probes,
-// made from fping's answers in the same windows.
+// made from fping's answers in the same windows, each its own.
+// The spreads are the standard deviations of fping's answers in the loaded
+// windows.
 struct Figures {
     int noload = 0, download = 0, upload = 0;
+    double downloadSpread = 0, uploadSpread = 0;
 };
 
 Figures fromFping(const std::vector<FpingSample>& samples, const std::map<State, double>& at) {
-    QList<int> series;
     Figures f;
-    auto window = [&](double from, double to) {
+    auto window = [&](double from, double to, double* spread) {
+        QList<int> series;
+        double sum = 0, squares = 0;
         for (const auto& s : samples) {
-            if (s.at >= from && s.at < to) series.append(static_cast<int>(s.ms));
+            if (s.at >= from && s.at < to) {
+                series.append(static_cast<int>(s.ms));
+                sum += s.ms;
+                squares += s.ms * s.ms;
+            }
+        }
+        if (spread != nullptr && series.size() > 1) {
+            const double n = series.size();
+            *spread = std::sqrt(std::max(0.0, (squares - sum * sum / n) / (n - 1)));
         }
         return static_cast<int>(Speedtest::trimmedMean(series, 0.8f, 0, 0));
     };
-    f.noload = window(at.at(State::BufferbloatPreTest), at.at(State::DownloadPreTest));
-    f.download = window(at.at(State::DownloadTest), at.at(State::UploadPreTest));
-    f.upload = window(at.at(State::UploadTest), at.at(State::Done));
+    f.noload = window(at.at(State::BufferbloatPreTest), at.at(State::DownloadPreTest), nullptr);
+    f.download = window(at.at(State::DownloadTest), at.at(State::UploadPreTest), &f.downloadSpread);
+    f.upload = window(at.at(State::UploadTest), at.at(State::Done), &f.uploadSpread);
     return f;
 }
 
 TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
-    const int mbit = GetParam();
+    const int mbit = GetParam().mbit;
     const std::string rate = std::to_string(mbit) + "mbit";
-    Shaping down(world->chain->routers[0], "a0", rate, queueFor(mbit));
-    Shaping up(world->chain->routers[0], "b0", rate, queueFor(mbit));
+    Shaping down(world->chain->routers[0], "a0", rate, GetParam().downQueue);
+    Shaping up(world->chain->routers[0], "b0", rate, GetParam().upQueue);
     ASSERT_TRUE(down.ok() && up.ok());
 
     const double iperfDown = iperf3(true);
@@ -163,15 +182,22 @@ TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
     const double ourDown = json.value("downloadSpeed").toDouble();
     const double ourUp = json.value("uploadSpeed").toDouble();
     std::printf("[ figures  ] %d Mbit/s: download %.2f vs iperf3 %.2f, upload %.2f vs iperf3 %.2f; latency "
-                "%d/%d/%d ms vs fping %d/%d/%d, grade %s vs %s\n",
+                "%d/%d/%d ms vs fping %d/%d/%d (sd %.1f/%.1f), grade %s vs %s\n",
                 mbit, ourDown, iperfDown, ourUp, iperfUp, bloat.value("noloadRtt").toInt(),
                 bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(), theirs.noload, theirs.download,
-                theirs.upload, bloat.value("grade").toString().toStdString().c_str(),
+                theirs.upload, theirs.downloadSpread, theirs.uploadSpread, bloat.value("grade").toString().toStdString().c_str(),
                 Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload).toStdString().c_str());
     EXPECT_NEAR(ourDown, iperfDown, 0.1 * iperfDown);
     EXPECT_NEAR(ourUp, iperfUp, 0.1 * iperfUp);
-    EXPECT_NEAR(bloat.value("downloadRtt").toInt(), theirs.download, 0.2 * theirs.download);
-    EXPECT_NEAR(bloat.value("uploadRtt").toInt(), theirs.upload, 0.2 * theirs.upload);
+    // Each window's latency is its own: a fifth of fping's figure apart at
+    // most, plus what a busy machine adds to our wake-ups (fping's kernel
+    // timestamps are spared them), bounded by the answers' spread in that
+    // window. An upload window that also took the baseline's and the
+    // download's probes reads far beyond that where the queues differ.
+    EXPECT_NEAR(bloat.value("downloadRtt").toInt(), theirs.download, 0.2 * theirs.download + theirs.downloadSpread)
+        << "fping sd " << theirs.downloadSpread;
+    EXPECT_NEAR(bloat.value("uploadRtt").toInt(), theirs.upload, 0.2 * theirs.upload + theirs.uploadSpread)
+        << "fping sd " << theirs.uploadSpread;
     EXPECT_EQ(bloat.value("grade").toString(), Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload));
     // The base delay is there without load.
     EXPECT_GE(bloat.value("noloadRtt").toInt(), 19);
@@ -180,10 +206,10 @@ TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
 // Probes answered after a stop must not start new ones. Under load a probe
 // is in flight more than half of the time, so a few stops catch one.
 TEST_P(SpeedtestNetns, NoProbesAfterAStop) {
-    const int mbit = GetParam();
+    const int mbit = GetParam().mbit;
     const std::string rate = std::to_string(mbit) + "mbit";
-    Shaping down(world->chain->routers[0], "a0", rate, queueFor(mbit));
-    Shaping up(world->chain->routers[0], "b0", rate, queueFor(mbit));
+    Shaping down(world->chain->routers[0], "a0", rate, GetParam().downQueue);
+    Shaping up(world->chain->routers[0], "b0", rate, GetParam().upQueue);
     ASSERT_TRUE(down.ok() && up.ok());
     for (int attempt = 0; attempt < 3; ++attempt) {
         Speedtest test(5, 5, true);
@@ -202,8 +228,73 @@ TEST_P(SpeedtestNetns, NoProbesAfterAStop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, SpeedtestNetns, ::testing::Values(20, 50),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Mbit"; });
+// An upload queue deeper than the probes' timeout (500 ms): under the
+// upload the probes time out. Each counts as at least the timeout, so the
+// grade falls to F as fping's figures give it; left out, the few that got
+// through graded D.
+TEST_F(SpeedtestDeepQueue, GradesF) {
+    Shaping down(world->chain->routers[0], "a0", "2mbit", "50ms");
+    Shaping up(world->chain->routers[0], "b0", "2mbit", "1000ms");
+    ASSERT_TRUE(down.ok() && up.ok());
+    Speedtest test(4, 6, true);
+    test.setEndpoints(standinEndpoints(kBase));
+    Speedtest::Timing timing;
+    timing.baselineMs = 2000;
+    test.setTiming(timing);
+    // How soon TCP fills a second of queue varies from run to run: during
+    // the upload test datagrams beyond the link's rate keep it full.
+    std::thread flood;
+    std::map<State, double> at;
+    QObject::connect(&test, &Speedtest::stateChanged, [&](State s) {
+        at[s] = seconds_now();
+        if (s == State::UploadTest) {
+            flood = std::thread([ns = world->chain->cli] {
+                corvane_test::Iperf3Run run;
+                run.ns = ns;
+                run.server = NetnsWorld::kSpeedtest;
+                run.port = kIperfPort;
+                run.seconds = 6;
+                run.omit = 0;
+                run.udp = true;
+                run.bitrate = "3M";
+                corvane_test::run_iperf3(run);
+            });
+        }
+    });
+    QJsonObject json;
+    QString error;
+    bool done = false;
+    QObject::connect(&test, &DiagnosticTest::errorOccurred, [&](const QString& text) { error = text; });
+    QObject::connect(&test, &DiagnosticTest::finished, [&](DiagnosticTest::Result* r) {
+        done = true;
+        json = r != nullptr ? r->toJson() : QJsonObject();
+    });
+    Fping fping(NetnsWorld::kSpeedtest);
+    ASSERT_TRUE(fping.running());
+    test.start();
+    const bool finished = corvane_test::run_until([&] { return done; }, 90s);
+    if (flood.joinable()) {
+        flood.join();
+    }
+    ASSERT_TRUE(finished);
+    ASSERT_FALSE(json.isEmpty()) << error.toStdString();
+    const Figures theirs = fromFping(fping.samples(), at);
+    const QJsonObject bloat = json.value("bufferbloat").toObject();
+    std::printf("[ figures  ] 2 Mbit/s, 1 s upload queue: latency %d/%d/%d ms vs fping %d/%d/%d, grade %s vs %s\n",
+                bloat.value("noloadRtt").toInt(), bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(),
+                theirs.noload, theirs.download, theirs.upload, bloat.value("grade").toString().toStdString().c_str(),
+                Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload).toStdString().c_str());
+    // fping saw the queue fill past the timeout; the grade is F
+    // (an increase of 400 ms or more) for both.
+    ASSERT_GT(theirs.upload, 500);
+    EXPECT_EQ(bloat.value("grade").toString(), QStringLiteral("F"));
+    EXPECT_EQ(Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload), QStringLiteral("F"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SpeedtestNetns,
+                         ::testing::Values(Link{5, "150ms", "40ms"}, Link{20, "150ms", "40ms"},
+                                           Link{50, "150ms", "40ms"}),
+                         linkName);
 
 }  // namespace
 }  // namespace corvane

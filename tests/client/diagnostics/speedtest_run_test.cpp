@@ -86,6 +86,12 @@ protected:
 
 TEST_F(SpeedtestRun, GoesThroughEveryPhaseWithTheFastestServer) {
     auto test = make();
+    // On a busy machine the first bytes of a short pre-test may be counted
+    // in the same millisecond as its end, which fails the run by design (a
+    // case of its own below). Each look at the clock moves it on by a
+    // millisecond, so that every phase has a time.
+    auto ticks = std::make_shared<int>(0);
+    test->setClock([ticks] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(++*ticks); });
     Speedtest::Server chosen;
     QObject::connect(test.get(), &Speedtest::bestServerFound, [&](const Speedtest::Server& s) { chosen = s; });
     runToEnd(*test);
@@ -102,15 +108,15 @@ TEST_F(SpeedtestRun, GoesThroughEveryPhaseWithTheFastestServer) {
     EXPECT_GT(json.value("downloadVolume").toDouble(), 0.0);
     EXPECT_GE(json.value("downloadSamples").toArray().size(), 5);
     EXPECT_GE(json.value("uploadSamples").toArray().size(), 5);
-    // Connects on loopback mostly take under a millisecond: then there is no
-    // baseline and no grade. A loaded machine can make every one of the three
-    // latencies a millisecond or more, and then they are graded.
+    // Connects on loopback mostly take under a millisecond: answers of 0 ms,
+    // which are graded like any other. Only a window that reads at most half
+    // the baseline (0 ms against 1 ms on a loaded machine) is not.
     const QJsonObject bloat = json.value("bufferbloat").toObject();
     ASSERT_FALSE(bloat.isEmpty());
-    const bool measured = bloat.value("noloadRtt").toInt() > 0 && bloat.value("downloadRtt").toInt() > 0 &&
-                          bloat.value("uploadRtt").toInt() > 0;
-    EXPECT_EQ(bloat.value("grade").toString().isEmpty(), !measured) << bloat.value("grade").toString().toStdString();
-    EXPECT_EQ(log->count("Invalid bufferbloat latencies"), measured ? 0u : 1u);
+    EXPECT_EQ(log->count("Invalid bufferbloat latencies"), 0u);
+    const bool halved =
+        log->count("Invalid bufferbloat upload latency") + log->count("Invalid bufferbloat download latency") > 0;
+    EXPECT_EQ(bloat.value("grade").toString().isEmpty(), halved) << bloat.value("grade").toString().toStdString();
     // The pre-test asks for size 750, twice in its URL.
     EXPECT_GE(server->requests("/probe/download"), 4);
     EXPECT_GT(server->download_bytes(), 0u);

@@ -66,6 +66,42 @@ TEST_F(TcpPingerTest, SetPortConnectsWithoutRaceOrLogLine) {
     EXPECT_TRUE(recorder_->lines().empty());
 }
 
+// The clock jumps between the start and the connection: a connection that
+// comes up after the timeout is a timeout, however it got there first.
+TEST_F(TcpPingerTest, AConnectionAfterTheTimeoutIsALoss) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    struct Case {
+        std::chrono::milliseconds taken;
+        std::vector<std::string> events;
+        int rtt;
+    };
+    const Case cases[] = {
+        {999ms, {"success"}, 999},
+        {1000ms, {"success"}, 1000},
+        {1001ms, {"failed"}, 0},
+        {1054ms, {"failed"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taken.count());
+        TcpPinger pinger(server.serverPort());
+        Outcomes o(pinger);
+        const auto start = TcpPinger::Clock::now();
+        int reads = 0;
+        pinger.setClock([&] { return reads++ == 0 ? start : start + c.taken; });
+        pinger.ping(QHostAddress::LocalHost, 1000ms);
+        ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }));
+        EXPECT_EQ(o.events, c.events);
+        if (c.events.front() == "success") {
+            EXPECT_EQ(o.rtts, (std::vector<int>{c.rtt}));
+        } else {
+            EXPECT_EQ(o.failures, (std::vector<QAbstractSocket::SocketError>{QAbstractSocket::SocketTimeoutError}));
+        }
+        corvane_test::run_for(20ms);
+        EXPECT_EQ(o.count(), 1u);
+    }
+}
+
 TEST_F(TcpPingerTest, RefusalIsPassedOnAndDestructionSilences) {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
@@ -171,6 +207,36 @@ TEST_F(TcpPingerRace, OutcomesOfTheRace) {
             EXPECT_EQ(o.failures, (std::vector<QAbstractSocket::SocketError>{QAbstractSocket::SocketTimeoutError}));
         }
     }
+}
+
+// Half of the SYNs towards the far host are lost, and the kernel sends
+// each again after a second: with probes of one second, a lost SYN's retry
+// and the timer meet, and whichever comes first, no answer may read above
+// the timeout.
+TEST_F(TcpPingerRace, ALostSynIsALossEvenWhenItsRetryConnects) {
+    host({443}, {});
+    ASSERT_EQ(corvane_test::in_ns(topology_->far, {"iptables", "-A", "INPUT", "-p", "tcp", "--syn", "-m", "statistic",
+                                                   "--mode", "random", "--probability", "0.5", "-j", "DROP"}),
+              0);
+    corvane_test::NetnsEnter cli(topology_->cli);
+    ASSERT_TRUE(cli.entered());
+    TcpPinger pinger(443);
+    Outcomes o(pinger);
+    constexpr int kProbes = 24;
+    for (int i = 0; i < kProbes; ++i) {
+        pinger.ping(QHostAddress("10.71.3.2"), 1000ms);
+        corvane_test::run_for(50ms);
+    }
+    ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == kProbes; }, 10s));
+    for (const int rtt : o.rtts) {
+        EXPECT_LE(rtt, 1000);
+    }
+    for (const auto failure : o.failures) {
+        EXPECT_EQ(failure, QAbstractSocket::SocketTimeoutError);
+    }
+    // Both kinds were seen (each probe loses its SYN with odds of one half).
+    EXPECT_FALSE(o.rtts.empty());
+    EXPECT_FALSE(o.failures.empty());
 }
 
 }  // namespace

@@ -26,9 +26,8 @@ void DiagnosticServerFake::start() {
     samples.clear();
     jitter_.samples.clear();
     packetLoss_.samples.clear();
-    replies_ = 0;
     sum_ = 0;
-    setFigures({{"minPing", 0}, {"maxPing", 0}, {"avgPing", 0}, {"lastPing", 0}, {"lostPackets", 0},
+    setFigures({{"replies", 0}, {"minPing", 0}, {"maxPing", 0}, {"avgPing", 0}, {"lastPing", 0}, {"lostPackets", 0},
                 {"packetLossPerc", 0}, {"minJitter", 0}, {"avgJitter", 0}, {"maxJitter", 0}, {"spikes", 0}});
     started_ = true;
     emit startedChanged();
@@ -64,7 +63,7 @@ void DiagnosticServerFake::store(RTT_SamplesGenerator& series, int value, double
 void DiagnosticServerFake::answer(int rtt, double msecs) {
     store(*this, rtt, msecs);
     const int previous = lastPing_;
-    ++replies_;
+    setFigures({{"replies", replies_ + 1}});
     sum_ += rtt;
     QVariantMap figures{{"minPing", replies_ == 1 ? rtt : std::min(minPing_, rtt)},
                         {"maxPing", std::max(maxPing_, rtt)},

@@ -30,6 +30,7 @@ class DiagnosticServerFake : public RTT_SamplesGenerator {
     Q_PROPERTY(int avgJitter MEMBER avgJitter_ NOTIFY avgJitterChanged)
     Q_PROPERTY(int maxJitter MEMBER maxJitter_ NOTIFY maxJitterChanged)
     Q_PROPERTY(int spikes MEMBER spikes_ NOTIFY spikesChanged)
+    Q_PROPERTY(int replies MEMBER replies_ NOTIFY repliesChanged)
     // Test facts: the custom flag given, whether monitoring runs it.
     Q_PROPERTY(bool custom READ isCustom CONSTANT)
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
@@ -80,6 +81,7 @@ signals:
     void avgJitterChanged(int value);
     void maxJitterChanged(int value);
     void spikesChanged(int value);
+    void repliesChanged(int value);
     void rttMeasured(int rtt);
     void unreacheable();
     void logMessage(const QString& message);

@@ -129,6 +129,10 @@ HarnessTestCase {
         compare(averages, averages.slice().sort((a, b) => a - b))
         const silent = tab.servers.find(s => s.city === "Paris")
         compare([silent.maxPing, silent.minPing, silent.avgPing], [0, 0, 0])
+        // Answers of 0 ms are answers: the record tells them from silence.
+        compare(silent.replied, false)
+        for (const city of ["Ashburn", "Frankfurt"])
+            compare(tab.servers.find(s => s.city === city).replied, true, city)
         verify(tab.servers.indexOf(silent) < 2, "the silent server sorts before any slower one")
         // The echo answers 4 ms late; a loopback TCP connection may take
         // under a millisecond, which the result keeps as 0.

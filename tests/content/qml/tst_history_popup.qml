@@ -147,6 +147,14 @@ HarnessTestCase {
         verify(!main.overlay)
     }
 
+    function test_escapeCloses() {
+        main.overlay = true
+        const popup = openPopup([result(11, "Game One", "ISP")])
+        keyClick(Qt.Key_Escape)
+        tryCompare(popup, "visible", false)
+        verify(!main.overlay)
+    }
+
     function test_listHeight_data() {
         const many = []
         for (let i = 0; i < 30; ++i)

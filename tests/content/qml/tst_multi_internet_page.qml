@@ -219,6 +219,29 @@ HarnessTestCase {
         compare(main.toastCalls.length, 1, "a later run shows none")
     }
 
+    // With no usable interface the panel says so, and so does a refresh.
+    function test_noUsableInterface() {
+        const page = openPage({ on: true, list: [] })
+        const state = part(page, "noInterfaceState")
+        verify(state.visible)
+        compare(state.noResultText, "No usable network interface found")
+        mouseClick(part(page, "buttonRefreshNetworkMouseArea"))
+        verify(!state.visible, "hidden while identifying")
+        MultiInternetController.publish([])
+        MultiInternetController.finished()
+        verify(state.visible)
+        compare(main.toastCalls.length, 1)
+        compare([main.toastCalls[0].contentString, main.toastCalls[0].severity, main.toastCalls[0].auxMessage],
+                ["Networks refreshed", "warning", "No usable network interface was found."])
+        // Once one is found, the cards replace it.
+        mouseClick(part(page, "buttonRefreshNetworkMouseArea"))
+        MultiInternetController.publish(entries(1))
+        MultiInternetController.finished()
+        verify(!state.visible)
+        compare(cards(page).length, 1)
+        compare(main.toastCalls[1].severity, "success")
+    }
+
     function test_trackEnabledInterfacesCount_data() {
         return [
             { tag: "none listed", list: [], calls: [] },
@@ -397,7 +420,7 @@ HarnessTestCase {
               shown: { panel: true, power: true, cards: false, blocked: false } },
             { tag: "A, E, n: cards", A: true, L: false, E: true, N: false, n: 2,
               shown: { panel: false, power: false, cards: true, blocked: false } },
-            { tag: "A, E, no entries: empty panel", A: true, L: false, E: true, N: false, n: 0,
+            { tag: "A, E, no entries: panel saying so", A: true, L: false, E: true, N: false, n: 0,
               shown: { panel: true, power: false, cards: false, blocked: false } },
             { tag: "A, E, N, n: empty panel and cards", A: true, L: false, E: true, N: true, n: 2,
               shown: { panel: true, power: false, cards: true, blocked: false } },

@@ -381,6 +381,32 @@ HarnessTestCase {
         compare(part(silentSection, "countText").text, "2")
     }
 
+    // Servers on the local network answer in under a millisecond: the
+    // record says whether a server answered, so 0 ms is a row like any
+    // other; records from before it say so by a highest ping of 0 only.
+    function test_answersOf0MsAreRows() {
+        const answered = (r, yes) => Object.assign(r, { replied: yes })
+        const tab = openTab([{ timestamp: t0, appId: 12, appName: "Fortress Arena", isp: "", duration: 1,
+                               servers: [answered(record("Lisbon", "PT", "Near", 0, 0, 0), true),
+                                         answered(record("Porto", "PT", "Near", 0, 0, 0), false),
+                                         answered(record("Faro", "PT", "Far", 0, 0, 0), false),
+                                         record("Braga", "PT", "Old", 0, 0, 0)] }])
+        const shown = sections(tab)
+        const titles = shown.map(s => part(s, "sectionTitle").text)
+        compare(titles.slice().sort(), ["Far", "Near", "Old"])
+        const near = rows(shown[titles.indexOf("Near")])
+        compare(near.map(r => part(r, "cityText").text), ["Lisbon"])
+        verify(part(near[0], "answeringRow").visible)
+        compare(part(near[0], "textPing").text, "0 ms")
+        compare(part(near[0], "maxPingText").text, "0 ms")
+        compare(part(shown[titles.indexOf("Near")], "countText").text, "2")
+        for (const title of ["Far", "Old"]) {
+            const silent = rows(shown[titles.indexOf(title)])
+            compare(silent.length, 1, title)
+            verify(silent[0].isUnresponsive, title)
+        }
+    }
+
     function test_collapseAndRegroup() {
         const tab = openTab()
         let section = sections(tab)[1]

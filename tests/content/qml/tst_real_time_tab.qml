@@ -425,7 +425,14 @@ HarnessTestCase {
         compare(DiagnosticsController.callCount("addServer"), 4)
     }
 
-    function test_firstAnswerSelectsTheHost() {
+    function test_firstAnswerSelectsTheHost_data() {
+        return [
+            { tag: "31 ms", rtt: 31 },
+            { tag: "0 ms, a host on the local network", rtt: 0 }
+        ]
+    }
+
+    function test_firstAnswerSelectsTheHost(row) {
         const page = openPage(true)
         const field = openForm(page)
         field.text = "198.51.100.7"
@@ -440,7 +447,7 @@ HarnessTestCase {
         compare(shownSeries(page), of("Internet", allMetrics))
         verify(part(part(page, "userCard"), "loadingLogoContainer").visible)
         // It answers: its button shows, selected, with its series.
-        server.answer(31)
+        server.answer(row.rtt)
         const card = part(page, "userCard")
         verify(part(card, "serverCardContainer").visible)
         verify(!part(card, "loadingLogoContainer").visible)
@@ -746,6 +753,14 @@ HarnessTestCase {
         compare(popup.width, 609)
         compare(popup.height, main.height)
         popup.close()
+        tryCompare(part(page, "logsPopup"), "active", false)
+        verify(!main.overlay)
+    }
+
+    function test_escapeClosesTheLog() {
+        const page = openPage(true)
+        openLog(page)
+        keyClick(Qt.Key_Escape)
         tryCompare(part(page, "logsPopup"), "active", false)
         verify(!main.overlay)
     }

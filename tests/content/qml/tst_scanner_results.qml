@@ -539,10 +539,10 @@ HarnessTestCase {
     function test_protocolCards_data() {
         return [
             { tag: "recorded", change: r => r, speed: true,
-              udp: ["0.00 ms", "0.00 ms", "10", "0", "100.00 %"], tcp: ["2.50 ms", "23.00 ms", "10", "9", "10.00 %"],
+              udp: ["0.00 ms", "-", "10", "0", "100.00 %"], tcp: ["2.50 ms", "23.00 ms", "10", "9", "10.00 %"],
               icmp: ["1.53 ms", "12.00 ms", "10", "10", "0.00 %"] },
             { tag: "no speed test: UDP without its packet row", change: r => r, speed: false,
-              udp: ["0.00 ms", "0.00 ms", "10", "0", "100.00 %"] },
+              udp: ["0.00 ms", "-", "10", "0", "100.00 %"] },
             { tag: "stored empty result", change: r => ({}), speed: true,
               udp: ["", "", "", "", ""], tcp: ["", "", "", "", ""] }
         ]
@@ -568,7 +568,8 @@ HarnessTestCase {
         const empty = "qrc:/qt/qml/corvane/content/assets/images/diagnostics/packetLossEmptyBar.svg"
         const filled = "qrc:/qt/qml/corvane/content/assets/images/diagnostics/packetLossFilledBar.svg"
         return [
-            { tag: "lost, zero, answered", samples: [-1, 0, 5, 12], bars: [filled, filled, empty, empty] },
+            // 0 ms is an answer from close by; -1 a lost probe.
+            { tag: "lost, zero, answered", samples: [-1, 0, 5, 12], bars: [filled, empty, empty, empty] },
             { tag: "none", samples: [], bars: [] }
         ]
     }
@@ -611,7 +612,8 @@ HarnessTestCase {
 
     function test_latencyLevels_data() {
         return [
-            { tag: "0", rtt: 0, label: "Timeout", color: "#242933", opacity: 1 },
+            { tag: "no answer", rtt: 0, recv: 0, label: "Timeout", color: "#242933", opacity: 1 },
+            { tag: "0 ms", rtt: 0, label: "Low", color: "#22EBA3", opacity: 0.1 },
             { tag: "1", rtt: 1, label: "Low", color: "#22EBA3", opacity: 0.1 },
             { tag: "50", rtt: 50, label: "Low", color: "#22EBA3", opacity: 0.1 },
             { tag: "51", rtt: 51, label: "Medium", color: "#EED80E", opacity: 0.1 },
@@ -623,7 +625,7 @@ HarnessTestCase {
 
     function test_latencyLevels(row) {
         const host = makeHost()
-        load(host.page, { mtr: { hops: [hop(row.rtt)] } })
+        load(host.page, { mtr: { hops: [hop(row.rtt, row.recv === 0 ? 2 : 0, 10, row.recv)] } })
         const card = part(host.page, "mtrStatisticsRow")
         const text = cells(card, "latencyText")[0]
         const pill = cells(card, "latencyIndicator")[0]
@@ -638,12 +640,13 @@ HarnessTestCase {
         return [
             { tag: "4 sent, 3 answered", hop: hop(23, 0, 4, 3), host: "hop.test", cells: ["25.00 %", "4 B", "3 B", "23 ms", "23 ms", "23 ms", "23 ms"] },
             { tag: "all answered", hop: hop(5, 0, 3, 3), host: "hop.test", cells: ["0.00 %", "3 B", "3 B", "5 ms", "5 ms", "5 ms", "5 ms"] },
-            { tag: "no reply", hop: hop(0, 2, 3, 0, ""), host: "\u2014", cells: ["100.00 %", "3 B", "0 B", "0 ms", "0 ms", "0 ms", "0 ms"] },
+            { tag: "no reply", hop: hop(0, 2, 3, 0, ""), host: "\u2014", cells: ["100.00 %", "3 B", "0 B", "-", "-", "-", "-"] },
+            { tag: "answers of 0 ms", hop: hop(0, 0, 3, 3), host: "hop.test", cells: ["0.00 %", "3 B", "3 B", "0 ms", "0 ms", "0 ms", "0 ms"] },
             { tag: "unreachable keeps its figures", hop: hop(40, 3, 5, 4, "gw.test"), host: "\u2014",
               cells: ["20.00 %", "5 B", "4 B", "40 ms", "40 ms", "40 ms", "40 ms"] },
             { tag: "waiting shows its host", hop: hop(0, 1, 1, 0, "wait.test"), host: "wait.test",
-              cells: ["100.00 %", "1 B", "0 B", "0 ms", "0 ms", "0 ms", "0 ms"] },
-            { tag: "nothing sent", hop: hop(0, 2, 0, 0, ""), host: "\u2014", cells: ["", "0 B", "0 B", "0 ms", "0 ms", "0 ms", "0 ms"] },
+              cells: ["100.00 %", "1 B", "0 B", "-", "-", "-", "-"] },
+            { tag: "nothing sent", hop: hop(0, 2, 0, 0, ""), host: "\u2014", cells: ["", "0 B", "0 B", "-", "-", "-", "-"] },
             { tag: "markup in a name", hop: hop(7, 0, 1, 1, "<b>r1</b>.test"), host: "<b>r1</b>.test",
               cells: ["0.00 %", "1 B", "1 B", "7 ms", "7 ms", "7 ms", "7 ms"] }
         ]

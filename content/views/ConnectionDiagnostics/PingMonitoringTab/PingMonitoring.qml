@@ -41,6 +41,12 @@ ColumnLayout {
         }, {})
     }
 
+    // Whether a server answered: its record says so; older records only
+    // had a highest ping of 0 for none (and for answers under 1 ms).
+    function answered(server) {
+        return server.replied !== undefined ? server.replied === true : server.maxPing !== 0
+    }
+
     function loadNewest(fromCompletion) {
         if (historyData && historyData.length > 0) {
             const newest = historyData[0]
@@ -594,8 +600,8 @@ ColumnLayout {
                         property var continent: modelData
                         property var displayServers: {
                             const group = pingMonitoring.groupedServers[continent] || []
-                            const answering = group.filter(server => server.maxPing !== 0)
-                            if (answering.length === 0 && group.some(server => server.maxPing === 0))
+                            const answering = group.filter(server => pingMonitoring.answered(server))
+                            if (answering.length === 0 && group.length > 0)
                                 answering.push({ "isUnresponsive": true })
                             return answering
                         }

@@ -16,6 +16,8 @@ Popup {
     x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
     padding: 0
+    // Takes the focus when open, so that Escape closes it at once.
+    focus: true
 
     enter: Transition {
         NumberAnimation {

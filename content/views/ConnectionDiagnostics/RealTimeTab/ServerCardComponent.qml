@@ -124,7 +124,7 @@ Rectangle {
         const current = serverData[root.itemIndex]
         if (current === undefined)
             return
-        if (server.maxPing > 0) {
+        if (server.replies > 0) {
             serverCardContainer.visible = true
             loadingLogoContainer.visible = false
             if (!current.visible) {

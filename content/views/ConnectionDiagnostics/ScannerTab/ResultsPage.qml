@@ -112,6 +112,15 @@ Flow {
         return text === "" ? "" : pattern.arg(text)
     }
 
+    // A figure of answers: "-" when none came (0 ms is an answer).
+    function answeredUnit(pattern, value, answers) {
+        return answers === 0 ? "-" : unit(pattern, value)
+    }
+
+    function hopFigure(hop, value) {
+        return hop.recv === 0 ? "-" : qsTr("%1 ms").arg(value)
+    }
+
     width: parent ? parent.width : 0
     spacing: 24
 
@@ -891,7 +900,8 @@ Flow {
 
                     Text {
                         objectName: "latencyText"
-                        text: protocolCard.record ? rootItem.unit(qsTr("%1 ms"), protocolCard.record.rtt) : ""
+                        text: protocolCard.record ? rootItem.answeredUnit(qsTr("%1 ms"), protocolCard.record.rtt,
+                                                                          protocolCard.record.received) : ""
                         color: "#EBECED"
                         font.family: "Ubuntu"
                         font.weight: 700
@@ -1031,7 +1041,8 @@ Flow {
                             Image {
                                 required property var modelData
                                 objectName: "bar"
-                                source: modelData > 0
+                                // -1 is a lost probe; 0 ms an answer from close by.
+                                source: modelData >= 0
                                         ? "qrc:/qt/qml/corvane/content/assets/images/diagnostics/packetLossEmptyBar.svg"
                                         : "qrc:/qt/qml/corvane/content/assets/images/diagnostics/packetLossFilledBar.svg"
                                 Layout.fillWidth: true
@@ -1286,11 +1297,12 @@ Flow {
                                         { max: 100, label: qsTr("Medium"), color: "#EED80E", textColor: "#EED80E", opacity: 0.1 },
                                         { max: 9999, label: qsTr("High"), color: "#EB8322", textColor: "#EB8322", opacity: 0.1 }
                                     ]
-                                    property var latency: getLatencyInfo(modelData.rtt)
+                                    property var latency: getLatencyInfo(modelData)
 
-                                    function getLatencyInfo(rtt) {
-                                        if (rtt === 0)
+                                    function getLatencyInfo(hop) {
+                                        if (hop.recv === 0)
                                             return latencyLevels[0]
+                                        const rtt = hop.rtt
                                         for (let i = 1; i < latencyLevels.length; ++i) {
                                             if (rtt <= latencyLevels[i].max)
                                                 return latencyLevels[i]
@@ -1334,10 +1346,10 @@ Flow {
                                       ? qsTr("%1 %").arg((100 - hop.recv / hop.sent * 100).toFixed(2)) : "" },
                                 { header: qsTr("Sent"), cell: hop => qsTr("%1 B").arg(hop.sent) },
                                 { header: qsTr("Received"), cell: hop => qsTr("%1 B").arg(hop.recv) },
-                                { header: qsTr("Best"), cell: hop => qsTr("%1 ms").arg(hop.minRtt) },
-                                { header: qsTr("Average"), cell: hop => qsTr("%1 ms").arg(hop.rtt) },
-                                { header: qsTr("Worst"), cell: hop => qsTr("%1 ms").arg(hop.maxRtt) },
-                                { header: qsTr("Last"), cell: hop => qsTr("%1 ms").arg(hop.lastRtt) }
+                                { header: qsTr("Best"), cell: hop => rootItem.hopFigure(hop, hop.minRtt) },
+                                { header: qsTr("Average"), cell: hop => rootItem.hopFigure(hop, hop.rtt) },
+                                { header: qsTr("Worst"), cell: hop => rootItem.hopFigure(hop, hop.maxRtt) },
+                                { header: qsTr("Last"), cell: hop => rootItem.hopFigure(hop, hop.lastRtt) }
                             ]
 
                             ColumnLayout {
