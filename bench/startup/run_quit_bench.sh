@@ -103,7 +103,11 @@ quit_once() {  # signed-in | signed-out
     grep -q "$ready" "$log" 2>/dev/null && break
     if ((game)) && grep -q "No packet redirection methods available" "$log" 2>/dev/null; then
       echo "--game: the demo has no packet driver here, so no game can be optimised" >&2
-      kill "$run" 2>/dev/null || true
+      # scripts/run ends once its client does; the client quits on SIGTERM.
+      local client
+      client=$(xwininfo -name Corvane 2>/dev/null | awk '/Window id:/{print $4}')
+      [[ -n $client ]] && client=$(xprop -id "$client" _NET_WM_PID | awk '{print $3}')
+      if [[ -n $client ]]; then kill -TERM "$client" 2>/dev/null || true; else kill "$run" 2>/dev/null || true; fi
       wait "$run" 2>/dev/null || true
       exit 2
     fi
@@ -179,8 +183,11 @@ quit_once signed-out >/dev/null
 signed_in=()
 signed_out=()
 for _ in $(seq "$runs"); do
-  signed_in+=("$(quit_once signed-in)")
-  signed_out+=("$(quit_once signed-out)")
+  # A run that fails ends the bench (each runs in its own subshell).
+  result=$(quit_once signed-in) || exit $?
+  signed_in+=("$result")
+  result=$(quit_once signed-out) || exit $?
+  signed_out+=("$result")
 done
 
 python3 - "$runs" "$game" "$(cat /proc/loadavg)" "${signed_in[@]}" -- "${signed_out[@]}" <<'PY'
