@@ -751,6 +751,9 @@ ApplicationWindow {
             active: false
             z: LayersManager.popupZ
             sourceComponent: ModalComponent {
+                // Above the pop-ups opened after it, such as the tutorial's
+                // step dialog, which opens right after a start that failed.
+                z: 1
                 headerText: modalDialogForErrorInterface.headerText
                 bodyText: modalDialogForErrorInterface.bodyText
                 buttonLeftText: modalDialogForErrorInterface.buttonLeftText

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Time from the user's close of the main window to the end of the client,
-# for the demo as the README runs it (scripts/run with its stand-ins of the
-# service), on one Xvfb screen:
+# Time from the user's quit to the end of the client, on the demo's own road
+# as the README runs it (scripts/run with its stand-ins of the service), on
+# one Xvfb screen:
 #   signed in:  the demo account signed in by itself with a kept token
-#               ("Keep me logged in") and running; the quit signs out,
-#               sends the last analytics batch and stops the core;
-#   signed out: the sign-in page of a returning user.
-# The close is what a window manager sends when the user clicks the close
-# button (WM_DELETE_WINDOW, bench/startup/close_window.py), timed from the
-# moment it is sent. Figures are p50 and max in ms of the window gone and of
-# the process ended, and the p50 of the CPU time the client spent from the
-# close to its end (all threads; on a loaded machine the wall times grow
-# with the load, the CPU time hardly). Target: the process ends within 1 s.
+#               ("Keep me logged in"), the home page shown; the user clicks
+#               the top bar's close button, so the quit signs out, sends the
+#               last analytics batch and the button's own event, and stops
+#               the core;
+#   signed out: the sign-in page of a returning user, closed the way a
+#               window manager closes it (WM_DELETE_WINDOW,
+#               bench/startup/close_window.py).
+# With --game the signed-in runs also have a game optimised: "optimize on
+# start" is on and "Stand-in Arena" has its automatic route applied, so the
+# quit stops the proxy too. That needs the demo's packet driver (its private
+# namespace); where the demo has none, the proxy cannot start and the
+# script says so and stops.
+#
+# Each quit is timed from the click (or the close message) to the window
+# gone and to the process ended; figures are p50 and max in ms, and the p50
+# of the CPU time the client spent meanwhile (all threads; on a loaded
+# machine the wall times grow with the load, the CPU time hardly). Goal, for
+# the signed-in road: the process ends within 1 s at p50 and 1.5 s at most.
 #
 # Each run starts from a new demo data directory (build/run/config) and the
 # stand-in's kept tokens (build/run/ws-sessions.txt); both are put back as
@@ -20,13 +29,15 @@
 # loopback meets them; the program also runs under the machine-wide
 # single-instance lock as in run_startup_bench.sh.
 #
-# usage: bench/startup/run_quit_bench.sh [runs]   (default 5; needs a build)
+# usage: bench/startup/run_quit_bench.sh [--game] [runs]   (default 7; needs a build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-runs=${1:-5}
+game=0
+if [[ ${1:-} == --game ]]; then game=1; shift; fi
+runs=${1:-7}
 close_window=bench/startup/close_window.py
-for tool in Xvfb xwininfo xprop sqlite3 python3 build/client/Corvane; do
+for tool in Xvfb xwininfo xprop xdotool sqlite3 python3 build/client/Corvane; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
 done
 
@@ -35,56 +46,86 @@ source bench/bench_common.sh
 start_xvfb
 
 log=build/run/config/Corvane/client.log
+# The catalogue's "Stand-in Arena" (scripts/run's web-service stand-in).
+arena_id=3
 # A new demo data directory for a returning user; "signed-in" adds a kept
-# token that the web-service stand-in knows from an earlier run.
+# token that the web-service stand-in knows from an earlier run, and with
+# --game the optimised game.
 new_data() {
   rm -rf build/run/config
   mkdir -p -m 700 build/run/config/Corvane
-  local token=""
+  local token="" optimise=0 apps=""
   if [[ $1 == signed-in ]]; then
     local value="bench-token-$RANDOM$RANDOM"
     token="CREATE TABLE user_text (name TEXT, value TEXT);
       INSERT INTO user_text VALUES ('jwt_token', '$value');"
     (umask 077; echo "$value demo@corvane.test" >build/run/ws-sessions.txt)
+    if ((game)); then
+      optimise=1
+      apps="CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT);
+        INSERT INTO apps VALUES ($arena_id, 'enabled', 'true'), ($arena_id, 'automatic_fs', 'true'),
+          ($arena_id, 'automatic_fs_continent', '');"
+    fi
   fi
   sqlite3 build/run/config/Corvane/storage.db "
     CREATE TABLE general__integer (name TEXT, value INTEGER);
-    INSERT INTO general__integer VALUES ('activate_when_start', 0);
+    INSERT INTO general__integer VALUES ('activate_when_start', $optimise);
     CREATE TABLE routes__integer (name TEXT, value INTEGER);
     INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
     CREATE TABLE state__integer (name TEXT, value INTEGER);
-    INSERT INTO state__integer VALUES ('general_onboarding_state', 2);
-    $token"
+    INSERT INTO state__integer VALUES ('general_onboarding_state', 2), ('discord_modal_shown', 1);
+    $token $apps"
 }
 
-# Starts the demo, waits for `ready` in the client's log, closes the window
-# and prints "<window gone ms> <process ended ms>".
+# The top bar's close button of the main window at its full size: the last
+# glyph of the bar, 27 pixels left of the window's right edge and 40 below
+# its top.
+close_button() {  # window -> "x y" in the window
+  local width
+  width=$(xwininfo -id "$1" | awk '/Width:/{print $2}')
+  echo "$((width - 27)) 40"
+}
+
+# Starts the demo, waits until it is ready, quits and prints
+# "<window gone ms> <process ended ms> <cpu ms>".
 quit_once() {  # signed-in | signed-out
   new_data "$1"
   local ready="RHI backend: "
   [[ $1 == signed-in ]] && ready="App status: running"
+  ((game)) && [[ $1 == signed-in ]] && ready="Proxy is now running"
   if [[ $(id -u) == 0 ]]; then
     unshare -n sh -c 'ip link set lo up && exec scripts/run --logging' >"$tmp/run.out" 2>"$tmp/run.err" &
   else
     scripts/run --logging >"$tmp/run.out" 2>"$tmp/run.err" &
   fi
   local run=$!
-  for _ in $(seq 600); do
+  for _ in $(seq 1200); do
     grep -q "$ready" "$log" 2>/dev/null && break
+    if ((game)) && grep -q "No packet redirection methods available" "$log" 2>/dev/null; then
+      echo "--game: the demo has no packet driver here, so no game can be optimised" >&2
+      # scripts/run ends once its client does; the client quits on SIGTERM.
+      local client
+      client=$(xwininfo -name Corvane 2>/dev/null | awk '/Window id:/{print $4}')
+      [[ -n $client ]] && client=$(xprop -id "$client" _NET_WM_PID | awk '{print $3}')
+      if [[ -n $client ]]; then kill -TERM "$client" 2>/dev/null || true; else kill "$run" 2>/dev/null || true; fi
+      wait "$run" 2>/dev/null || true
+      exit 2
+    fi
     kill -0 "$run" 2>/dev/null || { echo "the demo ended early:" >&2; cat "$tmp/run.out" "$tmp/run.err" >&2; exit 1; }
     sleep 0.05
   done
   grep -q "$ready" "$log" || { echo "the demo never logged '$ready':" >&2; tail "$log" >&2; exit 1; }
-  local window pid
+  local window pid button=""
   window=$(xwininfo -name Corvane | awk '/Window id:/{print $4}')
   pid=$(xprop -id "$window" _NET_WM_PID | awk '{print $3}')
-  # Settled: the page drawn, the start's own requests answered.
+  [[ $1 == signed-in ]] && button=$(close_button "$window")
+  # Settled: the home page drawn, the start's own requests answered.
   sleep 2
-  python3 - "$close_window" "$window" "$pid" <<'PY'
-import os, sys, time
+  python3 - "$close_window" "$window" "$pid" "$button" <<'PY'
+import os, subprocess, sys, time
 sys.path.insert(0, os.path.dirname(sys.argv[1]))
 from close_window import close_window, window_exists
-window, pid = int(sys.argv[2], 0), int(sys.argv[3])
+window, pid, button = int(sys.argv[2], 0), int(sys.argv[3]), sys.argv[4].split()
 tick = os.sysconf("SC_CLK_TCK")
 
 
@@ -95,7 +136,15 @@ def cpu_seconds():  # the client's user and system time, all threads
 
 
 cpu_before = cpu_seconds()
-start = close_window(window)
+if button:
+    # The pointer rests on the button first; the press and release are the
+    # click the quit is timed from.
+    subprocess.run(["xdotool", "mousemove", "--window", str(window), *button], check=True)
+    time.sleep(0.3)
+    start = time.monotonic()
+    subprocess.run(["xdotool", "click", "1"], check=True)
+else:
+    start = close_window(window)
 gone = None
 cpu = cpu_before
 while True:
@@ -105,6 +154,8 @@ while True:
         cpu = cpu_seconds()
     except (FileNotFoundError, ProcessLookupError):
         break
+    if time.monotonic() - start > 60:
+        sys.exit("the client did not end within 60 s of the quit")
     time.sleep(0.002)
 ended = time.monotonic()
 gone = gone or ended
@@ -132,27 +183,33 @@ quit_once signed-out >/dev/null
 signed_in=()
 signed_out=()
 for _ in $(seq "$runs"); do
-  signed_in+=("$(quit_once signed-in)")
-  signed_out+=("$(quit_once signed-out)")
+  # A run that fails ends the bench (each runs in its own subshell).
+  result=$(quit_once signed-in) || exit $?
+  signed_in+=("$result")
+  result=$(quit_once signed-out) || exit $?
+  signed_out+=("$result")
 done
 
-python3 - "$runs" "$(cat /proc/loadavg)" "${signed_in[@]}" -- "${signed_out[@]}" <<'PY'
+python3 - "$runs" "$game" "$(cat /proc/loadavg)" "${signed_in[@]}" -- "${signed_out[@]}" <<'PY'
 import statistics
 import sys
 
-runs = int(sys.argv[1])
-load = sys.argv[2].split()[0]
-rest = sys.argv[3:]
+runs, game = int(sys.argv[1]), sys.argv[2] == "1"
+load = sys.argv[3].split()[0]
+rest = sys.argv[4:]
 split = rest.index("--")
-rows = {"signed in": rest[:split], "signed out": rest[split + 1:]}
-print(f"close of the main window to the end of the client on Xvfb, {runs} runs each (ms; load {load}):")
-print(f"  {'':<14}{'gone p50':>10}{'gone max':>10}{'ended p50':>11}{'ended max':>11}{'cpu p50':>9}")
+signed_in_name = "signed in, game" if game else "signed in"
+rows = {signed_in_name: rest[:split], "signed out": rest[split + 1:]}
+print(f"quit to the end of the client on Xvfb, {runs} runs each (ms; load {load}):")
+print(f"  {'':<17}{'gone p50':>10}{'gone max':>10}{'ended p50':>11}{'ended max':>11}{'cpu p50':>9}")
 for name, runs_of in rows.items():
     gone = [float(p.split()[0]) for p in runs_of]
     ended = [float(p.split()[1]) for p in runs_of]
     cpu = [float(p.split()[2]) for p in runs_of]
-    print(f"  {name:<14}{statistics.median(gone):10.0f}{max(gone):10.0f}"
+    print(f"  {name:<17}{statistics.median(gone):10.0f}{max(gone):10.0f}"
           f"{statistics.median(ended):11.0f}{max(ended):11.0f}{statistics.median(cpu):9.0f}")
-signed_in_p50 = statistics.median(float(p.split()[1]) for p in rows["signed in"])
-print(f"  target: signed in, ended within 1000 ms at p50 ({'met' if signed_in_p50 <= 1000 else 'MISSED'})")
+ended = [float(p.split()[1]) for p in rows[signed_in_name]]
+p50, worst = statistics.median(ended), max(ended)
+verdict = "PASS" if p50 <= 1000 and worst <= 1500 else "MISS"
+print(f"  goal: {signed_in_name}, ended within 1000 ms at p50 ({p50:.0f}) and 1500 ms at most ({worst:.0f}): {verdict}")
 PY

@@ -374,6 +374,9 @@ private:
     bool logoutInProgress_ = false;
     bool proxyStopping_ = false;
     bool proxyRestartPending_ = false;
+    // The missing-driver error is shown once per run: the tutorial and the
+    // other automatic starts would repeat it at every step.
+    bool noDriverErrorShown_ = false;
     bool quitting_ = false;
     bool remoteConfigPending_ = false;
     bool coreStarted_ = false;

@@ -70,7 +70,14 @@ bool CorvaneApp::startProxy() {
             return false;
         }
         const QString text = tr("No packet redirection methods available");
-        showError(tr("Proxy error"), text);
+        if (!noDriverErrorShown_) {
+            noDriverErrorShown_ = true;
+            showError(tr("Proxy error"),
+                      text + QStringLiteral("\n\n") +
+                          tr("Corvane carries a game's traffic through a packet driver, and this Linux system has "
+                             "none. The demo started with scripts/run provides one in a private network "
+                             "namespace; the README's section \"What the Linux build does not do\" explains it."));
+        }
         Log::error(text.toStdString());
         return false;
     }

@@ -125,10 +125,33 @@ void MixpanelClient::track(const std::string& event, const EventProps& props) {
     pending_events_->append(record);
     if (pending_events_->size() >= 50) {
         send_events(0);
+        return;
+    }
+    // A sender waits for the last batches: what is tracked meanwhile goes
+    // out now rather than after the batch interval, or the wait would last
+    // that long. Through the event loop, so that the waiter never resumes
+    // inside its caller's track().
+    if (awaiting_deadline() && sends_in_flight_ == 0) {
+        batch_timer_->start(0);
     }
 }
 
+bool MixpanelClient::awaiting_deadline() const {
+    return deadline_timer_ != nullptr && deadline_timer_->isActive();
+}
+
 void MixpanelClient::send_events(int deadline_seconds) {
+    // A deadline bounds the wait for whatever is or comes into the pipeline,
+    // also for batches already in flight when nothing is queued now.
+    if (deadline_seconds > 0) {
+        deadline_reached_ = false;
+        if (deadline_timer_ == nullptr) {
+            deadline_timer_ = new QTimer(this);
+            deadline_timer_->setSingleShot(true);
+            connect(deadline_timer_, &QTimer::timeout, this, &MixpanelClient::on_deadline);
+        }
+        deadline_timer_->start(deadline_seconds * timings().deadline_unit);
+    }
     if (!pending_events_ || pending_events_->isEmpty()) {
         return;
     }
@@ -138,14 +161,18 @@ void MixpanelClient::send_events(int deadline_seconds) {
     if (token.isEmpty() || session.isEmpty()) {
         Log::error("[Analytics] missing login data");
         pending_events_.reset();
+        stop_batch_timer();
+        // Dropping the queue may have emptied the pipeline: say so, as a
+        // finished batch would, from the event loop.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!has_pending_events()) {
+                    pipeline_ran_empty();
+                }
+            },
+            Qt::QueuedConnection);
         return;
-    }
-    deadline_reached_ = false;
-    if (deadline_seconds > 0) {
-        deadline_timer_ = new QTimer(this);
-        deadline_timer_->setSingleShot(true);
-        connect(deadline_timer_, &QTimer::timeout, this, &MixpanelClient::on_deadline);
-        deadline_timer_->start(deadline_seconds * timings().deadline_unit);
     }
     if (Log::enabled()) {
         Log::debug(boost::format("[Analytics] sending %1% events") % pending_events_->size());
@@ -161,12 +188,16 @@ void MixpanelClient::send_events(int deadline_seconds) {
     auto body = std::make_shared<const QByteArray>(QJsonDocument(batch).toJson(QJsonDocument::Compact));
     post_events(body, timings().first_retry);
     ++sends_in_flight_;
+    stop_batch_timer();
+    pending_events_.reset();
+}
+
+void MixpanelClient::stop_batch_timer() {
     if (batch_timer_ != nullptr) {
         batch_timer_->stop();
         batch_timer_->deleteLater();
         batch_timer_ = nullptr;
     }
-    pending_events_.reset();
 }
 
 bool MixpanelClient::has_pending_events() const {
@@ -253,9 +284,21 @@ void MixpanelClient::finish_send() {
         return;
     }
     --sends_in_flight_;
-    if (has_pending_events()) {
+    if (sends_in_flight_ > 0) {
         return;
     }
+    if (pending_events_ && !pending_events_->isEmpty()) {
+        // Tracked after the last batch went out; a waiting sender needs
+        // them sent now, the others go with their batch timer.
+        if (awaiting_deadline()) {
+            send_events(0);
+        }
+        return;
+    }
+    pipeline_ran_empty();
+}
+
+void MixpanelClient::pipeline_ran_empty() {
     if (deadline_timer_ != nullptr) {
         deadline_timer_->stop();
     }
@@ -268,7 +311,12 @@ void MixpanelClient::finish_send() {
 }
 
 void MixpanelClient::on_deadline() {
+    // Kept until a sender asks for a new deadline, so that a waiter that
+    // looks later still sees it passed.
     deadline_reached_ = true;
+    if (!has_pending_events()) {
+        return;  // nobody waits for an empty pipeline
+    }
     emit events_send_completed();
     Log::debug("[Analytics] send deadline reached");
 }

@@ -4,7 +4,10 @@
 // token and session id; a failed batch is retried with a doubling wait and
 // dropped after the wait would reach two minutes. `events_send_completed`
 // tells when nothing is left to send, or when the deadline a sender asked
-// for has passed, so that quitting can wait for the last batch.
+// for has passed, so that quitting can wait for the last batch. While that
+// deadline runs, events tracked meanwhile go out at once, so that the wait
+// ends with the host's answer; whatever the host does, it ends at the
+// deadline.
 //
 // Outside a login, `send_direct` posts one event straight to the analytics
 // ingestion address, only to a server whose certificate chain holds a
@@ -94,7 +97,11 @@ private:
                            std::chrono::milliseconds retry_delay);
     void schedule_retry(std::shared_ptr<const QByteArray> body, std::chrono::milliseconds delay);
     void finish_send();
+    void pipeline_ran_empty();
     void on_deadline();
+    void stop_batch_timer();
+    // A sender's deadline runs and the pipeline has not run empty since.
+    bool awaiting_deadline() const;
     QString batch_url() const;
 
     QNetworkAccessManager* network_manager_ = nullptr;

@@ -7,11 +7,11 @@ import corvane
 
 // Optimization cannot take effect while the proxy is off: this dialog
 // offers to switch it on and apply the game page's routes in one step.
-// "Enable and Apply Routes" starts the proxy through AppController, applies
-// the routes and reports success only when both worked (a failed start
-// shows the application's own dialog); "Cancel" and Escape only close. Its
-// host opens it, dims the window while it is open and destroys it once
-// closed.
+// "Enable and Apply Routes" starts the proxy through AppController and,
+// only once it runs, applies the routes and reports success; a failed start
+// stores nothing (the application shows its own dialog), so the page keeps
+// its unsaved choice. "Cancel" and Escape only close. Its host opens it,
+// dims the window while it is open and destroys it once closed.
 Dialog {
     id: dialog
 
@@ -19,15 +19,17 @@ Dialog {
 
     function enableAndApply() {
         main.overlay = false
-        const started = AppController.startProxy()
-        const applied = GamePageController.applyRoutes()
-        if (started && applied) {
+        if (!AppController.startProxy()) {
+            dialog.close()
+            return
+        }
+        if (GamePageController.applyRoutes()) {
             // As the game page's own apply does: nothing is left unapplied.
             main.resetRouteSettings = false
             main.continentSetted = false
             main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
                            qsTr("Start the game and enjoy a stable connection."))
-        } else if (started) {
+        } else {
             main.showToast(qsTr("Routes could not be applied"), "error", 5, true, "",
                            qsTr("Choose a region or server for the game and try again."))
         }

@@ -155,8 +155,20 @@ private slots:
         QVERIFY(!app()->startProxy());
         QCOMPARE(dialogs.size(), 2);
         QCOMPARE(dialogs[1][0].toString(), QString("Proxy error"));
-        QCOMPARE(dialogs[1][1].toString(), QString("No packet redirection methods available"));
+        const QString text = dialogs[1][1].toString();
+        QVERIFY2(text.startsWith("No packet redirection methods available\n\n"), qPrintable(text));
+        QVERIFY2(text.contains("\"What the Linux build does not do\""), qPrintable(text));
         QVERIFY(log_->contains("0 No packet redirection methods available"));
+        ErrorInterface::instance()->dismissed();
+
+        // Said once per run: later starts (the tutorial's steps) fail
+        // quietly but for the log.
+        log_->clear();
+        QVERIFY(!app()->startProxy());
+        QVERIFY(!app()->startProxy());
+        QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(log_->count("0 No packet redirection methods available"), 2u);
+        QVERIFY(!app()->proxy());
     }
 
     void startStopAndTheConfirmation() {

@@ -293,16 +293,16 @@ private slots:
         QTRY_VERIFY(main_window->isExposed());
         QVERIFY(main_window->findChild<QObject*>("pagesLoader") != nullptr);
         QVERIFY(!engine->rootObjects()[0]->findChild<QWindow*>("hud")->isVisible());
-        // Navigation and a service dialog read the stand-ins of the
-        // controllers still to come.
+        // Navigation and a service dialog over the program's own
+        // controllers.
         auto* pages = main_window->findChild<QObject*>("pagesLoader");
         QVERIFY(QMetaObject::invokeMethod(pages, "navigate", Q_ARG(QVariant, "views/HomePage/HomePage.qml"),
                                           Q_ARG(QVariant, "HomePage"), Q_ARG(QVariant, QVariant()),
                                           Q_ARG(QVariant, false)));
         QCOMPARE(pages->property("currentPage").toString(), QString("HomePage"));
         // The multi-internet page and the network analyzer over the program's
-        // controllers and stand-ins, made in the page area as its loader
-        // makes a page (the first-run survey holds the loader itself here).
+        // controllers, made in the page area as its loader makes a page (the
+        // first-run survey holds the loader itself here).
         for (const auto& [source, name] : {std::pair{"views/MultiInternet/MultiInternet.qml", "MultiInternet"},
                                             std::pair{"views/ConnectionDiagnostics/Diagnostics.qml", "Diagnostics"}}) {
             QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/corvane/content/") + source));

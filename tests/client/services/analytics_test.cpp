@@ -1,8 +1,9 @@
 // The analytics client against the event-service stand-in (batches) and a
 // loopback ingestion host (the direct send): the batch body, the 50-event
 // and timer flushes, retries with doubling waits and then the discard, the
-// answers 429, 500 and 204, both deadline cases, missing login data; and
-// the direct send's pin, body and time limit.
+// answers 429, 500 and 204, the deadline cases, missing login data, the
+// events tracked while a sender waits; and the direct send's pin, body and
+// time limit.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,7 +156,7 @@ private slots:
     void aDeadlineThatIsMetStopsItsTimer() {
         MixpanelClient client(nullptr);
         QSignalSpy completed(&client, &AnalyticsService::events_send_completed);
-        client.send_events(5);  // nothing queued: no timer, no signal
+        client.send_events(5);  // nothing queued: no signal
         QTest::qWait(600);
         QCOMPARE(completed.size(), 0);
         client.track("logged_out", {{"total_connections", "3"}});
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(posts().size(), std::size_t(2));
     }
 
-    void withoutLoginDataTheQueueIsDropped() {
+    void withoutLoginDataTheQueueIsDroppedAndTheSenderReleased() {
         auto account = CorvaneApp::instance()->account();
         CorvaneApp::instance()->setAccount(nullptr);
         MixpanelClient client(nullptr);
@@ -194,11 +195,80 @@ private slots:
         client.send_events(5);
         QVERIFY(log_->contains("0 [Analytics] missing login data"));
         QVERIFY(!client.has_pending_events());
+        // Nothing is left: said once, from the event loop rather than
+        // inside the sender's call, and the deadline no longer runs.
+        QCOMPARE(completed.size(), 0);
+        QTRY_COMPARE(completed.size(), 1);
+        QTest::qWait(600);
+        QCOMPARE(completed.size(), 1);
+        QVERIFY(!log_->contains("[Analytics] send deadline reached"));
+        // Tracked while the sender waited, still without login data: dropped
+        // at once, and said again.
+        client.send_events(5);
+        client.track("closed", {});
+        QTRY_COMPARE(completed.size(), 2);
+        QCOMPARE(log_->count("[Analytics] missing login data"), std::size_t(2));
+
         CorvaneApp::instance()->setAccount(account);
         // The next event starts a new batch, posted by its timer.
         client.track("opened", {});
         QTRY_COMPARE(posts().size(), std::size_t(1));
-        QCOMPARE(completed.size() <= 1, true);
+        QTRY_COMPARE(completed.size(), 3);
+    }
+
+    // A sender that waits (a deadline runs) gets the events tracked
+    // meanwhile sent at once, not after the batch interval; without a
+    // waiter they wait for their batch as usual.
+    void eventsTrackedWhileASenderWaitsGoOutAtOnce() {
+        const auto saved = MixpanelClient::timings();
+        auto t = saved;
+        t.batch_interval = 60s;
+        t.deadline_unit = 3s;
+        MixpanelClient::set_timings(t);
+        PathReply slow = content(200, "{}");
+        slow.latency = 200ms;
+        events_.set_path_replies(kPath, {slow, content(200, "{}")});
+        MixpanelClient client(nullptr);
+        QSignalSpy completed(&client, &AnalyticsService::events_send_completed);
+
+        client.track("logged_out", {});
+        client.send_events(5);
+        client.track("topbar_close_client", {});  // while the batch is out
+        QTRY_COMPARE(completed.size(), 1);
+        QVERIFY(!client.send_deadline_reached());
+        QCOMPARE(posts().size(), std::size_t(2));
+        QCOMPARE(body_of(posts()[1]).value("app_events").toArray().at(0).toObject().value("name").toString(),
+                 QStringLiteral("topbar_close_client"));
+
+        // With nothing in flight either.
+        client.send_events(5);
+        client.track("late", {});
+        QTRY_COMPARE(completed.size(), 2);
+        QCOMPARE(posts().size(), std::size_t(3));
+
+        // Nobody waits any more: the batch timer decides.
+        client.track("later", {});
+        QTest::qWait(300);
+        QCOMPARE(posts().size(), std::size_t(3));
+        QVERIFY(client.has_pending_events());
+        MixpanelClient::set_timings(saved);
+    }
+
+    // Asked while the only batch is out and nothing is queued, a deadline
+    // still bounds the wait: a host that never answers does not hold the
+    // sender longer.
+    void aDeadlineBoundsABatchAlreadyInFlight() {
+        events_.set_stalled(true);
+        MixpanelClient client(nullptr);
+        QSignalSpy completed(&client, &AnalyticsService::events_send_completed);
+        client.track("opened", {});
+        client.send_events(0);
+        QTRY_COMPARE(posts().size(), std::size_t(1));
+        client.send_events(2);
+        QTRY_VERIFY(client.send_deadline_reached());
+        QCOMPARE(completed.size(), 1);
+        QVERIFY(client.has_pending_events());
+        QVERIFY(log_->contains("4 [Analytics] send deadline reached"));
     }
 
     void directSend_data() {

@@ -306,6 +306,38 @@ HarnessTestCase {
         verify(!main.overlay)
     }
 
+    Component {
+        id: laterPopup
+        // The tutorial's step dialog: default stacking, opened after the
+        // service dialog (a start that failed opens the error first).
+        Dialog {
+            width: 240
+            height: 120
+            closePolicy: Popup.NoAutoClose
+            background: Rectangle { color: "#ff00ff" }
+        }
+    }
+
+    function test_serviceDialogStaysAboveLaterPopups() {
+        const main = makeMain()
+        ErrorInterface.displayDialog("Proxy error", "No packet redirection methods available", "error", "", "", false)
+        const dialog = main.modalDialog
+        tryVerify(() => dialog.item && dialog.item.opened)
+        const overlay = dialog.item.parent
+        // A point of the dialog's header, whose fill is plain.
+        waitForRendering(overlay)
+        const point = overlay.mapFromItem(dialog.item.background, 30, 8)
+        const step = createTemporaryObject(laterPopup, test, { parent: overlay, x: point.x - 120, y: point.y - 60 })
+        step.open()
+        tryCompare(step, "opened", true)
+        waitForRendering(overlay)
+        const image = grabImage(overlay)
+        compare(String(image.pixel(point.x, point.y)), "#111317", "the service dialog is drawn over the later one")
+        step.close()
+        dialog.item.close()
+        tryVerify(() => !dialog.active)
+    }
+
     function test_showToast_data() {
         return [
             { tag: "snackbar", args: ["Saved", "success", 4, true], snack: true, icon: "\uf00c" },

@@ -359,7 +359,7 @@ HarnessTestCase {
         return [
             { tag: "both work", start: true, apply: true, toast: "Routes applied successfully!", severity: "success",
               flags: false },
-            { tag: "start fails", start: false, apply: true, toast: null, flags: true },
+            { tag: "start fails: nothing stored", start: false, apply: true, toast: null, flags: true },
             { tag: "routes fail", start: true, apply: false, toast: "Routes could not be applied", severity: "error",
               flags: true }
         ]
@@ -388,8 +388,11 @@ HarnessTestCase {
         compare(overlayAtStart, false, "the dimming goes first")
         compare(AppController.callCount("startProxy"), 1)
         compare(AppController.callCount("stopProxy"), 0)
-        compare(GamePageController.callCount("applyRoutes"), 1)
-        verify(applyAfterStart, "the routes after the start")
+        // A proxy that did not start leaves the route choice unsaved, as the
+        // page still shows it.
+        compare(GamePageController.callCount("applyRoutes"), row.start ? 1 : 0)
+        if (row.start)
+            verify(applyAfterStart, "the routes after the start")
         if (row.toast === null) {
             compare(main.toastCalls.length, 0, "a failed start shows the application's own dialog")
         } else {
