@@ -108,6 +108,9 @@ void LoginController::cancel_progress_task() {
 }
 
 void LoginController::on_logout() {
+    // A sign-out ends a sign-in still in progress too: its start is given
+    // up with the core, and nothing would end it later.
+    stop_progress_updater();
     cancel_progress_task();
     public_key_.reset();
     stop_oauth2_flow();

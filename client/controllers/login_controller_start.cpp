@@ -251,7 +251,7 @@ void LoginController::start_libcorvane(const LoginCredentials& credentials, bool
         });
     };
 
-    auto options = std::make_shared<libcorvane::StartupOptions>(base->io_context());
+    auto options = std::make_shared<login_start::ClientStartupOptions>(base->io_context());
     if (account) {
         options->email = account->email.toStdString();
     }
@@ -268,15 +268,13 @@ void LoginController::start_libcorvane(const LoginCredentials& credentials, bool
                                         cli.add_server_git_branch);
     login_start::set_callbacks(*options);
 
-    auto* context = new login_start::StartContext;
-    context->initiator = guard;
-    options->user_data.pointer = context;
+    options->context.initiator = guard;
+    options->user_data.pointer = &options->context;
 
     const libcorvane::Error error = corvane_start(options);
     if (error) {
         const std::string text = error.message();
         Log::error(boost::format("Cannot start libcorvane: %1%") % text);
-        delete context;
         fail(QString::fromStdString(text));
     }
 }

@@ -16,11 +16,19 @@
 
 namespace corvane::login_start {
 
-// The user data of one start: freed by the completion callback, or by the
-// start task when corvane_start refuses the options.
+// The user data of one start.
 struct StartContext {
     QSharedPointer<InitialData> initial_data = QSharedPointer<InitialData>::create();
     QPointer<LoginController> initiator;
+};
+
+// The options of one start with its context inside. The library keeps the
+// options alive while any request of the start lives, so the context goes
+// with them however the attempt ends: completed, refused by corvane_start,
+// or abandoned by a sign-out, a quit or a new attempt before it completed.
+struct ClientStartupOptions : libcorvane::StartupOptions {
+    using StartupOptions::StartupOptions;
+    StartContext context;
 };
 
 // Picks the first non-empty credential in the order password, encrypted

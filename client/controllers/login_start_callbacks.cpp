@@ -114,9 +114,10 @@ void on_encrypted_password_generated(const libcorvane::EncryptedPassword& bytes,
 }
 
 void on_start_completed(const libcorvane::Error& error, CORVANE_USER_DATA user) {
-    std::unique_ptr<StartContext> context(context_of(user));
+    // The context belongs to the start's options and goes with them.
+    StartContext* context = context_of(user);
     try {
-        if (!context || !context->initial_data) {
+        if (context == nullptr || !context->initial_data) {
             Log::error("Context (initial data) is not defined");
             return;
         }

@@ -141,6 +141,10 @@ private:
     // The record of one monitoring run. Sums are 64-bit: a month of 1 s
     // round trips overflows 32 bits.
     struct Statistics {
+        // Declared, so that clang can tell the type is default-constructible
+        // (std::optional asks) before this class is complete.
+        Statistics() {}
+
         using RttSet = boost::accumulators::accumulator_set<
             std::int64_t, boost::accumulators::stats<boost::accumulators::tag::min, boost::accumulators::tag::max,
                                                      boost::accumulators::tag::count, boost::accumulators::tag::sum>>;

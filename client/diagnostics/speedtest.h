@@ -167,6 +167,16 @@ public:
     void setTiming(const Timing& timing) { timing_ = timing; }
     // Tests: the clock of the throughput figures (the steady clock by default).
     void setClock(std::function<std::chrono::steady_clock::time_point()> clock) { clock_ = std::move(clock); }
+    // Tests: who ends each timed window (the no-load baseline, the pre-tests
+    // and the tests) instead of its time. Called as the window starts, with
+    // its phase and the call that ends it as the window's time would; that
+    // call does nothing once the run has moved on.
+    using WindowEnd = std::function<void(State phase, std::function<void()> end)>;
+    void setWindowEnd(WindowEnd windowEnd) { windowEnd_ = std::move(windowEnd); }
+    // The running transfer window's bytes and throughput samples so far;
+    // none outside a transfer window.
+    float windowBytes() const;
+    QList<float> windowSamples() const;
 
     DiagnosticTest::Result* result() override;
 
@@ -182,7 +192,8 @@ public:
     // Orders by lowest latency (ties: nearer first), then the servers
     // without an answer, nearer first.
     static void sortByLatency(QList<Server>& servers);
-    // "name:port" gives both; a bare host (or one with more colons) port 80.
+    // "name:port" gives both (port 0 when it is not a number from 0 to
+    // 65535); a bare host (or one with more colons) port 80.
     static std::pair<QString, int> splitHostPort(const QString& host);
     static float trimmedMean(const QList<int>& series, float lowFraction, int dropHighest, int skipFirst);
     static float trimmedMean(const QList<float>& series, float lowFraction, int dropHighest, int skipFirst);
@@ -289,6 +300,8 @@ private:
     // Starts the phase's streams of one kind, then its timer.
     void startStreams(void (Speedtest::*request)(), void (Speedtest::*phaseTimeout)());
     QTimer* startPhaseTimer();
+    // Starts a window's single-shot timer, or hands its end to windowEnd_.
+    void startWindow(QTimer* timer);
     void releaseTransferReplies();
     void onDownloadPhaseTimeout();
     void onUploadPhaseTimeout();
@@ -331,6 +344,7 @@ private:
     Endpoints endpoints_;
     Timing timing_;
     std::function<Clock::time_point()> clock_;
+    WindowEnd windowEnd_;
 };
 
 }  // namespace corvane

@@ -19,10 +19,12 @@ namespace corvane {
 
 namespace {
 
+// A coordinate of the service's XML; 0 for anything but a finite number
+// ("nan" and "inf" read as numbers, and would make every distance NaN).
 double readNumber(const QString& text) {
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
-    return ok ? value : 0.0;
+    return ok && std::isfinite(value) ? value : 0.0;
 }
 
 template <typename T>
@@ -161,7 +163,8 @@ std::pair<QString, int> Speedtest::splitHostPort(const QString& host) {
     if (parts.size() == 2) {
         bool ok = false;
         const int port = parts[1].toInt(&ok, 10);
-        return {parts[0], ok ? port : 0};
+        // Outside 0 to 65535 a port would be cut to another one.
+        return {parts[0], ok && port >= 0 && port <= 65535 ? port : 0};
     }
     return {host, 80};
 }

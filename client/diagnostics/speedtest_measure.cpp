@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -52,6 +53,29 @@ void stopOnFinish(DiagnosticTest* test, QTimer* timer) {
 }
 
 }  // namespace
+
+float Speedtest::windowBytes() const {
+    return transfer ? transfer->totalBytes : 0.0f;
+}
+
+QList<float> Speedtest::windowSamples() const {
+    return transfer ? transfer->speedSamples : QList<float>();
+}
+
+void Speedtest::startWindow(QTimer* timer) {
+    if (!windowEnd_) {
+        timer->start();
+        return;
+    }
+    // Fired through the event loop as the timer would fire. The timer is
+    // this object's child: while it exists, so does this object.
+    const State phase = currentState;
+    windowEnd_(phase, [this, phase, timer = QPointer<QTimer>(timer)] {
+        if (timer && currentState == phase) {
+            timer->start(0);
+        }
+    });
+}
 
 qint64 Speedtest::elapsedSinceStart() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(now() - *transfer->startTime).count();
@@ -152,7 +176,7 @@ void Speedtest::startBufferbloat() {
         bufferbloat->baselineTimer = nullptr;
         finishBaseline();
     });
-    timer->start();
+    startWindow(timer);
 }
 
 void Speedtest::endLatencyWindow(int& rtt, float& jitter, bool& measured) {
@@ -351,7 +375,7 @@ void Speedtest::startStreams(void (Speedtest::*request)(), void (Speedtest::*pha
             (this->*phaseTimeout)();
         }
     });
-    timer->start();
+    startWindow(timer);
 }
 
 // ---- Download ----

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <cwctype>
 #include <set>
@@ -132,8 +133,11 @@ void WinpkFilterThread::add_allowed_process_rules(std::vector<nfapi::NF_RULE_EX>
                                                    u"eaanticheat.gameservice.exe"};
     for (const char16_t* name : kAllowed) {
         auto row = rule(6, 2, 0, kAllow);
+        // The record is packed and its name field sits at an odd offset:
+        // written as bytes, never through a char16_t pointer.
         const std::u16string_view text(name);
-        std::copy(text.begin(), text.end(), row.processName);
+        std::memcpy(reinterpret_cast<unsigned char*>(&row) + offsetof(nfapi::NF_RULE_EX, processName), text.data(),
+                    std::min(text.size(), nfapi::NF_MAX_PROCESS_NAME - 1) * sizeof(char16_t));
         rules.push_back(row);
     }
 }

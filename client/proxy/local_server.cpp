@@ -28,14 +28,21 @@ boost::asio::io_context& io_of(const LocalServerEnvironment& environment) {
     return environment.client_base->io_context();
 }
 
+// The environment as the server keeps it: without the client base, whose
+// context owns the server's handlers.
+LocalServerEnvironment without_client_base(LocalServerEnvironment environment) {
+    environment.client_base.reset();
+    return environment;
+}
+
 }  // namespace
 
 LocalServer::LocalServer(DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs,
                          LocalServerEnvironment environment)
     : divert_driver_(driver),
       pcbs_(std::move(pcbs)),
-      environment_(std::move(environment)),
-      io_context_(io_of(environment_)) {}
+      io_context_(io_of(environment)),
+      environment_(without_client_base(std::move(environment))) {}
 
 LocalServer::~LocalServer() = default;
 

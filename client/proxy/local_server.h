@@ -8,6 +8,12 @@
 // ways until either side ends.
 //
 // One per proxy run, owned by std::shared_ptr (handlers keep it alive).
+// It holds the client base's I/O context, not the client base: whoever
+// keeps the server keeps the client base at least as long (Proxy does).
+// Once the client base goes, its context's destruction takes the pending
+// handlers and with them their references to the server; holding the client
+// base here would make a cycle (server, client base, context, handlers)
+// that nothing breaks when the context does not run again.
 // The core library's connection callbacks carry no context: they find the
 // running server through the process-wide current_local_server().
 //
@@ -47,6 +53,7 @@ struct ProxyRule;
 
 // What the server needs of the application object.
 struct LocalServerEnvironment {
+    // Whose I/O context the server runs on; not kept by the server.
     std::shared_ptr<ClientBase> client_base;
     CoreLibrary core = CoreLibrary::real();
     // True while a traffic shaper exists, is on, and shapes only while the
@@ -143,8 +150,8 @@ private:
 
     const DivertDriver divert_driver_;
     const std::shared_ptr<ProtocolControlBlocks> pcbs_;
-    const LocalServerEnvironment environment_;
     boost::asio::io_context& io_context_;
+    const LocalServerEnvironment environment_;
     std::atomic<bool> stopped_{false};
     std::optional<boost::asio::ip::tcp::acceptor> tcp_acceptor_v4_;
     std::optional<boost::asio::ip::tcp::acceptor> tcp_acceptor_v6_;

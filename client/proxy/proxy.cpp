@@ -58,7 +58,9 @@ bool Proxy::start(DivertDriver driver) {
         }
     });
     try {
-        local_server_ = std::make_shared<LocalServer>(driver, pcbs, environment_());
+        LocalServerEnvironment environment = environment_();
+        client_base_ = environment.client_base;
+        local_server_ = std::make_shared<LocalServer>(driver, pcbs, std::move(environment));
     } catch (const std::exception& e) {
         Log::error(std::string("Cannot create local server: ") + e.what());
         return false;

@@ -47,6 +47,9 @@ private:
     bool destruct_ = false;
     std::atomic<bool> stop_called_{false};
     bool running_ = false;
+    // The local server's client base, kept as long as the server: the
+    // server keeps only its I/O context. Declared first, released last.
+    std::shared_ptr<ClientBase> client_base_;
     std::shared_ptr<LocalServer> local_server_;
     std::shared_ptr<DivertThread> winpkf_thread_;
 };

@@ -98,7 +98,14 @@ void RemoteConfig::on_reply_finished(QNetworkReply* reply) {
         return;
     }
     Log::debug("[RemoteConfig] Configuration received");
-    const QJsonArray data = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data")).toArray();
+    const QJsonObject summary = read(reply->readAll());
+    received_ = true;
+    Diagnostics::send("remote_config", summary);
+    emit remote_config_available();
+}
+
+QJsonObject RemoteConfig::read(const QByteArray& body) {
+    const QJsonArray data = QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toArray();
     QJsonObject summary;
     for (const QJsonValue& element : data) {
         const QJsonObject item = element.toObject();
@@ -120,9 +127,7 @@ void RemoteConfig::on_reply_finished(QNetworkReply* reply) {
         }
         summary.insert(key, value);
     }
-    received_ = true;
-    Diagnostics::send("remote_config", summary);
-    emit remote_config_available();
+    return summary;
 }
 
 void RemoteConfig::parse_overlay_config(const QJsonValue& value) {

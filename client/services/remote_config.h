@@ -8,7 +8,9 @@
 //
 // Threads: GUI thread.
 
+#include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 
 #include <string>
@@ -44,6 +46,11 @@ public:
     QString remote_banners() const { return remote_banners_; }
     // The manager of a running fetch (tests shorten its timings).
     WsNetworkAccessManager* manager() const { return ws_manager_; }
+
+    // Takes the settings a reply's body carries (each key's last entry
+    // wins); returns the summary the diagnostics get, with the news and
+    // banners left out. Anything unreadable is skipped.
+    QJsonObject read(const QByteArray& body);
 
 private:
     void on_reply_finished(QNetworkReply* reply);

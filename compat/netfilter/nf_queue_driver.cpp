@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,7 @@
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
@@ -494,8 +496,7 @@ std::u16string process_path_of(std::uint32_t pid) {
     return *packet_process->path;
 }
 
-bool ends_with_folded(const std::u16string& path, const char16_t* name) {
-    const std::u16string_view tail(name);
+bool ends_with_folded(const std::u16string& path, std::u16string_view tail) {
     if (tail.size() > path.size()) return false;
     for (std::size_t i = 0; i < tail.size(); ++i) {
         char16_t a = path[path.size() - tail.size() + i], b = tail[i];
@@ -504,6 +505,17 @@ bool ends_with_folded(const std::u16string& path, const char16_t* name) {
         if (a != b) return false;
     }
     return true;
+}
+
+// A rule's process name, up to its first zero unit. The record is packed and
+// puts the name at an odd offset: it is copied out as bytes, never read
+// through a char16_t pointer.
+std::u16string process_name_of(const NF_RULE_EX& rule) {
+    std::array<char16_t, NF_MAX_PROCESS_NAME> units{};
+    std::memcpy(units.data(), reinterpret_cast<const unsigned char*>(&rule) + offsetof(NF_RULE_EX, processName),
+                sizeof units);
+    const auto end = std::find(units.begin(), units.end(), u'\0');
+    return std::u16string(units.begin(), end);
 }
 
 // --- the driver ---------------------------------------------------------------------
@@ -535,10 +547,16 @@ public:
     void detach();
     void rules_changed(const std::vector<NF_RULE_EX>& rules) {
         bool log = false;
-        for (const auto& rule : rules) log = log || (rule.filteringFlag & kFlagIpPackets) != 0;
+        std::vector<std::u16string> names;
+        names.reserve(rules.size());
+        for (const auto& rule : rules) {
+            log = log || (rule.filteringFlag & kFlagIpPackets) != 0;
+            names.push_back(process_name_of(rule));
+        }
         {
             std::lock_guard lock(mutex_);
             rules_ = rules;
+            rule_names_ = std::move(names);
         }
         set_logging(log);
     }
@@ -580,6 +598,7 @@ private:
     mutable std::mutex mutex_;
     std::string error_;
     std::vector<NF_RULE_EX> rules_;
+    std::vector<std::u16string> rule_names_;  // each rule's process name, copied out
     NF_EventHandler* handler_ = nullptr;
     int netns_fd_ = -1;
     int stop_fd_ = -1;
@@ -817,7 +836,8 @@ const NF_RULE_EX* Driver::match(int protocol, std::uint8_t direction, bool v6, c
                                 std::uint32_t pid) {
     std::optional<std::u16string> path;
     const std::uint16_t family = v6 ? NF_AF_INET6 : NF_AF_INET;
-    for (const auto& rule : rules_) {
+    for (std::size_t index = 0; index < rules_.size(); ++index) {
+        const NF_RULE_EX& rule = rules_[index];
         if ((rule.filteringFlag & kFlagIpPackets) != 0) continue;  // the read-only IP rule is not a flow rule
         if (rule.protocol != 0 && rule.protocol != protocol) continue;
         if (rule.direction != 0 && rule.direction != direction) continue;
@@ -831,9 +851,9 @@ const NF_RULE_EX* Driver::match(int protocol, std::uint8_t direction, bool v6, c
             }
             if (!equal) continue;
         }
-        if (rule.processName[0] != 0) {
+        if (const std::u16string& name = rule_names_[index]; !name.empty()) {
             if (!path) path = process_path_of(pid);
-            if (!ends_with_folded(*path, rule.processName)) continue;
+            if (!ends_with_folded(*path, name)) continue;
         }
         return &rule;
     }

@@ -94,6 +94,20 @@ void keep_mapped(std::vector<std::shared_ptr<FinalServer>>& servers, const Serve
     });
 }
 
+}  // namespace
+
+void keep_mapped_final_servers(const AppCatalogue& apps, const ServerDirectory& map) {
+    log_debug("Erase references from apps to final servers that were not included in the network map...");
+    for (const auto& [id, app] : apps) {
+        keep_mapped(app->allowed_final_servers, map);
+        for (App::Region& region : app->regions) {
+            keep_mapped(region.allowed_final_servers, map);
+        }
+    }
+}
+
+namespace {
+
 void finish_with_network_map(const std::shared_ptr<StartupOptions>& options, DecodedInitialData& data,
                              const AppCatalogue& apps) {
     // Without remote pings no network map can be built; a reply that was not
@@ -102,13 +116,7 @@ void finish_with_network_map(const std::shared_ptr<StartupOptions>& options, Dec
         throw std::runtime_error("Initial data does not contain remote pings");
     }
     const std::unique_ptr<StartNetworkMap> map = build_network_map(options, data);
-    log_debug("Erase references from apps to final servers that were not included in the network map...");
-    for (const auto& [id, app] : apps) {
-        keep_mapped(app->allowed_final_servers, map->directory());
-        for (App::Region& region : app->regions) {
-            keep_mapped(region.allowed_final_servers, map->directory());
-        }
-    }
+    keep_mapped_final_servers(apps, map->directory());
     for (const auto& message : data.message.sorted_community_servers()) {
         std::shared_ptr<CommunityServer> server;
         try {

@@ -79,7 +79,10 @@ TEST(NetFilterModel, StatusesPostsFlowControlAndNames) {
     rules[1].filteringFlag = 16;
     ASSERT_EQ(nfapi::nf_setRulesEx(rules, 2), 0);
     ASSERT_EQ(nfapi::fake::rules().size(), 2u);
-    EXPECT_EQ(nfapi::fake::rules()[1].filteringFlag, 16u);
+    // Copied out first: the check takes a reference, which the packed
+    // record's misaligned field cannot bind.
+    const std::uint32_t flag = nfapi::fake::rules()[1].filteringFlag;
+    EXPECT_EQ(flag, 16u);
 
     unsigned char options[12] = {};
     const std::int32_t length = 3;

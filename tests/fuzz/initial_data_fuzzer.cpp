@@ -1,8 +1,9 @@
 // Fuzz target of the initial-data load without sockets: the reply is
 // gunzipped (an input that is not gzip is taken as the message itself, so
 // that the decoder is reached directly too), decoded into catalog records,
-// and the geo dictionary, the network map, the community servers and the
-// route search run on whatever decoded. Nothing may crash or leak; every
+// and the geo dictionary, the network map (with the start's dropping of the
+// apps' final servers it left out), the community servers and the route
+// search run on whatever decoded. Nothing may crash or leak; every
 // route found must lead through bridges the map holds, best first, with at
 // most the routes asked for.
 
@@ -18,6 +19,7 @@
 
 #include "libcorvane/api/app_catalogue.h"
 #include "libcorvane/api/log.h"
+#include "libcorvane/api/start_sequence.h"
 #include "libcorvane/catalog/community_server.h"
 #include "libcorvane/catalog/decoded_initial_data.h"
 #include "libcorvane/catalog/geo_dictionary.h"
@@ -133,6 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     map->adopt_datacenters(decoded.datacenters);
+    // As the start does once the map is built: the apps keep only the final
+    // servers the map holds.
+    keep_mapped_final_servers(*apps, *map);
     for (const auto& message : decoded.message.sorted_community_servers()) {
         try {
             map->add_community_server(std::make_shared<CommunityServer>(&message, map.get()));

@@ -546,6 +546,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 10000);
     }
 
+    // A sign-in given up before it ends (the initial data never comes, and
+    // the user signs out) leaves nothing of the start behind; the next
+    // sign-in runs as usual.
+    void aSignInAbandonedBeforeItsEndLeavesNothingBehind() {
+        QVERIFY(command(QStringLiteral("stall /initial-data/")));
+        QSignalSpy succeeded(controller_, &LoginController::loginSuccessful);
+        QSignalSpy failed(controller_, &LoginController::loginFailed);
+        log_->clear();
+        QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+        // The start is with the core library once its task runs.
+        QTRY_VERIFY(log_->contains("4 Starting client base"));
+        app()->logoutUser(false);
+        QTRY_VERIFY_WITH_TIMEOUT(app()->coreStarted(), 10000);
+        QVERIFY(command(QStringLiteral("unstall")));
+        QCOMPARE(succeeded.size(), 0);
+        QVERIFY(!controller_->isLoginInProgress());
+
+        QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+        finish_sign_in(succeeded, failed);
+        QCOMPARE(app()->account()->email, QString::fromLatin1(kEmail));
+    }
+
     void aControllerGoneBeforeTheCompletionEmitsNothing() {
         auto* doomed = new LoginController(app());
         QSignalSpy succeeded(doomed, &LoginController::loginSuccessful);

@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -277,16 +280,36 @@ TEST_F(ScannerTest, FollowsTheSpeedTestsPhases) {
     server.set_latency_delay("127.0.0.1:" + std::to_string(server.port()), 3ms);
     auto lookup = std::make_shared<diagnostics_test::ScriptedLookup>();
     lookup->answer(QStringLiteral("127.0.0.1"), {QHostAddress::LocalHost});
+    // Each timed window ends once it has what its figures need, however
+    // long that takes on a busy machine: the baseline at once, a pre-test
+    // once bytes came, a test once a sample of them was taken. The figures'
+    // clock moves a millisecond at each reading, so that a window ended
+    // right after its first bytes still has a length.
+    using State = Speedtest::State;
+    QPointer<Speedtest> speed;
+    std::optional<std::pair<State, std::function<void()>>> window;
+    auto windowDone = [&] {
+        switch (window->first) {
+        case State::DownloadPreTest:
+        case State::UploadPreTest:
+            return speed->windowBytes() > 0;
+        case State::DownloadTest:
+        case State::UploadTest: {
+            const QList<float> samples = speed->windowSamples();
+            return std::any_of(samples.begin(), samples.end(), [](float sample) { return sample > 0; });
+        }
+        default:
+            return true;
+        }
+    };
     ScannerController::Context context{[this] { return &storage; }, [this] { return account; }};
     ScannerController scanner(context, nullptr, [&](Kind, QObject* parent) {
         auto* test = new Speedtest(1, 1, true, parent);
         test->setEndpoints(diagnostics_test::standinEndpoints(QString::fromStdString(server.base_url())));
-        Speedtest::Timing t;
-        t.baselineMs = 200;
-        t.downloadPreTestMs = 200;
-        t.uploadPreTestMs = 200;
-        test->setTiming(t);
+        test->setWindowEnd([&](State phase, std::function<void()> end) { window.emplace(phase, std::move(end)); });
+        test->setClock([now = std::chrono::steady_clock::now()]() mutable { return now += 1ms; });
         test->setHostLookup(lookup);
+        speed = test;
         return static_cast<DiagnosticTest*>(test);
     });
     std::vector<int> phases;
@@ -294,7 +317,17 @@ TEST_F(ScannerTest, FollowsTheSpeedTestsPhases) {
     QJsonObject report;
     QObject::connect(&scanner, &ScannerController::finished, [&](const QJsonObject& r) { report = r; });
     ASSERT_TRUE(scanner.start(false, false, true, false));
-    ASSERT_TRUE(corvane_test::run_until([&] { return !report.isEmpty(); }, 30s));
+    // The limit only bounds a hung run.
+    ASSERT_TRUE(corvane_test::run_until(
+        [&] {
+            if (window && speed && windowDone()) {
+                auto end = std::move(window->second);
+                window.reset();
+                end();
+            }
+            return !report.isEmpty();
+        },
+        120s));
     EXPECT_EQ(phases, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(scanner.speedtestState(), 9);
     const QJsonObject result = report.value("tests").toArray()[0].toObject().value("result").toObject();

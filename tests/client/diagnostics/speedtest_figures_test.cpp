@@ -177,6 +177,28 @@ TEST(SpeedtestServers, HostAndPort) {
     EXPECT_EQ(Speedtest::splitHostPort(QStringLiteral("name")), (Split{"name", 80}));
     EXPECT_EQ(Speedtest::splitHostPort(QStringLiteral("name:x")), (Split{"name", 0}));
     EXPECT_EQ(Speedtest::splitHostPort(QStringLiteral("fd00::1")), (Split{"fd00::1", 80}));
+    // A number that is no port would be cut to another one.
+    EXPECT_EQ(Speedtest::splitHostPort(QStringLiteral("name:65535")), (Split{"name", 65535}));
+    EXPECT_EQ(Speedtest::splitHostPort(QStringLiteral("name:65536")), (Split{"name", 0}));
+    EXPECT_EQ(Speedtest::splitHostPort(QStringLiteral("name:-1")), (Split{"name", 0}));
+}
+
+// "nan" and "inf" read as numbers; as coordinates they would make the
+// distance NaN, which no order can sort. They count as unreadable (0).
+TEST(SpeedtestServers, NonFiniteCoordinatesReadAsZero) {
+    XmlWriter w;
+    w.open("settings").open("servers");
+    for (const char* value : {"nan", "inf", "-inf", "1e400"}) {
+        w.empty("server", {{"id", value}, {"name", "N"}, {"url", "http://a/up"}, {"lat", value}, {"lon", value}});
+    }
+    Speedtest::Config config;
+    config.lat = 0;
+    config.lon = 1;
+    const auto servers = Speedtest::parseServers(QByteArray::fromStdString(w.finish()), config);
+    ASSERT_EQ(servers.size(), 4);
+    for (const auto& server : servers) {
+        EXPECT_DOUBLE_EQ(server.distance, 111.3195) << server.id.toStdString();
+    }
 }
 
 TEST(SpeedtestServers, Describe) {

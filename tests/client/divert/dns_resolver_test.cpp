@@ -112,10 +112,14 @@ TEST_F(DnsResolverTest, StopIsPromptAndOnce) {
     ASSERT_TRUE(world.wait_for_lookups(1));
     world.answer("x.example", 0x01020304);
     ASSERT_TRUE(eventually([&] { return resolved(*record).has_value(); }));
+    // The thread has logged the resolution and waits for the refresh three
+    // hours away; the scripted clock stands still, so only the stop can end
+    // that wait.
+    ASSERT_TRUE(world.wait_for_refresh_wait());
     auto& log = LogRecorder::fresh();
-    const auto started = std::chrono::steady_clock::now();
-    server->stop_resolver();  // the thread waits for a deadline three hours away
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    server->stop_resolver();
+    ASSERT_FALSE(world.waits().empty());
+    EXPECT_TRUE(world.waits().back().woken);
     EXPECT_TRUE(log.contains("DNS-resolver finished"));
     server->stop_resolver();
     EXPECT_EQ(log.take().size(), 1u);

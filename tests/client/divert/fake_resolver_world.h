@@ -34,10 +34,20 @@ public:
         };
         env.now = [this] { return now(); };
         env.wait_until = [this](Event& event, TimePoint deadline) {
+            {
+                std::lock_guard lock(mutex_);
+                waits_.push_back({deadline, false});
+                changed_.notify_all();
+            }
             std::unique_lock lock(event.mutex);
             while (!event.signalled && now() < deadline) {
                 event.condition.wait_for(lock, std::chrono::milliseconds(2));
             }
+            const bool signalled = event.signalled;
+            lock.unlock();
+            std::lock_guard world(mutex_);
+            waits_.back().woken = signalled;
+            changed_.notify_all();
         };
         env.pause = [this](std::chrono::steady_clock::duration d) {
             {
@@ -80,6 +90,25 @@ public:
         std::lock_guard lock(mutex_);
         return pauses_;
     }
+    // The resolver thread's waits for its event: until when, and whether
+    // the event (rather than the deadline) ended it.
+    struct Wait {
+        TimePoint deadline;
+        bool woken = false;
+    };
+    std::vector<Wait> waits() {
+        std::lock_guard lock(mutex_);
+        return waits_;
+    }
+    // Waits up to five seconds for the resolver thread to wait with a
+    // deadline it has not reached (a refresh to come).
+    bool wait_for_refresh_wait() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [&] {
+            return !waits_.empty() && waits_.back().deadline != TimePoint::max() && now_ < waits_.back().deadline;
+        });
+    }
+
     // Waits up to five seconds for at least `count` lookups.
     bool wait_for_lookups(std::size_t count) {
         std::unique_lock lock(mutex_);
@@ -94,6 +123,7 @@ private:
     std::map<std::string, bool> gated_;
     std::vector<std::string> lookups_;
     std::vector<std::chrono::steady_clock::duration> pauses_;
+    std::vector<Wait> waits_;
 };
 
 }  // namespace corvane::divert_test

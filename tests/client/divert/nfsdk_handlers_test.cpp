@@ -11,7 +11,11 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "client/app/connection.h"
@@ -49,6 +53,22 @@ int count_lines(const std::vector<divert_test::Line>& lines, const std::string& 
         if (line.text.find(part) != std::string::npos && (level < 0 || line.level == level)) ++n;
     }
     return n;
+}
+
+// A packed record's field as a value: the checks take references, which a
+// field at a misaligned address cannot bind.
+template <typename T>
+T value_of(T field) {
+    return field;
+}
+
+// A rule's process name. The record is packed, its name at an odd offset:
+// copied out as bytes rather than read through a char16_t pointer.
+std::u16string process_name(const nfapi::NF_RULE_EX& rule) {
+    char16_t units[nfapi::NF_MAX_PROCESS_NAME] = {};
+    std::memcpy(units, reinterpret_cast<const unsigned char*>(&rule) + offsetof(nfapi::NF_RULE_EX, processName),
+                sizeof units);
+    return std::u16string(units, std::find(std::begin(units), std::end(units), u'\0'));
 }
 
 // A real shaper over the model's flow control, limiting what passes.
@@ -102,7 +122,16 @@ protected:
         return rig.pcbs->upstream_queue.size();
     }
 
+    // A real shaper for the diversion made next; it outlives the diversion,
+    // whose teardown still reaches it and its I/O context.
+    ShaperRig& with_shaper() {
+        shaper_rig.emplace();
+        rig.env.traffic_shaper = shaper_rig->shaper;
+        return *shaper_rig;
+    }
+
     LogRecorder* log = nullptr;
+    std::optional<ShaperRig> shaper_rig;  // before `rig`: destroyed after it
     NfRig rig;
 };
 
@@ -214,8 +243,7 @@ TEST_F(NfsdkHandlers, DecisionLineNamesTheRangeThatPassedAFlow) {
 }
 
 TEST_F(NfsdkHandlers, PassedConnectionIsShapedUnlessExceptedOrIgnored) {
-    ShaperRig shaping;
-    rig.env.traffic_shaper = shaping.shaper;
+    ShaperRig& shaping = with_shaper();
     rig.make();
     ASSERT_TRUE(shaping.shaper->init_flow_control());
     struct Case {
@@ -416,8 +444,7 @@ TEST_F(NfsdkHandlers, UpstreamQueueLimitsSizeAndCount) {
     QTemporaryDir root;
     SystemModel::set_root(root.path().toStdString());
     ASSERT_TRUE(nfapi::model::write_driver_file(nfapi::model::driver_file_path(SystemModel::windows_folder())));
-    ShaperRig shaping;
-    rig.env.traffic_shaper = shaping.shaper;
+    with_shaper();
     rig.thread.reset();
     auto thread = rig.make();
     game_socket(1, 40000);
@@ -428,8 +455,7 @@ TEST_F(NfsdkHandlers, UpstreamQueueLimitsSizeAndCount) {
 }
 
 TEST_F(NfsdkHandlers, ShapingFollowsTheSocketsDecisions) {
-    ShaperRig shaping;
-    rig.env.traffic_shaper = shaping.shaper;
+    ShaperRig& shaping = with_shaper();
     rig.make();
     ASSERT_TRUE(shaping.shaper->init_flow_control());
     game_socket(1, 40000);
@@ -620,13 +646,13 @@ TEST_F(NfsdkHandlers, RuleListHasTenRowsOrElevenWithNotifications) {
     auto rules = fake::rules();
     ASSERT_EQ(rules.size(), 10u);
     EXPECT_EQ(fake::ip_handler(), nullptr);
-    EXPECT_EQ(rules[0].ip_family, nfapi::NF_AF_INET);
+    EXPECT_EQ(value_of(rules[0].ip_family), nfapi::NF_AF_INET);
     EXPECT_EQ(rules[0].remoteIpAddress[0], 127);
     EXPECT_EQ(rules[0].remoteIpAddress[3], 1);
-    EXPECT_EQ(rules[1].ip_family, nfapi::NF_AF_INET6);
+    EXPECT_EQ(value_of(rules[1].ip_family), nfapi::NF_AF_INET6);
     EXPECT_EQ(rules[1].remoteIpAddress[15], 1);
-    EXPECT_EQ(std::u16string(rules[2].processName), u"fc24.exe");
-    EXPECT_EQ(std::u16string(rules[6].processName), u"eaanticheat.gameservice.exe");
+    EXPECT_EQ(process_name(rules[2]), u"fc24.exe");
+    EXPECT_EQ(process_name(rules[6]), u"eaanticheat.gameservice.exe");
     struct Row {
         std::int32_t protocol;
         std::uint8_t direction;
@@ -634,15 +660,15 @@ TEST_F(NfsdkHandlers, RuleListHasTenRowsOrElevenWithNotifications) {
     };
     const Row tail[] = {{6, 2, 16}, {17, 2, 2}, {17, 1, 2}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(rules[7 + i].protocol, tail[i].protocol) << i;
+        EXPECT_EQ(value_of(rules[7 + i].protocol), tail[i].protocol) << i;
         EXPECT_EQ(rules[7 + i].direction, tail[i].direction) << i;
-        EXPECT_EQ(rules[7 + i].filteringFlag, tail[i].flag) << i;
+        EXPECT_EQ(value_of(rules[7 + i].filteringFlag), tail[i].flag) << i;
     }
     rig.thread->set_packet_notifications_enabled(true);
     ASSERT_TRUE(rig.thread->apply_nfsdk_rules());
     rules = fake::rules();
     ASSERT_EQ(rules.size(), 11u);
-    EXPECT_EQ(rules[0].filteringFlag, 384u);
+    EXPECT_EQ(value_of(rules[0].filteringFlag), 384u);
     EXPECT_EQ(fake::ip_handler(), &rig.thread->packet_sniffer());
 
     fake::set_status("set rules", nfapi::NF_STATUS_REBOOT_REQUIRED);
@@ -778,8 +804,8 @@ TEST(NfsdkStart, StartUpOutcomesAsATable) {
         Log::create();
         QTemporaryDir root;
         SystemModel::set_root(root.path().toStdString());
+        ShaperRig shaping;  // outlives the diversion, which holds the shaper
         NfRig rig;
-        ShaperRig shaping;
         rig.env.traffic_shaper = shaping.shaper;
         rig.apps.push_back(make_app(1, "proxify { file: game.exe; }"));
         fake::set_process_name(kGamePid, u"game.exe");
@@ -824,8 +850,8 @@ TEST(NfsdkStart, NotificationSwitchReappliesTheRulesOnlyWhileRunning) {
     QTemporaryDir root;
     SystemModel::set_root(root.path().toStdString());
     ASSERT_TRUE(nfapi::model::write_driver_file(nfapi::model::driver_file_path(SystemModel::windows_folder())));
+    ShaperRig shaping;  // outlives the diversion, which holds the shaper
     NfRig rig;
-    ShaperRig shaping;
     rig.env.traffic_shaper = shaping.shaper;
     auto thread = rig.make();
     thread->set_packet_notifications_enabled(true);

@@ -1,5 +1,7 @@
 #include "tests/client/divert/nfsdk_test_support.h"
 
+#include <QCoreApplication>
+
 #include <boost/asio/ip/address.hpp>
 
 #include <cstring>
@@ -89,6 +91,10 @@ NfRig::NfRig() {
 NfRig::~NfRig() {
     if (thread) thread->stop(true);
     thread.reset();
+    // A diversion stopped before it ran reports `stopped` through a queued
+    // call that holds it, and with it the shaper of its environment: deliver
+    // it now, while the test's shaper and its I/O context still exist.
+    QCoreApplication::sendPostedEvents();
     nfapi::fake::reset();
 }
 

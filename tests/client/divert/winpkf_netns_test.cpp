@@ -136,7 +136,9 @@ protected:
         env.firewall_test_host = QStringLiteral("192.168.77.2");
         env.firewall_reply_wait = std::chrono::milliseconds(1000);
         env.post_to_main = [](QObject* context, std::function<void()> task) {
-            QMetaObject::invokeMethod(context != nullptr ? context : qApp, std::move(task), Qt::QueuedConnection);
+            // The process is a QCoreApplication: qApp would cast it to a QApplication.
+            QObject* target = context != nullptr ? context : QCoreApplication::instance();
+            QMetaObject::invokeMethod(target, std::move(task), Qt::QueuedConnection);
         };
         // The capture is on once the packet thread has its first adapter list.
         auto listed = std::make_shared<std::promise<void>>();

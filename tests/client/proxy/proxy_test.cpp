@@ -132,6 +132,25 @@ TEST_F(ProxyTest, StopWorksOnceAndDestructionStopsSynchronouslyWithoutStopped) {
     EXPECT_TRUE(log->contains("4:Proxy stop called (destruct=1)"));
 }
 
+// A run stopped on a client base whose context never runs again (here: never
+// ran) leaves the stop's closing and the accepts pending there. Dropping
+// the proxy and the client base must still release both: the pending
+// handlers go with the context, and nothing they hold keeps the client base.
+TEST_F(ProxyTest, AContextThatNeverRunsAgainReleasesTheServerAndTheClientBase) {
+    const std::weak_ptr<ClientBase> weak_base = base;
+    std::weak_ptr<LocalServer> weak_server;
+    {
+        auto proxy = make_proxy();
+        ASSERT_TRUE(proxy->start(DivertDriver::nfsdk));
+        weak_server = proxy->local_server();
+        proxy->stop();
+    }
+    EXPECT_FALSE(weak_server.expired());  // its closing waits in the context
+    base.reset();
+    EXPECT_TRUE(weak_server.expired());
+    EXPECT_TRUE(weak_base.expired());
+}
+
 // Three proxies one after another carry consecutive numbers and the live
 // totals; one made without a log has no name and logs nothing at its end.
 TEST_F(ProxyTest, CountableNumbersAndCountsTheLiveProxies) {

@@ -71,8 +71,9 @@
 // Lines on standard input change the login reply: "refuse <status>" refuses
 // every login with that status code, "accept" undoes it; "content <path>
 // <file>" answers GET and POST of <path> with the file's bytes from now on
-// (a test changes the ping rule this way); each is answered with "ok" once
-// in force.
+// (a test changes the ping rule this way); "stall <path>" leaves every
+// request whose path starts with <path> unanswered from now on, "unstall"
+// answers them again; each is answered with "ok" once in force.
 
 #include <atomic>
 #include <cstdint>
@@ -621,6 +622,16 @@ int main(int argc, char** argv) {
             std::cout << "ok" << std::endl;
         } else if (line == "accept") {
             refusal->store(0);
+            std::cout << "ok" << std::endl;
+        } else if (line.rfind("stall ", 0) == 0) {
+            EndpointFaults faults = endpoint.faults();
+            faults.stall_paths.insert(line.substr(6));
+            endpoint.set_faults(faults);
+            std::cout << "ok" << std::endl;
+        } else if (line == "unstall") {
+            EndpointFaults faults = endpoint.faults();
+            faults.stall_paths.clear();
+            endpoint.set_faults(faults);
             std::cout << "ok" << std::endl;
         } else if (line.rfind("content ", 0) == 0) {
             std::istringstream fields(line.substr(8));
