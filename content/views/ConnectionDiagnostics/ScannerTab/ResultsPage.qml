@@ -217,6 +217,7 @@ Flow {
         radius: 8
         gradient: ResultsLoadingAnimation {
             enabled: !lastResult.resultsLoaded || rootItem.scannerRunning
+            shown: rootItem.visible
         }
 
         Loader {
@@ -316,6 +317,7 @@ Flow {
         visible: rootItem.speedTestResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !activityPerformance.resultsLoaded || rootItem.scannerRunning
+            shown: rootItem.visible
         }
 
         Loader {
@@ -564,6 +566,7 @@ Flow {
                 radius: 8
                 gradient: ResultsLoadingAnimation {
                     enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
+                    shown: rootItem.visible
                 }
 
                 Loader {
@@ -665,6 +668,7 @@ Flow {
         visible: rootItem.speedTestResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
+            shown: rootItem.visible
         }
 
         Loader {
@@ -826,6 +830,7 @@ Flow {
         radius: 8
         gradient: ResultsLoadingAnimation {
             enabled: protocolCard.shimmer
+            shown: rootItem.visible
         }
 
         Loader {
@@ -1104,6 +1109,7 @@ Flow {
         visible: rootItem.mtrResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !mtrStatisticsRow.resultsLoaded
+            shown: rootItem.visible
         }
 
         Loader {
@@ -1400,6 +1406,7 @@ Flow {
         visible: rootItem.dnsResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !dnsServerStatusRow.resultsLoaded
+            shown: rootItem.visible
         }
 
         Loader {
