@@ -103,9 +103,13 @@ one_run() {
     QSG_RENDER_TIMING=1 scripts/run --logging >"$tmp/run.out" 2>"$tmp/run.err" &
   fi
   local run=$!
-  for _ in $(seq 1200); do
+  # scripts/run builds first, which may take minutes; the sign-in gets a
+  # minute from the client's first log line.
+  local began=$SECONDS started=$SECONDS
+  while (( SECONDS - started < 60 && SECONDS - began < 900 )); do
     grep -q "App status: running" "$log" 2>/dev/null && break
     kill -0 "$run" 2>/dev/null || { echo "the demo ended early:" >&2; cat "$tmp/run.out" "$tmp/run.err" >&2; exit 1; }
+    [[ -s $log ]] || started=$SECONDS
     sleep 0.05
   done
   grep -q "App status: running" "$log" || { echo "the demo never signed in:" >&2; tail "$log" >&2; exit 1; }
