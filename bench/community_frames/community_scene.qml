@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import CommunityServersModel 1.0
 import corvane
 
 // The scenes of the community servers benchmark in a window of the large
-// size: the community servers page as the program shows it, and the same
-// cards in the same page frame over a plain ListModel that is rebuilt from
-// a snapshot of the same rows on every keystroke.
+// size: the community servers page as the program shows it, and a bare
+// grid of plain cards over a QSortFilterProxyModel of the same rows
+// (baselineServers, filtered through baselineFilter) in the same page
+// frame, at the same place and of the same size as the page's cards.
 Window {
     id: main
 
@@ -57,69 +59,110 @@ Window {
         Corvane_Page {
             id: baselinePage
 
-            // Every row of the real list, read once.
-            property var rows: []
-
-            function rebuild(text) {
-                const needle = text.toLowerCase()
-                plain.clear()
-                for (const row of rows) {
-                    if (needle === "" || row.name.toLowerCase().indexOf(needle) >= 0
-                            || row.gameName.toLowerCase().indexOf(needle) >= 0)
-                        plain.append(row)
-                }
-            }
-
             title: "Community Servers"
             headerImage: "CommunityServers.png"
-            scrollEnabled: true
-            content: Column {
+            scrollEnabled: false
+
+            content: ColumnLayout {
                 width: parent ? parent.width : 0
                 spacing: 24
 
-                TextField {
-                    objectName: "baselineSearch"
-                    width: 320
-                    height: 44
-                    onTextChanged: baselinePage.rebuild(text)
+                Rectangle {
+                    color: "#111317"
+                    radius: 8
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 92
+
+                    TextField {
+                        objectName: "baselineSearch"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 140
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 320
+                        height: 44
+                        onTextChanged: baselineFilter.setText(text)
+                    }
                 }
 
-                Flow {
-                    width: parent.width
-                    spacing: 24
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 44
+                }
 
-                    Repeater {
-                        model: ListModel { id: plain }
+                // As tall as what the page's view shows of its cards.
+                GridView {
+                    id: grid
 
-                        CommunityServerCard {
-                            serversModel: source
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.max(0, baselinePage.height - 296)
+                    cellWidth: 324
+                    cellHeight: 398
+                    cacheBuffer: 0
+                    reuseItems: true
+                    clip: true
+                    model: baselineServers
+                    // As the page's grid: no current card to follow.
+                    currentIndex: -1
+                    highlightFollowsCurrentItem: false
+
+                    delegate: Rectangle {
+                        objectName: "plainCard"
+
+                        required property string display
+                        required property string gameName
+
+                        width: 300
+                        height: 374
+                        radius: 8
+                        color: "#111317"
+
+                        Image {
+                            x: 24
+                            y: 24
+                            width: 252
+                            height: 144
+                            sourceSize: Qt.size(277, 144)
+                            fillMode: Image.PreserveAspectCrop
+                            source: "qrc:/qt/qml/corvane/content/assets/images/communityServers/default_server.png"
+                        }
+
+                        Text {
+                            x: 24
+                            y: 192
+                            width: 252
+                            text: parent.display
+                            color: "#EBECED"
+                            font.pixelSize: 16
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+
+                        Text {
+                            x: 24
+                            y: 218
+                            text: parent.gameName
+                            color: "#878D97"
+                            font.pixelSize: 14
+                        }
+
+                        Rectangle {
+                            x: 24
+                            y: 310
+                            width: 252
+                            height: 40
+                            radius: 4
+                            color: "#F52929"
+
+                            Text {
+                                anchors.centerIn: parent
+                                text: "Optimize server"
+                                color: "#EBECED"
+                                font.pixelSize: 16
+                                font.weight: 600
+                            }
                         }
                     }
                 }
-            }
-
-            CommunityServersModel {
-                id: source
-            }
-
-            Component.onCompleted: {
-                const M = CommunityServersModel
-                const roles = { id: M.Id, name: M.Name, createdAt: M.CreatedAt, gameName: M.GameName,
-                                gameDescription: M.GameDescription, category: M.Category, region: M.Region,
-                                image: M.Image, appId: M.AppId, appName: M.AppName, appIcon: M.AppIcon,
-                                appCategory: M.AppCategory, provider: M.Provider, providerImage: M.ProviderImage,
-                                website: M.Website, online: M.Online, optimized: M.Optimized, favorite: M.Favorite }
-                const all = []
-                for (let i = 0; i < source.rowCount(); ++i) {
-                    const row = {}
-                    for (const role in roles) {
-                        const value = source.data(source.index(i, 0), roles[role])
-                        row[role] = value === undefined || value === null ? "" : value
-                    }
-                    all.push(row)
-                }
-                rows = all
-                rebuild("")
             }
         }
     }

@@ -155,6 +155,8 @@ struct SceneWindow {
     QQuickWindow* window = nullptr;
     QElapsedTimer timer;
     double frame_ms = -1;
+    // The last frame swapped since the timer started.
+    double last_frame_ms = -1;
     std::vector<double> times;
     // Of each counted time, what the change itself took (bindings, items
     // made) before the event loop ran again.
@@ -187,8 +189,11 @@ inline std::unique_ptr<SceneWindow> open_scene(QQmlEngine& engine, const QString
     QObject::connect(
         scene->window, &QQuickWindow::frameSwapped, scene->window,
         [raw] {
-            if (raw->frame_ms < 0 && raw->timer.isValid()) {
-                raw->frame_ms = static_cast<double>(raw->timer.nsecsElapsed()) / 1e6;
+            if (raw->timer.isValid()) {
+                raw->last_frame_ms = static_cast<double>(raw->timer.nsecsElapsed()) / 1e6;
+                if (raw->frame_ms < 0) {
+                    raw->frame_ms = raw->last_frame_ms;
+                }
             }
         },
         Qt::DirectConnection);
@@ -214,6 +219,36 @@ void time_to_frame(SceneWindow& scene, Change&& change, bool counted, int settle
         scene.change_times.push_back(change_ms);
     }
     wait(settle_ms);
+}
+
+// Makes the change, then runs the event loop until the window has drawn
+// no frame for `quiet_ms` (30 s at most, counted as 30 s): the change has
+// settled at the last frame before that quiet, whose time is kept when
+// counted. What a view makes after its first frame (rows filled in, pictures
+// decoded) is thus part of the time.
+template <class Change>
+void time_to_settled_frame(SceneWindow& scene, Change&& change, bool counted, int quiet_ms = 150) {
+    scene.frame_ms = -1;
+    scene.last_frame_ms = -1;
+    scene.timer.start();
+    change();
+    const double change_ms = static_cast<double>(scene.timer.nsecsElapsed()) / 1e6;
+    // Wakes the loop every 2 ms at least; it sleeps in between rather than
+    // taking the CPU from the frames it waits for.
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(2);
+    while (scene.timer.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double now = static_cast<double>(scene.timer.nsecsElapsed()) / 1e6;
+        if (scene.last_frame_ms >= 0 && now - scene.last_frame_ms >= quiet_ms) {
+            break;
+        }
+    }
+    if (counted) {
+        scene.times.push_back(scene.last_frame_ms < 0 ? 30000.0 : scene.last_frame_ms);
+        scene.change_times.push_back(change_ms);
+    }
 }
 
 }  // namespace corvane::bench

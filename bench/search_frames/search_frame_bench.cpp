@@ -6,7 +6,8 @@
 // the library's page frame (banner, title), which the software renderer of
 // Xvfb draws on every frame. For each, the median and mean milliseconds
 // from a key press in the search field to the next frame, and the ratios of
-// the medians (goal: at most 1.5 each).
+// the medians (goal: at most 1.5 each). CORVANE_BENCH_TRACE=1 prints each
+// key's change (filtering, bindings) and time to frame, scene by scene.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/search_frames/search_frame_bench [rounds]
 
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "catalogue.h"
@@ -91,6 +93,11 @@ void press(SearchScene& search, Qt::Key key, char text, bool counted) {
             }
         },
         counted, 20);
+    if (counted && qEnvironmentVariableIsSet("CORVANE_BENCH_TRACE")) {
+        std::printf("%s %s: change %.1f ms, frame %.1f ms\n", qPrintable(window->property("scene").toString()),
+                    text != 0 ? std::string(1, text).c_str() : "<bs>", search.scene->change_times.back(),
+                    search.scene->times.back());
+    }
 }
 
 using corvane::bench::Figures;

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -309,6 +310,92 @@ bool Harness::saveScreenshot(QQuickItem* item, const QString& name) const {
     const QDir dir(QStringLiteral(CORVANE_SCREENSHOT_DIR));
     QDir().mkpath(dir.path());
     return image.save(dir.filePath(name + QStringLiteral(".png")));
+}
+
+int Harness::framesSwapped(QQuickItem* item) {
+    if (item == nullptr || item->window() == nullptr) {
+        return -1;
+    }
+    QQuickWindow* window = item->window();
+    auto& counter = frames_[window];
+    if (!counter) {
+        counter = std::make_shared<std::atomic<int>>(0);
+        // The threaded render loop swaps on its own thread.
+        connect(window, &QQuickWindow::frameSwapped, this, [counter] { ++*counter; }, Qt::DirectConnection);
+        connect(window, &QObject::destroyed, this, [this, window] { frames_.erase(window); });
+    }
+    return counter->load();
+}
+
+namespace {
+
+QString nameOf(const QObject* object) {
+    QString name = object->objectName();
+    if (name.isEmpty()) {
+        if (const QQmlContext* context = qmlContext(object)) {
+            name = context->nameForObject(object);
+        }
+    }
+    return name;
+}
+
+QString describe(const QObject* object) {
+    QStringList parents;
+    for (const QObject* parent = object->parent(); parent != nullptr && parents.size() < 4; parent = parent->parent()) {
+        const QString name = nameOf(parent);
+        if (!name.isEmpty()) {
+            parents.append(name);
+        }
+    }
+    QString type = QString::fromLatin1(object->metaObject()->className());
+    type = type.section(QStringLiteral("_QML"), 0, 0);
+    return type + QLatin1Char(' ') + nameOf(object) + QStringLiteral(" in ") + parents.join(QLatin1Char('/'));
+}
+
+bool movesOnItsOwn(const QObject* object, bool everything) {
+    if (object->inherits("QQuickAbstractAnimation")) {
+        return object->property("running").toBool() && (everything || object->property("loops").toInt() < 0);
+    }
+    if (object->inherits("QQmlTimer")) {
+        return object->property("running").toBool() && (everything || object->property("repeat").toBool());
+    }
+    if (object->inherits("QQuickAnimatedImage")) {
+        const auto* item = static_cast<const QQuickItem*>(object);
+        return object->property("playing").toBool() && !object->property("paused").toBool() && item->isVisible();
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList Harness::endlessMotion(QObject* root, bool everything) const {
+    QStringList found;
+    QSet<const QObject*> seen;
+    std::vector<QObject*> pending{root};
+    while (!pending.empty()) {
+        QObject* object = pending.back();
+        pending.pop_back();
+        if (object == nullptr || seen.contains(object)) {
+            continue;
+        }
+        seen.insert(object);
+        if (movesOnItsOwn(object, everything)) {
+            found.append(describe(object));
+        }
+        for (QObject* child : object->children()) {
+            pending.push_back(child);
+        }
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            for (QQuickItem* child : item->childItems()) {
+                pending.push_back(child);
+            }
+        }
+        if (auto* window = qobject_cast<QQuickWindow*>(object)) {
+            pending.push_back(window->contentItem());
+        }
+    }
+    found.sort();
+    return found;
 }
 
 QString Harness::pixelColor(QQuickItem* item, int x, int y) const {

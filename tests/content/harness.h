@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <atomic>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,7 @@ class QTemporaryDir;
 class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
+class QQuickWindow;
 
 namespace corvane::standins {
 class PictureStandin;
@@ -113,6 +116,16 @@ public:
     // Empties `generator`.
     Q_INVOKABLE void clearRttSamples(QObject* generator) const;
 
+    // The frames the window of `item` has swapped since the first call for
+    // that window (0 at the first call): a window left alone draws none.
+    Q_INVOKABLE int framesSwapped(QQuickItem* item);
+    // What moves on its own below `root` (its object and item children):
+    // each running animation that loops without end, each running
+    // repeating timer and each playing animated picture, as
+    // "<type> <name> in <parents' names>". An idle window has none. With
+    // `everything`, also the animations and timers that will end.
+    Q_INVOKABLE QStringList endlessMotion(QObject* root, bool everything = false) const;
+
     // Makes every warning and every error (console.error, qCritical) from
     // now to the end of the running test function (or data row) a failure,
     // unless declared with ignoreWarning().
@@ -151,6 +164,8 @@ private:
     std::unique_ptr<standins::PictureStandin> pictures_;
     QStringList serviceDialogAnswers_;
     std::vector<std::unique_ptr<QTemporaryDir>> folders_;
+    // Frames counted per window, from the render thread.
+    std::map<const QQuickWindow*, std::shared_ptr<std::atomic<int>>> frames_;
 };
 
 // Takes the desktop's http and https addresses for the harness: each is

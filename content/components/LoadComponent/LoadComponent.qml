@@ -48,7 +48,7 @@ ColumnLayout {
                     to: 360
                     duration: 4500
                     loops: Animation.Infinite
-                    running: root.visible
+                    running: root.visible && UserActivity.shown
                 }
             }
 

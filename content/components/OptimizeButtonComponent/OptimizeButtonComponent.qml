@@ -12,15 +12,23 @@ Button {
 
     property bool isHomePage: false
     property bool movingGradientAnimation: true
-    // A hidden button (the bar showing recent apps) runs no glint: it would
-    // redraw the window on every frame.
-    readonly property bool glintRunning: movingGradientAnimation && visible
+    // A hidden button (the bar showing recent apps) runs no glint, nor one
+    // that nobody looks at: it would redraw the window on every frame.
+    readonly property bool glintRunning: movingGradientAnimation && visible && UserActivity.attended
     property url backgroundImage: "qrc:/qt/qml/corvane/content/assets/images/communityServers/"
         + (isHomePage ? (hovered ? "home_hover.png" : "home.png")
                       : (hovered ? "connections_hover" : "connections")
                         + (main.resizeAspectRatio < 1 ? "_min.png" : ".png"))
 
     hoverEnabled: true
+
+    // A glint stopped because nobody looks ends its sweep at once: its stops
+    // go to the frame's right edge, where they show nothing. Stopped by its
+    // own switch or with the button hidden, it stays where it stands.
+    function endSweep(stop, position) {
+        if (movingGradientAnimation && visible)
+            stop.position = position
+    }
 
     onClicked: {
         if (main.isTutorialRunning)
@@ -38,30 +46,36 @@ Button {
             orientation: Gradient.Horizontal
 
             GradientStop {
+                id: glintStart
                 objectName: "glintStart"
                 color: "transparent"
                 position: 0
                 NumberAnimation on position {
                     from: -0.5; to: 1; duration: 3000; loops: Animation.Infinite
                     running: optimizeGameButton.glintRunning
+                    onStopped: optimizeGameButton.endSweep(glintStart, 1)
                 }
             }
             GradientStop {
+                id: glintRed
                 objectName: "glintRed"
                 color: "#F52929"
                 position: 0.5
                 NumberAnimation on position {
                     from: -0.5; to: 1.5; duration: 3000; loops: Animation.Infinite
                     running: optimizeGameButton.glintRunning
+                    onStopped: optimizeGameButton.endSweep(glintRed, 1.5)
                 }
             }
             GradientStop {
+                id: glintEnd
                 objectName: "glintEnd"
                 color: "transparent"
                 position: 1
                 NumberAnimation on position {
                     from: 0; to: 2; duration: 3000; loops: Animation.Infinite
                     running: optimizeGameButton.glintRunning
+                    onStopped: optimizeGameButton.endSweep(glintEnd, 2)
                 }
             }
         }

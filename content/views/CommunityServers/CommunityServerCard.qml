@@ -44,6 +44,13 @@ Item {
     width: 300
     height: 374
 
+    // A picture that failed is replaced by the default for the card's life;
+    // a card handed to another row starts afresh with that row's pictures.
+    GridView.onReused: {
+        imgCard.source = Qt.binding(() => card.pictureSource(card.model.image, card.defaultPicture))
+        providerLogo.source = Qt.binding(() => card.pictureSource(card.model.providerImage, card.productLogo))
+    }
+
     Rectangle {
         id: blurredBorder
         objectName: "blurredBorder"
@@ -236,6 +243,7 @@ Item {
                 spacing: 8
 
                 Image {
+                    id: providerLogo
                     objectName: "providerLogo"
                     anchors.verticalCenter: parent.verticalCenter
                     height: 16

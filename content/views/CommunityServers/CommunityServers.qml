@@ -767,18 +767,75 @@ Corvane_Page {
 
         // --- Server cards -----------------------------------------------------
 
-        Flow {
+        // A flow of cards 300 x 374, 24 apart, that scrolls with the page.
+        // Only the cards within the page's view are made: a grid holds the
+        // part of the flow that the view shows, and hands the cards of rows
+        // that leave it to the rows that come in.
+        Item {
             id: cardContainer
             objectName: "cardContainer"
+
+            readonly property int cardWidth: 300
+            readonly property int cardHeight: 374
+            readonly property int spacing: 24
+            readonly property int columns: Math.max(1, Math.floor((width + spacing) / (cardWidth + spacing)))
+            readonly property int rows: Math.ceil(cardGrid.count / columns)
+
+            // The grid over the part of the container that the page's view
+            // shows, with the rows that lie there.
+            function place() {
+                const view = communityServers.flickable
+                if (!view)
+                    return
+                const top = cardContainer.mapToItem(view.contentItem, 0, 0).y
+                const shownTop = Math.max(0, view.contentY - top)
+                const shownBottom = Math.min(height, view.contentY + view.height - top)
+                const shown = Math.max(0, shownBottom - shownTop)
+                cardGrid.y = shownTop
+                cardGrid.height = shown
+                if (cardGrid.contentY !== cardGrid.originY + shownTop)
+                    cardGrid.contentY = cardGrid.originY + shownTop
+            }
+
             visible: !communityServers.isEmptyState
-            spacing: 24
-            flow: Flow.LeftToRight
             Layout.fillWidth: true
+            Layout.preferredHeight: rows > 0 ? rows * (cardHeight + spacing) - spacing : 0
 
-            Repeater {
+            onYChanged: place()
+            onHeightChanged: place()
+            Component.onCompleted: place()
+
+            Connections {
+                target: communityServers.flickable
+
+                function onContentYChanged() { cardContainer.place() }
+                function onHeightChanged() { cardContainer.place() }
+                function onContentHeightChanged() { cardContainer.place() }
+            }
+
+            GridView {
+                id: cardGrid
+                objectName: "cardGrid"
+
+                // The last card of a row has its spacing beyond the edge, so
+                // that n cards fit in n x 300 + (n - 1) x 24.
+                width: parent.width + cardContainer.spacing
+                interactive: false
+                cellWidth: cardContainer.cardWidth + cardContainer.spacing
+                cellHeight: cardContainer.cardHeight + cardContainer.spacing
+                cacheBuffer: 0
+                reuseItems: true
                 model: communityServersModel
+                // No card is the current one: following one draws frames for
+                // 150 ms after each search.
+                currentIndex: -1
+                highlightFollowsCurrentItem: false
 
-                CommunityServerCard {
+                onContentYChanged: cardContainer.place()
+                onOriginYChanged: cardContainer.place()
+                onCountChanged: cardContainer.place()
+
+                delegate: CommunityServerCard {
                     serversModel: communityServersModel
                 }
             }

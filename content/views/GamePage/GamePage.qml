@@ -34,6 +34,14 @@ Corvane_Page {
     property var manualServerData: GamePageController.fsName
     property bool isAutoSelection: GamePageController.automaticFs
     property bool movingGradientAnimation: main.resetRouteSettings || !showDisableButton
+    // The apply button's glint sweeps while someone looks; left alone, its
+    // stops go at once to where a sweep ends, and the window draws no more.
+    readonly property bool glintRunning: movingGradientAnimation && UserActivity.attended
+
+    function endSweep(stop, position) {
+        if (movingGradientAnimation)
+            stop.position = position
+    }
     property bool routeSet: GamePageController.routes !== undefined && GamePageController.routes.length > 0
     property bool enableApplyButton: {
         if (main.isTutorialRunning)
@@ -312,24 +320,29 @@ Corvane_Page {
                         position: 0
                         color: applyRoutesButton.enabled ? "#A10A0B" : "#242933"
                         NumberAnimation on position {
-                            running: gamePageItem.movingGradientAnimation
+                            running: gamePageItem.glintRunning
                             from: -0.5; to: 1; duration: 1000; loops: Animation.Infinite
+                            onStopped: gamePageItem.endSweep(stop1, 1)
                         }
                     }
                     GradientStop {
+                        id: stop2
                         position: 0.5
                         color: applyRoutesButton.enabled ? "#EEBACD" : "#242933"
                         NumberAnimation on position {
-                            running: gamePageItem.movingGradientAnimation
+                            running: gamePageItem.glintRunning
                             from: -0.5; to: 1.5; duration: 1000; loops: Animation.Infinite
+                            onStopped: gamePageItem.endSweep(stop2, 1.5)
                         }
                     }
                     GradientStop {
+                        id: stop3
                         position: 1
                         color: applyRoutesButton.enabled ? "#A10A0B" : "#242933"
                         NumberAnimation on position {
-                            running: gamePageItem.movingGradientAnimation
+                            running: gamePageItem.glintRunning
                             from: 0; to: 2; duration: 1000; loops: Animation.Infinite
+                            onStopped: gamePageItem.endSweep(stop3, 2)
                         }
                     }
                 }

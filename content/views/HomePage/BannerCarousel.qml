@@ -475,11 +475,14 @@ Item {
                 }
             }
 
+            // Left alone, the program idles: the banners wait for the user,
+            // who gets a full interval back at the next input.
             Timer {
                 id: autoSwipeTimer
                 interval: bannerCarousel.rotationInterval
                 repeat: true
                 running: swipeView.count > 1 && !bannerCarousel.imageHovered && !bannerCarousel.buttonHovered
+                         && UserActivity.attended
                 onTriggered: swipeView.currentIndex = (swipeView.currentIndex + 1) % swipeView.count
             }
 

@@ -34,18 +34,84 @@ Corvane_Page {
         pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings", null, true)
     }
 
+    // The page's share of the monitor, taken when made and given back when
+    // gone; while the window is hidden in the tray nobody sees the figures,
+    // so the page gives it back until the window shows again.
+    function followMonitor() {
+        if (UserActivity.shown && !monitorStarted && SysMonController.enabled) {
+            SysMonController.start()
+            monitorStarted = true
+        } else if (!UserActivity.shown && monitorStarted) {
+            SysMonController.stop()
+            monitorStarted = false
+        }
+    }
+
     Component.onCompleted: {
         featureTour.active = !AppController.discordModalShown
         ispModal.active = ProfileController.ispContractUpdated === true
-        if (SysMonController.enabled) {
-            SysMonController.start()
-            monitorStarted = true
-        }
+        followMonitor()
     }
 
     Component.onDestruction: {
         if (monitorStarted)
             SysMonController.stop()
+    }
+
+    // The monitor's figures as the hardware cards show them: each change
+    // while someone uses the program, every 5 s once it idles, since each
+    // change redraws the whole window; none while it is hidden.
+    QtObject {
+        id: hardwareFigures
+        objectName: "hardwareFigures"
+
+        property int cpuFreq: 0
+        property int cpuUsage: 0
+        property int gpuFreq: 0
+        property int gpuUsage: 0
+        property int ramUsage: 0
+        property int ramTotal: 0
+        property int ramUsed: 0
+
+        function take() {
+            cpuFreq = SysMonController.cpuFreq
+            cpuUsage = SysMonController.cpuUsage
+            gpuFreq = SysMonController.gpuFreq
+            gpuUsage = SysMonController.gpuUsage
+            ramUsage = SysMonController.ramUsage
+            ramTotal = SysMonController.ramTotal
+            ramUsed = SysMonController.ramUsed
+        }
+
+        Component.onCompleted: take()
+    }
+
+    Connections {
+        target: SysMonController
+        enabled: UserActivity.attended
+
+        function onCpuFreqChanged() { hardwareFigures.take() }
+        function onCpuUsageChanged() { hardwareFigures.take() }
+        function onGpuFreqChanged() { hardwareFigures.take() }
+        function onGpuUsageChanged() { hardwareFigures.take() }
+        function onRamUsageChanged() { hardwareFigures.take() }
+        function onRamTotalChanged() { hardwareFigures.take() }
+        function onRamUsedChanged() { hardwareFigures.take() }
+    }
+
+    Connections {
+        target: UserActivity
+
+        function onAttendedChanged() { hardwareFigures.take() }
+        function onShownChanged() { homePage.followMonitor() }
+    }
+
+    Timer {
+        objectName: "idleFiguresTimer"
+        interval: 5000
+        repeat: true
+        running: !UserActivity.attended && UserActivity.shown
+        onTriggered: hardwareFigures.take()
     }
 
     // The partner offer is decided once, when the page is made; its dialog
@@ -239,8 +305,8 @@ Corvane_Page {
                                 id: cpuInfoCard
                                 objectName: "cpuInfoCard"
                                 hardwareName: SysMonController.cpuName
-                                hardwareFrequency: String(SysMonController.cpuFreq)
-                                hardwareUsage: SysMonController.cpuUsage
+                                hardwareFrequency: String(hardwareFigures.cpuFreq)
+                                hardwareUsage: hardwareFigures.cpuUsage
                                 hardwareType: "CPU"
                                 Layout.preferredHeight: 400
                                 Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
@@ -250,8 +316,8 @@ Corvane_Page {
                                 id: gpuInfoCard
                                 objectName: "gpuInfoCard"
                                 hardwareName: SysMonController.gpuName
-                                hardwareFrequency: String(SysMonController.gpuFreq)
-                                hardwareUsage: SysMonController.gpuUsage
+                                hardwareFrequency: String(hardwareFigures.gpuFreq)
+                                hardwareUsage: hardwareFigures.gpuUsage
                                 hardwareType: "GPU"
                                 Layout.preferredHeight: 400
                                 Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
@@ -261,9 +327,9 @@ Corvane_Page {
                                 id: ramInfoCard
                                 objectName: "ramInfoCard"
                                 hardwareName: SysMonController.ramName
-                                hardwareUsage: SysMonController.ramUsage
-                                hardwareTotal: SysMonController.ramTotal
-                                hardwareUsed: SysMonController.ramUsed
+                                hardwareUsage: hardwareFigures.ramUsage
+                                hardwareTotal: hardwareFigures.ramTotal
+                                hardwareUsed: hardwareFigures.ramUsed
                                 Layout.preferredHeight: 400
                                 Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
                                 Layout.rightMargin: 5

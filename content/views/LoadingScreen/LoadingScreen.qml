@@ -129,7 +129,7 @@ Rectangle {
                         duration: 4500
                         loops: Animation.Infinite
                         direction: RotationAnimation.Numerical
-                        running: loadingScreen.visible
+                        running: loadingScreen.visible && UserActivity.shown
                     }
                 }
 

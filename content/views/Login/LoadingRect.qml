@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import corvane
 
 // The sign-in page's loading panel: the logo, a turning ring with the
 // sign-in percentage and the status line (the update check or the sign-in
@@ -50,7 +51,7 @@ Rectangle {
                     duration: 4500
                     loops: Animation.Infinite
                     direction: RotationAnimation.Numerical
-                    running: animRoot.visible
+                    running: animRoot.visible && UserActivity.shown
                 }
             }
 

@@ -399,7 +399,7 @@ Rectangle {
                         to: 360
                         duration: 4500
                         loops: Animation.Infinite
-                        running: animRoot.visible
+                        running: animRoot.visible && UserActivity.shown
                     }
                 }
 

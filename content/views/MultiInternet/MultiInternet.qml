@@ -479,7 +479,7 @@ Corvane_Page {
                                     objectName: "spinTimer"
                                     interval: 100
                                     repeat: true
-                                    running: spinner.visible
+                                    running: spinner.visible && UserActivity.shown
                                     onTriggered: {
                                         spinner.step = (spinner.step + 1) % spinner.totalSteps
                                         spinnerImage.rotation = spinner.step * spinner.angleStep

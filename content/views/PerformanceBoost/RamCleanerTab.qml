@@ -23,11 +23,12 @@ Item {
             AppController.track("ram_cleaner_error_displayed")
     }
 
+    // No statistics for a window nobody can see (hidden in the tray).
     Timer {
         id: refreshTimer
         interval: 1000
         repeat: true
-        running: true
+        running: UserActivity.shown
         onTriggered: {
             if (RamOptimizer.isAvailable())
                 RamOptimizer.updateStats()

@@ -268,7 +268,7 @@ Rectangle {
 
                     NumberAnimation on x {
                         id: sweepAnimation
-                        running: isCleaning
+                        running: isCleaning && UserActivity.shown
                         loops: Animation.Infinite
                         from: ramStatusCard.parent ? ramStatusCard.parent.width : 0
                         to: -(ramStatusCard.parent ? ramStatusCard.parent.width : 0) / 3

@@ -139,6 +139,8 @@ RowLayout {
                     anchors.leftMargin: -16
                     anchors.topMargin: -4
 
+                    // It blinks while someone looks: left alone, the window
+                    // would draw a frame for every step of it.
                     NumberAnimation {
                         id: blinkAnimation
                         objectName: "blinkAnimation"
@@ -148,7 +150,8 @@ RowLayout {
                         to: 0
                         duration: 1500
                         loops: Animation.Infinite
-                        running: blinkRect.visible && !main.blur
+                        running: blinkRect.visible && !main.blur && UserActivity.attended
+                        onStopped: blinkRect.opacity = 1
                     }
                 }
 

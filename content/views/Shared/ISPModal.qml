@@ -56,9 +56,9 @@ Dialog {
     }
 
     onOpenedChanged: {
-        if (opened)
+        if (opened && UserActivity.attended)
             blinkAnimation.start()
-        else
+        else if (!opened)
             blinkAnimation.stop()
     }
 
@@ -155,11 +155,14 @@ Dialog {
                 source: "qrc:/qt/qml/corvane/content/assets/images/isp/background-initial.png"
                 anchors.centerIn: parent
 
+                // It blinks while someone looks; stopped, the badge shows at
+                // full opacity.
                 SequentialAnimation {
                     id: blinkAnimation
                     objectName: "blinkAnimation"
                     loops: Animation.Infinite
-                    running: backgroundInitialBadgeISP.visible
+                    running: backgroundInitialBadgeISP.visible && UserActivity.attended
+                    onStopped: backgroundInitialBadgeISP.opacity = 1
 
                     PropertyAnimation {
                         target: backgroundInitialBadgeISP

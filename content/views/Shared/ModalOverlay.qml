@@ -67,6 +67,8 @@ Dialog {
         AnimatedImage {
             id: animation
             objectName: "animation"
+            // Plays while someone looks at it.
+            playing: UserActivity.attended
             source: dialog.animatedLanguages.indexOf(AppController.applicationLanguage) < 0 ? ""
                     : "qrc:/qt/qml/corvane/content/assets/images/modalOverlay/DisableWPC_"
                       + AppController.applicationLanguage + ".gif"

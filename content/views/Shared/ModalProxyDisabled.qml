@@ -88,6 +88,8 @@ Dialog {
         AnimatedImage {
             id: animation
             objectName: "animation"
+            // Plays while someone looks at it.
+            playing: UserActivity.attended
             source: "qrc:/qt/qml/corvane/content/assets/images/modalProxyDisabled/proxyoff.gif"
             Layout.preferredHeight: 139
             Layout.preferredWidth: dialog.width - dialog.leftPadding - dialog.rightPadding

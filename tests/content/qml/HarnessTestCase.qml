@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Harness
+import corvane
 
 // The base of every test here: any warning or error (console.error) during
 // a test function fails it unless the test declared it with ignoreWarning(). Qt Test forgets such
@@ -11,7 +12,14 @@ import Harness
 // creation: while that creation is in progress the engine holds back
 // binding errors until it ends, after every test has run.
 TestCase {
+    // The program idles 5 s after the last input, and its decorative
+    // animations stop; tests seldom send input, so here it idles after an
+    // hour unless a test says otherwise.
+    readonly property int harnessIdleAfter: 60 * 60 * 1000
+
     when: windowShown
+
+    Component.onCompleted: UserActivity.idleAfter = harnessIdleAfter
 
     Connections {
         target: qtest_results

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import CommunityServersModel 1.0
 import corvane 1.0
 import Harness 1.0
 
@@ -64,33 +65,42 @@ HarnessTestCase {
         return found
     }
 
+    // The cards come with the page's first layout.
     function openPage() {
         const holder = createTemporaryObject(pageComponent, main.pagesLoader)
         verify(holder)
+        tryVerify(() => holder.page.isEmptyState || shownCards(holder.page).length > 0)
         return holder.page
     }
 
-    // The cards' names in the order the flow lays them out.
-    function cardNames(page) {
-        const flow = part(page, "cardContainer")
+    // The cards of the model's rows within the page's view, in the order
+    // the flow lays them out (the grid keeps others for rows to come).
+    function shownCards(page) {
+        const grid = part(page, "cardGrid")
         const cards = []
-        for (let i = 0; i < flow.children.length; ++i) {
-            const card = flow.children[i]
-            if (card.objectName === "serverCard")
+        for (let i = 0; i < grid.count; ++i) {
+            const card = grid.itemAtIndex(i)
+            if (card && card.y + card.height > grid.contentY && card.y < grid.contentY + grid.height)
                 cards.push(card)
         }
         cards.sort((a, b) => a.y !== b.y ? a.y - b.y : a.x - b.x)
-        return cards.map(card => part(card, "titleText").text)
+        return cards
     }
 
+    function cardNames(page) {
+        return shownCards(page).map(card => part(card, "titleText").text)
+    }
+
+    // The card of the server, scrolled into the page's view as a user would.
     function card(page, name) {
-        const flow = part(page, "cardContainer")
-        for (let i = 0; i < flow.children.length; ++i) {
-            const child = flow.children[i]
-            if (child.objectName === "serverCard" && part(child, "titleText").text === name)
-                return child
-        }
-        fail("no card " + name)
+        const find = () => shownCards(page).find(card => part(card, "titleText").text === name)
+        tryVerify(() => find() !== undefined, 2000, "no card " + name)
+        const view = page.flickable
+        const top = find().mapToItem(view.contentItem, 0, 0).y
+        if (top < view.contentY || top + find().height > view.contentY + view.height)
+            view.contentY = Math.max(0, Math.min(top, view.contentHeight - view.height))
+        tryVerify(() => find() !== undefined, 2000, "no card " + name + " in view")
+        return find()
     }
 
     function test_genreChips() {
@@ -107,7 +117,7 @@ HarnessTestCase {
         tryNames(page, ["Alpha Frontier", "Charlie Outpost"])
         mouseClick(part(page, "genreChip_All"))
         compare(model.genre, "")
-        compare(cardNames(page).length, 4)
+        tryVerify(() => cardNames(page).length === 4)
     }
 
     function tryNames(page, expected) {
@@ -276,14 +286,80 @@ HarnessTestCase {
         compare(flow.width, row.flow)
         const perRow = () => {
             const rows = {}
-            for (let i = 0; i < flow.children.length; ++i) {
-                const child = flow.children[i]
-                if (child.objectName === "serverCard")
-                    rows[child.y] = (rows[child.y] || 0) + 1
-            }
+            for (const child of shownCards(page))
+                rows[child.y] = (rows[child.y] || 0) + 1
             return Object.keys(rows).sort((a, b) => a - b).map(y => rows[y])
         }
         tryVerify(() => JSON.stringify(perRow()) === JSON.stringify(row.rows), 2000, JSON.stringify(perRow()))
+    }
+
+    // With a thousand servers only the cards within the page's view are
+    // made; scrolled down, the view shows the rows that the flow would put
+    // there, in the model's order and in the flow's places.
+    function test_onlyTheCardsInViewAreMade() {
+        CommunityServersRig.loadMany(1000)
+        const page = openPage()
+        const model = part(page, "communityServersModel")
+        const container = part(page, "cardContainer")
+        const grid = part(page, "cardGrid")
+        const columns = Math.floor((container.width + 24) / 324)
+        verify(columns >= 2)
+        tryCompare(container, "height", Math.ceil(1000 / columns) * 398 - 24)
+        const expected = first => {
+            const names = []
+            for (let index = first; index < first + columns; ++index)
+                names.push(model.data(model.index(index, 0), CommunityServersModel.Name))
+            return names
+        }
+        const xs = []
+        for (let column = 0; column < columns; ++column)
+            xs.push(column * 324)
+        compare(cardNames(page).slice(0, columns), expected(0))
+        verify(grid.contentItem.children.length < 30, grid.contentItem.children.length + " cards made")
+
+        for (const row of [100, Math.ceil(1000 / columns) - 3, 40]) {
+            const top = container.mapToItem(page.flickable.contentItem, 0, 0).y
+            page.flickable.contentY = top + row * 398
+            tryVerify(() => cardNames(page).length > 0 && cardNames(page)[0] === expected(row * columns)[0], 2000,
+                      "row " + row + ": " + cardNames(page).slice(0, columns))
+            const cards = shownCards(page)
+            compare(cards.slice(0, columns).map(card => part(card, "titleText").text), expected(row * columns))
+            compare(cards.slice(0, columns).map(card => card.mapToItem(container, 0, 0).x), xs)
+            compare(cards[0].mapToItem(container, 0, 0).y, row * 398)
+            verify(grid.contentItem.children.length < 30, grid.contentItem.children.length + " cards made")
+        }
+
+        // A search from down the list shows what it finds.
+        const field = part(page, "textFieldSearch")
+        field.text = "Server 0777"
+        tryNames(page, ["Server 0777"])
+        field.text = ""
+        tryVerify(() => cardNames(page).length > 0)
+    }
+
+    // A card handed to another row shows that row's picture, although the
+    // picture of the row it showed before failed.
+    function test_aRecycledCardShowsItsNewRowsPicture() {
+        const good = "qrc:/qt/qml/corvane/content/assets/images/logo-corvane.png"
+        const fallback = "qrc:/qt/qml/corvane/content/assets/images/communityServers/default_server.png"
+        const servers = []
+        for (let i = 1; i <= 60; ++i)
+            servers.push({ id: i, name: "S" + i, createdAt: 1000 + i, gameName: "G", genres: ["FPS"], status: 1,
+                           appId: 101, image: i > 58 ? "qrc:/no/such/picture.png" : good })
+        CommunityServersRig.load(servers)
+        // The picture that fails says so once: Qt keeps the failure.
+        ignoreWarning(new RegExp("Cannot open: qrc:/no/such/picture.png"))
+        const page = openPage()
+        const container = part(page, "cardContainer")
+        tryVerify(() => shownCards(page).length > 0)
+        // The newest two (S60 and S59) fail and show the default.
+        tryVerify(() => String(part(card(page, "S60"), "imgCard").source) === fallback)
+        const columns = Math.floor((container.width + 24) / 324)
+        const top = container.mapToItem(page.flickable.contentItem, 0, 0).y
+        page.flickable.contentY = top + 5 * 398
+        tryVerify(() => cardNames(page)[0] === "S" + (60 - 5 * columns))
+        for (const shown of shownCards(page))
+            compare(String(part(shown, "imgCard").source), good, part(shown, "titleText").text)
     }
 
     // Pictures and logos come only over https or from the module's

@@ -192,7 +192,7 @@ Rectangle {
                 to: 360
                 duration: 4500
                 loops: Animation.Infinite
-                running: loadingLogoContainer.visible
+                running: loadingLogoContainer.visible && UserActivity.shown
             }
         }
 

@@ -1,13 +1,18 @@
 import QtQuick
+import corvane
 
 // The fill of a results card: while `enabled`, a lighter band sweeps across
-// the card from left to right once a second; otherwise plain "#111317".
+// the card from left to right once a second; otherwise plain "#111317". The
+// sweep runs only while the card is `shown` in a window on screen: a hidden
+// card's sweep would still make the window draw.
 // The animations write the stops' positions without removing their
 // bindings, so the resting positions come back as soon as they stop.
 Gradient {
     id: root
 
     required property bool enabled
+    property bool shown: true
+    readonly property bool sweeping: enabled && shown && UserActivity.shown
 
     orientation: Gradient.Horizontal
 
@@ -22,7 +27,7 @@ Gradient {
             to: 1
             duration: 1000
             loops: Animation.Infinite
-            running: root.enabled
+            running: root.sweeping
         }
     }
 
@@ -35,7 +40,7 @@ Gradient {
             to: 1.5
             duration: 1000
             loops: Animation.Infinite
-            running: root.enabled
+            running: root.sweeping
         }
     }
 
@@ -48,7 +53,7 @@ Gradient {
             to: 2
             duration: 1000
             loops: Animation.Infinite
-            running: root.enabled
+            running: root.sweeping
         }
     }
 }

@@ -226,6 +226,7 @@ Flow {
         radius: 8
         gradient: ResultsLoadingAnimation {
             enabled: !lastResult.resultsLoaded || rootItem.scannerRunning
+            shown: rootItem.visible
         }
 
         Loader {
@@ -325,6 +326,7 @@ Flow {
         visible: rootItem.speedTestResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !activityPerformance.resultsLoaded || rootItem.scannerRunning
+            shown: rootItem.visible
         }
 
         Loader {
@@ -580,6 +582,7 @@ Flow {
                 radius: 8
                 gradient: ResultsLoadingAnimation {
                     enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
+                    shown: rootItem.visible
                 }
 
                 Loader {
@@ -681,6 +684,7 @@ Flow {
         visible: rootItem.speedTestResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
+            shown: rootItem.visible
         }
 
         Loader {
@@ -842,6 +846,7 @@ Flow {
         radius: 8
         gradient: ResultsLoadingAnimation {
             enabled: protocolCard.shimmer
+            shown: rootItem.visible
         }
 
         Loader {
@@ -1122,6 +1127,7 @@ Flow {
         visible: rootItem.mtrResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !mtrStatisticsRow.resultsLoaded
+            shown: rootItem.visible
         }
 
         Loader {
@@ -1423,6 +1429,7 @@ Flow {
         visible: rootItem.dnsResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !dnsServerStatusRow.resultsLoaded
+            shown: rootItem.visible
         }
 
         Loader {

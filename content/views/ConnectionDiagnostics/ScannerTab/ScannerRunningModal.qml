@@ -285,7 +285,7 @@ Dialog {
                     to: 360
                     duration: 4500
                     loops: Animation.Infinite
-                    running: !root.scannerFailed && root.stepIndex < root.lastStep
+                    running: !root.scannerFailed && root.stepIndex < root.lastStep && UserActivity.shown
                 }
             }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import QtTest
 import corvane 1.0
 import Harness 1.0
@@ -98,6 +99,8 @@ HarnessTestCase {
     }
 
     function init() {
+        UserActivity.idleAfter = harnessIdleAfter
+        UserActivity.poke()
         main.resizeAspectRatio = 1
         main.harnessCalls = []
         main.overlay = false
@@ -219,6 +222,60 @@ HarnessTestCase {
         compare(cpu.hardwareUsage, 55)
         compare(child(cpu, "hardwareName").text, "Ryzen " + markup)
         compare(child(cpu, "hardwareName").textFormat, Text.PlainText)
+    }
+
+    // Left alone, the cards take the monitor's figures every 5 s only (each
+    // change redraws the window); at the next input, at once again.
+    function test_cardsFollowTheMonitorLessOftenWhileIdle() {
+        SysMonController.cpuUsage = 10
+        SysMonController.ramUsed = 1000
+        const page = makePage()
+        const cpu = child(page, "cpuInfoCard")
+        let timer = null
+        for (let i = 0; i < page.resources.length; ++i) {
+            if (page.resources[i].objectName === "idleFiguresTimer")
+                timer = page.resources[i]
+        }
+        verify(timer)
+        SysMonController.cpuUsage = 20
+        compare(cpu.hardwareUsage, 20)
+
+        UserActivity.idleAfter = 1
+        tryVerify(() => UserActivity.idle)
+        SysMonController.cpuUsage = 30
+        SysMonController.ramUsed = 2000
+        compare(cpu.hardwareUsage, 20)
+        compare(child(page, "ramInfoCard").hardwareUsed, 1000)
+        timer.interval = 50
+        tryCompare(cpu, "hardwareUsage", 30)
+        compare(child(page, "ramInfoCard").hardwareUsed, 2000)
+
+        SysMonController.cpuUsage = 40
+        UserActivity.idleAfter = harnessIdleAfter
+        UserActivity.poke()
+        compare(cpu.hardwareUsage, 40)
+        SysMonController.cpuUsage = 50
+        compare(cpu.hardwareUsage, 50)
+    }
+
+    // Hidden in the tray, the page gives back its share of the monitor
+    // (nobody sees the figures) and takes it again when shown.
+    function test_monitorPausesWhileHidden() {
+        const page = makePage()
+        compare(SysMonController.callCount("start"), 1)
+        // The harness's main window and the runner's own.
+        const runner = test.Window.window
+        runner.showMinimized()
+        main.hide()
+        tryCompare(UserActivity, "shown", false)
+        compare(SysMonController.callCount("stop"), 1)
+        runner.showNormal()
+        main.show()
+        tryCompare(UserActivity, "shown", true)
+        compare(SysMonController.callCount("start"), 2)
+        page.destroy()
+        wait(0)
+        compare(SysMonController.callCount("stop"), 2)
     }
 
     function test_settingsLink_data() {

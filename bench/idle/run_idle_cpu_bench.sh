@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The client's CPU while nobody touches it, for the demo as the README runs
+# it (scripts/run with its stand-ins of the service), signed in, on one Xvfb
+# screen (Mesa's software GL, as on a laptop without a GPU driver): the home
+# page and every page of the side navigation in turn, then the window
+# closed to the tray (without a tray on Xvfb, the program minimizes).
+#
+# Each page is opened by a click on its side-navigation entry, as a user
+# does; the pointer then leaves the window. The program idles once 5 s have
+# passed without input, so the measurement starts 6 s after that last input
+# and lasts 30 s (IDLE_SECONDS). Figures are the client's own CPU time
+# (user and system, all threads, /proc/<pid>/stat) over the wall time, in
+# percent of one core, which the machine's load hardly inflates, and the
+# frames drawn meanwhile (QSG_RENDER_TIMING lines). Goal: at most 2 % of one
+# core on each page, at most 0.2 % (about nothing) in the tray; each line
+# says PASS or MISS.
+#
+# Each run starts from a new demo data directory (build/run/config) with a
+# kept token that the web-service stand-in knows ("Keep me logged in"),
+# "minimize on close" on, and the first-run survey, the feature tour and the
+# analyzer's introduction seen, but not the tutorial (its tab and blinking
+# dot show, as for a new user); the directory and the
+# stand-in's kept tokens are put back afterwards. As root the client and its
+# stand-ins run in a network namespace of their own; the program runs under
+# the machine-wide single-instance lock as in bench/startup.
+#
+# usage: bench/idle/run_idle_cpu_bench.sh [runs]   (default 1; needs a build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+runs=${1:-1}
+seconds=${IDLE_SECONDS:-30}
+settle=6
+close_window=bench/startup/close_window.py
+for tool in Xvfb xwininfo xprop xdotool sqlite3 python3 build/client/Corvane; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
+done
+
+source bench/bench_common.sh
+
+start_xvfb
+
+log=build/run/config/Corvane/client.log
+new_data() {
+  rm -rf build/run/config
+  mkdir -p -m 700 build/run/config/Corvane
+  local value="bench-token-$RANDOM$RANDOM"
+  (umask 077; echo "$value demo@corvane.test" >build/run/ws-sessions.txt)
+  sqlite3 build/run/config/Corvane/storage.db "
+    CREATE TABLE general__integer (name TEXT, value INTEGER);
+    INSERT INTO general__integer VALUES ('activate_when_start', 0);
+    INSERT INTO general__integer VALUES ('minimize_on_close', 1);
+    CREATE TABLE routes__integer (name TEXT, value INTEGER);
+    INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
+    CREATE TABLE state__integer (name TEXT, value INTEGER);
+    INSERT INTO state__integer VALUES ('general_onboarding_state', 2);
+    INSERT INTO state__integer VALUES ('discord_modal_shown', 1);
+    CREATE TABLE skip_diagnostics_onboarding__integer (name TEXT, value INTEGER);
+    INSERT INTO skip_diagnostics_onboarding__integer VALUES ('skip_diagnostics_onboarding', 1);
+    CREATE TABLE user_text (name TEXT, value TEXT);
+    INSERT INTO user_text VALUES ('jwt_token', '$value');"
+}
+
+# The side navigation's entries, top to bottom, as the window of the large
+# size places them (x, y in the window): the logo row is 70 high with 10
+# below it, each entry 50 high with 3 below it; Profile sits at the bottom.
+entries=("Connections 1" "Library 2" "Community servers 3" "Network Analyzer 4" "PC Boost 5"
+         "Multi internet 6" "Traffic Shaper 7" "General Settings 8" "Help Center 9")
+
+cpu_ticks() {  # the client's user and system time in clock ticks, all threads
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+}
+frames_so_far() {
+  grep -c 'frame rendered in' "$tmp/run.err" 2>/dev/null || true
+}
+
+# Measures the client for `seconds` and prints "<cpu %> <frames>".
+measure() {  # pid
+  local before after frames_before frames_after start end
+  frames_before=$(frames_so_far)
+  before=$(cpu_ticks "$1")
+  start=$(date +%s.%N)
+  sleep "$seconds"
+  after=$(cpu_ticks "$1")
+  end=$(date +%s.%N)
+  frames_after=$(frames_so_far)
+  python3 -c "import os, sys; tick = os.sysconf('SC_CLK_TCK'); \
+print(f'{($after - $before) / tick / ($end - $start) * 100:.2f} {$frames_after - $frames_before}')"
+}
+
+report() {  # name cpu frames goal
+  local verdict
+  verdict=$(python3 -c "print('PASS' if $2 <= $4 else 'MISS')")
+  printf '  %-20s %6.2f %% of a core  %5d frames  goal <= %s %%  %s\n' "$1" "$2" "$3" "$4" "$verdict"
+}
+
+one_run() {
+  new_data
+  if [[ $(id -u) == 0 ]]; then
+    QSG_RENDER_TIMING=1 unshare -n sh -c 'ip link set lo up && exec scripts/run --logging' \
+      >"$tmp/run.out" 2>"$tmp/run.err" &
+  else
+    QSG_RENDER_TIMING=1 scripts/run --logging >"$tmp/run.out" 2>"$tmp/run.err" &
+  fi
+  local run=$!
+  # scripts/run builds first, which may take minutes; the sign-in gets a
+  # minute from the client's first log line.
+  local began=$SECONDS started=$SECONDS
+  while (( SECONDS - started < 60 && SECONDS - began < 900 )); do
+    grep -q "App status: running" "$log" 2>/dev/null && break
+    kill -0 "$run" 2>/dev/null || { echo "the demo ended early:" >&2; cat "$tmp/run.out" "$tmp/run.err" >&2; exit 1; }
+    [[ -s $log ]] || started=$SECONDS
+    sleep 0.05
+  done
+  grep -q "App status: running" "$log" || { echo "the demo never signed in:" >&2; tail "$log" >&2; exit 1; }
+  local window pid
+  window=$(xwininfo -name Corvane | awk '/Window id:/{print $4}')
+  pid=$(xprop -id "$window" _NET_WM_PID | awk '{print $3}')
+  # The network map over the stand-in bridges and the home page's first
+  # requests: a while after the sign-in.
+  sleep 15
+  xdotool mousemove 1900 1070
+
+  echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+  sleep "$settle"
+  read -r cpu frames < <(measure "$pid")
+  report "Home" "$cpu" "$frames" 2
+  local entry name index
+  for entry in "${entries[@]}" "Profile -1"; do
+    name=${entry% *}
+    index=${entry##* }
+    local y
+    if [[ $index == -1 ]]; then
+      y=$(( $(xwininfo -id "$window" | awk '/Height:/{print $2}') - 101 ))
+    else
+      y=$(( 80 + index * 53 + 25 ))
+    fi
+    xdotool mousemove --window "$window" 35 "$y" click 1
+    sleep 0.3
+    xdotool mousemove 1900 1070
+    sleep "$settle"
+    read -r cpu frames < <(measure "$pid")
+    report "$name" "$cpu" "$frames" 2
+  done
+
+  python3 "$close_window" "$window"
+  sleep "$settle"
+  read -r cpu frames < <(measure "$pid")
+  report "in the tray" "$cpu" "$frames" 0.2
+
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$run" || true
+}
+
+take_program_lock
+
+for kept in config ws-sessions.txt; do
+  if [[ -e build/run/$kept ]]; then cp -a "build/run/$kept" "$tmp/saved-$kept"; fi
+done
+restore_data() {
+  rm -rf build/run/config build/run/ws-sessions.txt
+  for kept in config ws-sessions.txt; do
+    if [[ -e $tmp/saved-$kept ]]; then cp -a "$tmp/saved-$kept" "build/run/$kept"; fi
+  done
+  cleanup
+}
+trap restore_data EXIT
+
+echo "client CPU without input on Xvfb, ${seconds} s per page from ${settle} s after the last input:"
+for run in $(seq "$runs"); do
+  one_run "$run"
+done
