@@ -2788,6 +2788,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
         <translation>هل تريد معرفة السبب المحتمل؟ &lt;a href=&apos;#&apos;&gt;عرض الحلول الممكنة&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>No usable network interface was found.</source>
+        <translation>لم يُعثر على أي واجهة شبكة قابلة للاستخدام.</translation>
+    </message>
+    <message>
+        <source>No usable network interface found</source>
+        <translation>لا توجد واجهة شبكة قابلة للاستخدام</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network connections reaches the internet. Connect one and refresh the networks.</source>
+        <translation>لا يصل أي من اتصالات الشبكة في هذا الكمبيوتر إلى الإنترنت. اتصل بأحدها ثم حدّث الشبكات.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5329,6 +5341,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Please disable Firewall or add Corvane to exceptions. If error persist contact our support.</source>
         <translation>يُرجى تعطيل جدار الحماية أو إضافة Corvane إلى الاستثناءات. إذا استمر الخطأ، فتواصل مع الدعم.</translation>
+    </message>
+    <message>
+        <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
+        <translation>ينقل Corvane حركة مرور اللعبة عبر برنامج تشغيل للحزم، ولا يوجد واحد على نظام Linux هذا. يوفّر العرض التجريبي الذي يبدأ بـ scripts/run واحدًا في مساحة أسماء شبكة خاصة؛ ويشرح ذلك قسم &quot;What the Linux build does not do&quot; في README.</translation>
     </message>
 </context>
 <context>

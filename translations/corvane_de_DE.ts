@@ -2788,6 +2788,18 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
         <translation>Willst du wissen, woran das liegen könnte? &lt;a href=&apos;#&apos;&gt;Mögliche Lösungen ansehen&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>No usable network interface was found.</source>
+        <translation>Es wurde keine nutzbare Netzwerkschnittstelle gefunden.</translation>
+    </message>
+    <message>
+        <source>No usable network interface found</source>
+        <translation>Keine nutzbare Netzwerkschnittstelle gefunden</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network connections reaches the internet. Connect one and refresh the networks.</source>
+        <translation>Keine Netzwerkverbindung dieses Computers erreicht das Internet. Verbinde eine und aktualisiere die Netzwerke.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5329,6 +5341,10 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <message>
         <source>Please disable Firewall or add Corvane to exceptions. If error persist contact our support.</source>
         <translation>Bitte deaktiviere die Firewall oder füge Corvane zu den Ausnahmen hinzu. Wenn der Fehler weiterhin auftritt, wende dich an unseren Support.</translation>
+    </message>
+    <message>
+        <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
+        <translation>Corvane leitet den Verkehr eines Spiels über einen Pakettreiber, und dieses Linux-System hat keinen. Die mit scripts/run gestartete Demo stellt einen in einem privaten Netzwerk-Namespace bereit; der Abschnitt &quot;What the Linux build does not do&quot; der README erklärt es.</translation>
     </message>
 </context>
 <context>

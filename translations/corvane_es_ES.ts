@@ -2788,6 +2788,18 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
         <translation>¿Quieres saber qué puede estar causándolo? &lt;a href=&apos;#&apos;&gt;Ver posibles soluciones&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>No usable network interface was found.</source>
+        <translation>No se ha encontrado ninguna interfaz de red utilizable.</translation>
+    </message>
+    <message>
+        <source>No usable network interface found</source>
+        <translation>No se ha encontrado ninguna interfaz de red utilizable</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network connections reaches the internet. Connect one and refresh the networks.</source>
+        <translation>Ninguna de las conexiones de red de este equipo llega a internet. Conecta una y actualiza las redes.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5329,6 +5341,10 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
     <message>
         <source>Please disable Firewall or add Corvane to exceptions. If error persist contact our support.</source>
         <translation>Desactiva el cortafuegos o añade Corvane a las excepciones. Si el error persiste, contacta con nuestro soporte.</translation>
+    </message>
+    <message>
+        <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
+        <translation>Corvane lleva el tráfico de un juego a través de un controlador de paquetes, y este sistema Linux no tiene ninguno. La demo que se inicia con scripts/run proporciona uno en un espacio de nombres de red privado; la sección &quot;What the Linux build does not do&quot; del README lo explica.</translation>
     </message>
 </context>
 <context>

@@ -2788,6 +2788,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
         <translation>원인이 궁금하신가요? &lt;a href=&apos;#&apos;&gt;가능한 해결 방법 보기&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>No usable network interface was found.</source>
+        <translation>사용 가능한 네트워크 인터페이스를 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>No usable network interface found</source>
+        <translation>사용 가능한 네트워크 인터페이스 없음</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network connections reaches the internet. Connect one and refresh the networks.</source>
+        <translation>이 컴퓨터의 네트워크 연결 중 인터넷에 닿는 것이 없습니다. 하나를 연결한 뒤 네트워크를 새로 고치세요.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5329,6 +5341,10 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     <message>
         <source>Please disable Firewall or add Corvane to exceptions. If error persist contact our support.</source>
         <translation>방화벽을 끄거나 Corvane을 예외에 추가하세요. 오류가 계속되면 지원팀에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
+        <translation>Corvane은 패킷 드라이버를 통해 게임 트래픽을 전달하는데, 이 Linux 시스템에는 드라이버가 없습니다. scripts/run으로 시작한 데모는 비공개 네트워크 네임스페이스에서 드라이버를 제공합니다. 자세한 내용은 README의 &quot;What the Linux build does not do&quot; 절을 참고하세요.</translation>
     </message>
 </context>
 <context>

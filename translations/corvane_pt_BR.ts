@@ -2788,6 +2788,18 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
         <translation>Quer saber o que pode estar causando isso? &lt;a href=&apos;#&apos;&gt;Veja possíveis soluções&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>No usable network interface was found.</source>
+        <translation>Nenhuma interface de rede utilizável foi encontrada.</translation>
+    </message>
+    <message>
+        <source>No usable network interface found</source>
+        <translation>Nenhuma interface de rede utilizável encontrada</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network connections reaches the internet. Connect one and refresh the networks.</source>
+        <translation>Nenhuma das conexões de rede deste computador chega à internet. Conecte uma e atualize as redes.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5329,6 +5341,10 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
     <message>
         <source>Please disable Firewall or add Corvane to exceptions. If error persist contact our support.</source>
         <translation>Desative o firewall ou adicione a Corvane às exceções. Se o erro persistir, fale com nosso suporte.</translation>
+    </message>
+    <message>
+        <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
+        <translation>A Corvane leva o tráfego de um jogo por um driver de pacotes, e este sistema Linux não tem nenhum. A demo iniciada com scripts/run fornece um em um namespace de rede privado; a seção &quot;What the Linux build does not do&quot; do README explica isso.</translation>
     </message>
 </context>
 <context>

@@ -2788,6 +2788,18 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
         <translation>Muốn biết nguyên nhân có thể là gì? &lt;a href=&apos;#&apos;&gt;Xem các giải pháp khả thi&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>No usable network interface was found.</source>
+        <translation>Không tìm thấy giao diện mạng nào dùng được.</translation>
+    </message>
+    <message>
+        <source>No usable network interface found</source>
+        <translation>Không tìm thấy giao diện mạng dùng được</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network connections reaches the internet. Connect one and refresh the networks.</source>
+        <translation>Không kết nối mạng nào của máy tính này ra được internet. Hãy kết nối một mạng rồi làm mới danh sách mạng.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5329,6 +5341,10 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     <message>
         <source>Please disable Firewall or add Corvane to exceptions. If error persist contact our support.</source>
         <translation>Vui lòng tắt tường lửa hoặc thêm Corvane vào danh sách ngoại lệ. Nếu lỗi vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
+        <translation>Corvane chuyển lưu lượng của trò chơi qua một driver gói tin, nhưng hệ thống Linux này không có driver đó. Bản demo chạy bằng scripts/run cung cấp driver trong một namespace mạng riêng; mục &quot;What the Linux build does not do&quot; trong README có giải thích.</translation>
     </message>
 </context>
 <context>

@@ -2788,6 +2788,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
         <translation>想知道可能的原因吗？&lt;a href=&apos;#&apos;&gt;查看可能的解决方法&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>No usable network interface was found.</source>
+        <translation>未找到可用的网络接口。</translation>
+    </message>
+    <message>
+        <source>No usable network interface found</source>
+        <translation>未找到可用的网络接口</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network connections reaches the internet. Connect one and refresh the networks.</source>
+        <translation>这台电脑的网络连接都无法访问互联网。请连接一个网络后刷新网络列表。</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5329,6 +5341,10 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     <message>
         <source>Please disable Firewall or add Corvane to exceptions. If error persist contact our support.</source>
         <translation>请关闭防火墙或将 Corvane 添加到例外中。如果错误仍然存在，请联系我们的客服。</translation>
+    </message>
+    <message>
+        <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
+        <translation>Corvane 通过数据包驱动传输游戏流量，而此 Linux 系统上没有该驱动。用 scripts/run 启动的演示会在一个私有网络命名空间中提供它；README 的 &quot;What the Linux build does not do&quot; 一节对此有说明。</translation>
     </message>
 </context>
 <context>

@@ -2788,6 +2788,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
         <translation>想知道可能的原因嗎？&lt;a href=&apos;#&apos;&gt;查看可能的解決方法&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>No usable network interface was found.</source>
+        <translation>找不到可用的網路介面。</translation>
+    </message>
+    <message>
+        <source>No usable network interface found</source>
+        <translation>找不到可用的網路介面</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network connections reaches the internet. Connect one and refresh the networks.</source>
+        <translation>這台電腦的網路連線都無法連上網際網路。請連上其中一個，然後重新整理網路。</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5329,6 +5341,10 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <message>
         <source>Please disable Firewall or add Corvane to exceptions. If error persist contact our support.</source>
         <translation>請停用防火牆或將 Corvane 加入例外清單。如果錯誤持續發生，請聯絡我們的客服。</translation>
+    </message>
+    <message>
+        <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
+        <translation>Corvane 透過封包驅動程式傳送遊戲流量，而此 Linux 系統沒有該驅動程式。以 scripts/run 啟動的示範會在私有網路命名空間中提供一個；README 的 &quot;What the Linux build does not do&quot; 一節有說明。</translation>
     </message>
 </context>
 <context>
