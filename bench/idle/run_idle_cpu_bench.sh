@@ -154,17 +154,7 @@ one_run() {
 
 take_program_lock
 
-for kept in config ws-sessions.txt; do
-  if [[ -e build/run/$kept ]]; then cp -a "build/run/$kept" "$tmp/saved-$kept"; fi
-done
-restore_data() {
-  rm -rf build/run/config build/run/ws-sessions.txt
-  for kept in config ws-sessions.txt; do
-    if [[ -e $tmp/saved-$kept ]]; then cp -a "$tmp/saved-$kept" "build/run/$kept"; fi
-  done
-  cleanup
-}
-trap restore_data EXIT
+keep_demo_data
 
 echo "client CPU without input on Xvfb, ${seconds} s per page from ${settle} s after the last input:"
 for run in $(seq "$runs"); do

@@ -68,15 +68,7 @@ sign_in_page() {  # returning | newcomer
 
 take_program_lock
 
-if [[ -d build/run/config ]]; then
-  cp -a build/run/config "$tmp/saved-config"
-fi
-restore_data() {
-  rm -rf build/run/config
-  if [[ -d $tmp/saved-config ]]; then cp -a "$tmp/saved-config" build/run/config; fi
-  cleanup
-}
-trap restore_data EXIT
+keep_demo_data
 
 # scripts/run builds first; the warm-up run does that and fills the caches.
 bare_window >/dev/null
