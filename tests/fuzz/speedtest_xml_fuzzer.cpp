@@ -53,19 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto [host, port] = Speedtest::splitHostPort(server.host);
         require(port >= 0 && port <= 65535);
         (void)server.describe();
-        // Latencies as the probe rounds would leave them: some measured, some not.
-        servers[i].latency = static_cast<int>(i % 3 == 0 ? 0 : (i * 37) % 200);
+        // Latencies as the probe rounds would leave them: some measured (a
+        // 0 ms answer among them), some not answered at all.
+        const bool answered = i % 3 != 0;
+        servers[i].answers = answered ? 1 : 0;
+        servers[i].latency = answered ? static_cast<int>((i * 37) % 200) : 0;
     }
     Speedtest::sortByLatency(servers);
     for (qsizetype i = 1; i < servers.size(); ++i) {
         const Speedtest::Server& a = servers[i - 1];
         const Speedtest::Server& b = servers[i];
-        // Measured before unmeasured; lower latency first; then nearer first.
-        require(a.latency > 0 || b.latency <= 0);
-        if (a.latency > 0 && b.latency > 0) {
+        // Answered before unanswered; lower latency first; then nearer first.
+        require(a.answers > 0 || b.answers == 0);
+        if (a.answers > 0 && b.answers > 0) {
             require(a.latency < b.latency || (a.latency == b.latency && a.distance <= b.distance));
         }
-        if (a.latency <= 0 && b.latency <= 0) {
+        if (a.answers == 0 && b.answers == 0) {
             require(a.distance <= b.distance);
         }
     }

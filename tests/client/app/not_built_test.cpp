@@ -50,10 +50,11 @@ private slots:
             QTRY_COMPARE(app()->status(), AppStatus::network_map);
             QVERIFY(log_->count("1 Getting the remote config failed, the overlay will be unvailable") >= 1);
 
-            // No packet redirection: the proxy is refused with the user told.
+            // No packet redirection: the proxy is refused, and the user is
+            // told once a run, not at every later attempt.
             QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
             QVERIFY(!app()->startProxy());
-            QCOMPARE(dialogs.size(), 1);
+            QCOMPARE(dialogs.size(), round == 0 ? 1 : 0);
             QVERIFY(!app()->proxy());
             ErrorInterface::instance()->dismissed();
 
