@@ -3690,6 +3690,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>FAQ</source>
         <translation>الأسئلة الشائعة</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>التلقائي</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>اليدوي</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>خوادم المجتمع</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Update failed</source>
         <translation>فشل التحديث</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>جارٍ التحديث إلى </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>ينقل Corvane حركة مرور اللعبة عبر برنامج تشغيل للحزم، ولا يوجد واحد على نظام Linux هذا. يوفّر العرض التجريبي الذي يبدأ بـ scripts/run واحدًا في مساحة أسماء شبكة خاصة؛ ويشرح ذلك قسم &quot;What the Linux build does not do&quot; في README.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>جارٍ الاتصال...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>جارٍ الاتصال بخادم التشخيص...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>خطأ في اتصال التشخيص</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>خطأ في خادم التشخيص</translation>
     </message>
 </context>
 <context>

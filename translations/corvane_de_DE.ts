@@ -3690,6 +3690,18 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>Community</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
         <source>Update failed</source>
         <translation>Update fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>Aktualisierung auf </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>Corvane leitet den Verkehr eines Spiels über einen Pakettreiber, und dieses Linux-System hat keinen. Die mit scripts/run gestartete Demo stellt einen in einem privaten Netzwerk-Namespace bereit; der Abschnitt &quot;What the Linux build does not do&quot; der README erklärt es.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>Verbindung zum Diagnoseserver wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>Verbindungsfehler der Diagnose</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>Fehler des Diagnoseservers</translation>
     </message>
 </context>
 <context>

@@ -3690,6 +3690,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>community</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Update failed</source>
         <translation>Update failed</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>Updating to </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>Connecting to the diagnostics server...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>Diagnostics connection error</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>Diagnostics server error</translation>
     </message>
 </context>
 <context>

@@ -3690,6 +3690,18 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
         <source>FAQ</source>
         <translation>Preguntas frecuentes</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>automática</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>de la comunidad</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
         <source>Update failed</source>
         <translation>Error al actualizar</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>Actualizando a </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>Corvane lleva el tráfico de un juego a través de un controlador de paquetes, y este sistema Linux no tiene ninguno. La demo que se inicia con scripts/run proporciona uno en un espacio de nombres de red privado; la sección &quot;What the Linux build does not do&quot; del README lo explica.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>Conectando con el servidor de diagnóstico...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>Error de conexión del diagnóstico</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>Error del servidor de diagnóstico</translation>
     </message>
 </context>
 <context>

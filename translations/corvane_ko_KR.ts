@@ -3690,6 +3690,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>커뮤니티</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <source>Update failed</source>
         <translation>업데이트 실패</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>업데이트 중: </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>Corvane은 패킷 드라이버를 통해 게임 트래픽을 전달하는데, 이 Linux 시스템에는 드라이버가 없습니다. scripts/run으로 시작한 데모는 비공개 네트워크 네임스페이스에서 드라이버를 제공합니다. 자세한 내용은 README의 &quot;What the Linux build does not do&quot; 절을 참고하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>연결 중...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>진단 서버에 연결하는 중...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>진단 연결 오류</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>진단 서버 오류</translation>
     </message>
 </context>
 <context>

@@ -3690,6 +3690,18 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>automática</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>da comunidade</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
         <source>Update failed</source>
         <translation>Falha na atualização</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>Atualizando para </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>A Corvane leva o tráfego de um jogo por um driver de pacotes, e este sistema Linux não tem nenhum. A demo iniciada com scripts/run fornece um em um namespace de rede privado; a seção &quot;What the Linux build does not do&quot; do README explica isso.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>Conectando ao servidor de diagnóstico...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>Erro de conexão do diagnóstico</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>Erro do servidor de diagnóstico</translation>
     </message>
 </context>
 <context>

@@ -3690,6 +3690,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>FAQ</source>
         <translation>Вопросы и ответы</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>автоматический</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>ручной</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>серверы сообщества</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Update failed</source>
         <translation>Не удалось обновить</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>Обновление до версии </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>Corvane пропускает трафик игры через драйвер пакетов, а в этой системе Linux его нет. Демо, запущенное через scripts/run, предоставляет его в отдельном сетевом пространстве имён; подробнее — в разделе README &quot;What the Linux build does not do&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>Подключение к серверу диагностики...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>Ошибка подключения диагностики</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>Ошибка сервера диагностики</translation>
     </message>
 </context>
 <context>

@@ -3690,6 +3690,18 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
         <source>FAQ</source>
         <translation>Câu hỏi thường gặp</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>tự động</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>thủ công</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>cộng đồng</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <source>Update failed</source>
         <translation>Cập nhật thất bại</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>Đang cập nhật lên </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>Corvane chuyển lưu lượng của trò chơi qua một driver gói tin, nhưng hệ thống Linux này không có driver đó. Bản demo chạy bằng scripts/run cung cấp driver trong một namespace mạng riêng; mục &quot;What the Linux build does not do&quot; trong README có giải thích.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Đang kết nối...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>Đang kết nối tới máy chủ chẩn đoán...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>Lỗi kết nối chẩn đoán</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>Lỗi máy chủ chẩn đoán</translation>
     </message>
 </context>
 <context>

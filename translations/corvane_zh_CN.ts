@@ -3690,6 +3690,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>FAQ</source>
         <translation>常见问题</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>社区</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
         <source>Update failed</source>
         <translation>更新失败</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>正在更新到 </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>Corvane 通过数据包驱动传输游戏流量，而此 Linux 系统上没有该驱动。用 scripts/run 启动的演示会在一个私有网络命名空间中提供它；README 的 &quot;What the Linux build does not do&quot; 一节对此有说明。</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>正在连接诊断服务器...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>诊断连接错误</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>诊断服务器错误</translation>
     </message>
 </context>
 <context>

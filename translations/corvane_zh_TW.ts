@@ -3690,6 +3690,18 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>FAQ</source>
         <translation>常見問題</translation>
     </message>
+    <message>
+        <source>automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>community</source>
+        <translation>社群</translation>
+    </message>
 </context>
 <context>
     <name>RequestGamePage</name>
@@ -5242,6 +5254,10 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
         <source>Update failed</source>
         <translation>更新失敗</translation>
     </message>
+    <message>
+        <source>Updating to </source>
+        <translation>正在更新至 </translation>
+    </message>
 </context>
 <context>
     <name>corvane::AppsRegistry</name>
@@ -5345,6 +5361,25 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <message>
         <source>Corvane carries a game&apos;s traffic through a packet driver, and this Linux system has none. The demo started with scripts/run provides one in a private network namespace; the README&apos;s section &quot;What the Linux build does not do&quot; explains it.</source>
         <translation>Corvane 透過封包驅動程式傳送遊戲流量，而此 Linux 系統沒有該驅動程式。以 scripts/run 啟動的示範會在私有網路命名空間中提供一個；README 的 &quot;What the Linux build does not do&quot; 一節有說明。</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Diagnostics</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>連線中...</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server...</source>
+        <translation>正在連線至診斷伺服器...</translation>
+    </message>
+    <message>
+        <source>Diagnostics connection error</source>
+        <translation>診斷連線錯誤</translation>
+    </message>
+    <message>
+        <source>Diagnostics server error</source>
+        <translation>診斷伺服器錯誤</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QMessageBox>
 
@@ -11,8 +12,8 @@ namespace {
 class MessageBoxUi final : public Diagnostics::Ui {
 public:
     void wait_for_connect(const QFuture<void>& task) override {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Connecting..."),
-                        QStringLiteral("Connecting to the diagnostics server..."), QMessageBox::Cancel);
+        QMessageBox box(QMessageBox::Information, QCoreApplication::translate("corvane::Diagnostics", "Connecting..."),
+                        QCoreApplication::translate("corvane::Diagnostics", "Connecting to the diagnostics server..."), QMessageBox::Cancel);
         QFutureWatcher<void> watcher;
         // Delivered through the box's own event loop, so it cannot come early.
         QObject::connect(&watcher, &QFutureWatcher<void>::finished, &box, &QMessageBox::close);
@@ -21,7 +22,7 @@ public:
     }
 
     void show_connect_error(const QString& text) override {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Diagnostics connection error"), text);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("corvane::Diagnostics", "Diagnostics connection error"), text);
         box.exec();
     }
 
@@ -29,7 +30,7 @@ public:
         // Called on the send thread; the box belongs on the GUI thread.
         if (auto* app = CorvaneApp::instance()) {
             CorvaneApp::postToMainThread(app, [text] {
-                QMessageBox box(QMessageBox::Critical, QStringLiteral("Diagnostics server error"), text);
+                QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("corvane::Diagnostics", "Diagnostics server error"), text);
                 box.exec();
             });
         }

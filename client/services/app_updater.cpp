@@ -241,7 +241,7 @@ void AppUpdater::start_update(const std::optional<AppUpdate>& update) {
     if (!update) {
         return;
     }
-    emit BlurInterface::instance()->displayBlur(QStringLiteral("Updating to ") + update->version, QString());
+    emit BlurInterface::instance()->displayBlur(tr("Updating to ") + update->version, QString());
 
     // The last segment of the path as sent, decoded only afterwards, so an
     // encoded "/" or ".." cannot pass as a plain file name.

@@ -127,7 +127,9 @@ Corvane_Page {
         const communitySelected = GamePageController.communityServerId > 0 || (!automaticSelected && !manualSelected)
         return [
             {
-                type: "automatic",
+                // The type names stand in a disabled card's text, translated
+                // there (qsTr of the type).
+                type: QT_TR_NOOP("automatic"),
                 title: qsTr("Automatic server selection"),
                 auxText: qsTr("Choose the region you're going to play, and we will find our closest server."),
                 selected: automaticSelected,
@@ -136,7 +138,7 @@ Corvane_Page {
                 index: 0
             },
             {
-                type: "manual",
+                type: QT_TR_NOOP("manual"),
                 title: qsTr("Manual server selection"),
                 auxText: qsTr("Select one of our servers close to the server you're going to play."),
                 selected: manualSelected,
@@ -145,7 +147,7 @@ Corvane_Page {
                 index: 1
             },
             {
-                type: "community",
+                type: QT_TR_NOOP("community"),
                 title: qsTr("Community server selection"),
                 auxText: qsTr("Select one of those listed community servers that you want to connect."),
                 selected: communitySelected,
