@@ -14,11 +14,14 @@
 # allocations per packet the forwarder made once its flows were past their
 # start. For the bulk run it also prints the CPU each process of the path
 # used (client side, server side, echo server) in percent of one core over
-# the run's wall time, and names the busiest as the bottleneck: a process
-# near 100 % limits the path, whichever side it is on.
+# the run's wall time, and names the bottleneck: a process at 90 % or more
+# limits the path, whichever side it is on; below that none is saturated
+# (the machine's load or the flow control limits) and the busiest is named.
 #
 # Goal: each tunnel path carries at least shadowsocks' bulk MB/s (a peer
-# that encrypts every byte); each says PASS or MISS.
+# that encrypts every byte); each says PASS or MISS. tunnel-2 sends every
+# packet over both sockets and the relay answers over both, so it moves
+# twice the bytes between client and relay.
 #
 # usage: bench/tunnel/run_tunnel_bench.sh [build-dir]   (MIB=64 RTTS=2000)
 # Allocations are counted over the second half of each flow's bytes (both
@@ -101,7 +104,7 @@ measure() {  # name client-pid server-pid tcp-port udp-port
     best = "echo"; top = e + 0
     if (c != "-" && c + 0 > top) { best = "client"; top = c + 0 }
     if (s != "-" && s + 0 > top) { best = "server"; top = s + 0 }
-    printf "%s%s", best, (top >= 90 ? " (saturated)" : "") }')
+    if (top >= 90) printf "%s (saturated)", best; else printf "none saturated (busiest: %s)", best }')
 }
 
 start echo "$bench" echo
@@ -173,5 +176,6 @@ printf '\nforwarder heap allocations per packet in the steady state: 1 socket %s
   "${allocations[1]}" "${steady[1]}" "${allocations[2]}" "${steady[2]}"
 for name in tunnel-1 tunnel-2; do
   awk -v n="$name" -v t="${mbps[$name]}" -v s="${mbps[shadowsocks]}" 'BEGIN {
-    printf "goal: %s bulk MB/s >= shadowsocks (%.1f vs %.1f, %.2fx): %s\n", n, t, s, t / s, (t >= s ? "PASS" : "MISS") }'
+    printf "goal: %s bulk MB/s >= shadowsocks (%.1f vs %.1f, %.2fx)%s: %s\n", n, t, s, t / s,
+      (n == "tunnel-2" ? ", every byte over both sockets" : ""), (t >= s ? "PASS" : "MISS") }'
 done
