@@ -613,6 +613,47 @@ HarnessTestCase {
         compare(figures(card), ["-", "-", "-", "100.00 %", "-", "-", "-", "0"], "a new run's first loss")
     }
 
+    // Four cards in the page area beside the open sidebar: every card's
+    // header and figures stay inside its margins, the right column too.
+    function test_cardsFitBesideTheSidebar_data() {
+        return [
+            { tag: "1440 wide", factor: 1, language: "en_US" },
+            { tag: "1080 wide", factor: 0.75, language: "en_US" },
+            { tag: "1440 wide, longer texts", factor: 1, language: "pseudo" },
+            { tag: "1080 wide, longer texts", factor: 0.75, language: "pseudo" }
+        ]
+    }
+
+    function test_cardsFitBesideTheSidebar(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        DiagnosticsController.restoreCustomServer("198.51.100.7", "TCP")
+        DiagnosticsController.enabled = true
+        const page = createTemporaryObject(pageComponent, main.pagesLoader)
+        verify(page)
+        compare(main.sidebar.state, "open")
+        const custom = DiagnosticsController.server("198.51.100.7")
+        custom.answer(112)
+        custom.answer(140)
+        DiagnosticsController.server(internetHost).answer(27)
+        settle(page)
+        for (const name of ["internetCard", "gatewayCard", "cloudCard", "userCard"]) {
+            const card = part(page, name)
+            const container = part(card, "serverCardContainer")
+            waitForItemPolished(container)
+            const right = part(card, "rightFigures")
+            waitForItemPolished(right.parent)
+            for (let i = 0; i < container.children.length; ++i)
+                verify(container.children[i].width <= container.width + 0.5, name + ": row " + i + " inside the card")
+            verify(right.x + right.width <= container.width + 0.5, name + ": the right column inside the card")
+            for (const side of ["leftFigures", "rightFigures"]) {
+                const column = part(card, side)
+                for (let i = 0; i < column.children.length; ++i)
+                    verify(column.children[i].width <= column.width + 0.5, name + ": " + side + " row " + i)
+            }
+        }
+    }
+
     function test_longServerNameTooltip() {
         DiagnosticsController.restoreCustomServer("a-rather-long-host-name.of-a-monitored.server.example", "ICMP")
         const page = openPage(true)

@@ -263,7 +263,10 @@ Rectangle {
                 font.weight: 600
                 font.bold: true
                 elide: Text.ElideRight
-                Layout.maximumWidth: 304.5 * resizeAspectRatio / 2
+                // Shrinks (elided) where the card is narrow; never wider
+                // than its text, so that the dot follows it.
+                Layout.fillWidth: true
+                Layout.maximumWidth: Math.min(Math.ceil(implicitWidth), 304.5 * resizeAspectRatio / 2)
 
                 HoverHandler {
                     id: serverNameHoverHandler
@@ -310,7 +313,9 @@ Rectangle {
                 objectName: "regionPickerLoader"
                 active: root.itemIndex === awsServerIndex
                 visible: active
+                Layout.fillWidth: true
                 Layout.minimumWidth: 80 * resizeAspectRatio
+                Layout.maximumWidth: Math.max(Math.ceil(implicitWidth), Layout.minimumWidth)
 
                 sourceComponent: ComboBoxAmazonServer {
                     id: amazonServersCombobox
@@ -377,8 +382,11 @@ Rectangle {
                 secondValue: root.lossFigure(root.measuredData)
             }
 
+            // Narrows before the columns do: four cards beside an open
+            // sidebar leave less than the full gap.
             Item {
-                Layout.minimumWidth: 40 * resizeAspectRatio
+                Layout.preferredWidth: 40 * resizeAspectRatio
+                Layout.minimumWidth: 12 * resizeAspectRatio
                 Layout.fillWidth: true
             }
 
@@ -411,7 +419,10 @@ Rectangle {
         spacing: 6 * resizeAspectRatio
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumWidth: 104.25 * resizeAspectRatio
+        // The full width where the card has room; on a narrow card no less
+        // than the figures need, so that they stay inside the card.
+        Layout.preferredWidth: 104.25 * resizeAspectRatio
+        Layout.minimumWidth: Math.min(104.25 * resizeAspectRatio, implicitWidth)
         Layout.alignment: Qt.AlignTop
 
         Text {
@@ -422,6 +433,8 @@ Rectangle {
             font.weight: 600
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
             horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            Layout.fillWidth: true
         }
 
         Item {
@@ -450,6 +463,8 @@ Rectangle {
             font.weight: 600
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
             horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            Layout.fillWidth: true
         }
 
         Item {
@@ -476,6 +491,7 @@ Rectangle {
             font.family: "Ubuntu"
             font.weight: 400
             font.pixelSize: 12 * resizeAspectRatio
+            elide: Text.ElideRight
             Layout.fillWidth: true
         }
 
