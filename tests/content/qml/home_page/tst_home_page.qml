@@ -594,6 +594,7 @@ HarnessTestCase {
         const shown = row.shown.startsWith("/") ? Harness.pictures.baseUrl + row.shown : row.shown
         compare(String(image.source), shown)
         verify(image.implicitWidth > 0 && image.implicitHeight > 0, "a picture is drawn")
+        screenshot(section, "news-picture-" + row.tag.replace(/ /g, "-"))
     }
 
     function test_newsPicturesWaitForThePage() {
