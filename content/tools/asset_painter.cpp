@@ -23,7 +23,7 @@
 // scanner_banner (a radar above ping bars and a jitter wave), server (a
 // server rack with routes to players), news (the mark above lines of text),
 // post_<n> (a blog post's cover, its colour and subject by n) and
-// provider_hosting, provider_league (a provider's badge and word).
+// provider_hosting, provider_league (a provider's square badge).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -266,7 +266,7 @@ void draw_mark(QPainter& p, const QPointF& origin, qreal side) {
 }
 
 // Capital letters as strokes in a unit box (y down), enough for the
-// program's name and the demo providers' names.
+// program's name.
 QPainterPath letter(QChar c) {
     QPainterPath path;
     switch (c.unicode()) {
@@ -312,59 +312,6 @@ QPainterPath letter(QChar c) {
         path.lineTo(0.95, 1);
         path.moveTo(0, 0.5);
         path.lineTo(0.8, 0.5);
-        break;
-    case 'D':
-        path.moveTo(0, 0);
-        path.lineTo(0, 1);
-        path.lineTo(0.45, 1);
-        path.quadTo(1, 1, 1, 0.5);
-        path.quadTo(1, 0, 0.45, 0);
-        path.closeSubpath();
-        break;
-    case 'G':
-        path.arcMoveTo(QRectF(0, 0, 1, 1), 45);
-        path.arcTo(QRectF(0, 0, 1, 1), 45, 270);
-        path.lineTo(1, 0.55);
-        path.lineTo(0.55, 0.55);
-        break;
-    case 'H':
-        path.moveTo(0, 0);
-        path.lineTo(0, 1);
-        path.moveTo(1, 0);
-        path.lineTo(1, 1);
-        path.moveTo(0, 0.5);
-        path.lineTo(1, 0.5);
-        break;
-    case 'I':
-        path.moveTo(0.5, 0);
-        path.lineTo(0.5, 1);
-        break;
-    case 'K':
-        path.moveTo(0, 0);
-        path.lineTo(0, 1);
-        path.moveTo(0.95, 0);
-        path.lineTo(0, 0.6);
-        path.moveTo(0.3, 0.42);
-        path.lineTo(1, 1);
-        break;
-    case 'S':
-        path.moveTo(0.95, 0.15);
-        path.cubicTo(0.8, -0.05, 0.05, -0.08, 0.05, 0.27);
-        path.cubicTo(0.05, 0.55, 0.95, 0.45, 0.95, 0.73);
-        path.cubicTo(0.95, 1.08, 0.2, 1.05, 0.05, 0.85);
-        break;
-    case 'T':
-        path.moveTo(0, 0);
-        path.lineTo(1, 0);
-        path.moveTo(0.5, 0);
-        path.lineTo(0.5, 1);
-        break;
-    case 'W':
-        path.moveTo(0, 0);
-        path.lineTo(0.25, 1);
-        path.lineTo(0.5, 0.35);
-        path.lineTo(0.75, 1);
-        path.lineTo(1, 0);
         break;
     default:
         break;
@@ -868,16 +815,16 @@ void draw_post(QPainter& p, const QSize& size, int number) {
     draw_sparkle(p, QPointF(w * 0.9, h * 0.14), h * 0.05, light);
 }
 
-// A demo provider's logo: a badge (a server stack for "hosting", a star for
-// "league") and the provider's word beside it, filling the height.
+// A demo provider's logo: a square badge, a server stack for "hosting" and
+// a star for "league" (square, as the route list shows it in a square box
+// and the server cards at the logo's own width).
 void draw_provider(QPainter& p, const QSize& size, const QString& kind) {
-    const qreal w = size.width(), h = size.height();
+    const qreal h = std::min(size.width(), size.height());
     const bool hosting = kind == QLatin1String("hosting");
-    const QColor tint(hosting ? "#22EBA3" : "#FF800B");
     p.setPen(Qt::NoPen);
     p.setBrush(QColor("#1B2230"));
     p.drawRoundedRect(QRectF(0, 0, h, h), h * 0.22, h * 0.22);
-    p.setBrush(tint);
+    p.setBrush(QColor(hosting ? "#22EBA3" : "#FF800B"));
     if (hosting) {
         for (int i = 0; i < 3; ++i)
             p.drawRoundedRect(QRectF(h * 0.2, h * (0.18 + i * 0.23), h * 0.6, h * 0.16), h * 0.04, h * 0.04);
@@ -890,14 +837,6 @@ void draw_provider(QPainter& p, const QSize& size, const QString& kind) {
         }
         p.drawPolygon(star);
     }
-    const QString word = hosting ? QStringLiteral("HOSTING") : QStringLiteral("WEEKEND");
-    const qreal stroke = std::max(1.5, h * 0.09);
-    const qreal cap = h * 0.56;
-    const qreal left = h * 1.25;
-    const qreal gap = h * 0.12;
-    const qreal width = (w - left - stroke - (word.size() - 1) * gap) / word.size();
-    draw_word(p, word, QPointF(left, (h - cap) / 2), width, cap, gap,
-              QPen(QColor("#C6C8CB"), stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 bool paint(const QString& motif, const QSize& size, QImage& image) {
