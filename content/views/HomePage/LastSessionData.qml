@@ -66,6 +66,7 @@ Item {
 
                         AppIcon {
                             id: imgGameLastSession
+                            objectName: "sessionAppIcon"
                             iconSource: lastSession.session && lastSession.session.appIcon ? lastSession.session.appIcon : ""
                             fillMode: Image.PreserveAspectFit
                             Layout.preferredWidth: 40
@@ -73,6 +74,11 @@ Item {
                             Layout.alignment: Qt.AlignVCenter
                         }
 
+                        // Its own height, centred: a size hint bound to the
+                        // row's height made the row invalidate itself while
+                        // taking its size, and the row then missed the button
+                        // showing before the next frame (a session arriving
+                        // while the page is shown): the button stayed unplaced.
                         Label {
                             objectName: "sessionAppName"
                             text: lastSession.session ? lastSession.session.appName : ""
@@ -87,7 +93,6 @@ Item {
                             elide: Text.ElideRight
                             verticalAlignment: Text.AlignVCenter
                             Layout.fillWidth: true
-                            Layout.preferredHeight: parent.height
                             Layout.leftMargin: 12
                             Layout.rightMargin: 24
                             Layout.alignment: Qt.AlignVCenter
@@ -101,7 +106,11 @@ Item {
                             border.color: "#313741"
                             color: openPopOverCSATButtonMouseArea.containsMouse ? "#242933" : "transparent"
                             z: parent.z + 1
-                            Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 40
+                            // From what the texts need, not from the widths the
+                            // row inside hands them, which follow this width.
+                            Layout.preferredWidth: openPopOverCSATButtonRow.implicitWidth
+                                                   + openPopOverCSATButtonRow.anchors.leftMargin
+                                                   + openPopOverCSATButtonRow.anchors.rightMargin
                             Layout.preferredHeight: 44
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
@@ -109,6 +118,7 @@ Item {
                             visible: lastSession.rateButtonVisible
 
                             RowLayout {
+                                id: openPopOverCSATButtonRow
                                 anchors.fill: parent
                                 anchors.leftMargin: 14
                                 anchors.rightMargin: 14
@@ -116,6 +126,7 @@ Item {
 
                                 Text {
                                     id: openPopOverCSATButtonIcon
+                                    objectName: "openPopOverCSATButtonIcon"
                                     text: "\uf005"
                                     color: "#EBECED"
                                     font.family: main.fontAwesome
@@ -125,13 +136,13 @@ Item {
 
                                 Text {
                                     id: openPopOverCSATButtonText
+                                    objectName: "openPopOverCSATButtonText"
                                     text: qsTr("Rate connection")
                                     color: "#EBECED"
                                     font.family: "Ubuntu"
                                     font.weight: 600
                                     font.pixelSize: 16
                                     Layout.leftMargin: 12
-                                    Layout.rightMargin: 14
                                     Layout.alignment: Qt.AlignCenter
                                 }
                             }
@@ -151,7 +162,8 @@ Item {
                             id: popOverCSATVisualAnswer
                             objectName: "popOverCSATVisualAnswer"
                             z: parent.z + 1
-                            Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 36
+                            Layout.preferredWidth: openPopOverCSATButtonIcon.implicitWidth
+                                                   + openPopOverCSATButtonText.implicitWidth + 36
                             Layout.preferredHeight: 44
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24

@@ -740,6 +740,92 @@ HarnessTestCase {
         compare(child(card, "fixedRectangle").visible, false)
     }
 
+    // Where the parts of the card's first row lie, in the card's coordinates.
+    function sessionRow(card) {
+        const parts = {}
+        for (const name of ["sessionAppIcon", "sessionAppName", "openPopOverCSATButton", "popOverCSATVisualAnswer"]) {
+            const item = child(card, name)
+            const at = item.mapToItem(card, 0, 0)
+            parts[name] = { x: at.x, y: at.y, width: item.width, height: item.height, visible: item.visible }
+        }
+        return parts
+    }
+
+    function test_sessionArrivesWhileShown_data() {
+        const longName = "Stand-in Arena: the Long Weekend Tournament Edition with Every Map Pack Included"
+        return [
+            { tag: "to rate", answered: false, name: "Stand-in Arena", right: "openPopOverCSATButton" },
+            { tag: "rated", answered: true, name: "Stand-in Arena", right: "popOverCSATVisualAnswer" },
+            { tag: "a long name to rate", answered: false, name: longName, right: "openPopOverCSATButton" }
+        ]
+    }
+
+    // A session that ends while the home page is shown: the program's store
+    // announces `available` first and then its figures one by one, all
+    // before the next frame. The first row is laid out as when the session
+    // was there from the start: the icon, the name and the button (or the
+    // rating) side by side, that last at the right, all inside the card.
+    function test_sessionArrivesWhileShown(data) {
+        popOverCSAT.answered = data.answered
+        popOverCSAT.chosenRating = data.answered ? 2 : 0
+        // In the order the program's store announces them.
+        const arrival = [["available", true], ["appName", data.name], ["appIcon", "image://appicon/1"],
+                         ["isGame", true], ["connectionId", "c1"], ["duration", "00:00:26"],
+                         ["minPing", 20], ["maxPing", 24], ["avgPing", 21], ["avgJitter", 1]]
+        for (const factor of [1, 0.75]) {
+            main.resizeAspectRatio = factor
+            AppController.lastSessionData.clear()
+            arrival.forEach(([key, value]) => setSession({ [key]: value }))
+            const fromStart = make(sessionComponent)
+            waitForRendering(fromStart)
+            const expected = sessionRow(fromStart)
+            fromStart.destroy()
+            wait(0)
+
+            AppController.lastSessionData.clear()
+            const card = make(sessionComponent)
+            waitForRendering(card)
+            compare(child(card, "sessionView").active, false)
+            arrival.forEach(([key, value]) => setSession({ [key]: value }))
+            waitForRendering(card)
+            const row = sessionRow(card)
+            compare(JSON.stringify(row), JSON.stringify(expected), "as when the session was there from the start")
+
+            const icon = row.sessionAppIcon
+            const name = row.sessionAppName
+            const right = row[data.right]
+            verify(icon.visible && name.visible && right.visible)
+            compare(row[data.answered ? "openPopOverCSATButton" : "popOverCSATVisualAnswer"].visible, false)
+            verify(icon.x >= 0 && icon.width > 0, JSON.stringify(icon))
+            verify(icon.x + icon.width <= name.x, "the name right of the icon: " + JSON.stringify(row))
+            verify(name.width > 0 && name.x + name.width <= right.x, "the name left of the button: " + JSON.stringify(row))
+            fuzzyCompare(right.x + right.width, card.width - 24, 1, "at the card's right")
+            const middle = part => part.y + part.height / 2
+            fuzzyCompare(middle(name), middle(icon), 1)
+            fuzzyCompare(middle(right), middle(icon), 1)
+            const frame = child(card, "fixedRectangle").mapToItem(card, 0, 0)
+            for (const part of [icon, name, right])
+                verify(part.y >= frame.y && part.y + part.height <= frame.y + child(card, "fixedRectangle").height,
+                       "inside the card: " + JSON.stringify(part))
+            if (!data.answered) {
+                compare(right.height, 44)
+                // The star and the text inside the button's border, neither squeezed.
+                const button = child(card, "openPopOverCSATButton")
+                for (const textName of ["openPopOverCSATButtonIcon", "openPopOverCSATButtonText"]) {
+                    const text = child(card, textName)
+                    const at = text.mapToItem(button, 0, 0)
+                    verify(text.width >= Math.floor(text.implicitWidth), textName + " " + text.width)
+                    verify(at.x >= 14 && at.x + text.width <= button.width - 14 + 1, textName + " inside: " + at.x)
+                    verify(at.y >= 0 && at.y + text.height <= button.height, textName + " inside: " + at.y)
+                }
+            }
+            compare(child(card, "sessionAppName").truncated, data.name.length > 40)
+            screenshot(card, "session-arrives-" + data.tag.replace(/ /g, "-"))
+            card.destroy()
+            wait(0)
+        }
+    }
+
     // --- Hardware and memory cards --------------------------------------------------
 
     function test_gaugeColours_data() {
