@@ -46,6 +46,9 @@ HarnessTestCase {
 
     function cleanup() {
         ConnectionsRig.reset()
+        AppController.applicationWindowSize = -1
+        AppController.generalOnboardingState = 0
+        AppController.hasEnabledApps = false
     }
 
     function open(connectionId) {
@@ -239,6 +242,44 @@ HarnessTestCase {
         mouseClick(findChild(page, "pingChartButton"))
         const rebuilt = findChild(page, "tabLoader").item
         compare(rebuilt.seriesCount(), 1, "reopened: only the routes still active")
+    }
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    // Opened from the eye on the connections page of the real window: the
+    // click's own delivery goes on while the page that took it is being
+    // replaced, and not one warning comes of it.
+    function test_openedFromTheConnectionsPage() {
+        AppController.applicationWindowSize = 0
+        AppController.generalOnboardingState = 1
+        AppController.hasEnabledApps = true
+        const id = ConnectionsRig.openConnection(12)
+        ConnectionsRig.openSocket(id, 1)
+        const window = createTemporaryObject(mainComponent, test)
+        const area = findChild(window.contentItem, "pagesLoader")
+        tryCompare(area, "status", Loader.Ready)
+        area.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage", null, true)
+        tryVerify(() => findChild(area.item, "treeView"), 5000, "the connections table")
+        const tree = findChild(area.item, "treeView")
+        // The table takes the page's width once the window has laid it out.
+        tryVerify(() => {
+            tree.forceLayout()
+            const eye = findChild(tree.itemAtCell(Qt.point(7, 0)), "detailsButtonConnections")
+            return eye && eye.mapToItem(null, eye.width, 0).x < window.width
+        }, 5000, "the eye in the window")
+        const cell = tree.itemAtCell(Qt.point(7, 0))
+        const eye = findChild(cell, "detailsButtonConnections")
+        mouseMove(eye, eye.width / 2, eye.height / 2)
+        tryCompare(cell, "details", true)
+        mouseClick(eye)
+        compare(area.currentPage, "ConnectionDetails")
+        compare(area.item.connectionId, id)
+        const chart = findChild(area.item, "tabLoader").item
+        compare(chart.seriesCount(), 1)
+        waitForRendering(area.item)
     }
 
     // A route list the test changes at will.

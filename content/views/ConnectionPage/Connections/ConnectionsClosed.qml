@@ -165,6 +165,11 @@ Rectangle {
                 // column; the page's scroll area takes the wheel and drags.
                 contentY: y
                 interactive: false
+                // Rows are neither current nor selected. The table's own tap
+                // handler would take a click's release after the delegate's
+                // click had replaced the page, and with the table already out
+                // of the window it warns of a disconnect from no window.
+                pointerNavigationEnabled: false
                 model: connectionsModel
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
