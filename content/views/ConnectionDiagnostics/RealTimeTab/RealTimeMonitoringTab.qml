@@ -16,6 +16,15 @@ ColumnLayout {
     id: realTimeMonitoringTab
     objectName: "RealTimeMonitoringTab"
 
+    // The cards' row does not take in the cards shown or hidden while its
+    // tab is not the current one (the page opened on the scanner tab, as a
+    // scan's "Continue" opens it): the cloud card would get no room and the
+    // add-server form would open over the first card. Once the tab is shown
+    // and has been laid out, showing and hiding an empty item of the row
+    // makes the row read its cards again.
+    onVisibleChanged: if (visible) relayoutTimer.restart()
+
+
     // The monitoring panel: tool row, chart, caption.
     Rectangle {
         id: monitoringPanel
@@ -414,6 +423,21 @@ ColumnLayout {
         spacing: 10
         Layout.fillWidth: true
         Layout.preferredHeight: 236 * resizeAspectRatio
+
+        // See the tab's visibility handler.
+        Timer {
+            id: relayoutTimer
+            interval: 50
+            onTriggered: {
+                relayoutNudge.visible = true
+                relayoutNudge.visible = false
+            }
+        }
+
+        Item {
+            id: relayoutNudge
+            visible: false
+        }
 
         // Takes the user's host off the list, the controller and the chart.
         function removeCustomServer() {
