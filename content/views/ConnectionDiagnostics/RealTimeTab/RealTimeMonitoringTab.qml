@@ -21,9 +21,24 @@ ColumnLayout {
     // scan's "Continue" opens it): the cloud card would get no room and the
     // add-server form would open over the first card. Once the tab is shown
     // and has been laid out, showing and hiding an empty item of the row
-    // makes the row read its cards again.
-    onVisibleChanged: if (visible) relayoutTimer.restart()
+    // makes the row read its cards again; with a threaded renderer the
+    // first frame shown may still be one laid out before, so the two first
+    // frames each do it, and again once the tab takes a new width.
+    property int relayoutFrames: 0
 
+    onVisibleChanged: relayoutFrames = visible ? 2 : 0
+    onWidthChanged: if (visible) relayoutFrames = 2
+
+    Connections {
+        target: realTimeMonitoringTab.Window.window
+        enabled: realTimeMonitoringTab.relayoutFrames > 0
+
+        function onFrameSwapped() {
+            --realTimeMonitoringTab.relayoutFrames
+            relayoutNudge.visible = true
+            relayoutNudge.visible = false
+        }
+    }
 
     // The monitoring panel: tool row, chart, caption.
     Rectangle {
@@ -425,15 +440,6 @@ ColumnLayout {
         Layout.preferredHeight: 236 * resizeAspectRatio
 
         // See the tab's visibility handler.
-        Timer {
-            id: relayoutTimer
-            interval: 50
-            onTriggered: {
-                relayoutNudge.visible = true
-                relayoutNudge.visible = false
-            }
-        }
-
         Item {
             id: relayoutNudge
             visible: false
