@@ -7,7 +7,8 @@ import "fixtures/scanner/Records.js" as Records
 
 // Under a real X server: the scanner tab's PNG export (the written file,
 // its size, the watermark's place, a second export to one name, a failed
-// write), and screenshots of the scanner's and the community servers
+// write, a name typed into the dialog and the question before replacing a
+// file), and screenshots of the scanner's and the community servers
 // page's states at both factors in build/screenshots/.
 HarnessTestCase {
     id: test
@@ -269,6 +270,7 @@ HarnessTestCase {
         typeAndSave("scan", "")
         tryCompare(question, "visible", true)
         mouseClick(button(part(Overlay.overlay, "textLabel").parent.parent, "Yes"))
+        verify(tab.isSaving, "the picture is taken in the export appearance")
         tryVerify(() => main.toastCalls.length > before, 5000, "a snackbar reports the export")
         compare(main.toastCalls[main.toastCalls.length - 1].contentString, "Export completed!")
         verify(Harness.pictureFile(folder + "/scan.png").png, "replaced by the picture")
