@@ -292,7 +292,10 @@ HarnessTestCase {
             { tag: "results running", state: "results-running", stored: false,
               data: { dnsTest: true, pingTest: true, speedTest: true, mtrTest: true, scannerTabState: "resultsPage",
                       isScannerRunning: true } },
-            { tag: "history", state: "history", stored: true, history: true }
+            { tag: "history", state: "history", stored: true, history: true },
+            { tag: "speed test failed", state: "speedtest-failed", stored: false, failSpeedTest: true,
+              data: { dnsTest: true, pingTest: true, speedTest: true, scannerTabState: "resultsPage",
+                      isScannerRunning: true } }
         ])
     }
 
@@ -306,6 +309,11 @@ HarnessTestCase {
         if (row.data) {
             const loader = part(page, "scannerRunningModal")
             tryCompare(loader.item, "opened", true)
+            if (row.failSpeedTest) {
+                ScannerController.completeTest(Records.dns())
+                ScannerController.completeTest(Records.ping())
+                ScannerController.failTest("No data transferred during the upload test")
+            }
             loader.item.close()
             tryCompare(loader, "active", false)
         }
