@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     std::printf("lines: %d, kept: %d\n", kLines, window->property("maxLines").toInt());
     std::printf("first %d lines: %.4f ms per line\n", kWindow, first);
     std::printf("last %d lines:  %.4f ms per line\n", kWindow, last);
-    std::printf("ratio last/first: %.2f (goal <= 1.50)\n", last / first);
+    std::printf("ratio last/first: %.2f; goal: at most 1.50: %s\n", last / first, last <= 1.5 * first ? "PASS" : "MISS");
     return 0;
 }
 

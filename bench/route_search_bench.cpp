@@ -1,7 +1,12 @@
-// Route search on a large network: 500 bridges measured from 2 interfaces,
-// every bridge pinged by the final server and by every other bridge. Single-
-// bridge search, and the search with dual-bridge routes, which also walks
-// the bridge-to-bridge table. Reports heap allocations per search.
+// Route search on a large network: by default the size it must handle,
+// 2,000 bridges measured from 4 interfaces, every bridge pinged by the final
+// server and by every other bridge. Single-bridge search, and the search
+// with dual-bridge routes, which also walks the bridge-to-bridge table.
+// Reports heap allocations per search. Ends with the goal and PASS when
+// every case searched a network of the goal's size and found routes, MISS
+// when one failed or the network was smaller.
+//
+//   route_search_bench [--bridges=N] [--interfaces=N] [benchmark flags]
 
 // Replaces the global operator new. GCC 12 takes the inlined free() in the
 // replaced delete for a mismatch with the replaced new (it is not one).
@@ -14,10 +19,14 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "libcorvane/api/app_catalogue.h"
 #include "libcorvane/api/library_settings.h"
@@ -31,8 +40,11 @@ namespace {
 using namespace libcorvane;
 namespace pb = Corvane_WebService_Protocol_L2;
 
-constexpr int kBridges = 500;
-constexpr std::uint32_t kInterfaces = 2;
+constexpr int kGoalBridges = 2000;
+constexpr std::uint32_t kGoalInterfaces = 4;
+int g_bridges = kGoalBridges;
+std::uint32_t g_interfaces = kGoalInterfaces;
+bool g_failed = false;
 constexpr int kFs = 1;
 constexpr int kApp = 1;
 
@@ -60,7 +72,7 @@ void build(Network& built) {
     auto* pings = message.mutable_remote_pings3();
     auto* to_fs = pings->add_from_finals();
     to_fs->set_id(kFs);
-    for (int id = 1; id <= kBridges; ++id) {
+    for (int id = 1; id <= g_bridges; ++id) {
         auto* b = message.add_sorted_bridges();
         b->set_id(id);
         b->set_name("bs-" + std::to_string(id));
@@ -77,7 +89,7 @@ void build(Network& built) {
 
         auto* row = pings->add_from_bridges();
         row->set_id(static_cast<std::uint32_t>(id));
-        for (int other = 1; other <= kBridges; ++other) {
+        for (int other = 1; other <= g_bridges; ++other) {
             if (other != id) {
                 row->add_to_bridges__bridge_id(static_cast<std::uint32_t>(other));
                 row->add_to_bridges__ping(static_cast<std::uint32_t>(between(1, 200)));
@@ -94,7 +106,7 @@ void build(Network& built) {
     built.map = std::make_shared<NetworkMap>(built.io, NetworkMapOptions{}, data, 0);
 
     NetworkMap::Interfaces interfaces;
-    for (std::uint32_t i = 1; i <= kInterfaces; ++i) {
+    for (std::uint32_t i = 1; i <= g_interfaces; ++i) {
         auto interface = std::make_shared<NetworkInterface>();
         interface->id = NetworkInterfaceID{i};
         interface->ipv4 = i;
@@ -102,7 +114,7 @@ void build(Network& built) {
     }
     built.map->replace_interfaces(interfaces);
     for (const auto& [id, bridge] : built.map->bridges()) {
-        for (std::uint32_t i = 1; i <= kInterfaces; ++i) {
+        for (std::uint32_t i = 1; i <= g_interfaces; ++i) {
             // Some bridges are out of reach (1000 ms and more) from each interface.
             DualStackPing ping{between(5, 1200), std::nullopt};
             if (id.value % 2 == 0) {
@@ -129,16 +141,17 @@ void search(benchmark::State& state, bool dual, GetBestInitialRoutesFlags flags)
         const std::size_t before = g_allocations.load(std::memory_order_relaxed);
         const Error error = n.map->find_best_routes(AppID{kApp}, FinalServerID{kFs}, Port{27015}, flags, 4, routes);
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        if (!error.ok()) {
-            state.SkipWithError(error.message());
+        if (!error.ok() || routes.empty()) {
+            g_failed = true;
+            state.SkipWithError(error.ok() ? "no routes found" : error.message());
             break;
         }
         benchmark::DoNotOptimize(routes);
     }
     state.counters["allocs/search"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["bridges"] = kBridges;
-    state.counters["interfaces"] = kInterfaces;
+    state.counters["bridges"] = g_bridges;
+    state.counters["interfaces"] = g_interfaces;
 }
 
 void BM_FindBestRoutesSingleBridge(benchmark::State& state) { search(state, false, {}); }
@@ -152,4 +165,34 @@ void BM_FindBestRoutesPreferLocalAndIpv6(benchmark::State& state) { search(state
 BENCHMARK(BM_FindBestRoutesSingleBridge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindBestRoutesWithDualBridges)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindBestRoutesPreferLocalAndIpv6)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+// Takes --bridges=N and --interfaces=N out of the arguments; Google
+// Benchmark gets the rest.
+int main(int argc, char** argv) {
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--bridges=", 10) == 0) {
+            g_bridges = std::atoi(argv[i] + 10);
+        } else if (std::strncmp(argv[i], "--interfaces=", 13) == 0) {
+            g_interfaces = static_cast<std::uint32_t>(std::atoi(argv[i] + 13));
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    if (g_bridges < 2 || g_bridges > 60000 || g_interfaces < 1 || g_interfaces > 64) {
+        std::fprintf(stderr, "--bridges takes 2 to 60000, --interfaces 1 to 64\n");
+        return 2;
+    }
+    int rest_count = static_cast<int>(rest.size());
+    rest.push_back(nullptr);
+    benchmark::Initialize(&rest_count, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(rest_count, rest.data())) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const bool full_size = g_bridges >= kGoalBridges && g_interfaces >= kGoalInterfaces;
+    std::printf("goal: route search over %d bridges x %u interfaces, routes found in every case; ran %d x %u: %s\n",
+                kGoalBridges, kGoalInterfaces, g_bridges, g_interfaces, full_size && !g_failed ? "PASS" : "MISS");
+    return 0;
+}

@@ -4,7 +4,8 @@
 // datagram of a followed call (the walk over the calls), and an outbound
 // INVITE of a known call (SIP parse and Call-ID lookup). "allocs" counts heap
 // allocations per datagram: only the Call-ID key of a SIP message may
-// allocate.
+// allocate (goal: none for the other cases, at most one for the INVITE);
+// the end of the output says PASS or MISS.
 
 #include "bench/alloc_counter.h"
 #include "client/apps/overwatch.h"
@@ -12,6 +13,10 @@
 #include "tests/client/apps/test_datacenters.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "bench/run_recorder.h"
 
 #include <span>
 #include <string>
@@ -90,4 +95,22 @@ BENCHMARK(BM_PinOff);
 BENCHMARK(BM_GameDatagram)->Arg(1)->Arg(32);
 BENCHMARK(BM_MediaOfLastCall)->Arg(1)->Arg(32);
 BENCHMARK(BM_Invite);
-BENCHMARK_MAIN();
+
+// Judges the goal once every case has run.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RunRecorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+    bool all_met = true;
+    for (const auto& [name, limit] : {std::pair{"BM_PinOff", 0.0}, std::pair{"BM_GameDatagram", 0.0}, std::pair{"BM_MediaOfLastCall", 0.0}, std::pair{"BM_Invite", 1.0}}) {
+        const double worst = recorder.worst(name, "allocs");
+        if (worst < 0) continue;  // filtered out
+        const bool met = worst <= limit;
+        all_met = all_met && met;
+        std::printf("goal: %s at most %.0f allocations per datagram: worst %.4g %s\n", name, limit, worst, met ? "PASS" : "MISS");
+    }
+    std::printf("goal %s\n", all_met ? "PASS" : "MISS");
+    return 0;
+}

@@ -1,11 +1,15 @@
 // WildcardMask::matches against a plain string comparison of the same texts
 // (the baseline). The "allocs" counter must stay 0: matching runs for every
-// new flow on the packet path.
+// new flow on the packet path. The end of the output says PASS or MISS.
 
 #include "bench/alloc_counter.h"
 #include "client/apps/wildcard_mask.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "bench/run_recorder.h"
 
 #include <string>
 #include <vector>
@@ -73,4 +77,22 @@ BENCHMARK(BM_BaselineStringEquals);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+
+// Judges the goal once every case has run.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RunRecorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+    bool all_met = true;
+    for (const auto& [name, limit] : {std::pair{"BM_WildcardMaskPrefixOnly", 0.0}, std::pair{"BM_WildcardMaskSuffix", 0.0}, std::pair{"BM_WildcardMaskPrefixAndSuffix", 0.0}}) {
+        const double worst = recorder.worst(name, "allocs");
+        if (worst < 0) continue;  // filtered out
+        const bool met = worst <= limit;
+        all_met = all_met && met;
+        std::printf("goal: %s at most %.0f allocations per match: worst %.4g %s\n", name, limit, worst, met ? "PASS" : "MISS");
+    }
+    std::printf("goal %s\n", all_met ? "PASS" : "MISS");
+    return 0;
+}

@@ -1,9 +1,14 @@
 // Unmasking a literal in place: xor_unmask (the vector path where the
 // processor has AVX2) against its byte loop and against memcpy of the same
 // size, the speed of memory itself, from 8 bytes to the 3,256-byte list.
-// Each run also reports allocations per call (expected: none).
+// Each run also reports allocations per call. Goal: none for xor_unmask at
+// any size; the end of the output says PASS or MISS.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "bench/run_recorder.h"
 
 #include <cstring>
 #include <vector>
@@ -53,4 +58,21 @@ BENCHMARK(BM_XorUnmask)->Apply(sizes);
 BENCHMARK(BM_ByteLoop)->Apply(sizes);
 BENCHMARK(BM_Memcpy)->Apply(sizes);
 
-BENCHMARK_MAIN();
+// Judges the goal once every case has run.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RunRecorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+    bool all_met = true;
+    for (const auto& [name, limit] : {std::pair{"BM_XorUnmask", 0.0}}) {
+        const double worst = recorder.worst(name, "allocs/call");
+        if (worst < 0) continue;  // filtered out
+        const bool met = worst <= limit;
+        all_met = all_met && met;
+        std::printf("goal: %s at most %.0f allocations per call: worst %.4g %s\n", name, limit, worst, met ? "PASS" : "MISS");
+    }
+    std::printf("goal %s\n", all_met ? "PASS" : "MISS");
+    return 0;
+}

@@ -434,7 +434,8 @@ Flickable {
                     refresh.p50, refresh.p99, refreshCpu.p50, refreshCpu.p99);
         std::printf("    static copy frame p50 %8.2f ms  p99 %8.2f ms  (change CPU p50 %.2f ms  p99 %.2f ms)\n",
                     baseline.p50, baseline.p99, baselineCpu.p50, baselineCpu.p99);
-        std::printf("    p99 above the static copy: %.2f ms (goal <= 8 ms)\n", refresh.p99 - baseline.p99);
+        const double above = refresh.p99 - baseline.p99;
+        std::printf("    p99 above the static copy: %.2f ms; goal: at most 8 ms: %s\n", above, above <= 8 ? "PASS" : "MISS");
         std::fflush(stdout);
     }
 
@@ -485,7 +486,8 @@ Item {
     std::printf("top-bar search, %d apps, %zu keystrokes\n", kSearchApps, navbarFrames.size());
     std::printf("  top bar            p50 %.2f ms  p99 %.2f ms\n", search.p50, search.p99);
     std::printf("  plain proxy + list p50 %.2f ms  p99 %.2f ms\n", plainSearch.p50, plainSearch.p99);
-    std::printf("  ratio (p50): %.2fx (goal <= 1.5x)\n", search.p50 / plainSearch.p50);
+    const double ratio = search.p50 / plainSearch.p50;
+    std::printf("  ratio (p50): %.2fx; goal: at most 1.5x: %s\n", ratio, ratio <= 1.5 ? "PASS" : "MISS");
     return 0;
 }
 

@@ -367,8 +367,8 @@ int main(int argc, char** argv) {
     line("RttChart alone", chart.frame);
     line("real-time tab", tab.frame);
     const double limit = 1.2 * chart.frame.p99 + 2.0;
-    std::printf("tab p99 %.2f ms against 1.2 x %.2f + 2 = %.2f ms: %s\n", tab.frame.p99, chart.frame.p99, limit,
-                tab.frame.p99 <= limit ? "within" : "over");
+    std::printf("goal: tab p99 %.2f ms within 1.2 x %.2f + 2 = %.2f ms: %s\n", tab.frame.p99, chart.frame.p99, limit,
+                tab.frame.p99 <= limit ? "PASS" : "MISS");
     return 0;
 }
 

@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     line("chart without series: to frame", empty.frame);
     line("chart with 8 series: to frame", full.frame);
     line("chart with 8 series: to picture", full.ready);
-    std::printf("p99 above the empty chart's: %.2f ms (aim: 8 ms at most)\n", full.frame.p99 - empty.frame.p99);
+    const double above = full.frame.p99 - empty.frame.p99;
+    std::printf("p99 above the empty chart's: %.2f ms; goal: at most 8 ms: %s\n", above, above <= 8 ? "PASS" : "MISS");
     return 0;
 }

@@ -213,8 +213,10 @@ int main(int argc, char** argv) {
     ::close(cli);
     QCoreApplication app(argc, argv);
     int status = 0;
-    std::printf("%-14s %12s %12s %8s %12s %12s %8s %10s\n", "link", "down Mbit/s", "iperf3", "ratio", "up Mbit/s",
-                "iperf3", "ratio", "CPU s/GB");
+    std::printf("goal: within 5 %% of iperf3 on the slow links, within 10 %% elsewhere where iperf3 reads at most "
+                "1 Gbit/s\n");
+    std::printf("%-14s %12s %12s %8s %12s %12s %8s %10s  %s\n", "link", "down Mbit/s", "iperf3", "ratio", "up Mbit/s",
+                "iperf3", "ratio", "CPU s/GB", "goal");
     for (const Link& link : links) {
         const std::string router = chain.routers[0];
         if (!link.rate.empty()) {
@@ -237,15 +239,21 @@ int main(int argc, char** argv) {
         }
         const double down_ratio = their_down > 0 ? ours.down / their_down : 0;
         const double up_ratio = their_up > 0 ? ours.up / their_up : 0;
-        std::printf("%-14s %12.2f %12.2f %8.3f %12.2f %12.2f %8.3f %10.2f\n", link.name().c_str(), ours.down,
-                    their_down, down_ratio, ours.up, their_up, up_ratio, ours.cpu_per_gb);
-        std::fflush(stdout);
+        // Above 1 Gbit/s iperf3 itself is the limit: such a direction is not judged.
+        bool judged = false, met = true;
         for (const auto& [ratio, theirs] : {std::pair{down_ratio, their_down}, std::pair{up_ratio, their_up}}) {
-            if (theirs <= 1000.0 * 1.02 && std::abs(ratio - 1.0) > link.tolerance) {
-                status = 3;
+            if (theirs <= 1000.0 * 1.02) {
+                judged = true;
+                met = met && std::abs(ratio - 1.0) <= link.tolerance;
             }
         }
+        if (!met) status = 3;
+        std::printf("%-14s %12.2f %12.2f %8.3f %12.2f %12.2f %8.3f %10.2f  %s\n", link.name().c_str(), ours.down,
+                    their_down, down_ratio, ours.up, their_up, up_ratio, ours.cpu_per_gb,
+                    !judged ? "not judged (iperf3 above 1 Gbit/s)" : met ? "PASS" : "MISS");
+        std::fflush(stdout);
     }
+    std::printf("goal: %s\n", status == 0 ? "PASS" : "MISS");
     std::fflush(stdout);
     return status;
 }

@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
     report("DiagramShape (4 routes, two relays)", *shape);
     report("its baseline", *shape_baseline);
     const auto median = [](const SceneWindow& scene) { return corvane::bench::figures_of(scene.times).p50; };
-    std::printf("ratios of the medians (goal: at most 2): Diagram %.2f, DiagramShape %.2f\n",
-                median(*diagram) / median(*diagram_baseline), median(*shape) / median(*shape_baseline));
+    const double diagram_ratio = median(*diagram) / median(*diagram_baseline);
+    const double shape_ratio = median(*shape) / median(*shape_baseline);
+    std::printf("ratios of the medians, goal: at most 2: Diagram %.2f %s, DiagramShape %.2f %s\n", diagram_ratio,
+                diagram_ratio <= 2 ? "PASS" : "MISS", shape_ratio, shape_ratio <= 2 ? "PASS" : "MISS");
     return 0;
 }

@@ -1,13 +1,17 @@
 // The packet-filter diversion's cost, with iperf3 TCP and UDP in one run:
-// (a) a veth pair between two namespaces, the physical limit; (b) the TAP
-// pair bridged by the driver model with capture off; (c) capture on, the
-// diversion running, traffic of a process that is no game (every frame read
-// and passed by the packet loop); (d) the same traffic as a game's,
-// proxified through the local server, the core library and the relay
-// stand-in. Prints each rate and the ratios to (a) and (b); the target is
-// (c) >= 0.8 x (b). Also prints this process's CPU time per 100 MB
-// received, which a loaded machine disturbs less than the rates. Needs
-// root, iperf3 and /dev/net/tun; run as
+// (a) a veth pair between two namespaces, the plain link; (p) the same TAP
+// pair bridged by tap_forward, a plain user-space bridge outside the driver
+// model doing the same copying (the yardstick); (b) the TAP pair bridged by
+// the driver model with capture off; (c) capture on, the diversion running,
+// traffic of a process that is no game (every frame read and passed by the
+// packet loop); (d) the same traffic as a game's, proxified through the
+// local server, the core library and the relay stand-in. Prints each rate
+// and the ratios to (a) and (p); the goal is (c) >= 0.8 x (p), for TCP and
+// for UDP, each judged PASS or MISS. Also prints the bridging process's CPU
+// time per 100 MB received (this process from (b) on: the bridge, the
+// packet loop and, in (d), the local server and relay stand-in), which a
+// loaded machine disturbs less than the rates. Needs root, iperf3 and
+// /dev/net/tun; run as
 //   build/bench/divert/corvane-divert-bench [seconds]
 
 #include <QCoreApplication>
@@ -16,13 +20,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "client/apps/app.h"
 #include "client/divert/winpkf_thread.h"
@@ -46,17 +54,34 @@ int g_seconds = 3;
 struct Rates {
     double tcp = 0;  // Mbit/s received
     double udp = 0;
-    // CPU time of this process (the bridge, the packet loop and, in (d), the
-    // local server and relay stand-in) per 100 MB received: the cost of a
-    // byte, which a loaded machine disturbs far less than the rate.
+    // CPU time of the bridging process (tap_forward for (p); this process,
+    // with the bridge, the packet loop and, in (d), the local server and
+    // relay stand-in, from (b) on) per 100 MB received: the cost of a byte,
+    // which a loaded machine disturbs far less than the rate.
     double tcp_cpu = 0;
     double udp_cpu = 0;
 };
 
-double process_cpu_ms() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+// This process's CPU time, or another's (utime + stime from its stat).
+double process_cpu_ms(pid_t pid = 0) {
+    if (pid == 0) {
+        timespec now{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (f == nullptr) return 0;
+    char text[1024] = {};
+    const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    text[n] = '\0';
+    const char* after_name = std::strrchr(text, ')');  // the name may hold spaces
+    unsigned long long utime = 0, stime = 0;
+    if (after_name == nullptr ||
+        std::sscanf(after_name + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2) {
+        return 0;
+    }
+    return static_cast<double>(utime + stime) * 1e3 / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 double received_mbits(const std::string& json, bool udp) {
@@ -68,8 +93,9 @@ double received_mbits(const std::string& json, bool udp) {
 }
 
 // iperf3 from `client_ns` to a one-shot server in `server_ns`, both directions of the table's row.
+// `bridge`: the process whose CPU counts (0: this one).
 Rates measure(const std::string& client_ns, const std::string& server_ns, const std::string& address,
-              const std::string& iperf = "iperf3") {
+              const std::string& iperf = "iperf3", pid_t bridge = 0) {
     Rates rates;
     for (bool udp : {false, true}) {
         const std::string pidfile = "/tmp/divert-bench-iperf-" + std::to_string(::getpid());
@@ -80,9 +106,9 @@ Rates measure(const std::string& client_ns, const std::string& server_ns, const 
         std::vector<std::string> argv{"ip", "netns", "exec", client_ns, iperf, "-c", address, "-p", "5299", "-J",
                                       "-t", std::to_string(g_seconds)};
         if (udp) argv.insert(argv.end(), {"-u", "-b", "1500M", "-l", "1400"});
-        const double cpu0 = process_cpu_ms();
+        const double cpu0 = process_cpu_ms(bridge);
         const std::string out = run_output(argv);
-        const double cpu = process_cpu_ms() - cpu0;
+        const double cpu = process_cpu_ms(bridge) - cpu0;
         const double mbits = received_mbits(out, udp);
         (udp ? rates.udp : rates.tcp) = mbits;
         const double hundred_mb = mbits * g_seconds / 8.0 / 100.0;
@@ -121,7 +147,7 @@ WinpkFilterThread::Environment environment(App* app, std::shared_ptr<std::promis
 }
 
 void print(const char* name, const Rates& r, const Rates& a, const Rates& b) {
-    std::printf("%-34s tcp %9.1f Mbit/s (%.2f of a, %.2f of b)   udp %9.1f Mbit/s (%.2f of a, %.2f of b)"
+    std::printf("%-36s tcp %9.1f Mbit/s (%.2f of a, %.2f of p)   udp %9.1f Mbit/s (%.2f of a, %.2f of p)"
                 "   cpu/100MB tcp %6.0f ms, udp %6.0f ms\n",
                 name, r.tcp, a.tcp > 0 ? r.tcp / a.tcp : 0, b.tcp > 0 ? r.tcp / b.tcp : 0, r.udp,
                 a.udp > 0 ? r.udp / a.udp : 0, b.udp > 0 ? r.udp / b.udp : 0, r.tcp_cpu, r.udp_cpu);
@@ -162,6 +188,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the namespaces were not made\n");
         return 1;
     }
+    // (p) the yardstick: a plain bridge of the same TAP pair, in a process of its own.
+    Rates p;
+    {
+        int out[2];
+        if (::pipe(out) != 0) return 1;
+        const std::string cli_path = topology.path(topology.cli), net_path = topology.path(topology.net);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(out[1], 1);
+            ::execl(CORVANE_TAP_FORWARD, CORVANE_TAP_FORWARD, cli_path.c_str(), "tapc", net_path.c_str(), "tapn",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        char line[16] = {};
+        if (child < 0 || ::read(out[0], line, sizeof line) <= 0) {  // "ready": both devices attached
+            std::fprintf(stderr, "tap_forward did not start\n");
+            return 1;
+        }
+        p = measure(topology.cli, topology.net, "192.168.77.2", "iperf3", child);
+        ::kill(child, SIGTERM);
+        ::waitpid(child, nullptr, 0);
+        ::close(out[0]);
+    }
+
     corvane_test::NetnsEnter inside(topology.cli);  // before any thread of this process
     ndisapi::tap::Config config;
     config.network_netns = topology.path(topology.net);
@@ -233,11 +284,14 @@ int main(int argc, char** argv) {
     ndisapi::tap::stop();
 
     std::printf("divert bench, %d s per run (received rates)\n", g_seconds);
-    print("(a) veth pair", a, a, b);
-    print("(b) TAP model bridging, capture off", b, a, b);
-    print("(c) capture on, non-game traffic", c, a, b);
-    print("(d) game traffic proxified", d, a, b);
-    std::printf("target (c) >= 0.8 x (b): tcp %s, udp %s\n", c.tcp >= 0.8 * b.tcp ? "met" : "missed",
-                c.udp >= 0.8 * b.udp ? "met" : "missed");
+    print("(a) veth pair", a, a, p);
+    print("(p) plain TAP bridge (tap_forward)", p, a, p);
+    print("(b) TAP model bridging, capture off", b, a, p);
+    print("(c) capture on, non-game traffic", c, a, p);
+    print("(d) game traffic proxified", d, a, p);
+    std::printf("yardstick: (p), the same TAP pair bridged by a plain user-space forwarder outside the model\n");
+    std::printf("goal (c) >= 0.8 x (p): tcp %.2f %s, udp %.2f %s\n", p.tcp > 0 ? c.tcp / p.tcp : 0,
+                c.tcp >= 0.8 * p.tcp ? "PASS" : "MISS", p.udp > 0 ? c.udp / p.udp : 0,
+                c.udp >= 0.8 * p.udp ? "PASS" : "MISS");
     return 0;
 }

@@ -191,8 +191,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 1000; ++i) {
             redirector.rewrite_answer(answer.data(), answer.size(), replacement, &copy);
         }
-        std::printf("allocations per modified answer (copy mode): %.3f\n",
-                    static_cast<double>(g_allocations.load() - before) / 1000);
+        const auto allocations = g_allocations.load() - before;
+        std::printf("allocations per modified answer (copy mode): %.3f; goal: none: %s\n",
+                    static_cast<double>(allocations) / 1000, allocations == 0 ? "PASS" : "MISS");
     }
 
     for (const auto& [type, name] : {std::pair{dns_standin::kA, "A"}, std::pair{dns_standin::kAaaa, "AAAA"}}) {
@@ -212,8 +213,9 @@ int main(int argc, char** argv) {
                     with_hooks.p99_us);
         std::printf("%-4s (c) relay alone     p50 %7.1f us  p99 %7.1f us\n", name, relay_only.p50_us,
                     relay_only.p99_us);
-        std::printf("%-4s (b)/(c)             p50 %6.3f      p99 %6.3f   (target p50 <= 1.05)\n", name,
-                    with_hooks.p50_us / relay_only.p50_us, with_hooks.p99_us / relay_only.p99_us);
+        const double p50_ratio = with_hooks.p50_us / relay_only.p50_us;
+        std::printf("%-4s (b)/(c)             p50 %6.3f      p99 %6.3f   goal: p50 at most 1.05: %s\n", name,
+                    p50_ratio, with_hooks.p99_us / relay_only.p99_us, p50_ratio <= 1.05 ? "PASS" : "MISS");
     }
     return 0;
 }

@@ -237,8 +237,8 @@ int main(int argc, char** argv) {
     std::vector<double> homeFrames, bareFrames;
     for (const auto& v : homeVisits) homeFrames.push_back(v.frame_ms);
     for (const auto& v : bareVisits) bareFrames.push_back(v.frame_ms);
-    std::printf("ratio of the first-frame medians: %.2f (goal: at most 3)\n",
-                figures_of(homeFrames).p50 / figures_of(bareFrames).p50);
+    const double ratio = figures_of(homeFrames).p50 / figures_of(bareFrames).p50;
+    std::printf("ratio of the first-frame medians: %.2f; goal: at most 3: %s\n", ratio, ratio <= 3 ? "PASS" : "MISS");
     return 0;
 }
 

@@ -81,6 +81,11 @@ printf 'folder: %d files, %d MiB; %d runs each\n' "$files" $((bytes / 1048576)) 
 printf '%-10s %8s %8s\n' tool median_ms min_ms
 printf '%-10s %8d %8d\n' Infsweep "$sweep_med" "$sweep_min" cat "$cat_med" "$cat_min" grep "$grep_med" "$grep_min"
 ratio=$(awk -v a="$sweep_med" -v b="$grep_med" 'BEGIN {printf "%.2f", a / b}')
-printf 'Infsweep / grep: %sx (target <= 2x); Infsweep / cat: %sx\n' "$ratio" \
+printf 'Infsweep / grep: %sx; Infsweep / cat: %sx\n' "$ratio" \
   "$(awk -v a="$sweep_med" -v b="$cat_med" 'BEGIN {printf "%.2f", a / b}')"
-awk -v r="$ratio" 'BEGIN {exit !(r <= 2)}' || { echo "target missed" >&2; exit 1; }
+if awk -v r="$ratio" 'BEGIN {exit !(r <= 2)}'; then
+  echo "goal: Infsweep within 2x grep at the median: PASS"
+else
+  echo "goal: Infsweep within 2x grep at the median: MISS"
+  exit 1
+fi

@@ -13,7 +13,9 @@
 // prints, per 100 MB of TCP round trip, the CPU time of the forwarder
 // process, of the core I/O thread that runs the local server and of the
 // relay stand-in, and the local server's upstream hand-overs, the library's
-// pauses of reading and the downstream suspensions asked for.
+// pauses of reading and the downstream suspensions asked for. Goal: (c)/(a)
+// at least 0.9 x (b)/(a), for TCP and for UDP, in each form; each form's
+// line says PASS or MISS.
 // run_localserver_bench.sh starts the relay and the forwarder.
 //
 //   corvane-localserver-bench --bridge ID:IPV4:TCP:UDP --echo-tcp P --echo-udp P
@@ -361,9 +363,20 @@ int main(int argc, char** argv) {
     cpu_line("(b) forwarder process", forwarder);
     cpu_line("(c) NetFilter, core I/O thread", netfilter);
     cpu_line("(c) packet filter, core I/O thread", packet_filter);
-    const double target_tcp = 0.9 * forwarder.tcp / direct.tcp;
-    std::printf("target: (c)/(a) >= 0.9 x (b)/(a) = %.2f for TCP, %.2f for UDP\n", target_tcp,
-                0.9 * forwarder.udp / direct.udp);
+    // The goal: each form of the local server carries at least 0.9 of what
+    // the forwarder carries, as a share of the direct path.
+    const double goal_tcp = 0.9 * forwarder.tcp / direct.tcp, goal_udp = 0.9 * forwarder.udp / direct.udp;
+    std::printf("goal: (c)/(a) >= 0.9 x (b)/(a) = %.2f for TCP, %.2f for UDP\n", goal_tcp, goal_udp);
+    bool all_met = true;
+    auto verdict = [&](const char* name, const Figures& f) {
+        const bool tcp = f.tcp / direct.tcp >= goal_tcp, udp = f.udp / direct.udp >= goal_udp;
+        all_met = all_met && tcp && udp;
+        std::printf("  %-32s TCP %.2f %s, UDP %.2f %s\n", name, f.tcp / direct.tcp, tcp ? "PASS" : "MISS",
+                    f.udp / direct.udp, udp ? "PASS" : "MISS");
+    };
+    verdict("(c) local server, NetFilter", netfilter);
+    verdict("(c) local server, packet filter", packet_filter);
+    std::printf("goal %s\n", all_met ? "PASS" : "MISS");
     std::printf("downstream suspensions: %llu, %llu ms asked for in all\n",
                 static_cast<unsigned long long>(g_suspensions.load()),
                 static_cast<unsigned long long>(g_suspended_ms.load()));

@@ -5,7 +5,9 @@
 // QStandardItemModel of the same rows under a plain QSortFilterProxyModel.
 // And GameRequestModel's per-packet slot against an empty slot with the same
 // arguments, both reached through a queued connection as from the diversion
-// thread. Target: within 1.5x and 2x of the baselines.
+// thread. Goal: the apps list's cases within 1.5x of their baselines, the
+// per-packet slot within 2x of its empty slot; the end of the output says
+// PASS or MISS for each.
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +16,13 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <random>
 
 #include <boost/asio/ip/address.hpp>
 
+#include "bench/run_recorder.h"
 #include "client/models/apps_filter_model.h"
 #include "client/models/apps_model.h"
 #include "client/models/game_request_model.h"
@@ -243,8 +247,20 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     fixture();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RunRecorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
+    bool all_met = true;
+    for (const auto& [name, limit] : {std::pair{"BM_SetApps", 1.5}, std::pair{"BM_Keystrokes", 1.5},
+                                      std::pair{"BM_AlphabeticalIndex", 1.5}, std::pair{"BM_NewestFirst", 1.5},
+                                      std::pair{"BM_RequestPacket", 2.0}}) {
+        const double ratio = recorder.ratio(name, std::string(name) + "_Baseline");
+        if (ratio == 0) continue;  // filtered out
+        const bool met = ratio <= limit;
+        all_met = all_met && met;
+        std::printf("goal: %s within %.1fx its baseline: %.2fx %s\n", name, limit, ratio, met ? "PASS" : "MISS");
+    }
+    std::printf("goal %s\n", all_met ? "PASS" : "MISS");
     return 0;
 }
 

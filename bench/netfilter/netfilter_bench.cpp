@@ -2,14 +2,16 @@
 // datagrams per second (64-byte datagrams from one socket, counted at the
 // receiver) and TCP connects per second (connect, then a reset close), for
 //   (a) no rules: the link's own limit;
-//   (b) the smallest NFQUEUE program, accepting everything (the queue's cost);
+//   (b) the smallest NFQUEUE program, accepting everything (the queue's cost),
+//       over two queues with a thread each, as the model has;
 //   (c) the driver model with the diversion's handlers passing the traffic;
 //   (d) the same model with the bench as a game whose socket is proxified:
 //       its datagrams go to a UDP echo server in the network namespace, the
 //       handlers queue them for the local server, which carries them through
 //       the signed-in tunnel (relay stand-in on loopback), and the echoes come
 //       back to the socket through the driver; counted as echoes at the socket.
-// Ratios to (a) and (b) are printed; the target is (c) >= 0.8 x (b).
+// Ratios to (a) and (b) are printed; the goal is (c) >= 0.8 x (b) for
+// datagrams and for connects, each judged PASS or MISS.
 // A program, never run by ctest: needs root, ip, iptables and ip6tables.
 //
 //   netfilter_bench [seconds per figure, default 3]
@@ -366,12 +368,17 @@ int main(int argc, char** argv) {
     std::printf("%-34s %14.0f %14.0f\n", "(b) NFQUEUE accept-all", accept_all.datagrams, accept_all.connects);
     std::printf("%-34s %14.0f %14.0f\n", "(c) model, handlers passing", model.datagrams, model.connects);
     std::printf("%-34s %14.0f %14s\n", "(d) proxified UDP via local server", proxified.echoed, "-");
-    std::printf("ratios (b)/(a): %.2f %.2f   (c)/(a): %.2f %.2f   (c)/(b): %.2f %.2f   target (c)/(b) >= 0.8\n",
+    std::printf("ratios (b)/(a): %.2f %.2f   (c)/(a): %.2f %.2f   (c)/(b): %.2f %.2f\n",
                 accept_all.datagrams / none.datagrams, accept_all.connects / none.connects,
                 model.datagrams / none.datagrams, model.connects / none.connects,
                 model.datagrams / accept_all.datagrams, model.connects / accept_all.connects);
     std::printf("(d) echoes back/s: %.2f of (a), %.2f of (b); sent %.0f/s, %.0f/s reached the echo server\n",
                 proxified.echoed / none.datagrams, proxified.echoed / accept_all.datagrams, proxified.sent,
                 proxified.reached);
+    const bool datagrams_met = model.datagrams >= 0.8 * accept_all.datagrams;
+    const bool connects_met = model.connects >= 0.8 * accept_all.connects;
+    std::printf("goal (c) >= 0.8 x (b): datagrams %.2f %s, connects %.2f %s\n",
+                model.datagrams / accept_all.datagrams, datagrams_met ? "PASS" : "MISS",
+                model.connects / accept_all.connects, connects_met ? "PASS" : "MISS");
     return 0;
 }

@@ -152,5 +152,7 @@ int main(int argc, char** argv) {
     print("TcpPinger", ours);
     print("fping", theirs);
     const bool late = std::any_of(ours.rtts.begin(), ours.rtts.end(), [](double r) { return r > kTimeout.count(); });
+    std::printf("goal: no answer of the pinger later than its %lld ms timeout: %s\n",
+                static_cast<long long>(kTimeout.count()), late ? "MISS" : "PASS");
     return late ? 3 : 0;
 }

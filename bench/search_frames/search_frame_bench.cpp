@@ -199,15 +199,18 @@ int main(int argc, char** argv) {
     const auto [manual, manualBaseline] =
         measure(engine, QStringLiteral("servers"), QStringLiteral("textFieldSearchRoutes"),
                 QStringLiteral("servers-baseline"), QStringLiteral("frankf"), rounds);
+    const auto verdict = [](double ratio) {
+        std::printf("ratio (medians): %.2f; goal: at most 1.5: %s\n", ratio, ratio <= 1.5 ? "PASS" : "MISS");
+    };
     report("games library search", library);
     report("GridView over a plain proxy", libraryBaseline);
-    std::printf("ratio (medians): %.2f\n", library.p50 / libraryBaseline.p50);
+    verdict(library.p50 / libraryBaseline.p50);
     report("games library search, again", libraryAgain);
     report("the same grid in the page frame", libraryFramed);
-    std::printf("ratio (medians): %.2f\n", libraryAgain.p50 / libraryFramed.p50);
+    verdict(libraryAgain.p50 / libraryFramed.p50);
     report("manual server search", manual);
     report("ListView over a plain proxy", manualBaseline);
-    std::printf("ratio (medians): %.2f\n", manual.p50 / manualBaseline.p50);
+    verdict(manual.p50 / manualBaseline.p50);
     return 0;
 }
 

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
                                              "--set-xmark", mark};
 
     std::printf("\n%-9s %8s %10s %9s %7s %10s %9s  %s\n", "direction", "request", "pacer", "error", "drops", "htb",
-                "error", "pacer within 5 % and no worse than htb");
+                "error", "goal: pacer within 5 % and no worse than htb");
     bool all_good = true;
     for (const bool download : {false, true}) {
         for (const int mb : {1, 4, 16}) {
@@ -169,9 +169,10 @@ int main(int argc, char** argv) {
             all_good = all_good && good;
             std::printf("%-9s %8d %10.3f %+8.1f%% %7llu %10.3f %+8.1f%%  %s\n", download ? "down" : "up", mb,
                         paced / MB, paced_error * 100, static_cast<unsigned long long>(dropped), htb / MB,
-                        htb_error * 100, good ? "yes" : "NO");
+                        htb_error * 100, good ? "PASS" : "MISS");
         }
     }
     pacer.stop();
+    std::printf("goal: every pacer case within 5 %% and no further off than htb: %s\n", all_good ? "PASS" : "MISS");
     return all_good ? 0 : 3;
 }

@@ -102,8 +102,8 @@ print(f"  {'Corvane, first start':<26}{statistics.median(newcomer):8.0f}{max(new
 ratio = statistics.median(page) / statistics.median(bare)
 p50 = statistics.median(page)
 print(f"  sign-in page / bare window at p50: {ratio:.2f}x")
-print(f"  targets: <= 1000 ms ({'met' if p50 <= 1000 else 'MISSED'}), "
-      f"<= 3x the bare window ({'met' if ratio <= 3 else 'MISSED'})")
+print(f"  goal: sign-in page <= 1000 ms at p50 ({'PASS' if p50 <= 1000 else 'MISS'}), "
+      f"<= 3x the bare window ({'PASS' if ratio <= 3 else 'MISS'}): {'PASS' if p50 <= 1000 and ratio <= 3 else 'MISS'}")
 print(f"  all runs: bare {' '.join(f'{t:.0f}' for t in bare)}; page {' '.join(f'{t:.0f}' for t in page)}; "
       f"first start {' '.join(f'{t:.0f}' for t in newcomer)}")
 PY

@@ -86,6 +86,7 @@ TestCase {
         const pageMean = pageTotal / rounds
         console.log("tutorial step 5->8 move: mean " + stepMean.toFixed(2) + " ms over " + stepCount + " moves")
         console.log("game page creation: mean " + pageMean.toFixed(2) + " ms over " + rounds + " pages")
-        console.log("ratio step/page: " + (stepMean / pageMean).toFixed(3) + " (goal <= 0.5)")
+        const ratio = stepMean / pageMean
+        console.log("ratio step/page: " + ratio.toFixed(3) + "; goal: at most 0.5: " + (ratio <= 0.5 ? "PASS" : "MISS"))
     }
 }

@@ -55,9 +55,12 @@ int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string
     if (::pipe2(err_pipe, O_CLOEXEC) != 0) {
         return -1;
     }
-    const pid_t pid = ::fork();
+    // vfork, not fork: the caller is a large, many-threaded program, and
+    // copying its page tables made each of the dozens of iptables runs of a
+    // start or a stop cost tens of milliseconds. The child shares our memory
+    // until exec, so it only makes system calls and exits.
+    const pid_t pid = ::vfork();
     if (pid == 0) {
-        // Only async-signal-safe calls from here to exec.
         const int null = ::open("/dev/null", O_RDWR);
         if (null < 0 || ::setns(netns_fd, CLONE_NEWNET) != 0) {
             ::_exit(126);

@@ -1,8 +1,10 @@
 // Draws the module's placeholder pictures from one table and copies the
 // country flags of the Debian flag set under the module's names.
 //
-//   asset_painter <table> <flag folder> <output folder>
+//   asset_painter <table> [<flag folder>] <output folder>
 //
+// Without a flag folder it draws the table alone (the demo stand-ins'
+// pictures).
 // Table lines: "<path> <width>x<height> <motif>", '#' starts a comment.
 // Motifs: game (a dark tile with a gamepad), ring (a thin grey ring with its
 // top-right quarter in red), alert (a red ring around a red dot), hero (a dark banner with a dim coloured glow in
@@ -18,8 +20,10 @@
 // mark and name), tutorial (a red play button on a dark gradient) and
 // getting_started (a route chosen step by step, on the right of a dark band),
 // tour_hero (the mark and a chat bubble joined by a route) and
-// scanner_banner (a radar above ping bars and a jitter wave) and server (a
-// server rack with routes to players).
+// scanner_banner (a radar above ping bars and a jitter wave), server (a
+// server rack with routes to players), news (the mark above lines of text),
+// post_<n> (a blog post's cover, its colour and subject by n) and
+// provider_hosting, provider_league (a provider's square badge).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -693,6 +697,148 @@ void draw_server(QPainter& p, const QSize& size) {
     }
 }
 
+// The news card's picture for a post without one: the program's mark above
+// the grey lines of a text, on a dark tile with a blue light behind.
+void draw_news(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
+    back.setColorAt(0, QColor("#1E2634"));
+    back.setColorAt(1, QColor("#0B0C0F"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+    QRadialGradient glow(QPointF(w * 0.5, h * 0.42), h * 0.7);
+    glow.setColorAt(0, QColor(0x40, 0x83, 0xFF, 70));
+    glow.setColorAt(1, QColor(0x40, 0x83, 0xFF, 0));
+    p.fillRect(QRectF(0, 0, w, h), glow);
+    const qreal side = h * 0.36;
+    draw_mark(p, QPointF((w - side) / 2, h * 0.16), side);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#313741"));
+    const qreal line = h * 0.045;
+    const qreal widths[] = {0.46, 0.34};
+    for (int i = 0; i < 2; ++i) {
+        const qreal lw = w * widths[i];
+        p.drawRoundedRect(QRectF((w - lw) / 2, h * (0.66 + i * 0.1), lw, line), line / 2, line / 2);
+    }
+}
+
+// A demo blog post's cover: a field in the post's colour with one of five
+// subjects (a falling ping line, relays joined in a mesh, bars, a globe with
+// regions, shaper sliders), chosen by the post's number.
+void draw_post(QPainter& p, const QSize& size, int number) {
+    const qreal w = size.width(), h = size.height();
+    static const char* const tints[] = {"#3A57BA", "#EC4046", "#22A37A", "#8A4FD8", "#E08A1E"};
+    const QColor tint(tints[(number - 1) % 5]);
+    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
+    back.setColorAt(0, tint.darker(number > 5 ? 260 : 200));
+    back.setColorAt(1, QColor("#0B0C0F"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+    const QColor light("#EBECED");
+    const QColor ink = tint.lighter(140);
+    const qreal stroke = h * 0.035;
+    p.setBrush(Qt::NoBrush);
+    switch ((number - 1 + (number > 5 ? 2 : 0)) % 5) {
+    case 0: {  // a ping line falling into the green
+        p.setPen(QPen(QColor("#313741"), h * 0.008));
+        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(w * 0.1, h * i * 0.22), QPointF(w * 0.9, h * i * 0.22));
+        QPainterPath ping;
+        ping.moveTo(w * 0.1, h * 0.24);
+        const qreal ys[] = {0.3, 0.22, 0.42, 0.38, 0.58, 0.62, 0.7, 0.68};
+        for (int i = 0; i < 8; ++i) ping.lineTo(w * (0.2 + i * 0.1), h * ys[i]);
+        p.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(ping);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor("#22EBA3"));
+        p.drawEllipse(QPointF(w * 0.9, h * 0.68), stroke * 1.6, stroke * 1.6);
+        break;
+    }
+    case 1: {  // relays in a mesh, one route lit
+        const QPointF nodes[] = {{w * 0.15, h * 0.7}, {w * 0.35, h * 0.3}, {w * 0.5, h * 0.62},
+                                 {w * 0.68, h * 0.28}, {w * 0.85, h * 0.66}};
+        p.setPen(QPen(QColor("#3A4250"), h * 0.012));
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 5; ++j)
+                if (j - i <= 2) p.drawLine(nodes[i], nodes[j]);
+        p.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({nodes[0], nodes[1], nodes[3], nodes[4]}));
+        p.setPen(Qt::NoPen);
+        for (const QPointF& n : nodes) {
+            p.setBrush(QColor("#191D24"));
+            p.drawEllipse(n, h * 0.075, h * 0.075);
+            p.setBrush(light);
+            p.drawEllipse(n, h * 0.03, h * 0.03);
+        }
+        break;
+    }
+    case 2: {  // bars, the last one high
+        const qreal heights[] = {0.25, 0.4, 0.32, 0.55, 0.7};
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 5; ++i) {
+            const qreal bw = w * 0.1, x = w * 0.2 + i * bw * 1.35, top = h * (0.82 - heights[i]);
+            p.setBrush(i == 4 ? ink : QColor("#313741"));
+            p.drawRoundedRect(QRectF(x, top, bw, h * 0.82 - top), bw * 0.2, bw * 0.2);
+        }
+        break;
+    }
+    case 3: {  // a globe with its regions marked
+        const QPointF c(w * 0.5, h * 0.5);
+        const qreal r = h * 0.34;
+        p.setPen(QPen(QColor("#3A4250"), h * 0.012));
+        p.setBrush(QColor("#191D24"));
+        p.drawEllipse(c, r, r);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, r * 0.45, r);
+        p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+        p.drawLine(QPointF(c.x() - r * 0.87, c.y() - r * 0.5), QPointF(c.x() + r * 0.87, c.y() - r * 0.5));
+        p.drawLine(QPointF(c.x() - r * 0.87, c.y() + r * 0.5), QPointF(c.x() + r * 0.87, c.y() + r * 0.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (const QPointF& at : {QPointF(-0.45, -0.3), QPointF(0.35, -0.55), QPointF(0.55, 0.25)})
+            p.drawEllipse(QPointF(c.x() + r * at.x(), c.y() + r * at.y()), h * 0.04, h * 0.04);
+        break;
+    }
+    default: {  // shaper sliders
+        const qreal knobs[] = {0.7, 0.35, 0.55};
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = h * (0.3 + i * 0.2);
+            p.setPen(QPen(QColor("#313741"), stroke, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(w * 0.2, y), QPointF(w * 0.8, y));
+            p.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap));
+            const qreal x = w * (0.2 + 0.6 * knobs[i]);
+            p.drawLine(QPointF(w * 0.2, y), QPointF(x, y));
+            p.setPen(Qt::NoPen);
+            p.setBrush(light);
+            p.drawEllipse(QPointF(x, y), stroke * 1.4, stroke * 1.4);
+        }
+        break;
+    }
+    }
+    draw_sparkle(p, QPointF(w * 0.9, h * 0.14), h * 0.05, light);
+}
+
+// A demo provider's logo: a square badge, a server stack for "hosting" and
+// a star for "league" (square, as the route list shows it in a square box
+// and the server cards at the logo's own width).
+void draw_provider(QPainter& p, const QSize& size, const QString& kind) {
+    const qreal h = std::min(size.width(), size.height());
+    const bool hosting = kind == QLatin1String("hosting");
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#1B2230"));
+    p.drawRoundedRect(QRectF(0, 0, h, h), h * 0.22, h * 0.22);
+    p.setBrush(QColor(hosting ? "#22EBA3" : "#FF800B"));
+    if (hosting) {
+        for (int i = 0; i < 3; ++i)
+            p.drawRoundedRect(QRectF(h * 0.2, h * (0.18 + i * 0.23), h * 0.6, h * 0.16), h * 0.04, h * 0.04);
+    } else {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal r = i % 2 == 0 ? h * 0.36 : h * 0.15;
+            const qreal a = M_PI / 2 + i * M_PI / 5;
+            star << QPointF(h * 0.5 + r * std::cos(a), h * 0.53 - r * std::sin(a));
+        }
+        p.drawPolygon(star);
+    }
+}
+
 bool paint(const QString& motif, const QSize& size, QImage& image) {
     using Draw = void (*)(QPainter&, const QSize&);
     static const std::map<QString, Draw> plain = {
@@ -705,7 +851,7 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         {QStringLiteral("logo"), draw_logo},   {QStringLiteral("tutorial"), draw_tutorial},
         {QStringLiteral("getting_started"), draw_getting_started},
         {QStringLiteral("tour_hero"), draw_tour_hero}, {QStringLiteral("scanner_banner"), draw_scanner_banner},
-        {QStringLiteral("server"), draw_server},
+        {QStringLiteral("server"), draw_server}, {QStringLiteral("news"), draw_news},
     };
     image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -718,6 +864,10 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         draw_face(p, size, parts.value(1), parts.value(2));
     } else if (motif == QLatin1String("banner") || motif == QLatin1String("banner_hover")) {
         draw_banner(p, size, motif.endsWith(QLatin1String("hover")));
+    } else if (motif.startsWith(QLatin1String("post_")) && motif.mid(5).toInt() >= 1) {
+        draw_post(p, size, motif.mid(5).toInt());
+    } else if (motif == QLatin1String("provider_hosting") || motif == QLatin1String("provider_league")) {
+        draw_provider(p, size, motif.mid(9));
     } else {
         return false;
     }
@@ -732,12 +882,13 @@ bool write(const QImage& image, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        return fail(QStringLiteral("usage: asset_painter <table> <flag folder> <output folder>"));
+    if (argc != 3 && argc != 4) {
+        return fail(QStringLiteral("usage: asset_painter <table> [<flag folder>] <output folder>"));
     }
     const QString table_path = QString::fromLocal8Bit(argv[1]);
-    const QDir flags(QString::fromLocal8Bit(argv[2]));
-    const QDir out(QString::fromLocal8Bit(argv[3]));
+    const bool with_flags = argc == 4;
+    const QDir flags(with_flags ? QString::fromLocal8Bit(argv[2]) : QString());
+    const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
 
     QFile table(table_path);
     if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -766,6 +917,9 @@ int main(int argc, char** argv) {
         drawn.insert(match.captured(1));
     }
 
+    if (!with_flags) {
+        return 0;
+    }
     const QRegularExpression two_letters(QStringLiteral("^[a-z]{2}\\.png$"));
     const QStringList files = flags.entryList({QStringLiteral("*.png")}, QDir::Files);
     if (files.isEmpty()) {

@@ -8,6 +8,8 @@ import corvane
 // product's web site; a post's path that would lead anywhere else opens
 // nothing. Titles and excerpts come from the service and are shown as
 // typed; pictures load only over https, once the page has finished loading.
+// A post without a usable picture, or whose picture fails, shows the
+// module's news picture instead of an empty frame.
 ColumnLayout {
     id: news
 
@@ -17,6 +19,7 @@ ColumnLayout {
     property int itemDelegateWidth: 284 * resizeAspectRatio
     property int itemDelegateHeight: 316 * resizeAspectRatio
 
+    readonly property string defaultPicture: "qrc:/qt/qml/corvane/content/assets/images/home/news-default.png"
     readonly property string campaignQuery: "?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"
     readonly property alias carousel: carousel
 
@@ -52,7 +55,7 @@ ColumnLayout {
         if (!readyToLoadImages || item === null || typeof item !== "object")
             return ""
         const address = typeof item.imageUrl === "string" ? item.imageUrl : ""
-        return /^https:\/\//i.test(address) ? address : ""
+        return /^https:\/\//i.test(address) ? address : defaultPicture
     }
 
     function readNews(text) {
@@ -197,6 +200,11 @@ ColumnLayout {
                             asynchronous: true
                             source: news.pictureSource(card.modelData)
                             Component.onCompleted: sourceSize.width = 279 * resizeAspectRatio
+                            // Once failed, the card keeps the default: no retry.
+                            onStatusChanged: {
+                                if (status === Image.Error)
+                                    source = news.defaultPicture
+                            }
 
                             MouseArea {
                                 objectName: "mouseAreaImage"

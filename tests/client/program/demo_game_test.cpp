@@ -362,6 +362,7 @@ struct Standins {
         std::ofstream(QDir(content_dir).filePath("messages.json").toStdString()) << R"({"data":[]})";
         arguments << QStringLiteral("content=%1,%2").arg(CORVANE_REMOTE_CONFIG_PATH, CORVANE_DEMO_CONTENT "/remote-config.json")
                   << QStringLiteral("content=%1,%2").arg(CORVANE_STATS_PATH, CORVANE_DEMO_CONTENT "/stats.json")
+                  << QStringLiteral("pictures=" CORVANE_DEMO_PICTURES)
                   << QStringLiteral("content=%1,%2").arg(CORVANE_MESSAGES_FETCH_PATH,
                                                          QDir(content_dir).filePath("messages.json"));
         address = corvane::standins::start_trusted_standin_server(

@@ -117,6 +117,7 @@ void DiagnosticServerFake::addSample(const QString& series, int value, double ms
 
 int DiagnosticServerFake::connectionCount() const {
     return receivers(SIGNAL(rttMeasured(int))) + receivers(SIGNAL(packetLossPercChanged(float))) +
+           receivers(SIGNAL(lostPacketsChanged(int))) + receivers(SIGNAL(repliesChanged(int))) +
            receivers(SIGNAL(unreacheable()));
 }
 

@@ -66,7 +66,7 @@ public:
     // "packetLoss") at `msecs`, with no figure or signal.
     Q_INVOKABLE void addSample(const QString& series, int value, double msecs);
     Q_INVOKABLE void emitUnreacheable() { emit unreacheable(); }
-    // How many connections each of the three signals the cards follow has.
+    // How many connections the signals the cards follow have, together.
     Q_INVOKABLE int connectionCount() const;
 
 signals:

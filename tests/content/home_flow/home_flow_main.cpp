@@ -1,7 +1,7 @@
 // The home page with the real controllers, signed in to the web-service
 // stand-in (a separate process with the demo accounts of
 // scripts/demo-accounts.txt, the full catalogue, and the remote
-// configuration and statistics that scripts/run serves, from
+// configuration, statistics and pictures that scripts/run serves, from
 // scripts/demo-content), whose bridges are relay stand-ins on loopback. The
 // application object takes the program's own remote configuration, web
 // requests, apps model, recent apps, last session and icon cache; what needs
@@ -70,6 +70,9 @@ public:
         return program_.createWebServiceGetter(name, parent);
     }
     IconCacheService* createIconCache(QObject* parent) override { return program_.createIconCache(parent); }
+    CommunityServersModelService* createCommunityServersModel(QObject* parent) override {
+        return program_.createCommunityServersModel(parent);
+    }
     std::shared_ptr<ClientNetworkMap> createNetworkMap() override { return program_.createNetworkMap(); }
     NetworkMapControllerService* networkMapController() override { return NetworkMapController::instance(); }
 
@@ -124,7 +127,8 @@ int main(int argc, char** argv) {
                           QStringLiteral("catalogue=full"),
                           QStringLiteral("content=" CORVANE_REMOTE_CONFIG_PATH "," CORVANE_DEMO_CONTENT
                                          "/remote-config.json"),
-                          QStringLiteral("content=" CORVANE_STATS_PATH "," CORVANE_DEMO_CONTENT "/stats.json")};
+                          QStringLiteral("content=" CORVANE_STATS_PATH "," CORVANE_DEMO_CONTENT "/stats.json"),
+                          QStringLiteral("pictures=" CORVANE_DEMO_PICTURES)};
     arguments << corvane::standins::bridge_arguments(relay.bridges());
     corvane::standins::StandinProcess server;
     const auto started = corvane::standins::start_trusted_standin_server(

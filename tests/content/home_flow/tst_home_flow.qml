@@ -9,7 +9,8 @@ import "../qml"
 // whose country is "DE"): the remote configuration's banners without the
 // one meant for "BR", its ten news items, the four figures once the
 // statistics have arrived, the recent-apps bar and the latest games from
-// the catalogue; leaving the page and coming back builds a new page with
+// the catalogue, the news covers and the community servers' provider logos
+// that the stand-in serves; leaving the page and coming back builds a new page with
 // the same content.
 HarnessTestCase {
     id: test
@@ -41,6 +42,11 @@ HarnessTestCase {
     Component {
         id: homeComponent
         HomePage {}
+    }
+
+    Component {
+        id: communityComponent
+        CommunityServers {}
     }
 
     property bool mapDone: false
@@ -142,6 +148,51 @@ HarnessTestCase {
         screenshot(home, "signed-in")
         home.flickable.contentY = home.flickable.contentHeight - home.flickable.height
         screenshot(home, "signed-in-bottom")
+    }
+
+    // Every news card shows its cover from the stand-in (the strip in view,
+    // without the feature tour over it).
+    function test_3_newsPictures() {
+        const home = visit()
+        child(home, "featureTourLoader").active = false
+        const section = child(home, "newsSection")
+        // The harness's page loader stays below full progress (it loads no
+        // page file); the window's reaches it once the page is in.
+        section.readyToLoadImages = true
+        for (let i = 0; i < section.carousel.count; ++i) {
+            const image = child(section.carousel.itemAtIndex(i), "newsImage")
+            tryCompare(image, "status", Image.Ready, 10000, "news picture " + i)
+            compare(String(image.source).replace(/^https:\/\/localhost:\d+/, ""),
+                    "/pictures/news/post-" + (i + 1) + ".png")
+        }
+        home.flickable.contentY = section.mapToItem(home.flickable.contentItem, 0, 0).y - 40
+        screenshot(home, "news")
+    }
+
+    // The catalogue's community servers with their providers' logos from
+    // the stand-in.
+    function test_4_communityServerPictures() {
+        if (page)
+            page.destroy()
+        page = null
+        main.pagesLoader.navigate("views/CommunityServers/CommunityServers.qml", "CommunityServers")
+        const servers = communityComponent.createObject(main.pagesLoader)
+        verify(servers)
+        const grid = child(servers, "cardGrid")
+        tryCompare(grid, "count", 3)
+        const logos = {}
+        for (let i = 0; i < grid.count; ++i) {
+            const card = grid.itemAtIndex(i)
+            const logo = child(card, "providerLogo")
+            tryCompare(logo, "status", Image.Ready, 10000, "provider logo " + i)
+            logos[child(card, "titleText").text] = String(logo.source).replace(/^https:\/\/localhost:\d+/, "")
+            compare(child(card, "imgCard").status, Image.Ready)
+        }
+        compare(logos, { "Arena Classic": "/pictures/providers/standin-hosting.png",
+                         "Arena Hardcore": "/pictures/providers/standin-hosting.png",
+                         "Arena Weekend": "/pictures/providers/weekend-league.png" })
+        screenshot(servers, "community-servers")
+        servers.destroy()
     }
 
     function test_2_leaveAndComeBack() {

@@ -21,6 +21,15 @@ TestCase {
 
     Component.onCompleted: UserActivity.idleAfter = harnessIdleAfter
 
+    // Qt Test's wait ends at the window's next frame, and a window with
+    // nothing changing draws none: ask for one, so the wait lasts a frame
+    // instead of its whole time-out.
+    function waitForRendering(item, timeout) {
+        if (item && item.Window.window)
+            item.Window.window.update()
+        return qtest_results.waitForRendering(item, timeout === undefined ? 5000 : timeout)
+    }
+
     Connections {
         target: qtest_results
 

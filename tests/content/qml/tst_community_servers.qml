@@ -386,6 +386,39 @@ HarnessTestCase {
         compare(String(part(server, "providerLogo").source), row.providerLogo)
     }
 
+    // A picture or logo whose https address fails gives way to the default
+    // server picture and the product logo; ones that load stay.
+    function test_failedPicturesShowTheDefaults_data() {
+        return [
+            { tag: "both fail", image: "/missing-picture.png", logoUrl: "/missing-logo.png", picture: fallback,
+              providerLogo: logo },
+            { tag: "both load", image: "/landscape.png", logoUrl: "/square.png", picture: "/landscape.png",
+              providerLogo: "/square.png" }
+        ]
+    }
+
+    readonly property string fallback: "qrc:/qt/qml/corvane/content/assets/images/communityServers/default_server.png"
+    readonly property string logo: "qrc:/qt/qml/corvane/content/assets/images/logo-corvane.png"
+
+    function test_failedPicturesShowTheDefaults(row) {
+        const base = Harness.pictures.baseUrl
+        const served = address => address.startsWith("/") ? base + address : address
+        if (row.tag === "both fail")
+            ignoreWarning(new RegExp("missing-picture\\.png.*Not Found"))
+        if (row.tag === "both fail")
+            ignoreWarning(new RegExp("missing-logo\\.png.*Not Found"))
+        CommunityServersRig.load([{ id: 9, name: "Pictured", createdAt: 1, gameName: "G", genres: ["FPS"], status: 1,
+                                    appId: 101, image: base + row.image, providerImage: base + row.logoUrl }])
+        const page = openPage()
+        const server = card(page, "Pictured")
+        for (const [name, shown] of [["imgCard", row.picture], ["providerLogo", row.providerLogo]]) {
+            const image = part(server, name)
+            tryCompare(image, "status", Image.Ready, 10000, name)
+            compare(String(image.source), served(shown), name)
+            verify(image.width > 0 && image.height > 0, name + " is drawn")
+        }
+    }
+
     function test_catalogueTextsShowAsTyped() {
         CommunityServersRig.load([{ id: 9, name: "<i>Echo</i> & Sons", createdAt: 1, gameName: "Game <b>Two</b> & Co",
                                     genres: ["FPS"], status: 1, appId: 101 }])

@@ -605,19 +605,110 @@ HarnessTestCase {
         const card = part(page, "internetCard")
         const server = DiagnosticsController.server(internetHost)
         verify(part(card, "serverCardContainer").visible, "at once, without a signal")
-        server.setFigures({ avgPing: 42, minPing: 30, maxPing: 61, lostPackets: 1, minJitter: 2, avgJitter: 4,
-                            maxJitter: 9, spikes: 3 })
+        server.setFigures({ replies: 7, avgPing: 42, minPing: 30, maxPing: 61, lostPackets: 1, minJitter: 2,
+                            avgJitter: 4, maxJitter: 9, spikes: 3 })
         server.setFigures({ packetLossPerc: 12.5 })
         compare(figures(card), ["42 ms", "30 ms", "61 ms", "12.50 %", "4 ms", "2 ms", "9 ms", "3"])
         server.setFigures({ spikes: -1 })
         server.setFigures({ packetLossPerc: 100 })
         compare(figures(card), ["42 ms", "30 ms", "61 ms", "100.00 %", "4 ms", "2 ms", "9 ms", "0"])
-        // Hidden and shown again: every figure at 0 until the next update.
+        // Hidden and shown again: the server's figures at once, not zeros.
         main.currentTabIndexDiagnosticsPage = 2
         main.currentTabIndexDiagnosticsPage = 1
-        compare(figures(card), ["0 ms", "0 ms", "0 ms", "0.00 %", "0 ms", "0 ms", "0 ms", "0"])
+        compare(figures(card), ["42 ms", "30 ms", "61 ms", "100.00 %", "4 ms", "2 ms", "9 ms", "0"])
         server.answer(50)
         compare(figures(card)[0], server.avgPing + " ms")
+    }
+
+    // No answer is not 0 ms, and a loss rate needs probes: a gateway that
+    // is never found, a host that never answers (on every showing of the
+    // card, as its chart marks every loss), hosts on the local network.
+    function test_cardWithoutAnswers_data() {
+        return [
+            { tag: "gateway never found", card: "gatewayCard", host: "gateway", answers: [],
+              shown: ["-", "-", "-", "No answer", "-", "-", "-", "0"] },
+            { tag: "never answers", card: "internetCard", host: internetHost, answers: [-1, -1, -1, -1],
+              shown: ["-", "-", "-", "100.00 %", "-", "-", "-", "0"] },
+            { tag: "one answer, lost after", card: "gatewayCard", host: "gateway", answers: [3, -1, -1, -1],
+              shown: ["3 ms", "3 ms", "3 ms", "75.00 %", "-", "-", "-", "0"] },
+            { tag: "answers of 0 ms", card: "gatewayCard", host: "gateway", answers: [0, 0],
+              shown: ["0 ms", "0 ms", "0 ms", "0.00 %", "0 ms", "0 ms", "0 ms", "0"] }
+        ]
+    }
+
+    function test_cardWithoutAnswers(row) {
+        const page = openPage(true)
+        const card = part(page, row.card)
+        const server = DiagnosticsController.server(row.host)
+        for (const rtt of row.answers) {
+            if (rtt < 0)
+                server.lose()
+            else
+                server.answer(rtt)
+        }
+        compare(figures(card), row.shown)
+        // Another tab and back, another page and back, the switch off and
+        // on (a new run: nothing has come back yet).
+        main.currentTabIndexDiagnosticsPage = 2
+        main.currentTabIndexDiagnosticsPage = 1
+        compare(figures(card), row.shown, "the tab shown again")
+        const again = openPage(true)
+        const cardAgain = part(again, row.card)
+        compare(figures(cardAgain), row.shown, "a page made anew")
+        if (row.answers.indexOf(-1) >= 0) {
+            server.lose()
+            verify(figures(cardAgain)[3] !== "0.00 %", "each loss")
+        }
+        again.destroy()
+        settle(page)
+        toggleMonitoring(page)
+        settle(page)
+        toggleMonitoring(page)
+        verify(server.started)
+        compare(figures(card), ["-", "-", "-", "No answer", "-", "-", "-", "0"], "a new run")
+        server.lose()
+        compare(figures(card), ["-", "-", "-", "100.00 %", "-", "-", "-", "0"], "a new run's first loss")
+    }
+
+    // Four cards in the page area beside the open sidebar: every card's
+    // header and figures stay inside its margins, the right column too.
+    function test_cardsFitBesideTheSidebar_data() {
+        return [
+            { tag: "1440 wide", factor: 1, language: "en_US" },
+            { tag: "1080 wide", factor: 0.75, language: "en_US" },
+            { tag: "1440 wide, longer texts", factor: 1, language: "pseudo" },
+            { tag: "1080 wide, longer texts", factor: 0.75, language: "pseudo" }
+        ]
+    }
+
+    function test_cardsFitBesideTheSidebar(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        DiagnosticsController.restoreCustomServer("198.51.100.7", "TCP")
+        DiagnosticsController.enabled = true
+        const page = createTemporaryObject(pageComponent, main.pagesLoader)
+        verify(page)
+        compare(main.sidebar.state, "open")
+        const custom = DiagnosticsController.server("198.51.100.7")
+        custom.answer(112)
+        custom.answer(140)
+        DiagnosticsController.server(internetHost).answer(27)
+        settle(page)
+        for (const name of ["internetCard", "gatewayCard", "cloudCard", "userCard"]) {
+            const card = part(page, name)
+            const container = part(card, "serverCardContainer")
+            waitForItemPolished(container)
+            const right = part(card, "rightFigures")
+            waitForItemPolished(right.parent)
+            for (let i = 0; i < container.children.length; ++i)
+                verify(container.children[i].width <= container.width + 0.5, name + ": row " + i + " inside the card")
+            verify(right.x + right.width <= container.width + 0.5, name + ": the right column inside the card")
+            for (const side of ["leftFigures", "rightFigures"]) {
+                const column = part(card, side)
+                for (let i = 0; i < column.children.length; ++i)
+                    verify(column.children[i].width <= column.width + 0.5, name + ": " + side + " row " + i)
+            }
+        }
     }
 
     function test_longServerNameTooltip() {
@@ -639,8 +730,8 @@ HarnessTestCase {
         let page = openPage(true)
         const internet = DiagnosticsController.server(internetHost)
         const custom = DiagnosticsController.server("198.51.100.7")
-        compare(internet.connectionCount(), 2)
-        compare(custom.connectionCount(), 3)
+        compare(internet.connectionCount(), 4)
+        compare(custom.connectionCount(), 5)
         page.destroy()
         tryVerify(() => internet.connectionCount() === 0)
         compare(custom.connectionCount(), 0)
@@ -651,7 +742,7 @@ HarnessTestCase {
         compare(main.toastCalls.length, 0)
         // A new page gets the same objects back and follows them again.
         page = openPage(true)
-        compare(internet.connectionCount(), 2)
+        compare(internet.connectionCount(), 4)
         compare(part(page, "userCard").diagnosticServer, custom)
     }
 

@@ -502,6 +502,54 @@ HarnessTestCase {
             compare(cell.color, Qt.color(cell.text === "\uf00c" ? "#22EBA3" : "#EB8322"))
     }
 
+    // The three columns keep apart, their headings and the activity names
+    // inside them, on a narrow window, in longer languages and in the
+    // exported picture; a wide card keeps its shares.
+    function test_activityColumnsKeepApart_data() {
+        return [
+            { tag: "wide", width: 1300, factor: 1, language: "en_US", shares: [0.36, 0.32, 0.32] },
+            { tag: "window of 1080, large factor", width: 788, factor: 1, language: "en_US" },
+            { tag: "window of 900", width: 608, factor: 1, language: "en_US" },
+            { tag: "window of 1080, small factor", width: 843, factor: 0.75, language: "en_US" },
+            { tag: "longer texts", width: 788, factor: 1, language: "pseudo" },
+            { tag: "Russian", width: 788, factor: 1, language: "ru_RU" },
+            { tag: "exported", width: 788, factor: 1, language: "pseudo", saving: true }
+        ]
+    }
+
+    function test_activityColumnsKeepApart(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        const host = makeHost({ width: row.width, isSaving: !!row.saving })
+        load(host.page, { speedtest: Records.speed() })
+        const item = part(host.page, "activityPerformanceItem")
+        waitForItemPolished(item)
+        const columns = ["names", "ideal", "load"].map(name => part(host.page, "activityColumn_" + name))
+        const rowWidth = columns[0].parent.width
+        tryVerify(() => columns[2].x > columns[1].x && columns[1].x > 0, 1000, "placed")
+        for (const column of columns)
+            waitForItemPolished(column)
+        let x = 0
+        for (const column of columns) {
+            verify(column.x >= x - 0.5, column.objectName + " after the one before")
+            x = column.x + column.width
+            for (let i = 0; i < column.children.length; ++i) {
+                const text = column.children[i]
+                if (text.objectName !== "activityHeading" && text.objectName !== "activityCell")
+                    continue
+                verify(text.x + text.leftPadding + text.contentWidth <= column.width - text.rightPadding + 0.5,
+                       column.objectName + ": '" + text.text + "' inside its column")
+                if (text.objectName === "activityHeading")
+                    verify(text.lineCount <= 2)
+            }
+        }
+        verify(x <= rowWidth + 0.5, "inside the card")
+        if (row.shares) {
+            for (let i = 0; i < 3; ++i)
+                fuzzyCompare(columns[i].width, rowWidth * row.shares[i], 0.5)
+        }
+    }
+
     function test_activityWithoutBufferbloat() {
         const record = Records.speed()
         delete record.bufferbloat

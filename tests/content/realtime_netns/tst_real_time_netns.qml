@@ -130,7 +130,8 @@ HarnessTestCase {
         compare(cloud.host, "3.120.0.10")
         compare(cloud.lostPackets, 0)
         compare(cloud.packetLossPerc, 0)
-        compare(lossRate(part(page, "cloudCard")), "0.00 %")
+        // Nothing has come back from the new region yet.
+        compare(lossRate(part(page, "cloudCard")), "No answer")
         verify(Rig.silence("13.52.0.10", false))
     }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The stand-in program answers the paths given as content=<path>,<file> with
-# the file's bytes, whatever the query; other paths stay unknown; a file it
-# cannot read is refused at start. Needs SERVER (the program).
+# the file's bytes, whatever the query, its own address in place of
+# "{standin}", and every file of pictures=<folder> under /pictures/; other
+# paths stay unknown; a file or folder it cannot read is refused at start. Needs SERVER (the program).
 set -euo pipefail
 work=$(mktemp -d)
 server_pid=
@@ -14,10 +15,13 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; cat "$work/out" "$work/err" >&2 2>/dev/null || true; exit 1; }
 
 printf '{"data":[]}' >"$work/config.json"
-printf '{}' >"$work/stats.json"
+printf '{"picture": "{standin}/pictures/news/a.png", "again": "{standin}"}' >"$work/stats.json"
+mkdir -p "$work/pictures/news"
+printf 'PNG-A' >"$work/pictures/news/a.png"
+printf 'PNG-B' >"$work/pictures/b.png"
 mkfifo "$work/in"
 "$SERVER" token demo@corvane.test corvane-demo "content=/v1/client/remote-config?platform=desktop,$work/config.json" \
-  "content=/v1/stats,$work/stats.json" <"$work/in" >"$work/out" 2>"$work/err" &
+  "content=/v1/stats,$work/stats.json" "pictures=$work/pictures" <"$work/in" >"$work/out" 2>"$work/err" &
 server_pid=$!
 exec {input}>"$work/in"
 for _ in $(seq 100); do grep -q '^ca ' "$work/out" && break; sleep 0.05; done
@@ -29,11 +33,21 @@ get() { curl -sS --cacert "$ca" -o "$work/body" -w '%{http_code}' "https://local
 [[ $(get '/v1/client/remote-config?platform=desktop') == 200 ]] || fail "remote configuration not served"
 [[ $(cat "$work/body") == '{"data":[]}' ]] || fail "remote configuration body: $(cat "$work/body")"
 [[ $(get '/v1/client/remote-config?platform=other&x=1') == 200 ]] || fail "another query not served"
-[[ $(get '/v1/stats') == 200 && $(cat "$work/body") == '{}' ]] || fail "statistics not served"
+self="https://localhost:$port"
+[[ $(get '/v1/stats') == 200 ]] || fail "statistics not served"
+[[ $(cat "$work/body") == "{\"picture\": \"$self/pictures/news/a.png\", \"again\": \"$self\"}" ]] ||
+  fail "the stand-in's own address not filled in: $(cat "$work/body")"
+[[ $(get '/pictures/news/a.png') == 200 && $(cat "$work/body") == PNG-A ]] || fail "a picture in a subfolder not served"
+[[ $(get '/pictures/b.png') == 200 && $(cat "$work/body") == PNG-B ]] || fail "a picture not served"
+[[ $(get '/pictures/c.png') == 404 ]] || fail "a picture that is not there was answered"
 [[ $(get '/v1/client/messages') == 404 ]] || fail "an unknown path was answered"
 
 rc=0
 "$SERVER" token demo@corvane.test corvane-demo "content=/v1/stats,$work/missing.json" </dev/null >/dev/null 2>"$work/err2" || rc=$?
 [[ $rc == 2 ]] || fail "an unreadable file gave exit code $rc"
 grep -q "cannot read $work/missing.json" "$work/err2" || fail "no message for the unreadable file: $(cat "$work/err2")"
+rc=0
+"$SERVER" token demo@corvane.test corvane-demo "pictures=$work/none" </dev/null >/dev/null 2>"$work/err3" || rc=$?
+[[ $rc == 2 ]] || fail "a missing picture folder gave exit code $rc"
+grep -q "not a folder: $work/none" "$work/err3" || fail "no message for the missing folder: $(cat "$work/err3")"
 echo "ok"

@@ -11,7 +11,7 @@
 //                             [accounts=<file>] [sessions=<file>] [key=<file>]
 //                             [datacenter=<id>,<ipv4 network>/<prefix> ...]
 //                             [content=<path>,<file> ...] [events=<path prefix>] [catalogue=full]
-//                             [community=<ipv4>]
+//                             [community=<ipv4>] [pictures=<folder>]
 //
 // A password given here is visible to every user of the machine (in the
 // process list): the demo keeps its passwords in an accounts file instead.
@@ -57,7 +57,15 @@
 //
 // "content=" answers GET <path> (any query) with 200 and the file's bytes,
 // for the plain JSON requests the client makes of the service (its remote
-// configuration, its statistics).
+// configuration, its statistics). Every "{standin}" in such a file is
+// served as this stand-in's own address ("https://localhost:<port>"), so
+// that a file can point at the pictures below.
+//
+// "pictures=<folder>" serves every file below the folder at
+// "/pictures/<path in the folder>" (the demo's news covers and provider
+// logos), and the full catalogue's community servers then name their
+// provider's logo there: "providers/standin-hosting.png" and
+// "providers/weekend-league.png".
 //
 // An accounts file adds demo accounts, one a line ("#" starts a comment):
 //
@@ -77,6 +85,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <cstdlib>
@@ -194,9 +203,11 @@ void add_game_server(proto::InitialData2& data, std::int32_t id, std::int32_t ci
 
 // `tcp_port` is a port on 127.0.0.1 that accepts connections (the full
 // catalogue's TCP game server).
+// `pictures` is the address the served pictures start with, empty when
+// none are served.
 proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
                               const std::vector<DatacenterArgument>& datacenters, bool full, std::uint16_t tcp_port,
-                              std::uint32_t community_ipv4) {
+                              std::uint32_t community_ipv4, const std::string& pictures) {
     proto::InitialData2 data;
     auto* city = data.add_sorted_cities();
     city->set_id(1);
@@ -264,22 +275,24 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
     if (full) {
         // Community servers of the third game (address in network order),
         // with what their cards show: a host, a description, genres and an
-        // age for the sorts (pictures are the client's default).
+        // age for the sorts, and their provider's logo where pictures are
+        // served (their own pictures are the client's default).
         struct Community {
             int id;
             const char* name;
             const char* description;
             std::vector<const char*> genres;
             const char* partner;
+            const char* logo;
             std::int64_t created_at;
         };
         const Community communities[] = {
             {301, "Arena Classic", "The original rules, round after round, on the classic maps.",
-             {"FPS", "Shooter"}, "Stand-in Hosting", 1700000000},
+             {"FPS", "Shooter"}, "Stand-in Hosting", "standin-hosting.png", 1700000000},
             {302, "Arena Hardcore", "One life a round, no radar, friendly fire on.", {"FPS", "Survivor"},
-             "Stand-in Hosting", 1710000000},
+             "Stand-in Hosting", "standin-hosting.png", 1710000000},
             {303, "Arena Weekend", "Open from Friday to Sunday: team play with the community.", {"CoOp", "TPS"},
-             "Weekend League", 1720000000},
+             "Weekend League", "weekend-league.png", 1720000000},
         };
         for (const Community& c : communities) {
             auto* server = data.add_sorted_community_servers();
@@ -291,6 +304,7 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
             server->set_category("Game");
             for (const char* genre : c.genres) server->add_genre_names(genre);
             server->set_partner_name(c.partner);
+            if (!pictures.empty()) server->mutable_partner_logo()->set_url(pictures + "/providers/" + c.logo);
             server->set_created_at_timestamp(c.created_at);
             server->add_allowed_fs_ids(10);
             server->set_ipv4(htonl(community_ipv4));
@@ -483,6 +497,42 @@ std::optional<std::pair<std::string, std::string>> parse_content(const std::stri
     return std::make_pair(path.substr(0, path.find('?')), body.str());
 }
 
+// Every file below `folder`, as the path it is served at and its bytes.
+std::optional<std::vector<std::pair<std::string, std::string>>> read_pictures(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        std::fprintf(stderr, "not a folder: %s\n", folder.c_str());
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        std::ifstream file(it->path(), std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "cannot read %s\n", it->path().c_str());
+            return std::nullopt;
+        }
+        std::stringstream body;
+        body << file.rdbuf();
+        pictures.emplace_back("/pictures/" + fs::relative(it->path(), folder).generic_string(), body.str());
+    }
+    if (ec) {
+        std::fprintf(stderr, "cannot read %s: %s\n", folder.c_str(), ec.message().c_str());
+        return std::nullopt;
+    }
+    return pictures;
+}
+
+// `body` with every "{standin}" replaced by `self`.
+std::string with_own_address(std::string body, const std::string& self) {
+    const std::string mark = "{standin}";
+    for (std::size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + self.size())) {
+        body.replace(at, mark.size(), self);
+    }
+    return body;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
@@ -508,6 +558,7 @@ int main(int argc, char** argv) {
     std::map<std::string, DemoAccount> accounts;
     std::vector<DatacenterArgument> datacenters;
     std::vector<std::pair<std::string, std::string>> contents;
+    std::vector<std::pair<std::string, std::string>> pictures;
     bool full_catalogue = false;
     std::uint32_t community_ipv4 = 0x7f000001;
     for (int i = first_option; i < argc; ++i) {
@@ -524,6 +575,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             community_ipv4 = address.to_uint();
+            continue;
+        }
+        if (argument.rfind("pictures=", 0) == 0) {
+            const auto read = read_pictures(argument.substr(9));
+            if (!read) return 2;
+            pictures.insert(pictures.end(), read->begin(), read->end());
             continue;
         }
         if (argument.rfind("sessions=", 0) == 0) {
@@ -593,16 +650,23 @@ int main(int argc, char** argv) {
     StandinReply acknowledged;
     acknowledged.body = "{}";
     for (const auto& prefix : event_prefixes) service->set_prefix_content(prefix, acknowledged);
+    // The catalogue and the contents name the endpoint's port (a TCP game
+    // server, the pictures), and are in place before the port is announced.
+    TestCa ca;
+    WebServiceStandin endpoint(service, ca);
+    const std::string self = "https://localhost:" + std::to_string(endpoint.port());
     for (const auto& [path, body] : contents) {
+        StandinReply reply;
+        reply.body = with_own_address(body, self);
+        service->set_content(path, reply);
+    }
+    for (const auto& [path, body] : pictures) {
         StandinReply reply;
         reply.body = body;
         service->set_content(path, reply);
     }
-    // The catalogue names the endpoint's port (a TCP game server), and is in
-    // place before the port is announced.
-    TestCa ca;
-    WebServiceStandin endpoint(service, ca);
-    const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue, endpoint.port(), community_ipv4);
+    const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue, endpoint.port(), community_ipv4,
+                                               pictures.empty() ? std::string() : self + "/pictures");
     service->set_initial_data(data);
     // The library asks for the remote pings again later: the same table.
     service->set_remote_pings(data.remote_pings3());
@@ -639,7 +703,7 @@ int main(int argc, char** argv) {
             fields >> path >> file;
             if (const auto content = parse_content("content=" + path + "," + file)) {
                 StandinReply reply;
-                reply.body = content->second;
+                reply.body = with_own_address(content->second, self);
                 service->set_content(content->first, reply);
                 std::cout << "ok" << std::endl;
             } else {

@@ -33,10 +33,27 @@ Rectangle {
     property bool alive: true
     readonly property bool isUserCard: itemIndex === customServerIndex
 
-    // Every figure at 0, as shown until the next update.
+    // Every figure at 0, kept while the card is hidden.
     function zeroData() {
         return { avgPing: 0, lowestPing: 0, highestPing: 0, avgPacketLoss: 0, packetLossPerc: 0, minJitter: 0,
-                 avgJitter: 0, maxJitter: 0, spikes: 0 }
+                 avgJitter: 0, maxJitter: 0, spikes: 0, replies: 0 }
+    }
+
+    // A figure in ms needs answers behind it (jitter two): 0 ms is an
+    // answer from close by, no answer is "-".
+    function msFigure(data, field) {
+        const needed = field.indexOf("Jitter") >= 0 ? 2 : 1
+        if (!(data.replies >= needed))
+            return "-"
+        return qsTr("%1 ms").arg(data[field] === undefined ? 0 : data[field])
+    }
+
+    // The loss rate of the probes sent; before any probe came back or was
+    // lost (no gateway found, say) there is no rate to show.
+    function lossFigure(data) {
+        if (!(data.replies > 0) && !(data.avgPacketLoss > 0))
+            return qsTr("No answer")
+        return qsTr("%1 %").arg(Number(data.packetLossPerc || 0).toFixed(2))
     }
 
     function showSeries(currentIndex) {
@@ -92,8 +109,12 @@ Rectangle {
             if (serverData !== undefined && serverData !== null)
                 root.updateServerCardStats(server)
         }
+        // Each lost probe too: a server that never answers keeps its rate
+        // at 100 %, and a new run zeroes the count of replies.
         server.rttMeasured.connect(root.statisticsCallback)
         server.packetLossPercChanged.connect(root.statisticsCallback)
+        server.lostPacketsChanged.connect(root.statisticsCallback)
+        server.repliesChanged.connect(root.statisticsCallback)
         if (root.isUserCard) {
             root.unreachableCallback = () => {
                 if (root.alive)
@@ -114,7 +135,8 @@ Rectangle {
             minJitter: server.minJitter,
             avgJitter: server.avgJitter,
             maxJitter: server.maxJitter,
-            spikes: server.spikes > 0 ? server.spikes : 0
+            spikes: server.spikes > 0 ? server.spikes : 0,
+            replies: server.replies
         }
         if (!root.isUserCard) {
             serverCardContainer.visible = true
@@ -160,6 +182,8 @@ Rectangle {
             if (root.statisticsCallback) {
                 server.rttMeasured.disconnect(root.statisticsCallback)
                 server.packetLossPercChanged.disconnect(root.statisticsCallback)
+                server.lostPacketsChanged.disconnect(root.statisticsCallback)
+                server.repliesChanged.disconnect(root.statisticsCallback)
             }
             if (root.unreachableCallback)
                 server.unreacheable.disconnect(root.unreachableCallback)
@@ -169,7 +193,14 @@ Rectangle {
         root.series = []
     }
 
-    onVisibleChanged: root.measuredData = root.zeroData()
+    // Shown again, the card reads its server at once: a server that never
+    // answers sends no signal that would bring its figures back.
+    onVisibleChanged: {
+        if (visible && root.statisticsCallback)
+            root.statisticsCallback()
+        else
+            root.measuredData = root.zeroData()
+    }
 
     Column {
         id: loadingLogoContainer
@@ -232,7 +263,10 @@ Rectangle {
                 font.weight: 600
                 font.bold: true
                 elide: Text.ElideRight
-                Layout.maximumWidth: 304.5 * resizeAspectRatio / 2
+                // Shrinks (elided) where the card is narrow; never wider
+                // than its text, so that the dot follows it.
+                Layout.fillWidth: true
+                Layout.maximumWidth: Math.min(Math.ceil(implicitWidth), 304.5 * resizeAspectRatio / 2)
 
                 HoverHandler {
                     id: serverNameHoverHandler
@@ -279,7 +313,9 @@ Rectangle {
                 objectName: "regionPickerLoader"
                 active: root.itemIndex === awsServerIndex
                 visible: active
+                Layout.fillWidth: true
                 Layout.minimumWidth: 80 * resizeAspectRatio
+                Layout.maximumWidth: Math.max(Math.ceil(implicitWidth), Layout.minimumWidth)
 
                 sourceComponent: ComboBoxAmazonServer {
                     id: amazonServersCombobox
@@ -343,11 +379,14 @@ Rectangle {
                        { display: qsTr("Highest"), dataLabel: "highestPing" }]
                 secondTitle: qsTr("Packet Loss")
                 secondLabel: qsTr("Rate")
-                secondValue: qsTr("%1 %").arg(Number(root.measuredData.packetLossPerc || 0).toFixed(2))
+                secondValue: root.lossFigure(root.measuredData)
             }
 
+            // Narrows before the columns do: four cards beside an open
+            // sidebar leave less than the full gap.
             Item {
-                Layout.minimumWidth: 40 * resizeAspectRatio
+                Layout.preferredWidth: 40 * resizeAspectRatio
+                Layout.minimumWidth: 12 * resizeAspectRatio
                 Layout.fillWidth: true
             }
 
@@ -380,7 +419,10 @@ Rectangle {
         spacing: 6 * resizeAspectRatio
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumWidth: 104.25 * resizeAspectRatio
+        // The full width where the card has room; on a narrow card no less
+        // than the figures need, so that they stay inside the card.
+        Layout.preferredWidth: 104.25 * resizeAspectRatio
+        Layout.minimumWidth: Math.min(104.25 * resizeAspectRatio, implicitWidth)
         Layout.alignment: Qt.AlignTop
 
         Text {
@@ -391,6 +433,8 @@ Rectangle {
             font.weight: 600
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
             horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            Layout.fillWidth: true
         }
 
         Item {
@@ -403,8 +447,7 @@ Rectangle {
             FigureRow {
                 required property var modelData
                 label: modelData.display
-                value: qsTr("%1 ms").arg(column.figures[modelData.dataLabel] === undefined
-                                         ? 0 : column.figures[modelData.dataLabel])
+                value: root.msFigure(column.figures, modelData.dataLabel)
             }
         }
 
@@ -420,6 +463,8 @@ Rectangle {
             font.weight: 600
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
             horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            Layout.fillWidth: true
         }
 
         Item {
@@ -446,6 +491,7 @@ Rectangle {
             font.family: "Ubuntu"
             font.weight: 400
             font.pixelSize: 12 * resizeAspectRatio
+            elide: Text.ElideRight
             Layout.fillWidth: true
         }
 

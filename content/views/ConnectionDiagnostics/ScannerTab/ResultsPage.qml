@@ -478,19 +478,42 @@ Flow {
                         ].map(line => "<span style='font-weight: 700;'>" + line[0] + "</span>: " + line[1]).join("<br><br>")
                     }
 
-                    RowLayout {
+                    Row {
                         id: activityRow
+
+                        readonly property var names: [qsTr("Web browsing"), qsTr("Audio calls"),
+                            qsTr("4k video streaming"), qsTr("Video conferencing"), qsTr("Low latency gaming")]
+                        // On a narrow card the names take the width they need,
+                        // up to half the row, and the marks share the rest: a
+                        // name never runs under a mark.
+                        readonly property real namesWidth: {
+                            let widest = 0
+                            for (const name of names)
+                                widest = Math.max(widest, nameMetrics.advanceWidth(name))
+                            return Math.min(Math.max(rowWidth * 0.36, widest + cellGap), rowWidth * 0.5)
+                        }
+                        // The card's width, which the anchors set.
+                        readonly property real rowWidth: parent.width
+                        // Between a text and the next column.
+                        readonly property real cellGap: 8
+
                         spacing: 0
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.topMargin: 16
                         Layout.bottomMargin: 8
 
+                        FontMetrics {
+                            id: nameMetrics
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                        }
+
                         Repeater {
                             model: [
-                                { share: 0.36, heading: qsTr("Activity"), column: "names" },
-                                { share: 0.32, heading: qsTr("Under ideal conditions"), column: "ideal" },
-                                { share: 0.32, heading: qsTr("Under load conditions"), column: "load" }
+                                { heading: qsTr("Activity"), column: "names" },
+                                { heading: qsTr("Under ideal conditions"), column: "ideal" },
+                                { heading: qsTr("Under load conditions"), column: "load" }
                             ]
 
                             ColumnLayout {
@@ -498,22 +521,26 @@ Flow {
                                 objectName: "activityColumn_" + modelData.column
 
                                 required property var modelData
+                                readonly property real columnWidth: modelData.column === "names"
+                                    ? activityRow.namesWidth : (activityRow.rowWidth - activityRow.namesWidth) / 2
 
                                 spacing: 0
-                                Layout.preferredWidth: activityRow.width * modelData.share
-                                Layout.alignment: Qt.AlignTop
+                                width: columnWidth
 
                                 Text {
+                                    objectName: "activityHeading"
                                     text: activityColumn.modelData.heading
                                     color: "#878D97"
                                     font.family: "Ubuntu"
                                     font.pixelSize: 14
                                     verticalAlignment: Text.AlignVCenter
                                     horizontalAlignment: Text.AlignLeft
-                                    // Longer translations take a second line.
-                                    wrapMode: Text.WordWrap
+                                    // Longer translations take a second line; a
+                                    // word longer than the column breaks.
+                                    wrapMode: Text.Wrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
+                                    rightPadding: activityRow.cellGap
                                     Layout.fillWidth: true
                                     Layout.preferredHeight: 48
                                 }
@@ -526,8 +553,7 @@ Flow {
 
                                 Repeater {
                                     model: activityColumn.modelData.column === "names"
-                                           ? [qsTr("Web browsing"), qsTr("Audio calls"), qsTr("4k video streaming"),
-                                              qsTr("Video conferencing"), qsTr("Low latency gaming")]
+                                           ? activityRow.names
                                            : activityPerformanceItem.hasBufferbloat
                                              ? activityPerformanceItem.activityKeys : []
 
@@ -544,6 +570,8 @@ Flow {
                                         font.family: isName ? "Ubuntu" : main.fontAwesome
                                         font.pixelSize: isName ? 14 : 16
                                         opacity: isName ? 1 : 0.9
+                                        elide: Text.ElideRight
+                                        rightPadding: isName ? activityRow.cellGap : 0
                                         verticalAlignment: Text.AlignVCenter
                                         Layout.fillWidth: true
                                         Layout.preferredHeight: 40

@@ -93,7 +93,7 @@ HarnessTestCase {
     function news(count) {
         const items = []
         for (let i = 0; i < count; ++i)
-            items.push({ "imageUrl": "https://cdn.example.test/n" + i + ".png", "title": "Post " + i,
+            items.push({ "imageUrl": Harness.pictures.baseUrl + "/landscape.png", "title": "Post " + i,
                          "excerpt": i === 1 ? "" : "Excerpt " + i, "linkTo": "/blog/post-" + i })
         return JSON.stringify(items)
     }
@@ -565,7 +565,36 @@ HarnessTestCase {
         compare(child(first, "newsItemTitle").textFormat, Text.PlainText)
         compare(child(first, "newsItemExcerpt").textFormat, Text.PlainText)
         compare(child(section.carousel.itemAtIndex(1), "newsItemExcerpt").text, "Check it out!")
-        compare(child(first, "newsImage").source, "", "no picture without an https address")
+    }
+
+    readonly property string newsDefault: "qrc:/qt/qml/corvane/content/assets/images/home/news-default.png"
+
+    // A post without a usable picture, or whose picture fails, shows the
+    // module's news picture rather than an empty frame; a good one its own.
+    function test_newsPictureFallback_data() {
+        return [
+            { tag: "no address", item: { "title": "t" }, shown: newsDefault },
+            { tag: "an empty address", item: { "imageUrl": "", "title": "t" }, shown: newsDefault },
+            { tag: "not a text", item: { "imageUrl": 7, "title": "t" }, shown: newsDefault },
+            { tag: "plain http", item: { "imageUrl": "http://127.0.0.1:9/a.png", "title": "t" }, shown: newsDefault },
+            { tag: "an address that fails", path: "/missing.png", shown: newsDefault },
+            { tag: "an address that loads", path: "/landscape.png", shown: "/landscape.png" }
+        ]
+    }
+
+    function test_newsPictureFallback(row) {
+        const item = row.path ? { "imageUrl": Harness.pictures.baseUrl + row.path, "title": "t" } : row.item
+        if (row.path === "/missing.png")
+            ignoreWarning(new RegExp("missing\\.png.*Not Found"))
+        AppController.homepageNewsblogJson = JSON.stringify([item])
+        const section = make(newsComponent)
+        section.readyToLoadImages = true
+        const image = child(section.carousel.itemAtIndex(0), "newsImage")
+        tryCompare(image, "status", Image.Ready, 10000)
+        const shown = row.shown.startsWith("/") ? Harness.pictures.baseUrl + row.shown : row.shown
+        compare(String(image.source), shown)
+        verify(image.implicitWidth > 0 && image.implicitHeight > 0, "a picture is drawn")
+        screenshot(section, "news-picture-" + row.tag.replace(/ /g, "-"))
     }
 
     function test_newsPicturesWaitForThePage() {
@@ -574,7 +603,8 @@ HarnessTestCase {
         section.readyToLoadImages = false
         compare(String(child(section.carousel.itemAtIndex(0), "newsImage").source), "")
         section.readyToLoadImages = true
-        compare(String(child(section.carousel.itemAtIndex(0), "newsImage").source), "https://cdn.example.test/n0.png")
+        compare(String(child(section.carousel.itemAtIndex(0), "newsImage").source),
+                Harness.pictures.baseUrl + "/landscape.png")
         section.readyToLoadImages = false
     }
 
