@@ -7,8 +7,11 @@
 // queue. Tokens may go into debt by one packet, so a packet larger than the
 // burst still passes and the long-run rate stays exact. While packets wait,
 // the credit follows the time elapsed, so a late release still lets out
-// what the rate allowed (at most what waits); the burst caps only credit
-// gathered with nothing waiting. Rate 0: no limit.
+// what the rate allowed, and what is left of it goes to the packets that
+// come right after (a sender whose own queue is small waits for ours); no
+// more than the backlog's worth is ever owed, and owed credit lapses as
+// time passes with nothing waiting. Credit gathered with nothing waiting is
+// capped at the burst. Rate 0: no limit.
 //
 // Threads: none of its own; the pacer calls it under its lock. Time is
 // passed in, so tests drive it with a made-up clock.
