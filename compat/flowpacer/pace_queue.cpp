@@ -25,10 +25,10 @@ std::uint64_t PaceQueue::backlog_bytes() const {
     return std::max(bytes, kMinBacklog);
 }
 
-void PaceQueue::refill(Clock::time_point now) {
+void PaceQueue::refill(Clock::time_point now, bool waited) {
     if (last_ && now > *last_ && rate_ != 0) {
         const double earned = static_cast<double>(rate_) * std::chrono::duration<double>(now - *last_).count();
-        if (!held_.empty()) {
+        if (waited || !held_.empty()) {
             // Packets waited all this time: the flow is owed the credit of
             // all of it, so a release that comes late (its thread starved of
             // CPU) lets out what the rate allowed meanwhile. What it cannot
@@ -48,6 +48,12 @@ void PaceQueue::refill(Clock::time_point now) {
     }
     if (!last_ || now > *last_) {
         last_ = now;
+    }
+}
+
+void PaceQueue::waited(Clock::time_point now) {
+    if (rate_ != 0) {
+        refill(now, true);
     }
 }
 

@@ -45,6 +45,12 @@ public:
     // appended to `released`.
     void set_rate(std::uint64_t bytes_per_second, Clock::time_point now, std::vector<std::uint32_t>& released);
 
+    // Packets of this queue waited in the kernel's queue since the queue was
+    // last called, while the caller was busy rather than asleep (its thread
+    // preempted, say): that time is credited as if they had been held. Call
+    // it before the other calls at `now`.
+    void waited(Clock::time_point now);
+
     Admit admit(std::uint32_t packet_id, std::uint32_t length, Clock::time_point now);
 
     // Appends the ids of the waiting packets whose turn has come to
@@ -64,7 +70,7 @@ private:
         std::uint32_t length;
     };
 
-    void refill(Clock::time_point now);
+    void refill(Clock::time_point now, bool waited = false);
     double depth() const;
     std::uint64_t backlog_bytes() const;
     void pass(std::uint32_t length);

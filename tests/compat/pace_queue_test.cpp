@@ -226,6 +226,28 @@ TEST(PaceQueueTest, OwedCreditLapsesWhenNothingWaits) {
     EXPECT_EQ(passed, 2000u + 500u);
 }
 
+// Packets that sat in the kernel's queue while the pacer's thread had no CPU
+// are owed that wait, as held ones are; without word of it the same wake is
+// taken for idle time and gets the burst.
+TEST(PaceQueueTest, PacketsThatWaitedInTheKernelAreOwedTheirWait) {
+    for (const bool waited : {true, false}) {
+        SCOPED_TRACE(waited);
+        PaceQueue q(20ms, 100ms);
+        std::vector<std::uint32_t> released;
+        Clock::time_point now{};
+        q.set_rate(100000, now, released);
+        EXPECT_EQ(q.admit(1, 2000, now), PaceQueue::Admit::pass);  // nothing left
+        now += 60ms;
+        if (waited) {
+            q.waited(now);
+        }
+        q.release(now, released);
+        std::uint64_t passed = 0;
+        for (std::uint32_t id = 10; q.admit(++id, 500, now) == PaceQueue::Admit::pass;) passed += 500;
+        EXPECT_EQ(passed, (waited ? 6000u : 2000u) + 500u);
+    }
+}
+
 // Credit gathered with nothing waiting stays capped at the burst.
 TEST(PaceQueueTest, IdleCreditIsCappedAtTheBurst) {
     PaceQueue q(20ms, 100ms);
