@@ -179,7 +179,8 @@ TEST(PaceQueueTest, ALateWakeReleasesWhatTheRateAllowedToASenderThatWaitedForIt)
         {16 << 20, 50ms, 100ms, 1.0},  // stalls longer than the burst
         {4 << 20, 30ms, 100ms, 1.0},
         {1 << 20, 15ms, 50ms, 1.0},  // within the burst: nothing to owe
-        // Longer than the backlog: owed up to the backlog, 120 of every 300 ms.
+        // Longer than the backlog: owed the burst and the backlog (120 ms)
+        // of the 200, so 220 of every 300 ms pass.
         {4 << 20, 200ms, 300ms, (100.0 + 120.0) / 300.0},
     };
     for (const Case& c : cases) {
