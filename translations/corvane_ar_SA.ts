@@ -4120,6 +4120,26 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Fastest</source>
         <translation>الأسرع</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>فشل اختبار تحليل DNS</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>فشل اختبار زمن استجابة البروتوكولات</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>فشل اختبار أداء الاتصال</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>فشل اختبار توجيه البيانات</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>قد تكون النتائج جزئية</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>مستعد للبدء؟ &lt;a href=&quot;#&quot;&gt;تشغيل الفاحص&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>يوجد ملف باسم &quot;%1&quot; بالفعل. هل تريد استبداله؟</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>لا توجد استجابة</translation>
     </message>
 </context>
 <context>

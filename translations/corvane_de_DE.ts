@@ -4120,6 +4120,26 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
         <source>Fastest</source>
         <translation>Schnellster</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>DNS-Auflösungstest fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>Protokoll-Latenztest fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>Verbindungsleistungstest fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>Daten-Routing-Test fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>Ergebnisse möglicherweise unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Bereit? &lt;a href=&quot;#&quot;&gt;Scan starten&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Eine Datei namens „%1“ ist bereits vorhanden. Möchtest du sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Keine Antwort</translation>
     </message>
 </context>
 <context>

@@ -4120,6 +4120,26 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Fastest</source>
         <translation>Fastest</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>DNS resolution test failed</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>Protocol latency test failed</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>Connection performance test failed</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>Data routing test failed</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>Results may be partial</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>A file named &quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>No answer</translation>
     </message>
 </context>
 <context>

@@ -4120,6 +4120,26 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
         <source>Fastest</source>
         <translation>Más rápido</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>La prueba de resolución DNS ha fallado</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>La prueba de latencia de protocolos ha fallado</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>La prueba de rendimiento de la conexión ha fallado</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>La prueba de enrutamiento de datos ha fallado</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>Los resultados pueden ser parciales</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>¿Listo para empezar? &lt;a href=&quot;#&quot;&gt;Ejecutar escáner&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Ya existe un archivo llamado «%1». ¿Quieres reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Sin respuesta</translation>
     </message>
 </context>
 <context>

@@ -4120,6 +4120,26 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Fastest</source>
         <translation>가장 빠름</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>DNS 조회 테스트 실패</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>프로토콜 지연 시간 테스트 실패</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>연결 성능 테스트 실패</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>데이터 라우팅 테스트 실패</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>결과가 일부만 있을 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>시작할 준비가 되셨나요? &lt;a href=&quot;#&quot;&gt;스캐너 실행&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>응답 없음</translation>
     </message>
 </context>
 <context>

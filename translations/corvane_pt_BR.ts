@@ -4120,6 +4120,26 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
         <source>Fastest</source>
         <translation>Mais rápido</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>O teste de resolução de DNS falhou</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>O teste de latência de protocolo falhou</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>O teste de desempenho da conexão falhou</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>O teste de roteamento de dados falhou</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>Os resultados podem estar incompletos</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Pronto para começar? &lt;a href=&quot;#&quot;&gt;Executar scanner&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Já existe um arquivo chamado &quot;%1&quot;. Deseja substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Sem resposta</translation>
     </message>
 </context>
 <context>

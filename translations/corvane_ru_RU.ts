@@ -4120,6 +4120,26 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Fastest</source>
         <translation>Быстро</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>Тест DNS-разрешения не пройден</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>Тест задержки протоколов не пройден</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>Тест производительности соединения не пройден</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>Тест маршрутизации данных не пройден</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>Результаты могут быть неполными</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Готовы начать? &lt;a href=&quot;#&quot;&gt;Запустить сканер&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Нет ответа</translation>
     </message>
 </context>
 <context>

@@ -4120,6 +4120,26 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
         <source>Fastest</source>
         <translation>Nhanh nhất</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>Kiểm tra phân giải DNS thất bại</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>Kiểm tra độ trễ giao thức thất bại</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>Kiểm tra hiệu suất kết nối thất bại</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>Kiểm tra định tuyến dữ liệu thất bại</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>Kết quả có thể chưa đầy đủ</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Sẵn sàng bắt đầu? &lt;a href=&quot;#&quot;&gt;Chạy quét&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Tệp có tên &quot;%1&quot; đã tồn tại. Bạn có muốn thay thế không?</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Không phản hồi</translation>
     </message>
 </context>
 <context>

@@ -4120,6 +4120,26 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Fastest</source>
         <translation>最快</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>DNS 解析测试失败</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>协议延迟测试失败</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>连接性能测试失败</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>数据路由测试失败</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>结果可能不完整</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>准备开始了吗？&lt;a href=&quot;#&quot;&gt;运行扫描&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>名为“%1”的文件已存在。要替换它吗？</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>无响应</translation>
     </message>
 </context>
 <context>

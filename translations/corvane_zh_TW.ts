@@ -4120,6 +4120,26 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Fastest</source>
         <translation>最快</translation>
     </message>
+    <message>
+        <source>DNS resolution test failed</source>
+        <translation>DNS 解析測試失敗</translation>
+    </message>
+    <message>
+        <source>Protocol latency test failed</source>
+        <translation>協定延遲測試失敗</translation>
+    </message>
+    <message>
+        <source>Connection performance test failed</source>
+        <translation>連線效能測試失敗</translation>
+    </message>
+    <message>
+        <source>Data routing test failed</source>
+        <translation>資料路由測試失敗</translation>
+    </message>
+    <message>
+        <source>Results may be partial</source>
+        <translation>結果可能不完整</translation>
+    </message>
 </context>
 <context>
     <name>RouteDetails</name>
@@ -4557,6 +4577,10 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>準備開始了嗎？&lt;a href=&quot;#&quot;&gt;執行掃描&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>名為「%1」的檔案已存在。要取代它嗎？</translation>
+    </message>
 </context>
 <context>
     <name>Scripts</name>
@@ -4691,6 +4715,10 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>無回應</translation>
     </message>
 </context>
 <context>

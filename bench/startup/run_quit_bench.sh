@@ -12,7 +12,8 @@
 #               bench/startup/close_window.py).
 # With --game the signed-in runs also have a game optimised: "optimize on
 # start" is on and "Stand-in Arena" has its automatic route applied, so the
-# quit stops the proxy too. That needs the demo's packet driver (its private
+# quit stops the proxy too: the close then asks whether the carried
+# connections may be closed, and the quit is timed from the "Yes". That needs the demo's packet driver (its private
 # namespace); where the demo has none, the proxy cannot start and the
 # script says so and stops.
 #
@@ -86,6 +87,13 @@ close_button() {  # window -> "x y" in the window
   echo "$((width - 27)) 40"
 }
 
+# With a game's connections carried, the close asks first ("Network
+# connections of proxied applications will be closed." / "Continue?"): its
+# "Yes" button, 128 pixels right of the window's centre and 102 below it.
+yes_button() {  # window -> "x y" in the window
+  xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print int(w/2) + 128, int(h/2) + 102}'
+}
+
 # Starts the demo, waits until it is ready, quits and prints
 # "<window gone ms> <process ended ms> <cpu ms>".
 quit_once() {  # signed-in | signed-out
@@ -115,17 +123,23 @@ quit_once() {  # signed-in | signed-out
     sleep 0.05
   done
   grep -q "$ready" "$log" || { echo "the demo never logged '$ready':" >&2; tail "$log" >&2; exit 1; }
-  local window pid button=""
+  local window pid button="" yes=""
   window=$(xwininfo -name Corvane | awk '/Window id:/{print $4}')
   pid=$(xprop -id "$window" _NET_WM_PID | awk '{print $3}')
   [[ $1 == signed-in ]] && button=$(close_button "$window")
+  if ((game)) && [[ $1 == signed-in ]]; then
+    # The game's connections must be carried when the user quits.
+    for _ in $(seq 200); do grep -q "Created the first bridge for process" "$log" && break; sleep 0.05; done
+    grep -q "Created the first bridge for process" "$log" || { echo "the demo's game was never carried" >&2; exit 1; }
+    yes=$(yes_button "$window")
+  fi
   # Settled: the home page drawn, the start's own requests answered.
   sleep 2
-  python3 - "$close_window" "$window" "$pid" "$button" <<'PY'
+  python3 - "$close_window" "$window" "$pid" "$button" "$yes" <<'PY'
 import os, subprocess, sys, time
 sys.path.insert(0, os.path.dirname(sys.argv[1]))
 from close_window import close_window, window_exists
-window, pid, button = int(sys.argv[2], 0), int(sys.argv[3]), sys.argv[4].split()
+window, pid, button, yes = int(sys.argv[2], 0), int(sys.argv[3]), sys.argv[4].split(), sys.argv[5].split()
 tick = os.sysconf("SC_CLK_TCK")
 
 
@@ -141,6 +155,12 @@ if button:
     # click the quit is timed from.
     subprocess.run(["xdotool", "mousemove", "--window", str(window), *button], check=True)
     time.sleep(0.3)
+    if yes:
+        # The close asks first; the quit is timed from the answer.
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        time.sleep(1.0)
+        subprocess.run(["xdotool", "mousemove", "--window", str(window), *yes], check=True)
+        time.sleep(0.3)
     start = time.monotonic()
     subprocess.run(["xdotool", "click", "1"], check=True)
 else:

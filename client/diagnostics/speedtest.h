@@ -118,6 +118,9 @@ public:
         QString grade;
         LatencyFigures latency;
         bool hasBufferbloat = false;  // grade and latency are filled
+        // The upload streams kept failing and the phase ended early: its
+        // figures cover only what went through.
+        bool uploadPartial = false;
         Config config;
         QList<Server> servers;
         Server bestServer;

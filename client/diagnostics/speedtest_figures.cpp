@@ -247,6 +247,9 @@ QJsonObject Speedtest::Result::toJson() const {
         {QStringLiteral("uploadVolume"), static_cast<double>(uploadBytes) / 1048576.0},
         {QStringLiteral("uploadSamples"), floats(uploadSamples)},
     };
+    if (uploadPartial) {
+        json.insert(QStringLiteral("uploadPartial"), true);
+    }
     if (hasBufferbloat) {
         json.insert(QStringLiteral("bufferbloat"), QJsonObject{
             {QStringLiteral("grade"), grade},

@@ -551,6 +551,7 @@ void Speedtest::onUploadStreamFinished(QNetworkReply* reply, UploadIoDevice* dev
     }
     if (transfer->replies.isEmpty()) {
         Log::warning("Upload finished with error, results may be partial");
+        currentResult->uploadPartial = true;
         onUploadPhaseTimeout();
     }
 }

@@ -24,6 +24,10 @@ public:
     // Read-only, and only once.
     bool open(OpenMode mode) override;
     bool atEnd() const override { return false; }
+    // The body reads the same from any point: the network layer, which
+    // rewinds it when it sends a request again or gives one up, may start
+    // over (the base class would refuse a sequential device with a warning).
+    bool reset() override { return isOpen(); }
     qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + kChunk; }
 
 protected:

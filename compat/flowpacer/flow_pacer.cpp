@@ -306,31 +306,45 @@ void FlowPacer::run() {
     };
 
     while (!stopping_) {
-        pollfd fds[2] = {{socket_->fd(), POLLIN, 0}, {wake_fd_, POLLIN, 0}};
-        timespec timeout{};
-        timespec* wait = nullptr;
-        if (due != kNever) {
-            const auto left = std::max(Clock::duration::zero(), due - Clock::now());
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-            timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-            timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
-            wait = &timeout;
-        }
-        if (::ppoll(fds, 2, wait, nullptr) < 0 && errno != EINTR) {
-            set_error(std::string("poll: ") + std::strerror(errno));
-            break;
-        }
-        if ((fds[1].revents & POLLIN) != 0) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const auto n = ::read(wake_fd_, &count, sizeof count);
-        }
+        // Packets that queued while this thread worked (or had no CPU) are
+        // read before it sleeps: they waited for it, and are owed that time.
         packets.clear();
-        if ((fds[0].revents & POLLIN) != 0) {
-            read_queue();
+        read_queue();
+        const bool waited = !packets.empty();
+        if (!waited) {
+            pollfd fds[2] = {{socket_->fd(), POLLIN, 0}, {wake_fd_, POLLIN, 0}};
+            timespec timeout{};
+            timespec* wait = nullptr;
+            if (due != kNever) {
+                const auto left = std::max(Clock::duration::zero(), due - Clock::now());
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+                timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+                timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+                wait = &timeout;
+            }
+            if (::ppoll(fds, 2, wait, nullptr) < 0 && errno != EINTR) {
+                set_error(std::string("poll: ") + std::strerror(errno));
+                break;
+            }
+            if ((fds[1].revents & POLLIN) != 0) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const auto n = ::read(wake_fd_, &count, sizeof count);
+            }
+            if ((fds[0].revents & POLLIN) != 0) {
+                read_queue();
+            }
         }
         {
             std::lock_guard lock(mutex_);
             const auto now = Clock::now();
+            if (waited) {
+                for (const QueuedPacket& p : packets) {
+                    const auto it = contexts_.find((p.mark & options_.mark_mask) >> shift_);
+                    if (it != contexts_.end()) {
+                        (p.outbound ? it->second.out : it->second.in).waited(now);
+                    }
+                }
+            }
             // What waited goes first: after a late wake it is owed the time
             // it waited, and the room it leaves is what the packets that
             // queued in the kernel meanwhile need, or they would be dropped.

@@ -25,17 +25,35 @@ std::uint64_t PaceQueue::backlog_bytes() const {
     return std::max(bytes, kMinBacklog);
 }
 
-void PaceQueue::refill(Clock::time_point now) {
+void PaceQueue::refill(Clock::time_point now, bool waited) {
     if (last_ && now > *last_ && rate_ != 0) {
-        tokens_ += static_cast<double>(rate_) * std::chrono::duration<double>(now - *last_).count();
-        // Packets that waited all this time are owed the credit of all of
-        // it, so a release that comes late (its thread starved of CPU) lets
-        // out what the rate allowed meanwhile, at most what waits. Only
-        // credit that nothing waited for is capped at the burst.
-        tokens_ = std::min(tokens_, depth() + static_cast<double>(held_bytes_));
+        const double earned = static_cast<double>(rate_) * std::chrono::duration<double>(now - *last_).count();
+        if (waited || !held_.empty()) {
+            // Packets waited all this time: the flow is owed the credit of
+            // all of it, so a release that comes late (its thread starved of
+            // CPU) lets out what the rate allowed meanwhile. What it cannot
+            // spend at once stays for the packets the sender could not queue
+            // while it waited for us (a sender held back by its own small
+            // queue sends them right after). No wait is owed more than the
+            // backlog, the longest one the queue lets build.
+            tokens_ = std::min(tokens_ + earned, depth() + static_cast<double>(backlog_bytes()));
+        } else if (tokens_ <= depth()) {
+            tokens_ = std::min(tokens_ + earned, depth());
+        } else {
+            // Credit owed from a late release and left unspent lapses as
+            // time passes with nothing waiting, so idling never builds more
+            // than the burst.
+            tokens_ = std::max(tokens_ - earned, depth());
+        }
     }
     if (!last_ || now > *last_) {
         last_ = now;
+    }
+}
+
+void PaceQueue::waited(Clock::time_point now) {
+    if (rate_ != 0) {
+        refill(now, true);
     }
 }
 
@@ -93,7 +111,6 @@ std::optional<PaceQueue::Clock::time_point> PaceQueue::release(Clock::time_point
         pass(head.length);
         released.push_back(head.id);
     }
-    tokens_ = std::min(tokens_, depth());
     if (held_.empty()) {
         return std::nullopt;
     }

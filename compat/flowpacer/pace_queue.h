@@ -7,8 +7,11 @@
 // queue. Tokens may go into debt by one packet, so a packet larger than the
 // burst still passes and the long-run rate stays exact. While packets wait,
 // the credit follows the time elapsed, so a late release still lets out
-// what the rate allowed (at most what waits); the burst caps only credit
-// gathered with nothing waiting. Rate 0: no limit.
+// what the rate allowed, and what is left of it goes to the packets that
+// come right after (a sender whose own queue is small waits for ours); no
+// more than the backlog's worth is ever owed, and owed credit lapses as
+// time passes with nothing waiting. Credit gathered with nothing waiting is
+// capped at the burst. Rate 0: no limit.
 //
 // Threads: none of its own; the pacer calls it under its lock. Time is
 // passed in, so tests drive it with a made-up clock.
@@ -42,6 +45,12 @@ public:
     // appended to `released`.
     void set_rate(std::uint64_t bytes_per_second, Clock::time_point now, std::vector<std::uint32_t>& released);
 
+    // Packets of this queue waited in the kernel's queue since the queue was
+    // last called, while the caller was busy rather than asleep (its thread
+    // preempted, say): that time is credited as if they had been held. Call
+    // it before the other calls at `now`.
+    void waited(Clock::time_point now);
+
     Admit admit(std::uint32_t packet_id, std::uint32_t length, Clock::time_point now);
 
     // Appends the ids of the waiting packets whose turn has come to
@@ -61,7 +70,7 @@ private:
         std::uint32_t length;
     };
 
-    void refill(Clock::time_point now);
+    void refill(Clock::time_point now, bool waited = false);
     double depth() const;
     std::uint64_t backlog_bytes() const;
     void pass(std::uint32_t length);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -45,14 +46,33 @@ std::vector<std::vector<std::string>> installation(const std::string& tool, cons
 
 }  // namespace
 
-int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string* output) {
+int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string* output,
+                 const std::string* input) {
     std::vector<char*> args;
     for (const auto& a : argv) {
         args.push_back(const_cast<char*>(a.c_str()));
     }
     args.push_back(nullptr);
+    // The input is written whole before the child starts: it must fit in the
+    // pipe's buffer, which holds far more than any rule script.
+    int in_pipe[2] = {-1, -1};
+    if (input != nullptr) {
+        if (input->size() > 16384 || ::pipe2(in_pipe, O_CLOEXEC) != 0) {
+            return -1;
+        }
+        const bool written = ::write(in_pipe[1], input->data(), input->size()) ==
+                             static_cast<ssize_t>(input->size());
+        ::close(in_pipe[1]);
+        if (!written) {
+            ::close(in_pipe[0]);
+            return -1;
+        }
+    }
     int err_pipe[2];
     if (::pipe2(err_pipe, O_CLOEXEC) != 0) {
+        if (in_pipe[0] >= 0) {
+            ::close(in_pipe[0]);
+        }
         return -1;
     }
     // vfork, not fork: the caller is a large, many-threaded program, and
@@ -65,13 +85,16 @@ int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string
         if (null < 0 || ::setns(netns_fd, CLONE_NEWNET) != 0) {
             ::_exit(126);
         }
-        ::dup2(null, 0);
+        ::dup2(in_pipe[0] >= 0 ? in_pipe[0] : null, 0);
         ::dup2(null, 1);
         ::dup2(err_pipe[1], 2);
         ::execvp(args[0], args.data());
         ::_exit(127);
     }
     ::close(err_pipe[1]);
+    if (in_pipe[0] >= 0) {
+        ::close(in_pipe[0]);
+    }
     std::string text;
     char buffer[512];
     for (ssize_t n; pid > 0 && (n = ::read(err_pipe[0], buffer, sizeof buffer)) != 0;) {
@@ -114,10 +137,68 @@ bool install_rules(int netns_fd, const PacerOptions& options, std::string& error
 }
 
 void remove_rules(int netns_fd, const PacerOptions& options) {
+    std::vector<std::vector<std::string>> commands;
     for (const char* tool : {"iptables", "ip6tables"}) {
-        for (const auto& argv : removal(tool, options)) {
-            run_in_netns(netns_fd, argv);  // absent rules and chains are fine
+        const auto tool_commands = removal(tool, options);
+        commands.insert(commands.end(), tool_commands.begin(), tool_commands.end());
+    }
+    remove_all(netns_fd, commands);
+}
+
+std::vector<std::pair<std::string, std::string>> restore_scripts(
+    const std::vector<std::vector<std::string>>& commands) {
+    // tool -> its tables in the order first named, each with its lines.
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> tools;
+    for (const auto& argv : commands) {
+        if (argv.size() < 5 || argv[1] != "-w" || argv[2] != "-t") {
+            return {};
         }
+        std::string line;
+        for (std::size_t i = 4; i < argv.size(); ++i) {
+            const std::string& word = argv[i];
+            if (word.empty() || word.find_first_of(" \t\n\r\"'") != std::string::npos || word[0] == '#') {
+                return {};
+            }
+            line += (i > 4 ? " " : "") + word;
+        }
+        auto tool = std::find_if(tools.begin(), tools.end(), [&](const auto& t) { return t.first == argv[0]; });
+        if (tool == tools.end()) {
+            tool = tools.insert(tools.end(), {argv[0], {}});
+        }
+        auto& tables = tool->second;
+        auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == argv[3]; });
+        if (table == tables.end()) {
+            table = tables.insert(tables.end(), {argv[3], {}});
+        }
+        table->second += line + "\n";
+    }
+    std::vector<std::pair<std::string, std::string>> scripts;
+    for (const auto& [tool, tables] : tools) {
+        std::string script;
+        for (const auto& [table, lines] : tables) {
+            script += "*" + table + "\n" + lines + "COMMIT\n";
+        }
+        scripts.emplace_back(tool, std::move(script));
+    }
+    return scripts;
+}
+
+void remove_all(int netns_fd, const std::vector<std::vector<std::string>>& commands) {
+    const auto scripts = restore_scripts(commands);
+    bool done = !scripts.empty();
+    for (const auto& [tool, script] : scripts) {
+        if (!done) {
+            break;
+        }
+        // One transaction: when any rule or chain is missing, none of it is
+        // applied, and the commands below run one by one.
+        done = run_in_netns(netns_fd, {tool + "-restore", "-w", "--noflush"}, nullptr, &script) == 0;
+    }
+    if (done) {
+        return;
+    }
+    for (const auto& argv : commands) {
+        run_in_netns(netns_fd, argv);  // absent rules and chains are fine
     }
 }
 

@@ -692,20 +692,22 @@ bool Driver::install_chains(std::string& error) {
 
 void Driver::remove_chains() {
     const std::string& p = options_.chain_prefix;
-    for (const char* tool : {"iptables", "ip6tables"}) {
-        const std::vector<std::vector<std::string>> removal = {
+    std::vector<std::vector<std::string>> removal;
+    for (const std::string tool : {"iptables", "ip6tables"}) {
+        const std::vector<std::vector<std::string>> jumps = {
             {tool, "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", p + "-out"},
             {tool, "-w", "-t", "mangle", "-D", "INPUT", "!", "-i", "lo", "-j", p + "-in"},
             {tool, "-w", "-t", "nat", "-D", "OUTPUT", "-j", p + "-nat"},
             {tool, "-w", "-t", "filter", "-D", "OUTPUT", "-j", p + "-filter"},
         };
-        for (const auto& argv : removal) corvane::flowpacer::run_in_netns(netns_fd_, argv);
+        removal.insert(removal.end(), jumps.begin(), jumps.end());
         for (const auto& [table, chain] : {std::pair{"mangle", p + "-out"}, {"mangle", p + "-in"}, {"mangle", p + "-log"},
                                            {"nat", p + "-nat"}, {"filter", p + "-filter"}}) {
-            corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-F", chain});
-            corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-X", chain});
+            removal.push_back({tool, "-w", "-t", table, "-F", chain});
+            removal.push_back({tool, "-w", "-t", table, "-X", chain});
         }
     }
+    corvane::flowpacer::remove_all(netns_fd_, removal);
 }
 
 NF_STATUS Driver::attach(NF_EventHandler* handler) {

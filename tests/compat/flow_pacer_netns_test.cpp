@@ -55,6 +55,73 @@ protected:
     int fd_ = -1;
 };
 
+// The removals go to iptables-restore as one transaction per tool, each
+// table's lines in their order; a command the restore format would read
+// otherwise gives no script, so the caller runs the commands one by one.
+TEST(RestoreScripts, OneTransactionPerToolWithEachTablesLinesInOrder) {
+    using corvane::flowpacer::restore_scripts;
+    const auto scripts = restore_scripts({
+        {"iptables", "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", "x-out"},
+        {"iptables", "-w", "-t", "nat", "-D", "OUTPUT", "-j", "x-nat"},
+        {"ip6tables", "-w", "-t", "mangle", "-F", "x-out"},
+        {"iptables", "-w", "-t", "mangle", "-F", "x-out"},
+        {"iptables", "-w", "-t", "mangle", "-X", "x-out"},
+    });
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(scripts[0].first, "iptables");
+    EXPECT_EQ(scripts[0].second,
+              "*mangle\n-D OUTPUT ! -o lo -j x-out\n-F x-out\n-X x-out\nCOMMIT\n*nat\n-D OUTPUT -j x-nat\nCOMMIT\n");
+    EXPECT_EQ(scripts[1].first, "ip6tables");
+    EXPECT_EQ(scripts[1].second, "*mangle\n-F x-out\nCOMMIT\n");
+
+    const std::vector<std::vector<std::vector<std::string>>> refused = {
+        {{"iptables", "-w", "-t", "mangle", "-F", "a chain"}},
+        {{"iptables", "-w", "-t", "mangle", "-F", "\"x\""}},
+        {{"iptables", "-w", "-t", "mangle", "-F", "#x"}},
+        {{"iptables", "-w", "-t", "mangle", "-F", ""}},
+        {{"iptables", "-t", "mangle", "-F", "x"}},
+        {{"iptables", "-w", "-t", "mangle"}},
+    };
+    for (const auto& commands : refused) {
+        EXPECT_TRUE(restore_scripts(commands).empty()) << commands[0].back();
+    }
+}
+
+// All there: one transaction takes it out. One jump already gone: the
+// transaction fails whole, and the commands one by one take out the rest.
+TEST_F(FlowPacerNetnsTest, RemovalTakesOutWhatIsThereWithOrWithoutEverything) {
+    using corvane::flowpacer::remove_all;
+    const auto put_in = [&] {
+        for (const char* tool : {"iptables", "ip6tables"}) {
+            ASSERT_EQ(run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-N", "x-out"}), 0);
+            ASSERT_EQ(run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-A", "x-out", "-j", "RETURN"}), 0);
+            ASSERT_EQ(run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j",
+                                         "x-out"}),
+                      0);
+        }
+    };
+    std::vector<std::vector<std::string>> removal;
+    for (const std::string tool : {"iptables", "ip6tables"}) {
+        removal.push_back({tool, "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", "x-out"});
+        removal.push_back({tool, "-w", "-t", "mangle", "-F", "x-out"});
+        removal.push_back({tool, "-w", "-t", "mangle", "-X", "x-out"});
+    }
+    for (const bool jump_gone : {false, true}) {
+        put_in();
+        if (jump_gone) {
+            ASSERT_EQ(run_in_netns(fd_, {"ip6tables", "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j",
+                                         "x-out"}),
+                      0);
+        }
+        remove_all(fd_, removal);
+        for (const char* tool : {"iptables", "ip6tables"}) {
+            EXPECT_FALSE(chain_exists(tool, "x-out")) << tool << (jump_gone ? ", one jump gone" : "");
+            EXPECT_NE(run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-C", "OUTPUT", "!", "-o", "lo", "-j", "x-out"}),
+                      0);
+        }
+    }
+}
+
 TEST_F(FlowPacerNetnsTest, StopTakesTheChainsOutOfTheStartNamespaceFromAnyThread) {
     FlowPacer pacer;
     ASSERT_TRUE(pacer.start()) << pacer.error();

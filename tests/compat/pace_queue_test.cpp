@@ -108,6 +108,147 @@ TEST(PaceQueueTest, LateReleasesKeepTheRate) {
     }
 }
 
+// The pacer's loop, as its thread runs it, with a sender that keeps at most
+// `window` bytes in the pacer's hands (held, or read late from the kernel's
+// queue), as TCP's small-queue limit does: each packet let out lets it send
+// one more. For `stall` of every `period` the thread gets no CPU; otherwise
+// it wakes every 50 us and, as on each wake, lets out what waited, then
+// judges what arrived, then lets out what is due.
+struct Closed {
+    double passed_rate = 0;
+    std::uint64_t max_burst = 0;  // the most let out in one 50 us step
+};
+
+Closed closed_loop(PaceQueue& q, Clock::time_point& now, std::uint32_t window, Clock::duration stall,
+                   Clock::duration period, Clock::duration duration, Clock::duration warm_up = 1s) {
+    constexpr std::uint32_t kSize = 1500;
+    std::vector<std::uint32_t> kernel, released;
+    std::uint32_t id = 0, outstanding = 0;
+    std::uint64_t bytes_at_warm_up = 0;
+    Closed run;
+    const auto start = now;
+    for (; now - start < duration; now += 50us) {
+        if (now - start < warm_up) {
+            bytes_at_warm_up = q.counters().passed_bytes;
+        }
+        if ((now - start) % period < stall) {
+            continue;
+        }
+        const auto before = q.counters().passed_bytes;
+        // Packets let out in this wake make room that the sender fills at
+        // once; those are read on the next pass, still in this wake.
+        for (int pass = 0; pass < 1000; ++pass) {
+            for (; outstanding + kSize <= window; outstanding += kSize) {
+                kernel.push_back(++id);
+            }
+            released.clear();
+            q.release(now, released);
+            std::size_t passed = released.size();
+            for (const std::uint32_t arrived : kernel) {
+                const auto admit = q.admit(arrived, kSize, now);
+                passed += admit == PaceQueue::Admit::pass || admit == PaceQueue::Admit::drop ? 1 : 0;
+            }
+            const bool read = !kernel.empty();
+            kernel.clear();
+            released.clear();
+            q.release(now, released);
+            passed += released.size();
+            outstanding -= static_cast<std::uint32_t>(passed) * kSize;
+            if (passed == 0 && !read) {
+                break;
+            }
+        }
+        run.max_burst = std::max(run.max_burst, q.counters().passed_bytes - before);
+    }
+    run.passed_rate = static_cast<double>(q.counters().passed_bytes - bytes_at_warm_up) /
+                      std::chrono::duration<double>(duration - warm_up).count();
+    return run;
+}
+
+// A sender that keeps only four packets with us is stalled whenever the
+// pacer's thread is: after each stall the pacer owes it the whole stall, not
+// just the burst, or the rate falls by what the stall exceeds the burst by
+// (here to 70 %). What is owed never exceeds the backlog.
+TEST(PaceQueueTest, ALateWakeReleasesWhatTheRateAllowedToASenderThatWaitedForIt) {
+    struct Case {
+        std::uint64_t rate;
+        std::chrono::milliseconds stall, period;
+        double expected;  // of the rate
+    };
+    const Case cases[] = {
+        {16 << 20, 50ms, 100ms, 1.0},  // stalls longer than the burst
+        {4 << 20, 30ms, 100ms, 1.0},
+        {1 << 20, 15ms, 50ms, 1.0},  // within the burst: nothing to owe
+        // Longer than the backlog: owed the burst and the backlog (120 ms)
+        // of the 200, so 220 of every 300 ms pass.
+        {4 << 20, 200ms, 300ms, (100.0 + 120.0) / 300.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stall.count());
+        PaceQueue q(20ms, 100ms);
+        std::vector<std::uint32_t> released;
+        Clock::time_point now{};
+        q.set_rate(c.rate, now, released);
+        const Closed run = closed_loop(q, now, 4 * 1500, c.stall, c.period, 7s);
+        EXPECT_NEAR(run.passed_rate / double(c.rate), c.expected, 0.02);
+        // At most the burst and the backlog at once, and one packet of debt.
+        EXPECT_LE(double(run.max_burst), double(c.rate) * 0.12 + 1500);
+    }
+}
+
+// Credit owed from a late wake and not spent lapses while nothing waits: an
+// idle period afterwards leaves the burst, no more.
+TEST(PaceQueueTest, OwedCreditLapsesWhenNothingWaits) {
+    PaceQueue q(20ms, 100ms);
+    std::vector<std::uint32_t> released;
+    Clock::time_point now{};
+    q.set_rate(100000, now, released);
+    EXPECT_EQ(q.admit(1, 2500, now), PaceQueue::Admit::pass);  // the full burst and 500 of debt
+    EXPECT_EQ(q.admit(2, 500, now), PaceQueue::Admit::hold);
+    now += 60ms;  // a late wake: 6000 bytes earned, 1000 of them spent
+    q.release(now, released);
+    EXPECT_EQ(released, (std::vector<std::uint32_t>{2}));
+    now += 10ms;  // the sender's next packets, right after: the rest is theirs
+    std::uint64_t passed = 0;
+    std::uint32_t id = 10;
+    for (; q.admit(++id, 500, now) == PaceQueue::Admit::pass;) passed += 500;
+    EXPECT_EQ(passed, 5000u - 1000u + 500u);  // owed less the 10 ms lapsed, plus one packet of debt
+    q.flush(released);
+
+    PaceQueue idle(20ms, 100ms);
+    idle.set_rate(100000, now, released);
+    idle.admit(1, 2500, now);
+    idle.admit(2, 500, now);
+    now += 60ms;
+    idle.release(now, released);
+    now += 1s;  // then nothing for a second
+    passed = 0;
+    for (id = 10; idle.admit(++id, 500, now) == PaceQueue::Admit::pass;) passed += 500;
+    EXPECT_EQ(passed, 2000u + 500u);
+}
+
+// Packets that sat in the kernel's queue while the pacer's thread had no CPU
+// are owed that wait, as held ones are; without word of it the same wake is
+// taken for idle time and gets the burst.
+TEST(PaceQueueTest, PacketsThatWaitedInTheKernelAreOwedTheirWait) {
+    for (const bool waited : {true, false}) {
+        SCOPED_TRACE(waited);
+        PaceQueue q(20ms, 100ms);
+        std::vector<std::uint32_t> released;
+        Clock::time_point now{};
+        q.set_rate(100000, now, released);
+        EXPECT_EQ(q.admit(1, 2000, now), PaceQueue::Admit::pass);  // nothing left
+        now += 60ms;
+        if (waited) {
+            q.waited(now);
+        }
+        q.release(now, released);
+        std::uint64_t passed = 0;
+        for (std::uint32_t id = 10; q.admit(++id, 500, now) == PaceQueue::Admit::pass;) passed += 500;
+        EXPECT_EQ(passed, (waited ? 6000u : 2000u) + 500u);
+    }
+}
+
 // Credit gathered with nothing waiting stays capped at the burst.
 TEST(PaceQueueTest, IdleCreditIsCappedAtTheBurst) {
     PaceQueue q(20ms, 100ms);

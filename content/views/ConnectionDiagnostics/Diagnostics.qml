@@ -269,7 +269,8 @@ Corvane_Page {
             }
             onViewResultsClicked: {
                 diagnosticsPage.isScannerRunning = false
-                if (!AppController.scannerModalShownFlag) {
+                // The invitation to share needs a result to share.
+                if (!AppController.scannerModalShownFlag && scannerTab.hasResults) {
                     diagnosticsPage.showScannerFinishModal = true
                     AppController.scannerModalShownFlag = true
                 }

@@ -303,6 +303,18 @@ TEST(SpeedtestUpload, AnEndlessBodyInChunks) {
     }
     EXPECT_FALSE(device->atEnd());
     EXPECT_EQ(device->write("x", 1), -1);
+
+    // Rewound by the network layer, quietly: it starts over.
+    static int warnings = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            warnings += type == QtWarningMsg ? 1 : 0;
+        });
+    EXPECT_TRUE(device->reset());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, 0);
+    ASSERT_EQ(device->read(data.data(), 3), 3);
+    EXPECT_EQ(data.left(3), QByteArray("abc"));
 }
 
 }  // namespace

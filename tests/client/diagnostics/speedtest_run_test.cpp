@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
 #include <QRegularExpression>
 
 #include <chrono>
@@ -108,6 +109,7 @@ TEST_F(SpeedtestRun, GoesThroughEveryPhaseWithTheFastestServer) {
     EXPECT_GT(json.value("downloadVolume").toDouble(), 0.0);
     EXPECT_GE(json.value("downloadSamples").toArray().size(), 5);
     EXPECT_GE(json.value("uploadSamples").toArray().size(), 5);
+    EXPECT_FALSE(json.contains("uploadPartial"));
     // Connects on loopback mostly take under a millisecond: answers of 0 ms,
     // which are graded like any other. Only a window that reads at most half
     // the baseline (0 ms against 1 ms on a loaded machine) is not.
@@ -313,6 +315,30 @@ TEST_F(SpeedtestRun, NoDataTransferred) {
         EXPECT_EQ(error, QStringLiteral("No data transferred during the upload test"));
         EXPECT_GE(log->count("Upload stream closed[0]"), 3u);
     }
+}
+
+// Upload requests that keep failing once data went through end the upload
+// early with what it measured, marked partial, and the run still succeeds.
+TEST_F(SpeedtestRun, AnUploadThatKeepsFailingEndsWithPartialFigures) {
+    server->update([](speedtest_standin::Options& o) { o.upload_answer_after = 256u << 10; });
+    auto test = make(0, 5, false);
+    QObject::connect(test.get(), &Speedtest::stateChanged, [this](State s) {
+        if (s != State::UploadTest) {
+            return;
+        }
+        QTimer::singleShot(400ms, [this] {
+            Fault refused;
+            refused.status = 500;
+            server->set_fault("/probe/upload", refused);
+        });
+    });
+    const auto started = std::chrono::steady_clock::now();
+    runToEnd(*test);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(log->count("Upload finished with error, results may be partial"), 1u);
+    EXPECT_TRUE(json.value("uploadPartial").toBool());
+    EXPECT_GT(json.value("uploadVolume").toDouble(), 0.0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "before the upload window's end";
 }
 
 TEST_F(SpeedtestRun, APreTestWithoutElapsedTime) {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import corvane 1.0
 import Harness 1.0
+import "fixtures/scanner/Records.js" as Records
 
 // The real-time monitoring tab on its page against the diagnostics fake
 // and the real chart: the switch and what it resets, the metric and time
@@ -279,6 +280,62 @@ HarnessTestCase {
         waitForItemPolished(part(page, "serversCardLayout"))
         waitForItemPolished(part(page, "chartCaption"))
         waitForRendering(page)
+    }
+
+    // The cards' row laid out side by side, none over another, each as
+    // wide as its content allows.
+    function checkRow(page, names) {
+        let right = -1
+        for (const name of names) {
+            const item = part(page, name)
+            verify(item.visible, name)
+            verify(item.width > 0, name + " has a width")
+            verify(item.x >= right, name + " starts after the one before it (" + item.x + " < " + right + ")")
+            right = item.x + item.width
+        }
+        verify(right <= part(page, "serversCardLayout").width + 0.5)
+    }
+
+    // However the page was reached (from the side bar with either tab
+    // remembered, or by a scan's "Continue", which opens it on the scanner
+    // tab), the cards of the real-time tab and the add-server form sit
+    // side by side once the tab is shown.
+    function test_cardsAndFormInPlace_data() {
+        return [
+            { tag: "opened on this tab", data: {}, tab: 1 },
+            { tag: "opened on the scanner tab", data: {}, tab: 0 },
+            { tag: "opened by a scan's Continue",
+              data: { dnsTest: true, scannerTabState: "resultsPage", isScannerRunning: true }, tab: 0 }
+        ]
+    }
+
+    function test_cardsAndFormInPlace(row) {
+        DiagnosticsController.enabled = true
+        AppController.scannerModalShownFlag = true
+        ScannerController.reset()
+        main.currentTabIndexDiagnosticsPage = row.tab
+        const page = createTemporaryObject(pageComponent, main.contentItem, row.data)
+        verify(page)
+        if (row.data.isScannerRunning) {
+            const loader = part(page, "scannerRunningModal")
+            tryCompare(loader.item, "opened", true)
+            ScannerController.completeTest(Records.dns())
+            mouseClick(part(loader.item.contentItem, "viewResultsButton"))
+            tryCompare(loader, "active", false)
+        }
+        main.currentTabIndexDiagnosticsPage = 1
+        settle(page)
+        tryVerify(() => part(page, "cloudCardLoader").width > 0, 2000, "the cloud card takes its room")
+        checkRow(page, ["internetCard", "gatewayCard", "cloudCardLoader", "addServerRectangle"])
+        mouseClick(part(page, "addServerRectangleButton"))
+        settle(page)
+        checkRow(page, ["internetCard", "gatewayCard", "cloudCardLoader", "addServerDataRectangle"])
+        const field = part(page, "serverIPTextField")
+        verify(field.width > 0)
+        mouseClick(field)
+        verify(field.activeFocus, "the field takes the keyboard")
+        if (Harness.platform === "xcb")
+            verify(Harness.saveScreenshot(page, "RealTimeForm-" + row.tag.replace(/[ ']/g, "-")))
     }
 
     function test_tileLooks() {

@@ -360,10 +360,26 @@ HarnessTestCase {
         verify(!part(modal.contentItem, "rotationAnimation").running)
         compare(ScannerController.getHistory()[0].tests.length, 1, "the other tests did not run")
         compare(run.page.scannerTabState, "initialPage", "the results page went back")
-        // "Close" is handled as "View results".
+        // "Close" is handled as "View results", but a run without any
+        // result has nothing to share.
         mouseClick(part(modal.contentItem, "viewResultsButton"))
         tryCompare(run.loader, "active", false)
+        verify(!part(run.page, "scannerFinishModalLoader").active)
+        verify(!AppController.scannerModalShownFlag, "kept for a run with results")
+    }
+
+    // A run whose later test failed still has the results of the earlier
+    // ones to share.
+    function test_finishModalAfterAPartlyFailedRun() {
+        AppController.scannerModalShownFlag = false
+        const run = runPage({ dnsTest: true, speedTest: true })
+        ScannerController.completeTest(Records.dns())
+        ScannerController.failTest("No data transferred during the upload test")
+        compare(run.page.scannerTabState, "resultsPage", "the DNS card stays")
+        mouseClick(part(run.modal.contentItem, "viewResultsButton"))
+        tryCompare(run.loader, "active", false)
         verify(part(run.page, "scannerFinishModalLoader").active)
+        verify(AppController.scannerModalShownFlag)
     }
 
     function test_aTestWithoutResultEndsAsCompleted() {

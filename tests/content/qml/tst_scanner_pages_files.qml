@@ -7,7 +7,8 @@ import "fixtures/scanner/Records.js" as Records
 
 // Under a real X server: the scanner tab's PNG export (the written file,
 // its size, the watermark's place, a second export to one name, a failed
-// write), and screenshots of the scanner's and the community servers
+// write, a name typed into the dialog and the question before replacing a
+// file), and screenshots of the scanner's and the community servers
 // page's states at both factors in build/screenshots/.
 HarnessTestCase {
     id: test
@@ -196,6 +197,86 @@ HarnessTestCase {
         verify(!host.tab.isSaving)
     }
 
+    // The shown button with this text under `item`.
+    function button(item, text) {
+        if (!item || !item.children)
+            return null
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.visible && typeof child.text === "string" && child.text.replace("&", "") === text
+                    && child.clicked !== undefined)
+                return child
+            const found = button(child, text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The export through the dialog itself, as a person uses it: it opens
+    // in the pictures folder with no name, a name typed without a suffix is
+    // saved there with ".png", and an existing file is replaced only once
+    // the user agrees.
+    function test_dialogSavesATypedName() {
+        ScannerController.history = [Records.fullReport(1700000000)]
+        const host = makeHost()
+        const tab = host.tab
+        const dialog = part(tab, "saveResultToFile")
+        const folder = Harness.newFolder()
+        const typeAndSave = (name, shot) => {
+            tab.openSaveDialog()
+            tryCompare(dialog, "visible", true)
+            compare(dialog.currentFolder, LocalFile.picturesFolder())
+            dialog.currentFolder = "file://" + folder
+            const field = part(Overlay.overlay, "fileNameTextField")
+            tryCompare(field, "visible", true)
+            compare(field.text, "", "no name from an earlier export")
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const c of name)
+                keyClick(c)
+            if (shot)
+                screenshot(test, "ScannerExport", shot)
+            keyClick(Qt.Key_Return)
+            // The non-native dialog's accepting button reads "Open" in
+            // every mode.
+            mouseClick(button(field.parent, "Open"))
+        }
+        let before = main.toastCalls.length
+        typeAndSave("scan", "dialog")
+        tryVerify(() => main.toastCalls.length > before, 5000, "a snackbar reports the export")
+        compare(main.toastCalls[main.toastCalls.length - 1].contentString, "Export completed!")
+        verify(Harness.pictureFile(folder + "/scan.png").png, "written in the dialog's folder")
+        verify(!tab.isSaving)
+
+        // The same name again: the user is asked first; "No" writes nothing.
+        verify(Harness.writeFile(folder + "/scan.png", "kept"))
+        const question = part(tab, "replaceFileDialog")
+        before = main.toastCalls.length
+        typeAndSave("scan", "")
+        tryCompare(question, "visible", true)
+        compare(question.text, "A file named \"scan.png\" already exists. Do you want to replace it?")
+        screenshot(test, "ScannerExport", "replace")
+        verify(tab.isSaving, "the export appearance stays while the user decides")
+        const textLabel = part(Overlay.overlay, "textLabel")
+        mouseClick(button(textLabel.parent.parent, "No"))
+        tryCompare(question, "visible", false)
+        verify(!tab.isSaving)
+        wait(200)
+        compare(main.toastCalls.length, before, "nothing written, nothing told")
+        verify(!Harness.pictureFile(folder + "/scan.png").png, "the file is as it was")
+
+        // "Yes" replaces it.
+        typeAndSave("scan", "")
+        tryCompare(question, "visible", true)
+        mouseClick(button(part(Overlay.overlay, "textLabel").parent.parent, "Yes"))
+        verify(tab.isSaving, "the picture is taken in the export appearance")
+        tryVerify(() => main.toastCalls.length > before, 5000, "a snackbar reports the export")
+        compare(main.toastCalls[main.toastCalls.length - 1].contentString, "Export completed!")
+        verify(Harness.pictureFile(folder + "/scan.png").png, "replaced by the picture")
+        verify(!tab.isSaving)
+    }
+
     function atBothFactors(rows) {
         const all = []
         for (const factor of [1, 0.75]) {
@@ -211,7 +292,10 @@ HarnessTestCase {
             { tag: "results running", state: "results-running", stored: false,
               data: { dnsTest: true, pingTest: true, speedTest: true, mtrTest: true, scannerTabState: "resultsPage",
                       isScannerRunning: true } },
-            { tag: "history", state: "history", stored: true, history: true }
+            { tag: "history", state: "history", stored: true, history: true },
+            { tag: "speed test failed", state: "speedtest-failed", stored: false, failSpeedTest: true,
+              data: { dnsTest: true, pingTest: true, speedTest: true, scannerTabState: "resultsPage",
+                      isScannerRunning: true } }
         ])
     }
 
@@ -225,6 +309,11 @@ HarnessTestCase {
         if (row.data) {
             const loader = part(page, "scannerRunningModal")
             tryCompare(loader.item, "opened", true)
+            if (row.failSpeedTest) {
+                ScannerController.completeTest(Records.dns())
+                ScannerController.completeTest(Records.ping())
+                ScannerController.failTest("No data transferred during the upload test")
+            }
             loader.item.close()
             tryCompare(loader, "active", false)
         }

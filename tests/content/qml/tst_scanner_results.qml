@@ -252,7 +252,24 @@ HarnessTestCase {
         compare(flags.filter(flag => host.page[flag]), row.flag ? [row.flag] : [])
     }
 
-    function test_aFailureClearsThePage() {
+    // A failing test ends the run: finished, then the error. The tests that
+    // ended before it keep their cards beside a notice of the failed one; a
+    // run that brought nothing sends the tab back to its start.
+    function test_aFailure_data() {
+        return [
+            { tag: "the first test fails", tests: [true, true, false, false], done: [],
+              error: "DNS resolution is not working, check your DNS configuration",
+              loaded: [false, false, false, false], state: "initialPage", notice: "" },
+            { tag: "the route after DNS", tests: [true, false, false, true], done: [Records.dns()],
+              error: "No route to the test server", loaded: [true, false, false, false], state: "resultsPage",
+              notice: "Data routing test failed" },
+            { tag: "the speed test after DNS and ping", tests: [true, true, true, false],
+              done: [Records.dns(), Records.ping()], error: "No data transferred during the upload test",
+              loaded: [true, true, false, false], state: "resultsPage", notice: "Connection performance test failed" }
+        ]
+    }
+
+    function test_aFailure(row) {
         const host = makeHost({ running: true })
         const page = host.page
         const order = []
@@ -260,20 +277,51 @@ HarnessTestCase {
         const onError = () => order.push("error")
         ScannerController.finished.connect(onFinished)
         ScannerController.errorOccurred.connect(onError)
-        verify(ScannerController.start(true, true, false, false))
-        ScannerController.completeTest(Records.dns())
-        verify(page.dnsResultsLoaded)
-        ScannerController.failTest("No route to the test server")
+        verify(ScannerController.start(row.tests[0], row.tests[1], row.tests[2], row.tests[3]))
+        for (const record of row.done)
+            ScannerController.completeTest(record)
+        ScannerController.failTest(row.error)
         ScannerController.finished.disconnect(onFinished)
         ScannerController.errorOccurred.disconnect(onError)
         compare(order, ["finished:1", "error"])
-        compare([page.dnsJsonData, page.pingJsonData, page.speedTestJsonData, page.mtrJsonData],
-                [undefined, undefined, undefined, undefined])
-        verify(!page.dnsResultsLoaded)
+        compare([page.dnsResultsLoaded, page.pingResultsLoaded, page.speedTestResultsLoaded, page.mtrResultsLoaded],
+                row.loaded)
         verify(!page.scannerRunning)
-        compare(host.scannerTabState, "initialPage")
-        compare(page.historyData[0].error, "No route to the test server", "the failed run is stored first")
-        verify(!part(page, "dnsServerStatusRow").visible)
+        compare(host.scannerTabState, row.state)
+        compare(page.historyData[0].error, row.error, "the failed run is stored first")
+        const notice = part(page, "failedTestNotice")
+        compare(notice.visible, row.notice !== "")
+        if (row.notice === "") {
+            compare([page.dnsJsonData, page.pingJsonData, page.speedTestJsonData, page.mtrJsonData],
+                    [undefined, undefined, undefined, undefined])
+            return
+        }
+        compare(part(notice, "failedTestTitle").text, row.notice)
+        compare(part(notice, "failedTestText").text, row.error)
+        compare(cardState(page, "dnsServerStatusRow"), [true, false, true], "what finished stays shown")
+        compare(cardState(page, "lastResult"), [true, false, true])
+        compare(part(page, "download").visible, false, "no speed card without its figures")
+    }
+
+    // A stored failed run shows the same notice; a run without an error
+    // shows none.
+    function test_aStoredFailureIsMarked() {
+        const failed = Records.report(1700000100, [["dns", Records.dns()], ["speedtest", {}]],
+                                      { error: "The upload pre-test failed" })
+        const plain = Records.report(1700000000, [["dns", Records.dns()], ["ping", {}]])
+        ScannerController.history = [plain, failed]
+        const host = makeHost()
+        const page = host.page
+        page.loadHistoryByIndex(0)
+        const notice = part(page, "failedTestNotice")
+        verify(notice.visible)
+        compare(part(notice, "failedTestTitle").text, "Connection performance test failed")
+        compare(part(notice, "failedTestText").text, "The upload pre-test failed")
+        page.loadHistoryByIndex(1)
+        verify(!notice.visible)
+        page.loadHistoryByIndex(0)
+        page.clearResults()
+        verify(!notice.visible, "cleared with the results")
     }
 
     // --- The stored history ---------------------------------------------
@@ -574,6 +622,24 @@ HarnessTestCase {
         compare(part(host.page, "latencyValue_downloadRtt").text, "48 ms")
         compare(part(host.page, "latencyValue_noloadRtt").font.weight, 500)
         compare(part(host.page, "latencyValue_uploadRtt").font.weight, 700)
+    }
+
+    // An upload that kept failing ends early with what went through: its
+    // card says the figures may be partial.
+    function test_partialUpload_data() {
+        return [
+            { tag: "complete", change: r => r, note: false },
+            { tag: "partial upload", change: r => { r.uploadPartial = true; return r }, note: true }
+        ]
+    }
+
+    function test_partialUpload(row) {
+        const host = makeHost()
+        load(host.page, { speedtest: row.change(Records.speed()) })
+        const note = part(part(host.page, "upload"), "partialNote")
+        compare(note.visible, row.note)
+        compare(note.text, "Results may be partial")
+        verify(!part(part(host.page, "download"), "partialNote").visible, "the download is whole")
     }
 
     function test_latencyCardWritesIntegersAsTheyCome() {

@@ -82,7 +82,7 @@ HarnessTestCase {
               empty: false, exportEnabled: true, history: false },
             { tag: "a run starting, history stored", stored: stored,
               data: { scannerTabState: "resultsPage", isScannerRunning: true }, state: "resultsPage", results: true,
-              empty: false, exportEnabled: true, history: true, loaded: [true, true, true, true] }
+              empty: false, exportEnabled: true, history: true, loaded: [false, false, false, false] }
         ]
     }
 
@@ -127,6 +127,25 @@ HarnessTestCase {
         verify(!part(host.tab, "emptyState").visible)
         verify(!part(host.tab, "exportButton").enabled)
         verify(!part(host.tab, "viewHistoryButton").enabled)
+    }
+
+    // A run started while runs are stored shows its own cards alone, and
+    // its own header once it ends.
+    function test_aNewRunShowsOnlyItsOwnResults() {
+        ScannerController.history = [Records.fullReport(1700000000)]
+        ScannerController.timestamp = 1700000500
+        const host = makeHost({ scannerTabState: "resultsPage", isScannerRunning: true })
+        const page = part(host.tab, "ResultsPage")
+        verify(ScannerController.start(true, false, false, false))
+        ScannerController.completeTest(Records.dns())
+        compare([page.dnsResultsLoaded, page.pingResultsLoaded, page.speedTestResultsLoaded, page.mtrResultsLoaded],
+                [true, false, false, false])
+        for (const name of ["activityPerformance", "networkBufferbloatContainer", "download", "upload",
+                            "protocolLatencyContainer", "mtrStatisticsRow"])
+            verify(!part(page, name).visible, name)
+        verify(part(page, "dnsServerStatusRow").visible)
+        compare(page.selectedHistory.timestamp, 1700000500, "the header's date is the new run's")
+        compare(page.selectedHistory.tests.length, 1)
     }
 
     function test_theFirstRunLeavesHistoryAsItWas() {

@@ -16,6 +16,30 @@ ColumnLayout {
     id: realTimeMonitoringTab
     objectName: "RealTimeMonitoringTab"
 
+    // The cards' row does not take in the cards shown or hidden while its
+    // tab is not the current one (the page opened on the scanner tab, as a
+    // scan's "Continue" opens it): the cloud card would get no room and the
+    // add-server form would open over the first card. Once the tab is shown
+    // and has been laid out, showing and hiding an empty item of the row
+    // makes the row read its cards again; with a threaded renderer the
+    // first frame shown may still be one laid out before, so the two first
+    // frames each do it, and again once the tab takes a new width.
+    property int relayoutFrames: 0
+
+    onVisibleChanged: relayoutFrames = visible ? 2 : 0
+    onWidthChanged: if (visible) relayoutFrames = 2
+
+    Connections {
+        target: realTimeMonitoringTab.Window.window
+        enabled: realTimeMonitoringTab.relayoutFrames > 0
+
+        function onFrameSwapped() {
+            --realTimeMonitoringTab.relayoutFrames
+            relayoutNudge.visible = true
+            relayoutNudge.visible = false
+        }
+    }
+
     // The monitoring panel: tool row, chart, caption.
     Rectangle {
         id: monitoringPanel
@@ -414,6 +438,12 @@ ColumnLayout {
         spacing: 10
         Layout.fillWidth: true
         Layout.preferredHeight: 236 * resizeAspectRatio
+
+        // See the tab's visibility handler.
+        Item {
+            id: relayoutNudge
+            visible: false
+        }
 
         // Takes the user's host off the list, the controller and the chart.
         function removeCustomServer() {

@@ -27,6 +27,12 @@ Flow {
     property bool pingResultsLoaded: false
     property bool speedTestResultsLoaded: false
     property bool mtrResultsLoaded: false
+    // The test that ended the run shown with an error ("" when none did),
+    // and that error's text.
+    property string failedTest: ""
+    property string failureText: ""
+    readonly property bool hasResults: dnsResultsLoaded || pingResultsLoaded || speedTestResultsLoaded
+                                       || mtrResultsLoaded
     // The tab runs this page's completion step itself, before its own (see
     // ScannerTab): the loads then come in a fixed order.
     property bool loadsOnCompletion: true
@@ -54,6 +60,17 @@ Flow {
         pingResultsLoaded = false
         speedTestResultsLoaded = false
         mtrResultsLoaded = false
+        failedTest = ""
+        failureText = ""
+    }
+
+    // The test of `report` that failed: its last test without a result,
+    // when the report carries an error.
+    function markFailure(report) {
+        const tests = report && report.error ? (report.tests || []) : []
+        const failed = tests.slice().reverse().find(entry => entry && !hasKeys(entry.result))
+        failedTest = failed ? failed.test : ""
+        failureText = failed ? report.error : ""
     }
 
     function extractTest(tests, name) {
@@ -71,6 +88,7 @@ Flow {
             rootItem[key.data] = extractTest(report.tests, key.name)
             rootItem[key.flag] = rootItem[key.data] !== undefined
         }
+        markFailure(report)
     }
 
     function isComplete(report) {
@@ -145,9 +163,14 @@ Flow {
             rootItem[key.flag] = true
         }
 
+        // The tests that ended before the failure keep their cards (the
+        // failure is marked by `finished`); a run that brought nothing
+        // sends the tab back to its start.
         function onErrorOccurred(test, error) {
-            rootItem.clearResults()
             rootItem.scannerRunning = false
+            if (rootItem.hasResults)
+                return
+            rootItem.clearResults()
             rootItem.setTabState("initialPage")
         }
 
@@ -158,6 +181,7 @@ Flow {
                 diagnosticsPage.isp = result.isp || ""
             }
             rootItem.updateHistory()
+            rootItem.markFailure(result)
         }
     }
 
@@ -307,6 +331,70 @@ Flow {
                             value: rootItem.saving ? "********** - ******" : ProfileController.countryName
                         }
                     }
+                }
+            }
+        }
+    }
+
+    // --- Failed test ------------------------------------------------------
+
+    // The test that ended the run with an error; the cards of the tests
+    // before it stay.
+    Rectangle {
+        id: failedTestNotice
+        objectName: "failedTestNotice"
+
+        readonly property var titles: ({
+            "dns": qsTr("DNS resolution test failed"),
+            "ping": qsTr("Protocol latency test failed"),
+            "speedtest": qsTr("Connection performance test failed"),
+            "mtr": qsTr("Data routing test failed")
+        })
+
+        width: rootItem.width
+        height: 88
+        radius: 8
+        color: "#111317"
+        visible: rootItem.failedTest !== "" && !rootItem.scannerRunning
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 16
+
+            Text {
+                text: "\ue36a"
+                color: "#F52929"
+                font.family: main.fontAwesome
+                font.weight: 600
+                font.pixelSize: 24
+                Layout.alignment: Qt.AlignVCenter
+            }
+
+            ColumnLayout {
+                spacing: 6
+                Layout.fillWidth: true
+
+                Text {
+                    objectName: "failedTestTitle"
+                    text: failedTestNotice.titles[rootItem.failedTest] || ""
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.weight: 700
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+
+                Text {
+                    objectName: "failedTestText"
+                    text: rootItem.failureText
+                    color: "#878D97"
+                    font.family: "Ubuntu"
+                    font.weight: 400
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
                 }
             }
         }
@@ -705,6 +793,9 @@ Flow {
         required property string rttKey
         required property string jitterKey
         required property string colorRgb
+        // Whether this card's figures may be partial (a key of the record
+        // set by the speed test; "" for none).
+        property string partialKey: ""
 
         width: rootItem.halfWidth
         height: 240
@@ -740,15 +831,31 @@ Flow {
                         cardCategory: qsTr("Performance")
                     }
 
-                    Text {
-                        objectName: "speedText"
-                        text: speedContent.record ? rootItem.unit(qsTr("%1 Mb/s"), speedContent.record[speedCard.speedKey]) : ""
-                        color: "#ebeced"
-                        font.family: "Ubuntu"
-                        font.weight: 700
-                        font.pixelSize: 12
-                        elide: Text.ElideRight
+                    RowLayout {
+                        spacing: 8
                         Layout.fillWidth: true
+
+                        Text {
+                            objectName: "speedText"
+                            text: speedContent.record ? rootItem.unit(qsTr("%1 Mb/s"), speedContent.record[speedCard.speedKey]) : ""
+                            color: "#ebeced"
+                            font.family: "Ubuntu"
+                            font.weight: 700
+                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+
+                        Text {
+                            objectName: "partialNote"
+                            visible: speedCard.partialKey !== "" && !!speedContent.record
+                                     && speedContent.record[speedCard.partialKey] === true
+                            text: qsTr("Results may be partial")
+                            color: "#878d97"
+                            font.family: "Ubuntu"
+                            font.weight: 500
+                            font.pixelSize: 12
+                        }
                     }
 
                     CanvasChart {
@@ -853,6 +960,7 @@ Flow {
         rttKey: "uploadRtt"
         jitterKey: "uploadJitter"
         colorRgb: "235, 34, 155"
+        partialKey: "uploadPartial"
     }
 
     // --- Protocol latency ----------------------------------------------------

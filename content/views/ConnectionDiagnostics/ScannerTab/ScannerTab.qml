@@ -33,9 +33,37 @@ ColumnLayout {
         scannerTabState = "resultsPage"
     }
 
+    // Whether the results page holds a result of some test (the run just
+    // ended, or a stored one).
+    readonly property bool hasResults: resultsPage.dnsResultsLoaded || resultsPage.pingResultsLoaded
+                                       || resultsPage.speedTestResultsLoaded || resultsPage.mtrResultsLoaded
+
     function openSaveDialog() {
         isSaving = true
+        // Each export starts afresh in the pictures folder, without the name
+        // typed last time.
+        const folder = LocalFile.picturesFolder()
+        saveResultToFile.selectedFile = folder + "/"
+        saveResultToFile.currentFolder = folder
         saveResultToFile.open()
+    }
+
+    // The dialog's answer as a local PNG file; one that is there already is
+    // replaced only once the user agrees.
+    function saveChosen(selected, folder) {
+        const local = LocalFile.fileUrl(selected, folder)
+        if (local.toString() === "") {
+            isSaving = false
+            exportFailed()
+            return
+        }
+        const file = Qt.resolvedUrl(pngFile(local))
+        if (LocalFile.exists(file)) {
+            replaceFileDialog.file = file
+            replaceFileDialog.open()
+            return
+        }
+        exportTo(file)
     }
 
     // The chosen file, with ".png" added to a name typed without a suffix.
@@ -88,14 +116,15 @@ ColumnLayout {
     spacing: 24
 
     // The results page's own load runs first, the tab's last: header and
-    // cards then describe the same stored run.
+    // cards then describe the same stored run. A page built for a new run
+    // shows that run alone: no stored run is loaded beside it.
     Component.onCompleted: {
         resultsPage.completionLoad()
-        if (historyData.length > 0) {
+        if (isScannerRunning) {
+            scannerTabState = "resultsPage"
+        } else if (historyData.length > 0) {
             scannerTabState = "resultsPage"
             resultsPage.loadHistoryByIndex(selectedHistoryIndex)
-        } else if (isScannerRunning) {
-            scannerTabState = "resultsPage"
         } else {
             scannerTabState = "initialPage"
         }
@@ -225,9 +254,31 @@ ColumnLayout {
                 fileMode: FileDialog.SaveFile
                 nameFilters: ["PNG files (*.png)"]
                 defaultSuffix: "png"
-                currentFolder: StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
+                // The tab asks before replacing a file, whichever dialog runs.
+                options: FileDialog.DontConfirmOverwrite
+                currentFolder: LocalFile.picturesFolder()
 
-                onAccepted: scannerTab.exportTo(scannerTab.pngFile(selectedFile))
+                onAccepted: scannerTab.saveChosen(selectedFile, currentFolder)
+                onRejected: scannerTab.isSaving = false
+            }
+
+            MessageDialog {
+                id: replaceFileDialog
+                objectName: "replaceFileDialog"
+
+                property url file
+
+                title: qsTr("Export Result")
+                text: qsTr("A file named \"%1\" already exists. Do you want to replace it?")
+                      .arg(file.toString().substring(file.toString().lastIndexOf("/") + 1))
+                buttons: MessageDialog.Yes | MessageDialog.No
+
+                onButtonClicked: (button, role) => {
+                    if (button === MessageDialog.Yes)
+                        scannerTab.exportTo(file)
+                    else
+                        scannerTab.isSaving = false
+                }
                 onRejected: scannerTab.isSaving = false
             }
 
