@@ -23,7 +23,9 @@
 // scanner_banner (a radar above ping bars and a jitter wave), server (a
 // server rack with routes to players), news (the mark above lines of text),
 // post_<n> (a blog post's cover, its colour and subject by n) and
-// provider_hosting, provider_league (a provider's square badge).
+// provider_hosting, provider_league (a provider's square badge) and app_<n>
+// (a catalogue game's icon: a tinted tile with a gamepad, a crosshair, a
+// sword or ping bars, by n).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -839,6 +841,77 @@ void draw_provider(QPainter& p, const QSize& size, const QString& kind) {
     }
 }
 
+// A demo game's icon: a rounded tile in the game's colour with a light
+// rim, and its subject (a gamepad, a crosshair, a sword, ping bars) chosen
+// by the game's number, so that each game of the catalogue is told apart.
+void draw_app(QPainter& p, const QSize& size, int number) {
+    const qreal s = std::min(size.width(), size.height());
+    static const char* const tints[] = {"#3A57BA", "#C0392B", "#22A37A", "#8A4FD8", "#E08A1E"};
+    const QColor tint(tints[(number - 1) % 5]);
+    QLinearGradient plate(QPointF(0, 0), QPointF(0, s));
+    plate.setColorAt(0, tint);
+    plate.setColorAt(1, tint.darker(250));
+    p.setPen(QPen(tint.lighter(150), s * 0.03));
+    p.setBrush(plate);
+    p.drawRoundedRect(QRectF(s * 0.03, s * 0.03, s * 0.94, s * 0.94), s * 0.2, s * 0.2);
+    const QColor light("#F4F5F7");
+    const QColor dark = tint.darker(300);
+    const QPointF c(s * 0.5, s * 0.5);
+    switch ((number - 1) % 4) {
+    case 0: {  // a gamepad
+        QPainterPath pad;
+        pad.addRoundedRect(QRectF(s * 0.16, s * 0.34, s * 0.68, s * 0.34), s * 0.17, s * 0.17);
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawPath(pad);
+        p.setBrush(dark);
+        p.drawRect(QRectF(s * 0.25, s * 0.48, s * 0.15, s * 0.06));
+        p.drawRect(QRectF(s * 0.295, s * 0.435, s * 0.06, s * 0.15));
+        p.drawEllipse(QPointF(s * 0.64, s * 0.46), s * 0.04, s * 0.04);
+        p.drawEllipse(QPointF(s * 0.72, s * 0.55), s * 0.04, s * 0.04);
+        break;
+    }
+    case 1: {  // a crosshair
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(light, s * 0.06));
+        p.drawEllipse(c, s * 0.26, s * 0.26);
+        p.setPen(QPen(light, s * 0.05, Qt::SolidLine, Qt::RoundCap));
+        for (const QPointF& d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+            p.drawLine(c + d * s * 0.12, c + d * s * 0.36);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawEllipse(c, s * 0.045, s * 0.045);
+        break;
+    }
+    case 2: {  // a sword, point up
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawPolygon(QPolygonF({QPointF(s * 0.5, s * 0.14), QPointF(s * 0.57, s * 0.24), QPointF(s * 0.57, s * 0.62),
+                                 QPointF(s * 0.43, s * 0.62), QPointF(s * 0.43, s * 0.24)}));
+        p.setBrush(QColor("#FFD166"));
+        p.drawRoundedRect(QRectF(s * 0.3, s * 0.62, s * 0.4, s * 0.07), s * 0.03, s * 0.03);
+        p.setBrush(dark);
+        p.drawRect(QRectF(s * 0.465, s * 0.69, s * 0.07, s * 0.14));
+        p.setBrush(QColor("#FFD166"));
+        p.drawEllipse(QPointF(s * 0.5, s * 0.85), s * 0.05, s * 0.05);
+        break;
+    }
+    default: {  // ping bars, rising
+        p.setPen(Qt::NoPen);
+        const qreal heights[] = {0.18, 0.3, 0.42, 0.56};
+        const qreal bar = s * 0.12;
+        for (int i = 0; i < 4; ++i) {
+            const qreal x = s * 0.2 + i * bar * 1.4;
+            const qreal top = s * (0.78 - heights[i]);
+            p.setBrush(i == 3 ? QColor("#22EBA3") : light);
+            p.drawRoundedRect(QRectF(x, top, bar, s * 0.78 - top), bar * 0.25, bar * 0.25);
+        }
+        break;
+    }
+    }
+}
+
 bool paint(const QString& motif, const QSize& size, QImage& image) {
     using Draw = void (*)(QPainter&, const QSize&);
     static const std::map<QString, Draw> plain = {
@@ -868,6 +941,8 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         draw_post(p, size, motif.mid(5).toInt());
     } else if (motif == QLatin1String("provider_hosting") || motif == QLatin1String("provider_league")) {
         draw_provider(p, size, motif.mid(9));
+    } else if (motif.startsWith(QLatin1String("app_")) && motif.mid(4).toInt() >= 1) {
+        draw_app(p, size, motif.mid(4).toInt());
     } else {
         return false;
     }

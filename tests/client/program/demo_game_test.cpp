@@ -10,9 +10,14 @@
 // the game's connections live (route, server, growing bytes, the details'
 // ping series), the rating is asked for once the session has run long
 // enough, and when the game stops its connections close and the home
-// page's last session is the game's.
+// page's last session is the game's. Every game of the catalogue has the
+// icon the stand-in serves, cached on disk for the pages.
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QQuickImageProvider>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -45,6 +50,7 @@
 #include "client/program/program_services.h"
 #include "client/program/qml_engine_setup.h"
 #include "client/routes/rtt_samples.h"
+#include "client/services/icon_cache.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/private_netns.h"
@@ -70,6 +76,13 @@ QString await_line(StandinProcess& process, const QString& word, QStringList* se
         }
     } while (process.waitForReadyRead(10000));
     return {};
+}
+
+// The MD5 text of a file's bytes; empty when it cannot be read.
+QString md5_of(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
 }
 
 // The top-level row of an app in the connections model; invalid when none.
@@ -154,6 +167,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 120000);
         QTRY_VERIFY_WITH_TIMEOUT(app_controller_->proxyRunning(), 30000);
         QVERIFY(log_->contains("[Proxy] NetFilter driver model installed: queues 7430 and 7431, log group 7430"));
+    }
+
+    // Every game of the catalogue has its icon from the stand-in, fetched
+    // and cached at sign-in: the file on disk has the MD5 the catalogue
+    // gave, the pages' icon provider draws the stand-in's picture (not the
+    // default icon), and no page's request warns of an unknown icon.
+    void theCatalogueGamesIconsAreCached() {
+        auto* cache = qobject_cast<IconCache*>(app()->iconCache());
+        QVERIFY(cache != nullptr);
+        std::unique_ptr<QQuickImageProvider> provider(make_app_icon_image_provider());
+        for (quint32 id = 1; id <= 4; ++id) {
+            QTRY_VERIFY2_WITH_TIMEOUT(cache->is_cached({id}), qPrintable(QStringLiteral("app %1").arg(id)), 10000);
+            QSignalSpy result(cache->request_icon({id}), &IconCacheRequestTracker::icon_result);
+            QTRY_COMPARE(result.size(), 1);
+            QCOMPARE(result.first().at(1).toBool(), true);
+
+            QString hash, local;
+            {
+                std::lock_guard lock(storage_.database_mutex());
+                QSqlQuery query(storage_.connection());
+                query.prepare(QStringLiteral("SELECT file_hash, local_path FROM icons WHERE app_id=?"));
+                query.addBindValue(static_cast<qint64>(id));
+                QVERIFY(query.exec() && query.next());
+                hash = query.value(0).toString();
+                local = query.value(1).toString();
+            }
+            const QString painted = QStringLiteral(CORVANE_DEMO_PICTURES "/icons/app-%1.png").arg(id);
+            QCOMPARE(md5_of(local), md5_of(painted));
+            QCOMPARE(hash, md5_of(painted));
+
+            QSize size;
+            const QImage shown = provider->requestImage(QString::number(id), &size, {});
+            QCOMPARE(size, QSize(128, 128));
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                     QImage(painted).convertToFormat(QImage::Format_ARGB32));
+        }
+        QCOMPARE(log_->count("Unknown app icon"), std::size_t{0});
+        QCOMPARE(log_->count("Cannot download icon"), std::size_t{0});
     }
 
     // "Apply routes" on the arena's game page with its Europe West region:

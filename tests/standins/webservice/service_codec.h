@@ -18,6 +18,10 @@ enum class Compression {
 
 std::string compress(std::string_view data, Compression compression = Compression::kGzip);
 
+// The MD5 digest of `data` as 32 lower-case hex digits (the checksum text the
+// catalogue gives with an app's icon).
+std::string md5_hex(std::string_view data);
+
 // The service's RSA key pair. The public half is handed out as PEM; the
 // private half decrypts RSA-OAEP (SHA-256, MGF1 with SHA-256, no label).
 class ServiceKeyPair {

@@ -62,10 +62,14 @@
 // that a file can point at the pictures below.
 //
 // "pictures=<folder>" serves every file below the folder at
-// "/pictures/<path in the folder>" (the demo's news covers and provider
-// logos), and the full catalogue's community servers then name their
-// provider's logo there: "providers/standin-hosting.png" and
-// "providers/weekend-league.png".
+// "/pictures/<path in the folder>" (the demo's news covers, provider logos
+// and game icons), and the full catalogue's community servers then name
+// their provider's logo there: "providers/standin-hosting.png" and
+// "providers/weekend-league.png". Every app of the catalogue whose icon
+// "icons/app-<app id>.png" is served there gets its address and the MD5 of
+// the served bytes, as the service lists an app's icon; the others have
+// none. The input line "icons" prints "icon <app id> <address> <MD5>" for
+// each app with an icon, then "ok".
 //
 // An accounts file adds demo accounts, one a line ("#" starts a comment):
 //
@@ -105,6 +109,7 @@
 #include <boost/asio/ip/address_v4.hpp>
 
 #include "tests/standins/test_ca.h"
+#include "tests/standins/webservice/service_codec.h"
 #include "tests/standins/webservice/standin_service.h"
 #include "tests/standins/webservice/webservice_standin.h"
 
@@ -201,13 +206,40 @@ void add_game_server(proto::InitialData2& data, std::int32_t id, std::int32_t ci
     dc->set_alias("dc-" + std::to_string(id));
 }
 
+// An app's icon among the served pictures: its address and the MD5 of its
+// bytes.
+struct AppIcon {
+    std::string url;
+    std::string md5;
+};
+
+// The icons of the apps among `pictures` ("/pictures/icons/app-<id>.png"),
+// by app id, at `self`.
+std::map<int, AppIcon> app_icons(const std::vector<std::pair<std::string, std::string>>& pictures,
+                                 const std::string& self) {
+    const std::string prefix = "/pictures/icons/app-";
+    const std::string suffix = ".png";
+    std::map<int, AppIcon> icons;
+    for (const auto& [path, body] : pictures) {
+        if (path.rfind(prefix, 0) != 0 || path.size() <= prefix.size() + suffix.size() ||
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        const std::string number = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+        if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 9) continue;
+        icons[std::stoi(number)] = AppIcon{self + path, md5_hex(body)};
+    }
+    return icons;
+}
+
 // `tcp_port` is a port on 127.0.0.1 that accepts connections (the full
 // catalogue's TCP game server).
 // `pictures` is the address the served pictures start with, empty when
-// none are served.
+// none are served; `icons` the apps' icons there.
 proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
                               const std::vector<DatacenterArgument>& datacenters, bool full, std::uint16_t tcp_port,
-                              std::uint32_t community_ipv4, const std::string& pictures) {
+                              std::uint32_t community_ipv4, const std::string& pictures,
+                              const std::map<int, AppIcon>& icons) {
     proto::InitialData2 data;
     auto* city = data.add_sorted_cities();
     city->set_id(1);
@@ -248,6 +280,10 @@ proto::InitialData2 catalogue(const std::vector<BridgeArgument>& bridges,
                       : id == 4 ? std::string("Stand-in Ping Arena")
                                 : "Game " + std::to_string(id));
         app->set_protocol(proto::APP_PROTOCOL_UDP);
+        if (const auto icon = icons.find(id); icon != icons.end()) {
+            app->mutable_icon()->set_url(icon->second.url);
+            app->mutable_icon()->set_md5(icon->second.md5);
+        }
         app->add_allowed_fs_ids(10);
         if (full) {
             for (const auto& extra : kExtraFinals) app->add_allowed_fs_ids(extra.id);
@@ -666,7 +702,8 @@ int main(int argc, char** argv) {
         service->set_content(path, reply);
     }
     const proto::InitialData2 data = catalogue(bridges, datacenters, full_catalogue, endpoint.port(), community_ipv4,
-                                               pictures.empty() ? std::string() : self + "/pictures");
+                                               pictures.empty() ? std::string() : self + "/pictures",
+                                               app_icons(pictures, self));
     service->set_initial_data(data);
     // The library asks for the remote pings again later: the same table.
     service->set_remote_pings(data.remote_pings3());
@@ -681,6 +718,12 @@ int main(int argc, char** argv) {
                 std::cout << ' ' << (time ? std::to_string(*time) : std::string("-"));
             }
             std::cout << std::endl;
+        } else if (line == "icons") {
+            for (const auto& app : data.sorted_apps()) {
+                if (!app.has_icon()) continue;
+                std::cout << "icon " << app.id() << ' ' << app.icon().url() << ' ' << app.icon().md5() << '\n';
+            }
+            std::cout << "ok" << std::endl;
         } else if (line.rfind("refuse ", 0) == 0) {
             refusal->store(std::atoi(line.c_str() + 7));
             std::cout << "ok" << std::endl;
