@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -541,10 +542,26 @@ private slots:
         Spinner spinner;
         monitor->start();
         QTest::qWait(1500);
-        const double top = top_cpu_busy();
+        // top samples while the monitor goes on sampling: on a machine whose
+        // load moves, the two agree only over the same moments, so top's
+        // figure is held against every reading the monitor gave meanwhile
+        // (and the one after, which covers top's last interval).
+        std::vector<int> seen{monitor->cpuUsage()};
+        connect(monitor, &SysMonController::cpuUsageChanged, this, [&seen](int value) { seen.push_back(value); });
+        std::atomic<bool> done{false};
+        double top = -1;
+        std::thread runner([&] {
+            top = top_cpu_busy();
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 15000);
+        runner.join();
+        QTest::qWait(1100);
+        seen.push_back(monitor->cpuUsage());
         QVERIFY(top >= 0);
-        QVERIFY2(std::abs(monitor->cpuUsage() - top) <= 10,
-                 qPrintable(QStringLiteral("monitor %1, top %2").arg(monitor->cpuUsage()).arg(top)));
+        const auto [low, high] = std::minmax_element(seen.begin(), seen.end());
+        QVERIFY2(top >= *low - 10 && top <= *high + 10,
+                 qPrintable(QStringLiteral("monitor %1 to %2, top %3").arg(*low).arg(*high).arg(top)));
         QVERIFY(monitor->cpuFreq() >= 0);
     }
 
