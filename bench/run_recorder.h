@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,6 +66,24 @@ public:
         if (it == worst_.end()) return -1;
         const auto c = it->second.find(counter);
         return c == it->second.end() ? -1 : c->second;
+    }
+
+    // Prints a goal line for each case that ran, at most `limit` of the
+    // counter per `unit` (a case filtered out is not judged), then the
+    // verdict over all of them; true when every case met its limit.
+    bool judge_at_most(const std::vector<std::pair<std::string, double>>& limits, const std::string& counter,
+                       const char* unit) const {
+        bool all_met = true;
+        for (const auto& [name, limit] : limits) {
+            const double most = worst(name, counter);
+            if (most < 0) continue;
+            const bool met = most <= limit;
+            all_met = all_met && met;
+            std::printf("goal: %s at most %.0f allocations per %s: worst %.4g %s\n", name.c_str(), limit, unit, most,
+                        met ? "PASS" : "MISS");
+        }
+        std::printf("goal %s\n", all_met ? "PASS" : "MISS");
+        return all_met;
     }
 
 private:

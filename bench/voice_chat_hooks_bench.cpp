@@ -103,14 +103,10 @@ int main(int argc, char** argv) {
     bench::RunRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    bool all_met = true;
-    for (const auto& [name, limit] : {std::pair{"BM_PinOff", 0.0}, std::pair{"BM_GameDatagram", 0.0}, std::pair{"BM_MediaOfLastCall", 0.0}, std::pair{"BM_Invite", 1.0}}) {
-        const double worst = recorder.worst(name, "allocs");
-        if (worst < 0) continue;  // filtered out
-        const bool met = worst <= limit;
-        all_met = all_met && met;
-        std::printf("goal: %s at most %.0f allocations per datagram: worst %.4g %s\n", name, limit, worst, met ? "PASS" : "MISS");
-    }
-    std::printf("goal %s\n", all_met ? "PASS" : "MISS");
+    recorder.judge_at_most({{"BM_PinOff", 0.0},
+                            {"BM_GameDatagram", 0.0},
+                            {"BM_MediaOfLastCall", 0.0},
+                            {"BM_Invite", 1.0}},
+                           "allocs", "datagram");
     return 0;
 }

@@ -65,14 +65,6 @@ int main(int argc, char** argv) {
     bench::RunRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    bool all_met = true;
-    for (const auto& [name, limit] : {std::pair{"BM_XorUnmask", 0.0}}) {
-        const double worst = recorder.worst(name, "allocs/call");
-        if (worst < 0) continue;  // filtered out
-        const bool met = worst <= limit;
-        all_met = all_met && met;
-        std::printf("goal: %s at most %.0f allocations per call: worst %.4g %s\n", name, limit, worst, met ? "PASS" : "MISS");
-    }
-    std::printf("goal %s\n", all_met ? "PASS" : "MISS");
+    recorder.judge_at_most({{"BM_XorUnmask", 0.0}}, "allocs/call", "call");
     return 0;
 }
