@@ -421,7 +421,8 @@ HarnessTestCase {
             const image = part(server, name)
             tryCompare(image, "status", Image.Ready, 10000, name)
             compare(String(image.source), served(shown), name)
-            verify(image.width > 0 && image.height > 0, name + " is drawn")
+            // Its size comes with the card's next layout, after the load.
+            tryVerify(() => image.width > 0 && image.height > 0, 5000, name + " is drawn")
         }
     }
 
