@@ -61,16 +61,22 @@ Item {
         radius: 8
     }
 
-    BlurredCopy {
-        id: blurBorderEffect
-        objectName: "blurBorderEffect"
-        source: blurredBorder
+    // The blur is a tree of a dozen offscreen passes; only the card of an
+    // optimized server has one, so that cards made while typing a search
+    // do not build it for nothing.
+    Loader {
+        id: blurBorderEffectLoader
         anchors.fill: blurredBorder
-        transparentBorder: true
-        visible: blurredBorder.visible
-        blurEnabled: blurredBorder.visible
-        blur: 1
-        blurMax: 14
+        active: blurredBorder.visible
+        sourceComponent: BlurredCopy {
+            id: blurBorderEffect
+            objectName: "blurBorderEffect"
+            source: blurredBorder
+            transparentBorder: true
+            blurEnabled: true
+            blur: 1
+            blurMax: 14
+        }
     }
 
     Rectangle {

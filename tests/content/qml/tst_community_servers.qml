@@ -219,6 +219,12 @@ HarnessTestCase {
         if (row.optimize)
             compare(part(server, "optimizeRoutesButton").enabled, row.enabled)
         compare(part(server, "blurredBorder").visible, row.status === "optimized")
+        // The glow's blur is made for the card of an optimized server alone,
+        // over the whole glow.
+        const blur = findChild(server, "blurBorderEffect")
+        compare(blur !== null, row.status === "optimized")
+        if (blur !== null)
+            compare([blur.width, blur.height, blur.radius], [301, 375, 14])
     }
 
     function test_actions_data() {
@@ -415,7 +421,8 @@ HarnessTestCase {
             const image = part(server, name)
             tryCompare(image, "status", Image.Ready, 10000, name)
             compare(String(image.source), served(shown), name)
-            verify(image.width > 0 && image.height > 0, name + " is drawn")
+            // Its size comes with the card's next layout, after the load.
+            tryVerify(() => image.width > 0 && image.height > 0, 5000, name + " is drawn")
         }
     }
 
