@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
 #include <QUrl>
@@ -203,8 +202,15 @@ void AppController::setApplicationLanguage(const QString& val) {
     }
     translator_ = std::move(translator);
     apply_ui_language_fonts(val);
-    if (QQmlContext* context = QQmlEngine::contextForObject(this)) {
-        context->engine()->retranslate();
+    // The program hands this controller to the pages as a context property
+    // owned by the engine: QML did not create it, so it has no context of
+    // its own and the engine is its parent.
+    QQmlEngine* engine = qmlEngine(this);
+    if (engine == nullptr) {
+        engine = qobject_cast<QQmlEngine*>(parent());
+    }
+    if (engine != nullptr) {
+        engine->retranslate();
         qDebug() << "Application language changed to" << val;
     }
     if (applicationLanguage() != val) {

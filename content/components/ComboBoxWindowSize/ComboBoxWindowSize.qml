@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // The main window's size: a pick sets the window's scale factor (an
 // assignment, replacing the window's own binding), stores the row index
 // and confirms with a snackbar. The box takes the stored size at completion
-// and again whenever its width changes with the factor.
+// and again whenever its width changes with the factor or its list is made anew.
 ComboBox {
     id: root
 
@@ -19,6 +19,9 @@ ComboBox {
 
     Component.onCompleted: takeStoredSize()
     onWidthChanged: takeStoredSize()
+    // A language switch makes the list anew, which puts the box on its
+    // first row.
+    onModelChanged: takeStoredSize()
 
     onActivated: {
         // The pick, held before the factor changes: a width change it

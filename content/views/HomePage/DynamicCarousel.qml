@@ -146,8 +146,7 @@ Item {
                                 id: gameCategory
                                 objectName: "gameCategory"
                                 visible: dynamicCarousel.carouselType === "latestAdded"
-                                text: carouselDelegate.row.category === undefined || carouselDelegate.row.category === null
-                                      ? "" : carouselDelegate.row.category
+                                text: Scripts.getCategoryText(carouselDelegate.row.category)
                                 textFormat: Text.PlainText
                                 color: "#878D97"
                                 font.weight: 600

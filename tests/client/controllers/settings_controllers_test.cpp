@@ -157,6 +157,30 @@ private slots:
         QCOMPARE(controller.applicationLanguage(), QStringLiteral("en_US"));
     }
 
+    // As the program gives it to the pages: a context property the engine
+    // owns. A switch must reach the texts already on screen.
+    void languageSwitchRetranslatesTheEnginesPages() {
+        test::QtWarningCount warnings;
+        {
+            QQmlEngine engine;
+            auto* controller = new AppController(&engine);
+            engine.rootContext()->setContextProperty(QStringLiteral("AppController"), controller);
+            QQmlComponent component(&engine);
+            component.setData(R"(import QtQml
+QtObject { property string text: qsTranslate("LoginController", "Logging in") }
+)",
+                              QUrl(QStringLiteral("qrc:/retranslate_test.qml")));
+            std::unique_ptr<QObject> page(component.create());
+            QVERIFY2(page != nullptr, qPrintable(component.errorString()));
+            QCOMPARE(page->property("text").toString(), QStringLiteral("Logging in"));
+            controller->setApplicationLanguage(QStringLiteral("pt_BR"));
+            QCOMPARE(page->property("text").toString(), QStringLiteral("Entrando"));
+            controller->resetApplicationLanguage();
+            QCOMPARE(page->property("text").toString(), QStringLiteral("Logging in"));
+        }
+        QCOMPARE(warnings.count(), 0);
+    }
+
     void startCountStopsAtTheLargestInt() {
         AppController controller;
         store_.storage.start_count.erase();

@@ -34,6 +34,8 @@ HarnessTestCase {
 
     function cleanup() {
         main.animateFactor = false
+        if (AppController.applicationLanguage !== "en_US")
+            AppController.applicationLanguage = "en_US"
     }
 
     function openList(box) {
@@ -64,6 +66,19 @@ HarnessTestCase {
             compare(findChild(item, "checkMark").visible, row.marked[i])
             compare(item.background.color, Qt.color(row.marked[i] ? "#0A4631" : "#191D24"))
         }
+        compare(main.toastCalls, [])
+    }
+
+    // A language switch makes the list anew; the box still shows the stored size.
+    function test_keepsTheStoredSizeAcrossALanguageSwitch() {
+        AppController.applicationWindowSize = 1
+        const box = createTemporaryObject(boxComponent, main.contentItem)
+        compare(box.currentIndex, 1)
+        AppController.applicationLanguage = "pt_BR"
+        compare(box.currentIndex, 1)
+        compare(findChild(box.contentItem, "valueText").text, "(1080 x 608)")
+        AppController.applicationLanguage = "en_US"
+        compare(box.currentIndex, 1)
         compare(main.toastCalls, [])
     }
 

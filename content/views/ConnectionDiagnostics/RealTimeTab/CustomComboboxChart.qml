@@ -48,6 +48,11 @@ ComboBox {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
+                // The wanted width keeps 36 × s for margins, spacings and
+                // divider, which falls a pixel or two short at the smallest window
+                // (s = 0.75) once the fraction is dropped: the label takes
+                // that pixel from the right margin rather than being elided.
+                Layout.minimumWidth: implicitWidth
                 Layout.alignment: Qt.AlignCenter
             }
 
