@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>اختر برنامجًا أو اسحبه وأفلته هنا</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>اختر برنامجًا</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

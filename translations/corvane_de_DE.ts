@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>Programm auswählen oder per Drag &amp; Drop hierher ziehen</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>Programm auswählen</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

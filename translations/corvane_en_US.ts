@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>Select a program or drag &amp; drop it here</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>Select a program</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>Selecciona un programa o arrástralo y suéltalo aquí</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>Selecciona un programa</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

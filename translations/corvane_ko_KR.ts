@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>프로그램을 선택하거나 여기로 끌어다 놓으세요</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>프로그램 선택</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

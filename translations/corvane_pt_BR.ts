@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>Selecione um programa ou arraste e solte aqui</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>Selecione um programa</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>Выберите программу или перетащите её сюда</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>Выберите программу</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>Chọn một chương trình hoặc kéo thả vào đây</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>Chọn một chương trình</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

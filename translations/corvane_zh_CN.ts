@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>选择程序，或将其拖放到此处</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>选择程序</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -82,6 +82,10 @@
         <source>Select a program or drag &amp; drop it here</source>
         <translation>選擇程式，或將其拖放到這裡</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>選擇程式</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -118,7 +118,7 @@ Popup {
     FileDialog {
         id: fileDialog
         objectName: "fileDialog"
-        title: "Select a program"
+        title: qsTr("Select a program")
         nameFilters: ["Programs (*)", "Windows programs (*.exe)"]
         fileMode: FileDialog.OpenFile
         onAccepted: addAppDrawer.addChosenFile(selectedFile)
