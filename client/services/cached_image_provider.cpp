@@ -55,6 +55,10 @@ bool prepare_private_folder(const QString& path) {
     return true;
 }
 
+QString private_cache_path(const QString& name) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QDir::separator() + name;
+}
+
 QString format_size(quint64 bytes) {
     if (bytes < 1024) {
         return QStringLiteral("%1 B").arg(bytes);
@@ -81,8 +85,7 @@ QString format_size(quint64 bytes) {
 
 CachedImageProvider::Settings CachedImageProvider::default_settings() {
     Settings s;
-    s.cache_dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QDir::separator() +
-                  QStringLiteral("corvane_images_cache");
+    s.cache_dir = private_cache_path(QStringLiteral("corvane_images_cache"));
     s.free_space = [](const QString& dir) { return QStorageInfo(dir).bytesAvailable(); };
     return s;
 }

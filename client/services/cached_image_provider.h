@@ -101,4 +101,11 @@ QString format_size(quint64 bytes);
 // this user with no access for others; created 0700 when missing.
 bool prepare_private_folder(const QString& path);
 
+// `name` in this user's cache folder (~/.cache): the temporary folder is
+// the user's own on Windows but shared on Linux, where a folder another
+// user made first would leave this one without a cache (and a user id in
+// the name would not tell apart two users who are both root in their own
+// user namespace, as in the demo).
+QString private_cache_path(const QString& name);
+
 }  // namespace corvane

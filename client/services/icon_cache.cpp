@@ -26,8 +26,7 @@ IconCache::IconCache(QObject* parent, DiskStorage* storage, QString icons_dir)
         storage_ = CorvaneApp::instance()->storage();
     }
     if (icons_path_.isEmpty()) {
-        icons_path_ = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QDir::separator() +
-                      QStringLiteral("corvane_client_base_icons");
+        icons_path_ = private_cache_path(QStringLiteral("corvane_client_base_icons"));
     }
 }
 

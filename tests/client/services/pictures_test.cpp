@@ -205,6 +205,18 @@ private slots:
         QVERIFY(!provider.cache_usable());
     }
 
+    // /tmp is shared, and a cache folder another user made there first is
+    // refused (above): the cache lives in this user's own cache folder.
+    void theDefaultFolderIsThisUsersOwn() {
+        const bool had = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        const QByteArray saved = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_->filePath("cache")));
+        const QString own = CachedImageProvider::default_settings().cache_dir;
+        had ? qputenv("XDG_CACHE_HOME", saved) : qunsetenv("XDG_CACHE_HOME");
+        QCOMPARE(own, dir_->filePath("cache/corvane_images_cache"));
+        QVERIFY(prepare_private_folder(own));
+    }
+
     void formatSize_data() {
         QTest::addColumn<quint64>("bytes");
         QTest::addColumn<QString>("text");
