@@ -172,22 +172,27 @@ TEST(DnsTestNetns, EqualAveragesKeepTableOrderWithTheSystemEntryLast) {
     for (auto& [address, server] : world->dns) {
         server->set_latency(30ms);
     }
-    const DnsRun run = runDns("nameserver 192.168.1.1\n");
-    ASSERT_FALSE(run.json.isEmpty()) << run.error.toStdString();
-    const QJsonArray servers = run.json.value("servers").toArray();
-    ASSERT_EQ(servers.size(), 5);
     const QStringList table{"1.1.1.1", "8.8.8.8", "208.67.222.222", "9.9.9.9", "192.168.1.1"};
+    // Replies of 30 ms and some tenths truncate to 30: most places tie. A
+    // busy machine can delay enough replies that no two averages meet; the
+    // run is then made again, a few times at most.
     int ties = 0;
-    for (qsizetype i = 1; i < servers.size(); ++i) {
-        const QJsonObject before = servers[i - 1].toObject();
-        const QJsonObject after = servers[i].toObject();
-        EXPECT_LE(before.value("rtt").toDouble(), after.value("rtt").toDouble());
-        if (before.value("rtt").toDouble() == after.value("rtt").toDouble()) {
-            ++ties;
-            EXPECT_LT(table.indexOf(before.value("address").toString()), table.indexOf(after.value("address").toString()));
+    for (int attempt = 0; attempt < 4 && ties == 0; ++attempt) {
+        const DnsRun run = runDns("nameserver 192.168.1.1\n");
+        ASSERT_FALSE(run.json.isEmpty()) << run.error.toStdString();
+        const QJsonArray servers = run.json.value("servers").toArray();
+        ASSERT_EQ(servers.size(), 5);
+        for (qsizetype i = 1; i < servers.size(); ++i) {
+            const QJsonObject before = servers[i - 1].toObject();
+            const QJsonObject after = servers[i].toObject();
+            EXPECT_LE(before.value("rtt").toDouble(), after.value("rtt").toDouble());
+            if (before.value("rtt").toDouble() == after.value("rtt").toDouble()) {
+                ++ties;
+                EXPECT_LT(table.indexOf(before.value("address").toString()),
+                          table.indexOf(after.value("address").toString()));
+            }
         }
     }
-    // Replies of 30 ms and some tenths truncate to 30: most places tie.
     EXPECT_GE(ties, 1);
     for (auto& [address, server] : world->dns) {
         server->set_latency(0ms);
