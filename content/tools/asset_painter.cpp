@@ -349,6 +349,23 @@ void draw_logo(QPainter& p, const QSize& size) {
 }
 
 // A four-pointed sparkle of radius r.
+// A dark field: a diagonal gradient from `top` to the interface's black.
+void fill_field(QPainter& p, qreal w, qreal h, const QColor& top) {
+    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
+    back.setColorAt(0, top);
+    back.setColorAt(1, QColor("#0B0C0F"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+}
+
+// A round light of `colour` (its alpha at the centre) fading out at `radius`.
+void fill_glow(QPainter& p, qreal w, qreal h, const QPointF& centre, qreal radius, QColor colour) {
+    QRadialGradient glow(centre, radius);
+    glow.setColorAt(0, colour);
+    colour.setAlpha(0);
+    glow.setColorAt(1, colour);
+    p.fillRect(QRectF(0, 0, w, h), glow);
+}
+
 void draw_sparkle(QPainter& p, const QPointF& c, qreal r, const QColor& colour) {
     QPainterPath star;
     star.moveTo(c.x(), c.y() - r);
@@ -414,10 +431,7 @@ void draw_getting_started(QPainter& p, const QSize& size) {
     back.setColorAt(0.45, QColor("#11151C"));
     back.setColorAt(1, QColor("#1E2634"));
     p.fillRect(QRectF(0, 0, w, h), back);
-    QRadialGradient glow(QPointF(w * 0.66, h * 0.5), h * 0.6);
-    glow.setColorAt(0, QColor(0xEC, 0x40, 0x46, 70));
-    glow.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
-    p.fillRect(QRectF(0, 0, w, h), glow);
+    fill_glow(p, w, h, QPointF(w * 0.66, h * 0.5), h * 0.6, QColor(0xEC, 0x40, 0x46, 70));
 
     // Stops of the route on the right, below the texts and above the control
     // bar.
@@ -524,14 +538,8 @@ void draw_getting_started(QPainter& p, const QSize& size) {
 // route, over a violet light on a dark field, with faint routes behind.
 void draw_tour_hero(QPainter& p, const QSize& size) {
     const qreal w = size.width(), h = size.height();
-    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
-    back.setColorAt(0, QColor("#161A2E"));
-    back.setColorAt(1, QColor("#0B0C0F"));
-    p.fillRect(QRectF(0, 0, w, h), back);
-    QRadialGradient glow(QPointF(w * 0.5, h * 0.5), w * 0.35);
-    glow.setColorAt(0, QColor(0x58, 0x65, 0xF2, 110));
-    glow.setColorAt(1, QColor(0x58, 0x65, 0xF2, 0));
-    p.fillRect(QRectF(0, 0, w, h), glow);
+    fill_field(p, w, h, QColor("#161A2E"));
+    fill_glow(p, w, h, QPointF(w * 0.5, h * 0.5), w * 0.35, QColor(0x58, 0x65, 0xF2, 110));
 
     // Faint routes crossing the field.
     p.setBrush(Qt::NoBrush);
@@ -650,15 +658,9 @@ void draw_scanner_banner(QPainter& p, const QSize& size) {
 // lights, joined by routes to small players around it, on a dark field.
 void draw_server(QPainter& p, const QSize& size) {
     const qreal w = size.width(), h = size.height();
-    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
-    back.setColorAt(0, QColor("#1E2634"));
-    back.setColorAt(1, QColor("#0B0C0F"));
-    p.fillRect(QRectF(0, 0, w, h), back);
+    fill_field(p, w, h, QColor("#1E2634"));
     const QPointF c(w * 0.5, h * 0.5);
-    QRadialGradient glow(c, h * 0.6);
-    glow.setColorAt(0, QColor(0xEC, 0x40, 0x46, 70));
-    glow.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
-    p.fillRect(QRectF(0, 0, w, h), glow);
+    fill_glow(p, w, h, c, h * 0.6, QColor(0xEC, 0x40, 0x46, 70));
 
     // Routes out to players.
     const QList<QPointF> players = {QPointF(w * 0.14, h * 0.28), QPointF(w * 0.16, h * 0.74),
@@ -703,14 +705,8 @@ void draw_server(QPainter& p, const QSize& size) {
 // the grey lines of a text, on a dark tile with a blue light behind.
 void draw_news(QPainter& p, const QSize& size) {
     const qreal w = size.width(), h = size.height();
-    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
-    back.setColorAt(0, QColor("#1E2634"));
-    back.setColorAt(1, QColor("#0B0C0F"));
-    p.fillRect(QRectF(0, 0, w, h), back);
-    QRadialGradient glow(QPointF(w * 0.5, h * 0.42), h * 0.7);
-    glow.setColorAt(0, QColor(0x40, 0x83, 0xFF, 70));
-    glow.setColorAt(1, QColor(0x40, 0x83, 0xFF, 0));
-    p.fillRect(QRectF(0, 0, w, h), glow);
+    fill_field(p, w, h, QColor("#1E2634"));
+    fill_glow(p, w, h, QPointF(w * 0.5, h * 0.42), h * 0.7, QColor(0x40, 0x83, 0xFF, 70));
     const qreal side = h * 0.36;
     draw_mark(p, QPointF((w - side) / 2, h * 0.16), side);
     p.setPen(Qt::NoPen);
@@ -730,10 +726,7 @@ void draw_post(QPainter& p, const QSize& size, int number) {
     const qreal w = size.width(), h = size.height();
     static const char* const tints[] = {"#3A57BA", "#EC4046", "#22A37A", "#8A4FD8", "#E08A1E"};
     const QColor tint(tints[(number - 1) % 5]);
-    QLinearGradient back(QPointF(0, 0), QPointF(w, h));
-    back.setColorAt(0, tint.darker(number > 5 ? 260 : 200));
-    back.setColorAt(1, QColor("#0B0C0F"));
-    p.fillRect(QRectF(0, 0, w, h), back);
+    fill_field(p, w, h, tint.darker(number > 5 ? 260 : 200));
     const QColor light("#EBECED");
     const QColor ink = tint.lighter(140);
     const qreal stroke = h * 0.035;
