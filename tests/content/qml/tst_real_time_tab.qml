@@ -223,6 +223,26 @@ HarnessTestCase {
         compare(AppController.calls.filter(c => c.name === "track").length, 0, "no event")
     }
 
+    // A language switch makes the boxes' lists anew: they keep the metric
+    // and the time frame the chart shows.
+    function test_choicesOutlastALanguageSwitch() {
+        const page = openPage(true)
+        const metrics = part(page, "metricsComboBox")
+        const timeframe = part(page, "timeframeComboBox")
+        choose(metrics, 3)
+        choose(timeframe, 2)
+        compare(chartController(page).visibleDatapoints, 15)
+        AppController.applicationLanguage = "pt_BR"
+        compare(metrics.currentIndex, 3)
+        compare(metrics.currentValue, "packetLoss")
+        compare(part(page, "rttChart").lastMetric, "packetLoss")
+        compare(timeframe.currentIndex, 2)
+        compare(chartController(page).visibleDatapoints, 15)
+        AppController.applicationLanguage = "en_US"
+        compare(metrics.currentIndex, 3)
+        compare(timeframe.currentIndex, 2)
+    }
+
     function test_serverButtons() {
         const page = openPage(true)
         const group = part(page, "serversButtonGroup")

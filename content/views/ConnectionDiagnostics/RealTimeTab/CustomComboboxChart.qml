@@ -10,6 +10,16 @@ ComboBox {
     id: root
 
     property alias comboBoxWidth: background.calculatedWidth
+    // The row chosen last, by the user or by the tab: a language switch makes
+    // the list anew, which would put the box back on its first row while the
+    // chart keeps what was chosen.
+    property int chosenIndex: 0
+
+    onActivated: index => chosenIndex = index
+    onModelChanged: {
+        if (chosenIndex < count && currentIndex !== chosenIndex)
+            currentIndex = chosenIndex
+    }
 
     hoverEnabled: true
     textRole: "label"

@@ -83,6 +83,7 @@ ColumnLayout {
                         DiagnosticsController.enabled = serverMonitoringSwitch.checked
                         if (!serverMonitoringSwitch.checked) {
                             metricsComboBox.currentIndex = 0
+                            metricsComboBox.chosenIndex = 0
                             rttChart.showHideSeries("")
                         } else {
                             rttChart.showHideSeries(serverData[serversButtonGroup.checkedIndex].serverName, "all")
