@@ -25,7 +25,8 @@
 // post_<n> (a blog post's cover, its colour and subject by n) and
 // provider_hosting, provider_league (a provider's square badge) and app_<n>
 // (a catalogue game's icon: a tinted tile with a gamepad, a crosshair, a
-// sword or ping bars, by n).
+// sword or ping bars, by n), analyzer_<page> (an onboarding page of the
+// network analyzer: get_to_know, scanner, real_time or ping_check).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -654,6 +656,140 @@ void draw_scanner_banner(QPainter& p, const QSize& size) {
     draw_sparkle(p, QPointF(w * 0.14, h * 0.6), w * 0.03, QColor("#F2585D"));
 }
 
+// The network analyzer's onboarding pages, on a dark field with a soft
+// light: "get_to_know" the three tools side by side around the mark,
+// "scanner" a radar beside a list of findings, "real_time" a latency chart
+// with a spike under load, "ping_check" servers ranked by ping with the
+// best one in green.
+void draw_radar(QPainter& p, const QPointF& c, qreal r, qreal pen) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor("#313741"), pen));
+    for (const qreal k : {1.0, 0.66, 0.33}) {
+        p.drawEllipse(c, r * k, r * k);
+    }
+    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+    QConicalGradient sweep(c, 50);
+    sweep.setColorAt(0, QColor(0xEC, 0x40, 0x46, 170));
+    sweep.setColorAt(0.2, QColor(0xEC, 0x40, 0x46, 0));
+    sweep.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sweep);
+    p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 50 * 16, 70 * 16);
+    p.setPen(QPen(QColor("#EC4046"), pen * 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, QPointF(c.x() + r * std::cos(M_PI * 50 / 180), c.y() - r * std::sin(M_PI * 50 / 180)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#22EBA3"));
+    p.drawEllipse(QPointF(c.x() + r * 0.5, c.y() - r * 0.25), r * 0.06, r * 0.06);
+    p.setBrush(QColor("#FF800B"));
+    p.drawEllipse(QPointF(c.x() - r * 0.45, c.y() + r * 0.4), r * 0.07, r * 0.07);
+}
+
+// A latency line over a grid in `box`: calm, a spike in its second half.
+void draw_latency_chart(QPainter& p, const QRectF& box, qreal pen) {
+    p.setPen(QPen(QColor("#22272F"), pen * 0.5));
+    for (int i = 0; i <= 4; ++i) {
+        const qreal y = box.top() + box.height() * i / 4;
+        p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    }
+    const qreal values[] = {0.3, 0.34, 0.28, 0.32, 0.3, 0.36, 0.31, 0.62, 0.9, 0.7, 0.42, 0.33, 0.3, 0.35, 0.29};
+    const int n = static_cast<int>(std::size(values));
+    QPainterPath line;
+    for (int i = 0; i < n; ++i) {
+        const QPointF at(box.left() + box.width() * i / (n - 1), box.bottom() - box.height() * values[i]);
+        if (i == 0) {
+            line.moveTo(at);
+        } else {
+            line.lineTo(at);
+        }
+    }
+    QPainterPath area = line;
+    area.lineTo(box.bottomRight());
+    area.lineTo(box.bottomLeft());
+    area.closeSubpath();
+    QLinearGradient under(box.topLeft(), box.bottomLeft());
+    under.setColorAt(0, QColor(0x40, 0x83, 0xFF, 90));
+    under.setColorAt(1, QColor(0x40, 0x83, 0xFF, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(under);
+    p.drawPath(area);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor("#4083FF"), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(line);
+    const QPointF peak(box.left() + box.width() * 8 / (n - 1), box.bottom() - box.height() * values[8]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#EC4046"));
+    p.drawEllipse(peak, pen * 2.2, pen * 2.2);
+}
+
+// Rows of servers, each a flag-sized tile, a name bar and a ping bar whose
+// length is its ping; the first, the best, in green.
+void draw_server_ranking(QPainter& p, const QRectF& box, int rows) {
+    const qreal row = box.height() / rows;
+    const qreal pings[] = {0.22, 0.4, 0.55, 0.7, 0.85};
+    for (int i = 0; i < rows; ++i) {
+        const QRectF line(box.left(), box.top() + i * row + row * 0.15, box.width(), row * 0.7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(i == 0 ? "#1C2A26" : "#191D24"));
+        p.drawRoundedRect(line, row * 0.18, row * 0.18);
+        p.setBrush(QColor("#313741"));
+        p.drawRoundedRect(QRectF(line.left() + row * 0.2, line.center().y() - row * 0.14, row * 0.42, row * 0.28),
+                          row * 0.05, row * 0.05);
+        p.setBrush(QColor("#555C68"));
+        p.drawRoundedRect(QRectF(line.left() + row * 0.8, line.center().y() - row * 0.06, line.width() * 0.3, row * 0.12),
+                          row * 0.06, row * 0.06);
+        const qreal length = line.width() * 0.4 * pings[i % 5];
+        p.setBrush(QColor(i == 0 ? "#22EBA3" : i < rows - 1 ? "#878D97" : "#FF800B"));
+        p.drawRoundedRect(QRectF(line.right() - row * 0.25 - length, line.center().y() - row * 0.08, length, row * 0.16),
+                          row * 0.08, row * 0.08);
+    }
+}
+
+void draw_analyzer(QPainter& p, const QSize& size, const QString& subject) {
+    const qreal w = size.width(), h = size.height();
+    QPainterPath card;
+    card.addRoundedRect(QRectF(0, 0, w, h), h * 0.05, h * 0.05);
+    p.setClipPath(card);
+    fill_field(p, w, h, QColor("#1A2030"));
+    fill_glow(p, w, h, QPointF(w * 0.72, h * 0.25), h * 0.9, QColor(0xEC, 0x40, 0x46, 45));
+    const qreal pen = h * 0.012;
+    if (subject == QLatin1String("get_to_know")) {
+        const qreal panel = h * 0.5;
+        const qreal top = h * 0.3;
+        const qreal lefts[] = {w * 0.08, w * 0.5 - panel / 2, w * 0.92 - panel};
+        for (const qreal left : lefts) {
+            p.setPen(QPen(QColor("#313741"), pen * 0.5));
+            p.setBrush(QColor("#13161C"));
+            p.drawRoundedRect(QRectF(left, top, panel, panel), panel * 0.08, panel * 0.08);
+        }
+        draw_radar(p, QPointF(lefts[0] + panel / 2, top + panel / 2), panel * 0.38, pen * 0.6);
+        draw_latency_chart(p, QRectF(lefts[1] + panel * 0.1, top + panel * 0.2, panel * 0.8, panel * 0.6), pen * 0.7);
+        draw_server_ranking(p, QRectF(lefts[2] + panel * 0.08, top + panel * 0.1, panel * 0.84, panel * 0.8), 4);
+        draw_mark(p, QPointF(w / 2 - h * 0.08, h * 0.06), h * 0.16);
+        draw_sparkle(p, QPointF(w * 0.3, h * 0.16), h * 0.03, QColor("#FFFFFF"));
+        draw_sparkle(p, QPointF(w * 0.7, h * 0.14), h * 0.025, QColor("#F2585D"));
+    } else if (subject == QLatin1String("scanner")) {
+        draw_radar(p, QPointF(w * 0.27, h * 0.5), h * 0.36, pen);
+        const QColor marks[] = {QColor("#22EBA3"), QColor("#22EBA3"), QColor("#FF800B"), QColor("#22EBA3")};
+        for (int i = 0; i < 4; ++i) {
+            const qreal y = h * (0.22 + i * 0.17);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor("#191D24"));
+            p.drawRoundedRect(QRectF(w * 0.52, y, w * 0.4, h * 0.12), h * 0.03, h * 0.03);
+            p.setBrush(marks[i]);
+            p.drawEllipse(QPointF(w * 0.55, y + h * 0.06), h * 0.022, h * 0.022);
+            p.setBrush(QColor("#555C68"));
+            p.drawRoundedRect(QRectF(w * 0.58, y + h * 0.045, w * (0.18 + 0.04 * (i % 2)), h * 0.03), h * 0.015,
+                              h * 0.015);
+        }
+    } else if (subject == QLatin1String("real_time")) {
+        draw_latency_chart(p, QRectF(w * 0.08, h * 0.18, w * 0.84, h * 0.64), pen);
+    } else {
+        draw_server_ranking(p, QRectF(w * 0.18, h * 0.12, w * 0.64, h * 0.76), 5);
+    }
+    p.setClipping(false);
+}
+
 // A community server without its own picture: a server rack with status
 // lights, joined by routes to small players around it, on a dark field.
 void draw_server(QPainter& p, const QSize& size) {
@@ -934,6 +1070,8 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         draw_post(p, size, motif.mid(5).toInt());
     } else if (motif == QLatin1String("provider_hosting") || motif == QLatin1String("provider_league")) {
         draw_provider(p, size, motif.mid(9));
+    } else if (motif.startsWith(QLatin1String("analyzer_"))) {
+        draw_analyzer(p, size, motif.mid(9));
     } else if (motif.startsWith(QLatin1String("app_")) && motif.mid(4).toInt() >= 1) {
         draw_app(p, size, motif.mid(4).toInt());
     } else {
