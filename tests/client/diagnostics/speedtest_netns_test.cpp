@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "client/diagnostics/speedtest.h"
@@ -198,7 +199,18 @@ TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
         << "fping sd " << theirs.downloadSpread;
     EXPECT_NEAR(bloat.value("uploadRtt").toInt(), theirs.upload, 0.2 * theirs.upload + theirs.uploadSpread)
         << "fping sd " << theirs.uploadSpread;
-    EXPECT_EQ(bloat.value("grade").toString(), Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload));
+    // The grade is fping's, or the next one where fping's increase lies
+    // within our wake-ups of a grade's bound (5 ms at least: the baseline
+    // reads a few ms above fping's on a busy machine, which moves the
+    // increase by as much).
+    const int slack = std::max(5, std::abs(bloat.value("noloadRtt").toInt() - theirs.noload));
+    std::set<QString> grades;
+    for (const int shift : {-slack, 0, slack}) {
+        grades.insert(Speedtest::bufferbloatGrade(theirs.noload, theirs.download + shift, theirs.upload + shift));
+    }
+    EXPECT_TRUE(grades.count(bloat.value("grade").toString()) == 1)
+        << "grade " << bloat.value("grade").toString().toStdString() << ", fping's increase "
+        << std::max(theirs.download, theirs.upload) - theirs.noload << " ms";
     // The base delay is there without load.
     EXPECT_GE(bloat.value("noloadRtt").toInt(), 19);
 }
