@@ -106,24 +106,10 @@ Item {
                 Layout.maximumHeight: 144
                 Layout.preferredHeight: Math.min(implicitHeight, 144)
                 Layout.alignment: Qt.AlignCenter
-                layer.enabled: true
-                layer.effect: OpacityMaskComponent {
-                    maskSource: mask
-                }
 
                 onStatusChanged: {
                     if (status === Image.Error)
                         source = card.defaultPicture
-                }
-
-                Rectangle {
-                    id: mask
-                    anchors.fill: parent
-                    visible: false
-                    radius: 4
-                    clip: true
-                    layer.enabled: true
-                    layer.smooth: true
                 }
 
                 Rectangle {
@@ -135,6 +121,19 @@ Item {
                         GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0) }
                         GradientStop { position: 1; color: "#000000" }
                     }
+                }
+
+                // The rounded corners: a frame in the card's colour over
+                // the picture's corners. A mask would render every card's
+                // picture offscreen again on each search key.
+                Rectangle {
+                    objectName: "pictureCorners"
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    radius: 8
+                    color: "transparent"
+                    border.width: 4
+                    border.color: content.color
                 }
 
                 Text {
