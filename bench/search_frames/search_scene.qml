@@ -92,6 +92,7 @@ Window {
             }
 
             GridView {
+                objectName: "baselineGrid"
                 x: 238
                 y: 172
                 width: 1100
