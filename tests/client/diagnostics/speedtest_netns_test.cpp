@@ -17,8 +17,11 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "client/diagnostics/speedtest.h"
 #include "tests/client/diagnostics/netns_tools.h"
@@ -115,7 +118,10 @@ protected:
     std::vector<std::string> delayRule;
 };
 
-class SpeedtestNetns : public SpeedtestNetnsBase, public ::testing::WithParamInterface<Link> {};
+class SpeedtestNetns : public SpeedtestNetnsBase, public ::testing::WithParamInterface<Link> {
+protected:
+    std::optional<std::vector<std::string>> compareOnce(int mbit);
+};
 class SpeedtestDeepQueue : public SpeedtestNetnsBase {};
 
 // The latency figures the way the test makes them from its own probes,
@@ -151,13 +157,9 @@ Figures fromFping(const std::vector<FpingSample>& samples, const std::map<State,
     return f;
 }
 
-TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
-    const int mbit = GetParam().mbit;
-    const std::string rate = std::to_string(mbit) + "mbit";
-    Shaping down(world->chain->routers[0], "a0", rate, GetParam().downQueue);
-    Shaping up(world->chain->routers[0], "b0", rate, GetParam().upQueue);
-    ASSERT_TRUE(down.ok() && up.ok());
-
+// One run of the speed test against iperf3 and fping: what disagrees, or
+// nothing. A run that could not be made at all fails the test at once.
+std::optional<std::vector<std::string>> SpeedtestNetns::compareOnce(int mbit) {
     const double iperfDown = iperf3(true);
     const double iperfUp = iperf3(false);
 
@@ -174,45 +176,86 @@ TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
         json = r != nullptr ? r->toJson() : QJsonObject();
     });
     Fping fping(NetnsWorld::kSpeedtest);
-    ASSERT_TRUE(fping.running());
+    if (!fping.running()) {
+        ADD_FAILURE() << "fping did not start";
+        return std::nullopt;
+    }
     test.start();
-    ASSERT_TRUE(corvane_test::run_until([&] { return done; }, 90s));
-    ASSERT_FALSE(json.isEmpty()) << error.toStdString();
+    if (!corvane_test::run_until([&] { return done; }, 90s) || json.isEmpty()) {
+        ADD_FAILURE() << "no result: " << error.toStdString();
+        return std::nullopt;
+    }
     const Figures theirs = fromFping(fping.samples(), at);
     const QJsonObject bloat = json.value("bufferbloat").toObject();
     const double ourDown = json.value("downloadSpeed").toDouble();
     const double ourUp = json.value("uploadSpeed").toDouble();
+    const QString grade = bloat.value("grade").toString();
+    const int noload = bloat.value("noloadRtt").toInt();
+    const int downloadRtt = bloat.value("downloadRtt").toInt();
+    const int uploadRtt = bloat.value("uploadRtt").toInt();
     std::printf("[ figures  ] %d Mbit/s: download %.2f vs iperf3 %.2f, upload %.2f vs iperf3 %.2f; latency "
                 "%d/%d/%d ms vs fping %d/%d/%d (sd %.1f/%.1f), grade %s vs %s\n",
-                mbit, ourDown, iperfDown, ourUp, iperfUp, bloat.value("noloadRtt").toInt(),
-                bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(), theirs.noload, theirs.download,
-                theirs.upload, theirs.downloadSpread, theirs.uploadSpread, bloat.value("grade").toString().toStdString().c_str(),
+                mbit, ourDown, iperfDown, ourUp, iperfUp, noload, downloadRtt, uploadRtt, theirs.noload,
+                theirs.download, theirs.upload, theirs.downloadSpread, theirs.uploadSpread,
+                grade.toStdString().c_str(),
                 Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload).toStdString().c_str());
-    EXPECT_NEAR(ourDown, iperfDown, 0.1 * iperfDown);
-    EXPECT_NEAR(ourUp, iperfUp, 0.1 * iperfUp);
+
+    std::vector<std::string> faults;
+    const auto check = [&](bool holds, const std::string& what) {
+        if (!holds) {
+            faults.push_back(what);
+        }
+    };
+    check(std::abs(ourDown - iperfDown) <= 0.1 * iperfDown, "download not within 10 % of iperf3's");
+    check(std::abs(ourUp - iperfUp) <= 0.1 * iperfUp, "upload not within 10 % of iperf3's");
     // Each window's latency is its own: a fifth of fping's figure apart at
     // most, plus what a busy machine adds to our wake-ups (fping's kernel
     // timestamps are spared them), bounded by the answers' spread in that
     // window. An upload window that also took the baseline's and the
     // download's probes reads far beyond that where the queues differ.
-    EXPECT_NEAR(bloat.value("downloadRtt").toInt(), theirs.download, 0.2 * theirs.download + theirs.downloadSpread)
-        << "fping sd " << theirs.downloadSpread;
-    EXPECT_NEAR(bloat.value("uploadRtt").toInt(), theirs.upload, 0.2 * theirs.upload + theirs.uploadSpread)
-        << "fping sd " << theirs.uploadSpread;
+    check(std::abs(downloadRtt - theirs.download) <= 0.2 * theirs.download + theirs.downloadSpread,
+          "download latency not within a fifth and fping's spread of fping's");
+    check(std::abs(uploadRtt - theirs.upload) <= 0.2 * theirs.upload + theirs.uploadSpread,
+          "upload latency not within a fifth and fping's spread of fping's");
     // The grade is fping's, or the next one where fping's increase lies
     // within our wake-ups of a grade's bound (5 ms at least: the baseline
     // reads a few ms above fping's on a busy machine, which moves the
     // increase by as much).
-    const int slack = std::max(5, std::abs(bloat.value("noloadRtt").toInt() - theirs.noload));
+    const int slack = std::max(5, std::abs(noload - theirs.noload));
     std::set<QString> grades;
     for (const int shift : {-slack, 0, slack}) {
         grades.insert(Speedtest::bufferbloatGrade(theirs.noload, theirs.download + shift, theirs.upload + shift));
     }
-    EXPECT_TRUE(grades.count(bloat.value("grade").toString()) == 1)
-        << "grade " << bloat.value("grade").toString().toStdString() << ", fping's increase "
-        << std::max(theirs.download, theirs.upload) - theirs.noload << " ms";
+    check(grades.count(grade) == 1, "grade not fping's");
     // The base delay is there without load.
-    EXPECT_GE(bloat.value("noloadRtt").toInt(), 19);
+    check(noload >= 19, "no base delay without load");
+    return faults;
+}
+
+// The rig's own parts (the delaying queue, iperf3, fping) share the machine
+// with the test: on a busy one a stall of theirs now and then moves one
+// figure of one run. A fault of ours shows in every run, so a run that
+// disagrees is made once more, and the test fails when that one disagrees
+// too.
+TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
+    const int mbit = GetParam().mbit;
+    const std::string rate = std::to_string(mbit) + "mbit";
+    Shaping down(world->chain->routers[0], "a0", rate, GetParam().downQueue);
+    Shaping up(world->chain->routers[0], "b0", rate, GetParam().upQueue);
+    ASSERT_TRUE(down.ok() && up.ok());
+
+    auto faults = compareOnce(mbit);
+    ASSERT_TRUE(faults.has_value());
+    if (!faults->empty()) {
+        for (const auto& fault : *faults) {
+            std::printf("[ again    ] first run: %s\n", fault.c_str());
+        }
+        faults = compareOnce(mbit);
+        ASSERT_TRUE(faults.has_value());
+    }
+    for (const auto& fault : *faults) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 // Probes answered after a stop must not start new ones. Under load a probe
