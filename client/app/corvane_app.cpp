@@ -55,6 +55,11 @@ CorvaneApp::~CorvaneApp() {
         clientBase_.reset();
     }
     removeAppsHost();
+    // The shared network manager goes while the application is whole too:
+    // its thread closes the kept TLS connections as it ends, and TLS looks
+    // up its back-end through the application object.
+    delete networkAccessManager_;
+    networkAccessManager_ = nullptr;
 }
 
 CorvaneApp* CorvaneApp::instance() {
