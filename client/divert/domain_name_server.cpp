@@ -90,10 +90,13 @@ std::shared_ptr<SniffedRecord> DomainNameServer::watch_domain(const std::string&
 }
 
 std::shared_ptr<SimpleRecord> DomainNameServer::resolve_domain(const std::string& name) {
-    std::call_once(resolver_once_, [this] {
-        auto self = shared_from_this();
-        resolver_thread_.emplace([self] { self->run_resolver(); });
-    });
+    // Checked before the once-call: an exception out of it would unwind
+    // through pthread_once.
+    auto self = weak_from_this().lock();
+    if (!self) {
+        throw std::bad_weak_ptr();
+    }
+    std::call_once(resolver_once_, [this, &self] { resolver_thread_.emplace([self] { self->run_resolver(); }); });
     auto record = std::make_shared<SimpleRecord>();
     record->name = name;
     {
