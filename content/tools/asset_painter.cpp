@@ -587,6 +587,37 @@ void draw_tour_hero(QPainter& p, const QSize& size) {
     draw_sparkle(p, QPointF(w * 0.3, h * 0.8), h * 0.03, QColor("#8F98FF"));
 }
 
+// A radar: three rings, the axes and a sweep in red.
+void draw_radar(QPainter& p, const QPointF& c, qreal r, qreal ring_pen, qreal edge_pen) {
+    p.setBrush(Qt::NoBrush);
+    for (const qreal k : {1.0, 0.7, 0.4}) {
+        p.setPen(QPen(QColor("#313741"), ring_pen));
+        p.drawEllipse(c, r * k, r * k);
+    }
+    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+    // The sweep: a fading wedge behind its leading edge.
+    QConicalGradient sweep(c, 60);
+    sweep.setColorAt(0, QColor(0xEC, 0x40, 0x46, 170));
+    sweep.setColorAt(0.18, QColor(0xEC, 0x40, 0x46, 0));
+    sweep.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sweep);
+    p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 60 * 16, 60 * 16);
+    p.setPen(QPen(QColor("#EC4046"), edge_pen, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, QPointF(c.x() + r * std::cos(M_PI / 3), c.y() - r * std::sin(M_PI / 3)));
+}
+
+// The radar with two findings: a good one in green, a problem in orange.
+void draw_radar_findings(QPainter& p, const QPointF& c, qreal r, qreal pen) {
+    draw_radar(p, c, r, pen, pen * 1.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#22EBA3"));
+    p.drawEllipse(QPointF(c.x() + r * 0.5, c.y() - r * 0.25), r * 0.06, r * 0.06);
+    p.setBrush(QColor("#FF800B"));
+    p.drawEllipse(QPointF(c.x() - r * 0.45, c.y() + r * 0.4), r * 0.07, r * 0.07);
+}
+
 // The scanner's banner beside its tests: a radar sweeping for problems above
 // the figures a scan reads (ping bars, a jitter wave), on a dark field.
 void draw_scanner_banner(QPainter& p, const QSize& size) {
@@ -605,23 +636,7 @@ void draw_scanner_banner(QPainter& p, const QSize& size) {
     glow.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
     p.setBrush(glow);
     p.drawEllipse(c, r * 1.3, r * 1.3);
-    p.setBrush(Qt::NoBrush);
-    for (const qreal k : {1.0, 0.7, 0.4}) {
-        p.setPen(QPen(QColor("#313741"), w * 0.008));
-        p.drawEllipse(c, r * k, r * k);
-    }
-    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
-    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-    // The sweep: a fading wedge behind its leading edge.
-    QConicalGradient sweep(c, 60);
-    sweep.setColorAt(0, QColor(0xEC, 0x40, 0x46, 170));
-    sweep.setColorAt(0.18, QColor(0xEC, 0x40, 0x46, 0));
-    sweep.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sweep);
-    p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 60 * 16, 60 * 16);
-    p.setPen(QPen(QColor("#EC4046"), w * 0.01, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, QPointF(c.x() + r * std::cos(M_PI / 3), c.y() - r * std::sin(M_PI / 3)));
+    draw_radar(p, c, r, w * 0.008, w * 0.01);
     // Findings: a good one in green, a problem in orange.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor("#22EBA3"));
@@ -654,35 +669,6 @@ void draw_scanner_banner(QPainter& p, const QSize& size) {
     p.drawPath(wave);
     draw_sparkle(p, QPointF(w * 0.85, h * 0.08), w * 0.04, QColor("#FFFFFF"));
     draw_sparkle(p, QPointF(w * 0.14, h * 0.6), w * 0.03, QColor("#F2585D"));
-}
-
-// The network analyzer's onboarding pages, on a dark field with a soft
-// light: "get_to_know" the three tools side by side around the mark,
-// "scanner" a radar beside a list of findings, "real_time" a latency chart
-// with a spike under load, "ping_check" servers ranked by ping with the
-// best one in green.
-void draw_radar(QPainter& p, const QPointF& c, qreal r, qreal pen) {
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor("#313741"), pen));
-    for (const qreal k : {1.0, 0.66, 0.33}) {
-        p.drawEllipse(c, r * k, r * k);
-    }
-    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
-    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-    QConicalGradient sweep(c, 50);
-    sweep.setColorAt(0, QColor(0xEC, 0x40, 0x46, 170));
-    sweep.setColorAt(0.2, QColor(0xEC, 0x40, 0x46, 0));
-    sweep.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sweep);
-    p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 50 * 16, 70 * 16);
-    p.setPen(QPen(QColor("#EC4046"), pen * 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, QPointF(c.x() + r * std::cos(M_PI * 50 / 180), c.y() - r * std::sin(M_PI * 50 / 180)));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor("#22EBA3"));
-    p.drawEllipse(QPointF(c.x() + r * 0.5, c.y() - r * 0.25), r * 0.06, r * 0.06);
-    p.setBrush(QColor("#FF800B"));
-    p.drawEllipse(QPointF(c.x() - r * 0.45, c.y() + r * 0.4), r * 0.07, r * 0.07);
 }
 
 // A latency line over a grid in `box`: calm, a spike in its second half.
@@ -745,6 +731,11 @@ void draw_server_ranking(QPainter& p, const QRectF& box, int rows) {
     }
 }
 
+// The network analyzer's onboarding pages, on a dark field with a soft
+// light: "get_to_know" the three tools side by side around the mark,
+// "scanner" a radar beside a list of findings, "real_time" a latency chart
+// with a spike under load, "ping_check" servers ranked by ping with the
+// best one in green.
 void draw_analyzer(QPainter& p, const QSize& size, const QString& subject) {
     const qreal w = size.width(), h = size.height();
     QPainterPath card;
@@ -762,14 +753,14 @@ void draw_analyzer(QPainter& p, const QSize& size, const QString& subject) {
             p.setBrush(QColor("#13161C"));
             p.drawRoundedRect(QRectF(left, top, panel, panel), panel * 0.08, panel * 0.08);
         }
-        draw_radar(p, QPointF(lefts[0] + panel / 2, top + panel / 2), panel * 0.38, pen * 0.6);
+        draw_radar_findings(p, QPointF(lefts[0] + panel / 2, top + panel / 2), panel * 0.38, pen * 0.6);
         draw_latency_chart(p, QRectF(lefts[1] + panel * 0.1, top + panel * 0.2, panel * 0.8, panel * 0.6), pen * 0.7);
         draw_server_ranking(p, QRectF(lefts[2] + panel * 0.08, top + panel * 0.1, panel * 0.84, panel * 0.8), 4);
         draw_mark(p, QPointF(w / 2 - h * 0.08, h * 0.06), h * 0.16);
         draw_sparkle(p, QPointF(w * 0.3, h * 0.16), h * 0.03, QColor("#FFFFFF"));
         draw_sparkle(p, QPointF(w * 0.7, h * 0.14), h * 0.025, QColor("#F2585D"));
     } else if (subject == QLatin1String("scanner")) {
-        draw_radar(p, QPointF(w * 0.27, h * 0.5), h * 0.36, pen);
+        draw_radar_findings(p, QPointF(w * 0.27, h * 0.5), h * 0.36, pen);
         const QColor marks[] = {QColor("#22EBA3"), QColor("#22EBA3"), QColor("#FF800B"), QColor("#22EBA3")};
         for (int i = 0; i < 4; ++i) {
             const qreal y = h * (0.22 + i * 0.17);
