@@ -82,8 +82,12 @@ TEST_F(RamCleanupTest, TheChildrenArePagedOutButTheSparedOnes) {
     FilePagesChild excepted(folder.path() / "b", "excepted-child", 32);
     FilePagesChild other_case(folder.path() / "c", "other-case-child", 32);
     FilePagesChild whitelisted(folder.path() / "d", "Xorg", 32);
-    for (const auto* child : {&plain, &excepted, &other_case, &whitelisted}) {
+    for (auto* child : {&plain, &excepted, &other_case, &whitelisted}) {
         touch(child->pid());
+        // A busy machine's reclaim may have taken clean pages back already.
+        for (int again = 0; again < 5 && child->resident() < 30 * kMiB; ++again) {
+            ASSERT_TRUE(child->read_again()) << child->path();
+        }
         ASSERT_GE(child->resident(), 30 * kMiB) << child->path();
     }
     RamCleanup engine;

@@ -134,6 +134,21 @@ void NamedSleeper::end() {
     }
 }
 
+namespace {
+
+// One line the child printed, without its end; what came before an end of
+// file or an error otherwise.
+std::string read_line(int fd) {
+    std::string line;
+    char c = 0;
+    while (line.size() < 64 && ::read(fd, &c, 1) == 1 && c != '\n') {
+        line.push_back(c);
+    }
+    return line;
+}
+
+}  // namespace
+
 FilePagesChild::FilePagesChild(const std::filesystem::path& folder, const std::string& name, std::size_t mebibytes,
                                unsigned uid)
     : path_(folder / name) {
@@ -172,22 +187,26 @@ FilePagesChild::FilePagesChild(const std::filesystem::path& folder, const std::s
     ::close(to_child[0]);
     ::close(from_child[1]);
     input_ = to_child[1];
-    char line[64] = {};
-    std::size_t got = 0;
-    while (got < sizeof line - 1) {
-        const auto n = ::read(from_child[0], line + got, sizeof line - 1 - got);
-        if (n <= 0 || std::strchr(line, '\n') != nullptr) break;
-        got += static_cast<std::size_t>(n);
+    output_ = from_child[0];
+    const std::string line = read_line(output_);
+    if (line.rfind("ready", 0) != 0) {
+        throw std::runtime_error("the file-pages child did not get ready: " + line);
     }
-    ::close(from_child[0]);
-    if (std::strncmp(line, "ready", 5) != 0) {
-        throw std::runtime_error("the file-pages child did not get ready: " + std::string(line));
+}
+
+bool FilePagesChild::read_again() {
+    if (::write(input_, "\n", 1) != 1) {
+        return false;
     }
+    return read_line(output_).rfind("ready", 0) == 0;
 }
 
 FilePagesChild::~FilePagesChild() {
     if (input_ >= 0) {
         ::close(input_);
+    }
+    if (output_ >= 0) {
+        ::close(output_);
     }
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);

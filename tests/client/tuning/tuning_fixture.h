@@ -99,11 +99,15 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // Its resident set (VmRSS) in bytes; 0 once it has gone.
     std::uint64_t resident() const;
+    // Has it read every page of its file again (what a busy machine's
+    // reclaim took back comes back); false when it did not answer.
+    bool read_again();
 
 private:
     std::filesystem::path path_;
     int pid_ = -1;
     int input_ = -1;
+    int output_ = -1;
 };
 
 // The resident sets of every process as `ps -e -o rss=` reports them, in bytes.
