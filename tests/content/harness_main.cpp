@@ -16,6 +16,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <vector>
+
 #include "client/app/blur_interface.h"
 #include "client/core/build_info.h"
 #include "client/core/custom_network_access_manager_factory.h"
@@ -120,19 +122,19 @@ public:
         // The module's multi-internet and game-ping singletons: fakes
         // derived from the real classes, one for the whole run (tests reset
         // them).
-        QmlSingletons::provide<MultiInternetController>(new MultiInternetControllerFake);
-        QmlSingletons::provide<GamesPingController>(new GamesPingControllerFake);
+        QmlSingletons::provide<MultiInternetController>(own(new MultiInternetControllerFake));
+        QmlSingletons::provide<GamesPingController>(own(new GamesPingControllerFake));
         // The recent apps as each test sets them.
-        QmlSingletons::provide<RecentAppsController>(new RecentAppsControllerFake);
+        QmlSingletons::provide<RecentAppsController>(own(new RecentAppsControllerFake));
         // The real game-request controller; tests feed its table
         // (Catalogue.sendPackets, or a rig's flows from a thread of its own).
         GameRequestController* requests = HarnessApplication::instance()->gameRequests();
         QmlSingletons::provide(requests);
-        qmlRegisterSingletonInstance("Rigs", 1, 0, "GameRequestRig", new GameRequestRig(requests));
+        qmlRegisterSingletonInstance("Rigs", 1, 0, "GameRequestRig", own(new GameRequestRig(requests)));
         // The real shaper controller over a shaper of its own (see the fake).
-        QmlSingletons::provide<TrafficShaperController>(new TrafficShaperControllerFake);
+        QmlSingletons::provide<TrafficShaperController>(own(new TrafficShaperControllerFake));
         // The running-process picker over the test's fixture rows.
-        processPicker_ = new ProcessPickerFake;
+        processPicker_ = own(new ProcessPickerFake);
         QmlSingletons::provide<ProcessPicker>(processPicker_);
         // Trust the harness's CA for the stand-ins: verification stays on.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -182,9 +184,26 @@ public slots:
         context->setContextProperty(QStringLiteral("ScannerController"), new ScannerControllerFake(engine));
     }
 
+public:
+    // The run's singletons and rigs go with the set-up, after the last
+    // test file's engine and before the application object.
+    ~Setup() override {
+        QmlSingletons::clear();
+        for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
+            delete *it;
+        }
+    }
+
 private:
+    template <typename T>
+    T* own(T* object) {
+        owned_.push_back(object);
+        return object;
+    }
+
     CustomNetworkAccessManagerFactory factory_;
     ProcessPickerFake* processPicker_ = nullptr;
+    std::vector<QObject*> owned_;
 };
 
 }  // namespace
