@@ -22,6 +22,13 @@ if(CORVANE_SANITIZE)
   string(REPLACE ";" "," corvane_sanitizers "${CORVANE_SANITIZE}")
   target_compile_options(corvane_options INTERFACE -fsanitize=${corvane_sanitizers} -fno-omit-frame-pointer)
   target_link_options(corvane_options INTERFACE -fsanitize=${corvane_sanitizers})
+  if(corvane_sanitizers MATCHES "address")
+    add_library(corvane_keep_gl_driver SHARED "${PROJECT_SOURCE_DIR}/cmake/keep_gl_driver.c")
+    target_compile_definitions(corvane_keep_gl_driver PRIVATE
+      CORVANE_GL_DRIVER="/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so")
+    target_link_libraries(corvane_keep_gl_driver PRIVATE ${CMAKE_DL_LIBS})
+    target_link_libraries(corvane_options INTERFACE corvane_keep_gl_driver)
+  endif()
 endif()
 
 # Adds the ELF version note to a binary target.

@@ -27,6 +27,7 @@ fail() {
   echo "FAIL: $*" >&2
   [[ -f $log ]] && sed 's/^/  log: /' "$log" >&2
   [[ -f $work/out ]] && sed 's/^/  out: /' "$work/out" >&2
+  [[ -f $work/out.$$ ]] && sed 's/^/  program: /' "$work/out.$$" >&2
   exit 1
 }
 
