@@ -111,8 +111,9 @@ void press(SearchScene& search, Qt::Key key, char text, bool counted) {
         },
         counted);
     if (qEnvironmentVariableIsSet("CORVANE_BENCH_TRACE")) {
-        std::printf("%s %s %.1f ms\n", qPrintable(window->property("scene").toString()),
-                    text != 0 ? std::string(1, text).c_str() : "<bs>", search.scene->last_frame_ms);
+        std::printf("%s %s: change %.1f ms, settled frame %.1f ms\n", qPrintable(window->property("scene").toString()),
+                    text != 0 ? std::string(1, text).c_str() : "<bs>", search.scene->last_change_ms,
+                    search.scene->last_frame_ms);
     }
 }
 

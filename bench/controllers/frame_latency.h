@@ -161,6 +161,8 @@ struct SceneWindow {
     // Of each counted time, what the change itself took (bindings, items
     // made) before the event loop ran again.
     std::vector<double> change_times;
+    // What the last change took, counted or not.
+    double last_change_ms = -1;
 };
 
 // `properties` are further initial properties of the scene's window.
@@ -209,6 +211,7 @@ void time_to_frame(SceneWindow& scene, Change&& change, bool counted, int settle
     scene.timer.start();
     change();
     const double change_ms = static_cast<double>(scene.timer.nsecsElapsed()) / 1e6;
+    scene.last_change_ms = change_ms;
     QElapsedTimer guard;
     guard.start();
     while (scene.frame_ms < 0 && guard.elapsed() < 2000) {
@@ -233,6 +236,7 @@ void time_to_settled_frame(SceneWindow& scene, Change&& change, bool counted, in
     scene.timer.start();
     change();
     const double change_ms = static_cast<double>(scene.timer.nsecsElapsed()) / 1e6;
+    scene.last_change_ms = change_ms;
     // Wakes the loop every 2 ms at least; it sleeps in between rather than
     // taking the CPU from the frames it waits for.
     QTimer tick;

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 
 // A small pill that states a server's state in one word: "optimized",
 // "available", or anything else shown as unavailable. It sizes itself to
@@ -17,18 +15,14 @@ Rectangle {
     radius: 4
     color: Qt.rgba(tone.r, tone.g, tone.b, 0.1)
 
-    RowLayout {
+    Text {
+        id: textItem
+        objectName: "textItem"
         anchors.centerIn: parent
-        spacing: 6
-
-        Text {
-            id: textItem
-            objectName: "textItem"
-            text: statusTag.status === "optimized" ? qsTr("Optimized")
-                : statusTag.status === "available" ? qsTr("Available") : qsTr("Unavailable")
-            color: statusTag.tone
-            font.family: "Ubuntu"
-            font.pixelSize: 12
-        }
+        text: statusTag.status === "optimized" ? qsTr("Optimized")
+            : statusTag.status === "available" ? qsTr("Available") : qsTr("Unavailable")
+        color: statusTag.tone
+        font.family: "Ubuntu"
+        font.pixelSize: 12
     }
 }

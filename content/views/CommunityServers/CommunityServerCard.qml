@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import CommunityServersModel 1.0
 import corvane
 
@@ -88,11 +87,12 @@ Item {
         border.width: blurredBorder.visible ? 1 : 0
         border.color: blurredBorder.visible ? "#22EBA3" : "transparent"
 
-        ColumnLayout {
+        // Top down: the picture, the name and game 24 below it; bottom up:
+        // the action 40 high, the provider and web site 24 above it.
+        Item {
             id: textContainer
             anchors.fill: parent
             anchors.margins: 24
-            spacing: 24
 
             Image {
                 id: imgCard
@@ -101,11 +101,9 @@ Item {
                 sourceSize: Qt.size(277, 144)
                 fillMode: Image.PreserveAspectCrop
                 clip: true
-                Layout.fillWidth: true
-                Layout.maximumWidth: 277
-                Layout.maximumHeight: 144
-                Layout.preferredHeight: Math.min(implicitHeight, 144)
-                Layout.alignment: Qt.AlignCenter
+                width: Math.min(parent.width, 277)
+                height: Math.min(implicitHeight, 144)
+                anchors.horizontalCenter: parent.horizontalCenter
 
                 onStatusChanged: {
                     if (status === Image.Error)
@@ -165,12 +163,14 @@ Item {
 
             Column {
                 spacing: 8
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.alignment: Qt.AlignCenter
+                width: parent.width
+                anchors.top: imgCard.bottom
+                anchors.topMargin: 24
 
-                RowLayout {
+                // The name, cut short before the status on its right.
+                Item {
                     width: parent.width
+                    height: Math.max(titleText.height, statusTag.height)
 
                     Text {
                         id: titleText
@@ -183,7 +183,10 @@ Item {
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
-                        Layout.fillWidth: true
+                        anchors.left: parent.left
+                        anchors.right: statusTag.left
+                        anchors.rightMargin: 5
+                        y: Math.ceil((parent.height - height) / 2)
 
                         readonly property bool isLong: text.length > 25
 
@@ -193,19 +196,30 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: titleText.isLong ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onContainsMouseChanged: if (containsMouse) titleToolTipLoader.active = true
                         }
 
-                        CorvaneToolTip {
-                            objectName: "titleToolTip"
-                            title: Scripts.escapeText(titleText.text)
-                            visible: titleTextMouseArea.containsMouse && titleText.isLong
+                        // Made at the first hover: a search makes and lays
+                        // out cards on every key, and a hidden popup is
+                        // laid out all the same.
+                        Loader {
+                            id: titleToolTipLoader
+                            active: false
+                            sourceComponent: CorvaneToolTip {
+                                objectName: "titleToolTip"
+                                parent: titleText
+                                title: Scripts.escapeText(titleText.text)
+                                visible: titleTextMouseArea.containsMouse && titleText.isLong
+                            }
                         }
                     }
 
                     StatusTag {
+                        id: statusTag
                         objectName: "statusTag"
                         status: card.model.optimized ? "optimized" : card.model.online ? "available" : "unavailable"
-                        Layout.alignment: Qt.AlignRight
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                     }
                 }
 
@@ -234,11 +248,17 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
+                            onContainsMouseChanged: if (containsMouse) moreInfoToolTipLoader.active = true
                         }
 
-                        CorvaneToolTip {
-                            title: Scripts.escapeText(card.model.gameDescription)
-                            visible: mouseAreaMoreInfoButton.containsMouse
+                        Loader {
+                            id: moreInfoToolTipLoader
+                            active: false
+                            sourceComponent: CorvaneToolTip {
+                                parent: moreInfoIcon
+                                title: Scripts.escapeText(card.model.gameDescription)
+                                visible: mouseAreaMoreInfoButton.containsMouse
+                            }
                         }
                     }
                 }
@@ -246,6 +266,8 @@ Item {
 
             Row {
                 spacing: 8
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 64
 
                 Image {
                     id: providerLogo
@@ -269,7 +291,7 @@ Item {
                     color: "#242933"
                 }
 
-                Button {
+                AbstractButton {
                     id: websiteButton
                     objectName: "websiteButton"
                     anchors.verticalCenter: parent.verticalCenter
@@ -285,8 +307,11 @@ Item {
                         color: "transparent"
                     }
 
-                    contentItem: RowLayout {
-                        spacing: 4
+                    // The 16 pixels beyond the label: 6 more between its
+                    // two parts, the rest on either side.
+                    contentItem: Row {
+                        leftPadding: 6
+                        spacing: 10
 
                         Text {
                             id: websiteButtonText
@@ -294,7 +319,7 @@ Item {
                             color: websiteButton.hovered ? "#EBECED" : "#878D97"
                             font.pixelSize: 12
                             font.weight: 600
-                            Layout.alignment: Qt.AlignCenter
+                            anchors.verticalCenter: parent.verticalCenter
                         }
 
                         Text {
@@ -303,7 +328,7 @@ Item {
                             color: websiteButton.hovered ? "#EBECED" : "#878D97"
                             font.family: main.fontAwesome
                             font.pixelSize: 14
-                            Layout.alignment: Qt.AlignCenter
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
 
@@ -313,15 +338,19 @@ Item {
                 }
             }
 
-            Button {
+            AbstractButton {
                 id: optimizeRoutesButton
                 objectName: "optimizeRoutesButton"
                 enabled: card.model.online
                 visible: !card.model.optimized
-                Layout.fillWidth: true
-                Layout.preferredHeight: 40
+                width: parent.width
+                height: 40
+                anchors.bottom: parent.bottom
 
                 onClicked: card.openGamePage("optimize")
+
+                // The label is drawn on the background.
+                contentItem: Item {}
 
                 background: Rectangle {
                     objectName: "optimizeBackground"
@@ -329,12 +358,14 @@ Item {
                     color: !optimizeRoutesButton.enabled ? "#242933" : optimizeButtonHover.hovered ? "#EC4046" : "#F52929"
                     opacity: optimizeRoutesButton.enabled && optimizeRoutesButton.pressed ? 0.6 : 1
 
-                    RowLayout {
+                    Row {
                         anchors.centerIn: parent
+                        spacing: 5
 
                         Text {
                             id: optimizeRouteToolButtonText
                             objectName: "optimizeRouteToolButtonText"
+                            anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Optimize server")
                             color: optimizeRoutesButton.enabled ? "#EBECED" : "#74777e"
                             font.family: "Ubuntu"
@@ -344,6 +375,7 @@ Item {
 
                         Text {
                             id: optimizeRouteIconButton
+                            anchors.verticalCenter: parent.verticalCenter
                             text: "\ue027"
                             color: optimizeRoutesButton.enabled ? "#EBECED" : "#74777e"
                             font.family: main.fontAwesome
@@ -358,51 +390,60 @@ Item {
                 }
             }
 
-            Button {
-                id: configureRoutesButton
-                objectName: "configureRoutesButton"
-                visible: card.model.optimized
-                Layout.fillWidth: true
-                Layout.preferredHeight: 40
+            // Only an optimized server's card has it.
+            Loader {
+                active: card.model.optimized
+                visible: active
+                width: parent.width
+                height: 40
+                anchors.bottom: parent.bottom
 
-                onClicked: card.openGamePage("configure")
+                sourceComponent: AbstractButton {
+                    id: configureRoutesButton
+                    objectName: "configureRoutesButton"
 
-                contentItem: Item {
-                    Text {
-                        id: configureRouteToolButtonText
-                        objectName: "configureRouteToolButtonText"
-                        text: qsTr("Configure")
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
-                        font.weight: 600
-                        anchors.left: parent.left
-                        anchors.leftMargin: 80
-                        anchors.verticalCenter: parent.verticalCenter
+                    horizontalPadding: 8
+                    verticalPadding: 6
+
+                    onClicked: card.openGamePage("configure")
+
+                    contentItem: Item {
+                        Text {
+                            id: configureRouteToolButtonText
+                            objectName: "configureRouteToolButtonText"
+                            text: qsTr("Configure")
+                            color: "#EBECED"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 16
+                            font.weight: 600
+                            anchors.left: parent.left
+                            anchors.leftMargin: 80
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+
+                        Text {
+                            id: configureRouteIconButton
+                            text: "\ue3d6"
+                            color: "#EBECED"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 14
+                            anchors.left: configureRouteToolButtonText.right
+                            anchors.leftMargin: 10
+                            anchors.verticalCenter: configureRouteToolButtonText.verticalCenter
+                        }
                     }
 
-                    Text {
-                        id: configureRouteIconButton
-                        text: "\ue3d6"
-                        color: "#EBECED"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 14
-                        anchors.left: configureRouteToolButtonText.right
-                        anchors.leftMargin: 10
-                        anchors.verticalCenter: configureRouteToolButtonText.verticalCenter
+                    background: Rectangle {
+                        objectName: "configureBackground"
+                        radius: 4
+                        color: configureButtonHover.hovered ? "#242933" : "#191D24"
+                        opacity: configureRoutesButton.enabled && configureRoutesButton.pressed ? 0.6 : 1
                     }
-                }
 
-                background: Rectangle {
-                    objectName: "configureBackground"
-                    radius: 4
-                    color: configureButtonHover.hovered ? "#242933" : "#191D24"
-                    opacity: configureRoutesButton.enabled && configureRoutesButton.pressed ? 0.6 : 1
-                }
-
-                HoverHandler {
-                    id: configureButtonHover
-                    cursorShape: Qt.PointingHandCursor
+                    HoverHandler {
+                        id: configureButtonHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
                 }
             }
         }

@@ -213,9 +213,14 @@ HarnessTestCase {
     function test_statusAndButtons(row) {
         const page = openPage()
         const server = card(page, row.name)
-        compare(part(server, "statusTag").status, row.status)
+        const tag = part(server, "statusTag")
+        compare(tag.status, row.status)
+        // The pill fits its word, the name takes what is left of the row.
+        compare(tag.width, part(tag, "textItem").contentWidth + 24)
+        compare(tag.x + tag.width, part(server, "titleText").parent.width)
         compare(part(server, "optimizeRoutesButton").visible, row.optimize)
-        compare(part(server, "configureRoutesButton").visible, !row.optimize)
+        const configure = findChild(server, "configureRoutesButton")
+        compare(configure !== null && configure.visible, !row.optimize)
         if (row.optimize)
             compare(part(server, "optimizeRoutesButton").enabled, row.enabled)
         compare(part(server, "blurredBorder").visible, row.status === "optimized")
