@@ -4,7 +4,8 @@
 // (picture, name, game, button) over a QSortFilterProxyModel of a
 // QStandardItemModel with the same rows in the same order, filtered by the
 // same text on the name and the game's name, in the same page frame, at the
-// same place and size; in the same run, key by key in turn. A keystroke is
+// same place and size; in the same run, key by key in turn, each window
+// drawn by the render loop Qt chooses for the program. A keystroke is
 // settled at the last frame drawn before the window has been quiet for
 // 150 ms (the text cursor does not blink). CORVANE_BENCH_TRACE=1 prints
 // each key's time. Prints the median, p99 and mean milliseconds of each, the
@@ -113,7 +114,7 @@ void press(SearchScene& search, Qt::Key key, char text, bool counted) {
     if (qEnvironmentVariableIsSet("CORVANE_BENCH_TRACE")) {
         std::printf("%s %s: change %.1f ms, settled frame %.1f ms\n", qPrintable(window->property("scene").toString()),
                     text != 0 ? std::string(1, text).c_str() : "<bs>", search.scene->last_change_ms,
-                    search.scene->last_frame_ms);
+                    search.scene->last_frame_ms.load());
     }
 }
 
@@ -143,7 +144,9 @@ void report(const char* name, const corvane::bench::Figures& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    corvane::bench::prepare_frame_timing();
+    // The program's own render loop: the basic loop draws an empty second
+    // frame after each key whose polish dirtied items.
+    corvane::bench::prepare_frame_timing(corvane::bench::RenderLoop::programs);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 
@@ -210,7 +213,8 @@ int main(int argc, char** argv) {
     const auto bareFigures = corvane::bench::figures_of(bare.scene->times);
     const double ratio = pageFigures.p99 / bareFigures.p99;
     const bool met = ratio <= kGoalRatio && pageFigures.p99 <= kGoalMs;
-    std::printf("key press to settled frame, 1,000 community servers, Xvfb:\n");
+    std::printf("key press to settled frame, 1,000 community servers, Xvfb, frames swapped on %s:\n",
+                page.scene->render_thread ? "a render thread" : "the GUI thread");
     report("community servers page", pageFigures);
     report("bare grid of plain cards", bareFigures);
     std::printf("  p99 ratio %.2f; goal: p99 <= %.1fx the bare grid's and <= %.0f ms: %s\n", ratio, kGoalRatio, kGoalMs,

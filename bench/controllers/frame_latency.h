@@ -12,11 +12,13 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -118,11 +120,18 @@ inline Figures figures_of(std::vector<double> ms) {
     return f;
 }
 
-// Before the application object: frames on the GUI thread (the basic
-// render loop, unless QSG_RENDER_LOOP says otherwise), as fast as they are
-// made rather than at the display's rate.
-inline void render_unthrottled() {
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+enum class RenderLoop {
+    // Frames on the GUI thread, the change and its frame on one thread.
+    basic,
+    // The loop Qt chooses for the program on this display and driver.
+    programs,
+};
+
+// Before the application object: frames in `loop` unless QSG_RENDER_LOOP
+// says otherwise, as fast as they are made rather than at the display's
+// rate.
+inline void render_unthrottled(RenderLoop loop = RenderLoop::basic) {
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP") && loop == RenderLoop::basic) {
         qputenv("QSG_RENDER_LOOP", "basic");
     }
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -137,13 +146,12 @@ inline void wait(int ms) {
     loop.exec();
 }
 
-// Before the application exists: the Basic style, the basic render loop
-// (frames made on the GUI thread, so a change and its frame are timed on
-// one clock) unless one is chosen, and frames as fast as they are made
-// rather than at the display's rate.
-inline void prepare_frame_timing() {
+// Before the application exists: the Basic style, frames in `loop` unless
+// QSG_RENDER_LOOP chooses one, and frames as fast as they are made rather
+// than at the display's rate.
+inline void prepare_frame_timing(RenderLoop loop = RenderLoop::basic) {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    render_unthrottled();
+    render_unthrottled(loop);
 }
 
 // One window of a benchmark, made from its scene file with the property
@@ -153,10 +161,26 @@ inline void prepare_frame_timing() {
 struct SceneWindow {
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
-    QElapsedTimer timer;
-    double frame_ms = -1;
-    // The last frame swapped since the timer started.
-    double last_frame_ms = -1;
+    // Frames may be swapped on a render thread of their own, so the change's
+    // start and the frames' times are shared atomically.
+    std::atomic<Clock::rep> started{0};
+    std::atomic<bool> timing{false};
+    std::atomic<double> frame_ms{-1};
+    // The last frame swapped since the change started.
+    std::atomic<double> last_frame_ms{-1};
+    // Whether the frames are swapped on a thread other than the window's.
+    std::atomic<bool> render_thread{false};
+
+    void start() {
+        frame_ms = -1;
+        last_frame_ms = -1;
+        started = Clock::now().time_since_epoch().count();
+        timing = true;
+    }
+    double elapsed_ms() const {
+        const Clock::duration since = Clock::now().time_since_epoch() - Clock::duration(started.load());
+        return std::chrono::duration<double, std::milli>(since).count();
+    }
     std::vector<double> times;
     // Of each counted time, what the change itself took (bindings, items
     // made) before the event loop ran again.
@@ -191,11 +215,12 @@ inline std::unique_ptr<SceneWindow> open_scene(QQmlEngine& engine, const QString
     QObject::connect(
         scene->window, &QQuickWindow::frameSwapped, scene->window,
         [raw] {
-            if (raw->timer.isValid()) {
-                raw->last_frame_ms = static_cast<double>(raw->timer.nsecsElapsed()) / 1e6;
-                if (raw->frame_ms < 0) {
-                    raw->frame_ms = raw->last_frame_ms;
-                }
+            raw->render_thread = QThread::currentThread() != raw->window->thread();
+            if (raw->timing) {
+                const double at = raw->elapsed_ms();
+                raw->last_frame_ms = at;
+                double none = -1;
+                raw->frame_ms.compare_exchange_strong(none, at);
             }
         },
         Qt::DirectConnection);
@@ -207,10 +232,9 @@ inline std::unique_ptr<SceneWindow> open_scene(QQmlEngine& engine, const QString
 // settle for `settle_ms`.
 template <class Change>
 void time_to_frame(SceneWindow& scene, Change&& change, bool counted, int settle_ms) {
-    scene.frame_ms = -1;
-    scene.timer.start();
+    scene.start();
     change();
-    const double change_ms = static_cast<double>(scene.timer.nsecsElapsed()) / 1e6;
+    const double change_ms = scene.elapsed_ms();
     scene.last_change_ms = change_ms;
     QElapsedTimer guard;
     guard.start();
@@ -218,7 +242,8 @@ void time_to_frame(SceneWindow& scene, Change&& change, bool counted, int settle
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     if (counted) {
-        scene.times.push_back(scene.frame_ms < 0 ? 2000.0 : scene.frame_ms);
+        const double frame = scene.frame_ms;
+        scene.times.push_back(frame < 0 ? 2000.0 : frame);
         scene.change_times.push_back(change_ms);
     }
     wait(settle_ms);
@@ -231,26 +256,25 @@ void time_to_frame(SceneWindow& scene, Change&& change, bool counted, int settle
 // decoded) is thus part of the time.
 template <class Change>
 void time_to_settled_frame(SceneWindow& scene, Change&& change, bool counted, int quiet_ms = 150) {
-    scene.frame_ms = -1;
-    scene.last_frame_ms = -1;
-    scene.timer.start();
+    scene.start();
     change();
-    const double change_ms = static_cast<double>(scene.timer.nsecsElapsed()) / 1e6;
+    const double change_ms = scene.elapsed_ms();
     scene.last_change_ms = change_ms;
     // Wakes the loop every 2 ms at least; it sleeps in between rather than
     // taking the CPU from the frames it waits for.
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.start(2);
-    while (scene.timer.elapsed() < 30000) {
+    while (scene.elapsed_ms() < 30000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double now = static_cast<double>(scene.timer.nsecsElapsed()) / 1e6;
+        const double now = scene.elapsed_ms();
         if (scene.last_frame_ms >= 0 && now - scene.last_frame_ms >= quiet_ms) {
             break;
         }
     }
     if (counted) {
-        scene.times.push_back(scene.last_frame_ms < 0 ? 30000.0 : scene.last_frame_ms);
+        const double frame = scene.last_frame_ms;
+        scene.times.push_back(frame < 0 ? 30000.0 : frame);
         scene.change_times.push_back(change_ms);
     }
 }
