@@ -6,6 +6,7 @@
 #include "client/models/apps_filter_model.h"
 #include "client/models/community_servers_model.h"
 #include "client/models/connection_details.h"
+#include "client/models/stable_rows_model.h"
 
 namespace corvane {
 
@@ -20,6 +21,7 @@ void register_model_qml_types() {
     qmlRegisterType<ConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     qmlRegisterAnonymousType<RoutesDetailsModel>("ConnectionDetailsModel", 1);
     qmlRegisterType<CommunityServersFilterModel>("CommunityServersModel", 1, 0, "CommunityServersModel");
+    qmlRegisterType<StableRowsModel>("StableRowsModel", 1, 0, "StableRowsModel");
 }
 
 }  // namespace corvane

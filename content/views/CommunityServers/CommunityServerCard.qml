@@ -43,11 +43,12 @@ Item {
     width: 300
     height: 374
 
-    // A picture that failed is replaced by the default for the card's life;
-    // a card handed to another row starts afresh with that row's pictures.
-    GridView.onReused: {
-        imgCard.source = Qt.binding(() => card.pictureSource(card.model.image, card.defaultPicture))
-        providerLogo.source = Qt.binding(() => card.pictureSource(card.model.providerImage, card.productLogo))
+    // A picture that failed is replaced by the default until the card is
+    // to show another one: a search refills the cards in view with other
+    // rows, and a view hands cards that scroll out to the rows coming in.
+    Component.onCompleted: {
+        imgCard.source = imgCard.wanted
+        providerLogo.source = providerLogo.wanted
     }
 
     Rectangle {
@@ -97,7 +98,7 @@ Item {
             Image {
                 id: imgCard
                 objectName: "imgCard"
-                source: card.pictureSource(card.model.image, card.defaultPicture)
+                readonly property string wanted: card.pictureSource(card.model.image, card.defaultPicture)
                 sourceSize: Qt.size(277, 144)
                 fillMode: Image.PreserveAspectCrop
                 clip: true
@@ -105,6 +106,7 @@ Item {
                 height: Math.min(implicitHeight, 144)
                 anchors.horizontalCenter: parent.horizontalCenter
 
+                onWantedChanged: source = wanted
                 onStatusChanged: {
                     if (status === Image.Error)
                         source = card.defaultPicture
@@ -276,8 +278,9 @@ Item {
                     height: 16
                     sourceSize.height: 16
                     fillMode: Image.PreserveAspectFit
-                    source: card.pictureSource(card.model.providerImage, card.productLogo)
+                    readonly property string wanted: card.pictureSource(card.model.providerImage, card.productLogo)
 
+                    onWantedChanged: source = wanted
                     onStatusChanged: {
                         if (status === Image.Error)
                             source = card.productLogo

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import CommunityServersModel 1.0
+import StableRowsModel 1.0
 import corvane
 
 // The community game servers of the catalogue as cards: search by name or
@@ -97,6 +98,20 @@ Corvane_Page {
         onRowsRemoved: updateEmptyState()
         // The application refills its list as a whole.
         onModelReset: updateEmptyState()
+        // The cards follow a new filter or order before the key's frame.
+        onSearchChanged: cardRows.flush()
+        onGenreChanged: cardRows.flush()
+        onRegionsFilterChanged: cardRows.flush()
+        onSortAscendingChanged: cardRows.flush()
+        onSortRoleChanged: cardRows.flush()
+    }
+
+    // The cards' rows: a filter that narrows or widens the list refills the
+    // cards shown rather than making them again.
+    StableRowsModel {
+        id: cardRows
+        objectName: "cardRows"
+        source: communityServersModel
     }
 
     Button {
@@ -825,7 +840,7 @@ Corvane_Page {
                 cellHeight: cardContainer.cardHeight + cardContainer.spacing
                 cacheBuffer: 0
                 reuseItems: true
-                model: communityServersModel
+                model: cardRows
                 // No card is the current one: following one draws frames for
                 // 150 ms after each search.
                 currentIndex: -1

@@ -371,6 +371,28 @@ HarnessTestCase {
         tryVerify(() => cardNames(page)[0] === "S" + (60 - 5 * columns))
         for (const shown of shownCards(page))
             compare(String(part(shown, "imgCard").source), good, part(shown, "titleText").text)
+
+        // A search refills the cards in view: the first, whose picture had
+        // failed, now shows its new row's; no card is made again.
+        // Back at the top, S60 and S59 fail again.
+        ignoreWarning(new RegExp("Cannot open: qrc:/no/such/picture.png"))
+        ignoreWarning(new RegExp("Cannot open: qrc:/no/such/picture.png"))
+        page.flickable.contentY = 0
+        tryVerify(() => cardNames(page)[0] === "S60")
+        const before = shownCards(page)
+        const field = part(page, "textFieldSearch")
+        field.text = "S4"
+        tryVerify(() => cardNames(page)[0] === "S49" && cardNames(page).every(name => name.startsWith("S4")), 2000,
+                  cardNames(page).join())
+        for (const shown of shownCards(page))
+            compare(String(part(shown, "imgCard").source), good, part(shown, "titleText").text)
+        // S60 and S59 come back and fail again.
+        ignoreWarning(new RegExp("Cannot open: qrc:/no/such/picture.png"))
+        ignoreWarning(new RegExp("Cannot open: qrc:/no/such/picture.png"))
+        field.text = ""
+        tryVerify(() => cardNames(page)[0] === "S60")
+        tryVerify(() => String(part(shownCards(page)[0], "imgCard").source) === fallback)
+        compare(shownCards(page).filter(shown => before.indexOf(shown) < 0).length, 0, "cards made again")
     }
 
     // Pictures and logos come only over https or from the module's
