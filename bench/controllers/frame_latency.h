@@ -163,8 +163,8 @@ struct SceneWindow {
     QQuickWindow* window = nullptr;
     // Frames may be swapped on a render thread of their own, so the change's
     // start and the frames' times are shared atomically.
+    // 0 before the first change.
     std::atomic<Clock::rep> started{0};
-    std::atomic<bool> timing{false};
     std::atomic<double> frame_ms{-1};
     // The last frame swapped since the change started.
     std::atomic<double> last_frame_ms{-1};
@@ -172,10 +172,9 @@ struct SceneWindow {
     std::atomic<bool> render_thread{false};
 
     void start() {
+        started = Clock::now().time_since_epoch().count();
         frame_ms = -1;
         last_frame_ms = -1;
-        started = Clock::now().time_since_epoch().count();
-        timing = true;
     }
     double elapsed_ms() const {
         const Clock::duration since = Clock::now().time_since_epoch() - Clock::duration(started.load());
@@ -216,7 +215,7 @@ inline std::unique_ptr<SceneWindow> open_scene(QQmlEngine& engine, const QString
         scene->window, &QQuickWindow::frameSwapped, scene->window,
         [raw] {
             raw->render_thread = QThread::currentThread() != raw->window->thread();
-            if (raw->timing) {
+            if (raw->started != 0) {
                 const double at = raw->elapsed_ms();
                 raw->last_frame_ms = at;
                 double none = -1;

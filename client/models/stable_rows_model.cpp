@@ -1,15 +1,10 @@
 #include "client/models/stable_rows_model.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace corvane {
 
-namespace {
-constexpr int kNoneStale = std::numeric_limits<int>::max();
-}
-
-StableRowsModel::StableRowsModel(QObject* parent) : QAbstractListModel(parent), stale_from_(kNoneStale) {}
+StableRowsModel::StableRowsModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void StableRowsModel::setSource(QAbstractItemModel* source) {
     if (source == source_) {
@@ -44,13 +39,11 @@ void StableRowsModel::setSource(QAbstractItemModel* source) {
             connect(source, &QAbstractItemModel::layoutChanged, this, [this] { changedFrom(0); }),
             connect(source, &QAbstractItemModel::modelReset, this, &StableRowsModel::reset),
             connect(source, &QAbstractItemModel::dataChanged, this, &StableRowsModel::forwardData),
+            // By then the guarded source reads as none: no rows.
             connect(source, &QObject::destroyed, this,
                     [this] {
-                        beginResetModel();
                         connections_.clear();
-                        rows_ = 0;
-                        stale_from_ = kNoneStale;
-                        endResetModel();
+                        reset();
                         emit sourceChanged();
                     }),
         };

@@ -13,6 +13,8 @@
 #include <QAbstractListModel>
 #include <QPointer>
 
+#include <limits>
+
 namespace corvane {
 
 class StableRowsModel : public QAbstractListModel {
@@ -43,10 +45,12 @@ private:
 
     QPointer<QAbstractItemModel> source_;
     QList<QMetaObject::Connection> connections_;
+    static constexpr int kNoneStale = std::numeric_limits<int>::max();
+
     // The rows the view knows of, and the first whose content it has not
-    // been told of (rows_ when none).
+    // been told of (kNoneStale when none).
     int rows_ = 0;
-    int stale_from_ = 0;
+    int stale_from_ = kNoneStale;
     bool flush_posted_ = false;
 };
 

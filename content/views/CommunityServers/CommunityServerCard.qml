@@ -306,10 +306,6 @@ Item {
                     // application's checked opener.
                     onClicked: AppController.openUrl(card.model.website)
 
-                    background: Rectangle {
-                        color: "transparent"
-                    }
-
                     // The 16 pixels beyond the label: 6 more between its
                     // two parts, the rest on either side.
                     contentItem: Row {
@@ -352,9 +348,7 @@ Item {
 
                 onClicked: card.openGamePage("optimize")
 
-                // The label is drawn on the background.
-                contentItem: Item {}
-
+                // No content item: the label is drawn on the background.
                 background: Rectangle {
                     objectName: "optimizeBackground"
                     radius: 4

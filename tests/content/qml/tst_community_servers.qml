@@ -372,13 +372,13 @@ HarnessTestCase {
         for (const shown of shownCards(page))
             compare(String(part(shown, "imgCard").source), good, part(shown, "titleText").text)
 
-        // A search refills the cards in view: the first, whose picture had
-        // failed, now shows its new row's; no card is made again.
         // Back at the top, S60 and S59 fail again.
         ignoreWarning(new RegExp("Cannot open: qrc:/no/such/picture.png"))
         ignoreWarning(new RegExp("Cannot open: qrc:/no/such/picture.png"))
         page.flickable.contentY = 0
         tryVerify(() => cardNames(page)[0] === "S60")
+        // A search refills the cards in view: the first, whose picture had
+        // failed, now shows its new row's; no card is made again.
         const before = shownCards(page)
         const field = part(page, "textFieldSearch")
         field.text = "S4"
