@@ -310,27 +310,30 @@ void ConnectionsModel::addConnection(std::shared_ptr<Connection> connection) {
     }
     const int appId = static_cast<int>(connection->app->id.value);
     Group* group = findGroup(appId);
-    if (group == nullptr) {
-        const int n = static_cast<int>(groups_.size());
-        beginInsertRows({}, n, n);
-        auto created = std::make_unique<Group>();
-        created->appId = appId;
-        group = created.get();
-        groups_.push_back(std::move(created));
-        endInsertRows();
-    }
 
     auto row = std::make_unique<Row>();
     row->group = group;
     row->connection = connection;
     refreshTexts(*row);
 
-    const int groupIndex = groupRow(group);
-    if (group->rows.empty()) {
+    int groupIndex = 0;
+    bool firstChild = false;
+    if (group == nullptr) {
+        // A new app's row comes with its connection, so that the views
+        // read its values as it appears.
+        groupIndex = static_cast<int>(groups_.size());
+        beginInsertRows({}, groupIndex, groupIndex);
+        auto created = std::make_unique<Group>();
+        created->appId = appId;
+        row->group = created.get();
         connection->featured = true;
-        group->rows.push_back(std::move(row));
+        created->rows.push_back(std::move(row));
+        groups_.push_back(std::move(created));
+        endInsertRows();
     } else {
+        groupIndex = groupRow(group);
         const int n = static_cast<int>(group->rows.size());
+        firstChild = n == 1;
         beginInsertRows(index(groupIndex, 0), n - 1, n - 1);
         group->rows.push_back(std::move(row));
         endInsertRows();
@@ -338,9 +341,18 @@ void ConnectionsModel::addConnection(std::shared_ptr<Connection> connection) {
     if (groups_.size() == 1) {
         emit connectionsModelEmptyChanged();
     }
-    const QModelIndex top = index(groupIndex, 0);
-    emit dataChanged(top, top, {});
+    announceChildCount(groupIndex, firstChild);
     updateStatsTimer();
+}
+
+// A tree view keeps per cell whether its row has children (the chevron, the
+// click that expands) and learns of a change only through the cells' data
+// changes; the row count notice alone reaches column 0. So a group that
+// gains its first child or loses its last one is announced in every
+// column; otherwise only the badge of column 0 changed.
+void ConnectionsModel::announceChildCount(int groupIndex, bool hasChildrenChanged) {
+    const QModelIndex top = index(groupIndex, 0);
+    emit dataChanged(top, index(groupIndex, hasChildrenChanged ? kColumns - 1 : 0), {});
 }
 
 void ConnectionsModel::removeConnection(std::shared_ptr<Connection> connection) {
@@ -388,6 +400,7 @@ void ConnectionsModel::removeConnection(std::shared_ptr<Connection> connection) 
         }
         endRemoveRows();
     }
+    const bool lastChildGone = group->rows.size() == 1;
     if (group->rows.empty()) {
         beginRemoveRows({}, groupIndex, groupIndex);
         groups_.erase(groups_.begin() + groupIndex);
@@ -397,8 +410,7 @@ void ConnectionsModel::removeConnection(std::shared_ptr<Connection> connection) 
         emit connectionsModelEmptyChanged();
     }
     if (groupIndex < static_cast<int>(groups_.size())) {
-        const QModelIndex top = index(groupIndex, 0);
-        emit dataChanged(top, top, {});
+        announceChildCount(groupIndex, lastChildGone);
     }
     updateStatsTimer();
 }

@@ -139,6 +139,9 @@ private:
     // Makes the busiest connection the group's current one when it is not;
     // answers the first child position whose connection changed, or -1.
     int repickCurrent(Group& group);
+    // The data change of a group's row after its children changed in
+    // number; every column when it gained its first or lost its last one.
+    void announceChildCount(int groupIndex, bool hasChildrenChanged);
     bool csatSuppressed(int appId, std::int64_t now);
     void updateStatsTimer();
 

@@ -1,7 +1,8 @@
 // The connections model over real connection records: one scenario table
 // over groups and child rows (first connection, re-picks, equal rates,
-// closing the current and the last row, clear), refreshes that change rows
-// in place, the address texts, the
+// closing the current and the last row, clear), the notices of a group's
+// row as its children come and go, refreshes that change rows in place, the
+// address texts, the
 // rating prompt on an injected clock, and the overlay's connection of an
 // app with launcher flows. A fatal QAbstractItemModelTester watches it.
 
@@ -345,6 +346,58 @@ private slots:
         QVERIFY(!table.index(0, 0).data().isValid());
     }
 
+    // A group row's children in number: the first child, a later one, and
+    // the last child going (a child, and the current row) are announced in
+    // every column of the group's row when the row gains or loses children,
+    // as a tree view reads that per cell; a new group's row has its values
+    // when it is announced.
+    void childrenInNumberAnnouncedToEveryColumn() {
+        App* arena = fixture->app(1);
+        auto a = connection(arena, 11, false, Connection::kUdp);
+        auto b = connection(arena, 12);
+        auto c = connection(arena, 13);
+        model->addConnection(connection(fixture->app(2), 21));
+        QStringList seen;
+        connect(model.get(), &QAbstractItemModel::rowsInserted, this,
+                [this, &seen](const QModelIndex& parent, int first) {
+                    if (!parent.isValid()) {
+                        seen << model->index(first, 1).data().toString() + "|" +
+                                    model->index(first, 3).data().toString();
+                    }
+                });
+        QStringList& events = recordChanges(model.get());
+
+        model->addConnection(a);
+        QCOMPARE(seen, QStringList{"Frankfurt #1|UDP"});
+        QCOMPARE(events, (QStringList{"inserted 1-1", "changed 1-1 0-0"}));
+
+        events.clear();
+        model->addConnection(b);
+        QCOMPARE(events, (QStringList{"inserted 1:0-0", "changed 1-1 0-8"}));
+        QVERIFY(model->hasChildren(model->index(1, 0)));
+
+        events.clear();
+        model->addConnection(c);
+        QCOMPARE(events, (QStringList{"inserted 1:1-1", "changed 1-1 0-0"}));
+        QCOMPARE(model->index(1, 0).data(ConnectionsModel::Connections).toInt(), 2);
+
+        events.clear();
+        model->removeConnection(c);
+        QCOMPARE(events, (QStringList{"removed 1:1-1", "changed 1-1 0-0"}));
+
+        events.clear();
+        model->removeConnection(b);
+        QCOMPARE(events, (QStringList{"removed 1:0-0", "changed 1-1 0-8"}));
+        QVERIFY(!model->hasChildren(model->index(1, 0)));
+
+        // The current row goes with one child left: the child takes over.
+        model->addConnection(b);
+        events.clear();
+        model->removeConnection(a);
+        QCOMPARE(events, (QStringList{"removed 1:0-0", "changed 1-1 1-8", "changed 1-1 0-8"}));
+        QCOMPARE(model->index(1, 0).data(ConnectionsModel::Id).toULongLong(), 12ULL);
+    }
+
     // A refresh moves no row: the same connections give figure changes
     // alone, a re-pick changes the rows' data where they are, and nothing
     // is inserted, removed, moved or reset.
@@ -402,15 +455,22 @@ private slots:
 
 private:
     // Records a model's notices as text: "changed [<parent row>:]<rows>
-    // <columns> [roles]", and any structural one by its name.
+    // <columns> [roles]", "inserted|removed [<parent row>:]<rows>", and any
+    // other structural one by its name.
     static QStringList& recordChanges(QAbstractItemModel* model) {
         static QStringList events;
         events.clear();
         const auto structural = [model](auto signal, const char* name) {
             QObject::connect(model, signal, model, [name] { events << QString::fromLatin1(name); });
         };
-        structural(&QAbstractItemModel::rowsInserted, "inserted");
-        structural(&QAbstractItemModel::rowsRemoved, "removed");
+        const auto rows = [model](auto signal, const char* name) {
+            QObject::connect(model, signal, model, [name](const QModelIndex& parent, int first, int last) {
+                const QString under = parent.isValid() ? QString::number(parent.row()) + QLatin1Char(':') : QString();
+                events << QStringLiteral("%1 %2%3-%4").arg(QLatin1String(name), under).arg(first).arg(last);
+            });
+        };
+        rows(&QAbstractItemModel::rowsInserted, "inserted");
+        rows(&QAbstractItemModel::rowsRemoved, "removed");
         structural(&QAbstractItemModel::rowsMoved, "moved");
         structural(&QAbstractItemModel::layoutChanged, "layout changed");
         structural(&QAbstractItemModel::modelReset, "reset");

@@ -7,8 +7,9 @@ import Harness 1.0
 // The connections page over the real connections model: which view shows
 // and how tall, scrolling, the view stack's index, and the table of open
 // connections (column widths, cell texts, the badge, clicks that open the
-// details or expand, hovering, rows that come and go), with names shown as
-// plain text; the placeholders' tutorial link.
+// details or expand, hovering, rows that come and go, a connection that
+// joins an app already shown, icons that keep their size as rows move), with
+// names shown as plain text; the placeholders' tutorial link.
 HarnessTestCase {
     id: test
     name: "ConnectionsPage"
@@ -521,6 +522,105 @@ HarnessTestCase {
 
         mouseClick(cell(tree, 0, 8))
         verify(!tree.isExpanded(0), "the chevron collapses")
+    }
+
+    // Every icon a made cell shows is drawn at the row's icon size, in
+    // whichever cell the table put it.
+    function checkIconSizes(tree, when) {
+        for (let row = 0; row < tree.rows; ++row) {
+            for (let column = 0; column < 9; ++column) {
+                const item = tree.itemAtCell(Qt.point(column, row))
+                const loader = item ? findChild(item, "iconLoader") : null
+                if (!loader || !loader.active)
+                    continue
+                const where = when + ", cell " + row + "," + column
+                compare(loader.width, 20, where)
+                compare(loader.height, 20, where)
+                compare(loader.item.width, 20, where)
+                compare(loader.item.height, 20, where)
+                verify(loader.item.paintedWidth <= 20 && loader.item.paintedHeight <= 20, where)
+            }
+        }
+    }
+
+    // A game's TCP session joins its UDP one while the table shows the
+    // game: every cell of the app's row learns that it has children, so the
+    // chevron shows and a click beside the details glyph expands; the new
+    // connection row is drawn as connection rows are, not disabled; and
+    // when it closes again, the row opens its connection's details.
+    function test_aConnectionJoinsAShownApp() {
+        const udp = ConnectionsRig.openConnection(12, { udp: true })
+        ConnectionsRig.openConnection(14)
+        const parts = makeTable()
+        const tree = parts.tree
+        verify(!findChild(cell(tree, 0, 8), "chevron").visible)
+        verify(!findChild(cell(tree, 0, 0), "connectionsCount").active)
+
+        const tcp = ConnectionsRig.openConnection(12)
+        waitForItemPolished(tree)
+        const badge = findChild(cell(tree, 0, 0), "connectionsCount")
+        verify(badge.active)
+        compare(findChild(badge.item, "connectionsCountText").text, "1")
+        for (let column = 0; column < 9; ++column)
+            verify(cell(tree, 0, column).hasChildren, "column " + column)
+        verify(findChild(cell(tree, 0, 8), "chevron").visible)
+
+        mouseClick(cell(tree, 0, 3))
+        compare(main.harnessCalls.length, 0, "no details: the row expands")
+        verify(tree.isExpanded(0))
+        tryCompare(tree, "rows", 3)
+        waitForRendering(parts.table)
+        compare(findChild(cell(tree, 0, 8), "chevron").rotation, 180)
+        compare(cell(tree, 1, 0).model.id, tcp)
+        compare(label(tree, 1, 0).text, "Fortress")
+        compare(label(tree, 1, 3).text, "TCP")
+        for (let column = 0; column < 9; ++column) {
+            const item = cell(tree, 1, column)
+            verify(item.enabled && item.opacity === 1, "connection row, column " + column)
+            compare(findChild(item, "cellBackground").color, "#0b0c0f")
+            if (column < 7)
+                compare(label(tree, 1, column).color, "#555c68", "column " + column)
+        }
+        compare(findChild(cell(tree, 1, 7), "detailsButtonConnections").color, "#ebeced")
+        verify(!findChild(cell(tree, 1, 8), "chevron").visible)
+        checkIconSizes(tree, "expanded")
+
+        ConnectionsRig.closeConnection(tcp)
+        tryCompare(tree, "rows", 2)
+        waitForItemPolished(tree)
+        for (let column = 0; column < 9; ++column)
+            verify(!cell(tree, 0, column).hasChildren, "column " + column + " after the close")
+        verify(!findChild(cell(tree, 0, 8), "chevron").visible)
+        mouseClick(cell(tree, 0, 3))
+        compare(main.harnessCalls.length, 1, "the row's own connection")
+        compare(main.harnessCalls[0].args[2].connectionId, udp)
+    }
+
+    // Expanding an app moves the rows below it into other cells of the
+    // table; their app icons stay at the row's icon size, however large
+    // the picture is.
+    function test_iconsKeepTheirSizeWhenRowsMove() {
+        const apps = []
+        for (let i = 0; i < 12; ++i)
+            apps.push({ id: 300 + i, name: "App " + i, enabled: true })
+        ConnectionsRig.setApps(apps)
+        for (let i = 0; i < 12; ++i) {
+            ConnectionsRig.openConnection(300 + i)
+            if (i % 3 === 0)
+                ConnectionsRig.openConnection(300 + i)
+        }
+        const parts = makeTable()
+        const tree = parts.tree
+        checkIconSizes(tree, "collapsed")
+        for (const row of [0, 4, 8]) {
+            tree.expand(row)
+            waitForItemPolished(tree)
+            waitForRendering(parts.table)
+            checkIconSizes(tree, "app row " + row + " expanded")
+        }
+        tree.collapse(0)
+        waitForItemPolished(tree)
+        checkIconSizes(tree, "first app collapsed")
     }
 
     function test_hoverHighlightsTheRow() {

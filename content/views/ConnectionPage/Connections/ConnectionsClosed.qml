@@ -248,6 +248,12 @@ Rectangle {
                                 visible: (treeViewDelegate.column === 0 && treeViewDelegate.appRow)
                                          || treeViewDelegate.column === 4 || treeViewDelegate.column === 5
                                 active: visible
+                                // A fixed size: once the layout has sized a loader,
+                                // the loader takes its picture's natural size as
+                                // its own, and an app's icon is far larger than
+                                // the cell.
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
                                 Layout.leftMargin: treeViewDelegate.column === 0 ? 12 : 0
                                 Layout.alignment: Qt.AlignVCenter
 
@@ -256,6 +262,7 @@ Rectangle {
                                     objectName: "cellIcon"
                                     width: 20
                                     height: 20
+                                    sourceSize: Qt.size(20, 20)
                                     smooth: true
                                     source: treeViewDelegate.column === 0
                                             ? (treeViewDelegate.model.appIcon || "")
@@ -290,6 +297,8 @@ Rectangle {
                                 objectName: "flagLoader"
                                 visible: treeViewDelegate.column === 1 && treeViewDelegate.appRow && resizeAspectRatio >= 1
                                 active: visible
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
                                 Layout.alignment: Qt.AlignVCenter
 
                                 sourceComponent: Image {
@@ -308,6 +317,8 @@ Rectangle {
                                 visible: (treeViewDelegate.column === 2 || treeViewDelegate.column === 3
                                           || treeViewDelegate.column === 6) && resizeAspectRatio >= 1
                                 active: visible
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
                                 Layout.alignment: Qt.AlignVCenter
 
                                 sourceComponent: Item {
