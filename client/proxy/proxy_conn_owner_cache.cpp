@@ -15,6 +15,7 @@
 #include <locale>
 
 #include "client/log/log.h"
+#include "client/platform/process/process_list.h"
 #include "client/platform/process/processes.h"
 
 namespace corvane {
@@ -64,7 +65,16 @@ ProxyConnOwnerCache::System ProxyConnOwnerCache::real_system() {
         if (error) {
             return std::nullopt;  // access denied, or the process has gone
         }
-        return target.filename().wstring();
+        auto name = target.filename().wstring();
+        if (is_wine_loader(name)) {
+            // Wine's loader runs a Windows program, whose module is that
+            // program's image: the name the process list gives it.
+            name = get_process_name(pid);
+            if (name.empty()) {
+                return std::nullopt;  // the process has gone
+            }
+        }
+        return name;
     };
     system.process_name = [](std::uint32_t pid) { return get_process_name(pid); };
     system.now = [] { return Clock::now(); };
@@ -151,9 +161,9 @@ std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::build(const ProxyConn& conn
     }
     std::optional<std::uint32_t> found = find_owning_pid(conn, conn.dst_addr.is_v4() ? AF_INET : AF_INET6,
                                                          conn.src_addr, conn.dst_addr);
-    if (!found && conn.dst_addr.is_v4() && conn.src_addr.is_v4()) {
-        // An IPv6 socket that talks IPv4 (dual stack) is listed among the
-        // IPv6 sockets, with the IPv4-mapped addresses.
+    if (!found && conn.protocol == 17 && conn.dst_addr.is_v4() && conn.src_addr.is_v4()) {
+        // A dual-stack IPv6 socket bound to :: also sends IPv4 datagrams, and
+        // is listed among the IPv6 sockets only.
         found = find_owning_pid(conn, AF_INET6, mapped(conn.src_addr), mapped(conn.dst_addr));
     }
     if (!found) {

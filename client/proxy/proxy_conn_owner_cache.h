@@ -1,7 +1,7 @@
 #pragma once
 // Which process owns a flow, from the system's TCP and UDP socket tables
 // (each socket's owner through /proc/*/fd), with the module name from
-// /proc/<pid>/exe. Answers are reused for 1 s (TCP) or 3 s (UDP), because
+// /proc/<pid>/exe (a Windows program run by Wine: its Windows image name). Answers are reused for 1 s (TCP) or 3 s (UDP), because
 // the packet diversion asks for every packet; older ones are pruned.
 //
 // Threads: any; a lock guards the cache, since the NetFilter driver calls

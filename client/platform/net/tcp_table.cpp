@@ -64,6 +64,17 @@ bool send_request(int fd, DiagRequest& message) {
     return sent == static_cast<ssize_t>(sizeof message);
 }
 
+// ::ffff:a.b.c.d, as the kernel gives an IPv6 address in four 32-bit words.
+bool v4_mapped(const std::uint32_t* words) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(words);
+    static constexpr std::uint8_t kPrefix[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    return std::memcmp(bytes, kPrefix, sizeof kPrefix) == 0;
+}
+
+const std::uint8_t* mapped_part(const std::uint32_t* words) {
+    return reinterpret_cast<const std::uint8_t*>(words) + 12;
+}
+
 // Socket inode -> owning process, from the descriptors every process holds.
 std::unordered_map<unsigned long, std::uint32_t> socket_owners() {
     std::unordered_map<unsigned long, std::uint32_t> owners;
@@ -116,25 +127,45 @@ bool read_udp_table(int family, std::vector<TcpTableRow>* rows) {
 
 bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows) {
     rows->clear();
-    const DiagRequest message = diag_request(family, protocol, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP);
     std::vector<std::pair<TcpTableRow, unsigned long>> found;
-    const bool dumped = netlink_dump(NETLINK_SOCK_DIAG, &message, sizeof message, [&](const nlmsghdr& header) {
-        if (header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
-            return;
-        }
-        const auto* diag = static_cast<const inet_diag_msg*>(NLMSG_DATA(&header));
-        TcpTableRow row;
-        row.family = diag->idiag_family;
-        row.state = diag->idiag_state;
-        const std::size_t address_size = diag->idiag_family == AF_INET ? 4 : 16;
-        std::memcpy(row.local_address.data(), diag->id.idiag_src, address_size);
-        std::memcpy(row.remote_address.data(), diag->id.idiag_dst, address_size);
-        row.local_port = diag->id.idiag_sport;
-        row.remote_port = diag->id.idiag_dport;
-        row.scope_id = diag->id.idiag_if;
-        found.emplace_back(row, diag->idiag_inode);
-    });
-    if (!dumped) {
+    const auto dump = [&](int dumped_family) {
+        const DiagRequest message =
+            diag_request(dumped_family, protocol, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP);
+        return netlink_dump(NETLINK_SOCK_DIAG, &message, sizeof message, [&](const nlmsghdr& header) {
+            if (header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+                return;
+            }
+            const auto* diag = static_cast<const inet_diag_msg*>(NLMSG_DATA(&header));
+            TcpTableRow row;
+            row.family = diag->idiag_family;
+            row.state = diag->idiag_state;
+            row.local_port = diag->id.idiag_sport;
+            row.remote_port = diag->id.idiag_dport;
+            row.scope_id = diag->id.idiag_if;
+            if (row.family == AF_INET6 && v4_mapped(diag->id.idiag_src)) {
+                // A dual-stack IPv6 socket that talks IPv4: the kernel lists
+                // it among the IPv6 sockets, but its connection is an IPv4
+                // one, and the IPv4 table is where a flow of it is looked for.
+                if (family != AF_INET) {
+                    return;
+                }
+                row.family = AF_INET;
+                std::memcpy(row.local_address.data(), mapped_part(diag->id.idiag_src), 4);
+                if (v4_mapped(diag->id.idiag_dst)) {
+                    std::memcpy(row.remote_address.data(), mapped_part(diag->id.idiag_dst), 4);
+                }
+                row.scope_id = 0;
+            } else {
+                const std::size_t address_size = row.family == AF_INET ? 4 : 16;
+                std::memcpy(row.local_address.data(), diag->id.idiag_src, address_size);
+                std::memcpy(row.remote_address.data(), diag->id.idiag_dst, address_size);
+            }
+            if (row.family == family) {
+                found.emplace_back(row, diag->idiag_inode);
+            }
+        });
+    };
+    if (!dump(family) || (family == AF_INET && !dump(AF_INET6))) {
         return false;
     }
 

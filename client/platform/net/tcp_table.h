@@ -23,7 +23,9 @@ struct TcpTableRow {
 };
 
 // All TCP sockets of one family in every state; false, with the last error
-// set, when the table cannot be read.
+// set, when the table cannot be read. A dual-stack IPv6 socket that talks
+// IPv4 (an IPv4-mapped local address, ::ffff:a.b.c.d) is an IPv4 row with
+// the plain IPv4 addresses, and is not listed among the IPv6 sockets.
 bool read_tcp_table(int family, std::vector<TcpTableRow>* rows);
 // The same for UDP sockets (state 7, as the kernel keeps them).
 bool read_udp_table(int family, std::vector<TcpTableRow>* rows);

@@ -1,20 +1,29 @@
 #pragma once
 // Flows of the game stand-in that the namespace tests of both back-ends run
-// alike: large flows that must arrive whole and end cleanly, and relays that
-// die under a flow. The relays are made to stop answering, as relays that
-// went away would, and answer again afterwards, so the next test finds the
-// tunnel whole.
+// alike: large flows that must arrive whole and end cleanly, relays that
+// die under a flow, a dual-stack connection that outlasts the zombie
+// closer's scans, and a Windows game run by Wine. The relays are made to
+// stop answering, as relays that went away would, and answer again
+// afterwards, so the next test finds the tunnel whole.
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QTest>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "client/proxy/zombie_conn_closer.h"
+#include "tests/client/divert/held_game.h"
+#include "tests/netns/netns_harness.h"
 #include "tests/standins/relay/relay_standin.h"
 
 namespace corvane::divert_test {
@@ -86,6 +95,77 @@ inline void expect_reset_when_relays_die(const RunGame& game, relay_standin::Rel
     ASSERT_TRUE(wait_mid_transfer(relay, port, 256 << 10));
     const SilentRelays dead(relay);
     EXPECT_TRUE(reads_as_reset(run.get()));
+}
+
+// The held game's IPv6 socket talks IPv4 (dual stack) with the TCP echo
+// server at 192.168.77.2 for `lasting`: message n there and back about
+// every half second, while this thread runs its events between them (the
+// zombie closer's scans among them). The closer watches the connection;
+// every message comes back whole and the connection is never reset.
+inline void expect_dual_stack_connection_lasts(std::uint16_t port, const ZombieConnCloser& closer,
+                                               std::chrono::seconds lasting) {
+    HeldGame game("tcp", "::ffff:192.168.77.2", port);
+    ASSERT_EQ(game.opened, "ok");
+    const auto started = std::chrono::steady_clock::now();
+    int sent = 0;
+    for (; std::chrono::steady_clock::now() - started < lasting; ++sent) {
+        const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        ASSERT_EQ(game.command("echo " + std::to_string(sent)), "ok ::ffff:192.168.77.2")
+            << "message " << sent << " after " << at.count() << " ms";
+        if (sent == 0) {
+            // Handed to the closer on this thread once the local server made it.
+            for (int i = 0; i < 200 && closer.tracked_count() == 0; ++i) QTest::qWait(50);
+            ASSERT_EQ(closer.tracked_count(), 1u) << "the zombie closer does not watch the connection";
+        }
+        QTest::qWait(500);
+    }
+    std::printf("%d messages each way over %lld s\n", sent, static_cast<long long>(lasting.count()));
+}
+
+// The game stand-in as Wine runs a Windows game: its executable is a copy
+// named as Wine's loader, its first argument the Windows path of its image,
+// C:\Games\TL.exe, whose name the rule "file: TL.exe" takes.
+class WineGame {
+public:
+    WineGame() {
+        std::filesystem::create_directories(folder_);
+        std::filesystem::copy_file(CORVANE_GAME_STANDIN, loader_, std::filesystem::copy_options::overwrite_existing);
+    }
+    ~WineGame() {
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+    WineGame(const WineGame&) = delete;
+    WineGame& operator=(const WineGame&) = delete;
+
+    // Its output line.
+    std::string run(const std::vector<std::string>& args) const {
+        std::string command = "exec -a 'C:\\Games\\TL.exe' '" + loader_.string() + "'";
+        for (const auto& arg : args) command += " " + arg;
+        std::string out = corvane_test::run_output({"/bin/bash", "-c", command});
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    }
+
+private:
+    const std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("wine" + std::to_string(::getpid()));
+    const std::filesystem::path loader_ = folder_ / "wine64-preloader";
+};
+
+// A Wine game's TCP and UDP flows to the echo servers at 192.168.77.2 are
+// taken by its image name: they reach the local server and cross the relay.
+inline void expect_wine_game_carried(std::uint16_t tcp_port, std::uint16_t udp_port,
+                                     const std::function<int()>& created,
+                                     const std::function<std::uint64_t()>& relay_sessions) {
+    const WineGame game;
+    const int before = created();
+    const auto sessions = relay_sessions();
+    EXPECT_EQ(game.run({"tcp", "192.168.77.2", std::to_string(tcp_port), "20000"}), "ok 192.168.77.2 20000");
+    EXPECT_EQ(game.run({"udp", "192.168.77.2", std::to_string(udp_port), "1000", "3"}).substr(0, 15),
+              "ok 192.168.77.2");
+    EXPECT_GT(created(), before) << "the flows did not reach the local server";
+    EXPECT_GT(relay_sessions(), sessions) << "the relay saw no session";
 }
 
 }  // namespace corvane::divert_test

@@ -6,6 +6,7 @@
 //
 //   heldgame tcp|udp|udp-unconnected <address> <port>
 //   commands: "echo" (100 bytes there and back: "ok <peer>" or "fail <reason>"),
+//             "echo <n>" (the same with message n, each message's bytes its own),
 //             "send <address> <port>" (udp-unconnected: 100 bytes from the
 //             same socket to another address, no answer awaited: "sent"),
 //             "port" (the socket's local port),
@@ -45,6 +46,11 @@ std::string open_socket() {
     if (fd >= 0) ::close(fd);
     fd = ::socket(server.ss_family, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC, 0);
     if (fd < 0) return std::string("fail socket: ") + std::strerror(errno);
+    if (server.ss_family == AF_INET6) {
+        // An IPv4-mapped server address (::ffff:a.b.c.d) makes a dual-stack socket.
+        const int off = 0;
+        ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+    }
     if (connected && ::connect(fd, reinterpret_cast<const sockaddr*>(&server), server_size) != 0) {
         return std::string("fail connect: ") + std::strerror(errno);
     }
@@ -57,9 +63,15 @@ bool send_to(const std::string& data, const sockaddr_storage& to, socklen_t size
            static_cast<ssize_t>(data.size());
 }
 
-std::string echo() {
+// Message n: its number, then bytes that follow from it.
+std::string message(int n) {
+    std::string data = "message " + std::to_string(n) + " ";
+    while (data.size() < 100) data += static_cast<char>('a' + (data.size() * 7 + static_cast<std::size_t>(n)) % 26);
+    return data;
+}
+
+std::string echo(const std::string& data) {
     if (fd < 0) return "fail closed";
-    const std::string data(100, 'e');
     for (int attempt = 0; attempt < (tcp ? 1 : 3); ++attempt) {
         if (!send_to(data, server, server_size)) return std::string("fail send: ") + std::strerror(errno);
         std::string got;
@@ -79,7 +91,7 @@ std::string echo() {
             }
             return "ok " + text_of(peer);
         }
-        if (tcp) break;
+        if (tcp) return got.size() < data.size() ? "fail no echo" : "fail echo differs";
     }
     return "fail no echo";
 }
@@ -126,7 +138,9 @@ int main(int argc, char** argv) {
     std::cout << open_socket() << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
         if (line == "echo") {
-            std::cout << echo() << std::endl;
+            std::cout << echo(std::string(100, 'e')) << std::endl;
+        } else if (line.rfind("echo ", 0) == 0) {
+            std::cout << echo(message(std::atoi(line.c_str() + 5))) << std::endl;
         } else if (line.rfind("send ", 0) == 0) {
             const auto space = line.find(' ', 5);
             const std::string address = line.substr(5, space == std::string::npos ? space : space - 5);

@@ -32,6 +32,7 @@
 #include "client/platform/system/file_version.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/proxy.h"
+#include "client/proxy/zombie_conn_closer.h"
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "libcorvane/api/connection_exports.h"
@@ -176,12 +177,22 @@ protected:
         QObject::connect(proxy.get(), &ProxyService::local_server_is_about_to_start,
                          [this](std::shared_ptr<LocalServerHooks> hooks) {
                              auto server = std::static_pointer_cast<LocalServer>(hooks);
-                             server->connection_created_hook = [this](const auto&) { ++created; };
+                             server->connection_created_hook = [this](std::shared_ptr<Connection> connection) {
+                                 ++created;
+                                 // As the application object does it, on this thread.
+                                 auto* closer = zombie_closer;
+                                 QMetaObject::invokeMethod(
+                                     closer, [closer, connection] { closer->add_connection(connection); },
+                                     Qt::QueuedConnection);
+                             };
                              server->connection_close_initiated_hook = [](const auto&) {};
                              server->connection_closed_hook = [this](const auto&) { ++closed; };
                              server->connection_rejected_hook = [](const auto&, const char*) {};
                              server->high_rtt_hook = [] {};
                          });
+        // The application object's closer of tunnel connections whose game socket went.
+        zombie_closer = new ZombieConnCloser(g_world->tunnel->base, proxy.get());
+        zombie_closer->start();
         ASSERT_TRUE(proxy->start(DivertDriver::nfsdk)) << nfapi::model::queue_driver_error();
     }
     void TearDown() override {
@@ -225,6 +236,7 @@ protected:
 
     std::unique_ptr<App> app;
     std::shared_ptr<Proxy> proxy;
+    ZombieConnCloser* zombie_closer = nullptr;  // a child of the proxy
     std::weak_ptr<WinpkFilterThread> diversion;
     std::atomic<int> created{0};
     std::atomic<int> closed{0};
@@ -302,26 +314,16 @@ TEST_F(NfsdkNetns, OtherProcessesPassUntouched) {
 // image the Windows path of its first argument. The rule "file: TL.exe"
 // takes its flows, which cross the tunnel.
 TEST_F(NfsdkNetns, AWindowsGameUnderWineIsTakenByItsImageName) {
-    const auto folder = std::filesystem::temp_directory_path() / ("wine" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const auto loader = folder / "wine64-preloader";
-    std::filesystem::copy_file(CORVANE_GAME_STANDIN, loader, std::filesystem::copy_options::overwrite_existing);
-    const auto run = [&loader](const std::vector<std::string>& args) {
-        std::string command = "exec -a 'C:\\Games\\TL.exe' '" + loader.string() + "'";
-        for (const auto& arg : args) command += " " + arg;
-        int code = -1;
-        std::string out = corvane_test::run_output({"/bin/bash", "-c", command}, &code);
-        while (!out.empty() && out.back() == '\n') out.pop_back();
-        return out;
-    };
-    const int before = created.load();
-    const auto sessions = relay_sessions();
-    EXPECT_EQ(run({"tcp", "192.168.77.2", std::to_string(g_world->tcp4->port()), "20000"}), "ok 192.168.77.2 20000");
-    EXPECT_EQ(run({"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "3"}).substr(0, 15),
-              "ok 192.168.77.2");
-    EXPECT_GT(created.load(), before) << "the flows did not reach the local server";
-    EXPECT_GT(relay_sessions(), sessions) << "the relay saw no session";
-    std::filesystem::remove_all(folder);
+    divert_test::expect_wine_game_carried(
+        g_world->tcp4->port(), g_world->udp4->port(), [this] { return created.load(); },
+        [this] { return relay_sessions(); });
+}
+
+// A game's IPv6 socket that talks IPv4 is listed by the system among the
+// IPv6 sockets; the zombie closer's IPv4 scans still find it, and its
+// connection lives on past them.
+TEST_F(NfsdkNetns, ADualStackConnectionOutlastsTheZombieClosersScans) {
+    divert_test::expect_dual_stack_connection_lasts(g_world->tcp4->port(), *zombie_closer, std::chrono::seconds(30));
 }
 
 TEST_F(NfsdkNetns, RuleDropRefusesOrDropsAndRulePassGoesDirect) {

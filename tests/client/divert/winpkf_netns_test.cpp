@@ -30,6 +30,7 @@
 #include "client/platform/model/system_model.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/proxy.h"
+#include "client/proxy/zombie_conn_closer.h"
 #include "compat/ndisapi/tap_bridge.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/divert/cdn_netns.h"
@@ -114,6 +115,8 @@ protected:
                                                "drop udp { file: gamestandin; remote_port: 7009; }\n"
                                                "pass tcp { file: gamestandin; remote_port: 7019; }\n"
                                                "proxify { file: gamestandin; }\n"
+                                               "proxify { file: heldgame; }\n"
+                                               "proxify { file: TL.exe; }\n"
                                                // Last: a matching rule that does not decide ends the search.
                                                "[dns] redirect a.example to 192.0.2.1;")
                                         .build(),
@@ -157,12 +160,22 @@ protected:
         QObject::connect(proxy.get(), &ProxyService::local_server_is_about_to_start,
                          [this](std::shared_ptr<LocalServerHooks> hooks) {
                              auto server = std::static_pointer_cast<LocalServer>(hooks);
-                             server->connection_created_hook = [this](const auto&) { ++created; };
+                             server->connection_created_hook = [this](std::shared_ptr<Connection> connection) {
+                                 ++created;
+                                 // As the application object does it, on this thread.
+                                 auto* closer = zombie_closer;
+                                 QMetaObject::invokeMethod(
+                                     closer, [closer, connection] { closer->add_connection(connection); },
+                                     Qt::QueuedConnection);
+                             };
                              server->connection_close_initiated_hook = [](const auto&) {};
                              server->connection_closed_hook = [](const auto&) {};
                              server->connection_rejected_hook = [](const auto&, const char*) {};
                              server->high_rtt_hook = [] {};
                          });
+        // The application object's closer of tunnel connections whose game socket went.
+        zombie_closer = new ZombieConnCloser(g_world->tunnel->base, proxy.get());
+        zombie_closer->start();
         ASSERT_TRUE(proxy->start(DivertDriver::winpkf));
         ASSERT_EQ(capturing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     }
@@ -193,6 +206,7 @@ protected:
 
     std::unique_ptr<App> app;
     std::shared_ptr<Proxy> proxy;
+    ZombieConnCloser* zombie_closer = nullptr;  // a child of the proxy
     std::atomic<int> created{0};
 };
 
@@ -237,6 +251,22 @@ TEST_F(DivertNetns, LargeFlowsArriveWholeAndEndCleanly) {
 
 TEST_F(DivertNetns, ADeadTunnelResetsTheGamesConnection) {
     divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
+}
+
+// A game's IPv6 socket that talks IPv4 is listed by the system among the
+// IPv6 sockets; the zombie closer's IPv4 scans still find it, and its
+// connection lives on past them.
+TEST_F(DivertNetns, ADualStackConnectionOutlastsTheZombieClosersScans) {
+    divert_test::expect_dual_stack_connection_lasts(g_world->tcp4->port(), *zombie_closer, std::chrono::seconds(30));
+}
+
+// A Windows game run by Wine: its executable is Wine's loader and its own
+// image the Windows path of its first argument. The rule "file: TL.exe"
+// takes its flows by that name, which crosses the tunnel.
+TEST_F(DivertNetns, AWindowsGameUnderWineIsTakenByItsImageName) {
+    divert_test::expect_wine_game_carried(
+        g_world->tcp4->port(), g_world->udp4->port(), [this] { return created.load(); },
+        [this] { return relay_sessions(); });
 }
 
 TEST_F(DivertNetns, OtherProcessesAndIcmpPassUntouched) {

@@ -19,7 +19,7 @@ std::uint16_t port_of(int fd) {
 
 }  // namespace
 
-LoopbackPair::LoopbackPair(int family) {
+LoopbackPair::LoopbackPair(int family, bool dual_stack_client) {
     sockaddr_storage address{};
     socklen_t length = 0;
     if (family == AF_INET) {
@@ -38,9 +38,22 @@ LoopbackPair::LoopbackPair(int family) {
         ::listen(listener_, 4) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         return;
     }
-    client_ = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (::connect(client_, reinterpret_cast<sockaddr*>(&address), length) != 0) {
-        return;
+    if (family == AF_INET && dual_stack_client) {
+        sockaddr_in6 mapped{};
+        mapped.sin6_family = AF_INET6;
+        mapped.sin6_port = reinterpret_cast<sockaddr_in*>(&address)->sin_port;
+        ::inet_pton(AF_INET6, "::ffff:127.0.0.1", &mapped.sin6_addr);
+        client_ = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int off = 0;
+        ::setsockopt(client_, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+        if (::connect(client_, reinterpret_cast<sockaddr*>(&mapped), sizeof mapped) != 0) {
+            return;
+        }
+    } else {
+        client_ = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(client_, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+            return;
+        }
     }
     accepted_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     client_port_ = port_of(client_);

@@ -7,7 +7,9 @@
 class LoopbackPair {
 public:
     // family AF_INET or AF_INET6; ok() is false when the family is unavailable.
-    explicit LoopbackPair(int family);
+    // With dual_stack_client an IPv4 pair's client is an IPv6 socket that
+    // connects to ::ffff:127.0.0.1.
+    explicit LoopbackPair(int family, bool dual_stack_client = false);
     ~LoopbackPair();
     LoopbackPair(const LoopbackPair&) = delete;
     LoopbackPair& operator=(const LoopbackPair&) = delete;

@@ -109,6 +109,23 @@ TEST_F(TcpCloseRootTest, TheStopFlagEndsEachPassAfterItsRow) {
     EXPECT_EQ(v6.client_read_error(), ECONNABORTED);
 }
 
+// A dual-stack IPv6 socket that talks IPv4 is seen and closed once, as the
+// IPv4 connection it carries.
+TEST_F(TcpCloseRootTest, ADualStackConnectionIsClosedAsTheIpv4ConnectionItCarries) {
+    LoopbackPair dual(AF_INET, true);
+    ASSERT_TRUE(dual.ok());
+    std::vector<std::string> seen;
+    EXPECT_TRUE(close_tcp_connections([&](const ConnectionInfo& info) -> TcpCloseDecision {
+        if (info.pid != current_process_id() || info.conn.src_port != dual.client_port()) return 0;
+        seen.push_back(info.conn.to_string());
+        return kTcpCloseConnection;
+    }));
+    EXPECT_EQ(seen, std::vector<std::string>{"[TCP] 127.0.0.1:" + std::to_string(dual.client_port()) +
+                                             " -> 127.0.0.1:" + std::to_string(dual.server_port())});
+    EXPECT_TRUE(log().at(Log::Warning).empty());
+    EXPECT_EQ(dual.client_read_error(), ECONNABORTED);
+}
+
 TEST_F(TcpCloseRootTest, WithoutTheIpv6EntryPointIpv6RowsStayOpen) {
     // The "not available" line is written once per process: run in a fresh one.
     const int code = run_in_child([this] {

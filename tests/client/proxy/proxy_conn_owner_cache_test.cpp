@@ -1,7 +1,7 @@
 // The connection owner cache: owners of a child's real sockets (UDP bound
-// to any or to one address, TCP), this process's own sockets, the reuse
-// windows and the pruning under an injected clock, and the module-name
-// history when the module cannot be read.
+// to any or to one address, TCP), a Wine process's module, this process's
+// own sockets, the reuse windows and the pruning under an injected clock,
+// and the module-name history when the module cannot be read.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <filesystem>
+
 #include "client/proxy/proxy_conn_owner_cache.h"
 #include "tests/client/apps/apps_test_support.h"
 
@@ -30,8 +32,9 @@ using Clock = std::chrono::steady_clock;
 
 // A child holding a UDP socket on 0.0.0.0, one on 127.0.0.1 and a TCP
 // connection to `tcp_port`, and the same from dual-stack IPv6 sockets (a UDP
-// socket on :: and a TCP connection to ::ffff:127.0.0.1), which the system
-// lists among the IPv6 sockets; it reports their ports and waits to be killed.
+// socket on ::, which the system lists among the IPv6 sockets only, and a
+// TCP connection to ::ffff:127.0.0.1); it reports their ports and waits to
+// be killed.
 struct SocketChild {
     explicit SocketChild(std::uint16_t tcp_port) {
         int report[2];
@@ -141,6 +144,37 @@ TEST(ProxyConnOwnerCache, OwnSocketsGetThisProcessWithoutAName) {
     EXPECT_EQ(owner->pid, static_cast<std::uint32_t>(getpid()));
     EXPECT_TRUE(owner->name.empty());
     EXPECT_EQ(module_queries, 0);
+}
+
+// A Windows program run by Wine: the executable is Wine's loader and the
+// Windows image the first argument. Its module is the Windows image, as the
+// process list names it (and so the NetFilter path); any other process keeps
+// its executable's name.
+TEST(ProxyConnOwnerCache, AWineProcessesModuleIsItsWindowsImage) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ownerwine" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto module = ProxyConnOwnerCache::real_system().owner_module;
+    for (const char* file : {"wine64-preloader", "wine", "not-wine"}) {
+        SCOPED_TRACE(file);
+        const auto loader = folder / file;
+        std::filesystem::copy_file("/bin/sleep", loader, std::filesystem::copy_options::overwrite_existing);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl(loader.c_str(), "C:\\Games\\TL.exe", "60", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Until the child has become the copied executable.
+        std::error_code error;
+        for (int i = 0; i < 500 && std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) != loader;
+             ++i) {
+            usleep(2000);
+        }
+        EXPECT_EQ(module(static_cast<std::uint32_t>(pid)),
+                  std::string(file) == "not-wine" ? std::wstring(L"not-wine") : std::wstring(L"TL.exe"));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A scripted table: one TCP and one UDP row of process 77.

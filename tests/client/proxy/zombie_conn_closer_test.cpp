@@ -1,6 +1,7 @@
 // The zombie closer against the real TCP table: a child process plays the
-// game; its socket's end closes the tunnel connection at the next scan of
-// that family only, and rows of this process keep nothing alive.
+// game, from an IPv4 socket or a dual-stack IPv6 one; its socket's end
+// closes the tunnel connection at the next scan of that family only, and
+// rows of this process keep nothing alive.
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,38 @@ using namespace corvane;
 namespace ip = boost::asio::ip;
 
 // A child connected to `port` on 127.0.0.1; it holds the connection until
-// it is killed.
+// it is killed. A dual-stack child connects from an IPv6 socket to
+// ::ffff:127.0.0.1, as games built on runtimes that open IPv6 sockets do.
 struct GameChild {
-    explicit GameChild(std::uint16_t port) {
+    explicit GameChild(std::uint16_t port, bool dual_stack = false) {
         int report[2];
         EXPECT_EQ(pipe(report), 0);
         pid = fork();
         if (pid == 0) {
-            const int s = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in to{};
-            to.sin_family = AF_INET;
-            to.sin_port = htons(port);
-            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (connect(s, reinterpret_cast<sockaddr*>(&to), sizeof(to)) != 0) _exit(1);
-            sockaddr_in self{};
-            socklen_t length = sizeof(self);
+            sockaddr_storage to{};
+            socklen_t length = 0;
+            if (dual_stack) {
+                auto* v6 = reinterpret_cast<sockaddr_in6*>(&to);
+                v6->sin6_family = AF_INET6;
+                v6->sin6_port = htons(port);
+                inet_pton(AF_INET6, "::ffff:127.0.0.1", &v6->sin6_addr);
+                length = sizeof(*v6);
+            } else {
+                auto* v4 = reinterpret_cast<sockaddr_in*>(&to);
+                v4->sin_family = AF_INET;
+                v4->sin_port = htons(port);
+                v4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                length = sizeof(*v4);
+            }
+            const int s = socket(to.ss_family, SOCK_STREAM, 0);
+            const int off = 0;
+            if (dual_stack) setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+            if (connect(s, reinterpret_cast<sockaddr*>(&to), length) != 0) _exit(1);
+            sockaddr_storage self{};
+            length = sizeof(self);
             getsockname(s, reinterpret_cast<sockaddr*>(&self), &length);
-            const std::uint16_t local = ntohs(self.sin_port);
+            const std::uint16_t local = ntohs(dual_stack ? reinterpret_cast<sockaddr_in6*>(&self)->sin6_port
+                                                         : reinterpret_cast<sockaddr_in*>(&self)->sin_port);
             if (write(report[1], &local, sizeof(local)) != sizeof(local)) _exit(1);
             for (;;) pause();
         }
@@ -112,6 +128,27 @@ TEST_F(ZombieCloserTest, AGoneGameSocketIsClosedAtTheNextScanOfItsFamilyOnly) {
                               " -> 127.0.0.1:80"));
     closer.scan(0);  // emptied: not tried again
     EXPECT_EQ(closes().size(), 1u);
+}
+
+// The game's IPv6 socket talks IPv4: its flow, and so its tunnel
+// connection, is IPv4, and the IPv4 scan finds the socket while it lives.
+TEST_F(ZombieCloserTest, ADualStackGameSocketKeepsItsIpv4ConnectionAliveUntilItGoes) {
+    ScriptedCore::reset();
+    closer.start();
+    GameChild child(listener.local_endpoint().port(), true);
+    ip::tcp::socket accepted(io);
+    listener.accept(accepted);
+    auto connection = tracked(static_cast<std::uint32_t>(child.pid), child.local_port);
+    for (int scan = 0; scan < 3; ++scan) {
+        closer.scan(0);
+        closer.scan(1);
+    }
+    EXPECT_TRUE(closes().empty());
+
+    child.kill_it();
+    closer.scan(0);
+    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) +
+                                                  " Original connection does not exist"}));
 }
 
 TEST_F(ZombieCloserTest, OwnRowsKeepNothingAliveAndUdpIsNotTracked) {
