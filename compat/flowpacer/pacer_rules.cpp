@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "compat/systemtools/system_tool.h"
+
 namespace corvane::flowpacer {
 namespace {
 
@@ -48,9 +50,14 @@ std::vector<std::vector<std::string>> installation(const std::string& tool, cons
 
 int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string* output,
                  const std::string* input) {
-    std::vector<char*> args;
-    for (const auto& a : argv) {
-        args.push_back(const_cast<char*>(a.c_str()));
+    if (argv.empty()) {
+        return -1;
+    }
+    // Looked up before the child starts, which may not allocate.
+    const std::string program = system_tools::find_system_tool(argv[0]);
+    std::vector<char*> args{const_cast<char*>(program.c_str())};
+    for (std::size_t i = 1; i < argv.size(); ++i) {
+        args.push_back(const_cast<char*>(argv[i].c_str()));
     }
     args.push_back(nullptr);
     // The input is written whole before the child starts: it must fit in the

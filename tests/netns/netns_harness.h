@@ -5,7 +5,8 @@
 // under test runs in a namespace by moving the calling thread into it
 // (NetnsEnter): sockets made there keep that namespace.
 //
-// Needs root and the `ip` tool; usable() says whether both are there.
+// Needs root and the `ip` tool; usable() says whether both are there. The
+// tools are found as the program finds them (compat/systemtools).
 
 #include <errno.h>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "compat/systemtools/system_tool.h"
 #include "tests/netns/scoped_netns.h"
 
 extern char** environ;
@@ -27,9 +29,10 @@ namespace corvane_test {
 
 // Runs a program with its arguments (no shell), output discarded; its exit code.
 inline int run(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& a : argv) {
-        args.push_back(const_cast<char*>(a.c_str()));
+    const std::string program = corvane::system_tools::find_system_tool(argv.at(0));
+    std::vector<char*> args{const_cast<char*>(program.c_str())};
+    for (std::size_t i = 1; i < argv.size(); ++i) {
+        args.push_back(const_cast<char*>(argv[i].c_str()));
     }
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -50,9 +53,10 @@ inline int run(const std::vector<std::string>& argv) {
 // Runs a program with its arguments (no shell); its standard output, or
 // nothing when it cannot start. Its exit code goes to `exit_code`.
 inline std::string run_output(const std::vector<std::string>& argv, int* exit_code = nullptr) {
-    std::vector<char*> args;
-    for (const auto& a : argv) {
-        args.push_back(const_cast<char*>(a.c_str()));
+    const std::string program = corvane::system_tools::find_system_tool(argv.at(0));
+    std::vector<char*> args{const_cast<char*>(program.c_str())};
+    for (std::size_t i = 1; i < argv.size(); ++i) {
+        args.push_back(const_cast<char*>(argv[i].c_str()));
     }
     args.push_back(nullptr);
     int pipe_fds[2];
@@ -87,14 +91,13 @@ inline std::string run_output(const std::vector<std::string>& argv, int* exit_co
     return out;
 }
 
-inline bool have_tool(const char* name) {
-    return run({"sh", "-c", std::string("command -v ") + name}) == 0;
-}
+inline bool have_tool(const char* name) { return corvane::system_tools::have_system_tool(name); }
 
 inline bool netns_usable() { return ::geteuid() == 0 && have_tool("ip"); }
 
 // Runs `ip netns exec <ns> ...`.
 inline int in_ns(const std::string& ns, std::vector<std::string> argv) {
+    argv.at(0) = corvane::system_tools::find_system_tool(argv[0]);
     argv.insert(argv.begin(), {"ip", "netns", "exec", ns});
     return run(argv);
 }

@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "compat/systemtools/system_tool.h"
 #include "tests/standins/game/socket_address.h"
 
 extern char** environ;
@@ -61,10 +62,13 @@ int fail(const std::string& reason) {
 }
 
 // Runs a program with its arguments (no shell); true when it exits with 0.
-// Its output goes to our standard error, or nowhere when `quiet`.
+// Its output goes to our standard error, or nowhere when `quiet`. The
+// program is found as the client finds its tools: a user's PATH may lack
+// /usr/sbin, where `ip` is.
 bool run(const std::vector<std::string>& argv, bool quiet = false) {
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    const std::string program = corvane::system_tools::find_system_tool(argv.at(0));
+    std::vector<char*> args{const_cast<char*>(program.c_str())};
+    for (std::size_t i = 1; i < argv.size(); ++i) args.push_back(const_cast<char*>(argv[i].c_str()));
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

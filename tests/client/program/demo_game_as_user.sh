@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The demo's game test as a newcomer on Debian runs it: a normal user (not
+# root, so in a user namespace of its own) with exactly the PATH of a login
+# shell, which has no /usr/sbin, where ip, iptables and ip6tables are. It
+# must carry the game: a skip is a failure here, as root has just seen that
+# the machine gives that user a namespace.
+#
+#   demo_game_as_user.sh <demo game test binary> <source folder>
+#
+# Run as root (to become the user); skipped otherwise. CORVANE_TEST_USER
+# names the user (default nobody).
+set -euo pipefail
+binary=$1
+source_dir=$2
+user=${CORVANE_TEST_USER:-nobody}
+# ENV_PATH of Debian 12's /etc/login.defs.
+login_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+
+if ((EUID != 0)); then
+  echo "SKIPPED: becoming another user needs root"
+  exit 0
+fi
+if ! uid=$(id -u "$user" 2>/dev/null) || ((uid == 0)); then
+  echo "SKIPPED: no user $user other than root on this machine"
+  exit 0
+fi
+gid=$(id -g "$user")
+as_user() { setpriv --reuid="$uid" --regid="$gid" --init-groups "$@"; }
+
+if ! refusal=$(as_user unshare -Urn true 2>&1); then
+  echo "SKIPPED: this machine gives $user no user namespace (unshare -Urn: $refusal)"
+  exit 0
+fi
+# The test reads its programs and the demo's files where they were built.
+for file in "$binary" "$source_dir/scripts/demo-accounts.txt"; do
+  if ! as_user test -r "$file"; then
+    echo "SKIPPED: $user cannot read $file (a folder above it is closed to other users)"
+    exit 0
+  fi
+done
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/runtime"
+chown -R "$uid:$gid" "$home"
+chmod 700 "$home"
+
+status=0
+as_user env -i -C "$home" HOME="$home" USER="$user" LOGNAME="$user" SHELL=/bin/sh PATH="$login_path" \
+  XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$binary" >"$home/output" 2>&1 || status=$?
+cat "$home/output"
+if grep -q '^SKIP   :' "$home/output"; then
+  echo "FAIL: the demo's game test skipped as $user with a login PATH"
+  exit 1
+fi
+exit "$status"
