@@ -30,13 +30,25 @@
 # loopback meets them; the program also runs under the machine-wide
 # single-instance lock as in run_startup_bench.sh.
 #
-# usage: bench/startup/run_quit_bench.sh [--game] [runs]   (default 7; needs a build)
+# A quit still running 60 s after the click counts as one that never ended:
+# its client is killed and the runs go on; the summary says how many of
+# each road ended, and the worst of those that did.
+#
+# usage: bench/startup/run_quit_bench.sh [--game] [--runs N | N]   (default 7; needs a build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 game=0
-if [[ ${1:-} == --game ]]; then game=1; shift; fi
-runs=${1:-7}
+runs=7
+while (($#)); do
+  case $1 in
+    --game) game=1 ;;
+    --runs) runs=${2:?--runs needs a count}; shift ;;
+    *) runs=$1 ;;
+  esac
+  shift
+done
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "runs: a positive count, not '$runs'" >&2; exit 2; }
 close_window=bench/startup/close_window.py
 for tool in Xvfb xwininfo xprop xdotool sqlite3 python3 build/client/Corvane; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
@@ -95,7 +107,8 @@ yes_button() {  # window -> "x y" in the window
 }
 
 # Starts the demo, waits until it is ready, quits and prints
-# "<window gone ms> <process ended ms> <cpu ms>".
+# "<window gone ms> <process ended ms> <cpu ms>", or "hung" when the client
+# had not ended 60 s after the quit (it is killed then).
 quit_once() {  # signed-in | signed-out
   new_data "$1"
   local ready="RHI backend: "
@@ -136,7 +149,7 @@ quit_once() {  # signed-in | signed-out
   # Settled: the home page drawn, the start's own requests answered.
   sleep 2
   python3 - "$close_window" "$window" "$pid" "$button" "$yes" <<'PY'
-import os, subprocess, sys, time
+import os, signal, subprocess, sys, time
 sys.path.insert(0, os.path.dirname(sys.argv[1]))
 from close_window import close_window, window_exists
 window, pid, button, yes = int(sys.argv[2], 0), int(sys.argv[3]), sys.argv[4].split(), sys.argv[5].split()
@@ -175,7 +188,10 @@ while True:
     except (FileNotFoundError, ProcessLookupError):
         break
     if time.monotonic() - start > 60:
-        sys.exit("the client did not end within 60 s of the quit")
+        print("the client did not end within 60 s of the quit; killed", file=sys.stderr)
+        os.kill(pid, signal.SIGKILL)
+        print("hung")
+        sys.exit(0)
     time.sleep(0.002)
 ended = time.monotonic()
 gone = gone or ended
@@ -211,15 +227,25 @@ split = rest.index("--")
 signed_in_name = "signed in, game" if game else "signed in"
 rows = {signed_in_name: rest[:split], "signed out": rest[split + 1:]}
 print(f"quit to the end of the client on Xvfb, {runs} runs each (ms; load {load}):")
-print(f"  {'':<17}{'gone p50':>10}{'gone max':>10}{'ended p50':>11}{'ended max':>11}{'cpu p50':>9}")
+print(f"  {'':<17}{'ended':>7}{'gone p50':>10}{'gone max':>10}{'ended p50':>11}{'ended max':>11}{'cpu p50':>9}")
 for name, runs_of in rows.items():
-    gone = [float(p.split()[0]) for p in runs_of]
-    ended = [float(p.split()[1]) for p in runs_of]
-    cpu = [float(p.split()[2]) for p in runs_of]
-    print(f"  {name:<17}{statistics.median(gone):10.0f}{max(gone):10.0f}"
+    done = [p for p in runs_of if p != "hung"]
+    count = f"{len(done)}/{len(runs_of)}"
+    if not done:
+        print(f"  {name:<17}{count:>7}  none ended")
+        continue
+    gone = [float(p.split()[0]) for p in done]
+    ended = [float(p.split()[1]) for p in done]
+    cpu = [float(p.split()[2]) for p in done]
+    print(f"  {name:<17}{count:>7}{statistics.median(gone):10.0f}{max(gone):10.0f}"
           f"{statistics.median(ended):11.0f}{max(ended):11.0f}{statistics.median(cpu):9.0f}")
-ended = [float(p.split()[1]) for p in rows[signed_in_name]]
-p50, worst = statistics.median(ended), max(ended)
-verdict = "PASS" if p50 <= 1000 and worst <= 1500 else "MISS"
-print(f"  goal: {signed_in_name}, ended within 1000 ms at p50 ({p50:.0f}) and 1500 ms at most ({worst:.0f}): {verdict}")
+signed_in = rows[signed_in_name]
+done = [float(p.split()[1]) for p in signed_in if p != "hung"]
+all_ended = len(done) == len(signed_in)
+print(f"  {signed_in_name}: {'all' if all_ended else 'NOT all'} {len(signed_in)} quits ended"
+      + (f"; the worst after {max(done):.0f} ms" if done else ""))
+if done:
+    p50, worst = statistics.median(done), max(done)
+    verdict = "PASS" if all_ended and p50 <= 1000 and worst <= 1500 else "MISS"
+    print(f"  goal: {signed_in_name}, ended within 1000 ms at p50 ({p50:.0f}) and 1500 ms at most ({worst:.0f}): {verdict}")
 PY

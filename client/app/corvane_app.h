@@ -70,6 +70,10 @@ public:
         std::chrono::milliseconds reuseNotice{100};
         // How long a sign-out lets the analytics client send before it goes on.
         int analyticsDeadlineSeconds = 5;
+        // How long a quit, from its start, waits for anything it waits on
+        // (the analytics, the icon downloads, the proxy's stop report)
+        // before it goes on without it.
+        std::chrono::milliseconds quitDeadline{5000};
         // One pass of the wait for a stopping proxy.
         std::chrono::milliseconds proxyStopPoll{10};
         // One second of a connection's report lifetime.
@@ -304,6 +308,13 @@ private:
     void releaseNetworkMapObjects();
     // Releases the login's objects, in the order a sign-out lets go of them.
     void releaseLogin();
+    // The quit's waits: each holds the sign-out only until the one deadline
+    // armed when the quit's sign-out starts; at the deadline the sign-out
+    // goes on from wherever it waits.
+    void startQuitDeadline();
+    void onQuitDeadline();
+    // True (and `line` logged) while `pending` and the deadline has not passed.
+    bool quitWaits(bool pending, const char* line);
 
     QuestionDialog* askStopProxy();
     void onProxyStopped();
@@ -335,6 +346,10 @@ private:
     QFuture<void> networkMapTask_;
     QTimer* memoryUsageTimer_ = nullptr;
     QTimer* authExpiredTimer_ = nullptr;
+    QTimer* quitDeadline_ = nullptr;
+    bool quitDeadlinePassed_ = false;
+    // Inside logout's own wait for the proxy, which goes on by itself.
+    bool waitingForProxyInLogout_ = false;
     DiskStorage* storage_ = nullptr;
     std::shared_ptr<ClientBase> clientBase_;
     std::shared_ptr<ClientNetworkMap> networkMap_;

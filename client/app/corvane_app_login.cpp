@@ -168,6 +168,9 @@ void CorvaneApp::logout(bool waitForProxy) {
         return;
     }
     logoutInProgress_ = true;
+    if (quitting_) {
+        startQuitDeadline();
+    }
 
     if (account_ && account_->user_id != 0) {
         saveTotalConnections();
@@ -192,11 +195,48 @@ void CorvaneApp::logout(bool waitForProxy) {
     if (waitForProxy) {
         Log::warning("Waiting for proxy to stop...");
         // The proxy's stop report arrives through the event loop.
-        while (proxy_) {
+        waitingForProxyInLogout_ = true;
+        while (proxy_ && !(quitting_ && quitDeadlinePassed_)) {
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(timings_.proxyStopPoll);
         }
+        waitingForProxyInLogout_ = false;
+        if (proxy_) {
+            Log::warning("Proxy did not stop in time, the quit goes on");
+            finishLogout();
+        }
     }
+}
+
+void CorvaneApp::startQuitDeadline() {
+    if (quitDeadline_ != nullptr) {
+        return;
+    }
+    quitDeadlinePassed_ = false;
+    quitDeadline_ = new QTimer(this);
+    quitDeadline_->setSingleShot(true);
+    connect(quitDeadline_, &QTimer::timeout, this, &CorvaneApp::onQuitDeadline);
+    quitDeadline_->start(timings_.quitDeadline);
+}
+
+void CorvaneApp::onQuitDeadline() {
+    quitDeadlinePassed_ = true;
+    Log::warning("Quit deadline reached");
+    if (status_ == AppStatus::do_logout) {
+        // Held by the analytics or the icon downloads.
+        finishLogout();
+    } else if (logoutInProgress_ && proxy_ && !waitingForProxyInLogout_) {
+        Log::warning("Proxy did not stop in time, the quit goes on");
+        finishLogout();
+    }
+}
+
+bool CorvaneApp::quitWaits(bool pending, const char* line) {
+    if (!pending || quitDeadlinePassed_) {
+        return false;
+    }
+    Log::debug(line);
+    return true;
 }
 
 void CorvaneApp::finishLogout() {
@@ -211,13 +251,13 @@ void CorvaneApp::finishLogout() {
     }
 
     if (quitting_ && login_) {
-        if (login_->analytics->has_pending_events() && !login_->analytics->send_deadline_reached()) {
-            Log::debug("Waiting for pending analytics send...");
+        if (quitWaits(login_->analytics->has_pending_events() && !login_->analytics->send_deadline_reached(),
+                      "Waiting for pending analytics send...")) {
             return;
         }
         // The icon cache exists once the network map has started.
-        if (login_->iconCache != nullptr && login_->iconCache->pending_downloads() > 0) {
-            Log::debug("Waiting for icon cache to finish...");
+        if (quitWaits(login_->iconCache != nullptr && login_->iconCache->pending_downloads() > 0,
+                      "Waiting for icon cache to finish...")) {
             return;
         }
     }
@@ -253,6 +293,12 @@ void CorvaneApp::finishLogout() {
     if (pingRuleMonitor_ != nullptr) {
         pingRuleMonitor_->deleteLater();
         pingRuleMonitor_ = nullptr;
+    }
+
+    if (quitDeadline_ != nullptr) {
+        quitDeadline_->stop();
+        quitDeadline_->deleteLater();
+        quitDeadline_ = nullptr;
     }
 
     logoutInProgress_ = false;

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include "client/app/corvane_app.h"
 
@@ -38,8 +39,20 @@ void FileDownloader::download(const QString& url, const QString& file_path) {
     }
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Without it a peer that goes quiet holds the download, and whoever
+    // waits for its report, for ever.
+    request.setTransferTimeout(static_cast<int>(stall_timeout_.count()));
     reply_ = manager->get(request);
     reply_->setParent(this);
+    if (deadline_.count() > 0) {
+        deadline_timer_ = new QTimer(this);
+        deadline_timer_->setSingleShot(true);
+        connect(deadline_timer_, &QTimer::timeout, this, [this] {
+            deadline_passed_ = true;
+            reply_->abort();
+        });
+        deadline_timer_->start(deadline_);
+    }
     connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& to) {
         if (redirect_check_(reply_->url(), to)) {
             emit reply_->redirectAllowed();
@@ -70,6 +83,9 @@ void FileDownloader::on_ready_read() {
 void FileDownloader::on_finished() {
     QNetworkReply* reply = reply_;
     reply->deleteLater();
+    if (deadline_timer_ != nullptr) {
+        deadline_timer_->stop();
+    }
     if (!write_failed_ && reply->bytesAvailable() > 0) {
         on_ready_read();
     }
@@ -85,6 +101,12 @@ void FileDownloader::on_finished() {
         emit completed(tr("Network error %1: %2")
                            .arg(int(QNetworkReply::InsecureRedirectError))
                            .arg(QStringLiteral("Redirect refused")));
+        return;
+    }
+    if (deadline_passed_) {
+        emit completed(tr("Network error %1: %2")
+                           .arg(int(QNetworkReply::TimeoutError))
+                           .arg(QStringLiteral("Download not finished within %1 ms").arg(deadline_.count())));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {

@@ -4,17 +4,23 @@
 // shared network access manager unless it is given one. One object serves
 // one download; callers own it through the parent tree.
 //
+// Every download reports: one that receives nothing for the stall time-out
+// fails, and so does one still running at the caller's deadline (a server
+// that sends a byte now and then never stalls).
+//
 // Threads: GUI thread (the access manager lives there).
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace corvane {
 
@@ -30,8 +36,16 @@ public:
     // comes before this returns: connect both signals first.
     void download(const QString& url, const QString& file_path);
 
+    // Qt's default transfer time-out.
+    static constexpr std::chrono::milliseconds kDefaultStallTimeout{30000};
+
     // By default a redirect is followed unless it leaves https.
     void set_redirect_check(RedirectCheck check) { redirect_check_ = std::move(check); }
+    // Before download: the longest time without a byte received.
+    void set_stall_timeout(std::chrono::milliseconds timeout) { stall_timeout_ = timeout; }
+    // Before download: the whole download's deadline; zero, the default,
+    // is none (a large package on a slow line takes what it takes).
+    void set_deadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
     QString file_path() const { return file_path_; }
 
 signals:
@@ -51,6 +65,10 @@ private:
     qint64 written_ = 0;
     bool write_failed_ = false;
     bool redirect_refused_ = false;
+    bool deadline_passed_ = false;
+    std::chrono::milliseconds stall_timeout_ = kDefaultStallTimeout;
+    std::chrono::milliseconds deadline_{0};
+    QTimer* deadline_timer_ = nullptr;
 };
 
 }  // namespace corvane

@@ -11,6 +11,8 @@
 
 #include <boost/format.hpp>
 
+#include <mutex>
+
 #include "client/app/corvane_app.h"
 #include "client/core/disk_storage.h"
 #include "client/core/initial_data.h"
@@ -19,6 +21,23 @@
 #include "client/services/file_downloader.h"
 
 namespace corvane {
+
+namespace {
+
+std::mutex g_timings_mutex;
+IconCache::Timings g_timings;
+
+}  // namespace
+
+void IconCache::set_timings(const Timings& timings) {
+    std::lock_guard lock(g_timings_mutex);
+    g_timings = timings;
+}
+
+IconCache::Timings IconCache::timings() {
+    std::lock_guard lock(g_timings_mutex);
+    return g_timings;
+}
 
 IconCache::IconCache(QObject* parent, DiskStorage* storage, QString icons_dir)
     : IconCacheService(parent), storage_(storage), icons_path_(std::move(icons_dir)) {
@@ -173,6 +192,9 @@ void IconCache::start_download(quint32 app, const QString& file_hash, const QStr
         return;
     }
     auto* downloader = new FileDownloader(this);
+    const Timings bounds = timings();
+    downloader->set_stall_timeout(bounds.stall_timeout);
+    downloader->set_deadline(bounds.deadline);
     // Icons come over https only.
     downloader->set_redirect_check([](const QUrl&, const QUrl& to) { return to.scheme() == QLatin1String("https"); });
     connect(downloader, &FileDownloader::completed, this, [this, app](const QString& error) {

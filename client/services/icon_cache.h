@@ -2,7 +2,9 @@
 // Every app's icon on disk: downloaded once per icon (at most 10 at a time,
 // the most recently queued first) into a private folder of temporary files,
 // with the `icons` table of the settings store naming which file belongs to
-// which app, URL and MD5 text. Only https icons are fetched.
+// which app, URL and MD5 text. Only https icons are fetched. Every download
+// ends, and so reports, within its stall time-out and its deadline, so
+// that a quit waiting for the last one is never held by a silent server.
 //
 // Threads: GUI thread.
 
@@ -13,6 +15,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -28,6 +31,16 @@ class IconCache : public IconCacheService {
     Q_OBJECT
 public:
     static constexpr int kMaxDownloads = 10;
+
+    struct Timings {
+        // Without a byte received for this long, a download fails.
+        std::chrono::milliseconds stall_timeout{30000};
+        // An icon is a few kilobytes: a download still running now fails.
+        std::chrono::milliseconds deadline{60000};
+    };
+    // Process-wide; tests shorten them.
+    static void set_timings(const Timings& timings);
+    static Timings timings();
 
     // `icons_dir` empty: the user's temporary location.
     IconCache(QObject* parent, DiskStorage* storage = nullptr, QString icons_dir = {});

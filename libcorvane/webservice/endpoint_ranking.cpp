@@ -38,14 +38,15 @@ struct RankingRecord {
 };
 
 ExpectedPing ping_endpoint(RankingRecord& record, std::uint64_t timeout_seconds,
-                           const std::shared_ptr<HttpRequest>& ping_request,
-                           const std::string& pong_token) {
+                           const std::shared_ptr<HttpRequest>& ping_request, const std::string& pong_token,
+                           const std::shared_ptr<StopSignal>& stop) {
     block_sigpipe_on_this_thread();
     if (logging_enabled()) {
         log_debug_string(Error::format("Ping {}:{}...", record.host, record.port).message());
     }
     try {
         record.connection = std::make_shared<HttpsConnection>();
+        record.connection->set_stop_signal(stop);
     } catch (const std::exception& e) {
         return {Error::format("{}: {}", "Cannot create HTTPS connection", e.what())};
     }
@@ -98,7 +99,8 @@ void publish_ranking(const std::vector<RankingRecord>& records) {
 }  // namespace
 
 int corvane_webservice_connect(std::uint64_t timeout_seconds,
-                               std::vector<std::shared_ptr<HttpsConnection>>& connections) {
+                               std::vector<std::shared_ptr<HttpsConnection>>& connections,
+                               const std::shared_ptr<StopSignal>& stop) {
     log_debug("Ping servers over HTTPS...");
     const WebServiceEndpoints endpoints = get_webservice_endpoints__threadsafe();
     std::vector<RankingRecord> records;
@@ -124,8 +126,8 @@ int corvane_webservice_connect(std::uint64_t timeout_seconds,
     for (RankingRecord& record : records) {
         try {
             record.task = std::async(std::launch::async, [&record, timeout_seconds, &ping_request,
-                                                          &pong_token] {
-                return ping_endpoint(record, timeout_seconds, ping_request, pong_token);
+                                                          &pong_token, &stop] {
+                return ping_endpoint(record, timeout_seconds, ping_request, pong_token, stop);
             });
         } catch (const std::exception& e) {
             log_debug("Cannot initiate asynchronous ping: %s", e.what());

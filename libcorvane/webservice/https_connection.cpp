@@ -1,10 +1,13 @@
 #include "libcorvane/webservice/https_connection.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
 #include <openssl/err.h>
+#include <fcntl.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,29 +18,70 @@
 #include "libcorvane/webservice/sigpipe.h"
 #include "libcorvane/webservice/tcp_connector.h"
 #include "libcorvane/webservice/tls_verification.h"
+#include "libcorvane/webservice/webservice_settings.h"
 
 namespace libcorvane {
 namespace {
 
-// A socket time-out (SO_RCVTIMEO, SO_SNDTIMEO) ends a blocking call with
-// EAGAIN, which OpenSSL reports as a retry or a system error.
-bool timed_out(int ssl_error, int saved_errno) noexcept {
-    return (ssl_error == SSL_ERROR_SYSCALL || ssl_error == SSL_ERROR_WANT_READ || ssl_error == SSL_ERROR_WANT_WRITE) &&
-           (saved_errno == EAGAIN || saved_errno == EWOULDBLOCK);
+short events_of(int ssl_error) noexcept {
+    return ssl_error == SSL_ERROR_WANT_READ ? POLLIN : ssl_error == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
 }
+
+// OpenSSL on the non-blocking socket: a call that only waits for the socket
+// is repeated once the socket is ready, within the exchange's bounds.
+class SslSteps {
+public:
+    SslSteps(SSL* ssl, int fd, const ExchangeBounds& bounds) : ssl_(ssl), fd_(fd), bounds_(bounds) {}
+
+    // OpenSSL's result of `call` (> 0 done); otherwise `error` is its
+    // SSL_get_error value, a want-read or want-write one when the wait for
+    // the socket ended.
+    template <typename Call>
+    int run(Call call, int& error) noexcept {
+        while (true) {
+            ERR_clear_error();
+            const int n = call();
+            if (n > 0) {
+                return n;
+            }
+            error = SSL_get_error(ssl_, n);
+            const short events = events_of(error);
+            if (events == 0) {
+                return n;
+            }
+            switch (wait_socket(fd_, events, bounds_)) {
+            case SocketWait::kReady:
+                continue;
+            case SocketWait::kTimedOut:
+                timed_out_ = true;
+                return n;
+            case SocketWait::kStopped:
+                stopped_ = true;
+                return n;
+            case SocketWait::kFailed:
+                return n;
+            }
+        }
+    }
+
+    bool timed_out() const noexcept { return timed_out_; }
+    bool stopped() const noexcept { return stopped_; }
+
+private:
+    SSL* ssl_;
+    int fd_;
+    ExchangeBounds bounds_;
+    bool timed_out_ = false;
+    bool stopped_ = false;
+};
 
 class SslByteStream final : public ByteStream {
 public:
-    explicit SslByteStream(SSL* ssl) : ssl_(ssl) {}
+    SslByteStream(SSL* ssl, int fd, const ExchangeBounds& bounds) : ssl_(ssl), steps_(ssl, fd, bounds) {}
 
     int read(void* data, int size, int& error) noexcept override {
-        ERR_clear_error();
-        errno = 0;
-        const int n = SSL_read(ssl_, data, size);
-        const int saved = errno;
+        const int n = steps_.run([&] { return SSL_read(ssl_, data, size); }, error);
         if (n <= 0) {
-            error = SSL_get_error(ssl_, n);
-            timed_out_ = timed_out_ || timed_out(error, saved);
             failed_ = true;
         } else {
             received_ += static_cast<std::size_t>(n);
@@ -46,21 +90,18 @@ public:
     }
 
     int write(const void* data, int size, int& error) noexcept override {
-        ERR_clear_error();
-        errno = 0;
-        const int n = SSL_write(ssl_, data, size);
-        const int saved = errno;
+        const int n = steps_.run([&] { return SSL_write(ssl_, data, size); }, error);
         if (n <= 0) {
-            error = SSL_get_error(ssl_, n);
-            timed_out_ = timed_out_ || timed_out(error, saved);
             failed_ = true;
         }
         return n;
     }
 
+    bool stopped() const noexcept { return steps_.stopped(); }
+
     // Why an exchange over this stream failed.
     RequestFailure failure() const noexcept {
-        if (timed_out_) {
+        if (steps_.timed_out() || steps_.stopped()) {
             return RequestFailure::kNoAnswerInTime;
         }
         // Closed or reset before the first byte of a reply: the service was
@@ -70,10 +111,23 @@ public:
 
 private:
     SSL* ssl_;
+    SslSteps steps_;
     std::size_t received_ = 0;
     bool failed_ = false;
-    bool timed_out_ = false;
 };
+
+bool set_nonblocking(int fd) noexcept {
+    const int flags = fcntl(fd, F_GETFL, 0);
+    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// Closes at once with a reset: a stopped exchange must not linger.
+void drop_lingering(int fd) noexcept {
+    linger lg{};
+    lg.l_onoff = 1;
+    lg.l_linger = 0;
+    static_cast<void>(setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg));
+}
 
 }  // namespace
 
@@ -86,8 +140,21 @@ HttpsConnection::~HttpsConnection() {
         SSL_CTX_free(context_);
     }
     if (socket_ >= 0) {
+        if (stopped_) {
+            drop_lingering(socket_);
+        }
         ::close(socket_);
     }
+}
+
+ExchangeBounds HttpsConnection::bounds() const noexcept {
+    return {step_timeout_, deadline_, stop_.get()};
+}
+
+void HttpsConnection::start_exchange() noexcept {
+    const auto whole = webservice_settings().exchange_deadline;
+    const auto now = std::chrono::steady_clock::now();
+    deadline_ = whole.count() > 0 ? now + whole : std::chrono::steady_clock::time_point::max();
 }
 
 Error HttpsConnection::create_ssl_context() noexcept {
@@ -117,9 +184,13 @@ Error HttpsConnection::connect(const char* host, std::uint16_t port, std::uint64
     block_sigpipe_on_this_thread();
     // Any failure below leaves the service out of reach unless said otherwise.
     failure_ = RequestFailure::kCannotConnect;
+    step_timeout_ = std::chrono::seconds(std::min<std::uint64_t>(timeout_seconds, 2147483647));
+    start_exchange();
+    requested_ = false;
+    const ExchangeBounds exchange = bounds();
     log_debug("Establish TCP connection...");
     TcpConnector tcp;
-    if (int code = tcp.connect(host, port, timeout_seconds); code != kSuccess) {
+    if (int code = tcp.connect(host, port, timeout_seconds, &exchange); code != kSuccess) {
         if (code == kTimeout) {
             failure_ = RequestFailure::kNoAnswerInTime;
         }
@@ -153,6 +224,11 @@ Error HttpsConnection::connect(const char* host, std::uint16_t port, std::uint64
     if (setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg) != 0) {
         return Error::format("Cannot set socket linger: system error {}", errno);
     }
+    // The time-outs above still bound each wait, now with the exchange's
+    // deadline and the stop signal beside them (SslSteps).
+    if (!set_nonblocking(fd)) {
+        return Error::format("Cannot make socket non-blocking: system error {}", errno);
+    }
 
     if (Error e = create_ssl_context()) {
         return e;
@@ -179,19 +255,20 @@ Error HttpsConnection::connect(const char* host, std::uint16_t port, std::uint64
     if (SSL_set_fd(ssl, fd) != 1) {
         return Error("Cannot set file descriptor in SSL");
     }
-    ERR_clear_error();
-    errno = 0;
-    const int rc = SSL_connect(ssl);
-    const int saved_errno = errno;
+    SslSteps handshake(ssl, fd, exchange);
+    int error = 0;
+    const int rc = handshake.run([ssl] { return SSL_connect(ssl); }, error);
     if (rc != 1) {
-        const int error = SSL_get_error(ssl, rc);
         const long verify = SSL_get_verify_result(ssl);
         if (verify != X509_V_OK) {
             log_debug("Certificate of %s is not trusted: %s", host,
                       X509_verify_cert_error_string(verify));
             failure_ = RequestFailure::kUntrustedCertificate;
-        } else if (timed_out(error, saved_errno)) {
+        } else if (handshake.timed_out() || handshake.stopped()) {
             failure_ = RequestFailure::kNoAnswerInTime;
+        }
+        if (handshake.stopped()) {
+            drop_lingering(fd);
         }
         return Error::format("Cannot establish secure connection: SSL error {}", error);
     }
@@ -222,10 +299,15 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
         return Error("Assertion failed: SSL server name is not assigned.");
     }
     block_sigpipe_on_this_thread();
-    SslByteStream stream(ssl_);
+    if (requested_) {
+        start_exchange();
+    }
+    requested_ = true;
+    SslByteStream stream(ssl_, socket_, bounds());
     HttpExchangeResult result;
     if (Error e = exchange_http(stream, buffer_, *request, host, result)) {
         failure_ = stream.failure();
+        stopped_ = stopped_ || stream.stopped();
         return e;
     }
     failure_ = RequestFailure::kNone;
@@ -238,18 +320,29 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
 
 void HttpsConnection::close_on_server_request() noexcept {
     log_warning("Server asked to close connection");
-    ERR_clear_error();
-    int rc = SSL_shutdown(ssl_);
+    const ExchangeBounds exchange = bounds();
+    auto tls_shutdown = [this, &exchange] {
+        while (true) {
+            ERR_clear_error();
+            const int rc = SSL_shutdown(ssl_);
+            const short events = rc < 0 ? events_of(SSL_get_error(ssl_, rc)) : 0;
+            if (events == 0 || wait_socket(socket_, events, exchange) != SocketWait::kReady) {
+                return rc;
+            }
+        }
+    };
+    int rc = tls_shutdown();
+    SslSteps steps(ssl_, socket_, exchange);
     // A clean close takes one round: our close_notify out, the peer's in.
     for (int round = 0; rc == 0 && round < 2; ++round) {
         char discard[100];
         bool failed = false;
         while (true) {
-            const int n = SSL_read(ssl_, discard, sizeof discard);
+            int error = 0;
+            const int n = steps.run([this, &discard] { return SSL_read(ssl_, discard, sizeof discard); }, error);
             if (n > 0) {
                 continue;
             }
-            const int error = SSL_get_error(ssl_, n);
             if (error != SSL_ERROR_ZERO_RETURN) {
                 log_warning("Cannot do read for SSL shutdown: SSL error %d", error);
                 failed = true;
@@ -259,7 +352,7 @@ void HttpsConnection::close_on_server_request() noexcept {
         if (failed) {
             break;
         }
-        rc = SSL_shutdown(ssl_);
+        rc = tls_shutdown();
     }
     if (rc == 1) {
         log_debug("Peer closed SSL connection");

@@ -4,7 +4,14 @@
 // keep-alive until the server asks to close. Used by one thread at a time
 // (the worker, or one ranking task before it hands the connection over).
 // Never throws; every operation returns an Error, empty on success.
+//
+// Each read and write waits at most the time-out given to connect; each
+// exchange as a whole ends at the settings' exchange deadline, counted for
+// the first request from the connect (TCP, TLS and that request) and for
+// every later one from its start. A stop signal, when watched, ends any
+// wait at once.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +20,7 @@
 #include "libcorvane/api/errors.h"
 #include "libcorvane/webservice/http_buffer.h"
 #include "libcorvane/webservice/request_failure.h"
+#include "libcorvane/webservice/socket_wait.h"
 
 namespace libcorvane {
 
@@ -30,6 +38,9 @@ public:
     // On success the body is content()/content_size() until the next request.
     Error send_request(const std::shared_ptr<HttpRequest>& request, std::uint16_t& status) noexcept;
 
+    // Watched by every later wait; set before connect to bound it too.
+    void set_stop_signal(std::shared_ptr<const StopSignal> stop) noexcept { stop_ = std::move(stop); }
+
     bool connected() const noexcept { return connected_; }
     // Why the last connect or request failed; kNone after a success.
     RequestFailure failure() const noexcept { return failure_; }
@@ -39,6 +50,8 @@ public:
 private:
     Error create_ssl_context() noexcept;
     void close_on_server_request() noexcept;
+    ExchangeBounds bounds() const noexcept;
+    void start_exchange() noexcept;
 
     int socket_ = -1;
     bool connected_ = false;
@@ -46,6 +59,13 @@ private:
     SSL_CTX* context_ = nullptr;
     SSL* ssl_ = nullptr;
     HttpBuffer buffer_;
+    std::shared_ptr<const StopSignal> stop_;
+    std::chrono::milliseconds step_timeout_{10000};
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+    // The first request belongs to the connect's exchange.
+    bool requested_ = false;
+    // An exchange ended by the stop: the socket goes without lingering.
+    bool stopped_ = false;
 };
 
 }  // namespace libcorvane

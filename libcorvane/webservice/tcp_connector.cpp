@@ -13,6 +13,7 @@
 
 #include "libcorvane/api/errors.h"
 #include "libcorvane/api/log.h"
+#include "libcorvane/webservice/socket_wait.h"
 
 namespace libcorvane {
 namespace {
@@ -26,25 +27,22 @@ bool set_blocking(int fd, bool blocking) noexcept {
     return fcntl(fd, F_SETFL, wanted) == 0;
 }
 
-// Waits until `fd` is writable: 1 writable, 0 time-out, -1 failure.
-[[nodiscard]] int wait_writable(int fd, std::uint64_t timeout_seconds) noexcept {
-    using clock = std::chrono::steady_clock;
-    const auto deadline = clock::now() + std::chrono::seconds(timeout_seconds);
-    while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
-        const int wait_ms = left.count() <= 0 ? 0
-                            : left.count() > 2147483647 ? 2147483647
-                                                        : static_cast<int>(left.count());
-        pollfd p{fd, POLLOUT, 0};
-        const int n = ::poll(&p, 1, wait_ms);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n == 0 && clock::now() < deadline) {
-            continue;
-        }
-        return n;
+// Waits until `fd` is writable: 1 writable, 0 time-out, -1 failure, -2
+// stopped.
+[[nodiscard]] int wait_writable(int fd, std::uint64_t timeout_seconds, const ExchangeBounds* bounds) noexcept {
+    ExchangeBounds wait = bounds != nullptr ? *bounds : ExchangeBounds{};
+    wait.step_timeout = std::chrono::seconds(timeout_seconds);
+    switch (wait_socket(fd, POLLOUT, wait)) {
+    case SocketWait::kReady:
+        return 1;
+    case SocketWait::kTimedOut:
+        return 0;
+    case SocketWait::kStopped:
+        return -2;
+    case SocketWait::kFailed:
+        break;
     }
+    return -1;
 }
 
 }  // namespace
@@ -62,7 +60,8 @@ int TcpConnector::release() noexcept {
     return fd;
 }
 
-int TcpConnector::connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds) noexcept {
+int TcpConnector::connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds,
+                          const ExchangeBounds* bounds) noexcept {
     if (connected_) {
         return kAlreadyConnected;
     }
@@ -108,7 +107,11 @@ int TcpConnector::connect(const char* host, std::uint16_t port, std::uint64_t ti
                 ::close(fd);
                 return kNumericOverflow;
             }
-            const int n = wait_writable(fd, timeout_seconds);
+            const int n = wait_writable(fd, timeout_seconds, bounds);
+            if (n == -2) {
+                ::close(fd);
+                return kOperationCancelled;
+            }
             if (n < 0) {
                 log_error("Cannot select the socket, socket error %d", errno);
                 fail(kUnderlyingLibrary);

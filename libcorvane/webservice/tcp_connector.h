@@ -6,6 +6,8 @@
 
 namespace libcorvane {
 
+struct ExchangeBounds;
+
 class TcpConnector {
 public:
     TcpConnector() = default;
@@ -15,8 +17,10 @@ public:
 
     // 0, or an error code: 34 already connected, 63 host not found, 80 no
     // socket, 27 time-out out of range, and from the last address tried 9,
-    // 13 (time-out), 56 (refused or unreachable) or 58.
-    [[nodiscard]] int connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds) noexcept;
+    // 13 (time-out), 56 (refused or unreachable) or 58. With `bounds`, the
+    // wait also ends at their deadline (13) or stop signal (58).
+    [[nodiscard]] int connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds,
+                              const ExchangeBounds* bounds = nullptr) noexcept;
 
     bool connected() const noexcept { return connected_; }
     // Hands the connected socket over; the connector is empty afterwards.

@@ -99,7 +99,10 @@ WebService::~WebService() {
 }
 
 void WebService::start_worker() {
-    worker_.emplace([self = shared_from_this()] { self->run_worker(); });
+    worker_.emplace([self = shared_from_this()] {
+        self->run_worker();
+        self->worker_ended_.set_value();
+    });
 }
 
 void WebService::stop() {
@@ -110,13 +113,22 @@ void WebService::stop() {
     }
     if (service) {
         service->stop_.store(true);
+        // The worker may be inside an exchange: end it now, not at its
+        // time-outs, so that the host's thread is not held by the network.
+        service->stop_signal_->set();
         if (service->worker_) {
             if (int code = service->wake_.set(); code != kSuccess) {
                 log_error("[WebService] Cannot notify thread about completion: %s", error_text(code));
             }
             log_debug("[WebService] Join thread...");
             try {
-                if (service->worker_->joinable()) {
+                const auto ended = service->worker_ended_.get_future();
+                if (ended.wait_for(webservice_settings().stop_wait) != std::future_status::ready) {
+                    // Most likely in a name lookup, which nothing cancels; it
+                    // holds its own reference and ends by itself.
+                    log_error("[WebService] Thread did not stop in time, left to end by itself");
+                    service->worker_->detach();
+                } else if (service->worker_->joinable()) {
                     service->worker_->join();
                 }
             } catch (const std::exception& e) {

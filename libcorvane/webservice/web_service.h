@@ -3,12 +3,14 @@
 // and return at once; one worker thread sends them in order over blocking
 // HTTPS connections to the best-ranked endpoint and parks the finished ones;
 // the library's event timer delivers them on the host's I/O thread. The
-// worker never calls host code.
+// worker never calls host code. Its stop cancels the exchange in flight and
+// waits for the worker only as long as the settings' stop wait.
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "libcorvane/api/errors.h"
 #include "libcorvane/webservice/event.h"
 #include "libcorvane/webservice/request_failure.h"
+#include "libcorvane/webservice/socket_wait.h"
 #include "libcorvane/webservice/webservice_endpoints.h"
 
 namespace boost::asio {
@@ -59,7 +62,9 @@ public:
     WebService& operator=(const WebService&) = delete;
     ~WebService();
 
-    // Takes the process-wide reference out, stops and joins the worker.
+    // Takes the process-wide reference out, cancels the exchange in flight
+    // and joins the worker, or leaves it behind (holding its own reference)
+    // when it has not ended within the settings' stop wait.
     static void stop();
     // 0, 3 without a web service, 58 while stopping, 1 on an exception.
     [[nodiscard]] static int enqueue_request(std::shared_ptr<HttpRequest> request);
@@ -82,6 +87,8 @@ public:
     void set_last_received_alert_timestamp(std::int64_t t) noexcept { last_alert_timestamp_.store(t); }
 
     bool stopping() const noexcept { return stop_.load(); }
+    // Set by stop(); every exchange of this service watches it.
+    const std::shared_ptr<StopSignal>& stop_signal() const noexcept { return stop_signal_; }
 
 private:
     struct CompletedRequest {
@@ -111,6 +118,7 @@ private:
     void deliver(std::vector<CompletedRequest>& completed);
 
     std::atomic<bool> stop_{false};
+    const std::shared_ptr<StopSignal> stop_signal_ = std::make_shared<StopSignal>();
     boost::asio::io_context* host_;
 
     mutable std::mutex best_mutex_;
@@ -120,6 +128,7 @@ private:
     std::mutex queue_mutex_;
     std::vector<std::shared_ptr<HttpRequest>> queue_;
     std::optional<std::thread> worker_;
+    std::promise<void> worker_ended_;
     Event wake_;
 
     std::mutex completed_mutex_;

@@ -49,6 +49,7 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
         } else {
             if (std::shared_ptr<HttpsConnection> existing = take_existing_connection()) {
                 log_debug("[WebService] Use existing connection");
+                existing->set_stop_signal(stop_signal_);
                 if (Error e = existing->send_request(request, outcome.status); e.ok()) {
                     served_by = std::move(existing);
                 } else {
@@ -60,7 +61,7 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
             if (!served_by) {
                 log_debug("[WebService] Establish new connections...");
                 std::vector<std::shared_ptr<HttpsConnection>> connections;
-                if (int code = corvane_webservice_connect(request->timeout_seconds, connections);
+                if (int code = corvane_webservice_connect(request->timeout_seconds, connections, stop_signal_);
                     code != kSuccess) {
                     outcome.error = Error::from_code("Cannot create HTTPS connection", code);
                     outcome.failure = RequestFailure::kCannotConnect;
@@ -97,7 +98,11 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                     outcome.error = Error();
                     outcome.failure = RequestFailure::kNone;
                 }
-                store_existing_connection(std::move(served_by));
+                // A worker left behind by a stop must not hand its
+                // connection to the next web service.
+                if (!stop_.load()) {
+                    store_existing_connection(std::move(served_by));
+                }
             }
         }
     } catch (const std::exception& e) {

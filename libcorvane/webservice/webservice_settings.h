@@ -28,6 +28,15 @@ struct WebServiceSettings {
     std::vector<std::string> default_hosts;
     // Connect and socket time-out of new requests.
     std::uint64_t request_timeout_seconds = 10;
+    // Deadline of one whole exchange (connect, TLS, the request and the
+    // whole reply), beside each read's time-out: a service that answers a
+    // byte now and then ends here. Three reads' worth, far beyond any reply
+    // the service sends; zero turns it off.
+    std::chrono::milliseconds exchange_deadline{30000};
+    // How long the web service's stop waits for its worker once the
+    // exchange in flight is cancelled. Only a name lookup outlasts the
+    // cancel; a worker still in one is left to end by itself.
+    std::chrono::milliseconds stop_wait{1000};
     // Deadline of each step of the exported ranking.
     std::chrono::milliseconds ranking_step_timeout{1000};
 };

@@ -1,6 +1,7 @@
 // The file downloader against the loopback stand-in: a target that cannot
 // be opened, the outcomes of a download (success, 404, no length, empty,
-// truncated, a redirect that leaves https) and a disk that fills up.
+// truncated, a redirect that leaves https), downloads that would never end
+// by themselves, and a disk that fills up.
 
 #include <QFile>
 #include <QSignalSpy>
@@ -96,6 +97,42 @@ private slots:
             // Unknown until the end, where the network layer reports the count it got.
             for (int i = 0; i + 1 < progress.size(); ++i) QCOMPARE(progress.at(i).at(1).toLongLong(), qint64(-1));
         }
+    }
+
+    // Each reports a failure: at the stall time-out when the server goes
+    // quiet, at the deadline when it keeps sending a byte now and then.
+    void aDownloadThatWouldNeverEndStillReports_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("never answered") << "stall";
+        QTest::newRow("silent after half the body") << "silent";
+        QTest::newRow("a byte every 50 ms") << "drip";
+    }
+
+    void aDownloadThatWouldNeverEndStillReports() {
+        QFETCH(QString, kind);
+        using namespace std::chrono_literals;
+        Endpoints eps(ca_, 1);
+        PathReply reply = content(200, std::string(70000, 'p'));
+        if (kind == "stall") reply.stall = true;
+        if (kind == "silent") {
+            reply.truncate_after = 35000;
+            reply.silent_after_truncate = true;
+        }
+        if (kind == "drip") reply.drip = 50ms;
+        eps.set_all("/file", reply);
+        QTemporaryDir dir;
+        FileDownloader downloader(nullptr);
+        // A drip never stalls for long: only the deadline can end it.
+        downloader.set_stall_timeout(kind == "drip" ? 10000ms : 300ms);
+        downloader.set_deadline(kind == "drip" ? 1000ms : 0ms);
+        QSignalSpy completed(&downloader, &FileDownloader::completed);
+        downloader.download(eps.url(0) + "/file", dir.filePath("file.bin"));
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
+        const QString error = completed.at(0).at(0).toString();
+        QVERIFY2(error.startsWith("Network error "), qPrintable(error));
+        if (kind == "drip") QVERIFY2(error.contains("within 1000 ms"), qPrintable(error));
+        QTest::qWait(100);
+        QCOMPARE(completed.size(), 1);
     }
 
     void aFullDiskIsNotASuccess() {

@@ -1,7 +1,8 @@
 // The icon cache against a loopback content host: at most ten downloads at
 // once and the most recently queued first, the `icons` rows, requests for
 // cached, unknown and refused icons answered on a later turn, a corrupted
-// file re-requested once; and the "appicon" provider without a cache.
+// file re-requested once, downloads that fail or go quiet midway still
+// completing; and the "appicon" provider without a cache.
 
 #include <QBuffer>
 #include <QQuickImageProvider>
@@ -164,6 +165,46 @@ private slots:
         QCOMPARE(order, success ? (QList<int>{1, 2}) : (QList<int>{-1, -2}));
         QCOMPARE(int(host.requests().size()), hostRequests);
         QTRY_VERIFY(completed.size() >= 1);
+    }
+
+    // Whatever the server does, every download completes, its requester
+    // hears of it and the cache reports that none is left.
+    void everyDownloadCompletes_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("never answered") << "stall";
+        QTest::newRow("closed after half the body") << "closed";
+        QTest::newRow("silent after half the body") << "silent";
+        QTest::newRow("a byte every 50 ms") << "drip";
+    }
+
+    void everyDownloadCompletes() {
+        QFETCH(QString, kind);
+        const IconCache::Timings kept = IconCache::timings();
+        IconCache::set_timings({300ms, 1500ms});
+        EventServiceStandin host(ca_);
+        PathReply reply = content(200, png() + std::string(20000, '\0'));
+        if (kind == "stall") reply.stall = true;
+        if (kind == "closed" || kind == "silent") reply.truncate_after = reply.body.size() / 2;
+        if (kind == "silent") reply.silent_after_truncate = true;
+        if (kind == "drip") reply.drip = 50ms;
+        host.set_path_reply("/icons/3.png", reply);
+        host.set_path_reply("/icons/4.png", content(200, png()));
+        auto data = QSharedPointer<InitialData>::create();
+        for (quint32 id : {3u, 4u}) {
+            data->apps.append(app_info(id, QStringLiteral("https://localhost:%1/icons/%2.png").arg(host.port()).arg(id)));
+        }
+        IconCache cache(nullptr, &storage_->storage, dir_->filePath("icons"));
+        QSignalSpy completed(&cache, &IconCacheService::icon_cache_completed);
+        cache.open_database(data);
+        auto* tracker = cache.request_icon({3});
+        QSignalSpy result(tracker, &IconCacheRequestTracker::icon_result);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
+        IconCache::set_timings(kept);
+        QCOMPARE(cache.pending_downloads(), 0);
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.at(0).at(1).toBool(), false);
+        QVERIFY(log_->contains("[IconCache] Cannot download icon: Network error "));
+        QVERIFY(cache.is_cached({4}));
     }
 
     void theProviderWithoutACache() {

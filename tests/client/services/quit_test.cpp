@@ -11,11 +11,23 @@
 //                      quit, so the sign-out queues nothing new;
 //   no-token           the sign-in gave no token: nothing can be sent.
 //
+// and, with the analytics acknowledged, a quit while
+//
+//   icon-stalled       an icon download is never answered: it ends at the
+//                      download's stall time-out, and the quit with it;
+//   icon-fails-midway  the host sends half the icon and closes;
+//   icon-past-deadline as icon-stalled, but the download's own time-outs
+//                      lie beyond the quit's deadline, which ends the wait;
+//   ws-drip            the web service answers a byte a second while the
+//                      core signs in: the core's stop cancels the exchange.
+//
 // Each quit must end within the sign-out's analytics deadline: the two
 // that can reach the host end at its answer, the others at the deadline,
 // and a watchdog far beyond the deadline catches one that never ends. A
-// proxy runs in every scenario but stalled-in-flight, so that the late
-// event arrives while the sign-out waits for the proxy's stop report.
+// proxy runs in every scenario but stalled-in-flight and ws-drip, so that
+// the late event arrives while the sign-out waits for the proxy's stop
+// report. Throughout every quit a timer on the GUI thread keeps firing:
+// the window answers.
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -23,6 +35,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,12 +44,17 @@
 #include <string>
 
 #include "client/app/account.h"
+#include "client/app/client_base.h"
 #include "client/app/corvane_app.h"
+#include "client/app/log_setup.h"
 #include "client/apps/apps_registry.h"
 #include "client/core/initial_data.h"
 #include "client/platform/model/system_model.h"
+#include "client/services/icon_cache.h"
 #include "client/services/mixpanel_client.h"
+#include "libcorvane/api/start.h"
 #include "tests/client/services/services_fixture.h"
+#include "tests/standins/webservice/standin_server_process.h"
 
 using namespace corvane;
 using namespace services_test;
@@ -54,6 +72,8 @@ void check(bool ok, const std::string& what) {
 }
 
 enum class Host { answers, unreachable, stalls };
+// What the host does with the one icon download of the sign-in.
+enum class Icon { none, stalls, fails_midway, stalls_past_deadline };
 
 struct Scenario {
     const char* name;
@@ -63,6 +83,9 @@ struct Scenario {
     bool in_flight_before;
     // The quit may end only through the deadline (else only without it).
     bool ends_at_deadline;
+    Icon icon = Icon::none;
+    // The web service drips while the core signs in.
+    bool ws_drip = false;
 };
 
 constexpr Scenario kScenarios[] = {
@@ -71,18 +94,49 @@ constexpr Scenario kScenarios[] = {
     {"stalled", Host::stalls, true, true, false, true},
     {"stalled-in-flight", Host::stalls, true, false, true, true},
     {"no-token", Host::answers, false, true, false, false},
+    {"icon-stalled", Host::answers, true, true, false, false, Icon::stalls},
+    {"icon-fails-midway", Host::answers, true, true, false, false, Icon::fails_midway},
+    {"icon-past-deadline", Host::answers, true, true, false, false, Icon::stalls_past_deadline},
+    {"ws-drip", Host::answers, true, false, false, false, Icon::none, true},
 };
 
-// The real analytics client in place of the double.
+constexpr const char* kEmail = "player@example.test";
+constexpr const char* kPassword = "correct horse battery staple";
+
+// The real analytics client and icon cache in place of the doubles.
 class QuitServices : public app_test::TestServices {
 public:
     AnalyticsService* createAnalytics(QObject* parent) override { return new MixpanelClient(parent); }
+    IconCacheService* createIconCache(QObject* parent) override {
+        return new IconCache(parent, nullptr, icons.filePath(QStringLiteral("icons")));
+    }
+    QTemporaryDir icons;
 };
+
+// A sign-in of the core library, left running: its first exchange is the
+// endpoints' ranking, which meets the dripping service.
+void start_core_sign_in(ClientBase& base) {
+    auto options = std::make_shared<libcorvane::StartupOptions>(base.io_context());
+    options->email = kEmail;
+    options->credential.emplace<libcorvane::kPlainPassword>(kPassword);
+    options->language = "en_US";
+    options->client_version = "5.16.0";
+    options->os_version = "Debian 12";
+    options->on_completed = [](const libcorvane::Error&, CORVANE_USER_DATA) {};
+    base.post_and_wait([options] { static_cast<void>(corvane_start(options)); });
+}
 
 std::ptrdiff_t line_index(const app_test::LogRecorder& log, const std::string& text) {
     const auto lines = log.lines();
     const auto found =
         std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(text); });
+    return found == lines.end() ? -1 : found - lines.begin();
+}
+
+std::ptrdiff_t line_containing(const app_test::LogRecorder& log, const std::string& text) {
+    const auto lines = log.lines();
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
     return found == lines.end() ? -1 : found - lines.begin();
 }
 
@@ -109,6 +163,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto log = app_test::LogRecorder::install();
+    corvane::standins::StandinProcess web_service;
+    std::string ws_option;
+    if (scenario->ws_drip) {
+        install_library_log_hooks();
+        const auto started = corvane::standins::start_trusted_standin_server(
+            web_service, QStringLiteral(CORVANE_WEBSERVICE_STANDIN_SERVER),
+            {QStringLiteral(CORVANE_WS_PONG_TOKEN), kEmail, kPassword});
+        if (!started || !corvane::standins::standin_command(web_service, QStringLiteral("drip /"))) return 1;
+        ws_option = "--ws=localhost:" + started->port.toStdString();
+    }
     QTemporaryDir model;
     SystemModel::set_root(model.path().toStdString());
     TestCa ca;
@@ -121,7 +185,9 @@ int main(int argc, char** argv) {
         address = "127.0.0.1:" + std::to_string(probe.serverPort());  // free again once the probe closes
     }
     const std::string event_option = "--eventservice=" + address;
-    auto cli = app_test::parse_command_line({"--skip-update", event_option.c_str()});
+    auto cli = ws_option.empty() ? app_test::parse_command_line({"--skip-update", event_option.c_str()})
+                                 : app_test::parse_command_line(
+                                       {"--skip-update", event_option.c_str(), ws_option.c_str()});
     CorvaneApp app(argc, argv, *cli);
     CorvaneApp::set_instance(&app);
     trust(ca);
@@ -140,6 +206,30 @@ int main(int argc, char** argv) {
     MixpanelClient::set_timings(timings);
     const auto watchdog = 30s;
 
+    // Only the past-deadline scenario may end at the quit's deadline: the
+    // others have it beyond the watchdog. The downloads' stall time-out is
+    // short where it is to end the stalled download, long where not.
+    CorvaneApp::Timings app_timings;
+    app_timings.quitDeadline = scenario->icon == Icon::stalls_past_deadline ? 1000ms : std::chrono::milliseconds(60s);
+    app.setTimings(app_timings);
+    IconCache::Timings icon_timings;
+    // Long enough that the quit starts first.
+    icon_timings.stall_timeout = scenario->icon == Icon::stalls_past_deadline ? std::chrono::milliseconds(120s) : 2000ms;
+    icon_timings.deadline = 120s;
+    IconCache::set_timings(icon_timings);
+    const std::string icon_path = "/icons/730.png";
+    if (scenario->icon != Icon::none) {
+        PathReply icon = content(200, std::string(20000, 'i'));
+        if (scenario->icon == Icon::fails_midway) {
+            // Still on its way when the quit starts.
+            icon.latency = 2500ms;
+            icon.truncate_after = 10000;
+        } else {
+            icon.stall = true;
+        }
+        host.set_path_reply(icon_path, icon);
+    }
+
     app_test::TempStorage storage;
     if (!app_test::init_and_start_core(app, storage.storage)) return 1;
     app.setAccount(std::make_shared<Account>(
@@ -149,7 +239,12 @@ int main(int argc, char** argv) {
 
     if (scenario->proxy) {
         auto data = QSharedPointer<InitialData>::create();
-        data->apps.append(app_test::game_app_info(730, QStringLiteral("Arena")));
+        AppInfo arena = app_test::game_app_info(730, QStringLiteral("Arena"));
+        if (scenario->icon != Icon::none) {
+            arena.icon_url = QStringLiteral("https://localhost:%1%2").arg(host.port()).arg(QString::fromStdString(icon_path));
+            arena.icon_md5 = QStringLiteral("md5-730");
+        }
+        data->apps.append(arena);
         app.startNetworkMap(data);
         QElapsedTimer waited;
         waited.start();
@@ -168,7 +263,41 @@ int main(int argc, char** argv) {
         }
         check(host.requests().size() == 1, "a batch of the timer is in flight before the quit");
     }
+    if (scenario->icon != Icon::none) {
+        QElapsedTimer waited;
+        waited.start();
+        while (host.requests_to(icon_path).empty() && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        check(app.iconCache() != nullptr && app.iconCache()->pending_downloads() == 1,
+              "the icon download runs when the quit starts");
+    }
+    if (scenario->ws_drip) {
+        start_core_sign_in(*app.clientBase());
+        QElapsedTimer waited;
+        waited.start();
+        while (!log->contains("Send HTTPS request: ") && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        check(log->contains("Send HTTPS request: "), "the core's first request is on the wire");
+        // A byte or two of the answer has come.
+        QTest::qWait(1500);
+    }
     log->clear();
+
+    // The window answers while the quit runs: the longest pause between two
+    // turns of this timer. The core's stop, the one blocking step, is
+    // bounded by the web service's one-second stop wait.
+    QElapsedTimer since_tick;
+    qint64 longest_pause = 0;
+    QTimer ticker;
+    ticker.setInterval(20);
+    QObject::connect(&ticker, &QTimer::timeout, &app, [&] {
+        longest_pause = std::max(longest_pause, since_tick.restart());
+    });
+    QObject::connect(&app, &CorvaneApp::loggedOut, &app, [&] {
+        longest_pause = std::max(longest_pause, since_tick.restart());
+    });
 
     bool timed_out = false;
     QTimer::singleShot(watchdog, &app, [&] {
@@ -176,6 +305,8 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(3);
     });
     QTimer::singleShot(0, &app, [&] {
+        since_tick.start();
+        ticker.start();
         app.requestQuit(true);
         // As the top bar's close button: the close first, then its event.
         if (auto* analytics = app.mixpanelClient()) analytics->track("topbar_close_client", {});
@@ -185,8 +316,12 @@ int main(int argc, char** argv) {
         }
     });
     const int code = QCoreApplication::exec();
+    ticker.stop();
 
     check(!timed_out && code == 0, std::string(scenario->name) + ": the quit ends");
+    check(longest_pause < 2000, "the window answers throughout the quit (longest pause " +
+                                    std::to_string(longest_pause) + " ms)");
+    const auto quit_deadline_line = line_index(*log, "Quit deadline reached");
     check(app.status() == AppStatus::logout && !app.coreStarted() && !app.clientBase(),
           "the sign-out finished and the core stopped");
     const auto deadline_line = line_index(*log, "[Analytics] send deadline reached");
@@ -207,11 +342,32 @@ int main(int argc, char** argv) {
                   std::count(names.begin(), names.end(), QStringLiteral("topbar_close_client")) == 1,
               "the sign-out's batch and the late event were sent");
     }
+    if (scenario->icon != Icon::none) {
+        const auto waiting = line_index(*log, "Waiting for icon cache to finish...");
+        check(waiting >= 0 && waiting < logout_line, "the quit waits for the icon download");
+        if (scenario->icon == Icon::stalls_past_deadline) {
+            check(quit_deadline_line >= 0 && quit_deadline_line < logout_line,
+                  "the quit's deadline ends the wait");
+        } else {
+            const auto failed = line_containing(*log, "[IconCache] Cannot download icon: Network error ");
+            const auto completed = line_index(*log, "Icon cache completed...");
+            check(failed > waiting && completed > failed && logout_line > completed,
+                  "the failed download reports, and the quit goes on at its report");
+        }
+    }
+    if (scenario->icon != Icon::stalls_past_deadline) {
+        check(quit_deadline_line < 0 || quit_deadline_line > logout_line, "the quit ends before its deadline");
+    }
+    if (scenario->ws_drip) {
+        check(log->contains("[WebService] Joined") && !log->contains("did not stop in time"),
+              "the web service's stop cancels the dripping exchange and joins its worker");
+    }
     if (!scenario->token) {
         check(host.requests().empty() && log->count("[Analytics] missing login data") >= 1,
               "without a token nothing is sent");
     }
     CorvaneApp::set_instance(nullptr);
     std::printf("%d passed, %d failed\n", checks - failures, failures);
-    return failures == 0 ? 0 : 1;
+    const int result = failures == 0 ? 0 : 1;
+    return scenario->ws_drip ? corvane::standins::finish_standin_server(web_service, result) : result;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "libcorvane/webservice/http_request.h"
 #include "libcorvane/webservice/https_connection.h"
 #include "tests/libcorvane/webservice/standin_environment.h"
@@ -145,6 +147,53 @@ TEST_F(HttpsConnectionTest, ReplyFaults) {
         ASSERT_EQ(connection.connect("localhost", env.endpoints[0]->port(), 1).message(), nullptr);
         EXPECT_EQ(send(connection, 0, ping_path).error, c.error);
     }
+}
+
+// No read waits as long as its time-out, but the reply, a byte at a time,
+// would take far longer than the exchange may: it ends at the deadline.
+TEST_F(HttpsConnectionTest, ADrippedReplyEndsAtTheExchangeDeadline) {
+    WebServiceSettings s = webservice_settings();
+    s.exchange_deadline = std::chrono::milliseconds(1000);
+    set_webservice_settings(s);
+    EndpointFaults drip;
+    drip.drip_paths = {ping_path};
+    drip.drip_interval = std::chrono::milliseconds(100);
+    env.set_faults(0, drip);
+    HttpsConnection connection;
+    ASSERT_EQ(connection.connect("localhost", env.endpoints[0]->port(), 5).message(), nullptr);
+    EXPECT_EQ(send(connection, 0, ping_path).error, "Cannot read request header: SSL error 2");
+    EXPECT_EQ(connection.failure(), RequestFailure::kNoAnswerInTime);
+
+    // A later request on a connection has a deadline of its own.
+    env.set_faults(0, {});
+    HttpsConnection kept;
+    ASSERT_EQ(kept.connect("localhost", env.endpoints[0]->port(), 5).message(), nullptr);
+    EXPECT_EQ(send(kept, 0, ping_path).body, token);
+    env.set_faults(0, drip);
+    EXPECT_EQ(send(kept, 0, ping_path).error, "Cannot read request header: SSL error 2");
+}
+
+// The stop signal ends a wait at once, whatever the time-outs.
+TEST_F(HttpsConnectionTest, TheStopSignalEndsTheExchange) {
+    EndpointFaults stall;
+    stall.stall_paths = {ping_path};
+    env.set_faults(0, stall);
+    auto stop = std::make_shared<StopSignal>();
+    HttpsConnection connection;
+    connection.set_stop_signal(stop);
+    ASSERT_EQ(connection.connect("localhost", env.endpoints[0]->port(), 600).message(), nullptr);
+    std::thread stopper([&] {
+        while (env.service->requests_to(ping_path).empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        stop->set();
+    });
+    EXPECT_EQ(send(connection, 0, ping_path).error, "Cannot read request header: SSL error 2");
+    stopper.join();
+    // Nothing more is waited for once stopped.
+    HttpsConnection late;
+    late.set_stop_signal(stop);
+    EXPECT_NE(late.connect("localhost", env.endpoints[0]->port(), 600).message(), nullptr);
 }
 
 TEST_F(HttpsConnectionTest, ChunkedReplyOverTls) {

@@ -200,11 +200,37 @@ TEST_F(WebServiceTest, StoppingDropsWhatIsQueued) {
     while (env.service->requests_to("/slow").empty()) {
         std::this_thread::sleep_for(milliseconds(5));
     }
-    WebService::stop();  // returns once the stalled request timed out
+    WebService::stop();  // cancels the stalled request
     EXPECT_EQ(WebService::enqueue_request(get("/x")), kNotInitialized);
     WebService::process_completed_requests(std::chrono::steady_clock::now());
     EXPECT_TRUE(g_completions.empty());
     EXPECT_TRUE(env.service->requests_to("/later").empty());
+}
+
+// Every endpoint answers a byte a second: no read times out, and the
+// exchange's deadline lies far off. The stop cancels the ranking's
+// exchanges and joins the worker within its wait.
+TEST_F(WebServiceTest, StopCancelsTheExchangesInFlight) {
+    WebServiceSettings s = webservice_settings();
+    s.exchange_deadline = std::chrono::minutes(10);
+    s.stop_wait = std::chrono::seconds(20);
+    set_webservice_settings(s);
+    EndpointFaults drip;
+    drip.drip_paths = {"/"};
+    env.set_faults(0, drip);
+    env.set_faults(1, drip);
+    ASSERT_EQ(WebService::enqueue_request(get("/x", 5)), kSuccess);
+    while (env.service->requests_to(ping_path).size() < 2) {
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    std::this_thread::sleep_for(milliseconds(1500));  // a byte or two has come
+    const auto started = std::chrono::steady_clock::now();
+    WebService::stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, s.stop_wait);
+    EXPECT_EQ(log.count("Thread did not stop in time"), 0u);
+    EXPECT_EQ(log.count("D [WebService] Joined"), 1u);
+    WebService::process_completed_requests(std::chrono::steady_clock::now());
+    EXPECT_TRUE(g_completions.empty());
 }
 
 TEST_F(WebServiceTest, RemotePingsAreDecodedOnTheWorker) {

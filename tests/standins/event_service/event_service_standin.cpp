@@ -151,7 +151,8 @@ struct EventServiceStandin::Impl {
                 read_head();
                 return;
             }
-            const bool closes = answer.truncate_after || answer.no_length;
+            const bool closes = (answer.truncate_after && !answer.silent_after_truncate) || answer.no_length;
+            drip = answer.drip;
             reply = "HTTP/1.1 " + std::to_string(answer.status) + " " + reason_of(answer.status) +
                     "\r\nContent-Type: application/json\r\n";
             for (const auto& [name, value] : answer.headers) reply += name + ": " + value + "\r\n";
@@ -171,6 +172,10 @@ struct EventServiceStandin::Impl {
         }
 
         void write_reply(bool closes) {
+            if (drip.count() > 0) {
+                drip_from(0, closes);
+                return;
+            }
             asio::async_write(stream, asio::buffer(reply),
                               [self = shared_from_this(), closes](const boost::system::error_code& error, std::size_t) {
                                   {
@@ -188,7 +193,34 @@ struct EventServiceStandin::Impl {
                               });
         }
 
+        // One byte, then the next after the drip interval; as write_reply
+        // once all went.
+        void drip_from(std::size_t i, bool closes) {
+            if (i == reply.size()) {
+                std::string rest;
+                reply.swap(rest);
+                drip = {};
+                write_reply(closes);
+                return;
+            }
+            asio::async_write(stream, asio::buffer(reply.data() + i, 1),
+                              [self = shared_from_this(), i, closes](const boost::system::error_code& error,
+                                                                       std::size_t) {
+                                  if (error) {
+                                      std::lock_guard lock(self->impl.mutex);
+                                      --self->impl.concurrent;
+                                      return;
+                                  }
+                                  self->timer = std::make_unique<asio::steady_timer>(
+                                      self->stream.get_executor(), self->drip);
+                                  self->timer->async_wait([self, i, closes](const boost::system::error_code&) {
+                                      self->drip_from(i + 1, closes);
+                                  });
+                              });
+        }
+
         Impl& impl;
+        std::chrono::milliseconds drip{0};
         asio::ssl::stream<tcp::socket> stream;
         asio::streambuf buffer;
         EventRequest request;

@@ -36,6 +36,11 @@ struct PathReply {
     std::vector<std::pair<std::string, std::string>> headers;
     // Announces the whole body, sends only this many bytes and closes.
     std::optional<std::size_t> truncate_after;
+    // With truncate_after: the connection then stays open and silent
+    // instead of closing.
+    bool silent_after_truncate = false;
+    // The reply written a byte at a time, this far apart.
+    std::chrono::milliseconds drip{0};
     // No length: the body ends when the connection closes.
     bool no_length = false;
     // Never answered.

@@ -85,7 +85,8 @@
 // <file>" answers GET and POST of <path> with the file's bytes from now on
 // (a test changes the ping rule this way); "stall <path>" leaves every
 // request whose path starts with <path> unanswered from now on, "unstall"
-// answers them again; each is answered with "ok" once in force.
+// answers them again; "drip <path>" answers them one byte a second from now
+// on, "undrip" at once again; each is answered with "ok" once in force.
 
 #include <atomic>
 #include <cstdint>
@@ -738,6 +739,16 @@ int main(int argc, char** argv) {
         } else if (line == "unstall") {
             EndpointFaults faults = endpoint.faults();
             faults.stall_paths.clear();
+            endpoint.set_faults(faults);
+            std::cout << "ok" << std::endl;
+        } else if (line.rfind("drip ", 0) == 0) {
+            EndpointFaults faults = endpoint.faults();
+            faults.drip_paths.insert(line.substr(5));
+            endpoint.set_faults(faults);
+            std::cout << "ok" << std::endl;
+        } else if (line == "undrip") {
+            EndpointFaults faults = endpoint.faults();
+            faults.drip_paths.clear();
             endpoint.set_faults(faults);
             std::cout << "ok" << std::endl;
         } else if (line.rfind("content ", 0) == 0) {

@@ -243,8 +243,20 @@ struct WebServiceStandin::Impl {
                 co_await timer.async_wait(asio::redirect_error(asio::use_awaitable, ec));
             }
             const std::string bytes = serialize(reply, f);
-            co_await asio::async_write(stream, asio::buffer(bytes),
-                                       asio::redirect_error(asio::use_awaitable, ec));
+            if (starts_with_any(path, f.drip_paths)) {
+                asio::steady_timer timer(io);
+                for (std::size_t i = 0; i < bytes.size() && !ec && !killed; ++i) {
+                    if (i > 0) {
+                        timer.expires_after(f.drip_interval);
+                        co_await timer.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+                    }
+                    co_await asio::async_write(stream, asio::buffer(bytes.data() + i, 1),
+                                               asio::redirect_error(asio::use_awaitable, ec));
+                }
+            } else {
+                co_await asio::async_write(stream, asio::buffer(bytes),
+                                           asio::redirect_error(asio::use_awaitable, ec));
+            }
             if (ec) {
                 co_return;
             }

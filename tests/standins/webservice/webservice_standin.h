@@ -33,6 +33,11 @@ struct EndpointFaults {
     bool close_after_reply = false;
     // Requests whose path starts with one of these are never answered.
     std::set<std::string> stall_paths;
+    // Replies to requests whose path starts with one of these are written
+    // one byte at a time (each in a TLS record of its own), `drip_interval`
+    // apart: a service that answers, but too slowly for any deadline.
+    std::set<std::string> drip_paths;
+    std::chrono::milliseconds drip_interval{1000};
     // A request whose path starts with one of these kills the endpoint: no
     // reply, every connection dropped, nothing accepted any more.
     std::set<std::string> die_on_paths;
