@@ -19,7 +19,9 @@
 //   icon-past-deadline as icon-stalled, but the download's own time-outs
 //                      lie beyond the quit's deadline, which ends the wait;
 //   ws-drip            the web service answers a byte a second while the
-//                      core signs in: the core's stop cancels the exchange.
+//                      core signs in: the core's stop cancels the exchange;
+//   proxy-never-stops  the proxy never reports its stop: the quit's
+//                      deadline ends the wait.
 //
 // Each quit must end within the sign-out's analytics deadline: the two
 // that can reach the host end at its answer, the others at the deadline,
@@ -86,6 +88,7 @@ struct Scenario {
     Icon icon = Icon::none;
     // The web service drips while the core signs in.
     bool ws_drip = false;
+    bool proxy_reports_stop = true;
 };
 
 constexpr Scenario kScenarios[] = {
@@ -98,6 +101,7 @@ constexpr Scenario kScenarios[] = {
     {"icon-fails-midway", Host::answers, true, true, false, false, Icon::fails_midway},
     {"icon-past-deadline", Host::answers, true, true, false, false, Icon::stalls_past_deadline},
     {"ws-drip", Host::answers, true, false, false, false, Icon::none, true},
+    {"proxy-never-stops", Host::answers, true, true, false, false, Icon::none, false, false},
 };
 
 constexpr const char* kEmail = "player@example.test";
@@ -210,7 +214,8 @@ int main(int argc, char** argv) {
     // others have it beyond the watchdog. The downloads' stall time-out is
     // short where it is to end the stalled download, long where not.
     CorvaneApp::Timings app_timings;
-    app_timings.quitDeadline = scenario->icon == Icon::stalls_past_deadline ? 1000ms : std::chrono::milliseconds(60s);
+    const bool ends_at_quit_deadline = scenario->icon == Icon::stalls_past_deadline || !scenario->proxy_reports_stop;
+    app_timings.quitDeadline = ends_at_quit_deadline ? 1000ms : std::chrono::milliseconds(60s);
     app.setTimings(app_timings);
     IconCache::Timings icon_timings;
     // Long enough that the quit starts first.
@@ -310,7 +315,7 @@ int main(int argc, char** argv) {
         app.requestQuit(true);
         // As the top bar's close button: the close first, then its event.
         if (auto* analytics = app.mixpanelClient()) analytics->track("topbar_close_client", {});
-        if (scenario->proxy) {
+        if (scenario->proxy && scenario->proxy_reports_stop) {
             // The proxy's stop report comes later, through the event loop.
             QTimer::singleShot(50ms, &app, [&] { services->proxy->report_stopped(); });
         }
@@ -355,7 +360,12 @@ int main(int argc, char** argv) {
                   "the failed download reports, and the quit goes on at its report");
         }
     }
-    if (scenario->icon != Icon::stalls_past_deadline) {
+    if (!scenario->proxy_reports_stop) {
+        const auto gave_up = line_index(*log, "Proxy did not stop in time, the quit goes on");
+        check(quit_deadline_line >= 0 && gave_up > quit_deadline_line && logout_line > gave_up,
+              "the quit's deadline ends the wait for the proxy");
+    }
+    if (!ends_at_quit_deadline) {
         check(quit_deadline_line < 0 || quit_deadline_line > logout_line, "the quit ends before its deadline");
     }
     if (scenario->ws_drip) {
