@@ -1142,11 +1142,13 @@ ApplicationWindow {
             main.showToast(Scripts.escapeText(title), severity, 5, true, "", Scripts.escapeText(message))
         }
 
+        // A desktop without a system tray gets the notice in the window's
+        // own snackbar rather than nowhere.
         function onDisplayNotification(title, message, severity) {
             if (tray.available)
                 tray.showMessage(title, message)
             else
-                console.info("Notification (no system tray): " + title + " - " + message)
+                main.showToast(Scripts.escapeText(title), severity, 5, true, "", Scripts.escapeText(message))
         }
 
         function onDisplayCsat(connectionId, appName, appIcon) {

@@ -135,7 +135,10 @@ void CorvaneApp::onFirstAppConnection(const std::shared_ptr<Connection>& connect
     }
     emit first_app_connection_created(connection);
     if (storage_ != nullptr && storage_->display_notifications.value().toBool()) {
-        showNotification(QString(), tr("Running: %1 (%2)").arg(connection->app->name).arg(connection->process_id()), 1);
+        // Titled with the product's name, as the window and the tray icon
+        // are: a notice with an empty title reads as coming from nowhere.
+        showNotification(QStringLiteral("Corvane"),
+                         tr("Running: %1 (%2)").arg(connection->app->name).arg(connection->process_id()), 1);
     }
 }
 

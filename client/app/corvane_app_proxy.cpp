@@ -77,6 +77,11 @@ bool CorvaneApp::startProxy() {
                           tr("Corvane carries a game's traffic through a packet driver, and this Linux system has "
                              "none. The demo started with scripts/run provides one in a private network "
                              "namespace; the README's section \"What the Linux build does not do\" explains it."));
+        } else {
+            // The long explanation is said once per run; a later press of the
+            // switch or of a start button still hears that nothing started.
+            emit ErrorInterface::instance()->displaySnackbar(tr("Proxy error"), text,
+                                                             ErrorInterface::severityName(3));
         }
         Log::error(text.toStdString());
         return false;

@@ -140,6 +140,7 @@ private slots:
         services_->drivers.winpkfilter_opens = true;
         set_reboot_marker(true);
         QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        QSignalSpy snackbars(ErrorInterface::instance(), &ErrorInterface::displaySnackbar);
         QVERIFY(!app()->startProxy());
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs[0], (QVariantList{"Restart needed", "Please restart the system to use the NDIS driver", "info",
@@ -159,14 +160,20 @@ private slots:
         QVERIFY2(text.startsWith("No packet redirection methods available\n\n"), qPrintable(text));
         QVERIFY2(text.contains("\"What the Linux build does not do\""), qPrintable(text));
         QVERIFY(log_->contains("0 No packet redirection methods available"));
+        QCOMPARE(snackbars.size(), 0);
         ErrorInterface::instance()->dismissed();
 
-        // Said once per run: later starts (the tutorial's steps) fail
-        // quietly but for the log.
+        // The explanation is said once per run; every later start (the top
+        // bar's switch, "Enable and Apply Routes", the tutorial's steps) gets
+        // a short snackbar instead, and the log line.
         log_->clear();
         QVERIFY(!app()->startProxy());
         QVERIFY(!app()->startProxy());
         QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(snackbars.size(), 2);
+        for (const auto& args : snackbars) {
+            QCOMPARE(args, (QVariantList{"Proxy error", "No packet redirection methods available", "error"}));
+        }
         QCOMPARE(log_->count("0 No packet redirection methods available"), 2u);
         QVERIFY(!app()->proxy());
     }
@@ -353,7 +360,7 @@ private slots:
         QTRY_COMPARE(created.size(), 2);
         QCOMPARE(first.size(), 1);
         QCOMPARE(notes.size(), 1);
-        QCOMPARE(notes[0], (QVariantList{"", "Running: Arena (100)", "info"}));
+        QCOMPARE(notes[0], (QVariantList{"Corvane", "Running: Arena (100)", "info"}));
         QCOMPARE(app()->totalConnections(), total_before + 2);
         QCOMPARE(services_->zombie_closer->count("add_connection"), 2u);
         QCOMPARE(services_->recent->count("add"), 2u);

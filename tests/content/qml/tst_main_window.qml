@@ -369,6 +369,36 @@ HarnessTestCase {
         verify(!main.isSnackBarComponentVisible && !main.isToastVisible && !main.isToastAutoHideVisible)
     }
 
+    // The back end's notices through the real ErrorInterface: a refused
+    // proxy start after the first one, and a started game's notification
+    // where no system tray exists (offscreen has none), both in the
+    // window's snackbar, title first, message as the second line.
+    function test_backEndNoticesReachTheSnackbar_data() {
+        return [
+            { tag: "snackbar", signal: "displaySnackbar",
+              args: ["Proxy error", "No packet redirection methods available", "error"],
+              message: "<span>Proxy error</span>", aux: "<span>No packet redirection methods available</span>" },
+            { tag: "notification without a tray", signal: "displayNotification",
+              args: ["Corvane", "Running: <Arena> (100)", "info"],
+              message: "<span>Corvane</span>", aux: "<span>Running: &lt;Arena&gt; (100)</span>" }
+        ]
+    }
+
+    function test_backEndNoticesReachTheSnackbar(row) {
+        const main = makeMain()
+        const tray = findChild(main, "tray")
+        verify(tray, "the tray icon")
+        verify(!tray.available)
+        ErrorInterface[row.signal].apply(ErrorInterface, row.args)
+        verify(main.isSnackBarComponentVisible)
+        const host = loader(main, "snackBarComponent")
+        tryVerify(() => host.status === Loader.Ready)
+        compare(host.message, row.message)
+        compare(host.auxMessage, row.aux)
+        compare(host.severity, row.args[2])
+        compare(host.autohideTimeoutSec, 5)
+    }
+
     function test_toastButtonCallsItsFunction() {
         const main = makeMain()
         let pressed = 0
