@@ -9,6 +9,12 @@
 // success (with the window's size), sends the program SIGTERM and waits for it; exits 1 on a time-out
 // or if the program ends first. With FIRST_FRAME_PPM=<file> set, the frame
 // that counted is saved there (PPM), to see what was measured.
+//
+// A window can paint its background long before its content: with
+// FIRST_FRAME_CONTENT=1 it goes on reading until a pixel is bright (each
+// channel at least 0xc0, as white text is) and also prints "mapped_ms <n>",
+// when the window first was viewable, and "content_frame_ms <n>"
+// (FIRST_FRAME_CONTENT_PPM=<file> saves that frame).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -21,7 +27,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <algorithm>
 
 namespace {
 
@@ -70,33 +78,48 @@ void save_ppm(XImage* image, const char* path) {
     std::fclose(file);
 }
 
-// Whether the window shows a frame; `grabbed` is when its pixels were read.
-bool painted(Display* display, Window window, XWindowAttributes& attributes, Clock::time_point& grabbed) {
+// What one read of a window found.
+enum class Seen { nothing, mapped, painted, content };
+
+// How far the window is; `grabbed` is when its pixels were read.
+Seen look(Display* display, Window window, XWindowAttributes& attributes, Clock::time_point& grabbed,
+          bool want_content) {
     if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable ||
         attributes.width < 1 || attributes.height < 1) {
-        return false;
+        return Seen::nothing;
     }
     XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     grabbed = Clock::now();
     if (image == nullptr) {
-        return false;
+        return Seen::mapped;
     }
-    bool any = false;
-    for (int y = 0; y < image->height && !any; y += 2) {
+    Seen seen = Seen::mapped;
+    for (int y = 0; y < image->height && seen != Seen::content; y += 2) {
         for (int x = 0; x < image->width; x += 2) {
-            if ((XGetPixel(image, x, y) & 0xffffffUL) != 0) {
-                any = true;
+            const unsigned long pixel = XGetPixel(image, x, y) & 0xffffffUL;
+            if (pixel == 0) {
+                continue;
+            }
+            seen = Seen::painted;
+            if (!want_content) {
+                break;
+            }
+            if ((pixel >> 16 & 0xff) >= 0xc0 && (pixel >> 8 & 0xff) >= 0xc0 && (pixel & 0xff) >= 0xc0) {
+                seen = Seen::content;
                 break;
             }
         }
+        if (seen == Seen::painted && !want_content) {
+            break;
+        }
     }
-    const char* save_to = std::getenv("FIRST_FRAME_PPM");
-    if (any && save_to != nullptr && *save_to != '\0') {
+    const char* save_to = std::getenv(seen == Seen::content ? "FIRST_FRAME_CONTENT_PPM" : "FIRST_FRAME_PPM");
+    if (seen >= Seen::painted && save_to != nullptr && *save_to != '\0') {
         save_ppm(image, save_to);
     }
     XDestroyImage(image);
-    return any;
+    return seen;
 }
 
 }  // namespace
@@ -128,7 +151,13 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
+    const char* content_env = std::getenv("FIRST_FRAME_CONTENT");
+    const bool want_content = content_env != nullptr && std::string(content_env) == "1";
+    const auto ms_since_start = [start](Clock::time_point at) {
+        return std::chrono::duration<double, std::milli>(at - start).count();
+    };
     int status = 0;
+    Seen reached = Seen::nothing;
     while (Clock::now() - start < timeout) {
         if (waitpid(child, &status, WNOHANG) == child) {
             std::fprintf(stderr, "first_frame: the program ended before it showed a frame (status %d)\n", status);
@@ -138,21 +167,40 @@ int main(int argc, char** argv) {
         Window parent = 0;
         Window* children = nullptr;
         unsigned count = 0;
-        bool shown = false;
+        Seen seen = Seen::nothing;
         XWindowAttributes attributes{};
         Clock::time_point grabbed;
         if (XQueryTree(display, root, &root_back, &parent, &children, &count) != 0) {
-            for (unsigned i = 0; i < count && !shown; ++i) {
-                shown = window_pid(display, children[i], pid_atom) == child && painted(display, children[i], attributes, grabbed);
+            for (unsigned i = 0; i < count; ++i) {
+                if (window_pid(display, children[i], pid_atom) != child) {
+                    continue;
+                }
+                XWindowAttributes window_attributes{};
+                Clock::time_point window_grabbed;
+                const Seen window_seen = look(display, children[i], window_attributes, window_grabbed, want_content);
+                if (window_seen > seen) {
+                    seen = window_seen;
+                    attributes = window_attributes;
+                    grabbed = window_grabbed;
+                }
             }
             if (children != nullptr) {
                 XFree(children);
             }
         }
-        if (shown) {
-            const auto elapsed = std::chrono::duration<double, std::milli>(grabbed - start).count();
-            std::printf("first_frame_ms %.1f window %dx%d\n", elapsed, attributes.width, attributes.height);
-            std::fflush(stdout);
+        if (seen >= Seen::mapped && reached < Seen::mapped && want_content) {
+            std::printf("mapped_ms %.1f\n", ms_since_start(grabbed));
+        }
+        if (seen >= Seen::painted && reached < Seen::painted) {
+            std::printf("first_frame_ms %.1f window %dx%d\n", ms_since_start(grabbed), attributes.width,
+                        attributes.height);
+        }
+        if (seen == Seen::content && reached < Seen::content) {
+            std::printf("content_frame_ms %.1f\n", ms_since_start(grabbed));
+        }
+        std::fflush(stdout);
+        reached = std::max(reached, seen);
+        if (reached == (want_content ? Seen::content : Seen::painted)) {
             kill(child, SIGTERM);
             waitpid(child, &status, 0);
             XCloseDisplay(display);

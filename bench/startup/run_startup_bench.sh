@@ -59,9 +59,12 @@ new_data() {
     INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
     $seen"
 }
+# Prints the first-frame time; the time from the window's mapping to that
+# frame (the window up but empty) goes to $tmp/blank-$1.
 sign_in_page() {  # returning | newcomer
   new_data "$1"
-  CORVANE_RUN_WRAPPER="$first_frame 20000" scripts/run >"$tmp/run.out" 2>"$tmp/run.err" || true
+  FIRST_FRAME_CONTENT=1 CORVANE_RUN_WRAPPER="$first_frame 20000" scripts/run >"$tmp/run.out" 2>"$tmp/run.err" || true
+  awk '/^mapped_ms/ {m = $2} /^first_frame_ms/ {printf "%.1f\n", $2 - m}' "$tmp/run.out" >>"$tmp/blank-$1"
   awk '/^first_frame_ms/ {print $2}' "$tmp/run.out" | grep . ||
     { echo "the program showed no frame:" >&2; cat "$tmp/run.out" "$tmp/run.err" >&2; exit 1; }
 }
@@ -76,6 +79,7 @@ sign_in_page returning >/dev/null
 bare_times=()
 page_times=()
 newcomer_times=()
+rm -f "$tmp"/blank-*
 for _ in $(seq "$runs"); do
   bare_times+=("$(bare_window)")
   page_times+=("$(sign_in_page returning)")
@@ -86,7 +90,8 @@ if grep -q 'QML\|qml:.*[Ww]arning' "$tmp/run.err" build/run/config/Corvane/clien
   grep 'QML\|qml:.*[Ww]arning' "$tmp/run.err" >&2 || true
 fi
 
-python3 - "$runs" "${bare_times[*]}" "${page_times[*]}" "${newcomer_times[*]}" <<'PY'
+python3 - "$runs" "${bare_times[*]}" "${page_times[*]}" "${newcomer_times[*]}" \
+  "$(cat "$tmp/blank-returning")" <<'PY'
 import statistics
 import sys
 
@@ -94,11 +99,14 @@ runs = int(sys.argv[1])
 bare = [float(t) for t in sys.argv[2].split()]
 page = [float(t) for t in sys.argv[3].split()]
 newcomer = [float(t) for t in sys.argv[4].split()]
+blank = [float(t) for t in sys.argv[5].split()]
 print(f"exec to first frame on Xvfb, {runs} runs each (ms):")
 print(f"  {'':<26}{'p50':>8}{'max':>8}")
 print(f"  {'bare Qt Quick window':<26}{statistics.median(bare):8.0f}{max(bare):8.0f}")
 print(f"  {'Corvane sign-in page':<26}{statistics.median(page):8.0f}{max(page):8.0f}")
 print(f"  {'Corvane, first start':<26}{statistics.median(newcomer):8.0f}{max(newcomer):8.0f}")
+print(f"  {'sign-in page window empty':<26}{statistics.median(blank):8.0f}{max(blank):8.0f}"
+      "   (mapped, no frame yet)")
 ratio = statistics.median(page) / statistics.median(bare)
 p50 = statistics.median(page)
 print(f"  sign-in page / bare window at p50: {ratio:.2f}x")
