@@ -36,8 +36,9 @@ public:
         if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
             return;
         }
-        const std::vector<std::string> argv{corvane::system_tools::find_system_tool("ip"), "netns", "exec", ns, "iperf3",
-                                            "-s", "-B", address, "-p", std::to_string(port), "--forceflush"};
+        const std::vector<std::string> argv{corvane::system_tools::find_system_tool("ip"),
+                                            "netns", "exec", ns, "iperf3", "-s", "-B", address,
+                                            "-p", std::to_string(port), "--forceflush"};
         std::vector<char*> args;
         for (const auto& a : argv) {
             args.push_back(const_cast<char*>(a.c_str()));
@@ -187,8 +188,8 @@ struct ByteCount {
 
 inline ByteCount input_count(const std::string& ns) {
     const auto before = std::chrono::steady_clock::now();
-    const std::string listing = run_output({"ip", "netns", "exec", ns, corvane::system_tools::find_system_tool("iptables"), "-w",
-                                             "-nvxL", "INPUT"});
+    const std::string iptables = corvane::system_tools::find_system_tool("iptables");
+    const std::string listing = run_output({"ip", "netns", "exec", ns, iptables, "-w", "-nvxL", "INPUT"});
     const auto after = std::chrono::steady_clock::now();
     ByteCount count;
     count.at = before + (after - before) / 2;
