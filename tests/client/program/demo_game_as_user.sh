@@ -32,12 +32,40 @@ if ! refusal=$(as_user unshare -Urn true 2>&1); then
   exit 0
 fi
 # The test reads its programs and the demo's files where they were built.
-for file in "$binary" "$source_dir/scripts/demo-accounts.txt"; do
-  if ! as_user test -r "$file"; then
-    echo "SKIPPED: $user cannot read $file (a folder above it is closed to other users)"
-    exit 0
+readable() {
+  as_user test -r "$binary" && as_user test -r "$source_dir/scripts/demo-accounts.txt"
+}
+# Opens the way to `path` for the user in this mount namespace: each folder
+# on it that is closed to others (a root's home holding the clone, say) is
+# covered by an open one that holds only the next step, the real one
+# mounted there again.
+open_way() {
+  local path=$1 folder=/ step stage
+  local -a steps
+  IFS=/ read -ra steps <<<"${path#/}"
+  for step in "${steps[@]}"; do
+    [[ -n $step ]] || continue
+    if ! as_user test -x "$folder"; then
+      stage=$(mktemp -d)
+      mount --bind "${folder%/}/$step" "$stage"
+      mount -t tmpfs -o mode=755 corvane-open "$folder"
+      mkdir "${folder%/}/$step"
+      mount --bind "$stage" "${folder%/}/$step"
+    fi
+    folder=${folder%/}/$step
+  done
+}
+if ! readable; then
+  if [[ ${CORVANE_AS_USER_OPENED:-} != 1 ]]; then
+    CORVANE_AS_USER_OPENED=1 exec unshare -m --propagation private "$0" "$@"
   fi
-done
+  open_way "$(dirname "$binary")"
+  open_way "$source_dir"
+  if ! readable; then
+    echo "FAIL: $user cannot read $binary or the demo's accounts, even with the folders above them opened"
+    exit 1
+  fi
+fi
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
