@@ -167,24 +167,35 @@ TEST(DnsTestNetns, ScoresFollowThePlaceOfTheSystemServer) {
 
 TEST(DnsTestNetns, EqualAveragesKeepTableOrderWithTheSystemEntryLast) {
     CORVANE_NEEDS_NETNS_WORLD();
-    // Latencies far above the spread of the replies make ties unlikely to
-    // break by chance: everything answers in 30 ms.
+    // The test's figures are whole milliseconds, cut down: answers sent at
+    // once come back well within the first one and read 0 ms, so every
+    // average is 0 by construction. Answers held for some milliseconds
+    // would not tie: on a busy machine the stand-ins' and our wake-ups move
+    // each reply by a millisecond or more.
     for (auto& [address, server] : world->dns) {
-        server->set_latency(30ms);
+        server->set_latency(0ms);
     }
     const QStringList table{"1.1.1.1", "8.8.8.8", "208.67.222.222", "9.9.9.9", "192.168.1.1"};
-    // Replies of 30 ms and some tenths truncate to 30: most places tie. A
-    // busy machine can delay enough replies that no two averages meet; the
-    // run is then made again, a few times at most.
+    // A few rounds of queries: the fewer the replies, the less a reply that
+    // a stall made 1 ms breaks its entry's tie. Should stalls break every
+    // tie of a run, it is made again, a few times at most.
     int ties = 0;
     for (int attempt = 0; attempt < 4 && ties == 0; ++attempt) {
-        const DnsRun run = runDns("nameserver 192.168.1.1\n");
+        const DnsRun run = runDns("nameserver 192.168.1.1\n", 500);
         ASSERT_FALSE(run.json.isEmpty()) << run.error.toStdString();
         const QJsonArray servers = run.json.value("servers").toArray();
         ASSERT_EQ(servers.size(), 5);
+        std::string figures;
+        for (const auto& s : servers) {
+            const QJsonObject o = s.toObject();
+            figures += o.value("address").toString().toStdString() + " " +
+                       QString::number(o.value("rtt").toDouble()).toStdString() + " ms; ";
+        }
+        SCOPED_TRACE(figures);
         for (qsizetype i = 1; i < servers.size(); ++i) {
             const QJsonObject before = servers[i - 1].toObject();
             const QJsonObject after = servers[i].toObject();
+            EXPECT_GT(after.value("queriesSuccess").toInt(), 0);
             EXPECT_LE(before.value("rtt").toDouble(), after.value("rtt").toDouble());
             if (before.value("rtt").toDouble() == after.value("rtt").toDouble()) {
                 ++ties;
@@ -192,11 +203,15 @@ TEST(DnsTestNetns, EqualAveragesKeepTableOrderWithTheSystemEntryLast) {
                           table.indexOf(after.value("address").toString()));
             }
         }
+        // The system entry, last in the table, is last among those it ties with.
+        const int system = run.json.value("systemDnsIndex").toInt();
+        ASSERT_GE(system, 0);
+        if (system + 1 < servers.size()) {
+            EXPECT_LT(servers[system].toObject().value("rtt").toDouble(),
+                      servers[system + 1].toObject().value("rtt").toDouble());
+        }
     }
     EXPECT_GE(ties, 1);
-    for (auto& [address, server] : world->dns) {
-        server->set_latency(0ms);
-    }
 }
 
 TEST(DnsTestNetns, ErrorTexts) {

@@ -1,18 +1,17 @@
 // The route test through three routers that hold the probes 5, 10 and 15 ms
-// each (an NFQUEUE delayer per router), compared with mtr in the same run;
-// a router that keeps its time-exceeded answers to itself, and one that
-// rejects what goes to the target.
+// each (an NFQUEUE delayer per router), judged against those delays (the
+// figures beside mtr's are bench/diagnostics/route_test_bench's); a router
+// that keeps its time-exceeded answers to itself, and one that rejects
+// what goes to the target.
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "client/diagnostics/mtr.h"
@@ -89,50 +88,18 @@ protected:
     std::vector<std::unique_ptr<Rule>> rules;
 };
 
-// mtr's report of one hop.
-struct MtrHub {
-    QString host;
-    double loss = 0, avg = 0, stdev = 0;
-};
+// What a busy machine adds to a hop's figures: our wake-ups come late by
+// some milliseconds now and then, which moves the average by a few and
+// the quickest answer hardly at all. The hops are 10 ms apart or more, so
+// an answer counted for the wrong hop shows.
+constexpr int kAverageSlackMs = 10;
+constexpr int kQuickestSlackMs = 5;
 
-constexpr int kMtrCycles = 40;
-
-std::vector<MtrHub> runMtr(int count) {
-    const std::string out = corvane_test::run_output(
-        {"mtr", "-n", "-j", "-c", std::to_string(count), "-i", "0.1", "-G", "1", "1.1.1.1"});
-    std::vector<MtrHub> hubs;
-    const QJsonArray list =
-        QJsonDocument::fromJson(QByteArray::fromStdString(out)).object().value("report").toObject().value("hubs").toArray();
-    for (const auto& value : list) {
-        const QJsonObject hub = value.toObject();
-        hubs.push_back({hub.value("host").toString(), hub.value("Loss%").toDouble(), hub.value("Avg").toDouble(),
-                        hub.value("StDev").toDouble()});
-    }
-    return hubs;
-}
-
-TEST_F(MtrNetns, HopsAndAveragesAgreeWithMtr) {
-    // mtr probes the route at the same time as the test, so that both meet
-    // the same moments of a busy machine (each tells its own answers apart
-    // by the echo identifier). Both wake up as ordinary processes do, each
-    // late by the machine's scheduling delays, which also spread its
-    // answers: the spread of this run bounds how far the averages part.
-    std::vector<MtrHub> theirs;
-    std::thread mtr;
-    const bool withMtr = corvane_test::have_tool("mtr");
-    if (withMtr) {
-        mtr = std::thread([&theirs] { theirs = runMtr(kMtrCycles); });
-    }
+TEST_F(MtrNetns, HopsAndTheirDelays) {
     QString error;
     const QJsonObject json = traceRoute(QStringLiteral("1.1.1.1"), &error);
-    if (mtr.joinable()) {
-        mtr.join();
-    }
     const QJsonArray hops = json.value("hops").toArray();
     ASSERT_EQ(hops.size(), 4) << error.toStdString();
-    if (withMtr) {
-        ASSERT_EQ(theirs.size(), 4u) << "mtr's report";
-    }
     const char* names[] = {"r1.chain.test", "r2.chain.test", "r3.chain.test", "one.one.one.one"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
@@ -141,34 +108,20 @@ TEST_F(MtrNetns, HopsAndAveragesAgreeWithMtr) {
         EXPECT_EQ(hop.value("ip").toString(), address);
         EXPECT_EQ(hop.value("host").toString(), QString::fromLatin1(names[i]));
         EXPECT_EQ(hop.value("error").toInt(), 0);
-        // Nothing is lost on this route: every probe of both is answered.
+        // Nothing is lost on this route: every probe is answered.
         EXPECT_GT(hop.value("sent").toInt(), 0);
         EXPECT_EQ(hop.value("recv").toInt(), hop.value("sent").toInt());
         const int rtt = hop.value("rtt").toInt();
-        // What the routers add (5, 15, 30, 30), plus what a busy machine adds.
-        const int expected = std::min(i + 1, 3) * (std::min(i + 1, 3) + 1) / 2 * 5;
-        EXPECT_GE(rtt, expected - 1);
-        if (!withMtr) {
-            continue;
-        }
-        const MtrHub& hub = theirs[i];
-        std::printf("[ figures  ] hop %d: %d ms (min %d, max %d, %d of %d), mtr %.3f (sd %.3f, loss %.1f %%)\n",
-                    i + 1, rtt, hop.value("minRtt").toInt(), hop.value("maxRtt").toInt(), hop.value("recv").toInt(),
-                    hop.value("sent").toInt(), hub.avg, hub.stdev, hub.loss);
-        EXPECT_EQ(hub.host, address);
-        EXPECT_EQ(hub.loss, 0.0);
-        // Our times are whole milliseconds (a millisecond of truncation).
-        // Beyond that the averages part by what each process's wake-ups
-        // add, which is of the order of the answers' spread: mtr's
-        // standard deviation, or a quarter of our range.
-        const double spread =
-            std::max(hub.stdev, (hop.value("maxRtt").toInt() - hop.value("minRtt").toInt()) / 4.0);
-        const double bound = 1.5 + 2.0 * spread;
-        EXPECT_LE(std::abs(rtt - hub.avg), bound) << "mtr " << hub.avg << " sd " << hub.stdev;
-        EXPECT_LE(rtt, expected + bound) << "the routers' delays";
-    }
-    if (!withMtr) {
-        GTEST_SKIP() << "mtr is not installed: checked against the delays only";
+        const int quickest = hop.value("minRtt").toInt();
+        std::printf("[ figures  ] hop %d: %d ms (min %d, max %d, %d of %d)\n", i + 1, rtt, quickest,
+                    hop.value("maxRtt").toInt(), hop.value("recv").toInt(), hop.value("sent").toInt());
+        // What the routers on the way hold the probe (5, 15, 30, 30 ms); the
+        // figures are whole milliseconds, cut down.
+        const int held = std::min(i + 1, 3) * (std::min(i + 1, 3) + 1) / 2 * 5;
+        EXPECT_GE(quickest, held);
+        EXPECT_LE(quickest, held + kQuickestSlackMs);
+        EXPECT_GE(rtt, held);
+        EXPECT_LE(rtt, held + kAverageSlackMs);
     }
 }
 

@@ -1,24 +1,23 @@
-// The speed test over a shaped path, compared in the same run with iperf3
-// (throughput) and with fping probing alongside it (latency under load):
-// r1 limits both directions with tbf, with a deeper queue for the download
-// than for the upload, so that each window's latency is its own; r2 holds
-// everything coming back from the far end 20 ms (the base delay), and the
-// stand-in plays the service and its test server at the far end. The
-// machine's TCP settings are left as users have them. The figures against
-// iperf3 to 5 % are bench/diagnostics/speedtest_bench's; here the bounds
-// leave room for a busy machine.
+// The speed test over a shaped path, judged against what the test set up:
+// r1 limits both directions with tbf at the link's rate, with a deeper
+// queue for the download than for the upload, so that each window's
+// latency is its own; r2 holds everything coming back from the far end
+// 20 ms (the base delay), and the stand-in plays the service and its test
+// server at the far end, counting the upload bytes it read. The machine's
+// TCP settings are left as users have them. The figures beside iperf3 and
+// fping are bench/diagnostics/speedtest_bench's; here nothing that shares
+// the CPU with the test is a yardstick.
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,8 +34,6 @@
 namespace corvane {
 namespace {
 
-using diagnostics_test::Fping;
-using diagnostics_test::FpingSample;
 using diagnostics_test::NetnsWorld;
 using diagnostics_test::Shaping;
 using diagnostics_test::standinEndpoints;
@@ -44,12 +41,22 @@ using State = Speedtest::State;
 using namespace std::chrono_literals;
 
 constexpr int kIperfPort = 5201;
+constexpr int kBaseDelayMs = 20;
+// tbf's bucket on every link (Shaping): a queue of `latency` holds the
+// bucket's bytes on top of the link's rate times the latency.
+constexpr double kBurstBytes = 32 * 1024;
+// The share of a full frame that is TCP payload (1448 of 1514 bytes with
+// timestamps): tbf counts frames, the speed test payload.
+constexpr double kPayloadShare = 1448.0 / 1514.0;
 
 // A link: its rate both ways and tbf's bound on a packet's wait each way.
 struct Link {
     int mbit;
-    const char* downQueue;
-    const char* upQueue;
+    int downQueueMs;
+    int upQueueMs;
+
+    // The longest a packet waits in the queue of `queueMs`, bucket included.
+    double waitMs(int queueMs) const { return queueMs + kBurstBytes * 8 / (mbit * 1000.0); }
 };
 
 std::string linkName(const ::testing::TestParamInfo<Link>& info) {
@@ -69,17 +76,16 @@ protected:
         if (world == nullptr) {
             GTEST_SKIP() << NetnsWorld::skipReason();
         }
-        if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("fping") || !corvane_test::have_tool("tc")) {
-            GTEST_SKIP() << "needs iperf3, fping and tc";
+        if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("tc")) {
+            GTEST_SKIP() << "needs iperf3 and tc";
         }
         speedtest_standin::Options options;
         options.addresses = {NetnsWorld::kSpeedtest};
         options.port = 80;
         server = world->inNet([&] { return std::make_unique<speedtest_standin::SpeedtestServer>(options); });
         server->update([&](speedtest_standin::Options& o) { o.lists[0] = {server->server("77", NetnsWorld::kSpeedtest)}; });
-        iperf = std::make_unique<corvane_test::Iperf3Server>(world->chain->net, NetnsWorld::kSpeedtest, kIperfPort);
-        ASSERT_TRUE(iperf->wait_listening());
-        delayer = std::make_unique<corvane_test::NfqDelayer>(world->chain->routers[1], 7700, 20ms);
+        delayer = std::make_unique<corvane_test::NfqDelayer>(world->chain->routers[1], 7700,
+                                                             std::chrono::milliseconds(kBaseDelayMs));
         ASSERT_TRUE(delayer->ok()) << delayer->error();
         auto rule = delayer->rule("-A", "b0");
         rule.insert(rule.begin(), "iptables");
@@ -98,75 +104,55 @@ protected:
         }
     }
 
-    double iperf3(bool download) {
-        corvane_test::Iperf3Run run;
-        run.ns = world->chain->cli;
-        run.server = NetnsWorld::kSpeedtest;
-        run.port = kIperfPort;
-        run.seconds = 6;
-        run.omit = 1;
-        run.reverse = download;
-        const auto result = corvane_test::run_iperf3(run);
-        EXPECT_TRUE(result.ok) << result.error;
-        return result.bits_per_second / 1e6;
+    void shape(const Link& link) {
+        const std::string rate = std::to_string(link.mbit) + "mbit";
+        down = std::make_unique<Shaping>(world->chain->routers[0], "a0", rate, std::to_string(link.downQueueMs) + "ms");
+        up = std::make_unique<Shaping>(world->chain->routers[0], "b0", rate, std::to_string(link.upQueueMs) + "ms");
+        ASSERT_TRUE(down->ok() && up->ok());
     }
 
     NetnsWorld* world = nullptr;
     std::unique_ptr<speedtest_standin::SpeedtestServer> server;
-    std::unique_ptr<corvane_test::Iperf3Server> iperf;
     std::unique_ptr<corvane_test::NfqDelayer> delayer;
     std::vector<std::string> delayRule;
+    std::unique_ptr<Shaping> down, up;
 };
 
-class SpeedtestNetns : public SpeedtestNetnsBase, public ::testing::WithParamInterface<Link> {
-protected:
-    std::optional<std::vector<std::string>> compareOnce(int mbit);
-};
+class SpeedtestNetns : public SpeedtestNetnsBase, public ::testing::WithParamInterface<Link> {};
 class SpeedtestDeepQueue : public SpeedtestNetnsBase {};
+class SpeedtestWindows : public SpeedtestNetnsBase {};
 
-// The latency figures the way the test makes them from its own probes,
-// made from fping's answers in the same windows, each its own.
-// The spreads are the standard deviations of fping's answers in the loaded
-// windows.
-struct Figures {
-    int noload = 0, download = 0, upload = 0;
-    double downloadSpread = 0, uploadSpread = 0;
-};
-
-Figures fromFping(const std::vector<FpingSample>& samples, const std::map<State, double>& at) {
-    Figures f;
-    auto window = [&](double from, double to, double* spread) {
-        QList<int> series;
-        double sum = 0, squares = 0;
-        for (const auto& s : samples) {
-            if (s.at >= from && s.at < to) {
-                series.append(static_cast<int>(s.ms));
-                sum += s.ms;
-                squares += s.ms * s.ms;
-            }
-        }
-        if (spread != nullptr && series.size() > 1) {
-            const double n = series.size();
-            *spread = std::sqrt(std::max(0.0, (squares - sum * sum / n) / (n - 1)));
-        }
-        return static_cast<int>(Speedtest::trimmedMean(series, 0.8f, 0, 0));
-    };
-    f.noload = window(at.at(State::BufferbloatPreTest), at.at(State::DownloadPreTest), nullptr);
-    f.download = window(at.at(State::DownloadTest), at.at(State::UploadPreTest), &f.downloadSpread);
-    f.upload = window(at.at(State::UploadTest), at.at(State::Done), &f.uploadSpread);
-    return f;
+std::string listed(const QJsonArray& values) {
+    std::string text;
+    for (const auto& v : values) {
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%s%.2f", text.empty() ? "" : " ", v.toDouble());
+        text += figure;
+    }
+    return text;
 }
 
-// One run of the speed test against iperf3 and fping: what disagrees, or
-// nothing. A run that could not be made at all fails the test at once.
-std::optional<std::vector<std::string>> SpeedtestNetns::compareOnce(int mbit) {
-    const double iperfDown = iperf3(true);
-    const double iperfUp = iperf3(false);
+// Rates and latencies within what a busy machine does to the run: two
+// busy loops on the test's two cores leave the speed test within these,
+// while a lost window, a stalled body or a window's latency taken from
+// another window's probes falls outside them.
+constexpr double kLowestShareOfTheLink = 0.8;  // of the payload the link carries
+constexpr double kHighestShareOfTheLink = 1.03;
+constexpr double kFarEndTolerance = 0.1;
+constexpr int kWakeUpsMs = 40;  // what our late wake-ups add to the slowest fifth of the probes
+
+TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
+    const Link link = GetParam();
+    shape(link);
 
     Speedtest test(6, 6, true);
     test.setEndpoints(standinEndpoints(kBase));
     std::map<State, double> at;
-    QObject::connect(&test, &Speedtest::stateChanged, [&](State s) { at[s] = seconds_now(); });
+    std::map<State, std::uint64_t> uploaded;
+    QObject::connect(&test, &Speedtest::stateChanged, [&](State s) {
+        at[s] = seconds_now();
+        uploaded[s] = server->upload_bytes();
+    });
     QJsonObject json;
     QString error;
     bool done = false;
@@ -175,17 +161,11 @@ std::optional<std::vector<std::string>> SpeedtestNetns::compareOnce(int mbit) {
         done = true;
         json = r != nullptr ? r->toJson() : QJsonObject();
     });
-    Fping fping(NetnsWorld::kSpeedtest);
-    if (!fping.running()) {
-        ADD_FAILURE() << "fping did not start";
-        return std::nullopt;
-    }
     test.start();
-    if (!corvane_test::run_until([&] { return done; }, 90s) || json.isEmpty()) {
-        ADD_FAILURE() << "no result: " << error.toStdString();
-        return std::nullopt;
-    }
-    const Figures theirs = fromFping(fping.samples(), at);
+    ASSERT_TRUE(corvane_test::run_until([&] { return done; }, 90s));
+    ASSERT_FALSE(json.isEmpty()) << error.toStdString();
+    ASSERT_TRUE(at.count(State::UploadTest) == 1 && at.count(State::Done) == 1);
+
     const QJsonObject bloat = json.value("bufferbloat").toObject();
     const double ourDown = json.value("downloadSpeed").toDouble();
     const double ourUp = json.value("uploadSpeed").toDouble();
@@ -193,79 +173,88 @@ std::optional<std::vector<std::string>> SpeedtestNetns::compareOnce(int mbit) {
     const int noload = bloat.value("noloadRtt").toInt();
     const int downloadRtt = bloat.value("downloadRtt").toInt();
     const int uploadRtt = bloat.value("uploadRtt").toInt();
-    std::printf("[ figures  ] %d Mbit/s: download %.2f vs iperf3 %.2f, upload %.2f vs iperf3 %.2f; latency "
-                "%d/%d/%d ms vs fping %d/%d/%d (sd %.1f/%.1f), grade %s vs %s\n",
-                mbit, ourDown, iperfDown, ourUp, iperfUp, noload, downloadRtt, uploadRtt, theirs.noload,
-                theirs.download, theirs.upload, theirs.downloadSpread, theirs.uploadSpread,
-                grade.toStdString().c_str(),
-                Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload).toStdString().c_str());
+    // What the far end read during the upload test, over its time.
+    const double farUp = static_cast<double>(uploaded[State::Done] - uploaded[State::UploadTest]) * 8 / 1e6 /
+                         (at[State::Done] - at[State::UploadTest]);
+    const double payload = link.mbit * kPayloadShare;
+    std::printf("[ figures  ] %d Mbit/s (payload %.2f): download %.2f, upload %.2f, far end read %.2f; latency "
+                "%d/%d/%d ms, grade %s\n[ samples  ] upload %s\n",
+                link.mbit, payload, ourDown, ourUp, farUp, noload, downloadRtt, uploadRtt, grade.toStdString().c_str(),
+                listed(json.value("uploadSamples").toArray()).c_str());
 
-    std::vector<std::string> faults;
-    const auto check = [&](bool holds, const std::string& what) {
-        if (!holds) {
-            faults.push_back(what);
-        }
-    };
-    check(std::abs(ourDown - iperfDown) <= 0.1 * iperfDown, "download not within 10 % of iperf3's");
-    check(std::abs(ourUp - iperfUp) <= 0.1 * iperfUp, "upload not within 10 % of iperf3's");
-    // Each window's latency is its own: a fifth of fping's figure apart at
-    // most, plus what a busy machine adds to our wake-ups (fping's kernel
-    // timestamps are spared them), bounded by the answers' spread in that
-    // window. An upload window that also took the baseline's and the
-    // download's probes reads far beyond that where the queues differ.
-    check(std::abs(downloadRtt - theirs.download) <= 0.2 * theirs.download + theirs.downloadSpread,
-          "download latency not within a fifth and fping's spread of fping's");
-    check(std::abs(uploadRtt - theirs.upload) <= 0.2 * theirs.upload + theirs.uploadSpread,
-          "upload latency not within a fifth and fping's spread of fping's");
-    // The grade is fping's, or the next one where fping's increase lies
-    // within our wake-ups of a grade's bound (5 ms at least: the baseline
-    // reads a few ms above fping's on a busy machine, which moves the
-    // increase by as much).
-    const int slack = std::max(5, std::abs(noload - theirs.noload));
-    std::set<QString> grades;
-    for (const int shift : {-slack, 0, slack}) {
-        grades.insert(Speedtest::bufferbloatGrade(theirs.noload, theirs.download + shift, theirs.upload + shift));
-    }
-    check(grades.count(grade) == 1, "grade not fping's");
-    // The base delay is there without load.
-    check(noload >= 19, "no base delay without load");
-    return faults;
+    // The rates are the link's: tbf lets through no more than its rate, and
+    // the speed test keeps it busy.
+    EXPECT_GE(ourDown, kLowestShareOfTheLink * payload) << "download below the link's rate";
+    EXPECT_LE(ourDown, kHighestShareOfTheLink * link.mbit) << "download above the link's rate";
+    EXPECT_GE(ourUp, kLowestShareOfTheLink * payload) << "upload below the link's rate";
+    EXPECT_LE(ourUp, kHighestShareOfTheLink * link.mbit) << "upload above the link's rate";
+    // The upload counts what reached the far end, not what the body handed
+    // out (the socket buffers hold seconds of a slow link).
+    EXPECT_NEAR(ourUp, farUp, kFarEndTolerance * farUp) << "upload not what the far end read";
+
+    // Without load the base delay; under load at most the queue of that
+    // direction: a probe's SYN waits in the upload's queue, its answer in
+    // the download's.
+    const double downWait = link.waitMs(link.downQueueMs);
+    const double upWait = link.waitMs(link.upQueueMs);
+    EXPECT_GE(noload, kBaseDelayMs);
+    EXPECT_LE(noload, kBaseDelayMs + kWakeUpsMs);
+    EXPECT_GE(downloadRtt, kBaseDelayMs);
+    EXPECT_LE(downloadRtt, kBaseDelayMs + downWait + kWakeUpsMs) << "beyond the download's queue (" << downWait << " ms)";
+    EXPECT_GE(uploadRtt, kBaseDelayMs);
+    EXPECT_LE(uploadRtt, kBaseDelayMs + upWait + kWakeUpsMs) << "beyond the upload's queue (" << upWait << " ms)";
+    EXPECT_EQ(grade, Speedtest::bufferbloatGrade(noload, downloadRtt, uploadRtt));
 }
 
-// The rig's own parts (the delaying queue, iperf3, fping) share the machine
-// with the test: on a busy one a stall of theirs now and then moves one
-// figure of one run. A fault of ours shows in every run, so a run that
-// disagrees is made once more, and the test fails when that one disagrees
-// too.
-TEST_P(SpeedtestNetns, AgreesWithIperf3AndFping) {
-    const int mbit = GetParam().mbit;
-    const std::string rate = std::to_string(mbit) + "mbit";
-    Shaping down(world->chain->routers[0], "a0", rate, GetParam().downQueue);
-    Shaping up(world->chain->routers[0], "b0", rate, GetParam().upQueue);
-    ASSERT_TRUE(down.ok() && up.ok());
-
-    auto faults = compareOnce(mbit);
-    ASSERT_TRUE(faults.has_value());
-    if (!faults->empty()) {
-        for (const auto& fault : *faults) {
-            std::printf("[ again    ] first run: %s\n", fault.c_str());
+// Each window's latency comes from its own probes: the far end's answers
+// are held 20 ms without load, 300 ms through the download's window and
+// 100 ms through the upload's (each set in the pre-test before, so that no
+// answer of the window before is still held), on a link whose queues add
+// at most 92 ms. An upload window that also took the download's probes
+// reads 300 ms and more.
+TEST_F(SpeedtestWindows, TakeTheirOwnProbes) {
+    const Link link{5, 40, 40};
+    shape(link);
+    constexpr int kDownloadDelayMs = 300, kUploadDelayMs = 100;
+    Speedtest test(4, 4, true);
+    test.setEndpoints(standinEndpoints(kBase));
+    QObject::connect(&test, &Speedtest::stateChanged, [&](State s) {
+        if (s == State::DownloadPreTest) {
+            delayer->set_delay(std::chrono::milliseconds(kDownloadDelayMs));
+        } else if (s == State::UploadPreTest) {
+            delayer->set_delay(std::chrono::milliseconds(kUploadDelayMs));
         }
-        faults = compareOnce(mbit);
-        ASSERT_TRUE(faults.has_value());
-    }
-    for (const auto& fault : *faults) {
-        ADD_FAILURE() << fault;
-    }
+    });
+    QJsonObject json;
+    QString error;
+    bool done = false;
+    QObject::connect(&test, &DiagnosticTest::errorOccurred, [&](const QString& text) { error = text; });
+    QObject::connect(&test, &DiagnosticTest::finished, [&](DiagnosticTest::Result* r) {
+        done = true;
+        json = r != nullptr ? r->toJson() : QJsonObject();
+    });
+    test.start();
+    ASSERT_TRUE(corvane_test::run_until([&] { return done; }, 90s));
+    ASSERT_FALSE(json.isEmpty()) << error.toStdString();
+    const QJsonObject bloat = json.value("bufferbloat").toObject();
+    const int noload = bloat.value("noloadRtt").toInt();
+    const int downloadRtt = bloat.value("downloadRtt").toInt();
+    const int uploadRtt = bloat.value("uploadRtt").toInt();
+    std::printf("[ figures  ] held 20/%d/%d ms: latency %d/%d/%d ms, grade %s\n", kDownloadDelayMs, kUploadDelayMs,
+                noload, downloadRtt, uploadRtt, bloat.value("grade").toString().toStdString().c_str());
+    const double wait = link.waitMs(link.downQueueMs);
+    EXPECT_GE(noload, kBaseDelayMs);
+    EXPECT_LE(noload, kBaseDelayMs + kWakeUpsMs);
+    EXPECT_GE(downloadRtt, kDownloadDelayMs);
+    EXPECT_LE(downloadRtt, kDownloadDelayMs + wait + kWakeUpsMs);
+    EXPECT_GE(uploadRtt, kUploadDelayMs);
+    EXPECT_LE(uploadRtt, kUploadDelayMs + wait + kWakeUpsMs);
 }
 
 // Probes answered after a stop must not start new ones. Under load a probe
 // is in flight more than half of the time, so a few stops catch one.
 TEST_P(SpeedtestNetns, NoProbesAfterAStop) {
-    const int mbit = GetParam().mbit;
-    const std::string rate = std::to_string(mbit) + "mbit";
-    Shaping down(world->chain->routers[0], "a0", rate, GetParam().downQueue);
-    Shaping up(world->chain->routers[0], "b0", rate, GetParam().upQueue);
-    ASSERT_TRUE(down.ok() && up.ok());
+    shape(GetParam());
     for (int attempt = 0; attempt < 3; ++attempt) {
         Speedtest test(5, 5, true);
         test.setEndpoints(standinEndpoints(kBase));
@@ -283,25 +272,25 @@ TEST_P(SpeedtestNetns, NoProbesAfterAStop) {
     }
 }
 
-// An upload queue deeper than the probes' timeout (500 ms): under the
-// upload the probes time out. Each counts as at least the timeout, so the
-// grade falls to F as fping's figures give it; left out, the few that got
-// through graded D.
+// An upload queue deeper than the probes' timeout (500 ms), kept full by
+// datagrams beyond the link's rate: under the upload the probes time out.
+// Each counts as at least the timeout, so the grade falls to F (an
+// increase of 400 ms or more); left out, the few that got through graded D.
 TEST_F(SpeedtestDeepQueue, GradesF) {
     Shaping down(world->chain->routers[0], "a0", "2mbit", "50ms");
     Shaping up(world->chain->routers[0], "b0", "2mbit", "1000ms");
     ASSERT_TRUE(down.ok() && up.ok());
+    corvane_test::Iperf3Server sink(world->chain->net, NetnsWorld::kSpeedtest, kIperfPort);
+    ASSERT_TRUE(sink.wait_listening());
     Speedtest test(4, 6, true);
     test.setEndpoints(standinEndpoints(kBase));
     Speedtest::Timing timing;
     timing.baselineMs = 2000;
     test.setTiming(timing);
     // How soon TCP fills a second of queue varies from run to run: during
-    // the upload test datagrams beyond the link's rate keep it full.
+    // the upload test datagrams at 1.5 times the link's rate keep it full.
     std::thread flood;
-    std::map<State, double> at;
     QObject::connect(&test, &Speedtest::stateChanged, [&](State s) {
-        at[s] = seconds_now();
         if (s == State::UploadTest) {
             flood = std::thread([ns = world->chain->cli] {
                 corvane_test::Iperf3Run run;
@@ -324,8 +313,6 @@ TEST_F(SpeedtestDeepQueue, GradesF) {
         done = true;
         json = r != nullptr ? r->toJson() : QJsonObject();
     });
-    Fping fping(NetnsWorld::kSpeedtest);
-    ASSERT_TRUE(fping.running());
     test.start();
     const bool finished = corvane_test::run_until([&] { return done; }, 90s);
     if (flood.joinable()) {
@@ -333,23 +320,19 @@ TEST_F(SpeedtestDeepQueue, GradesF) {
     }
     ASSERT_TRUE(finished);
     ASSERT_FALSE(json.isEmpty()) << error.toStdString();
-    const Figures theirs = fromFping(fping.samples(), at);
     const QJsonObject bloat = json.value("bufferbloat").toObject();
-    std::printf("[ figures  ] 2 Mbit/s, 1 s upload queue: latency %d/%d/%d ms vs fping %d/%d/%d, grade %s vs %s\n",
+    std::printf("[ figures  ] 2 Mbit/s, 1 s upload queue: latency %d/%d/%d ms, grade %s\n",
                 bloat.value("noloadRtt").toInt(), bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(),
-                theirs.noload, theirs.download, theirs.upload, bloat.value("grade").toString().toStdString().c_str(),
-                Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload).toStdString().c_str());
-    // fping saw the queue fill past the timeout; the grade is F
-    // (an increase of 400 ms or more) for both.
-    ASSERT_GT(theirs.upload, 500);
+                bloat.value("grade").toString().toStdString().c_str());
+    EXPECT_GE(bloat.value("uploadRtt").toInt(), timing.probeTimeoutMs);
     EXPECT_EQ(bloat.value("grade").toString(), QStringLiteral("F"));
-    EXPECT_EQ(Speedtest::bufferbloatGrade(theirs.noload, theirs.download, theirs.upload), QStringLiteral("F"));
 }
 
+// Download queues of 150 ms and upload queues of 40 ms, the bucket's
+// bytes on top (on the slowest link that adds 52 ms). How much of them the
+// transfers fill is TCP's and the machine's settings' affair.
 INSTANTIATE_TEST_SUITE_P(Rates, SpeedtestNetns,
-                         ::testing::Values(Link{5, "150ms", "40ms"}, Link{20, "150ms", "40ms"},
-                                           Link{50, "150ms", "40ms"}),
-                         linkName);
+                         ::testing::Values(Link{5, 150, 40}, Link{20, 150, 40}, Link{50, 150, 40}), linkName);
 
 }  // namespace
 }  // namespace corvane
