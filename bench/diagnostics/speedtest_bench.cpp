@@ -6,12 +6,18 @@
 // carries in a sampling interval), then 100 Mbit/s, 1 Gbit/s and unshaped.
 // For each case: the download and upload figures of both and their ratio,
 // and the client's CPU time per GB moved (user + system of this process:
-// the test and Qt's network thread).
+// the test and Qt's network thread); then the latency of the speed test's
+// three windows (no load, download, upload) and its bufferbloat grade
+// beside fping's, probing every 100 ms through the same run, its answers
+// taken window by window as the speed test takes its own.
 //
-// Needs root, ip, tc, iptables and iperf3. Usage: speedtest_bench [seconds
-// per phase, 8 by default] [case...], a case being a rate and a queue
-// ("5mbit/500ms") or "unshaped". Exit code 0 when every slow link is within
-// 5 % and every other case where iperf3 reads at most 1 Gbit/s within 10 %,
+// Needs root, ip, tc, iptables, iperf3 and fping. Usage: speedtest_bench
+// [seconds per phase, 8 by default] [case...], a case being a rate and a
+// queue ("5mbit/500ms") or "unshaped". Exit code 0 when every slow link is
+// within 5 % and every other case where iperf3 reads at most 1 Gbit/s
+// within 10 %, and every loaded window's latency within a fifth of fping's
+// plus the spread of fping's answers in it, with fping's grade (or the
+// next one where fping's increase lies within 5 ms of a grade's bound);
 // 3 when one is not.
 
 #include <fcntl.h>
@@ -26,8 +32,12 @@
 #include <QEventLoop>
 #include <QJsonObject>
 
+#include <QDateTime>
+
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -35,6 +45,7 @@
 #include <vector>
 
 #include "client/diagnostics/speedtest.h"
+#include "tests/client/diagnostics/netns_tools.h"
 #include "tests/client/diagnostics/standin_endpoints.h"
 #include "tests/netns/iperf3.h"
 #include "tests/netns/router_chain.h"
@@ -88,14 +99,67 @@ private:
     bool ready_ = false;
 };
 
+using State = Speedtest::State;
+
+// The three windows' latencies (ms) and the loaded windows' spreads.
+struct Latency {
+    int noload = 0, download = 0, upload = 0;
+    double downloadSpread = 0, uploadSpread = 0;
+    std::string grade;
+};
+
+// fping's answers in the speed test's windows, each window's figure made
+// as the speed test makes its own (the mean of the slowest fifth); the
+// spreads are the standard deviations of its answers in the loaded windows.
+Latency fromFping(const std::vector<corvane::diagnostics_test::FpingSample>& samples,
+                  const std::map<State, double>& at) {
+    Latency f;
+    auto window = [&](double from, double to, double* spread) {
+        QList<int> series;
+        double sum = 0, squares = 0;
+        for (const auto& s : samples) {
+            if (s.at >= from && s.at < to) {
+                series.append(static_cast<int>(s.ms));
+                sum += s.ms;
+                squares += s.ms * s.ms;
+            }
+        }
+        if (spread != nullptr && series.size() > 1) {
+            const double n = series.size();
+            *spread = std::sqrt(std::max(0.0, (squares - sum * sum / n) / (n - 1)));
+        }
+        return static_cast<int>(Speedtest::trimmedMean(series, 0.8f, 0, 0));
+    };
+    f.noload = window(at.at(State::BufferbloatPreTest), at.at(State::DownloadPreTest), nullptr);
+    f.download = window(at.at(State::DownloadTest), at.at(State::UploadPreTest), &f.downloadSpread);
+    f.upload = window(at.at(State::UploadTest), at.at(State::Done), &f.uploadSpread);
+    f.grade = Speedtest::bufferbloatGrade(f.noload, f.download, f.upload).toStdString();
+    return f;
+}
+
+// Each loaded window within a fifth of fping's plus fping's spread there,
+// and the grade fping's, or the next one where fping's increase lies within
+// 5 ms of a grade's bound.
+bool latencyMet(const Latency& ours, const Latency& theirs) {
+    const bool windows = std::abs(ours.download - theirs.download) <= 0.2 * theirs.download + theirs.downloadSpread &&
+                         std::abs(ours.upload - theirs.upload) <= 0.2 * theirs.upload + theirs.uploadSpread;
+    std::set<std::string> grades;
+    for (const int shift : {-5, 0, 5}) {
+        grades.insert(
+            Speedtest::bufferbloatGrade(theirs.noload, theirs.download + shift, theirs.upload + shift).toStdString());
+    }
+    return windows && grades.count(ours.grade) == 1;
+}
+
 struct Measured {
     double down = 0, up = 0;  // Mbit/s
     double cpu_per_gb = 0;
+    Latency latency, fping;
     std::string error;
 };
 
 Measured run_speedtest(int seconds) {
-    Speedtest test(seconds, seconds, false);
+    Speedtest test(seconds, seconds, true);
     test.setEndpoints(corvane::diagnostics_test::standinEndpoints(
         QStringLiteral("http://%1:80").arg(QString::fromLatin1(kServer)), QStringLiteral("Corvane-Bench")));
     Measured m;
@@ -106,6 +170,15 @@ Measured run_speedtest(int seconds) {
         if (r != nullptr) json = r->toJson();
         loop.quit();
     });
+    std::map<State, double> at;
+    QObject::connect(&test, &Speedtest::stateChanged, [&](State s) {
+        at[s] = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    });
+    corvane::diagnostics_test::Fping fping(kServer);
+    if (!fping.running()) {
+        m.error = "fping did not start";
+        return m;
+    }
     const double cpu_before = cpu_seconds();
     test.start();
     // The finish may come inside start() only for a run that failed at once.
@@ -117,6 +190,16 @@ Measured run_speedtest(int seconds) {
     m.up = json.value("uploadSpeed").toDouble();
     const double gb = (json.value("downloadVolume").toDouble() + json.value("uploadVolume").toDouble()) / 1024.0;
     m.cpu_per_gb = gb > 0 ? cpu / gb : 0;
+    const QJsonObject bloat = json.value("bufferbloat").toObject();
+    m.latency.noload = bloat.value("noloadRtt").toInt();
+    m.latency.download = bloat.value("downloadRtt").toInt();
+    m.latency.upload = bloat.value("uploadRtt").toInt();
+    m.latency.grade = bloat.value("grade").toString().toStdString();
+    if (at.count(State::Done) == 1) {
+        m.fping = fromFping(fping.samples(), at);
+    } else if (m.error.empty()) {
+        m.error = "the run did not finish";
+    }
     return m;
 }
 
@@ -189,8 +272,8 @@ int main(int argc, char** argv) {
     if (links.empty()) {
         links = defaultLinks();
     }
-    if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("tc")) {
-        std::fprintf(stderr, "speedtest_bench needs root, ip, tc, iptables and iperf3\n");
+    if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("tc") || !corvane_test::have_tool("fping")) {
+        std::fprintf(stderr, "speedtest_bench needs root, ip, tc, iptables, iperf3 and fping\n");
         return 2;
     }
     corvane_test::RouterChain chain(1, "sb");
@@ -214,7 +297,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int status = 0;
     std::printf("goal: within 5 %% of iperf3 on the slow links, within 10 %% elsewhere where iperf3 reads at most "
-                "1 Gbit/s\n");
+                "1 Gbit/s; each loaded window's latency within a fifth of fping's plus its spread, fping's grade\n");
     std::printf("%-14s %12s %12s %8s %12s %12s %8s %10s  %s\n", "link", "down Mbit/s", "iperf3", "ratio", "up Mbit/s",
                 "iperf3", "ratio", "CPU s/GB", "goal");
     for (const Link& link : links) {
@@ -251,6 +334,12 @@ int main(int argc, char** argv) {
         std::printf("%-14s %12.2f %12.2f %8.3f %12.2f %12.2f %8.3f %10.2f  %s\n", link.name().c_str(), ours.down,
                     their_down, down_ratio, ours.up, their_up, up_ratio, ours.cpu_per_gb,
                     !judged ? "not judged (iperf3 above 1 Gbit/s)" : met ? "PASS" : "MISS");
+        const bool latency = latencyMet(ours.latency, ours.fping);
+        if (!latency) status = 3;
+        std::printf("%-14s latency %d/%d/%d ms, fping %d/%d/%d (sd %.1f/%.1f), grade %s, fping's %s  %s\n", "",
+                    ours.latency.noload, ours.latency.download, ours.latency.upload, ours.fping.noload,
+                    ours.fping.download, ours.fping.upload, ours.fping.downloadSpread, ours.fping.uploadSpread,
+                    ours.latency.grade.c_str(), ours.fping.grade.c_str(), latency ? "PASS" : "MISS");
         std::fflush(stdout);
     }
     std::printf("goal: %s\n", status == 0 ? "PASS" : "MISS");

@@ -1,7 +1,7 @@
 #pragma once
-// What the diagnostics' namespace tests run beside the client: an iptables
-// rule for the life of an object, tc shaping on a router's link, and fping
-// probing in the background with a timestamp per answer.
+// What the diagnostics' namespace tests and benchmarks run beside the
+// client: tc shaping on a router's link, and fping probing in the
+// background with a timestamp per answer (the speed test's benchmark).
 
 #include <signal.h>
 #include <spawn.h>
