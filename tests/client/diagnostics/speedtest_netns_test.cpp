@@ -27,6 +27,7 @@
 #include "tests/client/diagnostics/netns_world.h"
 #include "tests/client/diagnostics/standin_endpoints.h"
 #include "tests/client/network/network_test_support.h"
+#include "tests/client/routes/routes_log.h"
 #include "tests/netns/iperf3.h"
 #include "tests/netns/nfq_delayer.h"
 #include "tests/standins/speedtest/speedtest_server.h"
@@ -136,7 +137,7 @@ std::string listed(const QJsonArray& values) {
 // busy loops on the test's two cores leave the speed test within these,
 // while a lost window, a stalled body or a window's latency taken from
 // another window's probes falls outside them.
-constexpr double kLowestShareOfTheLink = 0.8;  // of the payload the link carries
+constexpr double kLowestShareOfTheLink = 0.9;  // of the payload the link carries
 constexpr double kHighestShareOfTheLink = 1.03;
 constexpr double kFarEndTolerance = 0.1;
 constexpr int kWakeUpsMs = 40;  // what our late wake-ups add to the slowest fifth of the probes
@@ -144,6 +145,7 @@ constexpr int kWakeUpsMs = 40;  // what our late wake-ups add to the slowest fif
 TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
     const Link link = GetParam();
     shape(link);
+    auto log = routes_test::LogLines::install();
 
     Speedtest test(6, 6, true);
     test.setEndpoints(standinEndpoints(kBase));
@@ -182,6 +184,14 @@ TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
                 link.mbit, payload, ourDown, ourUp, farUp, noload, downloadRtt, uploadRtt, grade.toStdString().c_str(),
                 listed(json.value("uploadSamples").toArray()).c_str());
 
+    // The transfers' own account of themselves, for a run that fails.
+    std::string transfers;
+    for (const auto& line : log->snapshot()) {
+        if (line.find("pload") != std::string::npos || line.find("ownload") != std::string::npos) {
+            transfers += "\n  " + line;
+        }
+    }
+    SCOPED_TRACE(transfers);
     // The rates are the link's: tbf lets through no more than its rate, and
     // the speed test keeps it busy.
     EXPECT_GE(ourDown, kLowestShareOfTheLink * payload) << "download below the link's rate";

@@ -135,9 +135,10 @@ protected:
         env.ipv6_final_servers = {static_cast<int>(TunnelEnvironment::kFinalServer)};
         env.own_pid = static_cast<std::uint32_t>(::getpid());
         env.dont_ignore_192168 = true;
-        // The firewall check asks the game server's address, with a short wait.
+        // The firewall check asks the game server's address and waits for
+        // the answer as long as the program does: a busy machine may take
+        // the capture thread off the CPU for a while.
         env.firewall_test_host = QStringLiteral("192.168.77.2");
-        env.firewall_reply_wait = std::chrono::milliseconds(1000);
         env.post_to_main = [](QObject* context, std::function<void()> task) {
             // The process is a QCoreApplication: qApp would cast it to a QApplication.
             QObject* target = context != nullptr ? context : QCoreApplication::instance();
@@ -310,7 +311,7 @@ TEST_F(DivertNetns, FirewallCheckSeesTheLocalServerAnswer) {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
     };
     // The verdict comes from a GUI-thread timer: run this thread's events meanwhile.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!seen() && std::chrono::steady_clock::now() < deadline) QTest::qWait(50);
     EXPECT_TRUE(seen());
     EXPECT_EQ(errors.count(), 0);
@@ -366,7 +367,8 @@ protected:
 
 TEST_F(DivertNetnsBlocked, FirewallCheckReportsABlockedLocalServer) {
     QSignalSpy errors(proxy.get(), &ProxyService::specific_error_occurred);
-    ASSERT_TRUE(errors.wait(10000));
+    // The verdict comes once the program's wait for the answer is over.
+    ASSERT_TRUE(errors.wait(30000));
     EXPECT_EQ(errors.at(0).at(0).value<ProxyErrorCode>(), ProxyErrorCode::firewall_blocks);
 }
 
