@@ -88,12 +88,14 @@ protected:
     std::vector<std::unique_ptr<Rule>> rules;
 };
 
-// What a busy machine adds to a hop's figures: our wake-ups come late by
-// some milliseconds now and then, which moves the average by a few and
-// the quickest answer hardly at all. The hops are 10 ms apart or more, so
-// an answer counted for the wrong hop shows.
-constexpr int kAverageSlackMs = 10;
+// What a busy machine adds to a hop's figures: our wake-ups (and the
+// delayers') come late by some milliseconds now and then, which moves the
+// quickest answer hardly at all; the average moves by a few, and by more
+// the more the machine spreads the answers, which the range of the hop's
+// answers shows. The hops are 10 ms apart or more, so a hop that took
+// another's answers shows.
 constexpr int kQuickestSlackMs = 5;
+constexpr int kAverageSlackMs = 5;
 
 TEST_F(MtrNetns, HopsAndTheirDelays) {
     QString error;
@@ -121,7 +123,8 @@ TEST_F(MtrNetns, HopsAndTheirDelays) {
         EXPECT_GE(quickest, held);
         EXPECT_LE(quickest, held + kQuickestSlackMs);
         EXPECT_GE(rtt, held);
-        EXPECT_LE(rtt, held + kAverageSlackMs);
+        const int slowest = hop.value("maxRtt").toInt();
+        EXPECT_LE(rtt, held + kAverageSlackMs + (slowest - quickest) / 2);
     }
 }
 
