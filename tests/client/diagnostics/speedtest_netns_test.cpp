@@ -1,9 +1,9 @@
 // The speed test over a shaped path, judged against what the test set up:
-// r1 limits both directions with tbf at the link's rate, with a deeper
-// queue for the download than for the upload, so that each window's
-// latency is its own; r2 holds everything coming back from the far end
-// 20 ms (the base delay), and the stand-in plays the service and its test
-// server at the far end, counting the upload bytes it read. The machine's
+// r1 limits both directions with tbf at the link's rate, with a queue of
+// its own each way; r2 holds everything coming back from the far end 20 ms
+// (the base delay, changed per window where a test says so), and the
+// stand-in plays the service and its test server at the far end, counting
+// the upload bytes it read. The machine's
 // TCP settings are left as users have them. The figures beside iperf3 and
 // fping are bench/diagnostics/speedtest_bench's; here nothing that shares
 // the CPU with the test is a yardstick.
@@ -80,8 +80,8 @@ protected:
         if (world == nullptr) {
             GTEST_SKIP() << NetnsWorld::skipReason();
         }
-        if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("tc")) {
-            GTEST_SKIP() << "needs iperf3 and tc";
+        if (!corvane_test::netns_usable() || !corvane_test::have_tool("tc") || !corvane_test::have_tool("iptables")) {
+            GTEST_SKIP() << "needs tc and iptables";
         }
         speedtest_standin::Options options;
         options.addresses = {NetnsWorld::kSpeedtest};
@@ -339,6 +339,9 @@ TEST_P(SpeedtestNetns, NoProbesAfterAStop) {
 // Each counts as at least the timeout, so the grade falls to F (an
 // increase of 400 ms or more); left out, the few that got through graded D.
 TEST_F(SpeedtestDeepQueue, GradesF) {
+    if (!corvane_test::iperf3_usable()) {
+        GTEST_SKIP() << "needs iperf3 for the datagrams";
+    }
     Shaping down(world->chain->routers[0], "a0", "2mbit", "50ms");
     Shaping up(world->chain->routers[0], "b0", "2mbit", "1000ms");
     ASSERT_TRUE(down.ok() && up.ok());
