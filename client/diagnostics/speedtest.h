@@ -340,6 +340,8 @@ private:
     quint16 uploadPeerPort = 0;
     int uploadLookupId = -1;
     QTimer* acksTimer = nullptr;
+    // The phase that just ended reset connections that held data.
+    bool connectionsReset = false;
     std::unique_ptr<UploadAckMeter> uploadMeter;
     std::unique_ptr<ProbeState> probeState;
     std::unique_ptr<TransferState> transfer;

@@ -27,6 +27,9 @@ constexpr int kMaxUploadFailures = 3;
 // What the network layer may hold of a stream's body on its way to the
 // socket (its forwarding and socket buffers come to about 100 KiB).
 constexpr qint64 kHeldByNetworkLayer = 256 * 1024;
+// What a queue of the link needs, after the previous phase's connections
+// are reset, to have room for the next phase's SYNs.
+constexpr int kQueueRoomMs = 20;
 
 QString translated(const char* text) {
     return QCoreApplication::translate("Speedtest", text);
@@ -341,7 +344,7 @@ QTimer* Speedtest::startPhaseTimer() {
             countAcknowledged();  // before the connections close
             // Their data still queued would hold the link well into the
             // next phase.
-            uploadMeter->dropBusyConnections();
+            connectionsReset = uploadMeter->dropBusyConnections() > 0;
         }
         releaseTransferReplies();
         if (samplingTimer != nullptr) {
@@ -357,19 +360,34 @@ void Speedtest::releaseTransferReplies() {
         return;
     }
     for (QNetworkReply* reply : std::exchange(transfer->replies, {})) {
-        // Deleting aborts the request; its late signals must not start
-        // another.
+        // Its late signals must not start another request. Aborted now, not
+        // when the deferred delete runs: the network thread takes requests
+        // in order, so its connection closes before the next phase's open.
         disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
         reply->deleteLater();
     }
 }
 
 void Speedtest::startStreams(void (Speedtest::*request)(), void (Speedtest::*phaseTimeout)()) {
-    for (int i = 0; i < transfer->streams; ++i) {
-        (this->*request)();
+    const State phase = currentState;
+    auto open = [this, request, phase] {
+        if (currentState != phase || !transfer || isStopped()) {
+            return;
+        }
+        for (int i = 0; i < transfer->streams; ++i) {
+            (this->*request)();
+        }
+    };
+    if (std::exchange(connectionsReset, false)) {
+        // The connections just reset kept the link's queue full to the
+        // last; a SYN sent into it at once may be dropped, and is sent
+        // again only a second later. A moment lets the queue make room.
+        QTimer::singleShot(kQueueRoomMs, this, open);
+    } else {
+        open();
     }
     QTimer* timer = startPhaseTimer();
-    const State phase = currentState;
     connect(timer, &QTimer::timeout, this, [this, phase, phaseTimeout] {
         if (currentState == phase) {
             (this->*phaseTimeout)();

@@ -151,18 +151,26 @@ UploadAckMeter::Reading UploadAckMeter::poll() {
     return reading;
 }
 
-void UploadAckMeter::dropBusyConnections() {
+int UploadAckMeter::dropBusyConnections() {
     if (addresses_.isEmpty()) {
-        return;
+        return 0;
     }
+    int dropped = 0;
     forEachTcpSocket([&](std::uint64_t inode, int fd) {
         if (!matches(fd) || waitingBytes(fd) == 0 || !sameSocket(fd, inode)) {
             return;
         }
         const linger reset{1, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        // Disconnecting a connection that holds data resets it at once; the
+        // descriptor stays its owner's, who sees the connection gone.
+        sockaddr unspecified{};
+        unspecified.sa_family = AF_UNSPEC;
+        ::connect(fd, &unspecified, sizeof unspecified);
         dropped_.insert(inode);
+        ++dropped;
     });
+    return dropped;
 }
 
 }  // namespace corvane

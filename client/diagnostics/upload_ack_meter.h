@@ -42,10 +42,11 @@ public:
     // Whether a connection to the peer was seen since the last restart.
     bool seenConnection() const { return seen_; }
 
-    // The connections to the peer that still hold data drop it when they
-    // are closed (a reset, not a drain that would hold the link for
-    // seconds) and are left out from now on.
-    void dropBusyConnections();
+    // The connections to the peer that still hold data are reset now (not
+    // drained, which would hold the link for seconds, nor when their owner
+    // gets round to closing them) and are left out from now on. Returns
+    // how many there were.
+    int dropBusyConnections();
 
 private:
     struct Connection {

@@ -152,7 +152,8 @@ TEST(UploadAckMeter, CountsWhatThePeerAcknowledgedSinceTheRestart) {
 }
 
 // What the peer has not read yet waits in the connection, up to the
-// buffers' size; dropped connections are left out, and reset when closed.
+// buffers' size; dropped connections are left out, and reset at once,
+// before their owner closes them.
 TEST(UploadAckMeter, WaitingBytesAndDroppedConnections) {
     Sink sink(4096);
     auto [client, peer] = sink.connect();
@@ -169,11 +170,12 @@ TEST(UploadAckMeter, WaitingBytesAndDroppedConnections) {
     EXPECT_GT(reading.waiting, 0u);
     EXPECT_EQ(reading.acked + reading.waiting, static_cast<std::uint64_t>(written));
 
-    meter.dropBusyConnections();
+    EXPECT_EQ(meter.dropBusyConnections(), 1);
     EXPECT_EQ(meter.poll().waiting, 0u);
-    // Closed with data still queued, it resets: the peer reads an error,
-    // not an orderly end after the data.
-    client = Fd();
+    // The peer reads an error, not an orderly end after the data, while the
+    // client still holds its descriptor.
+    const timeval wait{5, 0};
+    ASSERT_EQ(::setsockopt(peer.fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait), 0);
     char buffer[65536];
     ssize_t r = 0;
     while ((r = ::read(peer.fd, buffer, sizeof buffer)) > 0) {
