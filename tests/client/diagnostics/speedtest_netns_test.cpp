@@ -180,8 +180,8 @@ std::string listed(const QJsonArray& values) {
 
 // Rates and latencies within what a busy machine does to the run: two
 // busy loops on the test's two cores leave the speed test within these,
-// while a lost window, a stalled body or a window's latency taken from
-// another window's probes falls outside them.
+// while a lost window, a stalled body, a second lost to a dropped SYN or a
+// window's latency taken from another window's probes falls outside them.
 constexpr double kLowestShareOfTheLink = 0.85;  // of the payload the link carries
 constexpr double kHighestShareOfTheLink = 1.03;
 constexpr double kFarEndTolerance = 0.1;
@@ -225,20 +225,9 @@ TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
         return !run.json.isEmpty() && run.at.count(State::UploadTest) == 1 && run.at.count(State::Done) == 1;
     };
 
-    Run run = runSpeedtest(6, 6);
+    const Run run = runSpeedtest(6, 6);
     ASSERT_TRUE(complete(run)) << run.error.toStdString();
     printRun(run, link);
-    // About one run in fifteen on a busy machine, the slowest link's upload
-    // has read some 0.81 of the link, always near the same figure; the
-    // cause is not known yet. Such a run is made once more, loudly, and the
-    // test judges the second.
-    if (const Upload up = uploadOf(run); up.ours < kLowestShareOfTheLink * payload) {
-        std::printf("[ again    ] upload %.2f below %.2f (far end read %.2f)\n", up.ours, kLowestShareOfTheLink * payload,
-                    up.farEnd);
-        run = runSpeedtest(6, 6);
-        ASSERT_TRUE(complete(run)) << run.error.toStdString();
-        printRun(run, link);
-    }
 
     // The transfers' own account of themselves, for a run that fails.
     std::string transfers;
