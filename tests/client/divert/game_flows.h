@@ -12,12 +12,14 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,18 @@ namespace corvane::divert_test {
 
 // Runs the game stand-in with these arguments; its output line.
 using RunGame = std::function<std::string(const std::vector<std::string>&)>;
+
+// The local server's hook for a new connection as the application object
+// sets it: counted, and handed to the zombie closer on this thread.
+inline std::function<void(std::shared_ptr<Connection>)> hand_to_closer(std::atomic<int>& created,
+                                                                       ZombieConnCloser* const& closer) {
+    return [&created, &closer](std::shared_ptr<Connection> connection) {
+        ++created;
+        auto* target = closer;
+        QMetaObject::invokeMethod(
+            target, [target, connection] { target->add_connection(connection); }, Qt::QueuedConnection);
+    };
+}
 
 // 10 MiB and 1 MiB each way to the TCP echo server at 192.168.77.2: every
 // byte comes back and the stream ends cleanly. Prints how long each took.

@@ -177,14 +177,8 @@ protected:
         QObject::connect(proxy.get(), &ProxyService::local_server_is_about_to_start,
                          [this](std::shared_ptr<LocalServerHooks> hooks) {
                              auto server = std::static_pointer_cast<LocalServer>(hooks);
-                             server->connection_created_hook = [this](std::shared_ptr<Connection> connection) {
-                                 ++created;
-                                 // As the application object does it, on this thread.
-                                 auto* closer = zombie_closer;
-                                 QMetaObject::invokeMethod(
-                                     closer, [closer, connection] { closer->add_connection(connection); },
-                                     Qt::QueuedConnection);
-                             };
+                             server->connection_created_hook =
+                                 divert_test::hand_to_closer(created, zombie_closer);
                              server->connection_close_initiated_hook = [](const auto&) {};
                              server->connection_closed_hook = [this](const auto&) { ++closed; };
                              server->connection_rejected_hook = [](const auto&, const char*) {};
