@@ -3347,10 +3347,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>صلاحيات المسؤول غير متوفرة</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>تحديث حديث لـ Windows</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>برنامج مكافحة فيروسات أو جدار حماية أو برنامج أمان آخر يحظر الوصول</translation>
     </message>
@@ -3359,16 +3355,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>ما يمكنك تجربته:</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>شغّل Corvane كمسؤول</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>أعِد تشغيل جهازك</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>تحقق من إعدادات برنامج مكافحة الفيروسات وجدار الحماية</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>التشغيل داخل حاوية أو نطاق مستخدم، لا يملك أبدًا صلاحية CAP_SYS_NICE للجهاز</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>شغّل Corvane بصلاحيات root أو امنحه CAP_SYS_NICE: فتحرير ذاكرة البرامج الأخرى يحتاج إليها</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>شغّل Corvane خارج الحاوية أو نطاق المستخدم</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>تعذّر تحرير أي ذاكرة على هذا النظام.</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>أصبح %1 MB من الذاكرة متاحًا الآن.</translation>
     </message>
 </context>
 <context>

@@ -3347,10 +3347,6 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
         <translation>Fehlende Administratorrechte</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Kürzliches Windows-Update</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Antivirenprogramm, Firewall oder andere Sicherheitssoftware blockiert den Zugriff</translation>
     </message>
@@ -3359,16 +3355,20 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
         <translation>Was du versuchen kannst:</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>Corvane als Administrator ausführen</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>PC neu starten</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>Einstellungen von Antivirenprogramm und Firewall prüfen</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>Ausführung in einem Container oder User-Namespace, der nie CAP_SYS_NICE des Rechners hat</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>Corvane als root starten oder ihm CAP_SYS_NICE geben: Das Freigeben des Speichers anderer Programme braucht es</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>Corvane außerhalb eines Containers oder User-Namespace starten</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ Wenn du sie jetzt nicht anwendest, werden die Einstellungen beim nächsten Neust
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>Auf diesem System konnte kein Arbeitsspeicher freigegeben werden.</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>%1 MB RAM sind jetzt frei.</translation>
     </message>
 </context>
 <context>

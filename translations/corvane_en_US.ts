@@ -3347,10 +3347,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Missing administrator privilegies</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Recent Windows update</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Antivirus, firewall, or other security software blocking access</translation>
     </message>
@@ -3359,16 +3355,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>What you can try:</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>Run Corvane as administrator</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Restart your PC</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>Check your antivirus and firewall settings</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>Run Corvane outside a container or user namespace</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>No memory could be freed on this system.</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>%1 MB of RAM is now free.</translation>
     </message>
 </context>
 <context>

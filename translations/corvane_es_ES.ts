@@ -3347,10 +3347,6 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
         <translation>Faltan permisos de administrador</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Actualización reciente de Windows</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Un antivirus, cortafuegos u otro software de seguridad bloquea el acceso</translation>
     </message>
@@ -3359,16 +3355,20 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
         <translation>Qué puedes probar:</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>Ejecuta Corvane como administrador</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Reinicia el PC</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>Revisa la configuración del antivirus y del cortafuegos</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>Ejecución en un contenedor o espacio de nombres de usuario, que nunca tiene el CAP_SYS_NICE de la máquina</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>Ejecuta Corvane como root o dale CAP_SYS_NICE: liberar la memoria de otros programas lo necesita</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>Ejecuta Corvane fuera de un contenedor o espacio de nombres de usuario</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ Si decides no aplicarlos ahora, los ajustes se aplicarán la próxima vez que re
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>No se ha podido liberar memoria en este sistema.</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>Ahora hay %1 MB de RAM libres.</translation>
     </message>
 </context>
 <context>

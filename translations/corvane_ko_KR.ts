@@ -3347,10 +3347,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>관리자 권한 없음</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>최근 Windows 업데이트</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>백신, 방화벽 또는 기타 보안 소프트웨어가 접근을 차단함</translation>
     </message>
@@ -3359,16 +3355,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>시도해 볼 방법:</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>Corvane을 관리자 권한으로 실행</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>PC 다시 시작</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>백신 및 방화벽 설정 확인</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>컨테이너 또는 사용자 네임스페이스에서 실행 중이며, 여기에는 컴퓨터의 CAP_SYS_NICE가 없습니다</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>Corvane을 root로 실행하거나 CAP_SYS_NICE를 부여하세요: 다른 프로그램의 메모리를 비우려면 필요합니다</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>컨테이너 또는 사용자 네임스페이스 밖에서 Corvane을 실행하세요</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>이 시스템에서는 메모리를 확보하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>이제 RAM %1 MB를 사용할 수 있습니다.</translation>
     </message>
 </context>
 <context>

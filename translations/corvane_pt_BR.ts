@@ -3347,10 +3347,6 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
         <translation>Falta de privilégios de administrador</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Atualização recente do Windows</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Antivírus, firewall ou outro software de segurança bloqueando o acesso</translation>
     </message>
@@ -3359,16 +3355,20 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
         <translation>O que você pode tentar:</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>Execute a Corvane como administrador</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Reinicie o PC</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>Verifique as configurações do antivírus e do firewall</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>Execução em um contêiner ou namespace de usuário, que nunca tem o CAP_SYS_NICE da máquina</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>Execute o Corvane como root ou dê a ele CAP_SYS_NICE: liberar a memória de outros programas exige isso</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>Execute o Corvane fora de um contêiner ou namespace de usuário</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ Se preferir não aplicar agora, as configurações terão efeito na próxima vez
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>Não foi possível liberar memória neste sistema.</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>%1 MB de RAM agora estão livres.</translation>
     </message>
 </context>
 <context>

@@ -3347,10 +3347,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Нет прав администратора</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Недавнее обновление Windows</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Антивирус, брандмауэр или другая защитная программа блокирует доступ</translation>
     </message>
@@ -3359,16 +3355,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Что можно попробовать:</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>Запустите Corvane от имени администратора</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Перезагрузите ПК</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>Проверьте настройки антивируса и брандмауэра</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>Запуск в контейнере или пользовательском пространстве имён, где никогда нет CAP_SYS_NICE машины</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>Запустите Corvane от root или дайте ему CAP_SYS_NICE: без этого память других программ не освободить</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>Запустите Corvane вне контейнера или пользовательского пространства имён</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>В этой системе не удалось освободить память.</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>Освобождено %1 MB RAM.</translation>
     </message>
 </context>
 <context>

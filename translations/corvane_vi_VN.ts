@@ -3347,10 +3347,6 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
         <translation>Thiếu quyền quản trị viên</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Bản cập nhật Windows gần đây</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Phần mềm diệt virus, tường lửa hoặc phần mềm bảo mật khác đang chặn quyền truy cập</translation>
     </message>
@@ -3359,16 +3355,20 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
         <translation>Bạn có thể thử:</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>Chạy Corvane với quyền quản trị viên</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Khởi động lại PC</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>Kiểm tra cài đặt phần mềm diệt virus và tường lửa</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>Chạy trong container hoặc user namespace, nơi không bao giờ có CAP_SYS_NICE của máy</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>Chạy Corvane với quyền root hoặc cấp cho nó CAP_SYS_NICE: cần có để giải phóng bộ nhớ của chương trình khác</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>Chạy Corvane bên ngoài container hoặc user namespace</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ Nếu bạn chọn không áp dụng ngay, cài đặt sẽ có hiệu lực và
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>Không giải phóng được bộ nhớ nào trên hệ thống này.</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>Đã giải phóng %1 MB RAM.</translation>
     </message>
 </context>
 <context>

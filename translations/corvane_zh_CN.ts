@@ -3347,10 +3347,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>缺少管理员权限</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>最近的 Windows 更新</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>杀毒软件、防火墙或其他安全软件阻止了访问</translation>
     </message>
@@ -3359,16 +3355,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>你可以尝试：</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>以管理员身份运行 Corvane</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>重启电脑</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>检查杀毒软件和防火墙设置</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>在容器或用户命名空间中运行，它永远没有本机的 CAP_SYS_NICE</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>以 root 身份运行 Corvane，或授予它 CAP_SYS_NICE：释放其他程序的内存需要它</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>在容器或用户命名空间之外运行 Corvane</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>未能在此系统上释放任何内存。</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>现已释放 %1 MB 内存。</translation>
     </message>
 </context>
 <context>

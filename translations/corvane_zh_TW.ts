@@ -3347,10 +3347,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>缺少系統管理員權限</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>最近的 Windows 更新</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>防毒軟體、防火牆或其他安全性軟體封鎖了存取</translation>
     </message>
@@ -3359,16 +3355,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>你可以嘗試：</translation>
     </message>
     <message>
-        <source>Run Corvane as administrator</source>
-        <translation>以系統管理員身分執行 Corvane</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>重新啟動電腦</translation>
-    </message>
-    <message>
         <source>Check your antivirus and firewall settings</source>
         <translation>檢查防毒軟體和防火牆設定</translation>
+    </message>
+    <message>
+        <source>Running in a container or user namespace, which never has the machine&apos;s CAP_SYS_NICE</source>
+        <translation>在容器或使用者命名空間中執行，它永遠沒有本機的 CAP_SYS_NICE</translation>
+    </message>
+    <message>
+        <source>Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs&apos; memory needs it</source>
+        <translation>以 root 身分執行 Corvane，或授予它 CAP_SYS_NICE：釋放其他程式的記憶體需要它</translation>
+    </message>
+    <message>
+        <source>Run Corvane outside a container or user namespace</source>
+        <translation>在容器或使用者命名空間之外執行 Corvane</translation>
     </message>
 </context>
 <context>
@@ -3479,6 +3479,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No memory could be freed on this system.</source>
         <translation>未能在此系統上釋放任何記憶體。</translation>
+    </message>
+    <message>
+        <source>%1 MB of RAM is now free.</source>
+        <translation>已釋放 %1 MB 的 RAM。</translation>
     </message>
 </context>
 <context>

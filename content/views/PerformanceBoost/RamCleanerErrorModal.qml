@@ -120,7 +120,10 @@ Dialog {
                             spacing: 4
 
                             Repeater {
-                                model: [qsTr("Missing administrator privilegies"), qsTr("Recent Windows update"),
+                                // Paging out another program's memory needs root or
+                                // CAP_SYS_NICE of the machine itself.
+                                model: [qsTr("Missing administrator privilegies"),
+                                        qsTr("Running in a container or user namespace, which never has the machine's CAP_SYS_NICE"),
                                         qsTr("Antivirus, firewall, or other security software blocking access")]
                                 delegate: bulletLine
                             }
@@ -145,7 +148,8 @@ Dialog {
                             spacing: 4
 
                             Repeater {
-                                model: [qsTr("Run Corvane as administrator"), qsTr("Restart your PC"),
+                                model: [qsTr("Run Corvane as root, or give it CAP_SYS_NICE: freeing other programs' memory needs it"),
+                                        qsTr("Run Corvane outside a container or user namespace"),
                                         qsTr("Check your antivirus and firewall settings")]
                                 delegate: bulletLine
                             }

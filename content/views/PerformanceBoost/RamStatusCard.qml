@@ -21,6 +21,14 @@ Rectangle {
         return (Math.floor(mebibytes / 1024 * scale + 0.5) / scale).toFixed(decimals)
     }
 
+    // The second line of a successful clean-up: whole megabytes under a
+    // gigabyte, where one decimal of a gigabyte would read "0.0 GB".
+    function savedText(mebibytes) {
+        if (mebibytes < 1024)
+            return qsTr("%1 MB of RAM is now free.").arg(Math.round(mebibytes))
+        return qsTr("%1 GB of RAM is now free.").arg(ramStatusCard.gigabytes(mebibytes, 1))
+    }
+
     Connections {
         target: RamOptimizer
 
@@ -28,7 +36,7 @@ Rectangle {
         function onRamOptimizationDone(success, mbSaved) {
             if (success)
                 main.showToast(qsTr("Memory cleaned successfully"), "success", 5, true, "",
-                               qsTr("%1 GB of RAM is now free.").arg(ramStatusCard.gigabytes(mbSaved, 1)))
+                               ramStatusCard.savedText(mbSaved))
             else
                 main.showToast(qsTr("Memory could not be cleaned"), "error", 5, true, "",
                                qsTr("No memory could be freed on this system."))

@@ -867,8 +867,12 @@ HarnessTestCase {
         return [
             { tag: "success", success: true, mb: 1536,
               toast: ["Memory cleaned successfully", "success", 5, true, "", "1.5 GB of RAM is now free."] },
-            { tag: "a small saving", success: true, mb: 40,
-              toast: ["Memory cleaned successfully", "success", 5, true, "", "0.0 GB of RAM is now free."] },
+            { tag: "a small saving in megabytes", success: true, mb: 40,
+              toast: ["Memory cleaned successfully", "success", 5, true, "", "40 MB of RAM is now free."] },
+            { tag: "just under a gigabyte", success: true, mb: 1023,
+              toast: ["Memory cleaned successfully", "success", 5, true, "", "1023 MB of RAM is now free."] },
+            { tag: "one gigabyte", success: true, mb: 1024,
+              toast: ["Memory cleaned successfully", "success", 5, true, "", "1.0 GB of RAM is now free."] },
             { tag: "failure says so", success: false, mb: 0,
               toast: ["Memory could not be cleaned", "error", 5, true, "", "No memory could be freed on this system."] }
         ]

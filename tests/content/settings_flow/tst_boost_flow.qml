@@ -195,12 +195,12 @@ HarnessTestCase {
         // The tab's two status cards (its own and the popup's) each ask for
         // the snack bar; the window shows one.
         tryVerify(() => main.toastCalls.length === 2, 30000, "the clean-up ends")
-        // The child's 32 MiB are paged out: 0.0 GB at one decimal, but a
-        // success that says what it freed.
+        // The child's 32 MiB are paged out: a success that says, in
+        // megabytes, what it freed.
         for (const toast of main.toastCalls) {
             compare([toast.contentString, toast.severity, toast.isSnackBar],
                     ["Memory cleaned successfully", "success", true])
-            verify(/^\d+\.\d GB of RAM is now free\.$/.test(toast.auxMessage), toast.auxMessage)
+            verify(/^\d+ MB of RAM is now free\.$/.test(toast.auxMessage), toast.auxMessage)
         }
         compare(tab.isCleaning, false)
         tryCompare(child(tab, "ramCleanerPopup"), "opened", false)
@@ -210,6 +210,7 @@ HarnessTestCase {
         compare(log.length, 1)
         const saved = Number(/success=1, (\d+) MB saved/.exec(log[0])[1])
         verify(saved >= 24 && saved <= 40, log[0])
+        compare(main.toastCalls[0].auxMessage, saved + " MB of RAM is now free.")
         compare(RunState.cleanUpRequests().length, 3, "the system-wide requests went to the stand-in")
         screenshot(page, "cleaned")
 
