@@ -5,7 +5,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "libcorvane/api/errors.h"
@@ -20,14 +22,15 @@ namespace {
 // The time-critical priority of the Windows build: on Linux the strongest
 // nice value of this thread alone (needs CAP_SYS_NICE). A thread inherits
 // its creator's nice value; reset-on-fork gives the threads this one starts
-// later (a resolver's, say) the normal value instead.
-bool raise_current_thread_priority() {
+// later (a resolver's, say) the normal value instead. Returns 0 or the
+// errno of the call that failed.
+int raise_current_thread_priority() {
     const sched_param normal{};
     if (::sched_setscheduler(0, SCHED_OTHER | SCHED_RESET_ON_FORK, &normal) != 0) {
-        return false;
+        return errno;
     }
     const auto tid = static_cast<id_t>(::syscall(SYS_gettid));
-    return ::setpriority(PRIO_PROCESS, tid, -20) == 0;
+    return ::setpriority(PRIO_PROCESS, tid, -20) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -141,8 +144,12 @@ void ClientBase::run(std::promise<bool>& initialized, const std::string& ws_opti
     // From here on init() returns true on the GUI thread.
     initialized.set_value(true);
 
-    if (!raise_current_thread_priority()) {
-        Log::error("Cannot set thread priority");
+    // A normal user may not raise a priority: that is expected, and the
+    // thread simply runs at the normal one.
+    if (const int error = raise_current_thread_priority(); error == EPERM || error == EACCES) {
+        Log::info("Thread priority not raised: this user may not raise priorities (needs root or CAP_SYS_NICE)");
+    } else if (error != 0) {
+        Log::error(std::string("Cannot set thread priority: ") + std::strerror(error));
     }
 
     for (;;) {

@@ -125,12 +125,18 @@ void send_start_event(const QString& os_description, const std::vector<NetworkAd
 }
 
 void qt_message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (g_previous_handler != nullptr) {
-        g_previous_handler(type, context, text);
-    }
     // Our own console writer prints through Qt; its lines are in the log already.
     if (ConsoleLog::writing_on_this_thread()) {
+        if (g_previous_handler != nullptr) {
+            g_previous_handler(type, context, text);
+        }
         return;
+    }
+    // Debug lines (QML's console.log among them) are the log's alone: a
+    // quiet program prints nothing on stderr, and --log-to-console shows
+    // them through the console writer.
+    if (g_previous_handler != nullptr && type != QtDebugMsg) {
+        g_previous_handler(type, context, text);
     }
     void (*write)(const std::string&, bool) = nullptr;
     switch (type) {
@@ -138,6 +144,7 @@ void qt_message_handler(QtMsgType type, const QMessageLogContext& context, const
     case QtCriticalMsg:
     case QtFatalMsg: write = &Log::error; break;
     case QtInfoMsg: write = &Log::info; break;
+    case QtDebugMsg: write = &Log::debug; break;
     default: break;
     }
     const QString function = QString::fromUtf8(context.function ? context.function : "");

@@ -189,6 +189,33 @@ TEST_F(ClientBaseTest, OnlyTheCoreThreadIsRaised) {
         EXPECT_EQ(nice, tid == core ? -20 : 0) << "thread " << tid << (tid == started ? " (started by the core thread)" : "");
     }
     EXPECT_EQ(log->count("Cannot set thread priority"), 0u);
+    EXPECT_EQ(log->count("Thread priority not raised"), 0u);
+}
+
+// A user without CAP_SYS_NICE is the normal case: one plain Info line, no
+// error. The core thread inherits its creator's capabilities, so it is
+// started from a thread that gave CAP_SYS_NICE up (capabilities are per
+// thread).
+TEST_F(ClientBaseTest, AUserWhoMayNotRaiseAPriorityIsToldOnceAtInfo) {
+    bool initialized = false;
+    std::thread starter([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(::syscall(SYS_capget, &header, data), 0);
+        data[CAP_SYS_NICE / 32].effective &= ~(1u << (CAP_SYS_NICE % 32));
+        data[CAP_SYS_NICE / 32].permitted &= ~(1u << (CAP_SYS_NICE % 32));
+        ASSERT_EQ(::syscall(SYS_capset, &header, data), 0);
+        initialized = make()->init(std::string());
+    });
+    starter.join();
+    ASSERT_TRUE(initialized);
+    base->post_and_wait([] {});
+    EXPECT_EQ(log->count("3 Thread priority not raised: this user may not raise priorities (needs root or CAP_SYS_NICE)"),
+              1u);
+    EXPECT_EQ(log->count("Cannot set thread priority"), 0u);
+    for (const auto& [tid, nice] : thread_nice_values()) {
+        EXPECT_EQ(nice, 0) << "thread " << tid;
+    }
 }
 
 TEST_F(ClientBaseTest, ASecondInitializationIsReportedWithTheLibrarysText) {

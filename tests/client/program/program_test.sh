@@ -435,6 +435,9 @@ main_window)
     [[ -z $warnings ]] || fail "QML warnings with '$option': $warnings"
     warnings=$(grep -Ei 'qml|qrc:|\.js:|ReferenceError|TypeError' "$work/out.$$" || true)
     [[ -z $warnings ]] || fail "QML warnings on stderr with '$option': $warnings"
+    # Without --log-to-console the debug lines stay in the log.
+    ! grep -q 'Application language changed' "$work/out.$$" || fail "a debug line on stderr with '$option'"
+    grep -qF 'Application language changed to "en_US"' "$log" || fail "the language line is not in the log"
   done
   ;;
 

@@ -248,6 +248,10 @@ private slots:
 
     void qtMessagesReachTheLogAndWarningsAreCollectedDuringTheLoad() {
         auto log = record_log();
+        // What reaches the handler before ours: Qt's own, which prints on stderr.
+        static QStringList printed;
+        printed.clear();
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { printed << text; });
         install_qt_message_handler();
         QMessageLogger("Root.qml", 12, "load").warning("Type Foo unavailable");
         QMessageLogger("x.cpp", 3, "f").warning("QQmlApplicationEngine failed to load component");
@@ -259,8 +263,12 @@ private slots:
 
         QCOMPARE(log->lines, (QStringList{"1 Root.qml:12 load: Type Foo unavailable",
                                           "1 x.cpp:3 f: QQmlApplicationEngine failed to load component",
-                                          "0 x.cpp:5 h: bad", "1 x.cpp:6 i: after the load"}));
+                                          "4 x.cpp:4 g: debug only", "0 x.cpp:5 h: bad",
+                                          "1 x.cpp:6 i: after the load"}));
         QCOMPARE(qml_load_warnings(), QStringList{"load: Type Foo unavailable"});
+        // A debug line is the log's alone: a quiet program prints nothing.
+        QCOMPARE(printed, (QStringList{"Type Foo unavailable", "QQmlApplicationEngine failed to load component", "bad",
+                                       "after the load"}));
     }
 
     void consoleLinesDoNotComeBackThroughTheMessageHandler() {
