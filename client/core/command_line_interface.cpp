@@ -4,10 +4,15 @@
 #include <boost/program_options/value_semantic.hpp>
 #include <boost/program_options/variables_map.hpp>
 
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -37,6 +42,38 @@ void check_port(const char* name, const std::string& port) {
     if (port.empty() || error != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535) {
         throw bad_port(name, port);
     }
+}
+
+// A host name (labels of letters, digits and inner hyphens, 1 to 63 each,
+// 253 in all) or a dotted IPv4 address; anything else is a typo that would
+// only fail much later, at sign-in, or reach a host no one meant.
+bool valid_host(const std::string& host) {
+    if (host.size() > 253) {
+        return false;
+    }
+    bool all_numeric = true;
+    std::string::size_type start = 0;
+    while (true) {
+        const auto dot = host.find('.', start);
+        const auto end = dot == std::string::npos ? host.size() : dot;
+        const auto length = end - start;
+        if (length < 1 || length > 63 || host[start] == '-' || host[end - 1] == '-') {
+            return false;
+        }
+        for (auto i = start; i < end; ++i) {
+            const unsigned char c = static_cast<unsigned char>(host[i]);
+            if (!std::isalnum(c) && c != '-') {
+                return false;
+            }
+            all_numeric = all_numeric && std::isdigit(c);
+        }
+        if (dot == std::string::npos) {
+            break;
+        }
+        start = dot + 1;
+    }
+    unsigned char address[4];
+    return !all_numeric || ::inet_pton(AF_INET, host.c_str(), address) == 1;
 }
 
 // "<host>[:<port>]", an IPv6 address in brackets ("[::1]:8443").
@@ -72,6 +109,12 @@ void check_address_option(const char* name, const std::string& value) {
     if (host.empty()) {
         throw std::invalid_argument(std::string("the option '--") + name + "' names no host: '" + value + "'");
     }
+    unsigned char address[16];
+    const bool bracketed = value.front() == '[';
+    if (bracketed ? ::inet_pton(AF_INET6, host.c_str(), address) != 1 : !valid_host(host)) {
+        throw std::invalid_argument(std::string("the option '--") + name + "' needs a host name, an IPv4 address or " +
+                                    "an IPv6 address in brackets, not '" + (host.size() > 80 ? host.substr(0, 80) + "..." : host) + "'");
+    }
     if (colon != std::string::npos) {
         check_port(name, value.substr(colon + 1));
     }
@@ -88,6 +131,31 @@ void check_diagnostics_option(const std::string& value) {
     if (!port.empty()) {
         check_port("diagnostics", port);
     }
+}
+
+// Qt's own options, which the application object takes out of the command
+// line only after it has been parsed here; those in the first list take a
+// value, as the next word or after '='. Qt reads them with one dash or two.
+constexpr const char* kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session", "style", "stylesheet", "display", "geometry", "title", "name", "visual", "ncols", "cmap"};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb",
+                                    "qmljsdebugger"};
+
+// 0 for no Qt option, 1 for one whose value (if any) is in the same word,
+// 2 for one whose value is the next word.
+int qt_option_words(const std::string& token) {
+    if (token.size() < 2 || token[0] != '-') {
+        return 0;
+    }
+    const auto start = token[1] == '-' ? 2 : 1;
+    const auto equals = token.find('=');
+    const std::string name = token.substr(start, equals == std::string::npos ? std::string::npos : equals - start);
+    const auto is = [&](const char* known) { return name == known; };
+    if (std::any_of(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), is)) {
+        return equals == std::string::npos ? 2 : 1;
+    }
+    return std::any_of(std::begin(kQtFlags), std::end(kQtFlags), is) ? 1 : 0;
 }
 
 }  // namespace
@@ -137,11 +205,29 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
         // a stray word, not its address (only "--diagnostics=<address>" gives
         // one). The parser would take the word, so a lone "--diagnostics" is
         // set here instead.
+        //
+        // Qt's own options are left to Qt. Any other option that is not
+        // declared is refused: a typo (--wss) would else start the client
+        // against its built-in addresses without a word. Stray words stay
+        // ignored. The parser drops an unknown one-dash word by itself, so
+        // those are looked at here.
         std::vector<std::string> args;
         int lone_diagnostics = 0;
+        bool options_ended = false;
         for (int i = 1; i < argc; ++i) {
             const std::string token = argv[i];
-            if (token.size() > 2 && token.compare(0, 2, "--") == 0 && token.find('=') == std::string::npos) {
+            options_ended = options_ended || token == "--";
+            if (!options_ended) {
+                const int qt_words = qt_option_words(token);
+                if (qt_words > 0) {
+                    i += qt_words - 1;
+                    continue;
+                }
+                if (token.size() > 1 && token[0] == '-' && token[1] != '-') {
+                    throw po::unknown_option(token.substr(0, token.find('=')));
+                }
+            }
+            if (!options_ended && token.size() > 2 && token.compare(0, 2, "--") == 0 && token.find('=') == std::string::npos) {
                 const auto* option = description_.find_nothrow(token.substr(2), true);
                 if (option != nullptr && option->long_name() == "diagnostics") {
                     ++lone_diagnostics;
@@ -154,6 +240,13 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
                                 .options(description_)
                                 .allow_unregistered()
                                 .run();
+        for (const auto& option : parsed.options) {
+            if (option.unregistered && option.position_key == -1) {
+                const std::string token =
+                    option.original_tokens.empty() ? "--" + option.string_key : option.original_tokens.front();
+                throw po::unknown_option(token.substr(0, token.find('=')));
+            }
+        }
         po::store(parsed, variables());
         if (lone_diagnostics > 0) {
             if (lone_diagnostics > 1 || variables().count("diagnostics") != 0) {

@@ -15,8 +15,10 @@ public:
     // Parses argv[1..argc). "--help" prints the option list and
     // "--version" the version on standard output, and each ends the process
     // with 0. Throws std::runtime_error "Failed to parse command-line
-    // arguments: <parser message>", also for a "ws" or "eventservice"
-    // address without a host or with a port outside 1 to 65535.
+    // arguments: <parser message>", also for an option that is not declared
+    // (Qt's own options and stray words excepted), and for a "ws",
+    // "eventservice" or "portalapi" address whose host is no host name, IPv4
+    // address or bracketed IPv6 address, or whose port is outside 1 to 65535.
     CommandLineInterface(int argc, const char* const* argv);
 
     static bool is_set(const char* option);

@@ -15,12 +15,14 @@
 #include <QSysInfo>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "client/app/corvane_app.h"
@@ -114,27 +117,87 @@ void prepare_data_dir(const QDir& data_dir) {
     }
 }
 
+// A file named on the command line, opened without waiting (a FIFO would
+// block the start for ever) and refused unless it is a regular file; at
+// most `limit` bytes of it are read. Returns why it cannot be used, or
+// empty with its bytes in `bytes`.
+std::string read_start_file(const std::string& path, std::size_t limit, std::string* bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return errno == ENOENT ? "no such file" : std::strerror(errno);
+    }
+    struct stat info {};
+    std::string why;
+    if (::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        why = "it is a folder";
+    } else if (!S_ISREG(info.st_mode)) {
+        why = "it is not a regular file";
+    } else if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        why = "it is larger than " + std::to_string(limit) + " bytes";
+    }
+    while (why.empty() && bytes != nullptr) {
+        char buffer[65536];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            why = std::strerror(errno);
+        } else if (got == 0) {
+            break;
+        } else if (static_cast<std::size_t>(got) > limit - bytes->size()) {
+            why = "it is larger than " + std::to_string(limit) + " bytes";  // it grew while being read
+        } else {
+            bytes->append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return why;
+}
+
+// Five times a system's whole CA bundle (about 200 KB).
+constexpr std::size_t kTrustStoreLimit = std::size_t{1} << 20;
+
 // With "trust-store", the roots of that PEM file are the only ones trusted,
 // by the Qt network stack (the QML engine's requests) and by the core
 // library (through OpenSSL's default verify file); certificate checks stay
-// on. Used to run against loopback stand-ins of the service.
+// on. Used to run against loopback stand-ins of the service. Every
+// certificate in it is read here, so that a cut-off one is said at the
+// start, not found at sign-in.
 void apply_trust_store(const std::string& path) {
     if (path.empty()) {
         return;
     }
     const std::string advice = "Give --trust-store a PEM file that holds the certificates to trust.";
-    // A file that is not there or cannot be read is said so, not taken for
-    // one without certificates.
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        const std::string why = !QFileInfo::exists(file.fileName()) ? "no such file"
-                                : QFileInfo(file.fileName()).isDir() ? "it is a folder"
-                                                                     : file.errorString().toStdString();
+    const auto fail = [&](const std::string& why) {
         throw StartupFailure("Cannot read trust store `" + path + "`: " + why, advice);
+    };
+    std::string bytes;
+    const std::string why = read_start_file(path, kTrustStoreLimit, &bytes);
+    if (!why.empty()) {
+        fail(why);
     }
-    const QList<QSslCertificate> roots = QSslCertificate::fromDevice(&file, QSsl::Pem);
+    static constexpr std::string_view kBegin = "-----BEGIN CERTIFICATE-----";
+    static constexpr std::string_view kEnd = "-----END CERTIFICATE-----";
+    QList<QSslCertificate> roots;
+    for (auto begin = bytes.find(kBegin); begin != std::string::npos; begin = bytes.find(kBegin, begin + 1)) {
+        const auto number = std::to_string(roots.size() + 1);
+        const auto end = bytes.find(kEnd, begin);
+        const auto next = bytes.find(kBegin, begin + 1);
+        if (end == std::string::npos || (next != std::string::npos && next < end)) {
+            fail("certificate " + number + " is cut off (it has no END line)");
+        }
+        const QByteArray block(bytes.data() + begin, qsizetype(end + kEnd.size() - begin));
+        const QList<QSslCertificate> one = QSslCertificate::fromData(block, QSsl::Pem);
+        if (one.size() != 1 || one.front().isNull()) {
+            fail("certificate " + number + " cannot be read");
+        }
+        roots.append(one.front());
+    }
     if (roots.isEmpty()) {
-        throw StartupFailure("Cannot read trust store `" + path + "`: no PEM certificate in it", advice);
+        fail("no PEM certificate in it");
     }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(roots);
@@ -255,11 +318,25 @@ int run(int argc, char** argv) {
     CustomNetworkAccessManagerFactory factory;
     QQmlApplicationEngine* engine = create_qml_engine(&app);
     if (CommandLineInterface::is_set("verify-proxy-rule")) {
+        // A file that cannot be checked at all is a failed start, not a
+        // result; the check reads the file itself, within its own bound.
+        const std::string why = read_start_file(cli.verify_proxy_rule, kDefaultRulesFileLimit, nullptr);
+        if (!why.empty()) {
+            delete engine;
+            throw StartupFailure("Cannot read proxy rule file `" + cli.verify_proxy_rule + "`: " + why,
+                                 "Give --verify-proxy-rule the path of a rules file.");
+        }
         const QString result = QString::fromStdString(verify_proxy_rules_file(cli.verify_proxy_rule));
         Log::info(result.toStdString());
-        QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"), result, QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.exec();
+        // On standard output too; the box only where a screen shows it, as
+        // offscreen no one could ever close it.
+        std::fprintf(stdout, "%s\n", result.toStdString().c_str());
+        std::fflush(stdout);
+        if (startup_display_available()) {
+            QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"), result, QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.exec();
+        }
         delete engine;
         CorvaneApp::set_instance(nullptr);
         return 0;

@@ -63,7 +63,15 @@ TEST(CommandLineInterface, ParsesAsTheOptionTableSays) {
         {{"--diagnostics", "myhost:1"}, {"diagnostics"}, {}},
         {{"--diag", "myhost:1", "--logging"}, {"logging", "diagnostics"}, {}},
         {{"--skip"}, {"skip-update"}, {}},
-        {{"--foo", "--logging", "stray"}, {"logging"}, {}},
+        {{"--logging", "stray"}, {"logging"}, {}},
+        // Qt's own options are Qt's, with one dash or two, their value
+        // after '=' or as the next word.
+        {{"-platform", "offscreen", "--logging", "--style=Fusion", "-reverse", "--qwindowtitle", "T",
+          "-qmljsdebugger=port:1234"},
+         {"logging"},
+         {}},
+        // After "--" everything is a stray word.
+        {{"--logging", "--", "--foo", "-x"}, {"logging"}, {}},
         {{"--logging", "--log-to-console", "--debug-banners"}, {"logging", "log-to-console", "debug-banners"}, {}},
         {{"--ws", "10.0.0.1", "--bs-to-use=1,2,,3", "--portalapi", "portal:8443"},
          {"bs-to-use", "ws", "portalapi"},
@@ -125,6 +133,40 @@ TEST(CommandLineInterface, ParseFailuresCarryThePrefix) {
     EXPECT_EQ(*parse({"--diagnostics=localhost:99999"}).error,
               "Failed to parse command-line arguments: the option '--diagnostics' needs a port from 1 to 65535, not "
               "'99999'");
+    // Options that are not declared, typos above all, are named; a word
+    // that looks like an option of Qt's but is not one is no exception.
+    const std::pair<Strings, const char*> unknown[] = {
+        {{"--wss=localhost:1"}, "--wss"},
+        {{"--logging", "--foo"}, "--foo"},
+        {{"-ws=localhost"}, "-ws"},
+        {{"-x", "--logging"}, "-x"},
+        {{"-platformx", "offscreen"}, "-platformx"},
+    };
+    for (const auto& [args, name] : unknown) {
+        const auto result = parse(args);
+        ASSERT_TRUE(result.error) << args[0];
+        EXPECT_EQ(*result.error,
+                  std::string("Failed to parse command-line arguments: unrecognised option '") + name + "'");
+    }
+    // A host that is no host name, IPv4 address or bracketed IPv6 address.
+    const std::string long_label(64, 'a');
+    std::string long_name;
+    while (long_name.size() < 254) long_name += "abcdefghi.";
+    long_name += "test";
+    for (const std::string& host :
+         {std::string("-1"), std::string("local host"), std::string("host\xff"), std::string("a..b"),
+          std::string(".a"), std::string("a-.b"), std::string("ws_1"), long_label + ".test", long_name,
+          std::string(131000, 'a'), std::string("256.1.1.1"), std::string("1.2.3"), std::string("[not-v6]"),
+          std::string("[192.0.2.1]")}) {
+        for (const char* option : {"ws", "eventservice", "portalapi"}) {
+            const auto result = parse({std::string("--") + option + "=" + host + ":443"});
+            ASSERT_TRUE(result.error) << option << "=" << host.substr(0, 40);
+            EXPECT_NE(result.error->find(std::string("the option '--") + option +
+                                         "' needs a host name, an IPv4 address or an IPv6 address in brackets"),
+                      std::string::npos)
+                << *result.error;
+        }
+    }
     // An IPv6 address without brackets is told apart from a bad port.
     EXPECT_EQ(*parse({"--ws=::1:8443"}).error,
               "Failed to parse command-line arguments: the option '--ws' holds more than one ':'; write an IPv6 "
@@ -133,7 +175,8 @@ TEST(CommandLineInterface, ParseFailuresCarryThePrefix) {
 
 TEST(CommandLineInterface, AddressesWithinThePortRangeAreKept) {
     for (const char* value :
-         {"localhost:1", "localhost:65535", "192.0.2.7", "ws.example.test:0443", "[::1]:8443", "[2001:db8::7]"}) {
+         {"localhost:1", "localhost:65535", "192.0.2.7", "ws.example.test:0443", "[::1]:8443", "[2001:db8::7]",
+          "ws-1.example.test", "1x.example.test:8443", "[::ffff:192.0.2.1]:443"}) {
         const auto result = parse({std::string("--ws=") + value, std::string("--eventservice=") + value,
                                    std::string("--portalapi=") + value});
         ASSERT_FALSE(result.error) << value << ": " << *result.error;

@@ -116,6 +116,22 @@ options)
     grep -qF "the option '--$option' needs a port from 1 to 65535, not '99999'" "$work/out" ||
       fail "--$option=localhost:99999: $(cat "$work/out")"
   done
+  # A typo or an unknown option is named, with the hint to the list; a host
+  # that is no host is refused before anything starts.
+  bad_host="needs a host name, an IPv4 address or an IPv6 address in brackets"
+  long_host=$(head -c 131000 /dev/zero | tr '\0' a)
+  for case in "--wss=localhost:1|unrecognised option '--wss'" "-ws=localhost|unrecognised option '-ws'" \
+      "--ws=-1|--ws' $bad_host" "--eventservice=local host|--eventservice' $bad_host" \
+      "--portalapi=$(printf 'host\xff')|--portalapi' $bad_host" "--ws=$long_host|--ws' $bad_host"; do
+    args=${case%%|*}
+    expected=${case#*|}
+    rc=0
+    timeout 60 "$CORVANE" --skip-update "$args" >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "${args:0:40} exited with $rc: $(head -c 500 "$work/out")"
+    grep -qF "Corvane: Failed to parse command-line arguments: " "$work/out" && grep -qF -- "$expected" "$work/out" &&
+      grep -qF 'Run `Corvane --help` for the options.' "$work/out" || fail "${args:0:40}: $(head -c 500 "$work/out")"
+  done
+  [[ ! -e $data ]] || fail "a refused option made the data folder"
   ;;
 
 single_instance)
@@ -277,12 +293,50 @@ trust_store)
   # one without certificates.
   printf 'not a certificate\n' >"$work/empty.pem"
   mkdir -p "$work/folder.pem"
-  for case in "$work/missing.pem:no such file" "$work/folder.pem:it is a folder" "$work/empty.pem:no PEM certificate in it"; do
+  # Nor is any file but a regular one read (a FIFO would hold the start, a
+  # device would be read without end), nor one above the bound; and every
+  # certificate in it is read at the start, a cut-off last one too.
+  mkfifo "$work/fifo.pem"
+  openssl req -x509 -newkey rsa:2048 -nodes -keyout /dev/null -subj /CN=trust-test -days 1 \
+    -out "$work/one.pem" 2>/dev/null
+  cat "$work/one.pem" "$work/one.pem" | head -n -3 >"$work/cut.pem"
+  { cat "$work/one.pem"; sed '2s/^.\{8\}/@@@@@@@@/' "$work/one.pem"; } >"$work/garbled.pem"
+  head -c 1048577 /dev/zero | tr '\0' a >"$work/large.pem"
+  for case in "$work/missing.pem:no such file" "$work/folder.pem:it is a folder" \
+      "$work/empty.pem:no PEM certificate in it" "/dev/zero:it is not a regular file" \
+      "$work/fifo.pem:it is not a regular file" "$work/large.pem:it is larger than 1048576 bytes" \
+      "$work/cut.pem:certificate 2 is cut off (it has no END line)" "$work/garbled.pem:certificate 2 cannot be read"; do
     file=${case%%:*}
     rc=0
     timeout 60 "$CORVANE" --skip-update --trust-store="$file" >"$work/out" 2>&1 || rc=$?
     [[ $rc == 2 ]] || fail "$file: exit code $rc: $(cat "$work/out")"
     grep -qxF "Corvane: Cannot read trust store \`$file\`: ${case#*:}" "$work/out" ||
+      fail "$file: $(cat "$work/out")"
+  done
+  ;;
+
+verify_proxy_rule)
+  # A rules file is checked, its result said and the program ends with 0
+  # (offscreen, where no box could be closed); a path that names no rules
+  # file ends the start with its reason.
+  printf 'proxify { file: game.exe; remote_dc: 7, all; }\n' >"$work/rules.txt"
+  printf 'foo {}\n' >"$work/findings.txt"
+  for case in "$work/rules.txt:Success" "$work/findings.txt:Rule was not parsed or parsed incompletely: Unknown rule: foo"; do
+    file=${case%%:*}
+    rc=0
+    timeout 60 "$CORVANE" --skip-update --verify-proxy-rule="$file" >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 0 ]] || fail "$file: exit code $rc: $(cat "$work/out")"
+    grep -qF "${case#*:}" "$work/out" || fail "$file: $(cat "$work/out")"
+  done
+  mkdir "$work/folder"
+  mkfifo "$work/fifo"
+  for case in "$work/missing:no such file" "$work/folder:it is a folder" "/dev/zero:it is not a regular file" \
+      "$work/fifo:it is not a regular file"; do
+    file=${case%%:*}
+    rc=0
+    timeout 60 "$CORVANE" --skip-update --verify-proxy-rule="$file" >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "$file: exit code $rc: $(cat "$work/out")"
+    grep -qxF "Corvane: Cannot read proxy rule file \`$file\`: ${case#*:}" "$work/out" ||
       fail "$file: $(cat "$work/out")"
   done
   ;;
