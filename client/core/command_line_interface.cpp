@@ -112,8 +112,11 @@ void check_address_option(const char* name, const std::string& value) {
     unsigned char address[16];
     const bool bracketed = value.front() == '[';
     if (bracketed ? ::inet_pton(AF_INET6, host.c_str(), address) != 1 : !valid_host(host)) {
-        throw std::invalid_argument(std::string("the option '--") + name + "' needs a host name, an IPv4 address or " +
-                                    "an IPv6 address in brackets, not '" + (host.size() > 80 ? host.substr(0, 80) + "..." : host) + "'");
+        // A long name is cut in the message, which would else fill pages.
+        const std::string shown = host.size() > 80 ? host.substr(0, 80) + "..." : host;
+        throw std::invalid_argument(std::string("the option '--") + name +
+                                    "' needs a host name, an IPv4 address or an IPv6 address in brackets, not '" +
+                                    shown + "'");
     }
     if (colon != std::string::npos) {
         check_port(name, value.substr(colon + 1));
@@ -227,7 +230,8 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
                     throw po::unknown_option(token.substr(0, token.find('=')));
                 }
             }
-            if (!options_ended && token.size() > 2 && token.compare(0, 2, "--") == 0 && token.find('=') == std::string::npos) {
+            if (!options_ended && token.size() > 2 && token.compare(0, 2, "--") == 0 &&
+                token.find('=') == std::string::npos) {
                 const auto* option = description_.find_nothrow(token.substr(2), true);
                 if (option != nullptr && option->long_name() == "diagnostics") {
                     ++lone_diagnostics;
