@@ -47,19 +47,11 @@ take_program_lock() {
   flock "$program_lock"
 }
 
-# The demo's data folder and the web-service stand-in's sessions are put back
-# as they were when the script ends, so that benches that sign in and out do
-# not change what the user's next scripts/run finds.
-keep_demo_data() {
-  for kept in config ws-sessions.txt; do
-    if [[ -e build/run/$kept ]]; then cp -a "build/run/$kept" "$tmp/saved-$kept"; fi
-  done
-  restore_demo_data() {
-    rm -rf build/run/config build/run/ws-sessions.txt
-    for kept in config ws-sessions.txt; do
-      if [[ -e $tmp/saved-$kept ]]; then cp -a "$tmp/saved-$kept" "build/run/$kept"; fi
-    done
-    cleanup
-  }
-  trap restore_demo_data EXIT
+# The run folder scripts/run works in (its CORVANE_RUN_DIR): one per bench
+# under build/bench-run/, never the demo's build/run, so that a bench beside
+# a running demo leaves that demo's data and stand-ins alone.
+use_bench_run_dir() {  # name
+  run_dir=$PWD/build/bench-run/$1
+  export CORVANE_RUN_DIR=$run_dir
+  mkdir -p "$run_dir"
 }

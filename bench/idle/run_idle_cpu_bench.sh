@@ -15,12 +15,12 @@
 # core on each page, at most 0.2 % (about nothing) in the tray; each line
 # says PASS or MISS.
 #
-# Each run starts from a new demo data directory (build/run/config) with a
-# kept token that the web-service stand-in knows ("Keep me logged in"),
-# "minimize on close" on, and the first-run survey, the feature tour and the
-# analyzer's introduction seen, but not the tutorial (its tab and blinking
-# dot show, as for a new user); the directory and the
-# stand-in's kept tokens are put back afterwards. As root the client and its
+# Each run starts from a new demo data directory with a kept token that the
+# web-service stand-in knows ("Keep me logged in"), "minimize on close" on,
+# and the first-run survey, the feature tour and the analyzer's introduction
+# seen, but not the tutorial (its tab and blinking dot show, as for a new
+# user), in a run folder of the bench's own (build/bench-run/idle), so a demo
+# running beside it keeps its data and stand-ins. As root the client and its
 # stand-ins run in a network namespace of their own; the program runs under
 # the machine-wide single-instance lock as in bench/startup.
 #
@@ -37,16 +37,17 @@ for tool in Xvfb xwininfo xprop xdotool sqlite3 python3 build/client/Corvane; do
 done
 
 source bench/bench_common.sh
+use_bench_run_dir idle
 
 start_xvfb
 
-log=build/run/config/Corvane/client.log
+log=$run_dir/config/Corvane/client.log
 new_data() {
-  rm -rf build/run/config
-  mkdir -p -m 700 build/run/config/Corvane
+  rm -rf "$run_dir/config"
+  mkdir -p -m 700 "$run_dir/config/Corvane"
   local value="bench-token-$RANDOM$RANDOM"
-  (umask 077; echo "$value demo@corvane.test" >build/run/ws-sessions.txt)
-  sqlite3 build/run/config/Corvane/storage.db "
+  (umask 077; echo "$value demo@corvane.test" >"$run_dir/ws-sessions.txt")
+  sqlite3 "$run_dir/config/Corvane/storage.db" "
     CREATE TABLE general__integer (name TEXT, value INTEGER);
     INSERT INTO general__integer VALUES ('activate_when_start', 0);
     INSERT INTO general__integer VALUES ('minimize_on_close', 1);
@@ -153,8 +154,6 @@ one_run() {
 }
 
 take_program_lock
-
-keep_demo_data
 
 echo "client CPU without input on Xvfb, ${seconds} s per page from ${settle} s after the last input:"
 for run in $(seq "$runs"); do

@@ -23,9 +23,10 @@
 # machine the wall times grow with the load, the CPU time hardly). Goal, for
 # the signed-in road: the process ends within 1 s at p50 and 1.5 s at most.
 #
-# Each run starts from a new demo data directory (build/run/config) and the
-# stand-in's kept tokens (build/run/ws-sessions.txt); both are put back as
-# they were afterwards. As root the client and its stand-ins run in a
+# Each run starts from a new demo data directory and the stand-in's kept
+# tokens (ws-sessions.txt), in a run folder of the bench's own
+# (build/bench-run/quit), so a demo running beside it keeps its data and
+# stand-ins. As root the client and its stand-ins run in a
 # network namespace of their own, so that nothing else on the machine's
 # loopback meets them; the program also runs under the machine-wide
 # single-instance lock as in run_startup_bench.sh.
@@ -55,24 +56,25 @@ for tool in Xvfb xwininfo xprop xdotool sqlite3 python3 build/client/Corvane; do
 done
 
 source bench/bench_common.sh
+use_bench_run_dir quit
 
 start_xvfb
 
-log=build/run/config/Corvane/client.log
+log=$run_dir/config/Corvane/client.log
 # The catalogue's "Stand-in Arena" (scripts/run's web-service stand-in).
 arena_id=3
 # A new demo data directory for a returning user; "signed-in" adds a kept
 # token that the web-service stand-in knows from an earlier run, and with
 # --game the optimised game.
 new_data() {
-  rm -rf build/run/config
-  mkdir -p -m 700 build/run/config/Corvane
+  rm -rf "$run_dir/config"
+  mkdir -p -m 700 "$run_dir/config/Corvane"
   local token="" optimise=0 apps=""
   if [[ $1 == signed-in ]]; then
     local value="bench-token-$RANDOM$RANDOM"
     token="CREATE TABLE user_text (name TEXT, value TEXT);
       INSERT INTO user_text VALUES ('jwt_token', '$value');"
-    (umask 077; echo "$value demo@corvane.test" >build/run/ws-sessions.txt)
+    (umask 077; echo "$value demo@corvane.test" >"$run_dir/ws-sessions.txt")
     if ((game)); then
       optimise=1
       apps="CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT);
@@ -80,7 +82,7 @@ new_data() {
           ($arena_id, 'automatic_fs_continent', '');"
     fi
   fi
-  sqlite3 build/run/config/Corvane/storage.db "
+  sqlite3 "$run_dir/config/Corvane/storage.db" "
     CREATE TABLE general__integer (name TEXT, value INTEGER);
     INSERT INTO general__integer VALUES ('activate_when_start', $optimise);
     CREATE TABLE routes__integer (name TEXT, value INTEGER);
@@ -201,8 +203,6 @@ PY
 }
 
 take_program_lock
-
-keep_demo_data
 
 # scripts/run builds first; an unmeasured run does that and fills the caches.
 quit_once signed-out >/dev/null

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Time from exec to the first frame of the sign-in page, started the way the
 # README starts it (scripts/run: stand-ins of the service, the client's demo
-# data directory under build/run/), against a bare Qt Quick window of the
+# data directory in its run folder), against a bare Qt Quick window of the
 # same size started by Qt's `qml` tool, in the same run on one Xvfb screen.
 # The runs alternate, after one unmeasured warm-up of each; figures are p50
 # and max in ms. Targets: the sign-in page within 1 s and within 3x the bare
@@ -10,8 +10,9 @@
 # The sign-in page is timed for a signed-out user who has seen the welcome
 # slides (each start gets a new demo data directory saying so, with no saved
 # sign-in); a newcomer's first start, whose welcome slides stand where the
-# sign-in form goes, is timed beside it. The demo data directory
-# (build/run/config) is put back as it was afterwards.
+# sign-in form goes, is timed beside it. scripts/run works in a run folder
+# of the bench's own (build/bench-run/startup), so a demo running beside it
+# keeps its data and stand-ins.
 #
 # "First frame" is read off the X server by bench/startup/first_frame: the
 # first moment a window of the started process is viewable and holds a
@@ -34,6 +35,7 @@ for tool in "$first_frame" "$qml" Xvfb; do
 done
 
 source bench/bench_common.sh
+use_bench_run_dir startup
 
 # One screen for the whole run, with a black root so an unpainted window
 # reads black.
@@ -47,12 +49,12 @@ bare_window() {
 # A new demo data directory as scripts/run makes it; "returning" adds that
 # the welcome slides were seen.
 new_data() {
-  rm -rf build/run/config
-  mkdir -p -m 700 build/run/config/Corvane
+  rm -rf "$run_dir/config"
+  mkdir -p -m 700 "$run_dir/config/Corvane"
   local seen=""
   [[ $1 == returning ]] && seen="CREATE TABLE state__integer (name TEXT, value INTEGER);
     INSERT INTO state__integer VALUES ('general_onboarding_state', 2);"
-  sqlite3 build/run/config/Corvane/storage.db "
+  sqlite3 "$run_dir/config/Corvane/storage.db" "
     CREATE TABLE general__integer (name TEXT, value INTEGER);
     INSERT INTO general__integer VALUES ('activate_when_start', 0);
     CREATE TABLE routes__integer (name TEXT, value INTEGER);
@@ -71,8 +73,6 @@ sign_in_page() {  # returning | newcomer
 
 take_program_lock
 
-keep_demo_data
-
 # scripts/run builds first; the warm-up run does that and fills the caches.
 bare_window >/dev/null
 sign_in_page returning >/dev/null
@@ -85,7 +85,7 @@ for _ in $(seq "$runs"); do
   page_times+=("$(sign_in_page returning)")
   newcomer_times+=("$(sign_in_page newcomer)")
 done
-if grep -q 'QML\|qml:.*[Ww]arning' "$tmp/run.err" build/run/config/Corvane/client.log 2>/dev/null; then
+if grep -q 'QML\|qml:.*[Ww]arning' "$tmp/run.err" "$run_dir/config/Corvane/client.log" 2>/dev/null; then
   echo "note: the last run logged QML messages:" >&2
   grep 'QML\|qml:.*[Ww]arning' "$tmp/run.err" >&2 || true
 fi
