@@ -74,6 +74,11 @@ DiskStorage::~DiskStorage() {
     connections_->closed = true;
 }
 
+void DiskStorage::report_unsaved(const std::string& name) {
+    unsaved_writes_.fetch_add(1);
+    emit settingNotSaved(QString::fromStdString(name));
+}
+
 QSqlDatabase DiskStorage::connection() {
     const QString name = connections_->prefix + QString::number(t_connections.serial);
     {

@@ -14,9 +14,12 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "client/core/setting.h"
 #include "client/core/ui_language.h"
@@ -50,6 +53,11 @@ public:
     std::mutex& database_mutex() { return database_mutex_; }
 
     const SecretBox& secret_box() const { return *secret_box_; }
+
+    // Writes of settings that did not reach the file since the store was made.
+    std::uint64_t unsaved_writes() const { return unsaved_writes_.load(); }
+    // Called by a setting whose write failed, on the writing thread.
+    void report_unsaved(const std::string& name);
 
     // user
     Setting email{QVariant()};
@@ -127,12 +135,18 @@ public:
     // The per-thread connections (internal).
     struct Connections;
 
+signals:
+    // A setting's new value was not stored (emitted on the writing thread,
+    // after unsaved_writes() has grown); `name` is the setting's full name.
+    void settingNotSaved(const QString& name);
+
 private:
     std::mutex database_mutex_;
     QString path_;
     std::shared_ptr<Connections> connections_;
     std::unique_ptr<SecretBox> secret_box_;
     std::function<QString()> remote_default_method_;
+    std::atomic<std::uint64_t> unsaved_writes_{0};
 };
 
 }  // namespace corvane

@@ -131,18 +131,23 @@ bool Setting::write_row(const QVariant& value) {
                          : QStringLiteral("INSERT INTO %1 (name, value) VALUES (:name, :value)").arg(table_));
     write.bindValue(QStringLiteral(":name"), key_);
     write.bindValue(QStringLiteral(":value"), value);
-    if (!write.exec() && Log::enabled()) {
-        Log::error("Cannot write " + full_name() + ": " + write.lastError().text().toStdString());
+    if (!write.exec()) {
+        if (Log::enabled()) {
+            Log::error("Cannot write " + full_name() + ": " + write.lastError().text().toStdString());
+        }
+        return false;
     }
     return true;
 }
 
-void Setting::set_value(const QVariant& value) {
+bool Setting::set_value(const QVariant& value) {
     throw_if_unattached();
-    if (!write_row(stored_form(value))) {
-        return;  // the count failed: nothing written, the copy stays as it was
-    }
+    const bool written = write_row(stored_form(value));
     set_cached_value(value);
+    if (!written) {
+        storage_->report_unsaved(full_name());
+    }
+    return written;
 }
 
 void Setting::erase() {

@@ -35,9 +35,11 @@ public:
     // The stored value, else the default. Throws std::logic_error when the
     // setting is not attached.
     QVariant value();
-    // Inserts or updates the row; failures are logged, and the in-memory copy
-    // holds the new value all the same.
-    void set_value(const QVariant& value);
+    // Inserts or updates the row. False when the file did not take it: the
+    // failure is logged and reported to the store (DiskStorage::
+    // settingNotSaved), and the in-memory copy holds the new value all the
+    // same, so that what the user chose stays on screen for this run.
+    bool set_value(const QVariant& value);
     // Deletes the row; the next read gives the default.
     void erase();
 
@@ -63,7 +65,7 @@ protected:
 
     // The row's value; invalid when there is no row or the statement failed.
     QVariant read_row();
-    // False when nothing was written because the row count failed.
+    // False when the row was not written (the count or the write failed).
     bool write_row(const QVariant& stored);
     DiskStorage* storage() const { return storage_; }
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -76,6 +77,9 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<DiskStorage> store;
+    // Set by a test that breaks the store, so that it can mend it again.
+    QSqlDatabase locker;
+    QString moved;
 };
 
 TEST_F(DiskStorageTest, FreshFileGetsEveryTableInOrderAndReopeningKeepsRows) {
@@ -176,13 +180,87 @@ TEST_F(DiskStorageTest, FailedWriteIsLoggedAndTheCopyKeepsTheNewValue) {
     EXPECT_TRUE(raw("SELECT value FROM general__integer WHERE name='minimize_on_close'").isEmpty());
 }
 
-TEST_F(DiskStorageTest, FailedCountWritesNothingAndKeepsTheCopy) {
+TEST_F(DiskStorageTest, FailedCountWritesNothingAndTheCopyKeepsTheNewValue) {
     auto log = record_log();
     raw("DROP TABLE routes__integer");
     store->high_qos.set_value(false);
-    EXPECT_TRUE(store->high_qos.value().toBool());  // the default; nothing was cached
+    EXPECT_FALSE(store->high_qos.value().toBool());  // what the user chose, for this run
     ASSERT_EQ(log->lines.size(), 1u);
     EXPECT_EQ(log->lines[0].rfind("0 Cannot get quantity of `routes__integer::high_qos`: ", 0), 0u);
+}
+
+// Each way the file can refuse a write: the setter says so, the store counts
+// it and signals it once with the setting's name, the copy keeps the new
+// value, and a store opened afresh on the file has the old one.
+TEST_F(DiskStorageTest, RefusedWriteIsReportedAndNotKept) {
+    struct Case {
+        const char* name;
+        std::function<void()> break_store;
+    };
+    const Case cases[] = {
+        {"a trigger refuses the row",
+         [this] {
+             raw("CREATE TRIGGER no_update BEFORE UPDATE ON traffic_shaper__integer "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+         }},
+        {"the table is gone", [this] { raw("DROP TABLE traffic_shaper__integer"); }},
+        // The client's file removed from under it: SQLite refuses to write
+        // to a file that is no longer in the folder.
+        {"the file was removed",
+         [this] {
+             moved = dir.filePath("storage.db.kept");
+             ASSERT_TRUE(QFile::rename(dir.filePath("storage.db"), moved));
+         }},
+        // Another process holding the write lock until the driver gives up.
+        {"another connection holds an exclusive lock",
+         [this] {
+             locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+             locker.setDatabaseName(dir.filePath("storage.db"));
+             locker.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+             ASSERT_TRUE(locker.open());
+             QSqlQuery query(locker);
+             ASSERT_TRUE(query.exec("BEGIN EXCLUSIVE")) << query.lastError().text().toStdString();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store->traffic_shaper_downstream_limit.set_value(100));
+        EXPECT_EQ(store->unsaved_writes(), 0u);
+        std::vector<QString> signalled;
+        QObject::connect(store.get(), &DiskStorage::settingNotSaved,
+                         [&signalled](const QString& name) { signalled.push_back(name); });
+        auto log = record_log();
+
+        c.break_store();
+        EXPECT_FALSE(store->traffic_shaper_downstream_limit.set_value(200));
+        EXPECT_EQ(store->unsaved_writes(), 1u);
+        EXPECT_EQ(signalled, std::vector<QString>{"`traffic_shaper__integer::downstream_limit`"});
+        EXPECT_EQ(store->traffic_shaper_downstream_limit.value().toInt(), 200);
+        EXPECT_EQ(log->lines.size(), 1u);
+
+        // Back to a sound file: the next write is stored and nothing more is reported.
+        store.reset();
+        if (locker.isValid()) {
+            locker.rollback();
+            locker.close();
+            locker = QSqlDatabase();
+            QSqlDatabase::removeDatabase("locker");
+        }
+        if (!moved.isEmpty()) {
+            QFile::remove(dir.filePath("storage.db"));
+            ASSERT_TRUE(QFile::rename(moved, dir.filePath("storage.db")));
+            moved.clear();
+        }
+        store = std::make_unique<DiskStorage>();
+        QString error;
+        ASSERT_TRUE(store->open(QDir(dir.path()), error)) << error.toStdString();
+        const int kept = store->traffic_shaper_downstream_limit.value().toInt();
+        EXPECT_TRUE(kept == 100 || kept == 0) << kept;  // 0 where the table was dropped and made anew
+        raw("DROP TRIGGER IF EXISTS no_update");
+        EXPECT_TRUE(store->traffic_shaper_downstream_limit.set_value(300));
+        EXPECT_EQ(store->unsaved_writes(), 0u);
+        Log::reset_for_tests();
+    }
 }
 
 TEST_F(DiskStorageTest, PacketRedirectionMethod) {
