@@ -265,6 +265,15 @@ ApplicationWindow {
     }
 
     Connections {
+        target: AppController
+
+        // What the user chose stays on screen; only this line says it was not kept.
+        function onSettingWriteFailed() {
+            main.showToast(qsTr("Your change could not be saved"), "error", 5, true)
+        }
+    }
+
+    Connections {
         target: GeneralSettingsController
 
         function onNetworkResetProgress(step) {

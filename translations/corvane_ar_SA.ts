@@ -2322,6 +2322,10 @@ FPS</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>تعذر حفظ التغيير</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>جارٍ إعادة التعيين، يُرجى الانتظار</translation>
     </message>

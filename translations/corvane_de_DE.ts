@@ -2322,6 +2322,10 @@ Boost</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>Deine Änderung konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>Zurücksetzen läuft, bitte warten</translation>
     </message>

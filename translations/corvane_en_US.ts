@@ -2322,6 +2322,10 @@ Boost</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>Your change could not be saved</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>Reset is in progress, please wait</translation>
     </message>

@@ -2322,6 +2322,10 @@ de FPS</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>No se pudo guardar tu cambio</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>Restableciendo, espera un momento</translation>
     </message>

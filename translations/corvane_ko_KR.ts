@@ -2322,6 +2322,10 @@ Boost</source>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>변경 사항을 저장하지 못했습니다</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>초기화 중입니다. 잠시 기다려 주세요</translation>
     </message>

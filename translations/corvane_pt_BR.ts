@@ -2322,6 +2322,10 @@ de FPS</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>Não foi possível salvar sua alteração</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>Redefinição em andamento, aguarde</translation>
     </message>

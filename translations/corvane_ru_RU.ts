@@ -2322,6 +2322,10 @@ FPS</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>Не удалось сохранить изменение</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>Идёт сброс, подождите</translation>
     </message>

@@ -2322,6 +2322,10 @@ FPS</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>Không thể lưu thay đổi của bạn</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>Đang đặt lại, vui lòng chờ</translation>
     </message>

@@ -2322,6 +2322,10 @@ Boost</source>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>无法保存更改</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>正在重置，请稍候</translation>
     </message>

@@ -2322,6 +2322,10 @@ Boost</source>
 <context>
     <name>Main</name>
     <message>
+        <source>Your change could not be saved</source>
+        <translation>無法儲存變更</translation>
+    </message>
+    <message>
         <source>Reset is in progress, please wait</source>
         <translation>正在重設，請稍候</translation>
     </message>

@@ -44,6 +44,11 @@ AppController::AppController(QObject* parent) : QObject(parent) {
     if (app == nullptr) {
         return;
     }
+    if (DiskStorage* store = app_storage()) {
+        // Queued when a pool thread's write failed, direct on the GUI thread,
+        // so a page sees the count grow before its write returns.
+        connect(store, &DiskStorage::settingNotSaved, this, &AppController::settingWriteFailed);
+    }
     connect(app, &CorvaneApp::corvaneStatsJsonChanged, this, &AppController::corvaneStatsJsonChanged);
     connect(app, &CorvaneApp::newLogLine, this, &AppController::newLogLine);
     if (auto* apps = app->appsModel()) {
@@ -80,6 +85,11 @@ bool AppController::betaSurveyShown() const {
 QString AppController::applicationLanguage() const {
     DiskStorage* store = app_storage();
     return store != nullptr ? store->language().locale : QStringLiteral("en_US");
+}
+
+int AppController::settingWriteFailures() const {
+    DiskStorage* store = app_storage();
+    return store != nullptr ? static_cast<int>(store->unsaved_writes()) : 0;
 }
 
 int AppController::applicationWindowSize() const {

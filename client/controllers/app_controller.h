@@ -51,6 +51,9 @@ class AppController : public QObject {
     Q_PROPERTY(QString remoteBannersJson READ remoteBannersJson CONSTANT)
     Q_PROPERTY(bool proxyRunning READ proxyRunning NOTIFY proxyRunningChanged)
     Q_PROPERTY(QObject* lastSessionData READ lastSessionData CONSTANT)
+    // Setting writes that did not reach the file in this run; a page compares
+    // it around its writes before claiming that a change was applied.
+    Q_PROPERTY(int settingWriteFailures READ settingWriteFailures NOTIFY settingWriteFailed)
 
 public:
     explicit AppController(QObject* parent = nullptr);
@@ -60,6 +63,7 @@ public:
 
     bool betaSurveyShown() const;
     QString applicationLanguage() const;
+    int settingWriteFailures() const;
     int applicationWindowSize() const;
     bool scannerModalShownFlag() const;
     int generalOnboardingState() const;
@@ -112,6 +116,8 @@ signals:
     void corvaneStatsJsonChanged(QString value);
     void hasEnabledAppsChanged(bool value);
     void newLogLine(QString line);
+    // A setting was not kept: the window says so in one line.
+    void settingWriteFailed();
 
 public slots:
     void setBetaSurveyShown(bool val);

@@ -132,7 +132,8 @@ public:
         QmlSingletons::provide(requests);
         qmlRegisterSingletonInstance("Rigs", 1, 0, "GameRequestRig", own(new GameRequestRig(requests)));
         // The real shaper controller over a shaper of its own (see the fake).
-        QmlSingletons::provide<TrafficShaperController>(own(new TrafficShaperControllerFake));
+        shaper_ = own(new TrafficShaperControllerFake);
+        QmlSingletons::provide<TrafficShaperController>(shaper_);
         // The running-process picker over the test's fixture rows.
         processPicker_ = own(new ProcessPickerFake);
         QmlSingletons::provide<ProcessPicker>(processPicker_);
@@ -168,7 +169,11 @@ public slots:
         context->setContextProperty(QStringLiteral("ConnectionsRig"), connections);
         context->setContextProperty(QStringLiteral("connectionsModel"), connections->model());
         context->setContextProperty(QStringLiteral("NetworkMapController"), new NetworkMapControllerFake(engine));
-        context->setContextProperty(QStringLiteral("AppController"), new AppControllerFake(engine));
+        auto* app = new AppControllerFake(engine);
+        // The shaper's store reports its refused writes to the window, as
+        // the program's store does.
+        app->watchStore(&shaper_->storage());
+        context->setContextProperty(QStringLiteral("AppController"), app);
         context->setContextProperty(QStringLiteral("LoginController"), new LoginControllerFake(engine));
         context->setContextProperty(QStringLiteral("GeneralSettingsController"),
                                     new GeneralSettingsControllerFake(engine));
@@ -203,6 +208,7 @@ private:
 
     CustomNetworkAccessManagerFactory factory_;
     ProcessPickerFake* processPicker_ = nullptr;
+    TrafficShaperControllerFake* shaper_ = nullptr;
     std::vector<QObject*> owned_;
 };
 

@@ -63,6 +63,7 @@ ComboBox {
         const previous = AppController.applicationLanguage
         if (previous === currentValue)
             return
+        const failuresBefore = AppController.settingWriteFailures
         AppController.applicationLanguage = currentValue
         if (AppController.applicationLanguage !== currentValue) {
             internal.restoring = true
@@ -70,6 +71,9 @@ ComboBox {
             internal.restoring = false
             return
         }
+        // Shown in the new language but not stored: the window has said so.
+        if (AppController.settingWriteFailures !== failuresBefore)
+            return
         if (main.isSnackBarComponentVisible)
             main.isSnackBarComponentVisible = false
         main.showToast(qsTr("Language changed"), "success", 4, true)

@@ -27,6 +27,7 @@ Corvane_Page {
     }
 
     function applyLimits(downloadText, uploadText) {
+        const failuresBefore = AppController.settingWriteFailures
         TrafficShaperController.downloadSpeed = limitFromText(downloadText)
         TrafficShaperController.uploadSpeed = limitFromText(uploadText)
         const download = TrafficShaperController.downloadSpeed
@@ -34,6 +35,9 @@ Corvane_Page {
         if (download === 0 && upload === 0)
             return
         AppController.track("ts_connection_speed_limit_applied", { download_speed: download, upload_speed: upload })
+        // A limit that was not stored is not applied: the window has said so.
+        if (AppController.settingWriteFailures !== failuresBefore)
+            return
         main.showToast(qsTr("Speed limit applied"), "success", 4, true)
     }
 

@@ -3,11 +3,21 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
+#include "client/core/disk_storage.h"
 #include "client/core/ui_fonts.h"
 
 namespace corvane::harness {
 
 AppControllerFake::AppControllerFake(QQmlEngine* engine) : CallRecorder(engine), engine_(engine) {}
+
+void AppControllerFake::watchStore(DiskStorage* store) {
+    connect(store, &DiskStorage::settingNotSaved, this, &AppControllerFake::count_write_failure);
+}
+
+void AppControllerFake::count_write_failure() {
+    ++settingWriteFailures_;
+    emit settingWriteFailed();
+}
 
 void AppControllerFake::setApplicationLanguage(const QString& code) {
     record(QStringLiteral("setApplicationLanguage"), {code});
@@ -24,6 +34,9 @@ void AppControllerFake::setApplicationLanguage(const QString& code) {
     apply_ui_language_fonts(code);
     language_ = code;
     engine_->retranslate();
+    if (languageWriteRefused_) {
+        count_write_failure();
+    }
     emit applicationLanguageChanged(code);
 }
 

@@ -17,6 +17,10 @@
 
 class QQmlEngine;
 
+namespace corvane {
+class DiskStorage;
+}
+
 namespace corvane::harness {
 
 class AppControllerFake : public CallRecorder {
@@ -49,6 +53,11 @@ class AppControllerFake : public CallRecorder {
     Q_PROPERTY(QWindow* resizeTarget READ resizeTarget WRITE setResizeTarget)
     // Locales whose catalogue fails to load as if it were missing.
     Q_PROPERTY(QStringList unloadableLanguages MEMBER unloadableLanguages_)
+    // Setting writes that were not stored, as the program counts them: those
+    // of the stores handed to watchStore, and each language change while
+    // languageWriteRefused is on.
+    Q_PROPERTY(int settingWriteFailures READ settingWriteFailures NOTIFY settingWriteFailed)
+    Q_PROPERTY(bool languageWriteRefused MEMBER languageWriteRefused_)
     // What startProxy answers; a true answer also turns proxyRunning on.
     Q_PROPERTY(bool startProxyAnswer MEMBER startProxyAnswer_)
     // What getEventService answers: the event service's host.
@@ -73,6 +82,9 @@ public:
     int applicationWindowSize() const { return windowSize_; }
     void setApplicationWindowSize(int value);
     void resetApplicationWindowSize();
+
+    int settingWriteFailures() const { return settingWriteFailures_; }
+    void watchStore(DiskStorage* store);
 
     QWindow* resizeTarget() const { return resizeTarget_; }
     void setResizeTarget(QWindow* window) { resizeTarget_ = window; }
@@ -127,6 +139,7 @@ public:
     QObject* lastSessionData() { return &lastSession_; }
 
 signals:
+    void settingWriteFailed();
     void homeTextsChanged();
     void corvaneStatsJsonChanged();
     void applicationLanguageChanged(const QString& value);
@@ -143,7 +156,11 @@ signals:
     void discordModalShownChanged(bool value);
 
 private:
+    void count_write_failure();
+
     QQmlEngine* engine_;
+    int settingWriteFailures_ = 0;
+    bool languageWriteRefused_ = false;
     std::unique_ptr<QTranslator> translator_;
     QString language_ = QStringLiteral("en_US");
     int windowSize_ = -1;

@@ -9,6 +9,10 @@
 
 #include "client/controllers/traffic_shaper_controller.h"
 
+namespace corvane {
+class DiskStorage;
+}
+
 namespace corvane::harness {
 
 class TrafficShaperControllerFake : public TrafficShaperController {
@@ -18,8 +22,14 @@ public:
     TrafficShaperControllerFake();
     ~TrafficShaperControllerFake() override;
 
-    // Shaper off, no limits, not only-on-slow, no exceptions.
+    // Shaper off, no limits, not only-on-slow, no exceptions; the store
+    // takes writes again.
     Q_INVOKABLE void resetAll();
+    // The store's file refuses every write of the shaper's numbers, as a
+    // full disk would; reads go on.
+    Q_INVOKABLE void refuseWrites();
+
+    DiskStorage& storage();
 
 private:
     struct Rig;

@@ -25,6 +25,7 @@ HarnessTestCase {
 
     function init() {
         AppController.unloadableLanguages = []
+        AppController.languageWriteRefused = false
         if (AppController.applicationLanguage !== "en_US")
             AppController.applicationLanguage = "en_US"
         AppController.clearCalls()
@@ -160,6 +161,20 @@ HarnessTestCase {
         compare(box.displayText, "Português (PT-BR)")
         compare(main.toastCalls, [])
         verify(main.isSnackBarComponentVisible)
+    }
+
+    // A switch that took but was not stored: the box and the interface keep
+    // the new language, and no notice says it changed.
+    function test_unsavedSwitchKeepsTheBoxWithoutTheNotice() {
+        const box = makeBox()
+        AppController.languageWriteRefused = true
+        const failures = AppController.settingWriteFailures
+        box.currentIndex = 3
+        compare(AppController.settingWriteFailures, failures + 1)
+        compare(AppController.applicationLanguage, "ru_RU")
+        compare(box.currentIndex, 3)
+        compare(markedRows(box), ["ru_RU"])
+        compare(main.toastCalls, [])
     }
 
     // The rows exist only while the list is open; all seven show at once,

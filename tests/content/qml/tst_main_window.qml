@@ -369,6 +369,22 @@ HarnessTestCase {
         verify(!main.isSnackBarComponentVisible && !main.isToastVisible && !main.isToastAutoHideVisible)
     }
 
+    // A setting the store refused (the shaper's real store here): the window
+    // says so in one line of its snackbar, whatever page made the change.
+    function test_refusedSettingWriteIsSaidInTheSnackbar() {
+        const main = makeMain()
+        TrafficShaperController.resetAll()
+        TrafficShaperController.refuseWrites()
+        TrafficShaperController.downloadSpeed = 5
+        TrafficShaperController.resetAll()
+        verify(main.isSnackBarComponentVisible)
+        const host = loader(main, "snackBarComponent")
+        tryVerify(() => host.status === Loader.Ready)
+        compare(host.message, "Your change could not be saved")
+        compare(host.severity, "error")
+        compare(host.autohideTimeoutSec, 5)
+    }
+
     // The back end's notices through the real ErrorInterface: a refused
     // proxy start after the first one, and a started game's notification
     // where no system tray exists (offscreen has none), both in the

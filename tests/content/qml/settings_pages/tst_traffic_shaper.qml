@@ -295,6 +295,19 @@ HarnessTestCase {
                 ["Speed limit applied", "success", 4, true])
     }
 
+    // The store refuses the write: the limit stays as typed and in force
+    // for this run, the failure is counted, and no notice claims it applied.
+    function test_unsavedLimitsAreNotCalledApplied() {
+        const page = enabledPage()
+        TrafficShaperController.refuseWrites()
+        const failures = AppController.settingWriteFailures
+        apply(page, "5", "")
+        compare(AppController.settingWriteFailures, failures + 1, "the download limit, the only one that changed")
+        compare([TrafficShaperController.downloadSpeed, TrafficShaperController.uploadSpeed], [5, 0])
+        compare(child(page, "textFieldSearchDownload").text, "5")
+        compare(main.toastCalls, [])
+    }
+
     function test_checkBoxShowsTheStoredModeAndWritesClicks() {
         TrafficShaperController.throttleOnSlow = true
         const page = enabledPage()
