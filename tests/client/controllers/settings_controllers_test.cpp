@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,33 @@ private slots:
     }
 
     // ---- AppController ----
+
+    // A write the file refuses reaches the window through the controller,
+    // counted, while the controller answers the new value.
+    void appRefusedWriteIsSignalledAndCounted() {
+        AppController controller;
+        QSignalSpy failed(&controller, &AppController::settingWriteFailed);
+        const int before = controller.settingWriteFailures();
+        auto exec = [this](const QString& sql) {
+            std::lock_guard lock(store_.storage.database_mutex());
+            QSqlQuery query(store_.storage.connection());
+            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+        };
+        for (const char* event : {"INSERT", "UPDATE"}) {
+            exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON general__integer "
+                                "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                     .arg(QLatin1String(event)));
+        }
+        controller.setApplicationWindowSize(controller.applicationWindowSize() == 1 ? 0 : 1);
+        const int chosen = controller.applicationWindowSize();
+        exec(QStringLiteral("DROP TRIGGER refuse_INSERT"));
+        exec(QStringLiteral("DROP TRIGGER refuse_UPDATE"));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(controller.settingWriteFailures(), before + 1);
+        QCOMPARE(store_.storage.window_size.value().toInt(), chosen);
+        controller.resetApplicationWindowSize();
+        QCOMPARE(failed.size(), 1);
+    }
 
     void appSettingsWriteThroughAndResetOnce() {
         AppController controller;
