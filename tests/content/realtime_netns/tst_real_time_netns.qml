@@ -93,7 +93,13 @@ HarnessTestCase {
         const box = part(page, "serverProtocolCombobox")
         box.currentIndex = 1
         part(page, "serverIPTextField").text = Rig.udpHost
-        mouseClick(part(page, "addServerButton"))
+        // The host's caption comes with the text and moves the button down:
+        // a click pressed before that layout lands and released after it
+        // misses the button.
+        const addButton = part(page, "addServerButton")
+        tryVerify(() => addButton.enabled)
+        waitForRendering(page)
+        mouseClick(addButton)
         const custom = server(Rig.udpHost)
         compare(custom.pingMethod, "UDP")
         tryVerify(() => custom.maxPing >= 5, 8000)
