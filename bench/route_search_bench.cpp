@@ -4,7 +4,7 @@
 // with dual-bridge routes, which also walks the bridge-to-bridge table.
 // Reports heap allocations per search. Ends with the goal and PASS when
 // every case searched a network of the goal's size and found routes, MISS
-// when one failed or the network was smaller.
+// when one failed, the network was smaller or the filter left no case.
 //
 //   route_search_bench [--bridges=N] [--interfaces=N] [benchmark flags]
 
@@ -189,10 +189,13 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(rest_count, rest.data())) {
         return 2;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    // A --benchmark_filter that matches nothing runs nothing, and nothing
+    // run is no evidence for the goal.
+    const std::size_t cases_run = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const bool full_size = g_bridges >= kGoalBridges && g_interfaces >= kGoalInterfaces;
-    std::printf("goal: route search over %d bridges x %u interfaces, routes found in every case; ran %d x %u: %s\n",
-                kGoalBridges, kGoalInterfaces, g_bridges, g_interfaces, full_size && !g_failed ? "PASS" : "MISS");
+    std::printf("goal: route search over %d bridges x %u interfaces, routes found in every case; ran %zu case(s) on %d x %u: %s\n",
+                kGoalBridges, kGoalInterfaces, cases_run, g_bridges, g_interfaces,
+                cases_run > 0 && full_size && !g_failed ? "PASS" : "MISS");
     return 0;
 }

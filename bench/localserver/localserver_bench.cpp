@@ -15,11 +15,15 @@
 // relay stand-in, and the local server's upstream hand-overs, the library's
 // pauses of reading and the downstream suspensions asked for. Goal: (c)/(a)
 // at least 0.9 x (b)/(a), for TCP and for UDP, in each form; each form's
-// line says PASS or MISS.
+// line says PASS or MISS. Beside ss-tunnel (--ss-udp, towards the same UDP
+// echo) it also judges what a game feels: one datagram in flight at a time,
+// whose round trip through the local server should be at most ss-tunnel's
+// at p50 and p99. The roads take turns over --rounds rounds (5), medians.
 // run_localserver_bench.sh starts the relay and the forwarder.
 //
 //   corvane-localserver-bench --bridge ID:IPV4:TCP:UDP --echo-tcp P --echo-udp P
 //                             --forward-tcp P --forward-udp P [--mib N] [--datagrams N]
+//                             [--rounds N] [--probes N] [--ss-udp P]
 //                             [--relay-pid PID --forwarder-pid PID]   (CPU per byte)
 
 #include <boost/asio/post.hpp>
@@ -29,8 +33,10 @@
 #include <QCoreApplication>
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -78,9 +84,16 @@ double tcp_round_trip(std::uint16_t port, std::size_t mib, const std::function<v
     return error ? 0.0 : static_cast<double>(data.size()) / 1e6 / seconds;
 }
 
+// How long a collecting loop may wait for the next answer: until the oldest
+// datagram in flight is given up, and no less than 0 ms.
+using Wait = std::function<void(std::chrono::milliseconds)>;
+
 // `count` 200-byte datagrams, at most 32 in flight; round trips per second.
+// Between rounds the loop waits for an answer (`wait`) rather than spinning,
+// so the measuring process does not take the CPU from what it measures.
 double udp_round_trips(std::uint32_t count, const std::function<void(std::uint32_t)>& send,
-                       const std::function<void(std::vector<char>&)>& collect) {
+                       const std::function<void(std::vector<char>&)>& collect, const Wait& wait) {
+    constexpr auto kGiveUp = std::chrono::milliseconds(200);
     std::vector<char> answered(count, 0);
     std::deque<std::pair<std::uint32_t, Clock::time_point>> in_flight;
     std::uint32_t next = 0;
@@ -89,43 +102,118 @@ double udp_round_trips(std::uint32_t count, const std::function<void(std::uint32
     while ((next < count || !in_flight.empty()) && Clock::now() - start < std::chrono::seconds(60)) {
         collect(answered);
         const auto now = Clock::now();
+        bool progressed = false;
         while (!in_flight.empty() &&
-               (answered[in_flight.front().first] != 0 || now - in_flight.front().second > std::chrono::milliseconds(200))) {
+               (answered[in_flight.front().first] != 0 || now - in_flight.front().second > kGiveUp)) {
             back += answered[in_flight.front().first] != 0 ? 1 : 0;
             in_flight.pop_front();
+            progressed = true;
         }
         while (next < count && in_flight.size() < 32) {
             send(next);
             in_flight.emplace_back(next++, Clock::now());
+            progressed = true;
+        }
+        if (!progressed && !in_flight.empty()) {
+            wait(std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::max(Clock::duration::zero(), in_flight.front().second + kGiveUp - now)));
         }
     }
     return back / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// A UDP game socket towards one port.
-double udp_socket_round_trips(std::uint16_t port, std::uint32_t count,
+// One datagram in flight at a time, as a game's tick sends it: each round
+// trip's time in microseconds, sorted; a lost one counts as not answered.
+struct Latency {
+    double p50 = 0;
+    double p99 = 0;
+    std::uint32_t lost = 0;
+};
+
+Latency one_in_flight(std::uint32_t count, const std::function<void(std::uint32_t)>& send,
+                      const std::function<bool(std::uint32_t, std::chrono::milliseconds)>& answered_within) {
+    std::vector<double> us;
+    us.reserve(count);
+    Latency l;
+    for (std::uint32_t n = 0; n < count; ++n) {
+        const auto start = Clock::now();
+        send(n);
+        if (answered_within(n, std::chrono::milliseconds(200))) {
+            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        } else {
+            ++l.lost;
+        }
+    }
+    if (!us.empty()) {
+        std::sort(us.begin(), us.end());
+        l.p50 = us[us.size() / 2];
+        l.p99 = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    }
+    return l;
+}
+
+// Waits in poll() for a socket to be readable.
+void poll_readable(int fd, std::chrono::milliseconds timeout) {
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, 1, static_cast<int>(timeout.count()));
+}
+
+// A UDP game socket towards one port: round trips per second with 32 in
+// flight, and the one-in-flight round trip.
+struct UdpFigures {
+    double rate = 0;
+    Latency latency;
+};
+
+UdpFigures udp_socket_figures(std::uint16_t port, std::uint32_t count, std::uint32_t probes,
                               const std::function<void(std::uint16_t)>& before = {}) {
     boost::asio::io_context io;
     ip::udp::socket s(io, ip::udp::endpoint(ip::make_address("127.0.0.1"), 0));
     if (before) before(s.local_endpoint().port());
     s.non_blocking(true);
     const ip::udp::endpoint to(ip::make_address("127.0.0.1"), port);
-    return udp_round_trips(
-        count,
-        [&](std::uint32_t n) {
-            char d[200] = {};
-            std::memcpy(d, &n, 4);
-            s.send_to(boost::asio::buffer(d), to);
-        },
+    auto send = [&](std::uint32_t n) {
+        char d[200] = {};
+        std::memcpy(d, &n, 4);
+        s.send_to(boost::asio::buffer(d), to);
+    };
+    // Each answer read, by its number; -1 when none is waiting.
+    auto read_one = [&]() -> std::int64_t {
+        char d[2048];
+        boost::system::error_code error;
+        const std::size_t n = s.receive(boost::asio::buffer(d), 0, error);
+        if (error || n != 200) return error ? -1 : -2;
+        std::uint32_t k = 0;
+        std::memcpy(&k, d, 4);
+        return k;
+    };
+    UdpFigures f;
+    f.rate = udp_round_trips(
+        count, send,
         [&](std::vector<char>& answered) {
-            char d[2048];
-            boost::system::error_code error;
-            while (std::size_t n = s.receive(boost::asio::buffer(d), 0, error)) {
-                std::uint32_t k = 0;
-                std::memcpy(&k, d, 4);
-                if (n == 200 && k < answered.size()) answered[k] = 1;
+            for (std::int64_t k; (k = read_one()) != -1;) {
+                if (k >= 0 && static_cast<std::uint64_t>(k) < answered.size()) answered[k] = 1;
             }
-        });
+        },
+        [&](std::chrono::milliseconds timeout) { poll_readable(s.native_handle(), timeout); });
+    // Late answers of the rate run are not taken for the probes'.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (read_one() != -1) {
+    }
+    f.latency = one_in_flight(probes, [&](std::uint32_t n) { send(count + n); },
+                              [&](std::uint32_t n, std::chrono::milliseconds timeout) {
+                                  const auto deadline = Clock::now() + timeout;
+                                  for (;;) {
+                                      for (std::int64_t k; (k = read_one()) != -1;) {
+                                          if (k == count + n) return true;
+                                      }
+                                      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          deadline - Clock::now());
+                                      if (left.count() <= 0) return false;
+                                      poll_readable(s.native_handle(), left);
+                                  }
+                              });
+    return f;
 }
 
 // The local server's downstream handler, counted.
@@ -170,6 +258,7 @@ void counted_buffer_state(libcorvane::BridgePoolDescriptor d, bool ready) {
 struct Figures {
     double tcp = 0;
     double udp = 0;
+    Latency latency;        // one datagram in flight
     double carrier_cpu = 0;  // ms of CPU per 100 MB of the TCP round trip: forwarder process or core I/O thread
     double relay_cpu = 0;    // ... of the relay stand-in (with its echo servers)
 };
@@ -218,7 +307,8 @@ int main(int argc, char** argv) {
     if (!g_args.count("bridge") || !g_args.count("echo-tcp") || !g_args.count("forward-tcp")) {
         std::fprintf(stderr,
                      "usage: corvane-localserver-bench --bridge ID:IPV4:TCP:UDP --echo-tcp P --echo-udp P "
-                     "--forward-tcp P --forward-udp P [--mib N] [--datagrams N] [--relay-pid PID --forwarder-pid PID]\n");
+                     "--forward-tcp P --forward-udp P [--mib N] [--datagrams N] [--rounds N] [--probes N] [--ss-udp P] "
+                     "[--relay-pid PID --forwarder-pid PID]\n");
         return 2;
     }
     const std::size_t mib = g_args.count("mib") ? std::stoul(g_args["mib"]) : 64;
@@ -286,66 +376,165 @@ int main(int argc, char** argv) {
     std::string io_thread_stat;
     env.base->post_and_wait([&] { io_thread_stat = "/proc/self/task/" + std::to_string(::gettid()); });
 
-    tcp_round_trip(echo_tcp, 8);  // warm-up
-    Figures direct;
-    measure_tcp(direct, mib, "", relay_stat, [&] { return tcp_round_trip(echo_tcp, mib); });
-    direct.udp = udp_socket_round_trips(echo_udp, datagrams);
-    Figures forwarder;
-    measure_tcp(forwarder, mib, forwarder_stat, relay_stat, [&] { return tcp_round_trip(port_arg("forward-tcp"), mib); });
-    forwarder.udp = udp_socket_round_trips(port_arg("forward-udp"), datagrams);
+    const int rounds = g_args.count("rounds") ? std::max(1, std::stoi(g_args["rounds"])) : 5;
+    const std::uint32_t probes = g_args.count("probes") ? std::stoul(g_args["probes"]) : 2000;
+    const bool with_ss = g_args.count("ss-udp") != 0;
 
-    // NetFilter form: TCP connects to the loopback listener, UDP through the queue.
-    const Figures netfilter = run_server(DivertDriver::nfsdk, [&](LocalServer&, ProtocolControlBlocks& pcbs, auto ports) {
+    auto direct_road = [&] {
         Figures f;
-        // Allocations are counted in the second half of the bulk run, past every start.
-        std::thread counter([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            g_counting = true;
-        });
-        const auto payloads = g_upstream_payloads.load(), bytes = g_upstream_bytes.load(), pauses = g_pauses.load();
-        measure_tcp(f, mib, io_thread_stat, relay_stat, [&] {
-            return tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
-        });
-        g_counting = false;
-        std::printf("TCP upstream: %llu payloads of %.0f bytes on average, %llu pauses of reading\n",
-                    static_cast<unsigned long long>(g_upstream_payloads - payloads),
-                    double(g_upstream_bytes - bytes) / double(std::max<std::uint64_t>(1, g_upstream_payloads - payloads)),
-                    static_cast<unsigned long long>(g_pauses - pauses));
-        counter.join();
-        const std::uint16_t game_port = 50999;
-        record_udp(pcbs, game_port, 7);
-        sockaddr_in remote{};
-        remote.sin_family = 2;
-        remote.sin_port = htons(echo_udp);
-        remote.sin_addr.s_addr = htonl(0x7F000001);
-        unsigned char address[28] = {};
-        std::memcpy(address, &remote, sizeof(remote));
-        f.udp = udp_round_trips(
-            datagrams,
-            [&](std::uint32_t n) {
+        measure_tcp(f, mib, "", relay_stat, [&] { return tcp_round_trip(echo_tcp, mib); });
+        const auto u = udp_socket_figures(echo_udp, datagrams, probes);
+        f.udp = u.rate;
+        f.latency = u.latency;
+        return f;
+    };
+    auto forwarder_road = [&] {
+        Figures f;
+        measure_tcp(f, mib, forwarder_stat, relay_stat, [&] { return tcp_round_trip(port_arg("forward-tcp"), mib); });
+        const auto u = udp_socket_figures(port_arg("forward-udp"), datagrams, probes);
+        f.udp = u.rate;
+        f.latency = u.latency;
+        return f;
+    };
+    // shadowsocks' ss-tunnel towards the same UDP echo: the one-in-flight
+    // round trip's yardstick (no TCP figures).
+    auto ss_road = [&] {
+        Figures f;
+        const auto u = udp_socket_figures(port_arg("ss-udp"), datagrams, probes);
+        f.udp = u.rate;
+        f.latency = u.latency;
+        return f;
+    };
+    // NetFilter form: TCP connects to the loopback listener, UDP through the queue.
+    auto netfilter_road = [&] {
+        return run_server(DivertDriver::nfsdk, [&](LocalServer&, ProtocolControlBlocks& pcbs, auto ports) {
+            Figures f;
+            // Allocations are counted in the second half of the bulk run, past every start.
+            std::thread counter([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                g_counting = true;
+            });
+            const auto payloads = g_upstream_payloads.load(), bytes = g_upstream_bytes.load(), pauses = g_pauses.load();
+            measure_tcp(f, mib, io_thread_stat, relay_stat, [&] {
+                return tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+            });
+            g_counting = false;
+            std::printf("\n  NetFilter TCP upstream: %llu payloads of %.0f bytes on average, %llu pauses of reading\n",
+                        static_cast<unsigned long long>(g_upstream_payloads - payloads),
+                        double(g_upstream_bytes - bytes) / double(std::max<std::uint64_t>(1, g_upstream_payloads - payloads)),
+                        static_cast<unsigned long long>(g_pauses - pauses));
+            counter.join();
+            const std::uint16_t game_port = 50999;
+            record_udp(pcbs, game_port, 7);
+            sockaddr_in remote{};
+            remote.sin_family = 2;
+            remote.sin_port = htons(echo_udp);
+            remote.sin_addr.s_addr = htonl(0x7F000001);
+            unsigned char address[28] = {};
+            std::memcpy(address, &remote, sizeof(remote));
+            // The datagram as the queue's driver hands it to the local server.
+            auto send = [&](std::uint32_t n) {
                 char d[200] = {};
                 std::memcpy(d, &n, 4);
                 pcbs.queue_upstream(QueuedDatagramPtr(QueuedDatagram::make(4, game_port, address, 28, d, 200)),
                                     [&](std::function<void()> call) { boost::asio::post(env.base->io_context(), call); });
-            },
-            [&](std::vector<char>& answered) {
-                for (const auto& posted : nfapi::fake::take_posted_receives()) {
-                    std::uint32_t k = 0;
-                    std::memcpy(&k, posted.data.data(), 4);
-                    if (k < answered.size()) answered[k] = 1;
-                }
-            });
-        return f;
-    });
-    const Figures packet_filter = run_server(DivertDriver::winpkf, [&](LocalServer&, ProtocolControlBlocks& pcbs, auto ports) {
-        Figures f;
-        measure_tcp(f, mib, io_thread_stat, relay_stat, [&] {
-            return tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+            };
+            auto number = [](const nfapi::fake::PostedDatagram& posted) {
+                std::uint32_t k = 0;
+                if (posted.data.size() >= 4) std::memcpy(&k, posted.data.data(), 4);
+                return k;
+            };
+            f.udp = udp_round_trips(
+                datagrams, send,
+                [&](std::vector<char>& answered) {
+                    for (const auto& posted : nfapi::fake::take_posted_receives()) {
+                        const auto k = number(posted);
+                        if (k < answered.size()) answered[k] = 1;
+                    }
+                },
+                [](std::chrono::milliseconds timeout) { nfapi::fake::wait_for_posted_receives(1, timeout); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            nfapi::fake::take_posted_receives();
+            f.latency = one_in_flight(probes, [&](std::uint32_t n) { send(datagrams + n); },
+                                      [&](std::uint32_t n, std::chrono::milliseconds timeout) {
+                                          const auto deadline = Clock::now() + timeout;
+                                          for (;;) {
+                                              for (const auto& posted : nfapi::fake::take_posted_receives()) {
+                                                  if (number(posted) == datagrams + n) return true;
+                                              }
+                                              const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  deadline - Clock::now());
+                                              if (left.count() <= 0) return false;
+                                              nfapi::fake::wait_for_posted_receives(1, left);
+                                          }
+                                      });
+            return f;
         });
-        f.udp = udp_socket_round_trips(std::get<2>(ports), datagrams, [&](std::uint16_t p) { record_udp(pcbs, p, 0); });
-        return f;
-    });
+    };
+    // Packet-filter form: the dual-stack UDP socket the driver's game flows land on.
+    auto packet_filter_road = [&] {
+        return run_server(DivertDriver::winpkf, [&](LocalServer&, ProtocolControlBlocks& pcbs, auto ports) {
+            Figures f;
+            measure_tcp(f, mib, io_thread_stat, relay_stat, [&] {
+                return tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+            });
+            const auto u = udp_socket_figures(std::get<2>(ports), datagrams, probes,
+                                              [&](std::uint16_t p) { record_udp(pcbs, p, 0); });
+            f.udp = u.rate;
+            f.latency = u.latency;
+            return f;
+        });
+    };
 
+    // The roads take turns, each round starting one road further on, and
+    // every figure is judged by its median over the rounds: the machine's
+    // load moves between two back-to-back runs by more than the differences
+    // the goals are about.
+    struct Road {
+        const char* name;
+        std::function<Figures()> run;
+        std::vector<Figures> rounds;
+    };
+    std::vector<Road> roads{{"(a) direct echo", direct_road, {}},
+                            {"(b) tunnel forwarder", forwarder_road, {}},
+                            {"(c) local server, NetFilter", netfilter_road, {}},
+                            {"(c) local server, packet filter", packet_filter_road, {}}};
+    if (with_ss) roads.push_back({"(s) ss-tunnel (UDP only)", ss_road, {}});
+    tcp_round_trip(echo_tcp, 8);  // warm-up
+    for (int r = 0; r < rounds; ++r) {
+        std::printf("round %d of %d:", r + 1, rounds);
+        for (std::size_t i = 0; i < roads.size(); ++i) {
+            Road& road = roads[(i + static_cast<std::size_t>(r)) % roads.size()];
+            road.rounds.push_back(road.run());
+            std::printf(" [%s]", road.name);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    auto medians = [&](const Road& road) {
+        auto field = [&](auto get) {
+            std::vector<double> v;
+            for (const auto& f : road.rounds) v.push_back(get(f));
+            return median(v);
+        };
+        Figures m;
+        m.tcp = field([](const Figures& f) { return f.tcp; });
+        m.udp = field([](const Figures& f) { return f.udp; });
+        m.carrier_cpu = field([](const Figures& f) { return f.carrier_cpu; });
+        m.relay_cpu = field([](const Figures& f) { return f.relay_cpu; });
+        m.latency.p50 = field([](const Figures& f) { return f.latency.p50; });
+        m.latency.p99 = field([](const Figures& f) { return f.latency.p99; });
+        for (const auto& f : road.rounds) m.latency.lost += f.latency.lost;
+        return m;
+    };
+    const Figures direct = medians(roads[0]), forwarder = medians(roads[1]), netfilter = medians(roads[2]),
+                  packet_filter = medians(roads[3]);
+
+    std::printf("medians of %d rounds, the roads alternated:\n", rounds);
     auto line = [&](const char* name, const Figures& f) {
         std::printf("%-32s TCP %8.1f MB/s (%.2f of direct, %.2f of forwarder)   UDP %8.0f rt/s (%.2f of direct, %.2f of forwarder)\n",
                     name, f.tcp, f.tcp / direct.tcp, f.tcp / forwarder.tcp, f.udp, f.udp / direct.udp,
@@ -363,6 +552,12 @@ int main(int argc, char** argv) {
     cpu_line("(b) forwarder process", forwarder);
     cpu_line("(c) NetFilter, core I/O thread", netfilter);
     cpu_line("(c) packet filter, core I/O thread", packet_filter);
+    std::printf("UDP round trip, one 200-byte datagram in flight (%u probes a round):\n", probes);
+    for (const auto& road : roads) {
+        const Figures m = medians(road);
+        std::printf("  %-32s p50 %7.1f us  p99 %7.1f us  (%u lost in all rounds)\n", road.name, m.latency.p50,
+                    m.latency.p99, m.latency.lost);
+    }
     // The goal: each form of the local server carries at least 0.9 of what
     // the forwarder carries, as a share of the direct path.
     const double goal_tcp = 0.9 * forwarder.tcp / direct.tcp, goal_udp = 0.9 * forwarder.udp / direct.udp;
@@ -377,6 +572,21 @@ int main(int argc, char** argv) {
     verdict("(c) local server, NetFilter", netfilter);
     verdict("(c) local server, packet filter", packet_filter);
     std::printf("goal %s\n", all_met ? "PASS" : "MISS");
+    // What a game feels: its one datagram's round trip through the local
+    // server, at most ss-tunnel's at the median and at the 99th percentile.
+    if (with_ss) {
+        const Figures ss = medians(roads[4]);
+        bool latency_met = true;
+        for (const auto* f : {&netfilter, &packet_filter}) {
+            latency_met = latency_met && f->latency.p50 <= ss.latency.p50 && f->latency.p99 <= ss.latency.p99;
+        }
+        std::printf("goal: one-in-flight round trip through the local server, p50 and p99 <= ss-tunnel's "
+                    "(%.1f / %.1f us): NetFilter %.1f / %.1f, packet filter %.1f / %.1f: %s\n",
+                    ss.latency.p50, ss.latency.p99, netfilter.latency.p50, netfilter.latency.p99,
+                    packet_filter.latency.p50, packet_filter.latency.p99, latency_met ? "PASS" : "MISS");
+    } else {
+        std::printf("goal: one-in-flight round trip beside ss-tunnel: not judged (no --ss-udp given)\n");
+    }
     std::printf("downstream suspensions: %llu, %llu ms asked for in all\n",
                 static_cast<unsigned long long>(g_suspensions.load()),
                 static_cast<unsigned long long>(g_suspended_ms.load()));

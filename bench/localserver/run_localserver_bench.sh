@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The local server's loopback benchmark in one run: starts the relay
 # stand-in with its echo servers and the landed tunnel forwarder in front
-# of the same relay, then corvane-localserver-bench against all three paths.
+# of the same relay, and shadowsocks' ss-server and ss-tunnel towards the
+# same UDP echo (the one-in-flight round trip's yardstick, when installed),
+# then corvane-localserver-bench against every road, the roads taking turns.
 #
-#   bench/localserver/run_localserver_bench.sh [build-dir]   (MIB=64 DATAGRAMS=20000)
+#   bench/localserver/run_localserver_bench.sh [build-dir]   (MIB=64 DATAGRAMS=20000 ROUNDS=5 PROBES=2000)
 set -euo pipefail
 
 build=${1:-build}
@@ -36,5 +38,24 @@ pids+=($!)
 forwarder_pid=$!
 wait_for "$tmp/forward" "^forward tcp="
 
+ss_args=()
+if command -v ss-server >/dev/null && command -v ss-tunnel >/dev/null; then
+  cipher=chacha20-ietf-poly1305
+  ss_port=$(free_port); ss_local=$(free_port)
+  ss-server -s 127.0.0.1 -p "$ss_port" -k corvane-bench -m "$cipher" -u >"$tmp/ss-server" 2>&1 &
+  pids+=($!)
+  ss-tunnel -s 127.0.0.1 -p "$ss_port" -b 127.0.0.1 -l "$ss_local" -k corvane-bench -m "$cipher" \
+    -u -L "127.0.0.1:$echo_udp" >"$tmp/ss-tunnel" 2>&1 &
+  pids+=($!)
+  for port in "$ss_port" "$ss_local"; do
+    for _ in $(seq 100); do [[ -n $(ss -ltnH "sport = :$port") ]] && break; sleep 0.05; done
+  done
+  ss_args=(--ss-udp "$ss_local")
+else
+  echo "shadowsocks-libev is not installed: the round trip is not judged beside ss-tunnel" >&2
+fi
+
+echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench" --bridge "bridge=$id,$ipv4,$tcp,$udp" --echo-tcp "$echo_tcp" --echo-udp "$echo_udp" \
-  --forward-tcp "$listen_tcp" --forward-udp "$listen_udp" --relay-pid "$relay_pid" --forwarder-pid "$forwarder_pid" --mib "${MIB:-64}" --datagrams "${DATAGRAMS:-20000}"
+  --forward-tcp "$listen_tcp" --forward-udp "$listen_udp" --relay-pid "$relay_pid" --forwarder-pid "$forwarder_pid" --mib "${MIB:-64}" --datagrams "${DATAGRAMS:-20000}" \
+  --rounds "${ROUNDS:-5}" --probes "${PROBES:-2000}" "${ss_args[@]}"
