@@ -15,6 +15,12 @@
 // channel at least 0xc0, as white text is) and also prints "mapped_ms <n>",
 // when the window first was viewable, and "content_frame_ms <n>"
 // (FIRST_FRAME_CONTENT_PPM=<file> saves that frame).
+//
+// Content is not yet what the user came for: the sign-in page first shows
+// "Looking for updates…" where its form goes. With FIRST_FRAME_FORM=RRGGBB:N
+// it goes on reading until one row of the window holds N pixels in a row of
+// exactly that colour (an input field's face), and prints "form_frame_ms <n>"
+// (FIRST_FRAME_FORM_PPM=<file> saves that frame).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -79,11 +85,31 @@ void save_ppm(XImage* image, const char* path) {
 }
 
 // What one read of a window found.
-enum class Seen { nothing, mapped, painted, content };
+enum class Seen { nothing, mapped, painted, content, form };
+
+// The colour and run length FIRST_FRAME_FORM asks for; run 0 when not asked.
+struct FormFace {
+    unsigned long colour = 0;
+    int run = 0;
+};
+
+// Whether some row of `image` holds `face.run` pixels of `face.colour` in a row.
+bool holds_face(XImage* image, const FormFace& face) {
+    for (int y = 0; y < image->height; y += 2) {
+        int run = 0;
+        for (int x = 0; x < image->width; ++x) {
+            run = (XGetPixel(image, x, y) & 0xffffffUL) == face.colour ? run + 1 : 0;
+            if (run >= face.run) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // How far the window is; `grabbed` is when its pixels were read.
 Seen look(Display* display, Window window, XWindowAttributes& attributes, Clock::time_point& grabbed,
-          bool want_content) {
+          bool want_content, const FormFace& face) {
     if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable ||
         attributes.width < 1 || attributes.height < 1) {
         return Seen::nothing;
@@ -114,7 +140,12 @@ Seen look(Display* display, Window window, XWindowAttributes& attributes, Clock:
             break;
         }
     }
-    const char* save_to = std::getenv(seen == Seen::content ? "FIRST_FRAME_CONTENT_PPM" : "FIRST_FRAME_PPM");
+    if (seen == Seen::content && face.run > 0 && holds_face(image, face)) {
+        seen = Seen::form;
+    }
+    const char* save_to = std::getenv(seen == Seen::form      ? "FIRST_FRAME_FORM_PPM"
+                                      : seen == Seen::content ? "FIRST_FRAME_CONTENT_PPM"
+                                                              : "FIRST_FRAME_PPM");
     if (seen >= Seen::painted && save_to != nullptr && *save_to != '\0') {
         save_ppm(image, save_to);
     }
@@ -152,7 +183,17 @@ int main(int argc, char** argv) {
     }
 
     const char* content_env = std::getenv("FIRST_FRAME_CONTENT");
-    const bool want_content = content_env != nullptr && std::string(content_env) == "1";
+    FormFace face;
+    if (const char* form_env = std::getenv("FIRST_FRAME_FORM"); form_env != nullptr && *form_env != '\0') {
+        unsigned colour = 0;
+        if (std::sscanf(form_env, "%6x:%d", &colour, &face.run) != 2 || face.run < 1) {
+            std::fprintf(stderr, "first_frame: FIRST_FRAME_FORM takes RRGGBB:N\n");
+            return 2;
+        }
+        face.colour = colour;
+    }
+    const bool want_content = (content_env != nullptr && std::string(content_env) == "1") || face.run > 0;
+    const Seen goal = face.run > 0 ? Seen::form : want_content ? Seen::content : Seen::painted;
     const auto ms_since_start = [start](Clock::time_point at) {
         return std::chrono::duration<double, std::milli>(at - start).count();
     };
@@ -177,7 +218,7 @@ int main(int argc, char** argv) {
                 }
                 XWindowAttributes window_attributes{};
                 Clock::time_point window_grabbed;
-                const Seen window_seen = look(display, children[i], window_attributes, window_grabbed, want_content);
+                const Seen window_seen = look(display, children[i], window_attributes, window_grabbed, want_content, face);
                 if (window_seen > seen) {
                     seen = window_seen;
                     attributes = window_attributes;
@@ -195,12 +236,15 @@ int main(int argc, char** argv) {
             std::printf("first_frame_ms %.1f window %dx%d\n", ms_since_start(grabbed), attributes.width,
                         attributes.height);
         }
-        if (seen == Seen::content && reached < Seen::content) {
+        if (seen >= Seen::content && reached < Seen::content) {
             std::printf("content_frame_ms %.1f\n", ms_since_start(grabbed));
+        }
+        if (seen == Seen::form && reached < Seen::form) {
+            std::printf("form_frame_ms %.1f\n", ms_since_start(grabbed));
         }
         std::fflush(stdout);
         reached = std::max(reached, seen);
-        if (reached == (want_content ? Seen::content : Seen::painted)) {
+        if (reached >= goal) {
             kill(child, SIGTERM);
             waitpid(child, &status, 0);
             XCloseDisplay(display);

@@ -16,13 +16,17 @@
 #
 # "First frame" is read off the X server by bench/startup/first_frame: the
 # first moment a window of the started process is viewable and holds a
-# painted (non-black) pixel on a black-rooted Xvfb, polled every 2 ms.
+# painted (non-black) pixel on a black-rooted Xvfb, polled every 2 ms. That
+# frame can still say "Looking for updates…" where the form goes, so the
+# goal is judged on the sign-in form: the first frame holding the e-mail
+# field's face (a run of its #191D24 fill), the field the user types into.
 #
 # The program runs under the machine-wide single-instance lock
 # (CORVANE_PROGRAM_LOCK, by default /work/signals/program.lock where that
 # folder exists), so no other start of the program overlaps a measurement.
 #
 # usage: bench/startup/run_startup_bench.sh [runs]   (default 7; needs a build)
+#   FORM_PPM=<file> / CONTENT_PPM=<file> keep the frames that counted (PPM).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -61,14 +65,20 @@ new_data() {
     INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
     $seen"
 }
-# Prints the first-frame time; the time from the window's mapping to that
-# frame (the window up but empty) goes to $tmp/blank-$1.
+# Prints the time of the form the user types into (a returning user's
+# sign-in form) or of the first content (a newcomer's welcome slides); the
+# time from the window's mapping to its first frame (the window up but
+# empty) goes to $tmp/blank-$1, the first frame's time to $tmp/first-$1.
 sign_in_page() {  # returning | newcomer
   new_data "$1"
-  FIRST_FRAME_CONTENT=1 CORVANE_RUN_WRAPPER="$first_frame 20000" scripts/run >"$tmp/run.out" 2>"$tmp/run.err" || true
+  local form="" key=content_frame_ms
+  [[ $1 == returning ]] && { form=191D24:200; key=form_frame_ms; }
+  FIRST_FRAME_CONTENT=1 FIRST_FRAME_FORM=$form FIRST_FRAME_FORM_PPM=${FORM_PPM:-} FIRST_FRAME_CONTENT_PPM=${CONTENT_PPM:-} CORVANE_RUN_WRAPPER="$first_frame 20000" scripts/run \
+    >"$tmp/run.out" 2>"$tmp/run.err" || true
   awk '/^mapped_ms/ {m = $2} /^first_frame_ms/ {printf "%.1f\n", $2 - m}' "$tmp/run.out" >>"$tmp/blank-$1"
-  awk '/^first_frame_ms/ {print $2}' "$tmp/run.out" | grep . ||
-    { echo "the program showed no frame:" >&2; cat "$tmp/run.out" "$tmp/run.err" >&2; exit 1; }
+  awk '/^first_frame_ms/ {print $2}' "$tmp/run.out" >>"$tmp/first-$1"
+  awk -v key="$key" '$1 == key {print $2}' "$tmp/run.out" | grep . ||
+    { echo "the program showed no $key:" >&2; cat "$tmp/run.out" "$tmp/run.err" >&2; exit 1; }
 }
 
 take_program_lock
@@ -79,7 +89,7 @@ sign_in_page returning >/dev/null
 bare_times=()
 page_times=()
 newcomer_times=()
-rm -f "$tmp"/blank-*
+rm -f "$tmp"/blank-* "$tmp"/first-*
 for _ in $(seq "$runs"); do
   bare_times+=("$(bare_window)")
   page_times+=("$(sign_in_page returning)")
@@ -91,7 +101,7 @@ if grep -q 'QML\|qml:.*[Ww]arning' "$tmp/run.err" "$run_dir/config/Corvane/clien
 fi
 
 python3 - "$runs" "${bare_times[*]}" "${page_times[*]}" "${newcomer_times[*]}" \
-  "$(cat "$tmp/blank-returning")" <<'PY'
+  "$(cat "$tmp/blank-returning")" "$(cat "$tmp/first-returning")" "$(cut -d' ' -f1-3 /proc/loadavg)" <<'PY'
 import statistics
 import sys
 
@@ -100,17 +110,21 @@ bare = [float(t) for t in sys.argv[2].split()]
 page = [float(t) for t in sys.argv[3].split()]
 newcomer = [float(t) for t in sys.argv[4].split()]
 blank = [float(t) for t in sys.argv[5].split()]
-print(f"exec to first frame on Xvfb, {runs} runs each (ms):")
+first = [float(t) for t in sys.argv[6].split()]
+print(f"exec to frame on Xvfb, {runs} runs each (ms), load at the end {sys.argv[7]}:")
 print(f"  {'':<26}{'p50':>8}{'max':>8}")
 print(f"  {'bare Qt Quick window':<26}{statistics.median(bare):8.0f}{max(bare):8.0f}")
-print(f"  {'Corvane sign-in page':<26}{statistics.median(page):8.0f}{max(page):8.0f}")
-print(f"  {'Corvane, first start':<26}{statistics.median(newcomer):8.0f}{max(newcomer):8.0f}")
+print(f"  {'Corvane sign-in form':<26}{statistics.median(page):8.0f}{max(page):8.0f}"
+      "   (the e-mail field drawn)")
+print(f"  {'Corvane, its first frame':<26}{statistics.median(first):8.0f}{max(first):8.0f}")
+print(f"  {'Corvane, first start':<26}{statistics.median(newcomer):8.0f}{max(newcomer):8.0f}"
+      "   (welcome slides' content)")
 print(f"  {'sign-in page window empty':<26}{statistics.median(blank):8.0f}{max(blank):8.0f}"
       "   (mapped, no frame yet)")
 ratio = statistics.median(page) / statistics.median(bare)
 p50 = statistics.median(page)
-print(f"  sign-in page / bare window at p50: {ratio:.2f}x")
-print(f"  goal: sign-in page <= 1000 ms at p50 ({'PASS' if p50 <= 1000 else 'MISS'}), "
+print(f"  sign-in form / bare window at p50: {ratio:.2f}x")
+print(f"  goal: sign-in form <= 1000 ms at p50 ({'PASS' if p50 <= 1000 else 'MISS'}), "
       f"<= 3x the bare window ({'PASS' if ratio <= 3 else 'MISS'}): {'PASS' if p50 <= 1000 and ratio <= 3 else 'MISS'}")
 print(f"  all runs: bare {' '.join(f'{t:.0f}' for t in bare)}; page {' '.join(f'{t:.0f}' for t in page)}; "
       f"first start {' '.join(f'{t:.0f}' for t in newcomer)}")
