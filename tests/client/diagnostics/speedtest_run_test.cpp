@@ -341,6 +341,21 @@ TEST_F(SpeedtestRun, AnUploadThatKeepsFailingEndsWithPartialFigures) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "before the upload window's end";
 }
 
+// On a fast link every stream carries far more than a second's worth; the
+// streams live until their phase ends them, none is counted as failed, and
+// the volume the client reports is no more than the server took in (give
+// or take what the server's socket buffers still held).
+TEST_F(SpeedtestRun, AFastUploadEndsItsStreamsWithoutFailures) {
+    auto test = make(1, 3, false);
+    runToEnd(*test);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(log->count("Upload stream closed"), 0u);
+    EXPECT_FALSE(json.value("uploadPartial").toBool());
+    const double volume_mb = json.value("uploadVolume").toDouble();
+    EXPECT_GT(volume_mb, 0.0);
+    EXPECT_LE(volume_mb * 1024 * 1024, static_cast<double>(server->upload_bytes() + (32u << 20)));
+}
+
 TEST_F(SpeedtestRun, APreTestWithoutElapsedTime) {
     const auto frozen = std::chrono::steady_clock::now();
     for (const bool download : {true, false}) {

@@ -8,8 +8,9 @@
 //   GET  /servers-extra.xml   the second one
 //   GET  /probe/latency       a few bytes
 //   GET  /probe/download?w=N&h=N   (N/350)^2 * 245388 bytes
-//   POST /probe/upload        a sink: reads the body and answers 200 after
-//                             `upload_answer_after` bytes (then closes)
+//   POST /probe/upload        a sink: reads the body until the client ends
+//                             it; with `upload_answer_after` set, answers
+//                             200 after that many bytes (then closes)
 //
 // It listens on one port of every address given, so that the servers of a
 // list can be told apart by the address in their host (Host header).
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,7 +68,11 @@ struct Options {
     std::optional<std::string> upload_threads;  // the attribute's text
     // The two server lists.
     std::vector<ServerEntry> lists[2];
-    std::size_t upload_answer_after = 16u << 20;
+    // By default never: the client's body has no end, and the client ends
+    // each stream itself when its phase is over. An answer while the body is
+    // still being sent does not reach the client's HTTP stack, which sees
+    // the close that follows as a failed stream.
+    std::size_t upload_answer_after = std::numeric_limits<std::size_t>::max();
 };
 
 class SpeedtestServer {
