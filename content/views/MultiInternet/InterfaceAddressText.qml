@@ -4,14 +4,17 @@ import corvane
 // An address on an interface's card, or, when the interface has none, what
 // it supports instead, in light grey italics. With `elideWithTip` a cut
 // address shows a pointing hand and a tool tip with the whole text.
+// `known` false says that the address is not known yet rather than missing:
+// an empty line then, since neither fallback would be true.
 Text {
     id: addressText
 
     property string address: ""
     property string fallback: ""
     property bool elideWithTip: false
+    property bool known: true
 
-    text: address !== "" ? Scripts.escapeText(address) : fallback
+    text: address !== "" ? Scripts.escapeText(address) : known ? fallback : ""
     maximumLineCount: 1
     elide: elideWithTip ? Text.ElideRight : Text.ElideNone
     font.pixelSize: 14

@@ -275,6 +275,8 @@ Popup {
                                 objectName: "publicIpText"
                                 address: row.entry.publicIPv4
                                 fallback: qsTr("Supports only IPv6")
+                                // Only a public IPv6 seen says that IPv4 is missing.
+                                known: row.entry.publicIPv6 !== ""
                                 elideWithTip: true
                                 Layout.fillWidth: true
                             }
@@ -293,6 +295,7 @@ Popup {
                                 objectName: "publicIPv6Text"
                                 address: row.entry.publicIPv6
                                 fallback: qsTr("Supports only IPv4")
+                                known: row.entry.publicIPv4 !== ""
                             }
                         }
                     }

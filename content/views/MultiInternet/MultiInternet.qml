@@ -740,6 +740,8 @@ Corvane_Page {
                                         objectName: "publicIpText"
                                         address: card.modelData.publicIPv4
                                         fallback: qsTr("Supports only IPv6")
+                                        // Only a public IPv6 seen says that IPv4 is missing.
+                                        known: card.modelData.publicIPv6 !== ""
                                         elideWithTip: true
                                         Layout.fillWidth: true
                                     }
@@ -758,6 +760,7 @@ Corvane_Page {
                                         objectName: "publicIPv6Text"
                                         address: card.modelData.publicIPv6
                                         fallback: qsTr("Supports only IPv4")
+                                        known: card.modelData.publicIPv4 !== ""
                                     }
                                 }
                             }

@@ -277,7 +277,9 @@ HarnessTestCase {
             { tag: "no IPv4", values: { ipv4: "", publicIPv4: "" },
               texts: ["Supports only IPv6", "Supports only IPv6", "2001:db8::1"], missing: [true, true, false] },
             { tag: "no public IPv6", values: { publicIPv6: "" },
-              texts: ["192.168.1.1", "203.0.113.1", "Supports only IPv4"], missing: [false, false, true] }
+              texts: ["192.168.1.1", "203.0.113.1", "Supports only IPv4"], missing: [false, false, true] },
+            { tag: "no public address known", values: { publicIPv4: "", publicIPv6: "" },
+              texts: ["192.168.1.1", "", ""], missing: [false, true, true] }
         ]
     }
 

@@ -727,7 +727,10 @@ HarnessTestCase {
             { tag: "IPv6 only", values: { ipv4: "", publicIPv4: "", publicIPv6: "2001:db8::7" },
               texts: ["Supports only IPv6", "Supports only IPv6", "2001:db8::7"], missing: [true, true, false] },
             { tag: "IPv4 only", values: { ipv4: "10.0.0.2", publicIPv4: "198.51.100.7", publicIPv6: "" },
-              texts: ["10.0.0.2", "198.51.100.7", "Supports only IPv4"], missing: [false, false, true] }
+              texts: ["10.0.0.2", "198.51.100.7", "Supports only IPv4"], missing: [false, false, true] },
+            // No lookup has answered: neither "only" would be true.
+            { tag: "no public address known", values: { ipv4: "10.0.0.2", publicIPv4: "", publicIPv6: "" },
+              texts: ["10.0.0.2", "", ""], missing: [false, true, true] }
         ]
     }
 
