@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 namespace corvane {
@@ -16,6 +17,25 @@ constexpr auto kRefreshFace = ":/qt/qml/corvane/content/fonts/Ubuntu-Light.ttf";
 QString& applied_face() {
     static QString face;
     return face;
+}
+
+// A text that names no family asks for the application's font, whose family
+// is often a generic alias ("Sans Serif") that only fontconfig resolves. A
+// substitution on the alias takes its place outright, and every such text
+// would draw in the CJK face, its wide punctuation included ("game’ s");
+// on the face the alias resolves to, a substitution only fills in glyphs the
+// face lacks. So the application's font names that face.
+void settle_application_font() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return;
+    }
+    QFont font = QGuiApplication::font();
+    const QString face = QFontInfo(font).family();
+    if (face.isEmpty() || face == font.family()) {
+        return;
+    }
+    font.setFamily(face);
+    QGuiApplication::setFont(font);
 }
 
 }  // namespace
@@ -56,6 +76,9 @@ void apply_ui_language_fonts(const QString& locale) {
         return;
     }
     const bool laid_out_before = !applied.isEmpty();
+    if (!laid_out_before) {
+        settle_application_font();
+    }
     applied = face;
     for (const QString& family : interface_text_families()) {
         QFont::removeSubstitutions(family);

@@ -147,6 +147,38 @@ private slots:
             QCOMPARE(corvane::testing::face_drawing(font, text, QLatin1Char('C')), family);
         }
     }
+
+    // Punctuation shared by every script, the typographic apostrophe above
+    // all, draws in the text's own face in a Latin or Cyrillic language, not
+    // as a wide glyph of the CJK face that stands in for missing glyphs; a
+    // text that names no family draws in the application's default face.
+    void sharedPunctuationDrawsInTheTextsFace_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en_US", "ru_RU", "vi_VN", "de_DE"}) {
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+        }
+    }
+
+    void sharedPunctuationDrawsInTheTextsFace() {
+        QFETCH(QString, locale);
+        corvane::apply_ui_language_fonts(locale);
+        const QString text = QStringLiteral("Verify the game\u2019s latency \u201cnow\u201d \u2013 \u2026");
+        QList<QFont> fonts;
+        for (const QString& face : std::as_const(faces_)) {
+            fonts.append(QFont(face));
+        }
+        fonts.append(QFont());  // as a text without a family asks for it
+        for (QFont font : std::as_const(fonts)) {
+            font.setPixelSize(14);
+            for (const QChar c : {QChar(0x2019), QChar(0x201c), QChar(0x2013), QChar(0x2026), QChar(u'V')}) {
+                const QString drawn = corvane::testing::face_drawing(font, text, c);
+                QVERIFY2(!drawn.contains(QLatin1String("CJK"), Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("U+%1 in '%2' draws in %3")
+                                        .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                        .arg(font.family(), drawn)));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(GlyphsTest)
