@@ -216,6 +216,7 @@ HarnessTestCase {
 
     function test_routeColumnsShareTheWidth() {
         const page = open(ConnectionsRig.openConnection(12))
+        page.parent.width = 1500
         const table = routeTable(page)
         const ratios = [0.11, 0.1, 0.09, 0.08, 0.08, 0.08, 0.08, 0.09, 0.09, 0.09, 0.08]
         let used = 0
@@ -224,6 +225,48 @@ HarnessTestCase {
             used += table.columnWidthProvider(column)
         }
         fuzzyCompare(used / table.width, 0.97, 0.0001)
+    }
+
+    Component {
+        id: narrowPageComponent
+        Item {
+            property alias page: details
+            // The details panel of the smallest window, 1080 x 608.
+            width: 900
+            height: 520
+            ConnectionDetails {
+                id: details
+            }
+        }
+    }
+
+    // In a small window the shares would cut every figure: each column is as
+    // wide as its title and its widest cell need, and the table scrolls
+    // sideways with the header following it; in a wide one nothing scrolls.
+    function test_routeFiguresAreNotCutInASmallWindow() {
+        const holder = createTemporaryObject(narrowPageComponent, test, {})
+        const page = holder.page
+        page.gameName = "Fortress"
+        page.connectionId = ConnectionsRig.openConnection(12)
+        const table = routeTable(page)
+        const socket = ConnectionsRig.openSocket(page.connectionId, 1, 4, 4)
+        ConnectionsRig.addSocketRtt(socket, 1234)
+        tryCompare(table, "rows", 1)
+        tryVerify(() => table.model.data(table.model.index(0, 10)) === 1234, 3000, "the one-second refresh")
+        const sideways = findChild(findChild(page, "tabLoader").item, "routesSidewaysScrollBar")
+        const header = findChild(findChild(page, "tabLoader").item, "routesHeader")
+        verify(table.contentWidth > table.width, "wider than the panel")
+        verify(sideways.visible)
+        for (let column = 0; column < 11; ++column) {
+            table.positionViewAtColumn(column, TableView.Contain)
+            tryVerify(() => table.itemAtCell(Qt.point(column, 0)) !== null, 3000)
+            const cell = findChild(table.itemAtCell(Qt.point(column, 0)), "tableItemLabel")
+            verify(!cell.truncated, cell.text)
+            tryCompare(header, "contentX", table.contentX)
+            tryVerify(() => header.itemAtCell(Qt.point(column, 0)) !== null, 3000)
+            const title = findChild(header.itemAtCell(Qt.point(column, 0)), "headerLabel")
+            verify(!title.truncated, title.text)
+        }
     }
 
     function test_pingChartFollowsTheRoutes() {
@@ -377,6 +420,24 @@ HarnessTestCase {
         verify(!shortValue.truncated)
         compare(findChild(card, "mouseAreaAuxText").cursorShape, Qt.ArrowCursor)
         verify(!findChild(shortValue, "auxToolTip").visible)
+    }
+
+    // The card of the smallest window (300 px wide): labels keep their width
+    // and the address and byte figures of the demo's connection fit beside
+    // them.
+    function test_cardValuesFitInTheSmallWindow() {
+        const card = createTemporaryObject(cardComponent, test, {
+            width: 300,
+            cardDetails: [{ text: "Game Server", auxText: "192.168.77.2 (Unknown)" },
+                          { text: "Bytes Received", auxText: "117.99 KB, 4.51 KB/s" }]
+        })
+        const repeater = findChild(card, "repeaterModel")
+        for (let i = 0; i < repeater.count; ++i) {
+            const label = findChild(repeater.itemAt(i), "modelRowText")
+            const value = findChild(repeater.itemAt(i), "modelRowAuxText")
+            verify(!value.truncated, value.text)
+            verify(label.width >= label.implicitWidth, label.text)
+        }
     }
 
     function test_cardIconSize_data() {

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import corvane
 
 // One statistics card of the connection details page: an icon glyph and a
-// title above label/value rows. A value too long for its place is cut with
-// an ellipsis and shows in full in a tooltip while hovered. Values are
+// title above label/value rows. Each label keeps its width and its value
+// has the rest of the row; a value too long even for that is cut with an
+// ellipsis and shows in full in a tooltip while hovered. Values are
 // shown as plain text.
 Rectangle {
     id: connectionDetailsCard
@@ -83,7 +84,11 @@ Rectangle {
                         font.family: "Ubuntu"
                         font.pixelSize: 14
                         Layout.preferredHeight: 18
-                        Layout.fillWidth: true
+                        // The label keeps its own width and the value takes
+                        // the rest: shared halves cut addresses and byte
+                        // figures in a small window while short labels
+                        // left room unused.
+                        Layout.minimumWidth: implicitWidth
                         Layout.alignment: Qt.AlignLeft
                     }
 
@@ -99,7 +104,6 @@ Rectangle {
                         horizontalAlignment: Text.AlignRight
                         Layout.preferredHeight: 18
                         Layout.fillWidth: true
-                        Layout.leftMargin: 16
 
                         MouseArea {
                             id: mouseAreaAuxText

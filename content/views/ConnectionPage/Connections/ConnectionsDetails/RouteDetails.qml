@@ -8,15 +8,69 @@ import corvane
 // The "Route Details" tab of the connection details: one row per route of
 // the connection (one bridge socket of its tunnel) with its relay server,
 // state, protocol, age, traffic, jitter and pings. Read-only; columns take
-// fixed shares of the table's width. Relay names are shown as plain text.
+// fixed shares of the table's width, but never less than their title and
+// their widest cell need: in a small window the shares would cut the
+// figures, and the table scrolls sideways instead. Relay names are shown as
+// plain text.
 Rectangle {
+    id: routeDetails
+
     property var columnRatios: [0.11, 0.1, 0.09, 0.08, 0.08, 0.08, 0.08, 0.09, 0.09, 0.09, 0.08]
+    readonly property var titles: [qsTr("Corvane server"), qsTr("Connection"), qsTr("Protocol"), qsTr("Duration"),
+                                   qsTr("Sent"), qsTr("Received"), qsTr("Jitter"), qsTr("Average Ping"),
+                                   qsTr("Lower Ping"), qsTr("Higher Ping"), qsTr("Last Ping")]
+
+    // What a cell shows for the model's value in a column.
+    function cellText(value, column) {
+        if (column === 4 || column === 5)
+            return Scripts.formatBytesWithSpeed(value)
+        if (column >= 6)
+            return qsTr("%1 ms").arg(value)
+        return value
+    }
+
+    // The width a column's cells need: the widest of its texts, measured
+    // from the model, so that columns scrolled out of view are sized too;
+    // with the delegate's padding (12 each side), the text's left margin
+    // and, in the connection column, the status dot with its spacing.
+    function cellsWidth(column) {
+        const routes = tableView.model
+        if (!routes || typeof routes.index !== "function")
+            return 0
+        let widest = 0
+        for (let row = 0; row < tableView.rows; ++row) {
+            const value = routes.data(routes.index(row, column))
+            const text = routeDetails.cellText(value === undefined ? "" : String(value), column)
+            widest = Math.max(widest, cellMetrics.advanceWidth(text))
+        }
+        return widest === 0 ? 0 : widest + 2 + 8 + 24 + (column === 1 ? 8 + 5 : 0)
+    }
+
+    // A column's width: its share, or what its title (drawn from 16 px on,
+    // in 0.8 of the column) or its widest cell needs, if more.
+    function columnWidth(column) {
+        const share = tableView.width * columnRatios[column]
+        const title = titleMetrics.advanceWidth(titles[column]) + 2
+        return Math.max(share, title / 0.8, title + 16 + 4, cellsWidth(column))
+    }
 
     color: "#111317"
     radius: 4
     // The panel gives the tab its own height: room for the header and a
     // few routes, the rest scrolls.
     implicitHeight: 320
+
+    FontMetrics {
+        id: titleMetrics
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+        font.bold: true
+    }
+
+    FontMetrics {
+        id: cellMetrics
+        font.pixelSize: 14
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -29,10 +83,8 @@ Rectangle {
 
             syncView: tableView
             boundsBehavior: Flickable.StopAtBounds
-            columnWidthProvider: column => tableView.width * columnRatios[column]
-            model: [qsTr("Corvane server"), qsTr("Connection"), qsTr("Protocol"), qsTr("Duration"), qsTr("Sent"),
-                    qsTr("Received"), qsTr("Jitter"), qsTr("Average Ping"), qsTr("Lower Ping"), qsTr("Higher Ping"),
-                    qsTr("Last Ping")]
+            columnWidthProvider: column => routeDetails.columnWidth(column)
+            model: routeDetails.titles
             Layout.preferredHeight: 34
             Layout.topMargin: 20
             Layout.fillWidth: true
@@ -91,12 +143,27 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: detailsModel.routes
-            columnWidthProvider: column => tableView.width * columnRatios[column]
+            columnWidthProvider: column => routeDetails.columnWidth(column)
 
             onWidthChanged: forceLayout()
+            // The cells' figures grow (bytes, durations): the columns follow
+            // what the cells need once their texts have changed.
+            onRowsChanged: Qt.callLater(forceLayout)
+
+            Connections {
+                target: tableView.model
+                ignoreUnknownSignals: true
+                function onDataChanged() { Qt.callLater(tableView.forceLayout) }
+            }
 
             ScrollBar.vertical: ScrollBar {
                 objectName: "routesScrollBar"
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
+            }
+
+            ScrollBar.horizontal: ScrollBar {
+                objectName: "routesSidewaysScrollBar"
                 policy: ScrollBar.AlwaysOn
                 visible: size < 1
             }
@@ -135,19 +202,12 @@ Rectangle {
                                 id: tableItemLabel
                                 objectName: "tableItemLabel"
                                 Layout.leftMargin: 8
-                                Layout.preferredWidth: 0.9 * parent.width
+                                Layout.fillWidth: true
                                 font.pixelSize: 14
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
-                                text: {
-                                    const value = itemDelegateTableView.text
-                                    const column = itemDelegateTableView.column
-                                    if (column === 4 || column === 5)
-                                        return Scripts.formatBytesWithSpeed(value)
-                                    if (column >= 6)
-                                        return qsTr("%1 ms").arg(value)
-                                    return value
-                                }
+                                text: routeDetails.cellText(itemDelegateTableView.text,
+                                                            itemDelegateTableView.column)
                                 color: itemDelegateTableView.column !== 1 ? "#EBECED"
                                        : itemDelegateTableView.model.established ? "#22EBA3" : "#878D97"
 
