@@ -107,7 +107,7 @@ void RttChartController::addSeries(QAbstractSeries* series, RTT_SamplesGenerator
     });
 
     recalculateMostRecentSeries();
-    moveXAxisTo(static_cast<qint64>(std::trunc(mostRecentTime_)));
+    moveXAxisTo(placementEnd());
     following_ = true;
     updateSeries(index, true);
 }
@@ -351,6 +351,15 @@ bool RttChartController::isShowingMostRecent() const {
     return false;
 }
 
+qint64 RttChartController::placementEnd() const {
+    // Without a sample the window shows the minutes up to now, not the
+    // minutes before the epoch; the first sample moves it as usual.
+    if (mostRecentTime_ > 0) {
+        return static_cast<qint64>(std::trunc(mostRecentTime_));
+    }
+    return clock_();
+}
+
 void RttChartController::moveXAxisTo(qint64 ms) {
     setXAxisMax(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()), false);
     setXAxisMin(xAxisMax_.addSecs(static_cast<qint64>(std::trunc(visibleMinutes_ * -60.0))), false);
@@ -374,7 +383,7 @@ void RttChartController::setXAxisMax(const QDateTime& value, bool refresh) {
 
 void RttChartController::setVisibleDatapoints(double minutes) {
     visibleMinutes_ = minutes;
-    moveXAxisTo(static_cast<qint64>(std::trunc(mostRecentTime_)));
+    moveXAxisTo(placementEnd());
     emit visibleDatapointsChanged(minutes);
     updateAllSeries();
 }

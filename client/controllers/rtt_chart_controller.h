@@ -23,6 +23,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "client/routes/rtt_samples.h"
@@ -67,6 +68,10 @@ public:
 
     // The number of series added since the list was last emptied.
     int seriesCount() const { return static_cast<int>(entries_.size()); }
+
+    // The wall clock (ms since the epoch) that places the window while no
+    // sample has come: tests set their own.
+    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
 
 signals:
     void xAxisMinChanged(QDateTime value);
@@ -119,6 +124,9 @@ private:
     void recalculateYAxisMax();
     void recalculateMostRecentSeries();
     bool isShowingMostRecent() const;
+    // Where a window placed now ends: the newest sample, or the present
+    // while there is none.
+    qint64 placementEnd() const;
 
     std::vector<SeriesEntry> entries_;
     QDateTime xAxisMin_;
@@ -130,6 +138,7 @@ private:
     double mostRecentTime_ = 0;
     int mostRecentIndex_ = 0;
     double visibleMinutes_ = 1.0;
+    std::function<qint64()> clock_ = [] { return QDateTime::currentMSecsSinceEpoch(); };
 };
 
 }  // namespace corvane

@@ -49,6 +49,17 @@ ColumnLayout {
         controller.visibleDatapoints = timeframe
     }
 
+    // The value axis' step up to `top`: 1, 2 or 5 times a power of ten, at
+    // least 1, for about four steps.
+    function valueStep(top) {
+        const raw = top / 4
+        if (!(raw > 1))
+            return 1
+        const power = Math.pow(10, Math.floor(Math.log10(raw)))
+        const mantissa = raw / power
+        return (mantissa <= 1 ? 1 : mantissa <= 2 ? 2 : mantissa <= 5 ? 5 : 10) * power
+    }
+
     spacing: 0
 
     RttChartController {
@@ -72,10 +83,16 @@ ColumnLayout {
 
         DateTimeAxis {
             id: xAxis
+
+            // Minutes label the ticks only where they lie a minute or more
+            // apart (else one minute reads on many ticks); shorter windows
+            // show seconds, with as many ticks as their labels have room for.
+            readonly property bool minuteTicks: chartView.numMsecVisible / 14 >= 60000
+
             min: controller.xAxisMin
             max: controller.xAxisMax
-            format: "hh:mm"
-            tickCount: 15
+            format: minuteTicks ? "hh:mm" : "hh:mm:ss"
+            tickCount: minuteTicks ? 15 : Math.max(2, Math.min(15, Math.floor(chartView.width / 64) + 1))
             gridVisible: false
             color: "#242933"
             labelsColor: "#878D97"
@@ -88,6 +105,10 @@ ColumnLayout {
             min: controller.yAxisMin
             max: controller.yAxisMax
             labelFormat: "%d"
+            // Whole steps, so that no two ticks print the same figure.
+            tickType: ValueAxis.TicksDynamic
+            tickAnchor: 0
+            tickInterval: root.valueStep(max)
             gridVisible: false
             color: "#242933"
             labelsColor: "#878D97"

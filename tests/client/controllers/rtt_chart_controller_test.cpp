@@ -122,19 +122,44 @@ private slots:
         QCOMPARE(controller.yAxisMin(), 0.0);
     }
 
-    void withoutSamplesTheWindowEndsAtTheEpochUntilTheFirstSample() {
+    // Before the first sample the window ends at the present, for every
+    // window length, not at the epoch; the first sample then takes over.
+    void withoutSamplesTheWindowEndsNowUntilTheFirstSample() {
         RttChartController controller;
+        qint64 now = kBase - 7250;
+        controller.setClock([&now] { return now; });
         RTT_SamplesGenerator generator;
         QLineSeries line;
         controller.addSeries(&line, &generator);
-        QCOMPARE(controller.xAxisMax(), dt(0));
-        QCOMPARE(controller.xAxisMin(), dt(-60000));
+        QCOMPARE(controller.xAxisMax(), dt(now));
+        QCOMPARE(controller.xAxisMin(), dt(now - 60000));
         QCOMPARE(controller.yAxisMax(), 1.0);
+        now += 90000;
+        controller.setVisibleDatapoints(5);
+        QCOMPARE(controller.xAxisMax(), dt(now));
+        QCOMPARE(controller.xAxisMin(), dt(now - 300000));
+        controller.setVisibleDatapoints(1);
         add(generator, kBase, 0);
         QTRY_COMPARE(controller.xAxisMax(), dt(kBase));
         QCOMPARE(controller.xAxisMin(), dt(kBase - 60000));
         QCOMPARE(line.count(), 1);
         QCOMPARE(controller.yAxisMax(), 1.0);  // all values 0
+        // With a sample the clock no longer places the window.
+        now += 600000;
+        controller.setVisibleDatapoints(1);
+        QCOMPARE(controller.xAxisMax(), dt(kBase));
+    }
+
+    // The real clock, as the chart has it.
+    void withoutSamplesTheWindowIsAroundTheWallClock() {
+        RttChartController controller;
+        RTT_SamplesGenerator generator;
+        QLineSeries line;
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        controller.addSeries(&line, &generator);
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(controller.xAxisMax().toMSecsSinceEpoch() >= before);
+        QVERIFY(controller.xAxisMax().toMSecsSinceEpoch() <= after);
     }
 
     // Follow, hold and scroll away, as the window reacts to the next sample.
@@ -189,11 +214,12 @@ private slots:
 
         // With no samples any amount applies.
         RttChartController empty;
+        empty.setClock([] { return kBase; });
         RTT_SamplesGenerator none;
         QLineSeries other;
         empty.addSeries(&other, &none);
         empty.scrollRight(123456);
-        QCOMPARE(empty.xAxisMax(), dt(123456));
+        QCOMPARE(empty.xAxisMax(), dt(kBase + 123456));
     }
 
     void anOlderSampleRedrawsWithoutMovingTheWindow() {
