@@ -447,5 +447,15 @@ Corvane_Page {
                 }
             }
         }
+
+        // Room below the results for the floating export button (60 from
+        // the page's bottom, 44 high, and a gap), so that scrolled to the
+        // end it covers none of them.
+        Item {
+            objectName: "exportButtonRoom"
+            Layout.fillWidth: true
+            Layout.preferredHeight: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 0
+                                    ? 60 + 44 + 16 : 0
+        }
     }
 }

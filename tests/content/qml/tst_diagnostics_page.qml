@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
 import corvane 1.0
+import Harness 1.0
 import "fixtures/scanner/Records.js" as Records
 
 // The network analyzer page with its tabs: the onboarding's
@@ -52,6 +53,7 @@ HarnessTestCase {
         main.overlay = false
         main.resizeAspectRatio = 1
         main.harnessCalls = []
+        AppController.applicationLanguage = "en_US"
     }
 
     // A page as a navigation makes it, with `data` as its initial values.
@@ -333,6 +335,65 @@ HarnessTestCase {
         const dialog = part(tab, "saveResultToFile")
         tryCompare(dialog, "visible", true)
         dialog.reject()
+    }
+
+    // A full run's results, scrolled to their end: the floating button
+    // covers none of them; on the other tabs the page keeps no room for it.
+    function test_exportButtonLeavesTheEndClear_data() {
+        const rows = []
+        for (const language of ["en_US", "ru_RU"]) {
+            for (const factor of [1, 0.75])
+                rows.push({ tag: language + " " + factor, language: language, factor: factor })
+        }
+        return rows
+    }
+
+    function test_exportButtonLeavesTheEndClear(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        AppController.scannerModalShownFlag = true
+        main.currentTabIndexDiagnosticsPage = 0
+        const page = createTemporaryObject(pageComponent, main.pagesLoader,
+                                           { dnsTest: true, speedTest: true, pingTest: true, mtrTest: true,
+                                             scannerTabState: "resultsPage", isScannerRunning: true })
+        verify(page)
+        const modal = runningModal(page)
+        const records = { 1: Records.dns(), 2: Records.ping(), 3: Records.speed(), 4: Records.mtr() }
+        while (ScannerController.currentTest !== 0)
+            ScannerController.completeTest(records[ScannerController.currentTest])
+        const button = findChild(modal.contentItem, "viewResultsButton")
+        tryVerify(() => button.visible && button.enabled)
+        mouseClick(button)
+        tryCompare(part(page, "scannerRunningModal"), "active", false)
+        const flickable = page.flickable
+        tryVerify(() => flickable.contentHeight > flickable.height + 300, 3000, "the results make the page scroll")
+        // The cards come in one after another: their height settles first.
+        tryVerify(() => {
+            const height = flickable.contentHeight
+            wait(200)
+            return height === flickable.contentHeight
+        }, 10000, "the results' height settles")
+        flickable.contentY = flickable.contentHeight - flickable.height
+        const loader = part(page, "saveScannerResultToFile")
+        verify(loader.active)
+        const stack = part(page, "stack")
+        const check = () => {
+            verify(Math.abs(flickable.contentY - (flickable.contentHeight - flickable.height)) < 1, "at the end")
+            const end = stack.mapToItem(page, 0, stack.height).y
+            verify(end <= loader.y - 8, "the results end above the button (" + end + " > " + loader.y + ")")
+        }
+        check()
+        if (Harness.platform === "xcb") {
+            waitForRendering(page)
+            verify(Harness.saveScreenshot(main.contentItem, "Diagnostics-export-button-end-" + row.language + "-"
+                                                            + row.factor))
+        }
+        check()
+        page.destroy()
+        main.currentTabIndexDiagnosticsPage = 1
+        const other = createTemporaryObject(pageComponent, main.pagesLoader, { scannerTabState: "resultsPage" })
+        waitForItemPolished(part(other, "containerRoot"))
+        compare(part(other, "exportButtonRoom").height, 0)
     }
 
     // --- Side panels and the scanner history ---------------------------
