@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtCharts
 import QtTest
 import corvane 1.0
 import Harness 1.0
@@ -285,6 +286,129 @@ HarnessTestCase {
         compare(findChild(button, "rootText").truncated, row.capped)
     }
 
+    // The caption row with a custom host's button, beside the open sidebar
+    // as in the window: the unit caption's text, the buttons and the legend
+    // each keep to their own place, inside the row.
+    function test_captionRoom_data() {
+        const rows = []
+        for (const language of ["en_US", "ru_RU", "pseudo"]) {
+            for (const factor of [1, 0.75])
+                rows.push({ tag: language + " " + factor, language: language, factor: factor })
+        }
+        rows.push({ tag: "capped name, ru_RU 0.75", language: "ru_RU", factor: 0.75,
+                    host: "very-long-host-name-of-a-game-server.eu-central.example.net" })
+        return rows
+    }
+
+    function test_captionRoom(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        const host = row.host || "game.example.net"
+        DiagnosticsController.restoreCustomServer(host, "UDP")
+        DiagnosticsController.enabled = true
+        const page = createTemporaryObject(pageComponent, main.pagesLoader)
+        verify(page)
+        DiagnosticsController.server(host).answer(30)
+        const caption = part(page, "chartCaption")
+        waitForItemPolished(caption)
+        waitForRendering(page)
+        const rowRect = pageRect(page, caption)
+        const legend = pageRect(page, part(page, "packetLossText"))
+        const legendEnd = legend.x + part(page, "packetLossText").contentWidth
+        const buttons = pageRect(page, part(page, "serverButtonsRow"))
+        const unit = part(page, "unitCaption")
+        const unitRect = pageRect(page, unit)
+        const textStart = unitRect.x + unitRect.width - unit.contentWidth
+        verify(serverButton(page, 3).visible)
+        verify(buttons.x >= legendEnd - 0.5, "the buttons start after the legend (" + buttons.x + " < " + legendEnd + ")")
+        verify(textStart >= buttons.x + buttons.width - 0.5,
+               "the unit caption starts after the buttons (" + textStart + " < " + (buttons.x + buttons.width) + ")")
+        verify(unitRect.x + unitRect.width <= rowRect.x + rowRect.width + 0.5, "the unit caption ends inside the row")
+        const last = serverButton(page, 3)
+        verify(last.x + last.width <= part(page, "serverButtonsRow").width + 0.5,
+               "the host's button inside its row (" + last.x + " + " + last.width + " > "
+               + part(page, "serverButtonsRow").width + ")")
+        if (Harness.platform === "xcb")
+            verify(Harness.saveScreenshot(part(page, "monitoringPanel"),
+                                          "RealTimeCaption-" + row.tag.replace(/[ ,]+/g, "-")))
+    }
+
+    // The chart's axes before any answer show the minute up to now, each
+    // tick with a label of its own, and whole values; after answers, and
+    // for each time frame, the labels stay distinct.
+    function axisLabels(page) {
+        const view = chartView(page)
+        const time = view.axisX(view.series(0))
+        const value = view.axisY(view.series(0))
+        const min = time.min.getTime()
+        const max = time.max.getTime()
+        const times = []
+        for (let i = 0; i < time.tickCount; ++i)
+            times.push(Qt.formatDateTime(new Date(min + i * (max - min) / (time.tickCount - 1)), time.format))
+        compare(value.tickType, ValueAxis.TicksDynamic, "ticks at a step of their own")
+        verify(value.tickInterval >= 1 && Number.isInteger(value.tickInterval), "a whole step")
+        const values = []
+        for (let v = value.tickAnchor; v <= value.max; v += value.tickInterval)
+            values.push(String(Math.trunc(v)))
+        return { min: min, max: max, times: times, values: values }
+    }
+
+    function distinct(list) {
+        return new Set(list).size === list.length
+    }
+
+    function test_axesBeforeAndAfterTheFirstAnswer_data() {
+        return [
+            { tag: "en_US 1", language: "en_US", factor: 1 },
+            { tag: "en_US 0.75", language: "en_US", factor: 0.75 },
+            { tag: "ru_RU 1", language: "ru_RU", factor: 1 },
+            { tag: "ru_RU 0.75", language: "ru_RU", factor: 0.75 }
+        ]
+    }
+
+    function test_axesBeforeAndAfterTheFirstAnswer(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        DiagnosticsController.enabled = true
+        const before = Date.now()
+        const page = createTemporaryObject(pageComponent, main.pagesLoader)
+        verify(page)
+        settle(page)
+        const shot = state => {
+            if (Harness.platform === "xcb") {
+                waitForRendering(page)
+                verify(Harness.saveScreenshot(part(page, "monitoringPanel"),
+                                              "RealTimeChart-" + state + "-" + row.language + "-" + row.factor))
+            }
+        }
+        let labels = axisLabels(page)
+        verify(labels.max >= before - 1000 && labels.max <= Date.now() + 1000,
+               "the window ends now (" + new Date(labels.max) + ")")
+        compare(labels.max - labels.min, 60000)
+        verify(labels.times.length >= 2)
+        verify(distinct(labels.times), "time labels " + labels.times)
+        compare(labels.values, ["0", "1"])
+        shot("before-answers")
+        for (const [index, minutes] of [[0, 1], [1, 5], [2, 15], [3, 30]]) {
+            choose(part(page, "timeframeComboBox"), index)
+            labels = axisLabels(page)
+            compare(labels.max - labels.min, minutes * 60000)
+            verify(distinct(labels.times), minutes + " min: " + labels.times)
+        }
+        choose(part(page, "timeframeComboBox"), 0)
+        const internet = DiagnosticsController.server(internetHost)
+        const now = Date.now()
+        for (let i = 20; i >= 0; --i)
+            internet.answer(40 + (i * 7) % 23, now - i * 1000)
+        tryVerify(() => chartController(page).yAxisMax > 40)
+        labels = axisLabels(page)
+        verify(Math.abs(labels.max - now) < 1000)
+        verify(distinct(labels.times), "time labels " + labels.times)
+        verify(distinct(labels.values), "value labels " + labels.values)
+        verify(labels.values.length >= 3 && labels.values.length <= 6, "value labels " + labels.values)
+        shot("answers")
+    }
+
     // --- The user's host ---------------------------------------------------------
 
     function openForm(page) {
@@ -302,37 +426,62 @@ HarnessTestCase {
         waitForRendering(page)
     }
 
-    // The cards' row laid out side by side, none over another, each as
-    // wide as its content allows.
+    // An item's rectangle in the page's coordinates.
+    function pageRect(page, item) {
+        const origin = item.mapToItem(page, 0, 0)
+        return { x: origin.x, y: origin.y, width: item.width, height: item.height }
+    }
+
+    // The cards' row laid out side by side on the page, none over another,
+    // each with room, all inside the row.
     function checkRow(page, names) {
-        let right = -1
+        const row = pageRect(page, part(page, "serversCardLayout"))
+        let right = row.x - 0.5
         for (const name of names) {
             const item = part(page, name)
             verify(item.visible, name)
-            verify(item.width > 0, name + " has a width")
-            verify(item.x >= right, name + " starts after the one before it (" + item.x + " < " + right + ")")
-            right = item.x + item.width
+            const rect = pageRect(page, item)
+            verify(rect.width > 50, name + " has room (" + rect.width + ")")
+            verify(rect.x >= right, name + " starts after the one before it (" + rect.x + " < " + right + ")")
+            verify(Math.abs(rect.y - row.y) < 0.5 && Math.abs(rect.height - row.height) < 0.5,
+                   name + " fills the row's height")
+            right = rect.x + rect.width
         }
-        verify(right <= part(page, "serversCardLayout").width + 0.5)
+        verify(right <= row.x + row.width + 0.5, "the last one ends inside the row")
     }
 
     // However the page was reached (from the side bar with either tab
     // remembered, or by a scan's "Continue", which opens it on the scanner
-    // tab), the cards of the real-time tab and the add-server form sit
-    // side by side once the tab is shown.
+    // tab), and after the user's host was deleted, the cards of the
+    // real-time tab and the add-server form sit side by side once the tab
+    // is shown, at both window sizes; the form takes the keyboard.
     function test_cardsAndFormInPlace_data() {
-        return [
+        const rows = [
             { tag: "opened on this tab", data: {}, tab: 1 },
             { tag: "opened on the scanner tab", data: {}, tab: 0 },
             { tag: "opened by a scan's Continue",
-              data: { dnsTest: true, scannerTabState: "resultsPage", isScannerRunning: true }, tab: 0 }
+              data: { dnsTest: true, scannerTabState: "resultsPage", isScannerRunning: true }, tab: 0 },
+            { tag: "the user's host deleted", data: {}, tab: 1, custom: true },
+            { tag: "opened by a scan's Continue, ru_RU", language: "ru_RU",
+              data: { dnsTest: true, scannerTabState: "resultsPage", isScannerRunning: true }, tab: 0 },
+            { tag: "the user's host deleted, ru_RU", language: "ru_RU", data: {}, tab: 1, custom: true }
         ]
+        const all = []
+        for (const factor of [1, 0.75]) {
+            for (const row of rows)
+                all.push(Object.assign({}, row, { tag: row.tag + " " + factor, factor: factor }))
+        }
+        return all
     }
 
     function test_cardsAndFormInPlace(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language || "en_US"
         DiagnosticsController.enabled = true
         AppController.scannerModalShownFlag = true
         ScannerController.reset()
+        if (row.custom)
+            DiagnosticsController.restoreCustomServer("198.51.100.7", "TCP")
         main.currentTabIndexDiagnosticsPage = row.tab
         const page = createTemporaryObject(pageComponent, main.contentItem, row.data)
         verify(page)
@@ -344,18 +493,35 @@ HarnessTestCase {
             tryCompare(loader, "active", false)
         }
         main.currentTabIndexDiagnosticsPage = 1
-        settle(page)
-        tryVerify(() => part(page, "cloudCardLoader").width > 0, 2000, "the cloud card takes its room")
+        // No wait for a frame or a polish: the row holds as soon as the tab shows.
+        if (row.custom) {
+            DiagnosticsController.server("198.51.100.7").answer(20)
+            checkRow(page, ["internetCard", "gatewayCard", "cloudCardLoader", "userServerCardLoader"])
+            verify(!part(page, "addServerRectangle").visible)
+            mouseClick(part(part(page, "userCard"), "deleteServerButtonMouseArea"))
+        }
         checkRow(page, ["internetCard", "gatewayCard", "cloudCardLoader", "addServerRectangle"])
         mouseClick(part(page, "addServerRectangleButton"))
-        settle(page)
         checkRow(page, ["internetCard", "gatewayCard", "cloudCardLoader", "addServerDataRectangle"])
+        // The form's rows, one below the other inside it.
+        const form = pageRect(page, part(page, "addServerDataRectangle"))
+        let bottom = form.y
+        for (const name of ["serverProtocolCombobox", "serverIPTextField", "addServerButton"]) {
+            const rect = pageRect(page, part(page, name))
+            verify(rect.y >= bottom && rect.height >= 36 * row.factor, name + " below the row before it")
+            verify(rect.x > form.x && rect.x + rect.width < form.x + form.width, name + " inside the form")
+            bottom = rect.y + rect.height
+        }
+        verify(bottom <= form.y + form.height, "the form holds its rows")
         const field = part(page, "serverIPTextField")
-        verify(field.width > 0)
         mouseClick(field)
         verify(field.activeFocus, "the field takes the keyboard")
+        // The host's caption does not move the button.
+        const button = pageRect(page, part(page, "addServerButton"))
+        field.text = "198.51.100.8"
+        compare(pageRect(page, part(page, "addServerButton")).y, button.y)
         if (Harness.platform === "xcb")
-            verify(Harness.saveScreenshot(page, "RealTimeForm-" + row.tag.replace(/[ ']/g, "-")))
+            verify(Harness.saveScreenshot(page, "RealTimeForm-" + row.tag.replace(/[ ',]+/g, "-")))
     }
 
     function test_tileLooks() {

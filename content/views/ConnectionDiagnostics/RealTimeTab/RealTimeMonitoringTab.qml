@@ -16,30 +16,6 @@ ColumnLayout {
     id: realTimeMonitoringTab
     objectName: "RealTimeMonitoringTab"
 
-    // The cards' row does not take in the cards shown or hidden while its
-    // tab is not the current one (the page opened on the scanner tab, as a
-    // scan's "Continue" opens it): the cloud card would get no room and the
-    // add-server form would open over the first card. Once the tab is shown
-    // and has been laid out, showing and hiding an empty item of the row
-    // makes the row read its cards again; with a threaded renderer the
-    // first frame shown may still be one laid out before, so the two first
-    // frames each do it, and again once the tab takes a new width.
-    property int relayoutFrames: 0
-
-    onVisibleChanged: relayoutFrames = visible ? 2 : 0
-    onWidthChanged: if (visible) relayoutFrames = 2
-
-    Connections {
-        target: realTimeMonitoringTab.Window.window
-        enabled: realTimeMonitoringTab.relayoutFrames > 0
-
-        function onFrameSwapped() {
-            --realTimeMonitoringTab.relayoutFrames
-            relayoutNudge.visible = true
-            relayoutNudge.visible = false
-        }
-    }
-
     // The monitoring panel: tool row, chart, caption.
     Rectangle {
         id: monitoringPanel
@@ -144,7 +120,11 @@ ColumnLayout {
                     font.pixelSize: 14 * resizeAspectRatio
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     Layout.alignment: Qt.AlignCenter
-                    Layout.preferredWidth: parent.width * 0.2
+                    // A fifth of the row, read from the panel (the row is as
+                    // wide as the panel less its margins): a width the row's
+                    // own layout sets, read back into its hints, made a
+                    // polish loop.
+                    Layout.preferredWidth: (monitoringPanel.width - 48) * 0.2
                 }
 
                 Item {
@@ -261,66 +241,96 @@ ColumnLayout {
                 Layout.bottomMargin: -10
             }
 
-            RowLayout {
+            // The caption row: the legend at the left, the unit caption at
+            // the right, the server buttons between them. Bindings on the
+            // parts' own widths place them, so a button made or renamed
+            // (a host of the user's) moves the others at once; a layout
+            // here kept the buttons' old width and drew them over the unit
+            // caption.
+            Item {
                 id: chartCaption
                 objectName: "chartCaption"
-                spacing: 0
+                implicitWidth: legendRow.width + serverButtonsRow.width + unitCaption.implicitWidth
                 visible: serverMonitoringSwitch.checked
                 Layout.fillWidth: true
                 Layout.minimumHeight: 28 * resizeAspectRatio
                 Layout.maximumHeight: 28 * resizeAspectRatio
 
-                Image {
-                    id: jitterIcon
-                    objectName: "jitterIcon"
-                    source: "qrc:/qt/qml/corvane/content/assets/images/icons/chart-jitter.svg"
-                    Layout.preferredWidth: 12 * resizeAspectRatio
-                    Layout.leftMargin: 28 * resizeAspectRatio
-                    Layout.alignment: Qt.AlignVCenter
-                    fillMode: Image.PreserveAspectFit
-                }
+                Row {
+                    id: legendRow
+                    objectName: "legendRow"
+                    leftPadding: 28 * resizeAspectRatio
+                    height: parent.height
 
-                LegendText {
-                    id: jitterText
-                    objectName: "jitterText"
-                    text: qsTr("Jitter")
-                }
+                    Image {
+                        id: jitterIcon
+                        objectName: "jitterIcon"
+                        source: "qrc:/qt/qml/corvane/content/assets/images/icons/chart-jitter.svg"
+                        width: 12 * resizeAspectRatio
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                    }
 
-                Image {
-                    id: latencyIcon
-                    objectName: "latencyIcon"
-                    source: "qrc:/qt/qml/corvane/content/assets/images/icons/chart-latency.svg"
-                    Layout.preferredWidth: 12 * resizeAspectRatio
-                    Layout.leftMargin: 12 * resizeAspectRatio
-                    Layout.alignment: Qt.AlignVCenter
-                    fillMode: Image.PreserveAspectFit
-                }
+                    Item {
+                        width: 5 * resizeAspectRatio
+                        height: 1
+                    }
 
-                LegendText {
-                    id: latencyText
-                    objectName: "latencyText"
-                    text: qsTr("Latency")
-                }
+                    LegendText {
+                        id: jitterText
+                        objectName: "jitterText"
+                        text: qsTr("Jitter")
+                    }
 
-                Image {
-                    id: packetLossIcon
-                    objectName: "packetLossIcon"
-                    source: "qrc:/qt/qml/corvane/content/assets/images/icons/chart-packetloss.svg"
-                    Layout.preferredWidth: 12 * resizeAspectRatio
-                    Layout.leftMargin: 12 * resizeAspectRatio
-                    Layout.alignment: Qt.AlignVCenter
-                    fillMode: Image.PreserveAspectFit
-                }
+                    Item {
+                        width: 12 * resizeAspectRatio
+                        height: 1
+                    }
 
-                LegendText {
-                    id: packetLossText
-                    objectName: "packetLossText"
-                    text: qsTr("Packet loss")
-                }
+                    Image {
+                        id: latencyIcon
+                        objectName: "latencyIcon"
+                        source: "qrc:/qt/qml/corvane/content/assets/images/icons/chart-latency.svg"
+                        width: 12 * resizeAspectRatio
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                    }
 
-                Item {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    Item {
+                        width: 5 * resizeAspectRatio
+                        height: 1
+                    }
+
+                    LegendText {
+                        id: latencyText
+                        objectName: "latencyText"
+                        text: qsTr("Latency")
+                    }
+
+                    Item {
+                        width: 12 * resizeAspectRatio
+                        height: 1
+                    }
+
+                    Image {
+                        id: packetLossIcon
+                        objectName: "packetLossIcon"
+                        source: "qrc:/qt/qml/corvane/content/assets/images/icons/chart-packetloss.svg"
+                        width: 12 * resizeAspectRatio
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                    }
+
+                    Item {
+                        width: 5 * resizeAspectRatio
+                        height: 1
+                    }
+
+                    LegendText {
+                        id: packetLossText
+                        objectName: "packetLossText"
+                        text: qsTr("Packet loss")
+                    }
                 }
 
                 ButtonGroup {
@@ -333,14 +343,14 @@ ColumnLayout {
                     exclusive: true
                 }
 
-                // The buttons sit in a row of their own: its width follows
-                // the buttons whenever the repeater builds them again.
+                // The buttons sit in a row of their own, as wide as they
+                // are, centred between the legend and the unit caption.
                 Row {
                     id: serverButtonsRow
                     objectName: "serverButtonsRow"
-                    Layout.preferredWidth: serverButtonsRow.implicitWidth
-                    Layout.fillHeight: true
-                    Layout.alignment: Qt.AlignCenter
+                    x: Math.max(legendRow.width, (legendRow.width + unitCaption.x - width) / 2)
+                    width: implicitWidth
+                    height: parent.height
 
                     Repeater {
                         id: serversButtonRepeater
@@ -385,12 +395,8 @@ ColumnLayout {
                     }
                 }
 
-                Item {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                }
-
                 Text {
+                    id: unitCaption
                     objectName: "unitCaption"
                     text: qsTr("ms | seconds")
                     color: "#878D97"
@@ -398,9 +404,14 @@ ColumnLayout {
                     font.weight: 400
                     font.pixelSize: 14 * resizeAspectRatio
                     horizontalAlignment: Text.AlignRight
-                    Layout.alignment: Qt.AlignCenter
-                    Layout.preferredWidth: jitterIcon.width + jitterText.width + latencyIcon.width + latencyText.width
-                                           + packetLossIcon.width + packetLossText.width + 30 * resizeAspectRatio
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    // As wide as the legend and 30 × s, to balance it; where
+                    // room is short it gives up that width, never its text.
+                    width: Math.max(implicitWidth,
+                                    Math.min(jitterIcon.width + jitterText.width + latencyIcon.width + latencyText.width
+                                             + packetLossIcon.width + packetLossText.width + 30 * resizeAspectRatio,
+                                             parent.width - legendRow.width - serverButtonsRow.width))
                 }
             }
         }
@@ -432,19 +443,58 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // The cards' row: the cards shown share the width left beside the
+    // add-server place (tile, form or error panel, whichever shows). Each
+    // item's x and width are bindings on what is shown, so the row is right
+    // as soon as anything shows or hides, whether or not the tab is on
+    // screen then; a layout here missed the changes made while the tab was
+    // hidden (a scan's "Continue" opens the page on the scanner tab) and
+    // drew the form over the first card.
+    Item {
         id: serversCardLayout
         objectName: "serversCardLayout"
+
+        readonly property real spacing: 10
+        readonly property real placeWidth: 304.5 * resizeAspectRatio
+        // In the row's order; the last three take `placeWidth`, the others share the rest.
+        readonly property var items: [internetCard, gatewayCard, cloudCardLoader, userServerCardLoader,
+                                      addServerRectangle, addServerDataRectangle, addServerErrorContainer]
+        readonly property int fixedFrom: 4
+        readonly property real cardWidth: {
+            let cards = 0
+            let taken = 0
+            let shown = 0
+            for (let i = 0; i < items.length; ++i) {
+                if (!items[i].visible)
+                    continue
+                ++shown
+                if (i < fixedFrom)
+                    ++cards
+                else
+                    taken += placeWidth
+            }
+            if (cards === 0)
+                return 0
+            return Math.max(0, (width - taken - spacing * (shown - 1)) / cards)
+        }
+
+        function itemWidth(index) {
+            return index < fixedFrom ? cardWidth : placeWidth
+        }
+
+        // Where the item at `index` starts: after every shown item before it.
+        function itemX(index) {
+            let x = 0
+            for (let i = 0; i < index; ++i) {
+                if (items[i].visible)
+                    x += itemWidth(i) + spacing
+            }
+            return x
+        }
+
         visible: serverMonitoringSwitch.checked
-        spacing: 10
         Layout.fillWidth: true
         Layout.preferredHeight: 236 * resizeAspectRatio
-
-        // See the tab's visibility handler.
-        Item {
-            id: relayoutNudge
-            visible: false
-        }
 
         // Takes the user's host off the list, the controller and the chart.
         function removeCustomServer() {
@@ -462,21 +512,26 @@ ColumnLayout {
         Component.onCompleted: rttChart.showHideSeries(serverData[0].serverName)
 
         ServerCardComponent {
+            id: internetCard
             objectName: "internetCard"
             itemIndex: 0
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            x: serversCardLayout.itemX(0)
+            width: serversCardLayout.itemWidth(0)
+            height: serversCardLayout.height
         }
 
         ServerCardComponent {
+            id: gatewayCard
             objectName: "gatewayCard"
             itemIndex: 1
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            x: serversCardLayout.itemX(1)
+            width: serversCardLayout.itemWidth(1)
+            height: serversCardLayout.height
         }
 
         // The cloud card, made once the region to probe is settled.
         Loader {
+            id: cloudCardLoader
             objectName: "cloudCardLoader"
 
             // The index in `amazonServersListModel` of the region probed; its
@@ -485,8 +540,9 @@ ColumnLayout {
 
             active: false
             visible: active
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            x: serversCardLayout.itemX(2)
+            width: serversCardLayout.itemWidth(2)
+            height: serversCardLayout.height
 
             sourceComponent: ServerCardComponent {
                 objectName: "cloudCard"
@@ -517,8 +573,9 @@ ColumnLayout {
             objectName: "userServerCardLoader"
             active: false
             visible: active
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            x: serversCardLayout.itemX(3)
+            width: serversCardLayout.itemWidth(3)
+            height: serversCardLayout.height
 
             sourceComponent: ServerCardComponent {
                 objectName: "userCard"
@@ -555,8 +612,9 @@ ColumnLayout {
             color: rectangleHovered ? "#111317" : "transparent"
             border.color: "#111317"
             border.width: rectangleHovered ? 0 : 2
-            Layout.preferredWidth: 304.5 * resizeAspectRatio
-            Layout.fillHeight: true
+            x: serversCardLayout.itemX(4)
+            width: serversCardLayout.itemWidth(4)
+            height: serversCardLayout.height
 
             function openForm() {
                 addServerRectangle.visible = false
@@ -623,23 +681,31 @@ ColumnLayout {
             visible: false
             color: "#111317"
             radius: 8 * resizeAspectRatio
-            Layout.preferredWidth: 304.5 * resizeAspectRatio
-            Layout.fillHeight: true
+            x: serversCardLayout.itemX(5)
+            width: serversCardLayout.itemWidth(5)
+            height: serversCardLayout.height
 
-            ColumnLayout {
+            // The form's rows hang one below the other by anchors, so they
+            // are in place the moment the form shows.
+            Item {
+                id: addServerForm
+                objectName: "addServerForm"
                 anchors.fill: parent
                 anchors.topMargin: 32 * resizeAspectRatio
                 anchors.bottomMargin: 32 * resizeAspectRatio
                 anchors.leftMargin: 24 * resizeAspectRatio
                 anchors.rightMargin: 24 * resizeAspectRatio
-                spacing: 16 * resizeAspectRatio
+
+                readonly property real spacing: 16 * resizeAspectRatio
 
                 CustomComboboxServerProtocol {
                     id: serverProtocolCombobox
                     objectName: "serverProtocolCombobox"
                     model: [qsTr("ICMP (Default)"), qsTr("UDP"), qsTr("TCP")]
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48 * resizeAspectRatio
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 48 * resizeAspectRatio
 
                     function getMethod() {
                         if (currentIndex === 1)
@@ -663,9 +729,11 @@ ColumnLayout {
                     color: "#EBECED"
                     font.family: "Ubuntu"
                     font.pixelSize: 14 * resizeAspectRatio
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: 48 * resizeAspectRatio
-                    Layout.preferredHeight: contentHeight
+                    anchors.top: serverProtocolCombobox.bottom
+                    anchors.topMargin: addServerForm.spacing
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: Math.max(48 * resizeAspectRatio, contentHeight)
 
                     validator: RegularExpressionValidator {
                         regularExpression: /^[^*|\"Ç<>[\]{}_,`\\()';@&$]+$/
@@ -714,8 +782,11 @@ ColumnLayout {
                     contentItem: null
                     hoverEnabled: true
                     enabled: serverIPTextField.text !== ""
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48 * resizeAspectRatio
+                    anchors.top: serverIPTextField.bottom
+                    anchors.topMargin: addServerForm.spacing
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 48 * resizeAspectRatio
 
                     HoverHandler {
                         cursorShape: Qt.PointingHandCursor
@@ -806,8 +877,9 @@ ColumnLayout {
             visible: false
             color: "#111317"
             radius: 8 * resizeAspectRatio
-            Layout.preferredWidth: 304.5 * resizeAspectRatio
-            Layout.fillHeight: true
+            x: serversCardLayout.itemX(6)
+            width: serversCardLayout.itemWidth(6)
+            height: serversCardLayout.height
 
             ColumnLayout {
                 id: serverErrorContainer
@@ -892,8 +964,6 @@ ColumnLayout {
         font.family: "Ubuntu"
         font.pixelSize: 14 * resizeAspectRatio
         verticalAlignment: Text.AlignVCenter
-        Layout.fillHeight: true
-        Layout.alignment: Qt.AlignVCenter
-        Layout.leftMargin: 5 * resizeAspectRatio
+        height: parent ? parent.height : 0
     }
 }
