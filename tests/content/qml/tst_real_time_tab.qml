@@ -520,8 +520,11 @@ HarnessTestCase {
         const button = pageRect(page, part(page, "addServerButton"))
         field.text = "198.51.100.8"
         compare(pageRect(page, part(page, "addServerButton")).y, button.y)
-        if (Harness.platform === "xcb")
+        if (Harness.platform === "xcb") {
+            tryVerify(() => main.contentItem.width === 1440 * row.factor)
+            waitForRendering(page)
             verify(Harness.saveScreenshot(page, "RealTimeForm-" + row.tag.replace(/[ ',]+/g, "-")))
+        }
     }
 
     function test_tileLooks() {
