@@ -142,8 +142,12 @@ Rectangle {
         }
     }
 
+    // Beside the button, towards the page: above it, as tooltips go by
+    // default, the first row's tooltip lay over the logo.
     CorvaneToolTip {
         objectName: "toolTip"
+        x: button.width + 8
+        y: (button.height - height) / 2
         title: button.text
         isNewFeature: button.isNewFeature
         visible: buttonMouseArea.containsMouse && !button.isLogo && !main.overlay && !button.networkMapRunning

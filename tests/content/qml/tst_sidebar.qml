@@ -215,6 +215,14 @@ HarnessTestCase {
         const tip = findChild(entry, "toolTip")
         compare(tip.visible, row.shown)
         compare(tip.title, "Connections")
+        if (row.shown) {
+            // Beside its row, clear of the logo above it.
+            const logo = findChild(sidebar, "logo")
+            const box = tip.contentItem.parent.mapToItem(sidebar, 0, 0, tip.width, tip.height)
+            const logoBox = logo.mapToItem(sidebar, 0, 0, logo.width, logo.height)
+            verify(box.x >= entry.mapToItem(sidebar, entry.width, 0).x, "right of the button")
+            verify(box.y >= logoBox.y + logoBox.height || box.x >= logoBox.x + logoBox.width, "clear of the logo")
+        }
         main.overlay = false
         mouseMove(test, 390, 990)
     }
