@@ -274,6 +274,51 @@ HarnessTestCase {
         compare(cities(tab.servers), ["Ashburn", "Frankfurt", "Paris", "Chicago", "Sydney"])
     }
 
+    // A search that finds nothing empties the card; the next one that
+    // finds rows, or clearing the field, must bring back the sections at
+    // their full height and the card around them.
+    function test_searchComesBackAfterNoMatch_data() {
+        return [
+            { tag: "typing a match", next: "ber", found: ["Berlin"] },
+            { tag: "clearing", next: "", found: ["Ashburn", "Frankfurt", "Berlin", "Paris", "Chicago", "Sydney"] }
+        ]
+    }
+
+    function test_searchComesBackAfterNoMatch(row) {
+        const result = continentsResult()
+        result.servers.push(record("Berlin", "DE", "", 26, 27, 28))
+        const tab = openTab([result])
+        const card = part(tab, "lastResultTreeView")
+        const stack = part(main, "stack")
+        typeSearch(tab, row.next)
+        waitForRendering(tab)
+        const fullHeight = card.height
+        const fullStack = stack.height
+        const wanted = sections(tab).length
+
+        typeSearch(tab, "zz")
+        compare(sections(tab).length, 0)
+        tryVerify(() => card.height < fullHeight, 5000, "the card shrinks to its header")
+
+        typeSearch(tab, row.next)
+        compare(cities(tab.servers), row.found)
+        compare(sections(tab).length, wanted)
+        tryCompare(card, "height", fullHeight, 5000, "the card grows back")
+        tryCompare(stack, "height", fullStack, 5000, "and the tab with it")
+        for (const section of sections(tab)) {
+            const header = part(section, "sectionHeader")
+            compare(header.height, 40)
+            const bottom = header.mapToItem(card, 0, header.height).y
+            verify(bottom <= card.height, "the section's header lies inside the card")
+            const shown = rows(section)
+            verify(shown.length > 0)
+            for (const r of shown) {
+                verify(r.visible && r.height === 50)
+                verify(r.mapToItem(card, 0, r.height).y <= card.height, "its rows too")
+            }
+        }
+    }
+
     function test_searchCut_data() {
         const city = "Kaiserslautern-Einsiedlerhof Datacentre Campus West"   // 51 characters
         return [

@@ -235,13 +235,16 @@ ColumnLayout {
         }
     }
 
-    // The last result.
-    RowLayout {
+    // The last result. Its height comes from its column's own size, read
+    // by this layout directly: through a row layout around the card, and
+    // through childrenRect, a search that emptied the list and then filled
+    // it again left the card at its empty height.
+    Item {
         objectName: "resultBlock"
-        spacing: 24
         visible: !pingMonitoring.isEmptyState
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.preferredHeight: resultColumn.implicitHeight + 24
 
         Rectangle {
             id: lastResultTreeView
@@ -249,12 +252,14 @@ ColumnLayout {
             color: "#111317"
             radius: 8
             clip: true
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredHeight: childrenRect.height + 24
+            anchors.fill: parent
 
             ColumnLayout {
-                width: lastResultTreeView.width
+                id: resultColumn
+                objectName: "resultColumn"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 spacing: 0
 
                 RowLayout {
