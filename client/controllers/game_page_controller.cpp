@@ -14,6 +14,7 @@
 #include "client/controllers/app_settings.h"
 #include "client/log/log.h"
 #include "client/models/fs_list_model.h"
+#include "client/models/language_watch.h"
 #include "client/network/community_servers_ping.h"
 #include "client/routes/network_map.h"
 #include "libcorvane/api/ping_protocols.h"
@@ -79,6 +80,18 @@ GamePageController::GamePageController(QObject* parent, Options options)
     if (!options_.communityPing) {
         options_.communityPing = [](QObject* p) { return new CommunityServersPing(p); };
     }
+
+    // The routes' texts ("Auto", "IPv4 route") are made here, not in QML.
+    new LanguageWatch(this, [this] {
+        if (routes_.isEmpty() || app_ == nullptr) {
+            return;
+        }
+        if (automaticFs_) {
+            buildAutomaticRoutesView();
+        } else if (staticFs_) {
+            buildManualRoutesView(false);
+        }
+    });
 
     sessionTimer_->setInterval(options_.sessionTick);
     connect(sessionTimer_, &QTimer::timeout, this, &GamePageController::updateAppSessionTime);

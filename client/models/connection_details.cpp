@@ -10,6 +10,7 @@
 #include "client/app/socket_record.h"
 #include "client/apps/app.h"
 #include "client/log/log.h"
+#include "client/models/language_watch.h"
 #include "client/models/session_duration.h"
 #include "client/routes/network_map.h"
 
@@ -59,7 +60,18 @@ ConnectionDetails::Environment ConnectionDetails::Environment::application() {
 ConnectionDetails::ConnectionDetails(QObject* parent) : ConnectionDetails(Environment::application(), parent) {}
 
 ConnectionDetails::ConnectionDetails(Environment environment, QObject* parent)
-    : QObject(parent), env_(std::move(environment)), routes_(new RoutesDetailsModel(this)) {}
+    : QObject(parent), env_(std::move(environment)), routes_(new RoutesDetailsModel(this)) {
+    new LanguageWatch(this, [this] { makeGameServerText(); });
+}
+
+void ConnectionDetails::makeGameServerText() {
+    if (gameServerAddress_.isEmpty()) {
+        return;
+    }
+    const QString location = gameServerLocation_.isEmpty() ? tr("Unknown") : gameServerLocation_;
+    assign(this, gameServer_, QStringLiteral("%1 (%2)").arg(gameServerAddress_, location),
+           &ConnectionDetails::gameServerChanged);
+}
 
 void ConnectionDetails::setConnectionId(int val) {
     if (connection_) {
@@ -100,11 +112,10 @@ void ConnectionDetails::startTracking() {
         }
     }
     if (const std::optional<QString> where = env_.location ? env_.location(c) : std::nullopt) {
-        const QString location = where->isEmpty() ? tr("Unknown") : *where;
         const bool mapped = !c.dst_addr_v4.is_unspecified() && c.dst_addr_v4.is_v4();
-        const QString address = QString::fromStdString((mapped ? c.dst_addr_v4 : c.dst_addr).to_string());
-        assign(this, gameServer_, QStringLiteral("%1 (%2)").arg(address, location),
-               &ConnectionDetails::gameServerChanged);
+        gameServerAddress_ = QString::fromStdString((mapped ? c.dst_addr_v4 : c.dst_addr).to_string());
+        gameServerLocation_ = *where;
+        makeGameServerText();
     }
     assign(this, protocol_, c.protocol == Connection::kTcp ? QStringLiteral("TCP") : QStringLiteral("UDP"),
            &ConnectionDetails::protocolChanged);

@@ -116,6 +116,8 @@ signals:
 
 private:
     void startTracking();
+    // "<address> (<location>)", in the language of the moment.
+    void makeGameServerText();
     bool ofThisConnection(const Socket& socket) const;
 
     Environment env_;
@@ -126,6 +128,10 @@ private:
     int connectionId_ = -1;
     QString corvaneServer_;
     QString gameServer_;
+    // What the game server's text is made of; the address is empty until the
+    // location lookup answered.
+    QString gameServerAddress_;
+    QString gameServerLocation_;
     QString duration_;
     QString protocol_;
     int port_ = 0;

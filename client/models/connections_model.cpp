@@ -15,6 +15,7 @@
 #include "client/core/disk_storage.h"
 #include "client/core/final_server.h"
 #include "client/log/log.h"
+#include "client/models/language_watch.h"
 #include "libcorvane/catalog/app.h"
 
 namespace corvane {
@@ -105,7 +106,21 @@ ConnectionsModel::ConnectionsModel(Environment environment, QObject* parent)
     csatTimer_ = new QTimer(this);
     connect(csatTimer_, &QTimer::timeout, this, &ConnectionsModel::checkCsat);
     csatTimer_->start(env_.csatInterval);
+    new LanguageWatch(this, [this] { announceAddressTexts(); });
     g_instance = this;
+}
+
+void ConnectionsModel::announceAddressTexts() {
+    const QList<int> roles{Qt::DisplayRole};
+    for (int i = 0; i < static_cast<int>(groups_.size()); ++i) {
+        const QModelIndex group = index(i, 2);
+        emit dataChanged(group, group, roles);
+        const int children = rowCount(index(i, 0));
+        if (children > 0) {
+            const QModelIndex parent = index(i, 0);
+            emit dataChanged(index(0, 2, parent), index(children - 1, 2, parent), roles);
+        }
+    }
 }
 
 ConnectionsModel::~ConnectionsModel() {
@@ -218,7 +233,7 @@ QVariant ConnectionsModel::display(const Row& row, int column) const {
     case 1:
         return row.fsName;
     case 2:
-        return row.address;
+        return row.location ? addressText(c, *row.location) : QString();
     case 3:
         return c.protocol == Connection::kTcp ? QStringLiteral("TCP") : QStringLiteral("UDP");
     case 4:
@@ -290,7 +305,7 @@ void ConnectionsModel::refreshTexts(Row& row) const {
     const Connection& connection = *row.connection;
     const std::optional<QString> location = env_.location ? env_.location(connection) : std::nullopt;
     if (location) {
-        row.address = addressText(connection, *location);
+        row.location = *location;
     } else {
         Log::error("[Connections] Client base not defined");
     }

@@ -114,7 +114,10 @@ private:
         std::shared_ptr<Connection> connection;
         QString fsName;
         QString fsCountryCode;
-        QString address;
+        // The destination's "<country> <city>" as last looked up; the
+        // address text is made from it when asked, in the language of the
+        // moment. Null before any lookup.
+        std::optional<QString> location;
         std::uint64_t sent = 0;
         std::uint64_t received = 0;
         std::uint64_t sentPerSecond = 0;
@@ -144,6 +147,8 @@ private:
     void announceChildCount(int groupIndex, bool hasChildrenChanged);
     bool csatSuppressed(int appId, std::int64_t now);
     void updateStatsTimer();
+    // Every row's address text was made again.
+    void announceAddressTexts();
 
     Environment env_;
     std::vector<std::unique_ptr<Group>> groups_;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "client/log/log.h"
+#include "client/models/language_watch.h"
 
 namespace corvane {
 
@@ -15,7 +16,9 @@ QString detected_now() {
 
 }  // namespace
 
-GameRequestModel::GameRequestModel(QObject* parent) : QAbstractTableModel(parent) {}
+GameRequestModel::GameRequestModel(QObject* parent) : QAbstractTableModel(parent) {
+    new LanguageWatch(this, [this] { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); });
+}
 
 int GameRequestModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(flows_.size());

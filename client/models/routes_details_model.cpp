@@ -4,6 +4,7 @@
 
 #include "client/app/app_services.h"
 #include "client/app/socket_record.h"
+#include "client/models/language_watch.h"
 #include "client/models/session_duration.h"
 #include "client/routes/bridge_server.h"
 #include "libcorvane/api/steady_clock.h"
@@ -12,7 +13,14 @@
 namespace corvane {
 
 RoutesDetailsModel::RoutesDetailsModel(QObject* parent)
-    : QAbstractTableModel(parent), elapsedMs_(&corvane_steady_clock_elapsed_ms) {}
+    : QAbstractTableModel(parent), elapsedMs_(&corvane_steady_clock_elapsed_ms) {
+    // The status column is translated when asked.
+    new LanguageWatch(this, [this] {
+        if (!rows_.empty()) {
+            emit dataChanged(index(0, 1), index(rowCount() - 1, 1), {Qt::DisplayRole});
+        }
+    });
+}
 
 int RoutesDetailsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());

@@ -34,6 +34,7 @@
 #include "libcorvane/catalog/app.h"
 #include "libcorvane/catalog/community_server.h"
 #include "tests/client/controllers/loaded_app_fixture.h"
+#include "tests/client/models/test_translator.h"
 
 using namespace corvane;
 using namespace corvane::app_test;
@@ -480,6 +481,29 @@ private slots:
         page.setSelectedStaticFs(kMilan);
         QVERIFY(page.serverUnavailable());
         QVERIFY(!page.canApplyRoutes());
+    }
+
+    // The routes' texts are made here: a language switch makes them again,
+    // and a switch back restores them.
+    void routeTextsFollowTheLanguage() {
+        GamePageController page(nullptr, options());
+        QVERIFY(game(kRegional)->set_tcp_connection_routes(1, 1));
+        select(page, kRegional);
+        page.setAutoFsRegion(kRegionEU);
+        QVERIFY(!page.routes().isEmpty());
+        QSignalSpy routes(&page, &GamePageController::routesChanged);
+        {
+            models_test::TestTranslator russian({{{"corvane::GamePageController", "Auto"}, QStringLiteral("Авто")}});
+            QCoreApplication::installTranslator(&russian);
+            QVERIFY(!routes.isEmpty());
+            for (const auto& row : page.routes()) {
+                QCOMPARE(row.toObject().value("bsName").toString(), QStringLiteral("Авто"));
+                QCOMPARE(row.toObject().value("bsRegion").toString(), QStringLiteral("Europe West"));
+            }
+        }
+        for (const auto& row : page.routes()) {
+            QCOMPARE(row.toObject().value("bsRoute").toString(), QStringLiteral("Auto"));
+        }
     }
 
     void automaticRoutesArePlaceholders() {

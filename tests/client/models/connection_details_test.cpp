@@ -17,6 +17,7 @@
 #include "client/routes/network_map.h"
 #include "libcorvane/tunnel/bridge_pool_socket.h"
 #include "tests/client/models/models_fixture.h"
+#include "tests/client/models/test_translator.h"
 
 using namespace corvane;
 using namespace corvane::models_test;
@@ -62,6 +63,7 @@ private slots:
         connection->dst_addr_v4 = boost::asio::ip::make_address("203.0.113.5");
         connection->dst_port = 3074;
         now = connection->start_time + std::chrono::seconds(59);
+        where = QStringLiteral("DE Frankfurt");
 
         InitialData data;
         BridgeServerEntry bridge;
@@ -168,6 +170,41 @@ private slots:
         QCOMPARE(routes->getRouteName(routes->rowCount()), QString());
     }
 
+    // The texts made here follow a language switch: the game server's
+    // "Unknown" place and the routes' status column.
+    void textsFollowTheLanguage() {
+        where.clear();
+        auto details = make();
+        RoutesDetailsModel* routes = details->routes();
+        QAbstractItemModelTester tester(routes, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        live = {socket(77, 1, 2, 4)};
+        details->setConnectionId(77);
+        QCOMPARE(details->gameServer(), QString("203.0.113.5 (Unknown)"));
+        QCOMPARE(routes->index(0, 1).data().toString(), QString("Established"));
+
+        QSignalSpy server(details.get(), &ConnectionDetails::gameServerChanged);
+        QSignalSpy cells(routes, &QAbstractItemModel::dataChanged);
+        TestTranslator russian({{{"corvane::ConnectionDetails", "Unknown"}, QStringLiteral("Неизвестно")},
+                                {{"corvane::RoutesDetailsModel", "Established"}, QStringLiteral("Установлено")}});
+        QCoreApplication::installTranslator(&russian);
+        QCOMPARE(details->gameServer(), QString("203.0.113.5 (Неизвестно)"));
+        QCOMPARE(server.count(), 1);
+        QCOMPARE(server.at(0).at(0).toString(), QString("203.0.113.5 (Неизвестно)"));
+        QCOMPARE(routes->index(0, 1).data().toString(), QString("Установлено"));
+        QVERIFY(!cells.isEmpty());
+        QCOMPARE(cells.at(0).at(0).toModelIndex(), routes->index(0, 1));
+    }
+
+    void knownPlaceIsKeptOnSwitch() {
+        auto details = make();
+        details->setConnectionId(77);
+        QSignalSpy server(details.get(), &ConnectionDetails::gameServerChanged);
+        TestTranslator russian({{{"corvane::ConnectionDetails", "Unknown"}, QStringLiteral("Неизвестно")}});
+        QCoreApplication::installTranslator(&russian);
+        QCOMPARE(details->gameServer(), QString("203.0.113.5 (DE Frankfurt)"));
+        QCOMPARE(server.count(), 0);
+    }
+
 private:
     std::unique_ptr<ConnectionDetails> make() {
         ConnectionDetails::Environment env;
@@ -175,7 +212,7 @@ private:
             return id == 77 ? connection : std::shared_ptr<Connection>();
         };
         env.networkMap = [this] { return map; };
-        env.location = [](const Connection&) { return std::optional<QString>(QStringLiteral("DE Frankfurt")); };
+        env.location = [this](const Connection&) { return std::optional<QString>(where); };
         env.socketsOfConnection = [this](std::uint64_t) { return live; };
         env.rates = [](const Connection&) { return std::make_pair(0u, 0u); };
         env.now = [this] { return now; };
@@ -190,6 +227,7 @@ private:
     std::shared_ptr<const NetworkMap> map;
     std::vector<std::shared_ptr<Socket>> live;
     std::chrono::steady_clock::time_point now;
+    QString where;
 };
 
 QTEST_GUILESS_MAIN(ConnectionDetailsTest)

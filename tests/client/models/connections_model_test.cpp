@@ -19,6 +19,7 @@
 #include "client/models/connections_model.h"
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/models/models_fixture.h"
+#include "tests/client/models/test_translator.h"
 
 using namespace corvane;
 using namespace corvane::models_test;
@@ -203,6 +204,60 @@ private slots:
         c->dst_addr = boost::asio::ip::make_address(destination.toStdString());
         if (!mapped.isEmpty()) c->dst_addr_v4 = boost::asio::ip::make_address(mapped.toStdString());
         QCOMPARE(ConnectionsModel::addressText(*c, location), expected);
+    }
+
+    // The row's "Unknown" is made when the view asks, and every address
+    // cell is announced again when the language changes, parent rows and
+    // child rows alike.
+    void unknownLocationFollowsTheLanguage() {
+        QString where;
+        ConnectionsModel::Environment env;
+        env.now = [] { return std::int64_t{0}; };
+        env.hasClientBase = [] { return true; };
+        env.location = [&where](const Connection&) { return std::optional<QString>(where); };
+        env.rates = [](const Connection&) { return std::make_pair(0u, 0u); };
+        env.dontShowCsat = [] { return true; };
+        env.showCsat = [](const QString&, const QString&, const QString&) {};
+        env.statsInterval = std::chrono::hours(1);
+        env.csatInterval = std::chrono::hours(1);
+        ConnectionsModel own(env, nullptr);
+        QAbstractItemModelTester watch(&own, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        own.addConnection(connection(fixture->app(1), 21));
+        own.addConnection(connection(fixture->app(1), 22));
+        const QModelIndex parentCell = own.index(0, 2);
+        const QModelIndex childCell = own.index(0, 2, own.index(0, 0));
+        QCOMPARE(parentCell.data().toString(), QStringLiteral("Unknown\n203.0.113.5:27015"));
+        QCOMPARE(childCell.data().toString(), QStringLiteral("Unknown\n203.0.113.5:27015"));
+
+        QSignalSpy changed(&own, &QAbstractItemModel::dataChanged);
+        {
+            TestTranslator russian({{{"corvane::ConnectionsModel", "Unknown"}, QStringLiteral("Неизвестно")}});
+            QCoreApplication::installTranslator(&russian);
+            QCOMPARE(parentCell.data().toString(), QStringLiteral("Неизвестно\n203.0.113.5:27015"));
+            QCOMPARE(childCell.data().toString(), QStringLiteral("Неизвестно\n203.0.113.5:27015"));
+            bool parentAnnounced = false;
+            bool childAnnounced = false;
+            for (const auto& args : changed) {
+                const QModelIndex from = args.at(0).toModelIndex();
+                const QModelIndex to = args.at(1).toModelIndex();
+                QVERIFY(from.column() <= 2 && to.column() >= 2);
+                parentAnnounced = parentAnnounced || (!from.parent().isValid() && from.row() == 0);
+                childAnnounced = childAnnounced || (from.parent().isValid() && from.row() <= childCell.row() &&
+                                                    to.row() >= childCell.row());
+            }
+            QVERIFY(parentAnnounced);
+            QVERIFY(childAnnounced);
+            changed.clear();
+        }
+        // The translator's removal is a change back.
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(parentCell.data().toString(), QStringLiteral("Unknown\n203.0.113.5:27015"));
+
+        // A known place is no text of ours: it stays as looked up.
+        where = QStringLiteral("DE Frankfurt");
+        own.refreshStats();
+        own.addConnection(connection(fixture->app(2), 31));
+        QCOMPARE(own.index(1, 2).data().toString(), QStringLiteral("DE Frankfurt\n203.0.113.5:27015"));
     }
 
     void ratingPromptOncePer48Hours() {
