@@ -39,10 +39,13 @@ Item {
             font.pixelSize: 24
         }
 
+        // The rows share what the column has: sizes taken from the column
+        // itself were read before it laid out the error view in their place.
         RowLayout {
+            objectName: "stripRow"
             Layout.topMargin: 20
-            Layout.preferredWidth: parent.width
-            Layout.preferredHeight: parent.height
+            Layout.fillWidth: true
+            Layout.fillHeight: true
             visible: !dynamicCarousel.isErrorMode
 
             ListView {
@@ -160,8 +163,9 @@ Item {
         }
 
         RowLayout {
-            Layout.preferredWidth: parent.width
-            Layout.preferredHeight: parent.height
+            objectName: "arrowsRow"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
             Text {
                 id: leftArrow
@@ -204,8 +208,9 @@ Item {
         }
 
         Error {
-            Layout.preferredWidth: parent.width
-            Layout.preferredHeight: parent.height
+            objectName: "carouselError"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.alignment: Qt.AlignCenter
             visible: dynamicCarousel.isErrorMode
         }

@@ -395,6 +395,56 @@ HarnessTestCase {
         compare(list.contentX, 0)
     }
 
+    // The carousel turned into its error view while shown, and back: every
+    // part lies inside the block, below the heading, and none over another.
+    function test_carouselErrorWhileShown() {
+        const carousel = make(carouselComponent, { listViewModel: games(8), itemDelegateWidth: 285,
+                                                   itemDelegateHeight: 95, carouselType: "latestAdded" })
+        waitForRendering(carousel)
+        const title = child(carousel, "carouselTitle")
+        const strip = child(carousel, "stripRow")
+        const arrows = child(carousel, "arrowsRow")
+        const error = child(carousel, "carouselError")
+        const box = item => {
+            const at = item.mapToItem(carousel, 0, 0)
+            return { top: at.y, bottom: at.y + item.height, left: at.x, right: at.x + item.width }
+        }
+        const inside = (item, what) => {
+            const b = box(item)
+            verify(item.height > 0, what + " has a height")
+            verify(b.top >= title.y + title.height - 0.5, what + " below the heading: " + JSON.stringify(b))
+            verify(b.bottom <= carousel.height + 0.5 && b.left >= -0.5 && b.right <= carousel.width + 0.5,
+                   what + " inside the block: " + JSON.stringify(b))
+            return b
+        }
+        const apart = (upper, lower, what) => verify(box(upper).bottom <= box(lower).top + 0.5, what)
+
+        const shown = () => {
+            verify(strip.visible && !error.visible)
+            inside(strip, "the strip")
+            inside(arrows, "the arrows")
+            apart(strip, arrows, "the arrows under the strip")
+            const list = carousel.carousel
+            compare(list.height, 95)
+            verify(box(list).bottom <= box(arrows).top + 0.5, "the cards above the arrows")
+        }
+        shown()
+        carousel.isErrorMode = true
+        waitForRendering(carousel)
+        verify(!strip.visible && error.visible)
+        inside(error, "the error view")
+        inside(arrows, "the arrows")
+        apart(arrows, error, "the error view under the arrows")
+        const message = child(error, "errorText")
+        const m = message.mapToItem(carousel, 0, 0)
+        verify(m.y >= 0 && m.y + message.height <= carousel.height, "the message inside the block")
+        screenshot(carousel, "carousel-error-while-shown")
+
+        carousel.isErrorMode = false
+        waitForRendering(carousel)
+        shown()
+    }
+
     function test_carouselClick_data() {
         return [
             { tag: "latestAdded", type: "latestAdded", events: 1, category: true },
