@@ -64,7 +64,7 @@ Rectangle {
         anchors.margins: 5
 
         RowLayout {
-            Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
             Layout.preferredHeight: 0.05 * parent.height
             Layout.alignment: Qt.AlignRight
 
@@ -95,7 +95,7 @@ Rectangle {
         RowLayout {
             id: contentRow
             spacing: 0
-            Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
             Layout.preferredHeight: 0.95 * parent.height
 
             Text {

@@ -38,7 +38,7 @@ Corvane_Page {
             objectName: "step1"
             isHomePage: false
             Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
         }
 
         Loader {

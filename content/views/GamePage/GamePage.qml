@@ -386,7 +386,7 @@ Corvane_Page {
             id: headerCard
             page: gamePageItem
             diagramVisible: diagram.visible
-            Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
             Layout.preferredHeight: 160
             Layout.topMargin: 5
             Layout.bottomMargin: 24
@@ -399,7 +399,7 @@ Corvane_Page {
 
             property bool isCorvaneOn: AppController.proxyRunning
 
-            Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
             Layout.preferredHeight: diagram.visible ? diagram.height
                                                     : emptyRectangle.visible ? emptyRectangle.height : 0
             Layout.bottomMargin: 40
@@ -441,7 +441,7 @@ Corvane_Page {
                     property bool isNoRouteSelected: !gamePageItem.showDisableButton
 
                     color: "#111317"
-                    Layout.preferredWidth: parent.width
+                    Layout.fillWidth: true
                     Layout.preferredHeight: 402 * resizeAspectRatioEmptyState
                     height: 402 * resizeAspectRatioEmptyState
                     visible: !diagram.visible && (gamePageItem.showEmptyState || isNoRouteSelected

@@ -18,7 +18,7 @@ Image {
         Item {
             objectName: "helpHeader"
             Layout.preferredHeight: 150
-            Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter
 
             Text {

@@ -297,7 +297,7 @@ Item {
         }
 
         Error {
-            Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
             Layout.preferredHeight: 250 * resizeAspectRatio
             Layout.alignment: Qt.AlignCenter
             visible: lastSession.isErrorMode

@@ -437,7 +437,7 @@ Corvane_Page {
                                 Rectangle {
                                     id: lineSeparator
                                     Layout.preferredWidth: 1
-                                    Layout.preferredHeight: parent.height
+                                    Layout.fillHeight: true
                                     Layout.alignment: Qt.AlignVCenter
                                     color: "#111317"
                                 }

@@ -487,7 +487,7 @@ Rectangle {
                 id: rowResetNetworkButton
                 objectName: "rowResetNetworkButton"
                 visible: index === 1
-                Layout.preferredWidth: parent.width
+                Layout.fillWidth: true
             }
         }
     }

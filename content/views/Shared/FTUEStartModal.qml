@@ -107,7 +107,7 @@ Dialog {
         Warning {
             id: dynamicWarning1
             objectName: "dynamicWarning1"
-            Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
             Layout.preferredHeight: 70 * optimizeGameModal.s
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 15
