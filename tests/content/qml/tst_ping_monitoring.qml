@@ -140,6 +140,7 @@ HarnessTestCase {
         compare(part(tab, "hoverFill").opacity, 0)
         tryCompare(part(tab, "emptyState"), "height", row.height)
         compare(GamesPingController.recorder.callCount("getHistory"), 1)
+        compare(part(tab, "gameImage").iconSource, "", "no game yet: no icon of app 0 is asked for")
     }
 
     function test_newestStoredResultShown() {

@@ -290,7 +290,8 @@ ColumnLayout {
                     AppIcon {
                         id: gameImage
                         objectName: "gameImage"
-                        iconSource: "image://appicon/" + pingMonitoring.appId
+                        // Before any check there is no game: no icon to ask for.
+                        iconSource: pingMonitoring.appId > 0 ? "image://appicon/" + pingMonitoring.appId : ""
                         Layout.preferredWidth: 24
                         Layout.preferredHeight: 24
 
