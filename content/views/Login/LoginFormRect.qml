@@ -82,7 +82,10 @@ Rectangle {
     color: "#0B0C0F"
     radius: 6
     Layout.preferredWidth: resizeAspectRatio === 1 ? 380 : 330
-    Layout.preferredHeight: (errorLoginRectangle.visible ? 560 : 502) * resizeAspectRatio
+    // Always the height with the error banner: the banner's place is kept
+    // while it is hidden, so the sign-in button stays where it was when a
+    // refusal's text goes away.
+    Layout.preferredHeight: 560 * resizeAspectRatio
     Layout.alignment: Qt.AlignRight
     Layout.rightMargin: 100
 
@@ -373,47 +376,54 @@ Rectangle {
                 }
             }
 
-            Rectangle {
-                id: errorLoginRectangle
-                objectName: "errorLoginRectangle"
-                visible: false
+            Item {
+                objectName: "errorLoginSlot"
+                // The Discord warning takes the banner's place.
+                visible: !discordWarningRectangle.visible
                 Layout.fillWidth: true
                 Layout.topMargin: 16 * resizeAspectRatio
                 Layout.preferredHeight: 44 * resizeAspectRatio
-                color: "#471616"
-                border.width: 1
-                border.color: "#621010"
-                radius: 4
 
-                Text {
-                    id: iconLoginError
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16 * resizeAspectRatio
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "\uf06a"
-                    color: "#EC4046"
-                    font.family: main.fontAwesome
-                    font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
-                }
+                Rectangle {
+                    id: errorLoginRectangle
+                    objectName: "errorLoginRectangle"
+                    visible: false
+                    anchors.fill: parent
+                    color: "#471616"
+                    border.width: 1
+                    border.color: "#621010"
+                    radius: 4
 
-                Text {
-                    id: errorLoginText
-                    objectName: "errorLoginText"
-                    text: formRectangle.shownFailure
-                          ? formRectangle.failureText(formRectangle.shownFailure.reason,
-                                                      formRectangle.shownFailure.message)
-                          : ""
-                    // The service's own texts can hold markup: shown as they are.
-                    textFormat: Text.PlainText
-                    anchors.left: iconLoginError.right
-                    anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width * 0.85
-                    wrapMode: Text.WordWrap
-                    color: "#FFFFFF"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 12 * resizeAspectRatio
-                    opacity: buttonLogin.enabled ? 1 : 0.4
+                    Text {
+                        id: iconLoginError
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16 * resizeAspectRatio
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\uf06a"
+                        color: "#EC4046"
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
+                    }
+
+                    Text {
+                        id: errorLoginText
+                        objectName: "errorLoginText"
+                        text: formRectangle.shownFailure
+                              ? formRectangle.failureText(formRectangle.shownFailure.reason,
+                                                          formRectangle.shownFailure.message)
+                              : ""
+                        // The service's own texts can hold markup: shown as they are.
+                        textFormat: Text.PlainText
+                        anchors.left: iconLoginError.right
+                        anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width * 0.85
+                        wrapMode: Text.WordWrap
+                        color: "#FFFFFF"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 12 * resizeAspectRatio
+                        opacity: buttonLogin.enabled ? 1 : 0.4
+                    }
                 }
             }
 

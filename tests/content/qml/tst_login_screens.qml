@@ -166,7 +166,7 @@ HarnessTestCase {
         const page = formPage()
         const card = child(page, "loginFormRect")
         compare(card.width, row.cardWidth)
-        compare(card.height, 502 * row.factor)
+        compare(card.height, 560 * row.factor, "with room for the error banner")
         compare(card.mapToItem(page, card.width, 0).x, page.width - 100)
         compare(child(page, "languageComboBox").width, 180)
         compare(child(page, "languageComboBox").height, 48)
@@ -253,6 +253,9 @@ HarnessTestCase {
         compare(child(page, "errorLabelEmail").text, "Email cannot be empty")
         verify(banner.visible)
         tryCompare(child(page, "loginFormRect"), "height", 560)
+        waitForRendering(page)
+        const buttonAt = () => button.mapToItem(page, 0, 0)
+        const withBanner = buttonAt()
         // While the password is empty, an invalid e-mail shows nothing new.
         email.forceActiveFocus()
         typeInto(email, "bad")
@@ -262,7 +265,12 @@ HarnessTestCase {
         typeInto(password, "   ")
         compare(child(page, "errorLabelEmail").text, "Please enter a valid Email")
         verify(!banner.visible)
-        tryCompare(child(page, "loginFormRect"), "height", 502)
+        waitForRendering(page)
+        compare(child(page, "loginFormRect").height, 560, "the card keeps the banner's room")
+        // The e-mail's own error line is there in both states: only the
+        // banner went away, and the button stays where a click expects it.
+        compare(buttonAt().y, withBanner.y)
+        compare(buttonAt().x, withBanner.x)
         verify(!button.enabled)
         email.forceActiveFocus()
         typeInto(email, "@example.test")
