@@ -87,6 +87,9 @@ ApplicationWindow {
     width: 1440 * resizeAspectRatio
     height: width * 9 / 16
 
+    // Whether the desktop shows a system tray: without one, close quits.
+    readonly property bool trayAvailable: tray.available
+
     // Hidden to the tray; where the desktop has no tray the window is
     // minimized instead, so that it can still be reached.
     function hideToTray() {
@@ -218,10 +221,13 @@ ApplicationWindow {
             LoginController.mainScreenShown()
     }
 
+    // Closing hides to the tray only where there is one: without it a
+    // hidden or minimized window could not come back (a desktop without a
+    // window manager does not even minimize), so close quits.
     onClosing: close => {
         close.accepted = false
-        if (GeneralSettingsController.minimizeCorvane)
-            hideToTray()
+        if (GeneralSettingsController.minimizeCorvane && tray.available)
+            main.hide()
         else
             LoginController.onCloseRequested()
     }

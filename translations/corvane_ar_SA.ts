@@ -1861,6 +1861,10 @@ FPS</translation>
         <source>Settings reset!</source>
         <translation>تمت إعادة تعيين الإعدادات!</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>لا توجد علبة نظام على سطح المكتب هذا: إغلاق النافذة ينهي Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

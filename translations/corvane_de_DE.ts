@@ -1861,6 +1861,10 @@ Boost</translation>
         <source>Settings reset!</source>
         <translation>Einstellungen zurückgesetzt!</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>Dieser Desktop hat keinen Infobereich: Schließen des Fensters beendet Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

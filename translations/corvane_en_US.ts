@@ -1861,6 +1861,10 @@ Boost</translation>
         <source>Settings reset!</source>
         <translation>Settings reset!</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>No system tray on this desktop: closing the window quits Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

@@ -1861,6 +1861,10 @@ de FPS</translation>
         <source>Settings reset!</source>
         <translation>¡Ajustes restablecidos!</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>Este escritorio no tiene bandeja del sistema: cerrar la ventana cierra Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

@@ -1861,6 +1861,10 @@ Boost</source>
         <source>Settings reset!</source>
         <translation>설정이 초기화되었습니다!</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>이 데스크톱에는 시스템 트레이가 없습니다: 창을 닫으면 Corvane이 종료됩니다</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

@@ -1861,6 +1861,10 @@ de FPS</translation>
         <source>Settings reset!</source>
         <translation>Configurações redefinidas!</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>Esta área de trabalho não tem bandeja do sistema: fechar a janela encerra a Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

@@ -1861,6 +1861,10 @@ FPS</translation>
         <source>Settings reset!</source>
         <translation>Настройки сброшены!</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>На этом рабочем столе нет системного трея: закрытие окна завершает Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

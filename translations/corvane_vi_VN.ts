@@ -1861,6 +1861,10 @@ FPS</translation>
         <source>Settings reset!</source>
         <translation>Đã đặt lại cài đặt!</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>Màn hình này không có khay hệ thống: đóng cửa sổ sẽ thoát Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

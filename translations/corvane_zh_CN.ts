@@ -1861,6 +1861,10 @@ Boost</source>
         <source>Settings reset!</source>
         <translation>设置已重置！</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>此桌面没有系统托盘：关闭窗口将退出 Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

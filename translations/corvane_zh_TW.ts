@@ -1861,6 +1861,10 @@ Boost</source>
         <source>Settings reset!</source>
         <translation>設定已重設！</translation>
     </message>
+    <message>
+        <source>No system tray on this desktop: closing the window quits Corvane</source>
+        <translation>此桌面沒有系統匣：關閉視窗將結束 Corvane</translation>
+    </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>

@@ -217,7 +217,10 @@ Corvane_Page {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 96
                         title: modelData.text
-                        auxText: modelData.auxText
+                        // Without a tray, close quits whatever the switch says.
+                        auxText: modelData.key === "minimizeCorvane" && !main.trayAvailable
+                                 ? qsTr("No system tray on this desktop: closing the window quits Corvane")
+                                 : modelData.auxText
                         isToggle: modelData.isToggle
                         key: modelData.key
                         checkPermission: modelData.checkPermission

@@ -72,6 +72,8 @@ ApplicationWindow {
     property var harnessCalls: []
     // The apps isAppActive answers true for (apps with live connections).
     property var activeApps: []
+    // Offscreen and Xvfb have no system tray.
+    property bool trayAvailable: false
 
     // The page area's ids, reachable by name from files placed in the window.
     property alias pagesLoader: pageArea

@@ -70,16 +70,18 @@ HarnessTestCase {
     function test_closingAsksToQuitOrHides_data() {
         return [
             { tag: "quit", minimize: false, quits: 1, visible: true },
-            { tag: "minimize setting", minimize: true, quits: 0, visible: false }
+            // Offscreen has no system tray: nothing to hide into, so close
+            // quits as without the setting.
+            { tag: "minimize setting without a tray", minimize: true, quits: 1, visible: true }
         ]
     }
 
     function test_closingAsksToQuitOrHides(row) {
         const main = makeMain()
+        verify(!findChild(main, "tray").available)
         GeneralSettingsController.minimizeCorvane = row.minimize
         main.close()
         compare(LoginController.callCount("onCloseRequested"), row.quits)
-        // Without a system tray the window is minimized rather than hidden.
         compare(main.visibility !== Window.Hidden && main.visibility !== Window.Minimized, row.visible)
     }
 

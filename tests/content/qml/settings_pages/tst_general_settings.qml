@@ -116,6 +116,20 @@ HarnessTestCase {
 
     // --- The page's states ---------------------------------------------
 
+    // The tray switch says what close does where the desktop has no tray.
+    function test_trayRowSaysWhenThereIsNoTray() {
+        const page = makePage()
+        const line = rows(page, "usageSettingsRepeater")[2]
+        compare(line.key, "minimizeCorvane")
+        compare(line.auxText, "No system tray on this desktop: closing the window quits Corvane")
+        main.trayAvailable = true
+        compare(line.auxText, "When I click close, Corvane will be running in the background in the tray")
+        main.trayAvailable = false
+        compare(rows(page, "usageSettingsRepeater")[3].auxText,
+                "When an application, which has an active route in Corvane, is started, a notification will be displayed via Windows",
+                "the other rows keep theirs")
+    }
+
     function test_cards_data() {
         return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
     }
