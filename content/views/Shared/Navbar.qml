@@ -17,7 +17,9 @@ Rectangle {
     property bool gameIsNotFound: false
     property bool isProxyRunning: AppController.proxyRunning
 
-    // The game page with the route pages' data of one search result.
+    // The game page with the route pages' data of one search result. The
+    // search is done with then, as the cross ends it; later, since the row
+    // that asked is one of the results that clearing takes away.
     function openGame(appId, gameName, gameIcon, gameCategory) {
         pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage", {
             appId: appId,
@@ -25,6 +27,13 @@ Rectangle {
             gameIcon: gameIcon,
             category: Scripts.getCategoryText(gameCategory)
         })
+        Qt.callLater(navbarComponent.endSearch)
+    }
+
+    function endSearch() {
+        closeIconButton.visible = false
+        textFieldSearchNavbar.text = ""
+        textFieldSearchNavbar.focus = false
     }
 
     color: main.isUiVisible ? "#111317" : "transparent"
@@ -223,7 +232,10 @@ Rectangle {
                     objectName: "popupSearchGame"
                     x: 0
                     width: columnPopupSearch.width
-                    height: 250
+                    // As tall as its rows, up to 250; the not-found notice
+                    // keeps the whole height.
+                    height: navbarComponent.gameIsNotFound
+                            ? 250 : Math.min(250, listView.count * 48 + topPadding + bottomPadding)
                     closePolicy: Popup.NoAutoClose
 
                     background: Rectangle {
@@ -251,6 +263,7 @@ Rectangle {
                             onLinkActivatedAction: {
                                 pagesLoader.navigate("../content/views/Shared/RequestGamePage.qml", "RequestGamePage")
                                 popupSearchGame.close()
+                                Qt.callLater(navbarComponent.endSearch)
                             }
                         }
 

@@ -260,6 +260,7 @@ HarnessTestCase {
         compare(main.harnessCalls.filter(call => call.name === "navigate")[0].args,
                 ["../content/views/Shared/RequestGamePage.qml", "RequestGamePage", null, false])
         verify(!part(bar, "popupSearchGame").opened)
+        tryCompare(part(bar, "textFieldSearchNavbar"), "text", "")
     }
 
     // The game page gets the category as text: translated, as the
@@ -285,7 +286,38 @@ HarnessTestCase {
         compare(main.harnessCalls.filter(call => call.name === "navigate")[0].args,
                 ["../content/views/GamePage/GamePage.qml", "GamePage", row.data, false])
         verify(!part(bar, "popupSearchGame").opened)
-        compare(part(bar, "textFieldSearchNavbar").text, row.text, "the text stays until the focus goes")
+        // The search is over once its game is shown.
+        const field = part(bar, "textFieldSearchNavbar")
+        tryCompare(field, "text", "")
+        verify(!field.activeFocus)
+        compare(bar.searchedText, "")
+        verify(!part(bar, "closeIconButton").visible)
+    }
+
+    // The popup is as tall as its rows, up to 250 pixels, where a list
+    // scrolls; the not-found notice keeps the whole height.
+    function test_popupSizesToItsRows_data() {
+        return [
+            { tag: "one row", text: "chess", count: 1 },
+            { tag: "two rows", text: "ess", count: 2 },
+            { tag: "five rows", text: "arena", count: 5 },
+            { tag: "none", text: "zz", count: 0 }
+        ]
+    }
+
+    function test_popupSizesToItsRows(row) {
+        const bar = makeBar()
+        type(bar, row.text)
+        const popup = part(bar, "popupSearchGame")
+        const list = part(bar, "searchResults")
+        compare(list.count, row.count)
+        const wanted = row.count === 0 ? 250 : Math.min(250, row.count * 48 + popup.topPadding + popup.bottomPadding)
+        compare(popup.height, wanted)
+        if (row.count > 0 && row.count * 48 + popup.topPadding + popup.bottomPadding <= 250)
+            compare(list.contentHeight, list.height, "every row shown, no empty space below")
+        // Shorter text, more rows: it grows again.
+        type(bar, "a")
+        verify(popup.height >= wanted)
     }
 
     function test_pendingRouteChangesAskFirst_data() {
