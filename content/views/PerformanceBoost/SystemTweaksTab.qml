@@ -421,6 +421,14 @@ Item {
                         }
                     }
 
+                    // Takes the card's spare height, so that the title and
+                    // its description stay under the icon whether the
+                    // description has one line or two; the layout spread it
+                    // between the rows and moved the title up by ten pixels.
+                    Item {
+                        Layout.fillHeight: true
+                    }
+
                     Text {
                         id: warningText
                         objectName: "warningText"
@@ -449,7 +457,14 @@ Item {
                     id: dialog
                     objectName: "dialog"
                     width: 667
-                    height: dialog.dialogSubBodyText.lineCount > 2 ? 150 : 130
+                    // 130, or 150 beyond two lines, and never less than the
+                    // header and the wrapped text with its margins need: a
+                    // longer text ran past the dialog's edge. No buttons, so
+                    // no footer.
+                    height: Math.max(dialog.dialogSubBodyText.lineCount > 2 ? 150 : 130,
+                                     dialog.header.height + dialog.dialogSubBodyText.Layout.topMargin
+                                     + dialog.dialogSubBodyText.implicitHeight
+                                     + dialog.dialogSubBodyText.Layout.bottomMargin)
                     headerText: qsTr("Not recommended if...")
                     subBodyText: card.modelData.notRecommendedText
                     isCloseButtonVisible: true

@@ -624,11 +624,13 @@ HarnessTestCase {
         compare(child(child(tab, "card_maxGamesPriority"), "settingInfo").visible, false)
     }
 
-    // The drawback dialog: 150 high for texts beyond two lines, else 130;
-    // it covers the window while open and closes by its glyph or Escape.
+    // The drawback dialog: 150 high for texts beyond two lines, else 130,
+    // and taller where the text needs it, with room under its last line; it
+    // covers the window while open and closes by its glyph or Escape.
     function test_cardDialog_data() {
         return [
-            { tag: "long text", text: "A drawback. ".repeat(60), height: 150 },
+            { tag: "three lines", text: "A drawback. ".repeat(18), height: 150 },
+            { tag: "long text", text: "A drawback. ".repeat(60), height: 0 },
             { tag: "short text", text: "Short.", height: 130 }
         ]
     }
@@ -642,13 +644,33 @@ HarnessTestCase {
         mouseClick(child(card, "warningText"))
         tryCompare(card.dialog, "opened", true)
         compare(main.overlay, true)
-        compare(card.dialog.height, row.height)
+        if (row.height > 0)
+            compare(card.dialog.height, row.height)
+        else
+            verify(card.dialog.height > 150)
+        const text = card.dialog.dialogSubBodyText
+        const textBottom = text.mapToItem(card.dialog.contentItem.parent, 0, text.height).y
+        verify(card.dialog.height - textBottom >= 8, "room under the text: " + (card.dialog.height - textBottom))
         compare(card.dialog.width, 667)
         if (row.height === 150)
             screenshot(page, "SystemTweaksTab", "card-dialog")
         pressEscape(card.dialog)
         tryCompare(card.dialog, "opened", false)
         compare(main.overlay, false)
+    }
+
+    // A description of one line or two leaves the card's title where it is.
+    function test_titlesStayPutWhateverTheDescription() {
+        const page = makePage(1)
+        const tab = child(page, "systemTweaksTab")
+        const one = child(tab, "card_maxGamesPriority")
+        const two = child(tab, "card_disableWinPerfCounters")
+        one.auxTextLabel.text = "One line."
+        two.auxTextLabel.text = "A description long enough to take two lines of this card, whatever its width. ".repeat(2)
+        tryCompare(two.auxTextLabel, "lineCount", 2)
+        tryCompare(one.auxTextLabel, "lineCount", 1)
+        waitForRendering(tab)
+        compare(two.mainTextLabel.y, one.mainTextLabel.y)
     }
 
     function test_elidedTitleTooltip() {
