@@ -4,6 +4,7 @@
 #include "libcorvane/tunnel/bridge_pool.h"
 
 #include <arpa/inet.h>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <openssl/err.h>
 #include <openssl/rand.h>
@@ -32,7 +33,9 @@ constexpr std::size_t kSetupRequestCapacity = 512;
 constexpr std::size_t kSessionMessageReserve = 40;
 constexpr std::size_t kProcessInformationReserve = 60;
 constexpr std::size_t kUdpReceiveBuffer = kMaxUdpDatagramSize;
-constexpr std::size_t kTcpReceiveBuffer = 1024;
+// A TCP socket reads this much at once and hands on every whole message in
+// it; a larger message grows the buffer for its time.
+constexpr std::size_t kTcpReceiveBuffer = 65536;
 
 // The first payload of a connection that looks like a 1300-byte "sdping"
 // probe is cut to the 500 bytes that carry data.
@@ -466,13 +469,18 @@ void BridgePool::start_reading(const std::shared_ptr<BridgePoolSocket>& socket) 
         }
         return;
     }
-    if (const int rc = buffer.reserve(kTcpReceiveBuffer); rc != kSuccess) {
+    int rc = buffer.reserve(kTcpReceiveBuffer);
+    if (rc == kSuccess) {
+        buffer.clear();
+        rc = buffer.resize(kTcpReceiveBuffer);
+    }
+    if (rc != kSuccess) {
         log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
                   "Cannot allocate receive buffer", error_text(rc));
         socket->mark_broken();
         return;
     }
-    buffer.clear();
+    socket->set_receive_used(0);
     on_tcp_bridge_sent_data(socket, {}, 0);
 }
 
@@ -704,10 +712,31 @@ void BridgePool::close(const char* reason) {
         }
         socket->close();
     }
+    release_memory();
     if (corvane_callback_connection_closed != nullptr) {
         corvane_callback_connection_closed(descriptor_);
     }
     flags_ |= kClosed;
+}
+
+void BridgePool::release_memory() noexcept {
+    // Nothing is sent, confirmed or delivered any more: the window and the
+    // packets held ahead of gaps go now, not when the last reference to the
+    // pool does (the registry keeps it until its next tick).
+    unconfirmed_.clear();
+    unconfirmed_count_ = 0;
+    unconfirmed_bytes_ = 0;
+    pending_downstream_.clear();
+    pending_downstream_bytes_ = 0;
+    missing_downstream_.clear();
+    requested_retransmissions_.clear();
+    // The sockets' aborted sends let go of their packets first; then the
+    // kept packet bodies and the heap's free pages go back to the system.
+    try {
+        boost::asio::post(io_, [] { release_outbound_packet_memory(); });
+    } catch (const std::exception&) {
+        // Kept for the next flow instead.
+    }
 }
 
 void BridgePool::abandon() noexcept {

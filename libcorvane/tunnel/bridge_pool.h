@@ -75,6 +75,10 @@ public:
 
     // Upstream packets above this many unconfirmed pause a TCP application.
     static constexpr std::size_t kPauseThreshold = 100;
+    // So do this many bytes of them: a payload is never split, so with the
+    // count alone an application that writes large blocks would have 100 of
+    // them waiting.
+    static constexpr std::size_t kPauseBytes = 1 << 20;
     // Payload per data packet on an unreliable tunnel.
     static constexpr std::size_t kUnreliableChunk = 444;
     // How far ahead of the expected number a downstream packet may be. Beyond
@@ -172,6 +176,8 @@ public:
     const std::vector<std::shared_ptr<BridgePoolSocket>>& sockets() const noexcept { return sockets_; }
     const OutboundPacketList& unconfirmed() const noexcept { return unconfirmed_; }
     std::size_t unconfirmed_count() const noexcept { return unconfirmed_count_; }
+    // Body bytes of those packets.
+    std::size_t unconfirmed_bytes() const noexcept { return unconfirmed_bytes_; }
     std::uint64_t next_downstream_number() const noexcept { return next_downstream_number_; }
     std::uint64_t last_upstream_number() const noexcept { return last_upstream_number_; }
     const std::vector<std::uint32_t>& spare_exclusions() const noexcept { return spare_exclusions_; }
@@ -211,6 +217,26 @@ private:
     void add_delivery_entries(OutboundPacket& packet);
     void cancel_confirmation_requests();
     void log_usage(const char* what, std::size_t used, std::size_t reserve) const;
+    bool upstream_window_full() const noexcept {
+        return unconfirmed_count_ >= kPauseThreshold || unconfirmed_bytes_ >= kPauseBytes;
+    }
+    // While held (the messages of one read being handed on), sends only
+    // queue, so that what they answer leaves together; the release starts
+    // every socket's sender.
+    void hold_sends() noexcept { ++send_holds_; }
+    void release_sends() noexcept;
+    class SendHold {
+    public:
+        explicit SendHold(BridgePool& pool) noexcept : pool_(pool) { pool_.hold_sends(); }
+        ~SendHold() { pool_.release_sends(); }
+        SendHold(const SendHold&) = delete;
+        SendHold& operator=(const SendHold&) = delete;
+
+    private:
+        BridgePool& pool_;
+    };
+    // Lets go of what a closed pool no longer needs.
+    void release_memory() noexcept;
 
     boost::asio::io_context& io_;
     BridgePoolDescriptor descriptor_;
@@ -229,6 +255,8 @@ private:
     // Packets of the list that no socket has confirmed; as wide as a size,
     // so a long UDP flow cannot wrap it.
     std::size_t unconfirmed_count_ = 0;
+    std::size_t unconfirmed_bytes_ = 0;
+    unsigned send_holds_ = 0;
     std::uint64_t next_downstream_number_ = 1;
     std::uint64_t last_upstream_number_ = 0;
     SessionGid session_gid_{};

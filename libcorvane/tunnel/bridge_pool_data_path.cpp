@@ -68,6 +68,7 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
         packet->queued = true;
         if (!packet->confirmed) {
             ++unconfirmed_count_;
+            unconfirmed_bytes_ += packet->body.size();
         }
     }
     bool any_socket = false;
@@ -79,7 +80,9 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
         any_socket = true;
         try {
             socket->enqueue(packet);
-            socket->activate();
+            if (send_holds_ == 0) {
+                socket->activate();
+            }
             any_took = true;
         } catch (const std::exception& e) {
             log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
@@ -92,6 +95,23 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
     }
     last_sent_at_ = now;
     return kSuccess;
+}
+
+void BridgePool::release_sends() noexcept {
+    if (send_holds_ == 0 || --send_holds_ != 0) {
+        return;
+    }
+    for (const auto& socket : sockets_) {
+        if (!socket) {
+            continue;
+        }
+        try {
+            socket->activate();
+        } catch (const std::exception& e) {
+            log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                      "Cannot active sender", e.what());
+        }
+    }
 }
 
 void BridgePool::add_delivery_entries(OutboundPacket& packet) {
@@ -148,7 +168,7 @@ int BridgePool::send_payload(const void* bytes_pointer, std::size_t count) {
         }
         offset += chunk;
     }
-    if (unconfirmed_count_ >= kPauseThreshold && tcp() && (flags_ & kUpstreamPaused) == 0) {
+    if (upstream_window_full() && tcp() && (flags_ & kUpstreamPaused) == 0) {
         set_upstream_paused(true);
     }
     return kSuccess;
@@ -326,6 +346,7 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
     if (first) {
         packet->confirmed = true;
         --unconfirmed_count_;
+        unconfirmed_bytes_ -= packet->body.size();
     }
     for (auto& delivery : packet->deliveries) {
         if (delivery.socket_identity == socket.get() && !delivery.socket.expired()) {
@@ -364,7 +385,7 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
                   static_cast<unsigned long long>(number));
         unconfirmed_.erase(number);
     }
-    if ((flags_ & kUpstreamPaused) != 0 && unconfirmed_count_ < kPauseThreshold) {
+    if ((flags_ & kUpstreamPaused) != 0 && !upstream_window_full()) {
         set_upstream_paused(false);
     }
     return kSuccess;
@@ -487,6 +508,7 @@ std::size_t BridgePool::purge_outbound_packets(std::int64_t now) {
                                                   descriptor_, static_cast<unsigned long long>(*p.number));
                                       if (!p.confirmed) {
                                           --unconfirmed_count_;
+                                          unconfirmed_bytes_ -= p.body.size();
                                       }
                                   });
 }

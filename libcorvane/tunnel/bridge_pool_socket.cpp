@@ -2,7 +2,12 @@
 
 #include <boost/asio/write.hpp>
 
+#include <sys/socket.h>
+#include <sys/uio.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -42,6 +47,8 @@ BridgePoolSocket::BridgePoolSocket(boost::asio::io_context& io, BridgePoolDescri
       interface_(std::move(network_interface)),
       last_activity_at_(now),
       kind_(kind) {
+    in_flight_.reserve(kMaxBatch);
+    gather_.reserve(kMaxBatch);
     if (kind == kTcp) {
         socket_.emplace<boost::asio::ip::tcp::socket>(io);
     } else if (kind == kUdp) {
@@ -105,31 +112,98 @@ void BridgePoolSocket::activate() {
         }
         return;
     }
-    std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
-    auto self = shared_from_this();  // a socket not owned by std::shared_ptr is a program error
-    const auto buffer = boost::asio::buffer(packet->body.data(), packet->body.size());
-    auto done = bind_handler_memory(send_memory_, [self = std::move(self), packet](const boost::system::error_code& error,
-                                                                                  std::size_t bytes) {
-        self->on_packet_sent(packet, error, bytes);
-    });
-    if (auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_)) {
-        boost::asio::async_write(*tcp, buffer, std::move(done));
-    } else if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_)) {
-        udp->async_send(buffer, std::move(done));
-    } else {
+    if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_); udp != nullptr && send_queue_.size() > 1) {
+        if (!send_datagram_batches(*udp) || send_queue_.empty()) {
+            return;
+        }
+    }
+    start_send();
+}
+
+void BridgePoolSocket::start_send() {
+    auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_);
+    auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_);
+    if (tcp == nullptr && udp == nullptr) {
         throw std::logic_error("Socket is undefined.");
+    }
+    auto self = shared_from_this();  // a socket not owned by std::shared_ptr is a program error
+    // A datagram is one message; a stream takes the queue as one write.
+    const std::size_t count = tcp != nullptr ? std::min(send_queue_.size(), kMaxBatch) : 1;
+    in_flight_.clear();
+    gather_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
+        gather_.emplace_back(packet->body.data(), packet->body.size());
+        in_flight_.push_back(std::move(packet));
+    }
+    auto done = bind_handler_memory(send_memory_, [self = std::move(self)](const boost::system::error_code& error,
+                                                                          std::size_t bytes) {
+        self->on_packet_sent(error, bytes);
+    });
+    if (tcp != nullptr) {
+        // Asio's write operations move at most 64 KiB each.
+        boost::asio::async_write(*tcp, GatherView{gather_.data(), gather_.data() + gather_.size()}, std::move(done));
+    } else {
+        udp->async_send(gather_.front(), std::move(done));
     }
     flags_ |= kSending;
 }
 
-void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& packet,
-                                      const boost::system::error_code& error, std::size_t bytes) {
+bool BridgePoolSocket::send_datagram_batches(boost::asio::ip::udp::socket& udp) {
+    std::array<mmsghdr, kMaxBatch> messages;
+    std::array<iovec, kMaxBatch> vectors;
+    // A lone datagram takes the asynchronous send, which waits for room.
+    while (send_queue_.size() > 1) {
+        const std::size_t count = std::min(send_queue_.size(), kMaxBatch);
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& body = send_queue_[i]->body;
+            vectors[i] = iovec{body.data(), body.size()};
+            messages[i] = mmsghdr{};
+            messages[i].msg_hdr.msg_iov = &vectors[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int sent = ::sendmmsg(udp.native_handle(), messages.data(), static_cast<unsigned>(count),
+                                    MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+                return true;
+            }
+            const boost::system::error_code error(errno, boost::system::system_category());
+            if (logging_enabled()) {
+                log_error_string(Error::format("[BridgePool #{}] [Socket {}] Cannot send packet: {}", descriptor_,
+                                               pointer_text(this), error.message())
+                                     .message());
+            }
+            mark_broken();
+            return false;
+        }
+        for (int i = 0; i < sent; ++i) {
+            add_bytes_sent(send_queue_.pop_front()->body.size());
+        }
+        if (static_cast<std::size_t>(sent) < count) {
+            return true;
+        }
+    }
+    return true;
+}
+
+std::uint64_t BridgePoolSocket::release_in_flight() noexcept {
+    std::uint64_t bytes = 0;
+    for (const auto& packet : in_flight_) {
+        bytes += packet->body.size();
+    }
+    in_flight_.clear();
+    return bytes;
+}
+
+void BridgePoolSocket::on_packet_sent(const boost::system::error_code& error, std::size_t) {
     flags_ &= static_cast<std::uint8_t>(~kSending);
+    const std::uint64_t sent = release_in_flight();
     if (closed()) {
         if (error) {
             close_underlying();
         } else {
-            add_bytes_sent(packet->body.size());
+            add_bytes_sent(sent);
             send_next_while_draining();
         }
         return;
@@ -144,7 +218,7 @@ void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& pac
         return;
     }
     try {
-        add_bytes_sent(packet->body.size());
+        add_bytes_sent(sent);
         activate();
     } catch (const std::exception& e) {
         log_error_format("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}", descriptor_,
@@ -202,19 +276,11 @@ void BridgePoolSocket::close_underlying() noexcept {
 }
 
 void BridgePoolSocket::send_next_while_draining() {
-    auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_);
-    if (tcp == nullptr || send_queue_.empty()) {
+    if (!std::holds_alternative<boost::asio::ip::tcp::socket>(socket_) || send_queue_.empty()) {
         close_underlying();
         return;
     }
-    std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
-    const auto buffer = boost::asio::buffer(packet->body.data(), packet->body.size());
-    boost::asio::async_write(*tcp, buffer,
-                             bind_handler_memory(send_memory_, [self = shared_from_this(), packet](
-                                                                   const boost::system::error_code& error, std::size_t n) {
-                                 self->on_packet_sent(packet, error, n);
-                             }));
-    flags_ |= kSending;
+    start_send();
 }
 
 void BridgePoolSocket::close(bool tell_host) {

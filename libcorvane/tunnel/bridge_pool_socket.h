@@ -5,6 +5,11 @@
 // suspension of downstream reading and the byte counters. What it sends and
 // what the pool does with what it reads belong to BridgePool.
 //
+// A send takes everything queued at once, so that a busy flow costs a system
+// call per batch rather than per message: a TCP socket writes the queued
+// bodies as one gathered write, a UDP socket hands several waiting datagrams
+// to the kernel in one sendmmsg.
+//
 // Thread: the host I/O thread. Always owned through std::shared_ptr; the
 // host may hold one (from the socket callbacks) and use the address as the
 // socket's identity.
@@ -19,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "libcorvane/catalog/bridge_server.h"
 #include "libcorvane/routing/initial_route.h"
@@ -68,8 +74,8 @@ public:
 
     // Appends to the send queue; activate() then sends when it can.
     void enqueue(std::shared_ptr<OutboundPacket> packet) { send_queue_.push_back(std::move(packet)); }
-    // Starts sending the oldest queued packet when no send is in flight and
-    // the set-up request has been sent.
+    // Starts sending the queued packets, oldest first, when no send is in
+    // flight and the set-up request has been sent.
     void activate();
     // Sends the whole queue with blocking calls (at the pool's close).
     void send_queued_packets_now();
@@ -99,12 +105,23 @@ public:
     boost::asio::steady_timer& suspend_timer();
 
     MessageBuffer& receive_buffer() noexcept { return receive_buffer_; }
+    // TCP: the bytes at the front of the receive buffer that hold data (a
+    // message not yet whole); the rest of the buffer is room for the next
+    // read.
+    std::size_t receive_used() const noexcept { return receive_used_; }
+    void set_receive_used(std::size_t used) noexcept { receive_used_ = used; }
     MessageBuffer& request_buffer() noexcept { return request_buffer_; }
     Underlying& underlying() noexcept { return socket_; }
     // Operation state of the one send and the one read in flight.
     HandlerMemory& send_memory() noexcept { return send_memory_; }
     HandlerMemory& read_memory() noexcept { return read_memory_; }
     std::size_t queued() const noexcept { return send_queue_.size(); }
+    // Packets of the send in flight.
+    std::size_t in_flight() const noexcept { return in_flight_.size(); }
+
+    // The most packets one send takes off the queue (as many buffers as
+    // one writev or sendmmsg is handed).
+    static constexpr std::size_t kMaxBatch = 64;
 
     std::uint64_t bytes_sent() const noexcept { return bytes_sent_.load(std::memory_order_relaxed); }
     std::uint64_t bytes_received() const noexcept { return bytes_received_.load(std::memory_order_relaxed); }
@@ -115,8 +132,25 @@ public:
     static std::size_t live_total() noexcept;
 
 private:
-    void on_packet_sent(const std::shared_ptr<OutboundPacket>& packet, const boost::system::error_code& error,
-                        std::size_t bytes);
+    // A view of gather_ that Asio copies by pointer, not by element.
+    struct GatherView {
+        using value_type = boost::asio::const_buffer;
+        using const_iterator = const boost::asio::const_buffer*;
+        const_iterator first;
+        const_iterator last;
+        const_iterator begin() const noexcept { return first; }
+        const_iterator end() const noexcept { return last; }
+    };
+
+    // Takes up to kMaxBatch packets off the queue and starts their write
+    // (TCP) or the send of the first (UDP).
+    void start_send();
+    // Sends the waiting datagrams in batches while the kernel takes them
+    // all; false when the socket broke. What is left waits for an
+    // asynchronous send.
+    bool send_datagram_batches(boost::asio::ip::udp::socket& udp);
+    void on_packet_sent(const boost::system::error_code& error, std::size_t bytes);
+    std::uint64_t release_in_flight() noexcept;
     void close_underlying() noexcept;
     void send_next_while_draining();
 
@@ -127,6 +161,7 @@ private:
     std::shared_ptr<NetworkInterface> interface_;
     MessageBuffer receive_buffer_;
     MessageBuffer request_buffer_;
+    std::size_t receive_used_ = 0;
     std::int64_t last_activity_at_;
     int kind_;
     Underlying socket_;
@@ -136,6 +171,8 @@ private:
     std::int64_t suspended_until_ = 0;
     std::optional<boost::asio::steady_timer> suspend_timer_;
     PacketQueue send_queue_;
+    std::vector<std::shared_ptr<OutboundPacket>> in_flight_;
+    std::vector<boost::asio::const_buffer> gather_;
     HandlerMemory send_memory_;
     HandlerMemory read_memory_;
     std::atomic<std::uint64_t> bytes_sent_{0};

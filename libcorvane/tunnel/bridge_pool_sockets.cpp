@@ -7,6 +7,7 @@
 
 #include <boost/asio/read.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -26,6 +27,28 @@ using boost::asio::ip::address_v4;
 using boost::asio::ip::address_v6;
 using boost::asio::ip::tcp;
 using boost::asio::ip::udp;
+
+// What a TCP socket reads at once (the receive buffer's usual size).
+constexpr std::size_t kTcpReadSize = 65536;
+
+// Makes the receive buffer, of which `used` bytes hold the start of a
+// message of `need` bytes, big enough for that message and a read: grown
+// for a message above the usual size, and back to that size after one.
+int fit_receive_buffer(MessageBuffer& buffer, std::size_t used, std::size_t need) noexcept {
+    const std::size_t wanted = std::max(need, kTcpReadSize);
+    if (buffer.size() < wanted) {
+        return buffer.resize(wanted);
+    }
+    if (buffer.capacity() > wanted && wanted == kTcpReadSize) {
+        MessageBuffer smaller;
+        if (smaller.reserve(wanted) != kSuccess || smaller.resize(wanted) != kSuccess) {
+            return kSuccess;  // the large one still serves
+        }
+        std::memcpy(smaller.data(), buffer.data(), used);
+        buffer = std::move(smaller);
+    }
+    return kSuccess;
+}
 
 // DSCP AF41 (interactive traffic), the marking asked for by the qualitative
 // QoS setting.
@@ -256,12 +279,14 @@ int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSoc
     if (socket->closed() || t == nullptr) {
         return kClosed;
     }
-    boost::asio::async_read(*t, boost::asio::buffer(socket->receive_buffer().data() + position, count),
-                            bind_handler_memory(socket->read_memory(), [self = shared_from_this(), socket](
-                                                                           const boost::system::error_code& e,
-                                                                           std::size_t n) {
-                                self->on_tcp_bridge_sent_data(socket, e, n);
-                            }));
+    // Whatever the stream has, up to `count` bytes: the completion hands on
+    // every whole message and keeps the start of the next.
+    t->async_read_some(boost::asio::buffer(socket->receive_buffer().data() + position, count),
+                       bind_handler_memory(socket->read_memory(), [self = shared_from_this(), socket](
+                                                                      const boost::system::error_code& e,
+                                                                      std::size_t n) {
+                           self->on_tcp_bridge_sent_data(socket, e, n);
+                       }));
     return kSuccess;
 }
 
@@ -302,37 +327,50 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         socket->set_last_activity_at(now);
         socket->add_bytes_received(bytes);
         MessageBuffer& buffer = socket->receive_buffer();
-        for (;;) {
-            const std::size_t used = buffer.size();
-            const std::size_t need =
-                used < kTunnelHeaderSize ? kTunnelHeaderSize
-                                         : kTunnelHeaderSize + field_encoding::read_body_length(buffer.data());
-            if (used >= kTunnelHeaderSize && used >= need) {
-                dispatch_message(socket, buffer.bytes(), now);
+        std::size_t used = socket->receive_used() + bytes;
+        std::size_t start = 0;
+        std::size_t need = kTunnelHeaderSize;
+        {
+            // The answers to this read's messages (confirmations above all)
+            // leave together once all of them are handed on.
+            SendHold hold(*this);
+            for (;;) {
+                const std::size_t left = used - start;
+                need = left < kTunnelHeaderSize
+                           ? kTunnelHeaderSize
+                           : kTunnelHeaderSize + field_encoding::read_body_length(buffer.data() + start);
+                if (need > kMaxTcpMessageSize) {
+                    log_error("[BridgePool #%zu] Received packet from socket %p is corrupted (status %d)",
+                              descriptor_, static_cast<void*>(socket.get()), 3);
+                    socket->mark_broken();
+                    return;
+                }
+                if (left < need) {
+                    break;
+                }
+                dispatch_message(socket, {buffer.data() + start, need}, now);
                 if (closing() || socket->closed()) {
                     return;
                 }
-                buffer.clear();
-                continue;
+                start += need;
             }
-            if (need < used || need > kMaxTcpMessageSize) {
-                log_error("[BridgePool #%zu] Received packet from socket %p is corrupted (status %d)", descriptor_,
-                          static_cast<void*>(socket.get()), 3);
-                socket->mark_broken();
-                return;
-            }
-            if (const int rc = buffer.resize(need); rc != kSuccess) {
-                log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
-                          "Cannot extend receive buffer", error_text(rc));
-                socket->mark_broken();
-                return;
-            }
-            if (const int rc = receive_data(socket, used, need - used); rc != kSuccess) {
-                log_error("[BridgePool #%zu] Cannot receive data from socket %p: %s", descriptor_,
-                          static_cast<void*>(socket.get()), error_text(rc));
-                socket->mark_broken();
-            }
+        }
+        // The start of the next message moves to the front.
+        used -= start;
+        if (start != 0 && used != 0) {
+            std::memmove(buffer.data(), buffer.data() + start, used);
+        }
+        if (const int rc = fit_receive_buffer(buffer, used, need); rc != kSuccess) {
+            log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                      "Cannot extend receive buffer", error_text(rc));
+            socket->mark_broken();
             return;
+        }
+        socket->set_receive_used(used);
+        if (const int rc = receive_data(socket, used, buffer.size() - used); rc != kSuccess) {
+            log_error("[BridgePool #%zu] Cannot receive data from socket %p: %s", descriptor_,
+                      static_cast<void*>(socket.get()), error_text(rc));
+            socket->mark_broken();
         }
     } catch (const std::exception& e) {
         log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),

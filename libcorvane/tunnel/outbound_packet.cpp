@@ -1,5 +1,7 @@
 #include "libcorvane/tunnel/outbound_packet.h"
 
+#include <malloc.h>
+
 #include <new>
 
 namespace libcorvane {
@@ -12,6 +14,10 @@ constexpr std::size_t kMaxCachedPackets = 4096;
 constexpr std::size_t kMaxCachedBlocks = 4096;
 // A body grown beyond this for one large payload is not kept.
 constexpr std::size_t kMaxKeptBodyCapacity = 256 * 1024;
+// Large bodies kept in all, a few upstream windows' worth.
+constexpr std::size_t kMaxCachedLargeBytes = 8 << 20;
+// Freed bodies above this are worth a trim of the heap.
+constexpr std::size_t kTrimAfter = 256 * 1024;
 
 // Small bodies (control messages) and large ones (data) are kept apart, so
 // that a data packet does not get a confirmation's storage and grow it.
@@ -22,6 +28,7 @@ constexpr std::size_t kLargeSearch = 8;
 struct Cache {
     std::vector<OutboundPacket*> packets;        // small bodies
     std::vector<OutboundPacket*> large_packets;  // bodies above kSmallBody
+    std::size_t large_bytes = 0;                 // their capacity
     std::vector<void*> blocks;  // storage of shared_ptr control blocks, all of block_size
     std::size_t block_size = 0;
 
@@ -57,8 +64,11 @@ Cache* cache() noexcept {
 struct Recycle {
     void operator()(OutboundPacket* packet) const noexcept {
         Cache* c = t_cache;
-        auto* list = c == nullptr ? nullptr : packet->body.capacity() > kSmallBody ? &c->large_packets : &c->packets;
-        if (list == nullptr || list->size() >= kMaxCachedPackets || packet->body.capacity() > kMaxKeptBodyCapacity) {
+        const std::size_t capacity = packet->body.capacity();
+        const bool large = capacity > kSmallBody;
+        auto* list = c == nullptr ? nullptr : large ? &c->large_packets : &c->packets;
+        if (list == nullptr || list->size() >= kMaxCachedPackets || capacity > kMaxKeptBodyCapacity ||
+            (large && c->large_bytes + capacity > kMaxCachedLargeBytes)) {
             delete packet;
             return;
         }
@@ -70,6 +80,9 @@ struct Recycle {
         packet->created_at = 0;
         try {
             list->push_back(packet);
+            if (large) {
+                c->large_bytes += capacity;
+            }
         } catch (...) {
             delete packet;
         }
@@ -137,6 +150,7 @@ std::shared_ptr<OutboundPacket> make_outbound_packet(std::size_t reserve) {
         raw = list[pick];
         list[pick] = list.back();
         list.pop_back();
+        c->large_bytes -= raw->body.capacity();
     } else {
         raw = new OutboundPacket;
     }
@@ -150,6 +164,23 @@ std::shared_ptr<OutboundPacket> make_outbound_packet(std::size_t reserve) {
 std::size_t cached_outbound_packets() noexcept {
     Cache* c = cache();
     return c == nullptr ? 0 : c->packets.size() + c->large_packets.size();
+}
+
+void release_outbound_packet_memory() noexcept {
+    Cache* c = cache();
+    if (c == nullptr) {
+        return;
+    }
+    const std::size_t freed = c->large_bytes;
+    for (OutboundPacket* p : c->large_packets) {
+        delete p;
+    }
+    c->large_packets.clear();
+    c->large_packets.shrink_to_fit();
+    c->large_bytes = 0;
+    if (freed >= kTrimAfter) {
+        ::malloc_trim(0);
+    }
 }
 
 }  // namespace libcorvane

@@ -47,4 +47,9 @@ std::shared_ptr<OutboundPacket> make_outbound_packet(std::size_t reserve);
 // Packets kept for reuse by this thread (for tests and benchmarks).
 std::size_t cached_outbound_packets() noexcept;
 
+// When a connection ends: frees the large packets this thread keeps for
+// reuse and, when that was much, hands the heap's free pages back to the
+// system. Busy flows still running make new ones as they need them.
+void release_outbound_packet_memory() noexcept;
+
 }  // namespace libcorvane

@@ -92,6 +92,67 @@ TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
     EXPECT_TRUE(host_of(udp).buffer_states.empty());
 }
 
+TEST_F(DataPathTest, TheUpstreamWindowIsBoundedInBytesToo) {
+    const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
+    const std::string block(64 << 10, 'w');
+    // Short of the byte bound by less than one block: still reading.
+    std::size_t sent = 0;
+    while (pool->unconfirmed_bytes() + block.size() < BridgePool::kPauseBytes) {
+        ASSERT_EQ(pool->send_payload(block.data(), block.size()), kSuccess);
+        ++sent;
+    }
+    EXPECT_TRUE(host_of(pool).buffer_states.empty());
+    // The block that reaches it pauses the application, far below 100 packets.
+    ASSERT_EQ(pool->send_payload(block.data(), block.size()), kSuccess);
+    ++sent;
+    EXPECT_EQ(host_of(pool).buffer_states, std::vector<bool>{false});
+    EXPECT_GE(pool->unconfirmed_bytes(), BridgePool::kPauseBytes);
+    EXPECT_LT(pool->unconfirmed_count(), BridgePool::kPauseThreshold);
+
+    // Every packet still goes out; one confirmation frees room and resumes.
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == sent; }));
+    EXPECT_EQ(host_of(pool).buffer_states.size(), 1u);
+    confirm(*bridges[0], 1);
+    ASSERT_TRUE(run_until(io, [&] { return host_of(pool).buffer_states.size() == 2; }));
+    EXPECT_TRUE(host_of(pool).buffer_states[1]);
+    EXPECT_LT(pool->unconfirmed_bytes(), BridgePool::kPauseBytes);
+
+    // One payload larger than the bound is sent whole and pauses at once
+    // until it is confirmed.
+    const std::string huge(BridgePool::kPauseBytes * 2, 'h');
+    for (std::uint64_t n = 2; n <= sent; ++n) {
+        confirm(*bridges[0], n);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    EXPECT_EQ(pool->unconfirmed_bytes(), 0u);
+    ASSERT_EQ(pool->send_payload(huge.data(), huge.size()), kSuccess);
+    EXPECT_EQ(host_of(pool).buffer_states.back(), false);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == sent + 1; }));
+    EXPECT_EQ(payload_size(*bridges[0]->of(wire::kDataPacket).back()), huge.size());
+    confirm(*bridges[0], sent + 1);
+    ASSERT_TRUE(run_until(io, [&] { return host_of(pool).buffer_states.back(); }));
+    EXPECT_EQ(host_of(pool).buffer_states.size(), 4u);
+}
+
+TEST_F(DataPathTest, AClosedConnectionLetsGoOfItsWindow) {
+    const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
+    io.poll();
+    const std::size_t cached = cached_outbound_packets();
+    const std::string block(64 << 10, 'w');
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_EQ(pool->send_payload(block.data(), block.size()), kSuccess);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 12; }));
+    pool->close("done");
+    EXPECT_TRUE(pool->unconfirmed().empty());
+    EXPECT_EQ(pool->unconfirmed_count(), 0u);
+    EXPECT_EQ(pool->unconfirmed_bytes(), 0u);
+    settle();
+    // The large packets are not kept for reuse once their connection ended
+    // (a few small control messages may be).
+    EXPECT_LT(cached_outbound_packets(), cached + 12);
+}
+
 TEST_F(DataPathTest, ADownstreamPacketOverTwoSocketsIsDeliveredOnceAndConfirmedTwice) {
     const auto pool = started(BridgePool::kProtocolUdp, 0, 2);
     send_data(*bridges[0], 1, "hello");

@@ -1,0 +1,159 @@
+// A bridge socket's sender: what is queued leaves in as few sends as the
+// batch allows, byte for byte and in order.
+
+#include "libcorvane/tunnel/bridge_pool_socket.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/read.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "libcorvane/tunnel/outbound_packet.h"
+#include "tests/libcorvane/tunnel/pool_test_support.h"
+
+namespace libcorvane::test {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using asio::ip::udp;
+
+// Bodies of different sizes whose bytes say which packet and offset they are.
+std::vector<std::shared_ptr<OutboundPacket>> numbered_packets(std::size_t count) {
+    std::vector<std::shared_ptr<OutboundPacket>> packets;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto packet = make_outbound_packet(64);
+        packet->body.resize(1 + (i * 37) % 700);
+        for (std::size_t k = 0; k < packet->body.size(); ++k) {
+            packet->body[k] = static_cast<std::uint8_t>(i * 7 + k);
+        }
+        packets.push_back(std::move(packet));
+    }
+    return packets;
+}
+
+std::vector<std::uint8_t> concatenated(const std::vector<std::shared_ptr<OutboundPacket>>& packets) {
+    std::vector<std::uint8_t> all;
+    for (const auto& p : packets) {
+        all.insert(all.end(), p->body.begin(), p->body.end());
+    }
+    return all;
+}
+
+class BridgePoolSocketTest : public ::testing::Test {
+protected:
+    std::shared_ptr<BridgePoolSocket> make_socket(int kind) {
+        return std::make_shared<BridgePoolSocket>(io, 1, kind, route(1), std::make_shared<NetworkInterface>(),
+                                                  ManualClock::now());
+    }
+
+    asio::io_context io;
+};
+
+TEST_F(BridgePoolSocketTest, ATcpSocketWritesEverythingQueuedAsOneGatheredWrite) {
+    struct Case {
+        std::size_t packets;
+        std::vector<std::size_t> sends;  // packets per send, one send in flight at a time
+    };
+    const std::size_t batch = BridgePoolSocket::kMaxBatch;
+    for (const Case& c : {Case{1, {1}}, Case{5, {5}}, Case{batch, {batch}}, Case{batch * 2 + 3, {batch, batch, 3}}}) {
+        SCOPED_TRACE(c.packets);
+        tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+        const auto socket = make_socket(BridgePoolSocket::kTcp);
+        auto& stream = std::get<tcp::socket>(socket->underlying());
+        stream.connect(acceptor.local_endpoint());
+        tcp::socket peer = acceptor.accept();
+        socket->set_flag(BridgePoolSocket::kReady);
+
+        const auto packets = numbered_packets(c.packets);
+        for (const auto& p : packets) {
+            socket->enqueue(p);
+        }
+        std::vector<std::size_t> sends;
+        socket->activate();
+        while (socket->in_flight() != 0) {
+            sends.push_back(socket->in_flight());
+            const std::uint64_t before = socket->bytes_sent();
+            while (socket->bytes_sent() == before && io.run_one() != 0) {
+            }
+            io.restart();
+        }
+        EXPECT_EQ(sends, c.sends);
+        EXPECT_EQ(socket->queued(), 0u);
+
+        const std::vector<std::uint8_t> expected = concatenated(packets);
+        EXPECT_EQ(socket->bytes_sent(), expected.size());
+        std::vector<std::uint8_t> got(expected.size());
+        asio::read(peer, asio::buffer(got));
+        EXPECT_EQ(got, expected);
+        socket->close(false);
+    }
+}
+
+TEST_F(BridgePoolSocketTest, AUdpSocketHandsWaitingDatagramsOverInBatches) {
+    for (const std::size_t count : {std::size_t{2}, std::size_t{7}, BridgePoolSocket::kMaxBatch + 5}) {
+        SCOPED_TRACE(count);
+        udp::socket peer(io, udp::endpoint(asio::ip::address_v4::loopback(), 0));
+        const auto socket = make_socket(BridgePoolSocket::kUdp);
+        auto& datagrams = std::get<udp::socket>(socket->underlying());
+        datagrams.open(udp::v4());
+        datagrams.connect(peer.local_endpoint());
+        socket->set_flag(BridgePoolSocket::kReady);
+
+        const auto packets = numbered_packets(count);
+        for (const auto& p : packets) {
+            socket->enqueue(p);
+        }
+        socket->activate();
+        // The kernel took every datagram at once; at most the last one is
+        // left to the asynchronous send.
+        EXPECT_EQ(socket->queued(), 0u);
+        EXPECT_LE(socket->in_flight(), 1u);
+        ASSERT_TRUE(run_until(io, [&] { return !socket->has(BridgePoolSocket::kSending); }));
+        EXPECT_EQ(socket->bytes_sent(), concatenated(packets).size());
+
+        for (const auto& p : packets) {
+            std::vector<std::uint8_t> got(4096);
+            got.resize(peer.receive(asio::buffer(got)));
+            EXPECT_EQ(got, p->body);
+        }
+        socket->close(false);
+    }
+}
+
+TEST_F(BridgePoolSocketTest, AUdpSendTheBridgeRefusesBreaksTheSocket) {
+    udp::endpoint gone;
+    {
+        udp::socket closed(io, udp::endpoint(asio::ip::address_v4::loopback(), 0));
+        gone = closed.local_endpoint();
+    }
+    const auto socket = make_socket(BridgePoolSocket::kUdp);
+    auto& datagrams = std::get<udp::socket>(socket->underlying());
+    datagrams.open(udp::v4());
+    datagrams.connect(gone);
+    socket->set_flag(BridgePoolSocket::kReady);
+    // The first datagram draws the port-unreachable answer, which a later
+    // batch reports.
+    for (const auto& p : numbered_packets(1)) {
+        socket->enqueue(p);
+    }
+    socket->activate();
+    ASSERT_TRUE(run_until(io, [&] {
+        if (!socket->has(BridgePoolSocket::kSending) && !socket->broken()) {
+            for (const auto& p : numbered_packets(3)) {
+                socket->enqueue(p);
+            }
+            socket->activate();
+        }
+        return socket->broken();
+    }));
+}
+
+}  // namespace
+}  // namespace libcorvane::test
