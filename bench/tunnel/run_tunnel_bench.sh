@@ -9,21 +9,31 @@
 #   shadowsocks  probe -> ss-tunnel -> ss-server -> echo
 #   socat        probe -> socat -> socat -> echo
 #
-# Each figure is also printed as a ratio to the direct path, with the CPU
-# time the client-side process spent per MB of bulk data, and the heap
+# Every path is set up once and measured in each of ROUNDS rounds, the paths
+# taking turns (each round starts one path later), so that a change of the
+# machine's load between rounds falls on all of them; the figures and the
+# goals are the medians over the rounds (ratios: the median of each round's
+# ratio). Each figure is also printed as a ratio to the direct path, with the
+# CPU time the client-side process spent per MB of bulk data, and the heap
 # allocations per packet the forwarder made once its flows were past their
 # start. For the bulk run it also prints the CPU each process of the path
 # used (client side, server side, echo server) in percent of one core over
 # the run's wall time, and names the bottleneck: a process at 90 % or more
 # limits the path, whichever side it is on; below that none is saturated
 # (the machine's load or the flow control limits) and the busiest is named.
+# For the two tunnels and ss-tunnel, the client-side process's system calls
+# per MiB of the bulk echo (counted by `perf stat` on the raw_syscalls
+# tracepoint while the bulk runs) and its resident memory once the bulk
+# echo's connection has ended.
 #
-# Goal: each tunnel path carries at least shadowsocks' bulk MB/s (a peer
-# that encrypts every byte); each says PASS or MISS. tunnel-2 sends every
-# packet over both sockets and the relay answers over both, so it moves
-# twice the bytes between client and relay.
+# Goals, each PASS or MISS: tunnel-1 at least 1.5 x and tunnel-2 at least
+# 1.0 x shadowsocks' bulk MB/s (a peer that encrypts every byte); each
+# tunnel's system calls per MiB at most ss-tunnel's; each forwarder's
+# resident memory after the bulk echo at most 2 x ss-tunnel's. tunnel-2
+# sends every packet over both sockets and the relay answers over both, so
+# it moves twice the bytes between client and relay.
 #
-# usage: bench/tunnel/run_tunnel_bench.sh [build-dir]   (MIB=64 RTTS=2000)
+# usage: bench/tunnel/run_tunnel_bench.sh [build-dir]   (MIB=64 RTTS=2000 ROUNDS=5)
 # Allocations are counted over the second half of each flow's bytes (both
 # directions), once the packets in flight have reached their working set.
 set -euo pipefail
@@ -33,8 +43,9 @@ bench=$build/bench/tunnel/corvane-tunnel-bench
 relay=$build/tests/standins/relay/corvane-relay-standin
 mib=${MIB:-64}
 rtts=${RTTS:-2000}
+rounds=${ROUNDS:-5}
 cipher=chacha20-ietf-poly1305
-for tool in "$bench" "$relay" ss-server ss-tunnel socat; do
+for tool in "$bench" "$relay" ss-server ss-tunnel socat perf; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
 done
 
@@ -63,48 +74,95 @@ cpu_ticks() {
   awk '{ print $14 + $15 + $16 + $17 }' "/proc/$1/stat"
 }
 
-declare -A p50 p99 mbps cpu core_client core_server core_echo bottleneck
+declare -A p50 p99 mbps cpu core_client core_server core_echo bottleneck calls rss anon
 declare -a allocations steady
 # Percent of one core a process used between two cpu_ticks readings over
 # a wall time in nanoseconds.
 core_share() {  # ticks-before ticks-after wall-ns
   awk -v t=$(($2 - $1)) -v hz="$(getconf CLK_TCK)" -v ns="$3" 'BEGIN { printf "%.0f", t / hz / (ns / 1e9) * 100 }'
 }
-measure() {  # name client-pid server-pid tcp-port udp-port
-  local name=$1 pid=$2 server=$3 tcp=$4 udp=$5 out before after server_before server_after echo_before echo_after t0 t1
-  out=$("$bench" rtt --port "$udp" --count "$rtts")
-  p50[$name]=$(sed -n 's/.*p50_us=\([0-9.]*\).*/\1/p' <<<"$out")
-  p99[$name]=$(sed -n 's/.*p99_us=\([0-9.]*\).*/\1/p' <<<"$out")
+# Resident memory of a process in KiB: all of it, or its anonymous part
+# (the heap and stacks, without the pages of the program and its libraries).
+resident_kib() {  # pid [RssAnon]
+  awk -v f="${2:-VmRSS}:" '$1 == f { print $2 }' "/proc/$1/status"
+}
+# Paths whose client side's system calls and resident memory are judged.
+counted() {
+  [[ $1 == tunnel-1 || $1 == tunnel-2 || $1 == shadowsocks ]]
+}
+measure() {  # name round client-pid server-pid tcp-port udp-port
+  local name=$1 round=$2 pid=$3 server=$4 tcp=$5 udp=$6 key="$1:$2" out before after server_before server_after
+  local echo_before echo_after t0 t1 perf_pid=
+  out=$("$bench" rtt --port "$udp" --count "$rtts" --bind "${rtt_source[$name]}")
+  p50[$key]=$(sed -n 's/.*p50_us=\([0-9.]*\).*/\1/p' <<<"$out")
+  p99[$key]=$(sed -n 's/.*p99_us=\([0-9.]*\).*/\1/p' <<<"$out")
+  if counted "$name"; then
+    perf stat -e raw_syscalls:sys_enter -x, -o "$tmp/perf-$key" -p "$pid" 2>/dev/null &
+    perf_pid=$!
+    sleep 0.3  # attached before the first byte
+  fi
   [[ $pid == - ]] || before=$(cpu_ticks "$pid")
   [[ $server == - ]] || server_before=$(cpu_ticks "$server")
   echo_before=$(cpu_ticks "$echo_pid")
   t0=$(date +%s%N)
   out=$("$bench" bulk --port "$tcp" --mib "$mib")
   t1=$(date +%s%N)
-  mbps[$name]=$(sed -n 's/.*mb_per_s=\([0-9.]*\).*/\1/p' <<<"$out")
+  mbps[$key]=$(sed -n 's/.*mb_per_s=\([0-9.]*\).*/\1/p' <<<"$out")
   grep -q complete=1 <<<"$out" || { echo "$name: bulk transfer incomplete: $out" >&2; exit 1; }
+  if [[ -n $perf_pid ]]; then
+    kill -INT "$perf_pid"
+    wait "$perf_pid" || true
+    calls[$key]=$(awk -F, -v m="$mib" '$3 ~ /raw_syscalls:sys_enter/ && $1 ~ /^[0-9]+$/ { printf "%.0f", $1 / m }' \
+      "$tmp/perf-$key")
+    [[ -n ${calls[$key]} ]] || calls[$key]=nan
+  fi
   sleep 0.2  # forked socat children are reaped, their time counted
   echo_after=$(cpu_ticks "$echo_pid")
-  core_echo[$name]=$(core_share "$echo_before" "$echo_after" $((t1 - t0)))
+  core_echo[$key]=$(core_share "$echo_before" "$echo_after" $((t1 - t0)))
   if [[ $pid == - ]]; then
-    cpu[$name]=- core_client[$name]=-
+    cpu[$key]=- core_client[$key]=-
   else
     after=$(cpu_ticks "$pid")
-    cpu[$name]=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v m="$mib" \
+    cpu[$key]=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v m="$mib" \
       'BEGIN { printf "%.2f", t / hz * 1000 / (m * 1.048576) }')
-    core_client[$name]=$(core_share "$before" "$after" $((t1 - t0)))
+    core_client[$key]=$(core_share "$before" "$after" $((t1 - t0)))
   fi
   if [[ $server == - ]]; then
-    core_server[$name]=-
+    core_server[$key]=-
   else
     server_after=$(cpu_ticks "$server")
-    core_server[$name]=$(core_share "$server_before" "$server_after" $((t1 - t0)))
+    core_server[$key]=$(core_share "$server_before" "$server_after" $((t1 - t0)))
   fi
-  bottleneck[$name]=$(awk -v c="${core_client[$name]}" -v s="${core_server[$name]}" -v e="${core_echo[$name]}" 'BEGIN {
+  if counted "$name"; then
+    sleep 1.2  # the connection has ended and the pool's registry has let it go
+    rss[$key]=$(resident_kib "$pid")
+    anon[$key]=$(resident_kib "$pid" RssAnon)
+  fi
+  bottleneck[$key]=$(awk -v c="${core_client[$key]}" -v s="${core_server[$key]}" -v e="${core_echo[$key]}" 'BEGIN {
     best = "echo"; top = e + 0
     if (c != "-" && c + 0 > top) { best = "client"; top = c + 0 }
     if (s != "-" && s + 0 > top) { best = "server"; top = s + 0 }
     if (top >= 90) printf "%s (saturated)", best; else printf "none saturated (busiest: %s)", best }')
+}
+
+# The median of the numbers given ("-" when there are none).
+median() {
+  printf '%s\n' "$@" | { grep -E '^[0-9.]+$' || true; } | sort -g | awk '{ v[NR] = $1 }
+    END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# The figures of one path over the rounds: figure-array name.
+over_rounds() {
+  local -n figures=$1
+  local r
+  for ((r = 1; r <= rounds; r++)); do printf '%s\n' "${figures[$2:$r]:-}"; done
+}
+# Each round's ratio a/b of two paths' figures.
+ratios() {  # figure-array a b
+  local -n figures=$1
+  local r
+  for ((r = 1; r <= rounds; r++)); do
+    awk -v a="${figures[$2:$r]:-}" -v b="${figures[$3:$r]:-}" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.3f\n", a / b }'
+  done
 }
 
 start echo "$bench" echo
@@ -112,25 +170,21 @@ echo_pid=$last_pid
 wait_for "$tmp/echo" "echo port="
 echo_port=$(sed -n 's/echo port=\([0-9]*\)/\1/p' "$tmp/echo")
 
-# direct
-measure direct - - "$echo_port" "$echo_port"
-
 # the tunnel: relay stand-in with two bridges
 start relay "$relay" --bridges 2 --no-ipv6
 relay_pid=$last_pid
 wait_for "$tmp/relay" "^ready"
 bridges=$(sed -n 's/^bridge id=[0-9]* .*tcp=\([0-9]*\) udp=\([0-9]*\).*/\1:\2/p' "$tmp/relay" | paste -sd,)
+declare -A client server tcp_port udp_port
+client[direct]=- server[direct]=- tcp_port[direct]=$echo_port udp_port[direct]=$echo_port
 for sockets in 1 2; do
   port=$(free_port)
   start "forward$sockets" "$bench" forward --bridges "$bridges" --sockets "$sockets" --warm-up-mib "$mib" \
     --dest-tcp "$echo_port" --dest-udp "$echo_port" --listen-tcp "$port" --listen-udp "$port"
-  forwarder=$last_pid
+  forwarder[$sockets]=$last_pid
   wait_for "$tmp/forward$sockets" "^forward tcp="
-  measure "tunnel-$sockets" "$forwarder" "$relay_pid" "$port" "$port"
-  kill -TERM "$forwarder"
-  wait "$forwarder" || true
-  allocations[$sockets]=$(sed -n 's/.*per_packet=\([0-9.]*\).*/\1/p' "$tmp/forward$sockets")
-  steady[$sockets]=$(sed -n 's/^steady packets=\([0-9]*\).*/\1/p' "$tmp/forward$sockets")
+  client[tunnel-$sockets]=$last_pid server[tunnel-$sockets]=$relay_pid
+  tcp_port[tunnel-$sockets]=$port udp_port[tunnel-$sockets]=$port
 done
 
 # shadowsocks-libev
@@ -143,7 +197,8 @@ start ss-tunnel ss-tunnel -s 127.0.0.1 -p "$ss_port" -b 127.0.0.1 -l "$ss_local"
 ss_client=$last_pid
 wait_port "$ss_port"
 wait_port "$ss_local"
-measure shadowsocks "$ss_client" "$ss_server" "$ss_local" "$ss_local"
+client[shadowsocks]=$ss_client server[shadowsocks]=$ss_server
+tcp_port[shadowsocks]=$ss_local udp_port[shadowsocks]=$ss_local
 
 # socat: a TCP chain and a UDP chain of two processes each. The TCP side
 # forks a child per connection (reaped, so its CPU time counts); the UDP side
@@ -158,24 +213,97 @@ socat_client=$last_pid
 start socat-udp-server socat "UDP-LISTEN:$socat_mid,bind=127.0.0.1,reuseaddr" "UDP:127.0.0.1:$echo_port"
 start socat-udp-client socat "UDP-LISTEN:$socat_front,bind=127.0.0.1,reuseaddr" "UDP:127.0.0.1:$socat_mid"
 wait_port "$socat_front"
-measure socat "$socat_client" "$socat_server" "$socat_front" "$socat_front"
+client[socat]=$socat_client server[socat]=$socat_server
+tcp_port[socat]=$socat_front udp_port[socat]=$socat_front
 
-printf '\n%-12s %10s %10s %10s %9s %9s %9s %12s\n' path p50_us p99_us MB/s p50/dir p99/dir MB/s/dir cpu_ms/MB
-for name in direct tunnel-1 tunnel-2 shadowsocks socat; do
-  awk -v n="$name" -v a="${p50[$name]}" -v b="${p99[$name]}" -v c="${mbps[$name]}" -v cpu="${cpu[$name]}" \
-      -v da="${p50[direct]}" -v db="${p99[direct]}" -v dc="${mbps[direct]}" \
+paths=(direct tunnel-1 tunnel-2 shadowsocks socat)
+declare -A rtt_source
+for name in "${paths[@]}"; do rtt_source[$name]=$(free_port); done
+for ((r = 1; r <= rounds; r++)); do
+  load=$(cut -d' ' -f1 /proc/loadavg)
+  order=()
+  for ((i = 0; i < ${#paths[@]}; i++)); do order+=("${paths[(i + r - 1) % ${#paths[@]}]}"); done
+  for name in "${order[@]}"; do
+    measure "$name" "$r" "${client[$name]}" "${server[$name]}" "${tcp_port[$name]}" "${udp_port[$name]}"
+  done
+  printf 'round %d (load %s, order %s): MB/s' "$r" "$load" "${order[*]}"
+  for name in "${paths[@]}"; do printf ' %s=%s' "$name" "${mbps[$name:$r]}"; done
+  printf '; syscalls/MiB'
+  for name in tunnel-1 tunnel-2 shadowsocks; do printf ' %s=%s' "$name" "${calls[$name:$r]}"; done
+  printf '; RSS KiB'
+  for name in tunnel-1 tunnel-2 shadowsocks; do printf ' %s=%s' "$name" "${rss[$name:$r]}"; done
+  printf ' (anonymous'
+  for name in tunnel-1 tunnel-2 shadowsocks; do printf ' %s=%s' "$name" "${anon[$name:$r]}"; done
+  printf ')'
+  printf '\n'
+done
+for sockets in 1 2; do
+  kill -TERM "${forwarder[$sockets]}"
+  wait "${forwarder[$sockets]}" || true
+  allocations[$sockets]=$(sed -n 's/.*per_packet=\([0-9.]*\).*/\1/p' "$tmp/forward$sockets")
+  steady[$sockets]=$(sed -n 's/^steady packets=\([0-9]*\).*/\1/p' "$tmp/forward$sockets")
+done
+
+# Medians over the rounds.
+declare -A m_p50 m_p99 m_mbps m_cpu m_client m_server m_echo m_calls m_rss m_anon
+for name in "${paths[@]}"; do
+  m_p50[$name]=$(median $(over_rounds p50 "$name"))
+  m_p99[$name]=$(median $(over_rounds p99 "$name"))
+  m_mbps[$name]=$(median $(over_rounds mbps "$name"))
+  m_cpu[$name]=$(median $(over_rounds cpu "$name"))
+  m_client[$name]=$(median $(over_rounds core_client "$name"))
+  m_server[$name]=$(median $(over_rounds core_server "$name"))
+  m_echo[$name]=$(median $(over_rounds core_echo "$name"))
+  m_calls[$name]=$(median $(over_rounds calls "$name"))
+  m_rss[$name]=$(median $(over_rounds rss "$name"))
+  m_anon[$name]=$(median $(over_rounds anon "$name"))
+done
+
+printf '\nmedians over %d rounds\n' "$rounds"
+printf '%-12s %10s %10s %10s %9s %9s %9s %12s\n' path p50_us p99_us MB/s p50/dir p99/dir MB/s/dir cpu_ms/MB
+for name in "${paths[@]}"; do
+  awk -v n="$name" -v a="${m_p50[$name]}" -v b="${m_p99[$name]}" -v c="${m_mbps[$name]}" -v cpu="${m_cpu[$name]}" \
+      -v da="${m_p50[direct]}" -v db="${m_p99[direct]}" -v dc="${m_mbps[direct]}" \
       'BEGIN { printf "%-12s %10.1f %10.1f %10.1f %9.2f %9.2f %9.2f %12s\n", n, a, b, c, a / da, b / db, c / dc, cpu }'
 done
-printf '\nCPU during the bulk run, %% of one core (client side, server side, echo server)\n'
+printf '\nCPU during the bulk run, %% of one core (client side, server side, echo server; medians)\n'
 printf '%-12s %8s %8s %8s  %s\n' path client server echo bottleneck
-for name in direct tunnel-1 tunnel-2 shadowsocks socat; do
-  printf '%-12s %8s %8s %8s  %s\n' "$name" "${core_client[$name]}" "${core_server[$name]}" "${core_echo[$name]}" \
-    "${bottleneck[$name]}"
+for name in "${paths[@]}"; do
+  verdict=$(awk -v c="${m_client[$name]}" -v s="${m_server[$name]}" -v e="${m_echo[$name]}" 'BEGIN {
+    best = "echo"; top = e + 0
+    if (c != "-" && c + 0 > top) { best = "client"; top = c + 0 }
+    if (s != "-" && s + 0 > top) { best = "server"; top = s + 0 }
+    if (top >= 90) printf "%s (saturated)", best; else printf "none saturated (busiest: %s)", best }')
+  printf '%-12s %8s %8s %8s  %s\n' "$name" "${m_client[$name]}" "${m_server[$name]}" "${m_echo[$name]}" "$verdict"
+done
+printf '\nclient side during the bulk echo (medians): system calls per MiB; after it, resident KiB and the\n'
+printf 'anonymous part of it\n'
+printf '%-12s %12s %12s %12s\n' path syscalls/MiB resident anonymous
+for name in tunnel-1 tunnel-2 shadowsocks; do
+  printf '%-12s %12s %12s %12s\n' "$name" "${m_calls[$name]}" "${m_rss[$name]}" "${m_anon[$name]}"
 done
 printf '\nforwarder heap allocations per packet in the steady state: 1 socket %s (%s packets), 2 sockets %s (%s packets)\n' \
   "${allocations[1]}" "${steady[1]}" "${allocations[2]}" "${steady[2]}"
+
+# Goals, on the medians of each round's ratio.
+for goal in "tunnel-1 1.5" "tunnel-2 1.0"; do
+  set -- $goal
+  ratio=$(median $(ratios mbps "$1" shadowsocks))
+  awk -v n="$1" -v r="$ratio" -v g="$2" -v list="$(ratios mbps "$1" shadowsocks | paste -sd' ')" 'BEGIN {
+    printf "goal: %s bulk MB/s >= %.1f x shadowsocks (median %.2fx; rounds %s)%s: %s\n", n, g, r, list,
+      (n == "tunnel-2" ? ", every byte over both sockets" : ""), (r != "-" && r + 0 >= g ? "PASS" : "MISS") }'
+done
 for name in tunnel-1 tunnel-2; do
-  awk -v n="$name" -v t="${mbps[$name]}" -v s="${mbps[shadowsocks]}" 'BEGIN {
-    printf "goal: %s bulk MB/s >= shadowsocks (%.1f vs %.1f, %.2fx)%s: %s\n", n, t, s, t / s,
-      (n == "tunnel-2" ? ", every byte over both sockets" : ""), (t >= s ? "PASS" : "MISS") }'
+  ratio=$(median $(ratios calls "$name" shadowsocks))
+  awk -v n="$name" -v r="$ratio" -v t="${m_calls[$name]}" -v s="${m_calls[shadowsocks]}" \
+      -v list="$(ratios calls "$name" shadowsocks | paste -sd' ')" 'BEGIN {
+    printf "goal: %s system calls per MiB <= ss-tunnel (%s vs %s, median %.2fx; rounds %s): %s\n", n, t, s, r, list,
+      (r != "-" && r + 0 > 0 && r + 0 <= 1 ? "PASS" : "MISS") }'
+done
+for name in tunnel-1 tunnel-2; do
+  ratio=$(median $(ratios rss "$name" shadowsocks))
+  awk -v n="$name" -v r="$ratio" -v t="${m_rss[$name]}" -v s="${m_rss[shadowsocks]}" \
+      -v list="$(ratios rss "$name" shadowsocks | paste -sd' ')" 'BEGIN {
+    printf "goal: %s resident memory after the bulk echo <= 2 x ss-tunnel (%s vs %s KiB, median %.2fx; rounds %s): %s\n",
+      n, t, s, r, list, (r != "-" && r + 0 > 0 && r + 0 <= 2 ? "PASS" : "MISS") }'
 done

@@ -509,7 +509,9 @@ int echo(const Args& args) {
 
 int rtt(const Args& args) {
     asio::io_context io;
-    udp::socket socket(io, udp::endpoint(asio::ip::address_v4::loopback(), 0));
+    // A fixed source port keeps a peer that serves one client (socat) the
+    // same client from round to round.
+    udp::socket socket(io, udp::endpoint(asio::ip::address_v4::loopback(), std::uint16_t(args.number("bind", 0))));
     socket.connect(udp::endpoint(asio::ip::make_address(args.get("host", "127.0.0.1")),
                                  std::uint16_t(args.number("port", 0))));
     const long count = args.number("count", 2000);
@@ -593,7 +595,7 @@ int main(int argc, char** argv) {
                      "usage: corvane-tunnel-bench forward --bridges T:U[,T:U] --sockets N "
                      "--dest-tcp P --dest-udp P [--listen-tcp P --listen-udp P]\n"
                      "       corvane-tunnel-bench echo [--port P]\n"
-                     "       corvane-tunnel-bench rtt --port P [--count N]\n"
+                     "       corvane-tunnel-bench rtt --port P [--count N] [--bind P]\n"
                      "       corvane-tunnel-bench bulk --port P [--mib N]\n");
         return 2;
     }
