@@ -188,10 +188,15 @@ public:
         acceptor_.close(ignored);
         udp_.close(ignored);
         tick_.cancel();
-        for (auto& [d, s] : tcp_) {
-            corvane_close_connection(nullptr, d, "stop");
+        // Closing calls on_closed, which takes the flow out of the maps.
+        std::vector<BridgePoolDescriptor> open;
+        for (const auto& [d, s] : tcp_) {
+            open.push_back(d);
         }
-        for (auto& [endpoint, d] : udp_flows_) {
+        for (const auto& [endpoint, d] : udp_flows_) {
+            open.push_back(d);
+        }
+        for (const BridgePoolDescriptor d : open) {
             corvane_close_connection(nullptr, d, "stop");
         }
         tcp_.clear();
@@ -353,6 +358,14 @@ private:
                                   flow->socket.shutdown(tcp::socket::shutdown_send, ignored);
                               });
             tcp_.erase(it);
+            return;
+        }
+        // A UDP flow the library ended (10 s without a datagram): the peer's
+        // next datagram starts a new one.
+        if (const auto it = udp_peers_.find(d); it != udp_peers_.end()) {
+            udp_flows_.erase(it->second);
+            udp_datagrams_.erase(d);
+            udp_peers_.erase(it);
         }
     }
 
