@@ -45,11 +45,14 @@ mib=${MIB:-64}
 rtts=${RTTS:-2000}
 rounds=${ROUNDS:-5}
 cipher=chacha20-ietf-poly1305
-for tool in "$bench" "$relay" ss-server ss-tunnel socat perf; do
+for tool in "$bench" "$relay" ss-server ss-tunnel socat; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
 done
 
 source "$(dirname "$0")/../bench_common.sh"
+# Without perf (Debian's linux-perf) the system calls are not counted and
+# their goals say MISS.
+command -v perf >/dev/null || echo "perf not found: system calls are not counted" >&2
 
 
 # Starts a process in the background with its output in $tmp/$1.
@@ -96,7 +99,7 @@ measure() {  # name round client-pid server-pid tcp-port udp-port
   out=$("$bench" rtt --port "$udp" --count "$rtts" --bind "${rtt_source[$name]}")
   p50[$key]=$(sed -n 's/.*p50_us=\([0-9.]*\).*/\1/p' <<<"$out")
   p99[$key]=$(sed -n 's/.*p99_us=\([0-9.]*\).*/\1/p' <<<"$out")
-  if counted "$name"; then
+  if counted "$name" && command -v perf >/dev/null; then
     perf stat -e raw_syscalls:sys_enter -x, -o "$tmp/perf-$key" -p "$pid" 2>/dev/null &
     perf_pid=$!
     sleep 0.3  # attached before the first byte
