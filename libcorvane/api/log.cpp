@@ -1,3 +1,5 @@
+#include <cstring>
+#include <cstdlib>
 #include "libcorvane/api/log.h"
 
 #include <cstdarg>
@@ -54,6 +56,24 @@ void log_warning_short(const char* format, ...) noexcept {
 
 void log_debug(const char* format, ...) noexcept {
     if (!g_logging_enabled) {
+        return;
+    }
+    va_list args;
+    va_start(args, format);
+    emit<200>(g_debug_handler, format, args);
+    va_end(args);
+}
+
+bool packet_trace_enabled() noexcept {
+    static const bool asked = [] {
+        const char* value = std::getenv("CORVANE_TRACE_PACKETS");
+        return value != nullptr && std::strcmp(value, "1") == 0;
+    }();
+    return asked && g_logging_enabled;
+}
+
+void log_packet_trace(const char* format, ...) noexcept {
+    if (!packet_trace_enabled()) {
         return;
     }
     va_list args;

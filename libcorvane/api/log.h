@@ -30,6 +30,13 @@ void log_warning_short(const char* format, ...) noexcept __attribute__((format(p
 void log_debug(const char* format, ...) noexcept __attribute__((format(printf, 1, 2)));
 void log_debug_long(const char* format, ...) noexcept __attribute__((format(printf, 1, 2)));
 
+// Per-packet debug lines (each data packet, confirmation and send of a
+// tunnel): at a game's rate they are a dozen lines a packet and megabytes a
+// minute, so they are written only when the packet trace is asked for with
+// CORVANE_TRACE_PACKETS=1 in the environment, on top of enabled logging.
+bool packet_trace_enabled() noexcept;
+void log_packet_trace(const char* format, ...) noexcept __attribute__((format(printf, 1, 2)));
+
 // Ready lines, passed on uncut.
 void log_debug_string(const std::string& line) noexcept;
 void log_warning_string(const std::string& line) noexcept;

@@ -41,8 +41,8 @@ void throw_if_failed(const WriteResult& result) {
 }  // namespace
 
 void BridgePool::log_usage(const char* what, std::size_t used, std::size_t reserve) const {
-    if (logging_enabled() && reserve != 0 && used * 100 / reserve > 74) {
-        log_debug("[BridgePool #%zu] Usage of buffer `%s` is %zu%% (%zu of %zu bytes)", descriptor_, what,
+    if (packet_trace_enabled() && reserve != 0 && used * 100 / reserve > 74) {
+        log_packet_trace("[BridgePool #%zu] Usage of buffer `%s` is %zu%% (%zu of %zu bytes)", descriptor_, what,
                   used * 100 / reserve, used, reserve);
     }
 }
@@ -160,7 +160,7 @@ int BridgePool::send_payload(const void* bytes_pointer, std::size_t count) {
         packet->number = number;
         log_usage("data packet", buffer.size(), reserve);
         add_delivery_entries(*packet);
-        log_debug("[BridgePool #%zu] Send new packet %llu from original connection to BS (%zu bytes of payload)",
+        log_packet_trace("[BridgePool #%zu] Send new packet %llu from original connection to BS (%zu bytes of payload)",
                   descriptor_, static_cast<unsigned long long>(number), chunk);
         if (const int rc = send_outbound_packet(packet, now); rc != kSuccess) {
             log_error("[BridgePool #%zu] %s", descriptor_, "Cannot enqueue data packet");
@@ -262,11 +262,11 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                     requested_retransmissions_.erase(number);
                 }
             } else {
-                log_debug("[BridgePool #%zu] Received duplicate packet %llu from BS via socket %p", descriptor_,
+                log_packet_trace("[BridgePool #%zu] Received duplicate packet %llu from BS via socket %p", descriptor_,
                           static_cast<unsigned long long>(number), s);
             }
         } else if (number == next_downstream_number_) {
-            log_debug("[BridgePool #%zu] Received expected packet %llu from BS via socket %p (%zu bytes)", descriptor_,
+            log_packet_trace("[BridgePool #%zu] Received expected packet %llu from BS via socket %p (%zu bytes)", descriptor_,
                       static_cast<unsigned long long>(number), s, payload.size);
             next_downstream_number_ = number + 1;
             deliver_payload(payload.data, payload.size, now);
@@ -300,7 +300,7 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                       missing_downstream_.size());
             deliver_payload(payload.data, payload.size, now);
         } else {
-            log_debug("[BridgePool #%zu] Received duplicate packet %llu from BS via socket %p", descriptor_,
+            log_packet_trace("[BridgePool #%zu] Received duplicate packet %llu from BS via socket %p", descriptor_,
                       static_cast<unsigned long long>(number), s);
         }
     }
@@ -364,7 +364,7 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
         const auto delivery_socket = d.socket.lock();
         return !delivery_socket || delivery_socket->closed();
     });
-    if (logging_enabled()) {
+    if (packet_trace_enabled()) {
         char line[200];
         int n = std::snprintf(line, sizeof line,
                               "[BridgePool #%zu] Received %s confirmation for outbound packet %zu via socket %p (RTT: "
@@ -381,7 +381,7 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
         corvane_callback_connection_ping_measured(descriptor_, rtt);
     }
     if (all_confirmed) {
-        log_debug("[BridgePool #%zu] Delete fully confirmed outbound data packet %llu", descriptor_,
+        log_packet_trace("[BridgePool #%zu] Delete fully confirmed outbound data packet %llu", descriptor_,
                   static_cast<unsigned long long>(number));
         unconfirmed_.erase(number);
     }

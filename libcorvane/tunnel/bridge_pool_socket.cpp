@@ -95,7 +95,7 @@ void BridgePoolSocket::activate() {
         return;
     }
     if (has(kSending)) {
-        log_debug("[BridgePoolSocket 0x%p] Sender is running, ignore activation", static_cast<void*>(this));
+        log_packet_trace("[BridgePoolSocket 0x%p] Sender is running, ignore activation", static_cast<void*>(this));
         return;
     }
     if (!has(kReady)) {
@@ -106,7 +106,7 @@ void BridgePoolSocket::activate() {
         return;
     }
     if (send_queue_.empty()) {
-        if (logging_enabled()) {
+        if (packet_trace_enabled()) {
             log_debug_format("[BridgePool #{}] [Socket {}] No more outbound packets to send", descriptor_,
                              pointer_text(this));
         }

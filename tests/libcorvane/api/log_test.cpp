@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -58,6 +60,24 @@ TEST(LogHooks, InstallingHooksEnablesLevelsAndLinesAreCut) {
     log_debug("silent");
     EXPECT_EQ(g_debug.size(), 3u);
     EXPECT_TRUE(logging_enabled());
+}
+
+// Runs after the hooks are installed. The packet trace is written only when
+// CORVANE_TRACE_PACKETS=1 is in the environment: ctest runs this binary once
+// without it and once with it.
+TEST(LogHooks, PacketTraceOnlyWhenAskedFor) {
+    corvane_log_set_debug_handler(&on_debug);
+    const char* asked = std::getenv("CORVANE_TRACE_PACKETS");
+    const bool on = asked != nullptr && std::string(asked) == "1";
+    EXPECT_EQ(packet_trace_enabled(), on);
+    const std::size_t before = g_debug.size();
+    log_packet_trace("packet %d", 42);
+    log_debug("event %d", 1);
+    ASSERT_EQ(g_debug.size(), before + (on ? 2u : 1u));
+    if (on) {
+        EXPECT_EQ(g_debug[before], "packet 42");
+    }
+    EXPECT_EQ(g_debug.back(), "event 1");
 }
 
 TEST(HostAddress, FormatsBothFamiliesAndRejectsOthers) {
