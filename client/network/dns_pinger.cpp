@@ -1,13 +1,13 @@
 #include "client/network/dns_pinger.h"
 
-#include <QNetworkDatagram>
 #include <QStringList>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include <cstdlib>
 
 #include "client/network/delete_tracker.h"
+#include "client/network/pinger_clock.h"
+#include "client/network/pinger_udp_socket.h"
 
 namespace corvane {
 namespace {
@@ -22,11 +22,10 @@ std::uint16_t read16(const QByteArray& d, qsizetype at) {
 
 DnsPinger::DnsPinger(QObject* parent)
     : Pinger(parent),
-      socket_(new QUdpSocket(this)),
+      socket_(new PingerUdpSocket(this)),
       query_name_(QStringLiteral("example.com")),
       next_id_(static_cast<std::uint16_t>(std::rand())) {
-    socket_->bind(QHostAddress::Any, 0);
-    connect(socket_, &QUdpSocket::readyRead, this, &DnsPinger::on_ready_read);
+    connect(socket_, &PingerUdpSocket::readyRead, this, &DnsPinger::on_ready_read);
 }
 
 QByteArray DnsPinger::build_query(std::uint16_t id, const QString& name) {
@@ -80,11 +79,12 @@ bool DnsPinger::has_ip_records(const QByteArray& d) {
 }
 
 void DnsPinger::ping(const QHostAddress& address, std::chrono::milliseconds timeout) {
-    using Clock = std::chrono::steady_clock;
     auto* token = new DeleteTracker(this);
     auto* timer = new QTimer(token);
-    const auto started = Clock::now();
     const std::uint16_t id = next_id_++;
+    // Answers are read on this thread's event loop, so none can come
+    // before the handler below is connected.
+    const ProbeSendStamp started = socket_->send(build_query(id, query_name_), address, kDnsPort);
 
     connect(this, &DnsPinger::replyReceived, token,
             [this, token, timer, id, started, address](std::uint16_t query_id, bool has_records) {
@@ -99,14 +99,12 @@ void DnsPinger::ping(const QHostAddress& address, std::chrono::milliseconds time
                 }
                 token->finish();
                 timer->stop();
-                const auto rtt = static_cast<int>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+                const int rtt = whole_milliseconds(probe_round_trip(started, reply_received_at_));
                 emit success(rtt);
                 if (check_ip_records) {
                     emit dnsReply(address, has_records, rtt);
                 }
             });
-    socket_->writeDatagram(build_query(id, query_name_), address, kDnsPort);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, [this, token] {
         if (token->finish()) {
@@ -117,9 +115,8 @@ void DnsPinger::ping(const QHostAddress& address, std::chrono::milliseconds time
 }
 
 void DnsPinger::on_ready_read() {
-    while (socket_->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = socket_->receiveDatagram();
-        const QByteArray d = datagram.data();
+    while (auto datagram = socket_->receive()) {
+        const QByteArray& d = datagram->data;
         if (d.size() < 12) {
             return;  // the rest at the next notification
         }
@@ -127,8 +124,9 @@ void DnsPinger::on_ready_read() {
         if ((flags & 0x80) == 0 || (flags & 0x78) != 0 || read16(d, 4) != 1) {
             continue;
         }
-        reply_sender_ = datagram.senderAddress();
-        reply_sender_port_ = static_cast<quint16>(datagram.senderPort());
+        reply_sender_ = datagram->sender;
+        reply_sender_port_ = datagram->sender_port;
+        reply_received_at_ = datagram->received_at;
         emit replyReceived(read16(d, 0), check_ip_records && has_ip_records(d));
     }
 }

@@ -4,19 +4,23 @@
 // pinged address and port 53 and carry the probe's id; the RCODE is not
 // examined (an error answer times the server as well as a good one). With
 // check_ip_records set, dnsReply also says whether the answer held an
-// address record. Owning thread only; the socket is bound in the
-// constructor's namespace.
+// address record. The round trip runs from the send call to the kernel's
+// arrival time of the answer. Owning thread only; the socket is bound in
+// the constructor's namespace.
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+
+#include <time.h>
 
 #include "client/core/pinger.h"
 
-class QUdpSocket;
-
 namespace corvane {
+
+class PingerUdpSocket;
 
 class DnsPinger : public Pinger {
     Q_OBJECT
@@ -43,12 +47,13 @@ signals:
 private:
     void on_ready_read();
 
-    QUdpSocket* socket_;
+    PingerUdpSocket* socket_;
     QString query_name_;
     std::uint16_t next_id_;
     // Sender of the datagram replyReceived is being emitted for.
     QHostAddress reply_sender_;
     quint16 reply_sender_port_ = 0;
+    std::optional<timespec> reply_received_at_;
 };
 
 }  // namespace corvane

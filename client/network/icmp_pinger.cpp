@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/network/icmp_reply.h"
+#include "client/network/pinger_clock.h"
 
 namespace corvane {
 namespace {
@@ -43,13 +44,15 @@ public:
                std::function<void(IcmpRequest*)> completed) {
         match_ = match;
         completed_ = std::move(completed);
-        sent_at_ = std::chrono::steady_clock::now();
         notifier_ = new QSocketNotifier(socket_.fd, QSocketNotifier::Read);
         connect(notifier_, &QSocketNotifier::activated, this, [this] { on_readable(); });
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { complete(std::nullopt); });
         timer_.start(timeout);
     }
+
+    // Read right before the request goes out.
+    void mark_sent() { sent_ = probe_send_stamp(); }
 
     bool use_ipv4() const { return socket_.family == 4; }
     std::uint8_t ttl() const { return ttl_; }
@@ -78,9 +81,8 @@ private:
             buffer.count = 1;
             buffer.reply.address = outcome->replying;
             buffer.reply.status = outcome->status;
-            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - sent_at_).count();
-            buffer.reply.round_trip_ms = elapsed < 0 ? 0u : static_cast<std::uint32_t>(elapsed);
+            buffer.reply.round_trip_ms =
+                static_cast<std::uint32_t>(whole_milliseconds(probe_round_trip(sent_, outcome->received_at)));
             std::memcpy(reply_.data(), &buffer, sizeof(buffer));
         }
         // A listener may destroy the pinger, and this request with it.
@@ -96,7 +98,7 @@ private:
     std::uint8_t ttl_;
     QSocketNotifier* notifier_ = nullptr;
     QTimer timer_{this};
-    std::chrono::steady_clock::time_point sent_at_;
+    ProbeSendStamp sent_;
     std::function<void(IcmpRequest*)> completed_;
     std::vector<std::uint8_t> reply_ = std::vector<std::uint8_t>(kIcmpReplyBufferSize);
     std::vector<std::uint8_t> receive_ = std::vector<std::uint8_t>(kReceiveBufferSize);
@@ -137,6 +139,8 @@ void IcmpPinger::ping(const QHostAddress& address, std::chrono::milliseconds tim
         }
         // Owns the socket from here on.
         auto* request = new IcmpRequest(this, socket, ttl);
+        // Without the kernel's stamps the figure is read when the reply is seen.
+        icmp::enable_receive_timestamps(socket);
         if (const auto ec = icmp::set_echo_ttl(socket, ttl)) {
             delete request;
             fail(QAbstractSocket::OperationError,
@@ -154,6 +158,7 @@ void IcmpPinger::ping(const QHostAddress& address, std::chrono::milliseconds tim
                            on_send_echo_completed(r->use_ipv4(), r->ttl(), r->reply_data(),
                                                   r->reply_size());
                        });
+        request->mark_sent();
         if (const auto ec = icmp::send_echo_request(socket, target, packet)) {
             delete request;
             if (ec.value() == ENETUNREACH) {

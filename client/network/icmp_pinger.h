@@ -3,8 +3,9 @@
 // ICMP socket (raw with CAP_NET_RAW, else a datagram socket where
 // net.ipv4.ping_group_range allows), sent with the pinger's current ttl and
 // watched by a socket notifier and a timer, both children of the pinger:
-// requests run side by side and each completes on its own. Destroying the
-// pinger abandons them silently. GUI (owning) thread only.
+// requests run side by side and each completes on its own. The round trip
+// runs from the send call to the kernel's arrival time of the answer.
+// Destroying the pinger abandons them silently. GUI (owning) thread only.
 
 #include <QString>
 

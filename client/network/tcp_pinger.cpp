@@ -3,10 +3,35 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <cstddef>
+#include <optional>
+
 #include "client/log/log.h"
 #include "client/network/delete_tracker.h"
 
 namespace corvane {
+namespace {
+
+// The kernel's round trip of the handshake: its first sample is taken as
+// it is, not smoothed. Nothing when the SYN was sent again (the sample is
+// then the retry's) or the kernel gave none.
+std::optional<std::chrono::microseconds> handshake_round_trip(qintptr descriptor) {
+    tcp_info info{};
+    socklen_t size = sizeof(info);
+    if (descriptor < 0 ||
+        ::getsockopt(static_cast<int>(descriptor), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+        size < offsetof(tcp_info, tcpi_total_retrans) + sizeof(info.tcpi_total_retrans) ||
+        info.tcpi_total_retrans != 0) {
+        return std::nullopt;
+    }
+    return std::chrono::microseconds(info.tcpi_rtt);
+}
+
+}  // namespace
 
 TcpPinger::TcpPinger(std::uint16_t port, QObject* parent) : Pinger(parent) { setPort(port); }
 
@@ -19,7 +44,7 @@ void TcpPinger::ping(const QHostAddress& address, std::chrono::milliseconds time
     auto attempt = [this, token, started, address, timeout](std::uint16_t port) {
         auto* socket = new QTcpSocket(token);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        connect(socket, &QTcpSocket::connected, token, [this, token, started, address, port, timeout] {
+        connect(socket, &QTcpSocket::connected, token, [this, token, socket, started, address, port, timeout] {
             if (!token->finish()) {
                 return;
             }
@@ -30,7 +55,9 @@ void TcpPinger::ping(const QHostAddress& address, std::chrono::milliseconds time
                 emit failed(QAbstractSocket::SocketTimeoutError);
                 return;
             }
-            const auto rtt = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed);
+            const auto kernel = handshake_round_trip(socket->socketDescriptor());
+            const auto rtt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                kernel && *kernel <= elapsed ? *kernel : elapsed);
             if (port_ == 0) {
                 if (Log::enabled()) {
                     Log::debug(boost::format("[TcpPing] host %1%, port found: %2%") %

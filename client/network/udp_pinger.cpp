@@ -1,27 +1,24 @@
 #include "client/network/udp_pinger.h"
 
 #include <QTimer>
-#include <QUdpSocket>
 
 #include "client/log/log.h"
+#include "client/network/pinger_udp_socket.h"
 
 namespace corvane {
 
 UdpPinger::UdpPinger(std::uint16_t port, QObject* parent)
-    : Pinger(parent), port_(port), socket_(new QUdpSocket(this)) {
-    // A failed bind is not reported: its pings end by their timers.
-    socket_->bind(QHostAddress::Any, 0);
-    connect(socket_, &QUdpSocket::readyRead, this, &UdpPinger::on_ready_read);
+    : Pinger(parent), port_(port), socket_(new PingerUdpSocket(this)) {
+    // A failed socket is not reported: its pings end by their timers.
+    connect(socket_, &PingerUdpSocket::readyRead, this, &UdpPinger::on_ready_read);
 }
 
 void UdpPinger::ping(const QHostAddress& address, std::chrono::milliseconds timeout) {
-    const auto started = std::chrono::steady_clock::now();
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, [this] { emit failed(QAbstractSocket::SocketTimeoutError); });
     timer->start(timeout);
-    pending_.push_back({started, timer});
-    socket_->writeDatagram(payload, address, port_);
+    pending_.push_back({socket_->send(payload, address, port_), timer});
 }
 
 bool UdpPinger::is_valid_reply(const QNetworkDatagram& datagram) {
@@ -29,8 +26,9 @@ bool UdpPinger::is_valid_reply(const QNetworkDatagram& datagram) {
 }
 
 void UdpPinger::on_ready_read() {
-    while (socket_->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = socket_->receiveDatagram();
+    while (auto received = socket_->receive()) {
+        QNetworkDatagram datagram(received->data);
+        datagram.setSender(received->sender, received->sender_port);
         if (!is_valid_reply(datagram)) {
             continue;
         }
@@ -42,9 +40,7 @@ void UdpPinger::on_ready_read() {
                 continue;  // expired: its failure was reported
             }
             entry.timer->stop();
-            const auto rtt = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - entry.started);
-            emit success(static_cast<int>(rtt.count()));
+            emit success(whole_milliseconds(probe_round_trip(entry.started, received->received_at)));
             break;
         }
     }

@@ -4,7 +4,8 @@
 // ends the oldest ping still waiting (answers are matched by order, not by
 // content). UdpBridgePinger sends the relay servers' 12-byte bridge ping
 // with a one-byte sequence and accepts only the pong to the latest ping.
-// Owning thread only; the socket is bound in the constructor's namespace.
+// The round trip runs from the send call to the kernel's arrival time of
+// the answer. Owning thread only; the socket is bound in the constructor's namespace.
 
 #include <QByteArray>
 #include <QNetworkDatagram>
@@ -15,11 +16,13 @@
 #include <deque>
 
 #include "client/core/pinger.h"
+#include "client/network/pinger_clock.h"
 
 class QTimer;
-class QUdpSocket;
 
 namespace corvane {
+
+class PingerUdpSocket;
 
 class UdpPinger : public Pinger {
     Q_OBJECT
@@ -40,10 +43,10 @@ private:
     void on_ready_read();
 
     struct Pending {
-        std::chrono::steady_clock::time_point started;
+        ProbeSendStamp started;
         QTimer* timer;
     };
-    QUdpSocket* socket_;
+    PingerUdpSocket* socket_;
     std::deque<Pending> pending_;
 };
 

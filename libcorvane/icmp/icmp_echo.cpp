@@ -157,6 +157,24 @@ error_code open_echo_socket(int family, SocketKind kind, EchoSocket& out) {
     return {};
 }
 
+error_code enable_receive_timestamps(const EchoSocket& socket) {
+    const int on = 1;
+    return ::setsockopt(socket.fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof(on)) == 0 ? error_code{}
+                                                                                     : last_error();
+}
+
+std::optional<timespec> receive_timestamp(const msghdr& msg) noexcept {
+    for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c != nullptr; c = CMSG_NXTHDR(const_cast<msghdr*>(&msg), c)) {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS &&
+            c->cmsg_len >= CMSG_LEN(sizeof(timespec))) {
+            timespec at;
+            std::memcpy(&at, CMSG_DATA(c), sizeof(at));
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
 error_code set_echo_ttl(const EchoSocket& socket, std::uint8_t ttl) {
     const int value = ttl;
     const int rc = socket.family == 4
@@ -269,7 +287,7 @@ std::optional<EchoOutcome> parse_received(const std::uint8_t* data, std::size_t 
     if (m.family == 4) {
         if (type == 0) {
             if (is_our_request(m, icmp, size, 0) && from_destination(m, from)) {
-                return EchoOutcome{IcmpStatus::kSuccess, address_of(from)};
+                return EchoOutcome{IcmpStatus::kSuccess, address_of(from), std::nullopt};
             }
             return std::nullopt;
         }
@@ -287,13 +305,13 @@ std::optional<EchoOutcome> parse_received(const std::uint8_t* data, std::size_t 
                 !is_our_request(m, inner + inner_header, inner_size - inner_header, 8)) {
                 return std::nullopt;
             }
-            return EchoOutcome{status_of_ipv4_error(type, code), address_of(from)};
+            return EchoOutcome{status_of_ipv4_error(type, code), address_of(from), std::nullopt};
         }
         return std::nullopt;
     }
     if (type == 129) {
         if (is_our_request(m, icmp, size, 129) && from_destination(m, from)) {
-            return EchoOutcome{IcmpStatus::kSuccess, address_of(from)};
+            return EchoOutcome{IcmpStatus::kSuccess, address_of(from), std::nullopt};
         }
         return std::nullopt;
     }
@@ -305,7 +323,7 @@ std::optional<EchoOutcome> parse_received(const std::uint8_t* data, std::size_t 
             !is_our_request(m, inner + kIpv6HeaderSize, inner_size - kIpv6HeaderSize, 128)) {
             return std::nullopt;
         }
-        return EchoOutcome{status_of_ipv6_error(type, code), address_of(from)};
+        return EchoOutcome{status_of_ipv6_error(type, code), address_of(from), std::nullopt};
     }
     return std::nullopt;
 }
@@ -313,7 +331,7 @@ std::optional<EchoOutcome> parse_received(const std::uint8_t* data, std::size_t 
 std::optional<EchoOutcome> read_error_queue(int fd, const EchoMatch& m,
                                             std::span<std::uint8_t> buffer) {
     for (;;) {
-        std::uint8_t control[512];
+        alignas(cmsghdr) std::uint8_t control[512];
         iovec iov{buffer.data(), buffer.size()};
         msghdr msg{};
         msg.msg_iov = &iov;
@@ -338,6 +356,7 @@ std::optional<EchoOutcome> read_error_queue(int fd, const EchoMatch& m,
             }
             EchoOutcome outcome;
             outcome.replying = address_of(SO_EE_OFFENDER(err));
+            outcome.received_at = receive_timestamp(msg);
             if (err->ee_origin == SO_EE_ORIGIN_ICMP) {
                 outcome.status = status_of_ipv4_error(err->ee_type, err->ee_code);
             } else if (err->ee_origin == SO_EE_ORIGIN_ICMP6) {
@@ -361,11 +380,14 @@ std::optional<EchoOutcome> drain(int fd, const EchoMatch& m, std::span<std::uint
         }
         sockaddr_storage from{};
         iovec iov{buffer.data(), buffer.size()};
+        alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(timespec)) + 64];
         msghdr msg{};
         msg.msg_name = &from;
         msg.msg_namelen = sizeof(from);
         msg.msg_iov = &iov;
         msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof(control);
         const ssize_t n = ::recvmsg(fd, &msg, MSG_DONTWAIT);
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -379,6 +401,7 @@ std::optional<EchoOutcome> drain(int fd, const EchoMatch& m, std::span<std::uint
             continue;
         }
         if (auto r = parse_received(buffer.data(), static_cast<std::size_t>(n), from, m)) {
+            r->received_at = receive_timestamp(msg);
             return r;
         }
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <sys/socket.h>
+#include <time.h>
 
 #include "libcorvane/api/records.h"
 
@@ -63,11 +64,21 @@ struct EchoOutcome {
     // Who answered: the target for an echo reply, the reporting router or
     // host for an error; family 0 when the system did not say.
     CORVANE_HOST_ADDRESS replying{};
+    // When the kernel took the answer in (CLOCK_REALTIME), on sockets that
+    // asked for it (enable_receive_timestamps).
+    std::optional<timespec> received_at;
 };
 
 // Opens a non-blocking, close-on-exec ICMP socket; kAuto tries raw first,
 // then datagram. Datagram sockets get their ICMP errors queued (IP_RECVERR).
 boost::system::error_code open_echo_socket(int family, SocketKind kind, EchoSocket& out);
+
+// Asks the kernel to stamp each datagram with its arrival time, so that a
+// round trip does not include the wait until the reader gets to it.
+boost::system::error_code enable_receive_timestamps(const EchoSocket& socket);
+
+// The kernel's arrival time among a received message's control data.
+std::optional<timespec> receive_timestamp(const msghdr& msg) noexcept;
 
 // Sets the unicast time-to-live (hop limit for IPv6) of the socket's echoes.
 boost::system::error_code set_echo_ttl(const EchoSocket& socket, std::uint8_t ttl);

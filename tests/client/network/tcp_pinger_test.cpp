@@ -67,20 +67,21 @@ TEST_F(TcpPingerTest, SetPortConnectsWithoutRaceOrLogLine) {
 }
 
 // The clock jumps between the start and the connection: a connection that
-// comes up after the timeout is a timeout, however it got there first.
+// comes up after the timeout is a timeout, however it got there first. An
+// answer in time carries the kernel's figure of the loopback handshake,
+// not the clock's.
 TEST_F(TcpPingerTest, AConnectionAfterTheTimeoutIsALoss) {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     struct Case {
         std::chrono::milliseconds taken;
         std::vector<std::string> events;
-        int rtt;
     };
     const Case cases[] = {
-        {999ms, {"success"}, 999},
-        {1000ms, {"success"}, 1000},
-        {1001ms, {"failed"}, 0},
-        {1054ms, {"failed"}, 0},
+        {999ms, {"success"}},
+        {1000ms, {"success"}},
+        {1001ms, {"failed"}},
+        {1054ms, {"failed"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.taken.count());
@@ -93,7 +94,8 @@ TEST_F(TcpPingerTest, AConnectionAfterTheTimeoutIsALoss) {
         ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }));
         EXPECT_EQ(o.events, c.events);
         if (c.events.front() == "success") {
-            EXPECT_EQ(o.rtts, (std::vector<int>{c.rtt}));
+            ASSERT_EQ(o.rtts.size(), 1u);
+            EXPECT_LT(o.rtts[0], 100);
         } else {
             EXPECT_EQ(o.failures, (std::vector<QAbstractSocket::SocketError>{QAbstractSocket::SocketTimeoutError}));
         }
