@@ -242,6 +242,13 @@ class WebServiceGetter : public QObject {
 public:
     using QObject::QObject;
     virtual void get(const QNetworkRequest& request, const QString& path) = 0;
+    // Before get: the most bytes a reply's body may have (ReplyLimit);
+    // zero, the default, is no cap.
+    void set_reply_limit(qint64 limit) { reply_limit_ = limit; }
+    qint64 reply_limit() const { return reply_limit_; }
+
+private:
+    qint64 reply_limit_ = 0;
 
 signals:
     void finished(QNetworkReply* reply);

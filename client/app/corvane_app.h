@@ -113,6 +113,8 @@ public:
     void printMemoryUsage();
     // The service's statistics, once per process after the first sign-in.
     void requestStats();
+    // The statistics are four counters: a reply beyond this is not them.
+    static constexpr qint64 kStatsReplyLimit = 64 * 1024;
 
     // ---- Status ----
 

@@ -18,6 +18,7 @@
 #include "client/core/command_line_interface.h"
 #include "client/core/disk_storage.h"
 #include "client/core/memory_usage.h"
+#include "client/core/reply_limit.h"
 #include "client/log/log.h"
 #include "libcorvane/api/library_settings.h"
 #include "libcorvane/api/lifecycle.h"
@@ -180,13 +181,15 @@ void CorvaneApp::requestStats() {
     connect(getter, &WebServiceGetter::finished, this, [this, getter](QNetworkReply* reply) {
         reply->deleteLater();
         getter->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            Log::error("Cannot get corvane stats: " + reply->errorString().toStdString());
+        const ReplyBody body = read_reply_body(reply, kStatsReplyLimit);
+        if (!body.ok()) {
+            Log::error("Cannot get corvane stats: " + body.error.toStdString());
             return;
         }
-        statsJson_ = QString::fromUtf8(reply->readAll());
+        statsJson_ = QString::fromUtf8(body.body);
         emit corvaneStatsJsonChanged(statsJson_);
     });
+    getter->set_reply_limit(kStatsReplyLimit);
     QNetworkRequest request;
     for (const auto& [name, value] : build_literals::stats_headers()) {
         request.setRawHeader(name, value);

@@ -20,6 +20,7 @@
 #include "client/app/blur_interface.h"
 #include "client/app/client_base.h"
 #include "client/app/corvane_app.h"
+#include "client/core/reply_limit.h"
 #include "client/log/log.h"
 #include "client/platform/process/processes.h"
 #include "client/services/file_downloader.h"
@@ -144,6 +145,7 @@ void AppUpdater::on_endpoints_ranked(const std::vector<std::pair<std::string, st
     });
     manager->endpoints = urls;
     manager->no_retry = true;
+    manager->reply_limit = kReplyLimit;
 
     QNetworkRequest request;
     request.setRawHeader(QByteArray(masked::update_header_name()), QByteArray(masked::update_header_value()));
@@ -171,12 +173,13 @@ void AppUpdater::on_reply(QNetworkReply* reply) {
     const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
     log_line(Log::Debug, "[AppUpdater] SSL cert subject/issuer Name: " + peer.subjectDisplayName().toStdString() +
                              "/" + peer.issuerDisplayName().toStdString());
-    if (reply->error() != QNetworkReply::NoError) {
-        log_line(Log::Error, "[AppUpdater] Cannot check updates: " + reply->errorString().toStdString());
+    const ReplyBody body = read_reply_body(reply, kReplyLimit);
+    if (!body.ok()) {
+        log_line(Log::Error, "[AppUpdater] Cannot check updates: " + body.error.toStdString());
         emit updates_checked(std::nullopt);
         return;
     }
-    const QByteArray data = reply->readAll();
+    const QByteArray& data = body.body;
     std::pair<std::string, std::string> parsed;
     const int code = corvane_parse_update_response(
         data.constData(), static_cast<std::size_t>(data.size()),

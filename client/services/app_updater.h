@@ -56,6 +56,9 @@ public:
     static Environment default_environment();
 
     explicit AppUpdater(QObject* parent, Environment environment = default_environment());
+
+    // The answer is a version and an address: anything longer is not one.
+    static constexpr qint64 kReplyLimit = 64 * 1024;
     ~AppUpdater() override;
 
     void check() override { check_for_updates(); }

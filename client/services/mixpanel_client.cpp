@@ -23,6 +23,7 @@
 #include "client/core/command_line_interface.h"
 #include "client/apps/app.h"
 #include "client/core/build_literals.h"
+#include "client/core/reply_limit.h"
 #include "client/log/log.h"
 #include "client/services/service_literals.h"
 
@@ -221,6 +222,7 @@ void MixpanelClient::post_events(std::shared_ptr<const QByteArray> body, std::ch
         network_manager_ = new QNetworkAccessManager(this);
     }
     QNetworkReply* reply = network_manager_->post(request, *body);
+    ReplyLimit::attach(reply, kReplyLimit);
     connect(reply, &QNetworkReply::sslErrors, this, [] { Log::warning("[Analytics] SSL error"); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, body, retry_delay] {
         on_reply_finished(reply, body, retry_delay);
@@ -232,6 +234,15 @@ void MixpanelClient::on_reply_finished(QNetworkReply* reply, std::shared_ptr<con
                                        std::chrono::milliseconds retry_delay) {
     const int status = status_of(reply);
     const QNetworkReply::NetworkError error = reply->error();
+    const ReplyBody answer = read_reply_body(reply, kReplyLimit);
+    if (answer.too_large) {
+        // The events arrived or not, the answer cannot say which; a retry
+        // would only draw the same answer.
+        Log::warning(boost::format("[Analytics] request failed: code=%1% response=%2%") % status %
+                     answer.error.toStdString());
+        finish_send();
+        return;
+    }
     if (error == QNetworkReply::NoError) {
         if (status >= 200 && status < 300) {
             Log::debug("[Analytics] send ok");
@@ -239,7 +250,7 @@ void MixpanelClient::on_reply_finished(QNetworkReply* reply, std::shared_ptr<con
             // Not an error of the network and not a success: logged and
             // finished, so that no quit waits for it.
             Log::warning(boost::format("[Analytics] request failed: code=%1% response=%2%") % status %
-                         QString::fromUtf8(reply->readAll()).toStdString());
+                         QString::fromUtf8(answer.body).toStdString());
         }
         finish_send();
         return;
@@ -258,7 +269,7 @@ void MixpanelClient::on_reply_finished(QNetworkReply* reply, std::shared_ptr<con
                      reply->errorString().toStdString());
         if (status != 0) {
             Log::warning(boost::format("[Analytics] request failed: code=%1% response=%2%") % status %
-                         QString::fromUtf8(reply->readAll()).toStdString());
+                         QString::fromUtf8(answer.body).toStdString());
         }
     }
     schedule_retry(std::move(body), retry_delay);
@@ -358,6 +369,7 @@ bool MixpanelClient::send_direct(const std::string& event, const EventProps& pro
     QNetworkRequest request{QUrl(s.direct_url)};
     request.setRawHeader("Content-Type", s.content_type);
     QNetworkReply* reply = manager.post(request, body);
+    ReplyLimit::attach(reply, kReplyLimit);
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         failed = true;
@@ -365,8 +377,8 @@ bool MixpanelClient::send_direct(const std::string& event, const EventProps& pro
     });
     timer.start(timings().direct_timeout);
     QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
-        failed = failed || reply->error() != QNetworkReply::NoError || status_of(reply) != 200 ||
-                 !reply->read(1).startsWith('1');
+        const ReplyBody answer = read_reply_body(reply, kReplyLimit);
+        failed = failed || !answer.ok() || status_of(reply) != 200 || !answer.body.startsWith('1');
         loop.quit();
     });
     QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&] {

@@ -79,6 +79,9 @@ public:
     explicit MixpanelClient(QObject* parent);
     ~MixpanelClient() override;
 
+    // The service answers "1" or a short error: the rest is only logged.
+    static constexpr qint64 kReplyLimit = 64 * 1024;
+
     void add_common_prop(const std::string& key, const std::string& value) override;
     void track(const std::string& event, const EventProps& props) override;
     void send_events(int deadline_seconds) override;

@@ -12,6 +12,7 @@
 #include "client/app/account.h"
 #include "client/app/corvane_app.h"
 #include "client/app/diagnostics.h"
+#include "client/core/reply_limit.h"
 #include "client/log/log.h"
 #include "client/services/request_tracker.h"
 #include "client/services/service_literals.h"
@@ -47,6 +48,7 @@ void RemoteConfig::fetch() {
     }
     fetch_started_ = true;
     ws_manager_ = new WsNetworkAccessManager("RemoteConfig", this);
+    ws_manager_->reply_limit = kReplyLimit;
     connect(ws_manager_, &WsNetworkAccessManager::finished, this, &RemoteConfig::on_reply_finished);
     connect(ws_manager_, &WsNetworkAccessManager::replyCreated, this, [this](QNetworkReply* reply) {
         auto* tracker = new RequestTracker(reply, "RemoteConfig");
@@ -88,8 +90,9 @@ void RemoteConfig::on_reply_finished(QNetworkReply* reply) {
     reply->deleteLater();
     ws_manager_->deleteLater();
     ws_manager_ = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
-        Log::error("[RemoteConfig] Fetch failed: " + reply->errorString().toStdString());
+    const ReplyBody body = read_reply_body(reply, kReplyLimit);
+    if (!body.ok()) {
+        Log::error("[RemoteConfig] Fetch failed: " + body.error.toStdString());
         emit remote_config_failed();
         CorvaneApp* app = CorvaneApp::instance();
         if (app != nullptr && app->mixpanelClient() != nullptr) {
@@ -98,7 +101,7 @@ void RemoteConfig::on_reply_finished(QNetworkReply* reply) {
         return;
     }
     Log::debug("[RemoteConfig] Configuration received");
-    const QJsonObject summary = read(reply->readAll());
+    const QJsonObject summary = read(body.body);
     received_ = true;
     Diagnostics::send("remote_config", summary);
     emit remote_config_available();

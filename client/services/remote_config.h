@@ -32,6 +32,9 @@ class RemoteConfig : public RemoteConfigService {
 public:
     explicit RemoteConfig(QObject* parent);
 
+    // A handful of keys, the news and banners texts the largest of them.
+    static constexpr qint64 kReplyLimit = 1024 * 1024;
+
     // Sends the request; a second call does nothing.
     void fetch() override;
     bool received() const override { return received_; }

@@ -12,6 +12,7 @@
 #include "client/app/corvane_app.h"
 #include "client/app/event_service.h"
 #include "client/core/disk_storage.h"
+#include "client/core/reply_limit.h"
 #include "client/log/log.h"
 #include "client/services/service_literals.h"
 #include "client/services/ws_network_access_manager.h"
@@ -57,6 +58,7 @@ UserMessagesReceiver::UserMessagesReceiver(QObject* parent)
     }
     poll_timer_->setSingleShot(true);
     poll_timer_->setInterval(timings_.poll);
+    ws_manager_->reply_limit = kReplyLimit;
     connect(ws_manager_, &WsNetworkAccessManager::finished, this, &UserMessagesReceiver::on_reply_finished);
     connect(poll_timer_, &QTimer::timeout, this, &UserMessagesReceiver::fetch_messages);
     if (CorvaneApp* app = CorvaneApp::instance()) {
@@ -94,12 +96,13 @@ void UserMessagesReceiver::fetch_messages() {
 
 void UserMessagesReceiver::on_reply_finished(QNetworkReply* reply) {
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
+    const ReplyBody body = read_reply_body(reply, kReplyLimit);
+    if (!body.ok()) {
         if (Log::enabled()) {
-            Log::debug(boost::format(masked::messages_failed_log()) % reply->errorString().toStdString());
+            Log::debug(boost::format(masked::messages_failed_log()) % body.error.toStdString());
         }
     } else {
-        process_reply(reply->readAll());
+        process_reply(body.body);
     }
     poll_timer_->start();
 }

@@ -38,12 +38,17 @@ public:
 
     explicit UserMessagesReceiver(QObject* parent);
 
+    // Far more messages than a user is ever sent at once.
+    static constexpr qint64 kReplyLimit = 1024 * 1024;
+
     void mark_shown(qint64 msg_id) override;
     void mark_seen(qint64 msg_id) override;
     void fetch_messages();
     WsNetworkAccessManager* manager() const { return ws_manager_; }
     bool holds(qint64 msg_id) const { return messages_.contains(msg_id); }
     bool has_expiry_timer(qint64 msg_id) const;
+    // Takes the messages of a fetch's body (at most kReplyLimit bytes).
+    void process_reply(const QByteArray& body);
 
 private:
     struct MessageEntry {
@@ -53,7 +58,6 @@ private:
     };
 
     void on_reply_finished(QNetworkReply* reply);
-    void process_reply(const QByteArray& body);
     void on_message_expired(qint64 msg_id);
     void notify(const QString& path, const QJsonArray& items);
     void notify_received(const QJsonArray& items);

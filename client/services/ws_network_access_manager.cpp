@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "client/app/corvane_app.h"
+#include "client/core/reply_limit.h"
 #include "client/log/log.h"
 
 namespace corvane {
@@ -113,6 +114,9 @@ void WsNetworkAccessManager::send(PendingRequest* record) {
     QNetworkReply* reply = record->body ? QNetworkAccessManager::post(record->request, *record->body)
                                         : QNetworkAccessManager::get(record->request);
     record->reply = reply;
+    if (reply_limit > 0) {
+        ReplyLimit::attach(reply, reply_limit);
+    }
     emit replyCreated(reply);
     in_flight_.insert(reply, record);
 }
@@ -127,7 +131,13 @@ void WsNetworkAccessManager::on_finished(QNetworkReply* reply) {
     in_flight_.erase(found);
     record->reply = nullptr;
 
-    if (reply->error() != QNetworkReply::NoError && !no_retry) {
+    // Another endpoint would send the same oversized answer.
+    const ReplyLimit* limit = ReplyLimit::of(reply);
+    const bool too_large = limit != nullptr && limit->exceeded();
+    if (too_large) {
+        log_debug("[%1%] Request failed: %2%", request_name_, ReplyLimit::too_large_text(limit->limit()).toStdString());
+    }
+    if (reply->error() != QNetworkReply::NoError && !no_retry && !too_large) {
         log_debug("[%1%] Request failed: %2%", request_name_, reply->errorString().toStdString());
         if (!record->expired) {
             if (record->endpoint_index < static_cast<int>(endpoints.size()) - 1) {
@@ -148,7 +158,7 @@ void WsNetworkAccessManager::on_finished(QNetworkReply* reply) {
             return;
         }
         log_debug("[%1%] Max retry time exceeded, abort", request_name_);
-    } else {
+    } else if (!too_large) {
         log_debug("[%1%] Success", request_name_);
     }
     release_request(record);
@@ -191,6 +201,7 @@ WsWebServiceGetter::~WsWebServiceGetter() {
 }
 
 void WsWebServiceGetter::get(const QNetworkRequest& request, const QString& path) {
+    manager_->reply_limit = reply_limit();
     try {
         manager_->get(request, path);
     } catch (const std::logic_error& e) {

@@ -67,6 +67,9 @@ public:
 
     // Every reply passed on as it comes: no fail-over, no retry.
     bool no_retry = false;
+    // Above zero: each attempt's body is capped so (ReplyLimit); read it
+    // with read_reply_body(). An attempt over the cap ends the request.
+    qint64 reply_limit = 0;
     // Base URLs ("https://host:port", no trailing slash), tried in turn.
     std::vector<QString> endpoints;
     Timings timings;

@@ -24,6 +24,8 @@ int run_alerts_tests(std::shared_ptr<LogRecorder> log, int argc, char** argv);
 int run_remote_config_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, int argc, char** argv);
 int run_analytics_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, services_test::EventServiceStandin& events,
                         int argc, char** argv);
+int run_reply_limits_tests(std::shared_ptr<LogRecorder> log, TestCa& ca, services_test::EventServiceStandin& events,
+                           int argc, char** argv);
 
 namespace {
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     failed += run_icons_tests(log, ca, argc, argv) != 0 ? 1 : 0;
     failed += run_user_messages_tests(log, ca, events, argc, argv) != 0 ? 1 : 0;
     failed += run_analytics_tests(log, ca, events, argc, argv) != 0 ? 1 : 0;
+    failed += run_reply_limits_tests(log, ca, events, argc, argv) != 0 ? 1 : 0;
     CorvaneApp::set_instance(nullptr);
     return failed;
 }

@@ -153,14 +153,21 @@ struct EventServiceStandin::Impl {
             }
             const bool closes = (answer.truncate_after && !answer.silent_after_truncate) || answer.no_length;
             drip = answer.drip;
+            flood_left = answer.flood;
             reply = "HTTP/1.1 " + std::to_string(answer.status) + " " + reason_of(answer.status) +
                     "\r\nContent-Type: application/json\r\n";
             for (const auto& [name, value] : answer.headers) reply += name + ": " + value + "\r\n";
             if (closes) reply += "Connection: close\r\n";
-            if (!answer.no_length) reply += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+            if (!answer.no_length) {
+                reply += "Content-Length: " + std::to_string(answer.flood > 0 ? answer.flood : answer.body.size()) +
+                         "\r\n";
+            }
             reply += "\r\n";
-            reply += answer.truncate_after ? answer.body.substr(0, std::min(*answer.truncate_after, answer.body.size()))
-                                           : answer.body;
+            if (answer.flood == 0) {
+                reply += answer.truncate_after
+                             ? answer.body.substr(0, std::min(*answer.truncate_after, answer.body.size()))
+                             : answer.body;
+            }
             if (answer.latency.count() > 0) {
                 timer = std::make_unique<asio::steady_timer>(stream.get_executor(), answer.latency);
                 timer->async_wait([self = shared_from_this(), closes](const boost::system::error_code&) {
@@ -174,6 +181,19 @@ struct EventServiceStandin::Impl {
         void write_reply(bool closes) {
             if (drip.count() > 0) {
                 drip_from(0, closes);
+                return;
+            }
+            if (flood_left > 0) {
+                asio::async_write(stream, asio::buffer(reply),
+                                  [self = shared_from_this(), closes](const boost::system::error_code& error,
+                                                                       std::size_t) {
+                                      if (error) {
+                                          std::lock_guard lock(self->impl.mutex);
+                                          --self->impl.concurrent;
+                                          return;
+                                      }
+                                      self->flood(closes);
+                                  });
                 return;
             }
             asio::async_write(stream, asio::buffer(reply),
@@ -190,6 +210,29 @@ struct EventServiceStandin::Impl {
                                       return;
                                   }
                                   self->read_head();
+                              });
+        }
+
+        // The flood's next piece; as write_reply once all went.
+        void flood(bool closes) {
+            static const std::string filler(64 * 1024, 'x');
+            if (flood_left == 0) {
+                reply.clear();
+                write_reply(closes);
+                return;
+            }
+            const std::size_t n = std::min(flood_left, filler.size());
+            asio::async_write(stream, asio::buffer(filler.data(), n),
+                              [self = shared_from_this(), closes](const boost::system::error_code& error,
+                                                                   std::size_t written) {
+                                  {
+                                      std::lock_guard lock(self->impl.mutex);
+                                      self->impl.flood_written += written;
+                                      if (error) --self->impl.concurrent;
+                                  }
+                                  if (error) return;
+                                  self->flood_left -= written;
+                                  self->flood(closes);
                               });
         }
 
@@ -221,6 +264,7 @@ struct EventServiceStandin::Impl {
 
         Impl& impl;
         std::chrono::milliseconds drip{0};
+        std::size_t flood_left = 0;
         asio::ssl::stream<tcp::socket> stream;
         asio::streambuf buffer;
         EventRequest request;
@@ -245,6 +289,7 @@ struct EventServiceStandin::Impl {
     mutable std::condition_variable arrived;
     std::vector<EventRequest> requests;
     std::size_t failed_handshakes = 0;
+    std::size_t flood_written = 0;
     unsigned status = 200;
     std::string body = "{}";
     bool stalled = false;
@@ -329,6 +374,11 @@ bool EventServiceStandin::wait_for_requests(std::size_t count, std::chrono::mill
 std::size_t EventServiceStandin::failed_handshakes() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->failed_handshakes;
+}
+
+std::size_t EventServiceStandin::flood_bytes_written() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->flood_written;
 }
 
 }  // namespace corvane::standins

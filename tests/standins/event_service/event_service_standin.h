@@ -47,6 +47,10 @@ struct PathReply {
     bool stall = false;
     // Waited before the reply is written.
     std::chrono::milliseconds latency{0};
+    // In place of `body`: this many filler bytes, made as they are written
+    // (a reply far larger than the stand-in wants to hold). With no_length
+    // the length is not announced either.
+    std::size_t flood = 0;
 };
 
 class EventServiceStandin {
@@ -81,6 +85,8 @@ public:
     bool wait_for_requests(std::size_t count, std::chrono::milliseconds timeout) const;
     // TLS handshakes that failed (a client that did not trust the server).
     std::size_t failed_handshakes() const;
+    // Bytes of flood bodies the client took (written to the socket) so far.
+    std::size_t flood_bytes_written() const;
 
 private:
     struct Impl;
