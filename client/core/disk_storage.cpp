@@ -1,11 +1,15 @@
 #include "client/core/disk_storage.h"
 
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 
 #include <atomic>
 #include <map>
@@ -106,14 +110,28 @@ bool DiskStorage::open(const QDir& data_dir, QString& error) {
             // The store holds the user's e-mail and tokens: made the user's
             // alone before SQLite opens it, an older, wider file included.
             // SQLite gives its journal the same mode.
-            const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            const QByteArray native = QFile::encodeName(path_);
+            const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd >= 0) {
                 ::fchmod(fd, 0600);
                 ::close(fd);
+            } else if (errno == EACCES || errno == EROFS || errno == EPERM) {
+                // SQLite would open a file it may only read without a word,
+                // and every change would then be lost.
+                const int reader = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+                if (reader >= 0) {
+                    ::close(reader);
+                    read_only_ = true;
+                    error = QStringLiteral("The settings file `%1` is read-only: no change could be kept").arg(path_);
+                    return false;
+                }
             }
             auto db = connection();
             if (!db.isOpen() && !db.open()) {
                 error = QStringLiteral("Cannot open `%1`: %2").arg(path_, db.lastError().text());
+                return false;
+            }
+            if (!check_file(db, error)) {
                 return false;
             }
         }
@@ -192,8 +210,54 @@ bool DiskStorage::open(const QDir& data_dir, QString& error) {
         for (const auto& b : bindings) {
             b.setting->attach(this, QLatin1String(b.table), QLatin1String(b.key), b.type);
         }
+        // A table of the same name made by something else reads and writes
+        // nothing, so each must have the two columns the settings use.
+        std::lock_guard lock(database_mutex_);
+        QSqlDatabase db = connection();
+        QStringList checked;
+        for (const auto& b : bindings) {
+            const QString table = QLatin1String(b.table);
+            if (checked.contains(table)) {
+                continue;
+            }
+            checked << table;
+            const QSqlRecord columns = db.record(table);
+            for (const char* column : {"name", "value"}) {
+                if (!columns.contains(QLatin1String(column))) {
+                    error = QStringLiteral("The settings file `%1` has a wrong layout: its table `%2` has no column `%3`")
+                                .arg(path_, table, QLatin1String(column));
+                    return false;
+                }
+            }
+        }
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
+        return false;
+    }
+    return true;
+}
+
+bool DiskStorage::check_file(QSqlDatabase& db, QString& error) {
+    QSqlQuery query(db);
+    // The quick check reads every page: a damaged one would otherwise read
+    // as a missing setting (a signed-out user) with no word.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        error = QStringLiteral("The settings file `%1` cannot be read: %2").arg(path_, query.lastError().text());
+        return false;
+    }
+    QStringList faults;
+    while (query.next()) {
+        const QString line = query.value(0).toString();
+        if (line != QLatin1String("ok")) {
+            faults << line.simplified();
+        }
+    }
+    query.finish();
+    if (!faults.isEmpty()) {
+        error = QStringLiteral("The settings file `%1` is damaged: %2").arg(path_, faults.first());
+        if (faults.size() > 1) {
+            error += QStringLiteral(" (and %1 more faults)").arg(faults.size() - 1);
+        }
         return false;
     }
     return true;

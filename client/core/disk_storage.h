@@ -35,8 +35,12 @@ public:
     ~DiskStorage() override;
 
     // Opens storage.db in the directory and attaches every setting. On false
-    // `error` says why and the store must not be used.
+    // `error` says why and the store must not be used: also when SQLite
+    // finds damaged pages in it, when it may only be read, or when one of
+    // its tables lacks a column the settings need. Nothing is removed.
     bool open(const QDir& data_dir, QString& error);
+    // After a failed open: the file is there but may not be written.
+    bool read_only() const { return read_only_; }
 
     // The stored user-interface language, or the default one.
     const UiLanguage& language();
@@ -141,12 +145,16 @@ signals:
     void settingNotSaved(const QString& name);
 
 private:
+    // Whether SQLite reads every page of the file; under the mutex.
+    bool check_file(QSqlDatabase& db, QString& error);
+
     std::mutex database_mutex_;
     QString path_;
     std::shared_ptr<Connections> connections_;
     std::unique_ptr<SecretBox> secret_box_;
     std::function<QString()> remote_default_method_;
     std::atomic<std::uint64_t> unsaved_writes_{0};
+    bool read_only_ = false;
 };
 
 }  // namespace corvane

@@ -282,7 +282,9 @@ int run(int argc, char** argv) {
     // store failed to open; only then does that failure end the start.
     auto* storage = new DiskStorage(&app);
     QString storage_error;
+    bool storage_read_only = false;
     if (!storage->open(data_dir, storage_error)) {
+        storage_read_only = storage->read_only();
         delete storage;
         storage = nullptr;
     }
@@ -297,7 +299,7 @@ int run(int argc, char** argv) {
     if (storage == nullptr) {
         throw StartupFailure("Cannot open disk storage: " + storage_error.toStdString(),
                              storage_advice(data_dir.filePath(QStringLiteral("storage.db")).toStdString(),
-                                            data_dir.absolutePath().toStdString()));
+                                            data_dir.absolutePath().toStdString(), storage_read_only));
     }
 
     // The application object takes the store; then the application's name,

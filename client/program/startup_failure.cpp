@@ -19,8 +19,13 @@ bool headless(const QByteArray& platform) {
 
 }  // namespace
 
-std::string storage_advice(const std::string& file, const std::string& folder) {
+std::string storage_advice(const std::string& file, const std::string& folder, bool read_only) {
     struct stat info {};
+    if (read_only) {
+        return "Corvane keeps its settings in `" + file +
+               "`. Make that file (and its folder) writable for you, or move the file aside (rename it) to start "
+               "afresh with new settings; Corvane leaves it as it is.";
+    }
     if (::stat(file.c_str(), &info) == 0) {
         return "Corvane keeps its settings in `" + file +
                "`. Move that file aside (rename it) to start afresh with new settings; Corvane leaves it as it is.";

@@ -25,7 +25,8 @@ private:
 
 // What to do about a settings store that cannot be opened: move the file
 // aside when it exists, else see to the folder it should be made in.
-std::string storage_advice(const std::string& file, const std::string& folder);
+// A file that may only be read is to be made writable instead.
+std::string storage_advice(const std::string& file, const std::string& folder, bool read_only = false);
 // What to do about a data folder that cannot be used.
 std::string data_folder_advice(const std::string& folder);
 

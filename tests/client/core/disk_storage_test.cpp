@@ -6,7 +6,9 @@
 
 #include "tests/client/qt_core_environment.h"
 #include "tests/resident_memory.h"
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -380,6 +382,86 @@ TEST(DiskStorageOpen, TableThatCannotBeMadeStopsTheAttaching) {
     store.email.set_value("kept@x.y");  // attached before the failure
     EXPECT_EQ(store.email.value().toString(), "kept@x.y");
     EXPECT_THROW(store.window_size.value(), std::logic_error);
+}
+
+// A file SQLite can open but the settings cannot rely on is refused at the
+// start with what is wrong with it, and left exactly as it was.
+TEST_F(DiskStorageTest, UnsoundFilesAreRefusedWithWhatIsWrongAndKept) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::string error;  // after "The settings file `<path>` "
+        bool read_only;
+    };
+    const QString path = dir.filePath("storage.db");
+    const Case cases[] = {
+        {"damaged pages",
+         [&] {
+             // Rows enough for many pages, then the last page overwritten.
+             for (int i = 0; i < 200; ++i) {
+                 raw(QStringLiteral("INSERT INTO state__text (name, value) VALUES ('row%1', '%2')")
+                         .arg(i)
+                         .arg(QString(1000, QLatin1Char('v'))));
+             }
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_GT(file.size(), 16 * 4096);
+             file.seek(file.size() - 4096);
+             file.write(QByteArray(4096, '\xA5'));
+         },
+         "is damaged: ", false},
+        {"read-only file",
+         [&] { ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)); },
+         "is read-only: no change could be kept", true},
+        {"a table of another layout",
+         [&] {
+             raw("DROP TABLE routes__integer");
+             raw("CREATE TABLE routes__integer (name TEXT, setting INTEGER)");
+         },
+         "has a wrong layout: its table `routes__integer` has no column `value`", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->email.set_value("kept@x.y");
+        store.reset();
+        c.spoil();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        // Root writes to any file: the open runs as another user here
+        // (the file-system identity of this thread only).
+        const bool as_other_user = c.read_only && ::geteuid() == 0;
+        if (as_other_user) {
+            ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                              QFile::ExeOther));
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+        }
+        DiskStorage reopened;
+        QString error;
+        const bool opened = reopened.open(QDir(dir.path()), error);
+        const bool read_only = reopened.read_only();
+        if (as_other_user) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(read_only, c.read_only);
+        const std::string prefix = "The settings file `" + path.toStdString() + "` ";
+        EXPECT_EQ(error.toStdString().rfind(prefix + c.error, 0), 0u) << error.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << "the file was changed";
+        file.close();
+
+        // A fresh file for the next case.
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::remove(path));
+        store = std::make_unique<DiskStorage>();
+        ASSERT_TRUE(store->open(QDir(dir.path()), error)) << error.toStdString();
+    }
 }
 
 TEST(DiskStorageOpen, UnattachedSettingThrows) {

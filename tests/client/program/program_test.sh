@@ -256,6 +256,40 @@ fatal_box)
   done
   ;;
 
+storage_unsound)
+  # A store with damaged pages and one the user may not write: the start
+  # ends with what is wrong and what to do, and the file is kept as it was.
+  mkdir -p "$data"
+  for kind in damaged read_only; do
+    rm -f "$data/storage.db"
+    sqlite3 "$data/storage.db" "CREATE TABLE user_text (name TEXT, value TEXT);
+      WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)
+      INSERT INTO user_text SELECT 'row' || i, printf('%.1000c', 'v') FROM n;"
+    chmod 600 "$data/storage.db"
+    run=("$CORVANE" --skip-update)
+    if [[ $kind == damaged ]]; then
+      size=$(stat -c %s "$data/storage.db")
+      head -c 4096 /dev/zero | tr '\0' '\245' |
+        dd of="$data/storage.db" bs=4096 seek=$((size / 4096 - 1)) conv=notrunc status=none
+      expected="Corvane: Cannot open disk storage: The settings file \`$data/storage.db\` is damaged: "
+      advice="Move that file aside (rename it) to start afresh"
+    else
+      chmod 444 "$data/storage.db"
+      # Root writes to any file: the program runs without that power.
+      run=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner "${run[@]}")
+      expected="Corvane: Cannot open disk storage: The settings file \`$data/storage.db\` is read-only: no change could be kept"
+      advice="Make that file (and its folder) writable for you"
+    fi
+    before=$(sha256sum "$data/storage.db")
+    rc=0
+    timeout 60 "${run[@]}" >"$work/out" 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "$kind: exit code $rc: $(cat "$work/out")"
+    grep -qF "$expected" "$work/out" || fail "$kind: no message: $(cat "$work/out")"
+    grep -qF "$advice" "$work/out" || fail "$kind: no advice: $(cat "$work/out")"
+    [[ $(sha256sum "$data/storage.db") == "$before" ]] || fail "$kind: the file was changed"
+  done
+  ;;
+
 data_dir_is_file)
   # A file where the data folder should be: that is the first and only word.
   mkdir -p "$XDG_CONFIG_HOME"
