@@ -5519,6 +5519,18 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Logging in</source>
         <translation>جارٍ تسجيل الدخول</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>شهادة الخدمة غير موثوقة. إذا حددت لـ Corvane مخزن ثقة (الخيار --trust-store)، فتأكد من أنه يحتوي على شهادة الجهة التي أصدرت شهادة الخدمة.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>صدرت شهادة الخدمة لاسم غير العنوان الذي اتصل به Corvane. تحقق من عنوان الخدمة (الخيار --ws) ومن شبكتك.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>انتهت صلاحية شهادة الخدمة. تحقق من تاريخ هذا الكمبيوتر ووقته؛ فإن كانا صحيحين، فعلى الخدمة تجديد شهادتها.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

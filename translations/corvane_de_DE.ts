@@ -5519,6 +5519,18 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
         <source>Logging in</source>
         <translation>Anmeldung läuft</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>Dem Zertifikat des Dienstes wird nicht vertraut. Wenn Sie Corvane einen Zertifikatsspeicher gegeben haben (die Option --trust-store), stellen Sie sicher, dass er das Zertifikat der Stelle enthält, die das Zertifikat des Dienstes ausgestellt hat.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>Das Zertifikat des Dienstes wurde für einen anderen Namen ausgestellt als die Adresse, mit der Corvane sich verbunden hat. Prüfen Sie die Adresse des Dienstes (die Option --ws) und Ihr Netzwerk.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>Das Zertifikat des Dienstes ist abgelaufen. Prüfen Sie Datum und Uhrzeit dieses Computers; wenn sie stimmen, muss der Dienst sein Zertifikat erneuern.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

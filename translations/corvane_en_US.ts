@@ -5519,6 +5519,18 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Logging in</source>
         <translation>Logging in</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

@@ -5519,6 +5519,18 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
         <source>Logging in</source>
         <translation>Iniciando sesión</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>El certificado del servicio no es de confianza. Si le diste a Corvane un almacén de confianza (la opción --trust-store), asegúrate de que contenga el certificado de la autoridad que emitió el del servicio.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>El certificado del servicio se emitió para un nombre distinto de la dirección a la que se conectó Corvane. Comprueba la dirección del servicio (la opción --ws) y tu red.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>El certificado del servicio ha caducado. Comprueba la fecha y la hora de este equipo; si son correctas, el servicio tiene que renovar su certificado.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

@@ -5519,6 +5519,18 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <source>Logging in</source>
         <translation>로그인 중</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>서비스의 인증서를 신뢰할 수 없습니다. Corvane에 신뢰 저장소(--trust-store 옵션)를 지정했다면, 서비스 인증서를 발급한 기관의 인증서가 들어 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>서비스의 인증서가 Corvane이 연결한 주소와 다른 이름으로 발급되었습니다. 서비스 주소(--ws 옵션)와 네트워크를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>서비스의 인증서가 만료되었습니다. 이 컴퓨터의 날짜와 시간을 확인하세요. 올바르다면 서비스가 인증서를 갱신해야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

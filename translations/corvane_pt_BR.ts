@@ -5519,6 +5519,18 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
         <source>Logging in</source>
         <translation>Entrando</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>O certificado do serviço não é confiável. Se você deu ao Corvane um repositório de confiança (a opção --trust-store), verifique se ele contém o certificado da autoridade que emitiu o do serviço.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>O certificado do serviço foi emitido para um nome diferente do endereço ao qual o Corvane se conectou. Verifique o endereço do serviço (a opção --ws) e sua rede.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>O certificado do serviço expirou. Verifique a data e a hora deste computador; se estiverem corretas, o serviço precisa renovar o certificado.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

@@ -5519,6 +5519,18 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>Logging in</source>
         <translation>Вход</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>Сертификат сервиса не является доверенным. Если вы указали Corvane хранилище доверенных сертификатов (параметр --trust-store), убедитесь, что в нём есть сертификат центра, выпустившего сертификат сервиса.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>Сертификат сервиса выпущен для другого имени, а не для адреса, к которому подключился Corvane. Проверьте адрес сервиса (параметр --ws) и вашу сеть.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>Срок действия сертификата сервиса истёк. Проверьте дату и время на этом компьютере; если они верны, сервис должен обновить свой сертификат.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

@@ -5519,6 +5519,18 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <source>Logging in</source>
         <translation>Đang đăng nhập</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>Chứng chỉ của dịch vụ không được tin cậy. Nếu bạn đã chỉ định cho Corvane một kho tin cậy (tùy chọn --trust-store), hãy đảm bảo kho đó chứa chứng chỉ của tổ chức đã cấp chứng chỉ cho dịch vụ.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>Chứng chỉ của dịch vụ được cấp cho một tên khác với địa chỉ mà Corvane đã kết nối. Hãy kiểm tra địa chỉ dịch vụ (tùy chọn --ws) và mạng của bạn.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>Chứng chỉ của dịch vụ đã hết hạn. Hãy kiểm tra ngày giờ của máy tính này; nếu chúng đúng, dịch vụ cần gia hạn chứng chỉ.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

@@ -5519,6 +5519,18 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
         <source>Logging in</source>
         <translation>正在登录</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>服务的证书不受信任。如果您为 Corvane 指定了信任存储（--trust-store 选项），请确认其中包含签发该服务证书的机构的证书。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>服务的证书是为另一个名称签发的，与 Corvane 连接的地址不符。请检查服务地址（--ws 选项）和您的网络。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>服务的证书已过期。请检查此计算机的日期和时间；如果正确，则需要服务续订其证书。</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

@@ -5519,6 +5519,18 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
         <source>Logging in</source>
         <translation>正在登入</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate is not trusted. If you gave Corvane a trust store (the --trust-store option), make sure it holds the certificate of the authority that issued the service&apos;s one.</source>
+        <translation>服務的憑證不受信任。如果您為 Corvane 指定了信任存放區（--trust-store 選項），請確認其中包含簽發該服務憑證的機構的憑證。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was issued for another name than the address Corvane connected to. Check the service address (the --ws option) and your network.</source>
+        <translation>服務的憑證是為另一個名稱簽發的，與 Corvane 連線的位址不符。請檢查服務位址（--ws 選項）和您的網路。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate has expired. Check this computer&apos;s date and time; if they are right, the service has to renew its certificate.</source>
+        <translation>服務的憑證已過期。請檢查此電腦的日期和時間；如果正確，則需要服務更新其憑證。</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MessageDialog</name>

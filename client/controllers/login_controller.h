@@ -100,6 +100,10 @@ public:
     // The end of a start (GUI thread), posted by the completion callback.
     void handle_start_result(QSharedPointer<InitialData> initial_data, const libcorvane::Error& error);
     static void update_isp_contract(const InitialData* initial_data, Account& account);
+    // What the user reads for a sign-in the core library failed on a
+    // refused certificate of the service (its message names the cause);
+    // empty for any other failure.
+    static QString certificate_fault_text(const QString& library_message);
 
     // Interval of the start-progress polling; tests may shorten it.
     void set_progress_interval(int milliseconds) { progress_interval_ = milliseconds; }

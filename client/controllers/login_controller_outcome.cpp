@@ -31,6 +31,23 @@ const QByteArray kPasswordContext = QByteArrayLiteral("user_blob::auth_token_enc
 
 }  // namespace
 
+QString LoginController::certificate_fault_text(const QString& library_message) {
+    // The causes the core library adds to a failed request's text.
+    if (library_message.contains(QLatin1String("(The service's certificate is not trusted)"))) {
+        return tr("The service's certificate is not trusted. If you gave Corvane a trust store (the --trust-store "
+                  "option), make sure it holds the certificate of the authority that issued the service's one.");
+    }
+    if (library_message.contains(QLatin1String("(The service's certificate is for another name)"))) {
+        return tr("The service's certificate was issued for another name than the address Corvane connected to. "
+                  "Check the service address (the --ws option) and your network.");
+    }
+    if (library_message.contains(QLatin1String("(The service's certificate has expired)"))) {
+        return tr("The service's certificate has expired. Check this computer's date and time; if they are right, "
+                  "the service has to renew its certificate.");
+    }
+    return {};
+}
+
 void LoginController::handle_start_result(QSharedPointer<InitialData> initial_data, const libcorvane::Error& error) {
     stop_progress_updater();
     auto* app = CorvaneApp::instance();
@@ -61,6 +78,12 @@ void LoginController::handle_start_result(QSharedPointer<InitialData> initial_da
         } else if (identifier.isEmpty()) {
             reason = LoginFailureReason::InternalError;
             message = error ? QString::fromUtf8(error.message()) : QString();
+            // A refused certificate is not an internal fault: the user can
+            // mend it, so it is said in their words (shown as it is).
+            if (const QString words = certificate_fault_text(message); !words.isEmpty()) {
+                reason = LoginFailureReason::Other;
+                message = words;
+            }
         }
         emit loginFailed(reason, message);
         return;

@@ -263,7 +263,10 @@ Error HttpsConnection::connect(const char* host, std::uint16_t port, std::uint64
         if (verify != X509_V_OK) {
             log_debug("Certificate of %s is not trusted: %s", host,
                       X509_verify_cert_error_string(verify));
-            failure_ = RequestFailure::kUntrustedCertificate;
+            failure_ = verify == X509_V_ERR_HOSTNAME_MISMATCH || verify == X509_V_ERR_IP_ADDRESS_MISMATCH
+                           ? RequestFailure::kCertificateNameMismatch
+                       : verify == X509_V_ERR_CERT_HAS_EXPIRED ? RequestFailure::kCertificateExpired
+                                                               : RequestFailure::kUntrustedCertificate;
         } else if (handshake.timed_out() || handshake.stopped()) {
             failure_ = RequestFailure::kNoAnswerInTime;
         }

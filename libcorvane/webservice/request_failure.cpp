@@ -19,6 +19,8 @@ const char* request_failure_text(RequestFailure failure) noexcept {
     case RequestFailure::kUntrustedCertificate: return "The service's certificate is not trusted";
     case RequestFailure::kNoAnswerInTime: return "The service did not answer in time";
     case RequestFailure::kDamagedReply: return "The service's reply is damaged";
+    case RequestFailure::kCertificateNameMismatch: return "The service's certificate is for another name";
+    case RequestFailure::kCertificateExpired: return "The service's certificate has expired";
     }
     return "";
 }

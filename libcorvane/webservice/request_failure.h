@@ -15,6 +15,8 @@ enum class RequestFailure : std::uint8_t {
     kUntrustedCertificate,  // the service's certificate chain is not trusted
     kNoAnswerInTime,        // the connection or the reply timed out
     kDamagedReply,          // a reply came, but cut off or malformed
+    kCertificateNameMismatch,  // a trusted certificate, but for another name
+    kCertificateExpired,       // a trusted certificate past its end
 };
 
 // "Cannot connect to the service" and the like; empty for kNone.

@@ -128,11 +128,19 @@ TestCa::~TestCa() {
 
 IssuedCertificate TestCa::issue(const std::vector<std::string>& dns_names,
                                 const std::vector<std::string>& ip_addresses) const {
+    return issue_valid(dns_names, ip_addresses, -3600, 7 * 24 * 3600);
+}
+
+IssuedCertificate TestCa::issue_valid(const std::vector<std::string>& dns_names,
+                                      const std::vector<std::string>& ip_addresses, long not_before,
+                                      long not_after) const {
     CertPtr ca = cert_from_pem(certificate_pem_);
     KeyPtr ca_key = key_from_pem(private_key_pem_);
     KeyPtr key = new_key();
     const std::string common_name = dns_names.empty() ? ip_addresses.at(0) : dns_names.front();
     CertPtr cert = new_certificate(key.get(), common_name);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), not_before);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), not_after);
     X509_set_issuer_name(cert.get(), X509_get_subject_name(ca.get()));
     std::string san;
     for (const std::string& n : dns_names) {
@@ -152,6 +160,10 @@ IssuedCertificate TestCa::issue(const std::vector<std::string>& dns_names,
 
 IssuedCertificate TestCa::issue_localhost() const {
     return issue({"localhost"}, {"127.0.0.1", "::1"});
+}
+
+IssuedCertificate TestCa::issue_expired_localhost() const {
+    return issue_valid({"localhost"}, {"127.0.0.1", "::1"}, -2 * 24 * 3600, -24 * 3600);
 }
 
 }  // namespace corvane::standins

@@ -31,8 +31,15 @@ public:
                             const std::vector<std::string>& ip_addresses) const;
     // The usual loopback one: "localhost", 127.0.0.1 and ::1.
     IssuedCertificate issue_localhost() const;
+    // The loopback one, valid for a day that ended yesterday.
+    IssuedCertificate issue_expired_localhost() const;
 
 private:
+    // Valid from `not_before` to `not_after`, seconds from now.
+    IssuedCertificate issue_valid(const std::vector<std::string>& dns_names,
+                                  const std::vector<std::string>& ip_addresses, long not_before,
+                                  long not_after) const;
+
     std::string certificate_pem_;
     std::string private_key_pem_;
     std::string certificate_file_;

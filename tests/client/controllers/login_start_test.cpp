@@ -179,6 +179,15 @@ TEST_F(LoginStartTest, InitialDataAssembly) {
     EXPECT_EQ(lines->count("0 Context (initial data) is not defined for city"), 1u);
 }
 
+// The core library's text of a failed request with its cause (as its own
+// start-sequence test has it).
+const char* failed(const char* cause, const char* prefix = "") {
+    static std::vector<std::unique_ptr<std::string>> texts;
+    texts.push_back(std::make_unique<std::string>(std::string(prefix) +
+                                                  "Low-level function generated an exception. (" + cause + ")"));
+    return texts.back()->c_str();
+}
+
 TEST_F(LoginStartTest, FailureReasons) {
     struct Case {
         QString identifier;
@@ -207,6 +216,20 @@ TEST_F(LoginStartTest, FailureReasons) {
         // Both: the service's identifier decides.
         {QStringLiteral("{4C7E3A1A-25EB-40AA-9694-F03D2DA19795}"), "Rejected", Reason::EmailNotApproved,
          QStringLiteral("{4C7E3A1A-25EB-40AA-9694-F03D2DA19795}")},
+        // A refused certificate is the user's to mend, said in their words;
+        // the library's other causes stay internal errors.
+        {QString(), failed("The service's certificate is not trusted"), Reason::Other,
+         QStringLiteral("The service's certificate is not trusted. If you gave Corvane a trust store (the "
+                        "--trust-store option), make sure it holds the certificate of the authority that issued "
+                        "the service's one.")},
+        {QString(), failed("The service's certificate is for another name", "Cannot get data: "), Reason::Other,
+         QStringLiteral("The service's certificate was issued for another name than the address Corvane connected "
+                        "to. Check the service address (the --ws option) and your network.")},
+        {QString(), failed("The service's certificate has expired"), Reason::Other,
+         QStringLiteral("The service's certificate has expired. Check this computer's date and time; if they are "
+                        "right, the service has to renew its certificate.")},
+        {QString(), failed("Cannot connect to the service"), Reason::InternalError,
+         QStringLiteral("Low-level function generated an exception. (Cannot connect to the service)")},
     };
     LoginController controller;
     std::vector<std::pair<Reason, QString>> seen;

@@ -291,6 +291,14 @@ TEST_F(StartSequenceTest, AFailedRequestSaysWhy) {
     };
     const WebServiceSettings saved = webservice_settings();
     TestCa other("Another CA");
+    // Certificates of the trusted CA that are refused all the same.
+    WebServiceStandin other_name(env.service, env.ca, 11, env.ca.issue({"other.test"}, {"127.0.0.2"}));
+    WebServiceStandin expired(env.service, env.ca, 12, env.ca.issue_expired_localhost());
+    const auto only = [](const WebServiceStandin& endpoint) {
+        const char* hosts[] = {"localhost"};
+        const unsigned short ports[] = {endpoint.port()};
+        corvane_set_webservice_addresses(hosts, ports, 1);
+    };
     const Case cases[] = {
         {"closed port",
          [] {
@@ -315,6 +323,9 @@ TEST_F(StartSequenceTest, AFailedRequestSaysWhy) {
              set_webservice_settings(s);
          },
          text + " (The service's certificate is not trusted)"},
+        {"certificate for another name", [&] { only(other_name); },
+         text + " (The service's certificate is for another name)"},
+        {"expired certificate", [&] { only(expired); }, text + " (The service's certificate has expired)"},
         {"no answer to the login",
          [&] {
              WebServiceSettings s = webservice_settings();
