@@ -249,7 +249,8 @@ bool DiskStorage::check_file(QSqlDatabase& db, QString& error) {
     while (query.next()) {
         const QString line = query.value(0).toString();
         if (line != QLatin1String("ok")) {
-            faults << line.simplified();
+            // SQLite heads its first fault with the database's name.
+            faults << line.simplified().remove(QStringLiteral("*** in database main *** "));
         }
     }
     query.finish();
