@@ -3,7 +3,8 @@
 // equivalent endpoints may answer. A request goes to the first endpoint; a
 // failed attempt moves on to the next at once, or, before the last endpoint
 // of the list, after a back-off of 1, 2, 4, then 8 seconds, until an attempt
-// succeeds or the request's deadline (30 s) passes. `replyCreated` tells of
+// succeeds or the request's deadline (30 s) passes; an answer over the
+// reply_limit ends the request at once. `replyCreated` tells of
 // every attempt, `finished` of the end of a request, exactly once.
 //
 // Threads: GUI thread only (the manager, its replies and timers live there).
