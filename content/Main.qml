@@ -577,6 +577,8 @@ ApplicationWindow {
 
                     onSourceChanged: {
                         currentPage = topEntry().pageName
+                        // For the log's reader (the idle bench checks what its clicks opened).
+                        console.debug("Page shown: " + currentPage)
                         if (currentPage !== "Login")
                             animationEntered.start()
                     }

@@ -6,14 +6,23 @@
 # closed to the tray (without a tray on Xvfb, the program minimizes).
 #
 # Each page is opened by a click on its side-navigation entry, as a user
-# does; the pointer then leaves the window. The program idles once 5 s have
+# does; the pointer then leaves the window. Each click is checked against the
+# page the client's log names as shown ("Page shown: <name>", and for the
+# network analyzer "Analyzer view shown: <tab> <state>"): a click that opened
+# something else reads MISS, whatever the figures. On the network analyzer
+# the bench also visits its tabs as a user finds them after a scan without
+# MTR and speed test (a stored run of the DNS and ping tests only): the
+# scanner's results, the real-time tab (monitoring off, as a new run
+# starts) and the scanner's results again. The program idles once 5 s have
 # passed without input, so the measurement starts 6 s after that last input
 # and lasts 30 s (IDLE_SECONDS). Figures are the client's own CPU time
 # (user and system, all threads, /proc/<pid>/stat) over the wall time, in
 # percent of one core, which the machine's load hardly inflates, and the
 # frames drawn meanwhile (QSG_RENDER_TIMING lines). Goal: at most 2 % of one
-# core on each page, at most 0.2 % (about nothing) in the tray; each line
-# says PASS or MISS.
+# core on each page and each analyzer state, at most 0.2 % (about nothing)
+# in the tray; each line says PASS or MISS. Each line also gives what the
+# change to that page cost: the client's CPU time from the click to the
+# start of the measurement, in core-seconds.
 #
 # Each run starts from a new demo data directory with a kept token that the
 # web-service stand-in knows ("Keep me logged in"), "minimize on close" on,
@@ -59,20 +68,70 @@ new_data() {
     CREATE TABLE skip_diagnostics_onboarding__integer (name TEXT, value INTEGER);
     INSERT INTO skip_diagnostics_onboarding__integer VALUES ('skip_diagnostics_onboarding', 1);
     CREATE TABLE user_text (name TEXT, value TEXT);
-    INSERT INTO user_text VALUES ('jwt_token', '$value');"
+    INSERT INTO user_text VALUES ('jwt_token', '$value');
+    CREATE TABLE internet_diagnostic__text (name TEXT, value TEXT);
+    INSERT INTO internet_diagnostic__text VALUES ('scanner_result', '$(partial_scan)');"
+}
+
+# A stored scanner run of the DNS and ping tests only, as the scanner writes
+# one: the analyzer opens on its results, with the MTR and speed cards empty.
+partial_scan() {
+  python3 - <<'PY'
+import json, time
+dns = {"servers": [{"address": "127.0.0.1", "address2": "", "description": "Local DNS server",
+                    "isSystemDns": True, "location": "Local Network", "queriesError": 0, "queriesSent": 5,
+                    "queriesSuccess": 5, "rtt": 1.2},
+                   {"address": "1.1.1.1", "address2": "1.0.0.1", "description": "Cloudflare DNS",
+                    "isSystemDns": False, "location": "Australia (APNIC)", "queriesError": 0, "queriesSent": 5,
+                    "queriesSuccess": 5, "rtt": 8.6}],
+       "systemDnsIndex": 0, "systemDnsSpeedPerc": 100}
+def probe(rtt):
+    return {"jitter": 0.5, "packetLossPerc": 0, "received": 10, "rtt": rtt, "samples": [rtt] * 10, "sent": 10}
+ping = {"icmp": probe(12), "tcp": probe(14), "udp": probe(13)}
+report = {"timestamp": int(time.time()) - 600, "duration": 3000, "isp": "Standin Broadband", "ip": "10.71.0.2",
+          "city": "Test city", "country": "Test country", "error": "",
+          "tests": [{"test": "dns", "result": dns, "duration": 1500},
+                    {"test": "ping", "result": ping, "duration": 1500}]}
+print(json.dumps([report], separators=(",", ":")))
+PY
 }
 
 # The side navigation's entries, top to bottom, as the window of the large
 # size places them (x, y in the window): the logo row is 70 high with 10
 # below it, each entry 50 high with 3 below it; Profile sits at the bottom.
-entries=("Connections 1" "Library 2" "Community servers 3" "Network Analyzer 4" "PC Boost 5"
-         "Multi internet 6" "Traffic Shaper 7" "General Settings 8" "Help Center 9")
+# Each with the name the log gives its page.
+entries=("Connections 1 ConnectionPage" "Library 2 GamesLibrary" "Community_servers 3 CommunityServers"
+         "Network_Analyzer 4 Diagnostics" "PC_Boost 5 PerformanceBoost" "Multi_internet 6 MultiInternet"
+         "Traffic_Shaper 7 TrafficShaper" "General_Settings 8 GeneralSettings" "Help_Center 9 Help"
+         "Profile -1 Profile")
+
+# The analyzer's tab buttons (x, y in the window of the large size), below
+# its page header.
+scanner_tab=(117 197)
+real_time_tab=(222 197)
+
+# What the log names as shown last, of one kind ("Page shown" or "Analyzer
+# view shown").
+last_shown() {  # kind
+  { grep -a "$1: " "$log" 2>/dev/null || true; } | tail -n 1 | sed "s/.*$1: //"
+}
+# Waits up to 10 s for the log to name `want` as shown; prints what it names.
+await_shown() {  # kind want
+  local seen=""
+  for _ in $(seq 200); do
+    seen=$(last_shown "$1")
+    [[ $seen == "$2" ]] && break
+    sleep 0.05
+  done
+  echo "${seen:-nothing}"
+}
 
 cpu_ticks() {  # the client's user and system time in clock ticks, all threads
   awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
 }
+# The render loop's timing lines are debug lines: they reach the log.
 frames_so_far() {
-  grep -c 'frame rendered in' "$tmp/run.err" 2>/dev/null || true
+  grep -a -c 'frame rendered in' "$log" 2>/dev/null || true
 }
 
 # Measures the client for `seconds` and prints "<cpu %> <frames>".
@@ -89,10 +148,36 @@ measure() {  # pid
 print(f'{($after - $before) / tick / ($end - $start) * 100:.2f} {$frames_after - $frames_before}')"
 }
 
-report() {  # name cpu frames goal
+# The client's CPU time in core-seconds since the ticks given.
+spent_since() {  # pid ticks
+  python3 -c "import os; print(f'{($(cpu_ticks "$1") - $2) / os.sysconf(\"SC_CLK_TCK\"):.2f}')"
+}
+
+report() {  # name cpu frames goal [change cost] [shown, when not the page wanted]
   local verdict
   verdict=$(python3 -c "print('PASS' if $2 <= $4 else 'MISS')")
-  printf '  %-20s %6.2f %% of a core  %5d frames  goal <= %s %%  %s\n' "$1" "$2" "$3" "$4" "$verdict"
+  local extra=""
+  [[ -n ${5:-} ]] && extra="  change ${5} core-s"
+  if [[ -n ${6:-} ]]; then
+    verdict="MISS (shows $6)"
+  fi
+  printf '  %-34s %6.2f %% of a core  %5d frames  goal <= %s %%%s  %s\n' "$1" "$2" "$3" "$4" "$extra" "$verdict"
+}
+
+# Clicks at (x, y) in the window, moves the pointer away, checks that the log
+# names `want` as shown (of `kind`), lets the program settle and measures.
+visit() {  # name x y kind want
+  local before seen wrong="" cost
+  before=$(cpu_ticks "$pid")
+  xdotool mousemove --window "$window" "$2" "$3" click 1
+  sleep 0.3
+  xdotool mousemove 1900 1070
+  seen=$(await_shown "$4" "$5")
+  [[ $seen == "$5" ]] || wrong=$seen
+  sleep "$settle"
+  cost=$(spent_since "$pid" "$before")
+  read -r cpu frames < <(measure "$pid")
+  report "$1" "$cpu" "$frames" 2 "$cost" "$wrong"
 }
 
 one_run() {
@@ -114,7 +199,6 @@ one_run() {
     sleep 0.05
   done
   grep -q "App status: running" "$log" || { echo "the demo never signed in:" >&2; tail "$log" >&2; exit 1; }
-  local window pid
   window=$(xwininfo -name Corvane | awk '/Window id:/{print $4}')
   pid=$(xprop -id "$window" _NET_WM_PID | awk '{print $3}')
   # The network map over the stand-in bridges and the home page's first
@@ -125,23 +209,28 @@ one_run() {
   echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
   sleep "$settle"
   read -r cpu frames < <(measure "$pid")
-  report "Home" "$cpu" "$frames" 2
-  local entry name index
-  for entry in "${entries[@]}" "Profile -1"; do
-    name=${entry% *}
-    index=${entry##* }
-    local y
+  local home
+  home=$(await_shown "Page shown" HomePage)
+  report "Home" "$cpu" "$frames" 2 "" "$([[ $home == HomePage ]] || echo "$home")"
+  local entry name index page y
+  for entry in "${entries[@]}"; do
+    read -r name index page <<<"$entry"
+    name=${name//_/ }
     if [[ $index == -1 ]]; then
       y=$(( $(xwininfo -id "$window" | awk '/Height:/{print $2}') - 101 ))
     else
       y=$(( 80 + index * 53 + 25 ))
     fi
-    xdotool mousemove --window "$window" 35 "$y" click 1
-    sleep 0.3
-    xdotool mousemove 1900 1070
-    sleep "$settle"
-    read -r cpu frames < <(measure "$pid")
-    report "$name" "$cpu" "$frames" 2
+    if [[ $page == Diagnostics ]]; then
+      visit "$name: scanner, DNS and ping run" 35 "$y" "Page shown" "$page"
+      local view
+      view=$(await_shown "Analyzer view shown" "Scanner resultsPage")
+      [[ $view == "Scanner resultsPage" ]] || echo "  (the analyzer shows $view, not the stored run's results)"
+      visit "$name: real-time, monitoring off" "${real_time_tab[@]}" "Analyzer view shown" RealTime
+      visit "$name: scanner again" "${scanner_tab[@]}" "Analyzer view shown" "Scanner resultsPage"
+    else
+      visit "$name" 35 "$y" "Page shown" "$page"
+    fi
   done
 
   python3 "$close_window" "$window"

@@ -33,6 +33,13 @@ Corvane_Page {
     property bool showScannerFinishModal: false
     property int scannerHistoryResultIndex: 0
 
+    // The tab on screen, with the scanner's state, named in the log for its
+    // reader (the idle bench checks what its clicks opened).
+    readonly property string shownView: ["Scanner", "RealTime", "PingForGames"][stack.currentIndex]
+                                        + (stack.currentIndex === 0 ? " " + scannerTabState : "")
+                                        + (stack.currentIndex === 1 && DiagnosticsController.enabled ? " monitoring" : "")
+    onShownViewChanged: console.debug("Analyzer view shown: " + shownView)
+
     readonly property int awsServerIndex: 2
     readonly property int customServerIndex: 3
     property var serverData: [
@@ -64,6 +71,7 @@ Corvane_Page {
     content: containerRoot
 
     Component.onCompleted: {
+        console.debug("Analyzer view shown: " + shownView)
         if (!OnBoardingController.skipShowOnboardingCarousel && !OnBoardingController.diagnosticsOnboardingShown)
             modalOnboarding.active = true
     }

@@ -944,6 +944,54 @@ HarnessTestCase {
         verify(stops[2].position < 0.2, "a new sweep starts at the left")
     }
 
+    // A card's sweep runs only while that card is shown and waits for data:
+    // a hidden card that sweeps keeps the whole window drawing.
+    function test_onlyShownCardsSweep_data() {
+        return [
+            { tag: "stored run without MTR and speed test", running: false,
+              records: { dns: Records.dns(), ping: Records.ping() } },
+            { tag: "stored run, DNS only", running: false, records: { dns: Records.dns() } },
+            { tag: "nothing stored", running: false, records: {} },
+            { tag: "run going on", running: true, records: { dns: Records.dns() } },
+            { tag: "run going on, page hidden", running: true, records: {}, hidden: true }
+        ]
+    }
+
+    function test_onlyShownCardsSweep(row) {
+        const host = makeHost({ running: row.running, visible: !row.hidden })
+        load(host.page, row.records)
+        const names = ["lastResult", "activityPerformance", "bufferBloatGrade", "download", "upload", "udp", "tcp",
+                       "icmp", "mtrStatisticsRow", "dnsServerStatusRow"]
+        const atRest = card => {
+            const stops = card.gradient.stops
+            return stops[0].position === 0 && stops[1].position === 0.5 && stops[2].position === 1
+        }
+        let sweeping = 0
+        for (const name of names) {
+            const card = part(host.page, name)
+            const expected = card.visible && card.gradient.enabled
+            compare(card.gradient.sweeping, expected, name)
+            if (expected)
+                ++sweeping
+        }
+        // The stops themselves: a sweep that runs moves them off their
+        // resting places at once.
+        wait(100)
+        for (const name of names) {
+            const card = part(host.page, name)
+            if (!card.visible && card.gradient.enabled)
+                verify(atRest(card), name + " hidden, at rest")
+            else if (card.gradient.sweeping)
+                verify(!atRest(card), name + " shown, sweeping")
+        }
+        compare(sweeping > 0, !row.hidden && (row.running || Object.keys(row.records).length === 0),
+                "a card sweeps only while a run waits for data or nothing is stored")
+        if (row.hidden) {
+            host.visible = true
+            verify(part(host.page, "mtrStatisticsRow").gradient.sweeping, "shown, the waiting cards sweep")
+        }
+    }
+
     function test_chartPoints_data() {
         return [
             { tag: "empty", values: [], points: [] },

@@ -4,7 +4,9 @@ import corvane
 // The fill of a results card: while `enabled`, a lighter band sweeps across
 // the card from left to right once a second; otherwise plain "#111317". The
 // sweep runs only while the card is `shown` in a window on screen: a hidden
-// card's sweep would still make the window draw.
+// card's sweep would still make the window draw. A gradient cannot see the
+// rectangle it fills, so the card binds `shown` to its own `visible`; the
+// page's would not do, as a page shows cards without data hidden.
 // The animations write the stops' positions without removing their
 // bindings, so the resting positions come back as soon as they stop.
 Gradient {

@@ -250,7 +250,7 @@ Flow {
         radius: 8
         gradient: ResultsLoadingAnimation {
             enabled: !lastResult.resultsLoaded || rootItem.scannerRunning
-            shown: rootItem.visible
+            shown: lastResult.visible
         }
 
         Loader {
@@ -414,7 +414,7 @@ Flow {
         visible: rootItem.speedTestResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !activityPerformance.resultsLoaded || rootItem.scannerRunning
-            shown: rootItem.visible
+            shown: activityPerformance.visible
         }
 
         Loader {
@@ -698,7 +698,7 @@ Flow {
                 radius: 8
                 gradient: ResultsLoadingAnimation {
                     enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
-                    shown: rootItem.visible
+                    shown: bufferBloatGrade.visible
                 }
 
                 Loader {
@@ -803,7 +803,7 @@ Flow {
         visible: rootItem.speedTestResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
-            shown: rootItem.visible
+            shown: speedCard.visible
         }
 
         Loader {
@@ -982,7 +982,7 @@ Flow {
         radius: 8
         gradient: ResultsLoadingAnimation {
             enabled: protocolCard.shimmer
-            shown: rootItem.visible
+            shown: protocolCard.visible
         }
 
         Loader {
@@ -1263,7 +1263,7 @@ Flow {
         visible: rootItem.mtrResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !mtrStatisticsRow.resultsLoaded
-            shown: rootItem.visible
+            shown: mtrStatisticsRow.visible
         }
 
         Loader {
@@ -1565,7 +1565,7 @@ Flow {
         visible: rootItem.dnsResultsLoaded || rootItem.scannerRunning
         gradient: ResultsLoadingAnimation {
             enabled: !dnsServerStatusRow.resultsLoaded
-            shown: rootItem.visible
+            shown: dnsServerStatusRow.visible
         }
 
         Loader {
