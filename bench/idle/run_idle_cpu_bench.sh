@@ -22,7 +22,7 @@
 # core on each page and each analyzer state, at most 0.2 % (about nothing)
 # in the tray; each line says PASS or MISS. Each line also gives what the
 # change to that page cost: the client's CPU time from the click to the
-# start of the measurement, in core-seconds.
+# start of the measurement, in core-seconds, and the frames drawn meanwhile.
 #
 # Each run starts from a new demo data directory with a kept token that the
 # web-service stand-in knows ("Keep me logged in"), "minimize on close" on,
@@ -157,25 +157,26 @@ report() {  # name cpu frames goal [change cost] [shown, when not the page wante
   local verdict
   verdict=$(python3 -c "print('PASS' if $2 <= $4 else 'MISS')")
   local extra=""
-  [[ -n ${5:-} ]] && extra="  change ${5} core-s"
+  [[ -n ${5:-} ]] && extra="  change ${5}"
   if [[ -n ${6:-} ]]; then
     verdict="MISS (shows $6)"
   fi
-  printf '  %-34s %6.2f %% of a core  %5d frames  goal <= %s %%%s  %s\n' "$1" "$2" "$3" "$4" "$extra" "$verdict"
+  printf '  %-46s %6.2f %% of a core  %5d frames  goal <= %s %%%s  %s\n' "$1" "$2" "$3" "$4" "$extra" "$verdict"
 }
 
 # Clicks at (x, y) in the window, moves the pointer away, checks that the log
 # names `want` as shown (of `kind`), lets the program settle and measures.
 visit() {  # name x y kind want
-  local before seen wrong="" cost
+  local before seen wrong="" cost drawn
   before=$(cpu_ticks "$pid")
+  drawn=$(frames_so_far)
   xdotool mousemove --window "$window" "$2" "$3" click 1
   sleep 0.3
   xdotool mousemove 1900 1070
   seen=$(await_shown "$4" "$5")
   [[ $seen == "$5" ]] || wrong=$seen
   sleep "$settle"
-  cost=$(spent_since "$pid" "$before")
+  cost="$(spent_since "$pid" "$before") core-s, $(( $(frames_so_far) - drawn )) frames"
   read -r cpu frames < <(measure "$pid")
   report "$1" "$cpu" "$frames" 2 "$cost" "$wrong"
 }
