@@ -54,7 +54,9 @@ struct NfUdpFlow {
 };
 
 struct NfUdpEndpoint {
-    ProxyConnOwner owner;
+    // Shared with the socket's flows and never changed after the socket's
+    // creation: a datagram takes a reference, not a copy of the name.
+    std::shared_ptr<ProxyConnOwner> owner;
     NfSocketAddress local_address{};
     std::uint16_t family = 0;
     boost::container::small_vector<NfUdpFlow, 2> flows;

@@ -227,7 +227,7 @@ void WinpkFilterThread::reset_udp_sockets() {
     for (auto& [id, endpoint] : nf_udp_endpoints) {
         endpoint.flows.clear();
         nfapi::nf_udpEnableFiltering(id);
-        if (Log::enabled()) Log::debug(boost::format("Reset UDP socket #%1% (%2%)") % id % format_owner(endpoint.owner));
+        if (Log::enabled()) Log::debug(boost::format("Reset UDP socket #%1% (%2%)") % id % format_owner(*endpoint.owner));
     }
 }
 
@@ -326,7 +326,7 @@ void WinpkFilterThread::close_app_udp_connections(const App* app) {
             const auto found = nf_udp_endpoints.find(id);
             if (found == nf_udp_endpoints.end()) continue;
             if (!found->second.flows.empty() && Log::enabled()) {
-                Log::debug(boost::format("Reset UDP socket #%1% info (%2%)") % id % format_owner(found->second.owner));
+                Log::debug(boost::format("Reset UDP socket #%1% info (%2%)") % id % format_owner(*found->second.owner));
             }
             found->second.flows.clear();
         }

@@ -105,7 +105,7 @@ void WinpkFilterThread::udpCreated(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_CONN_INF
     std::lock_guard lock(nf_udp_endpoints_mutex);
     if (nf_udp_endpoints.count(id) != 0) return;
     NfUdpEndpoint endpoint;
-    endpoint.owner = *owner;
+    endpoint.owner = std::move(owner);
     std::memcpy(endpoint.local_address.data(), info->localAddress, endpoint.local_address.size());
     endpoint.family = info->ip_family;
     nf_udp_endpoints.emplace(id, std::move(endpoint));
@@ -131,8 +131,17 @@ void WinpkFilterThread::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remo
     }
     std::shared_ptr<UdpRuleInfo> info;
     ProxyConn flow;
-    ProxyConnOwner owner;
+    std::shared_ptr<ProxyConnOwner> owner;
     UdpRuleInfo decided;
+    bool candidate = false;
+    bool shaping = false;
+    // What the socket's state says for this datagram's decision: whether it
+    // may be shaped, and whether it is; a proxified flow marks the socket.
+    const auto read_state = [&](NfUdpEndpoint& endpoint) {
+        candidate = decided.decision != 2 && !endpoint.has_proxied_flows && !endpoint.has_ignored_destination;
+        shaping = endpoint.shaping;
+        if (decided.decision == 2) endpoint.has_proxied_flows = true;
+    };
     {
         std::lock_guard lock(nf_udp_endpoints_mutex);
         const auto found = nf_udp_endpoints.find(id);
@@ -149,13 +158,15 @@ void WinpkFilterThread::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remo
         info = slot;
         owner = endpoint.owner;
         decided = *info;
+        if (decided.decision != 0) read_state(endpoint);
     }
     if (decided.decision == 0) {
         App* app = nullptr;
         std::shared_ptr<ProxyRule> rule;
         bool ignored = false;
-        const int decision = decide_connection(flow, owner, &app, &rule, &ignored);
+        const int decision = decide_connection(flow, *owner, &app, &rule, &ignored);
         bool first = false;
+        bool local_datagram = false;
         {
             // Two threads may judge one flow's first datagrams at once: the
             // first answer stays and is the one logged.
@@ -167,40 +178,31 @@ void WinpkFilterThread::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remo
                 first = true;
             }
             decided = *info;
+            local_datagram = decided.decision == 4 && ignored && flow.src_port == flow.dst_port &&
+                             flow.src_addr == flow.dst_addr;
+            if (!local_datagram) {
+                if (const auto found = nf_udp_endpoints.find(id); found != nf_udp_endpoints.end()) {
+                    if (ignored) found->second.has_ignored_destination = true;
+                    if (decided.decision != 3) read_state(found->second);
+                }
+            }
         }
         if (first && Log::enabled()) {
-            Log::info(boost::format("%1% [%2% / %3%] -> %4%") % flow.to_string() % format_owner(owner) %
+            Log::info(boost::format("%1% [%2% / %3%] -> %4%") % flow.to_string() % format_owner(*owner) %
                       decided_by(flow, decided.app, ignored) % decision_name(decided.decision));
         }
-        if (decided.decision == 4 && ignored && flow.src_port == flow.dst_port && flow.src_addr == flow.dst_addr) {
+        if (local_datagram) {
             if (Log::enabled()) {
                 Log::debug(boost::format("Reinjecting local datagram: %1% [%2%]") % flow.to_string() %
-                           format_owner(owner));
+                           format_owner(*owner));
             }
             nfapi::nf_udpPostSend(id, remote_address, buf, len, options);
             return;
-        }
-        if (ignored) {
-            std::lock_guard lock(nf_udp_endpoints_mutex);
-            if (const auto found = nf_udp_endpoints.find(id); found != nf_udp_endpoints.end()) {
-                found->second.has_ignored_destination = true;
-            }
         }
     }
     if (decided.decision == 3) return;
 
     TrafficShaper* flow_control = shaper();
-    bool candidate = false;
-    bool shaping = false;
-    {
-        std::lock_guard lock(nf_udp_endpoints_mutex);
-        if (const auto found = nf_udp_endpoints.find(id); found != nf_udp_endpoints.end()) {
-            const NfUdpEndpoint& endpoint = found->second;
-            candidate = decided.decision != 2 && !endpoint.has_proxied_flows && !endpoint.has_ignored_destination;
-            shaping = endpoint.shaping;
-            if (decided.decision == 2) found->second.has_proxied_flows = true;
-        }
-    }
     auto set_shaping = [this, id](bool value) {
         std::lock_guard lock(nf_udp_endpoints_mutex);
         if (const auto found = nf_udp_endpoints.find(id); found != nf_udp_endpoints.end()) found->second.shaping = value;
@@ -213,7 +215,7 @@ void WinpkFilterThread::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remo
         set_shaping(false);
     }
     if (decided.decision == 4) {
-        if (candidate && flow_control != nullptr && flow_control->shape_connection(id, false, owner.name)) {
+        if (candidate && flow_control != nullptr && flow_control->shape_connection(id, false, owner->name)) {
             if (Log::enabled() && flow_control->is_shaping_active()) {
                 Log::debug(boost::format("[TrafficShaper] shape connection: %1%") % flow.to_string());
             }
@@ -227,10 +229,11 @@ void WinpkFilterThread::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remo
     }
 }
 
-bool WinpkFilterThread::record_nf_udp_flow(const ProxyConn& flow, const ProxyConnOwner& owner, const UdpRuleInfo& rule,
-                                           std::uint64_t endpoint_id, const nfapi::NF_UDP_OPTIONS* options) {
+bool WinpkFilterThread::record_nf_udp_flow(const ProxyConn& flow, const std::shared_ptr<ProxyConnOwner>& owner,
+                                           const UdpRuleInfo& rule, std::uint64_t endpoint_id,
+                                           const nfapi::NF_UDP_OPTIONS* options) {
     const auto refill = pcbs->refill_udp_block(
-        UdpControlBlockKey{flow.src_port, flow.dst_addr}, rule.app, flow, std::make_shared<ProxyConnOwner>(owner),
+        UdpControlBlockKey{flow.src_port, flow.dst_addr}, rule.app, flow, owner,
         rule.rule, [&](UdpControlBlock& block) {
             block.endpoint_id = endpoint_id;
             block.udp_options.reset();

@@ -196,7 +196,7 @@ private:
     void shutdown();
     bool start_nfsdk();
     void shutdown_nfsdk();
-    bool record_nf_udp_flow(const ProxyConn& flow, const ProxyConnOwner& owner, const UdpRuleInfo& rule,
+    bool record_nf_udp_flow(const ProxyConn& flow, const std::shared_ptr<ProxyConnOwner>& owner, const UdpRuleInfo& rule,
                             std::uint64_t endpoint_id, const nfapi::NF_UDP_OPTIONS* options);
     void enqueue_upstream_datagram(const ProxyConn& flow, const unsigned char* remote_address, const char* data,
                                    int length);

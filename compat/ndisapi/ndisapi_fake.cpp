@@ -1,9 +1,9 @@
 #include "compat/ndisapi/ndisapi_fake.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
-#include <deque>
-#include <map>
+#include <thread>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -12,23 +12,84 @@
 namespace ndisapi {
 namespace {
 
+// The frames an adapter captured, on their way from the capture thread to
+// the packet loop: one producer (the thread that captures, the bridge or a
+// test) and one consumer (the reader of ReadPackets) share fixed slots and
+// two counters, with no lock and no allocation per frame.
+class FrameRing {
+public:
+    static constexpr std::size_t kSlots = fake::kQueueSlots;
+
+    FrameRing() : slots_(new Slot[kSlots]) {}
+
+    std::size_t size() const { return static_cast<std::size_t>(head_.load() - tail_.load()); }
+
+    // Producer: false while the ring is full.
+    bool push(std::uint32_t flags, const std::uint8_t* frame, std::size_t size) {
+        const std::uint64_t head = head_.load(std::memory_order_relaxed);
+        if (head - tail_.load(std::memory_order_acquire) >= kSlots) return false;
+        Slot& slot = slots_[head % kSlots];
+        slot.flags = flags;
+        slot.length = static_cast<std::uint32_t>(std::min(size, MAX_ETHER_FRAME));
+        std::memcpy(slot.frame, frame, slot.length);
+        head_.store(head + 1, std::memory_order_release);
+        return true;
+    }
+
+    // Consumer: up to `count` frames into the buffers, oldest first.
+    std::uint32_t pop(INTERMEDIATE_BUFFER* const* buffers, std::uint32_t count) {
+        std::uint64_t tail = tail_.load(std::memory_order_relaxed);
+        const std::uint64_t head = head_.load(std::memory_order_acquire);
+        std::uint32_t n = 0;
+        for (; n < count && tail != head; ++n, ++tail) {
+            const Slot& slot = slots_[tail % kSlots];
+            INTERMEDIATE_BUFFER* buffer = buffers[n];
+            buffer->m_dwDeviceFlags = slot.flags;
+            buffer->m_Length = slot.length;
+            std::memcpy(buffer->m_IBuffer, slot.frame, slot.length);
+        }
+        tail_.store(tail, std::memory_order_release);
+        return n;
+    }
+
+    // Consumer: forgets what waits.
+    void clear() { tail_.store(head_.load(std::memory_order_acquire), std::memory_order_release); }
+
+private:
+    struct Slot {
+        std::uint32_t flags = 0;
+        std::uint32_t length = 0;
+        std::uint8_t frame[MAX_ETHER_FRAME];
+    };
+    std::unique_ptr<Slot[]> slots_;
+    alignas(64) std::atomic<std::uint64_t> head_{0};  // written by the producer only
+    alignas(64) std::atomic<std::uint64_t> tail_{0};  // written by the consumer only
+};
+
 struct AdapterState {
     fake::Adapter adapter;
-    std::uint32_t mode = 0;
-    std::shared_ptr<Event> event;
-    fake::Sink sink;
-    std::deque<std::pair<std::uint32_t, std::vector<std::uint8_t>>> queue;
+    std::atomic<std::uint32_t> mode{0};
+    std::atomic<std::shared_ptr<Event>> event;
+    std::atomic<std::shared_ptr<const fake::Sink>> sink;
+    FrameRing ring;
+    std::mutex reading;  // the consumer's side: reads, flushes
+    // The producer's copy of the filter table, refreshed when the model's changes.
+    std::shared_ptr<const STATIC_FILTER_TABLE> table;
+    std::uint64_t table_version = ~std::uint64_t{0};
 };
 
 struct Model {
     std::mutex mutex;
-    bool loaded = false;
+    std::atomic<bool> loaded{false};
     std::uint32_t version = 0;
-    std::vector<std::unique_ptr<AdapterState>> adapters;
+    std::vector<std::shared_ptr<AdapterState>> adapters;
+    std::atomic<std::uint64_t> adapters_version{0};
     std::shared_ptr<Event> list_event;
     std::vector<fake::SentFrame> sent;
     std::condition_variable sent_changed;
     std::vector<STATIC_FILTER_TABLE> tables;
+    std::shared_ptr<const STATIC_FILTER_TABLE> table;  // the last one, shared with the producers
+    std::atomic<std::uint64_t> tables_version{0};
     bool refuse_tables = false;
     int handles = 0;
 
@@ -45,19 +106,56 @@ Model& model() {
     return m;
 }
 
+// The adapter of a handle for the per-frame calls, without the model's lock
+// while the adapter list is unchanged: each thread keeps the last one it
+// looked up, and the reference keeps it alive after a removal.
+std::shared_ptr<AdapterState> lookup(HANDLE handle) {
+    struct Cached {
+        HANDLE handle = nullptr;
+        std::uint64_t version = ~std::uint64_t{0};
+        std::shared_ptr<AdapterState> state;
+    };
+    thread_local Cached cached;
+    auto& m = model();
+    const std::uint64_t version = m.adapters_version.load(std::memory_order_acquire);
+    if (cached.handle == handle && cached.version == version) return cached.state;
+    std::lock_guard lock(m.mutex);
+    cached.handle = handle;
+    cached.version = m.adapters_version.load();
+    cached.state.reset();
+    for (const auto& a : m.adapters) {
+        if (a.get() == handle) cached.state = a;
+    }
+    return cached.state;
+}
+
+void adapters_changed() {
+    model().adapters_version.fetch_add(1, std::memory_order_acq_rel);
+}
+
+// A full ring waits for the reader; a reader that frees nothing for a
+// second loses the frame, as a full device queue would.
+bool push_waiting(AdapterState& a, std::uint32_t flags, const std::uint8_t* frame, std::size_t size) {
+    if (a.ring.push(flags, frame, size)) return true;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < give_up && (a.mode.load() & flags) != 0 && model().loaded.load()) {
+        if (const auto event = a.event.load()) event->set();  // what waits must be read
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (a.ring.push(flags, frame, size)) return true;
+    }
+    return false;
+}
+
 bool send(HANDLE adapter, const INTERMEDIATE_BUFFER* packet, bool to_stack) {
     auto& m = model();
-    std::unique_lock lock(m.mutex);
-    AdapterState* a = m.find(adapter);
-    if (!m.loaded || a == nullptr || packet == nullptr || packet->m_Length > MAX_ETHER_FRAME) {
-        return false;
-    }
-    if (a->sink) {
-        auto sink = a->sink;
-        lock.unlock();
-        sink(to_stack, packet->m_IBuffer, packet->m_Length);
+    if (!m.loaded.load() || packet == nullptr || packet->m_Length > MAX_ETHER_FRAME) return false;
+    const auto a = lookup(adapter);
+    if (!a) return false;
+    if (const auto sink = a->sink.load()) {
+        (*sink)(to_stack, packet->m_IBuffer, packet->m_Length);
         return true;
     }
+    std::lock_guard lock(m.mutex);
     m.sent.push_back({adapter, to_stack, packet->m_dwDeviceFlags,
                       std::vector<std::uint8_t>(packet->m_IBuffer, packet->m_IBuffer + packet->m_Length)});
     m.sent_changed.notify_all();
@@ -139,15 +237,15 @@ CNdisApi::~CNdisApi() {
     if (--model().handles > 0) return;
     for (auto& a : model().adapters) {
         a->mode = 0;
-        a->event.reset();
-        a->queue.clear();
+        a->event.store(nullptr);
+        std::lock_guard reading(a->reading);
+        a->ring.clear();
     }
     model().list_event.reset();
 }
 
 bool CNdisApi::IsDriverLoaded() const {
-    std::lock_guard lock(model().mutex);
-    return model().loaded;
+    return model().loaded.load();
 }
 
 std::uint32_t CNdisApi::GetVersion() const {
@@ -162,9 +260,12 @@ bool CNdisApi::SetAdapterListChangeEvent(const std::shared_ptr<Event>& event) {
 }
 
 bool CNdisApi::SetPacketFilterTable(const STATIC_FILTER_TABLE* table) {
-    std::lock_guard lock(model().mutex);
-    if (!model().loaded || table == nullptr || model().refuse_tables) return false;
-    model().tables.push_back(*table);
+    auto& m = model();
+    std::lock_guard lock(m.mutex);
+    if (!m.loaded || table == nullptr || m.refuse_tables) return false;
+    m.tables.push_back(*table);
+    m.table = std::make_shared<const STATIC_FILTER_TABLE>(*table);
+    m.tables_version.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
@@ -188,8 +289,8 @@ bool CNdisApi::SetPacketEvent(HANDLE adapter, const std::shared_ptr<Event>& even
     std::lock_guard lock(model().mutex);
     auto* a = model().find(adapter);
     if (!model().loaded || a == nullptr) return false;
-    a->event = event;
-    if (event && !a->queue.empty()) event->set();
+    a->event.store(event);
+    if (event && a->ring.size() != 0) event->set();
     return true;
 }
 
@@ -202,26 +303,18 @@ bool CNdisApi::SetAdapterMode(const ADAPTER_MODE* mode) {
 }
 
 bool CNdisApi::FlushAdapterPacketQueue(HANDLE adapter) {
-    std::lock_guard lock(model().mutex);
-    auto* a = model().find(adapter);
-    if (!model().loaded || a == nullptr) return false;
-    a->queue.clear();
+    const auto a = lookup(adapter);
+    if (!model().loaded.load() || !a) return false;
+    std::lock_guard reading(a->reading);
+    a->ring.clear();
     return true;
 }
 
 bool CNdisApi::ReadPackets(ETH_M_REQUEST* request) {
-    std::lock_guard lock(model().mutex);
-    auto* a = request != nullptr ? model().find(request->hAdapterHandle) : nullptr;
-    if (!model().loaded || a == nullptr) return false;
-    request->dwPacketsSuccess = 0;
-    while (request->dwPacketsSuccess < std::min<std::uint32_t>(request->dwPacketsNumber, 10) && !a->queue.empty()) {
-        auto& [flags, frame] = a->queue.front();
-        INTERMEDIATE_BUFFER* buffer = request->EthPacket[request->dwPacketsSuccess++];
-        buffer->m_dwDeviceFlags = flags;
-        buffer->m_Length = static_cast<std::uint32_t>(std::min(frame.size(), MAX_ETHER_FRAME));
-        std::memcpy(buffer->m_IBuffer, frame.data(), buffer->m_Length);
-        a->queue.pop_front();
-    }
+    const auto a = request != nullptr ? lookup(request->hAdapterHandle) : nullptr;
+    if (!model().loaded.load() || !a) return false;
+    std::lock_guard reading(a->reading);
+    request->dwPacketsSuccess = a->ring.pop(request->EthPacket, std::min<std::uint32_t>(request->dwPacketsNumber, 10));
     return request->dwPacketsSuccess > 0;
 }
 
@@ -257,9 +350,12 @@ void reset() {
     m.loaded = false;
     m.version = 0;
     m.adapters.clear();
+    adapters_changed();
     m.list_event.reset();
     m.sent.clear();
     m.tables.clear();
+    m.table.reset();
+    m.tables_version.fetch_add(1, std::memory_order_acq_rel);
     m.refuse_tables = false;
 }
 
@@ -271,27 +367,26 @@ void set_driver_loaded(bool loaded, std::uint32_t version) {
 
 HANDLE add_adapter(const Adapter& adapter) {
     std::lock_guard lock(model().mutex);
-    model().adapters.push_back(std::make_unique<AdapterState>());
+    model().adapters.push_back(std::make_shared<AdapterState>());
     model().adapters.back()->adapter = adapter;
+    adapters_changed();
     return model().adapters.back().get();
 }
 
 void capture(HANDLE adapter, std::uint32_t flags, const std::vector<std::uint8_t>& frame) {
-    std::lock_guard lock(model().mutex);
-    if (auto* a = model().find(adapter); a != nullptr && (a->mode & flags) != 0) {
-        a->queue.emplace_back(flags, frame);
-        if (a->event) a->event->set();
-    }
+    const auto a = lookup(adapter);
+    if (!a || (a->mode.load() & flags) == 0) return;
+    if (!push_waiting(*a, flags, frame.data(), frame.size())) return;
+    if (const auto event = a->event.load()) event->set();
 }
 
 void capture_all(HANDLE adapter, const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>& frames) {
-    std::lock_guard lock(model().mutex);
-    auto* a = model().find(adapter);
-    if (a == nullptr) return;
+    const auto a = lookup(adapter);
+    if (!a) return;
     for (const auto& [flags, frame] : frames) {
-        if ((a->mode & flags) != 0) a->queue.emplace_back(flags, frame);
+        if ((a->mode.load() & flags) != 0) push_waiting(*a, flags, frame.data(), frame.size());
     }
-    if (a->event && !a->queue.empty()) a->event->set();
+    if (const auto event = a->event.load(); event && a->ring.size() != 0) event->set();
 }
 
 std::vector<SentFrame> sent() {
@@ -310,9 +405,8 @@ void refuse_filter_table(bool refuse) {
 }
 
 std::uint32_t mode(HANDLE adapter) {
-    std::lock_guard lock(model().mutex);
-    auto* a = model().find(adapter);
-    return a != nullptr ? a->mode : 0;
+    const auto a = lookup(adapter);
+    return a ? a->mode.load() : 0;
 }
 
 std::vector<STATIC_FILTER_TABLE> filter_tables() {
@@ -321,28 +415,36 @@ std::vector<STATIC_FILTER_TABLE> filter_tables() {
 }
 
 std::size_t queued(HANDLE adapter) {
-    std::lock_guard lock(model().mutex);
-    auto* a = model().find(adapter);
-    return a != nullptr ? a->queue.size() : 0;
+    const auto a = lookup(adapter);
+    return a ? a->ring.size() : 0;
 }
 
 void set_sink(HANDLE adapter, Sink sink) {
-    std::lock_guard lock(model().mutex);
-    if (auto* a = model().find(adapter)) a->sink = std::move(sink);
+    if (const auto a = lookup(adapter)) a->sink.store(sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr);
 }
 
-bool offer(HANDLE adapter, std::uint32_t flags, const std::uint8_t* frame, std::size_t size) {
-    std::lock_guard lock(model().mutex);
+bool offer(HANDLE adapter, std::uint32_t flags, const std::uint8_t* frame, std::size_t size, bool notify) {
     auto& m = model();
-    auto* a = m.find(adapter);
-    if (!m.loaded || a == nullptr || (a->mode & flags) == 0 || size > MAX_ETHER_FRAME) return false;
-    const std::uint32_t action =
-        m.tables.empty() ? FILTER_PACKET_DROP_RDR : classify(m.tables.back(), flags, frame, size);
+    if (!m.loaded.load() || size > MAX_ETHER_FRAME) return false;
+    const auto a = lookup(adapter);
+    if (!a || (a->mode.load() & flags) == 0) return false;
+    if (const std::uint64_t version = m.tables_version.load(std::memory_order_acquire); version != a->table_version) {
+        std::lock_guard lock(m.mutex);
+        a->table = m.table;
+        a->table_version = m.tables_version.load();
+    }
+    const std::uint32_t action = a->table ? classify(*a->table, flags, frame, size) : FILTER_PACKET_DROP_RDR;
     if (action == FILTER_PACKET_DROP) return true;
     if (action != FILTER_PACKET_DROP_RDR && action != FILTER_PACKET_REDIRECT) return false;
-    a->queue.emplace_back(flags, std::vector<std::uint8_t>(frame, frame + size));
-    if (a->event) a->event->set();
+    // A frame the reader never took is lost, and counts as handled all the same.
+    if (push_waiting(*a, flags, frame, size) && notify) offered(adapter);
     return true;
+}
+
+void offered(HANDLE adapter) {
+    const auto a = lookup(adapter);
+    if (!a || a->ring.size() == 0) return;
+    if (const auto event = a->event.load()) event->set();
 }
 
 void remove_adapter(HANDLE adapter) {
@@ -352,6 +454,7 @@ void remove_adapter(HANDLE adapter) {
         auto& list = model().adapters;
         list.erase(std::remove_if(list.begin(), list.end(), [adapter](const auto& a) { return a.get() == adapter; }),
                    list.end());
+        adapters_changed();
         event = model().list_event;
     }
     if (event) event->set();

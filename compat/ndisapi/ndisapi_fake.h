@@ -32,7 +32,8 @@ void reset();
 void set_driver_loaded(bool loaded, std::uint32_t version = 0x03040000);
 // The adapter's handle, as the adapter list reports it.
 HANDLE add_adapter(const Adapter& adapter);
-// A frame the adapter captured, with its direction flags.
+// A frame the adapter captured, with its direction flags. As with offer(),
+// one thread captures to an adapter at a time.
 void capture(HANDLE adapter, std::uint32_t flags, const std::vector<std::uint8_t>& frame);
 // Frames captured at once: a reader finds them all in one batch.
 void capture_all(HANDLE adapter, const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>& frames);
@@ -54,8 +55,16 @@ void set_sink(HANDLE adapter, Sink sink);
 // What the driver does with a frame the adapter saw, by the adapter's mode
 // and the static filter table: queue it for ReadPackets (true, the event is
 // set), or let it go on (false). A frame matched by a drop row is queued
-// nowhere and counts as handled (true).
-bool offer(HANDLE adapter, std::uint32_t flags, const std::uint8_t* frame, std::size_t size);
+// nowhere and counts as handled (true). The adapter's queue holds
+// kQueueSlots frames: a full one waits for the reader, up to a second,
+// then loses the frame. One thread offers to an adapter at a time.
+// Without `notify` the event waits for offered(): a capture thread that
+// reads several frames at once hands them over with one wake-up.
+bool offer(HANDLE adapter, std::uint32_t flags, const std::uint8_t* frame, std::size_t size, bool notify = true);
+// Sets the adapter's event when frames wait.
+void offered(HANDLE adapter);
+// How many frames an adapter's queue holds.
+inline constexpr std::size_t kQueueSlots = 1024;
 void remove_adapter(HANDLE adapter);
 
 }  // namespace ndisapi::fake

@@ -77,6 +77,8 @@ void write_frame(int fd, const std::uint8_t* frame, std::size_t size) {
     [[maybe_unused]] const auto written = ::write(fd, frame, size);
 }
 
+constexpr int kHandOver = 64;
+
 void run(Bridge* bridge) {
     std::uint8_t frame[MAX_ETHER_FRAME + 64];
     pollfd entries[3] = {{bridge->client, POLLIN, 0}, {bridge->network, POLLIN, 0}, {bridge->stop, POLLIN, 0}};
@@ -91,14 +93,21 @@ void run(Bridge* bridge) {
             const int from = side == 0 ? bridge->client : bridge->network;
             const int to = side == 0 ? bridge->network : bridge->client;
             const std::uint32_t flags = side == 0 ? PACKET_FLAG_ON_SEND : PACKET_FLAG_ON_RECEIVE;
+            // What one wake-up reads goes to the packet loop with one event,
+            // in hand-overs of up to kHandOver frames.
+            int waiting = 0;
             for (;;) {
                 const ssize_t n = ::read(from, frame, sizeof frame);
                 if (n <= 0) break;
                 const auto size = static_cast<std::size_t>(n);
-                if (size > MAX_ETHER_FRAME || !fake::offer(bridge->adapter, flags, frame, size)) {
+                if (size > MAX_ETHER_FRAME || !fake::offer(bridge->adapter, flags, frame, size, false)) {
                     write_frame(to, frame, size);
+                } else if (++waiting == kHandOver) {
+                    fake::offered(bridge->adapter);
+                    waiting = 0;
                 }
             }
+            if (waiting != 0) fake::offered(bridge->adapter);
         }
     }
 }

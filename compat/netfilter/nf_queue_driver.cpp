@@ -73,9 +73,9 @@ struct Parsed {
     std::size_t payload = 0, payload_length = 0;  // UDP
 };
 
-std::optional<Parsed> parse(const std::vector<unsigned char>& p) {
+std::optional<Parsed> parse(const unsigned char* p, std::size_t size) {
     Parsed out;
-    if (p.size() < 20) return std::nullopt;
+    if (size < 20) return std::nullopt;
     const int version = p[0] >> 4;
     if (version == 4) {
         out.transport = static_cast<std::size_t>(p[0] & 0x0F) * 4;
@@ -83,7 +83,7 @@ std::optional<Parsed> parse(const std::vector<unsigned char>& p) {
         std::memcpy(out.src, &p[12], 4);
         std::memcpy(out.dst, &p[16], 4);
         if ((p[6] & 0x1F) != 0 || p[7] != 0) return std::nullopt;  // a later fragment
-    } else if (version == 6 && p.size() >= 40) {
+    } else if (version == 6 && size >= 40) {
         out.v6 = true;
         out.transport = 40;
         out.protocol = p[6];
@@ -92,11 +92,11 @@ std::optional<Parsed> parse(const std::vector<unsigned char>& p) {
     } else {
         return std::nullopt;
     }
-    if (out.protocol == IPPROTO_TCP && p.size() >= out.transport + 20) {
+    if (out.protocol == IPPROTO_TCP && size >= out.transport + 20) {
         out.syn = (p[out.transport + 13] & 0x12) == 0x02;
-    } else if (out.protocol == IPPROTO_UDP && p.size() >= out.transport + 8) {
+    } else if (out.protocol == IPPROTO_UDP && size >= out.transport + 8) {
         const std::size_t length = static_cast<std::size_t>(p[out.transport + 4] << 8 | p[out.transport + 5]);
-        if (length < 8 || out.transport + length > p.size()) return std::nullopt;
+        if (length < 8 || out.transport + length > size) return std::nullopt;
         out.payload = out.transport + 8;
         out.payload_length = length - 8;
     } else {
@@ -520,16 +520,41 @@ std::u16string process_name_of(const NF_RULE_EX& rule) {
 
 // --- the driver ---------------------------------------------------------------------
 
+// The datagram a handler is judging: its remote side and its payload, read
+// in place from the queue's receive buffer; copies only of what it changed.
 struct Current {
     ENDPOINT_ID id = 0;
     bool send = false;
     bool posted = false;
-    std::vector<unsigned char> remote;  // as handed over
-    std::string payload;                // as handed over
-    std::optional<std::vector<unsigned char>> new_remote;
+    std::array<unsigned char, NF_MAX_ADDRESS_LENGTH> remote{};  // as handed over
+    std::string_view payload;                                   // as handed over
+    std::optional<std::array<unsigned char, NF_MAX_ADDRESS_LENGTH>> new_remote;
     std::optional<std::string> new_payload;
 };
 thread_local Current* current = nullptr;
+
+// A datagram's four-tuple, local side first: the family, then address and
+// port (network order) of each side.
+struct FlowKey {
+    std::array<unsigned char, 37> bytes{};
+
+    FlowKey(bool v6, const unsigned char* local, std::uint16_t local_port, const unsigned char* remote,
+            std::uint16_t remote_port) {
+        bytes[0] = v6 ? '6' : '4';
+        std::memcpy(&bytes[1], local, 16);
+        std::memcpy(&bytes[17], &local_port, 2);
+        std::memcpy(&bytes[19], remote, 16);
+        std::memcpy(&bytes[35], &remote_port, 2);
+    }
+    bool operator==(const FlowKey&) const = default;
+};
+
+struct FlowKeyHash {
+    std::size_t operator()(const FlowKey& key) const noexcept {
+        return std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));
+    }
+};
 
 struct Endpoint {
     bool v6 = false;
@@ -540,6 +565,14 @@ struct Endpoint {
 
 class Driver {
 public:
+    // A packet of the last receive, still in the receive buffer.
+    struct Received {
+        std::uint32_t id = 0;
+        bool outbound = false;
+        const unsigned char* packet = nullptr;
+        std::size_t size = 0;
+    };
+
     explicit Driver(QueueDriverOptions options) : options_(std::move(options)) {}
     ~Driver() { detach(); }
 
@@ -567,11 +600,22 @@ public:
     }
 
 private:
+    struct Run {
+        std::uint32_t count = 0;
+        std::uint32_t last = 0;
+        int verdict = 0;
+        std::optional<std::uint32_t> mark;
+    };
     struct Queue {
         mnl_socket* nl = nullptr;
         std::uint16_t number = 0;
         unsigned port = 0;
         SocketDiag diag;  // used by the queue's thread only
+        std::vector<Received> received;  // kept from one receive to the next
+        // Packets judged alike in a row, not yet answered: one batch verdict
+        // answers all of them, as the queue releases every waiting packet up
+        // to the last one's id, in order.
+        Run run;
     };
 
     bool run(const std::vector<std::string>& argv);
@@ -586,11 +630,31 @@ private:
     bool open_log(std::string& error);
     void set_logging(bool on);
     // The verdict of one queued packet: its id, verdict, mark, new payload.
-    void handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::vector<unsigned char>& packet);
-    std::optional<std::pair<ENDPOINT_ID, Endpoint>> udp_endpoint(Queue& queue, const Parsed& p, bool outbound);
+    void handle(Queue& queue, std::uint32_t packet_id, bool outbound, const unsigned char* packet, std::size_t size);
+    // The datagram's socket and the flags of the rule it matches; a socket
+    // seen before costs one locked section.
+    std::optional<std::pair<ENDPOINT_ID, Endpoint>> udp_endpoint(Queue& queue, const Parsed& p, bool outbound,
+                                                                 std::uint32_t& flag);
+    // Called with mutex_ held.
+    std::uint32_t udp_flag(const Parsed& p, bool outbound, std::uint32_t pid);
+    // A verdict without a new packet joins the queue's run when it equals
+    // it; anything else answers the run first, so packets leave in order.
     void verdict(Queue& queue, std::uint32_t id, int verdict, std::optional<std::uint32_t> mark,
                  const std::vector<unsigned char>* payload = nullptr);
+    void flush(Queue& queue);
+    // A packet let through: with flow control it goes round its hook again
+    // and the judged mark lets it pass the queue then; without, it carries
+    // no mark unless it has one to give (a block or a redirect), since a
+    // changed mark makes the kernel route a local packet again.
+    void pass(Queue& queue, std::uint32_t id, std::uint32_t mark = kJudged) {
+        if (pacer_mask_ != 0) {
+            verdict(queue, id, NF_REPEAT, mark);
+        } else {
+            verdict(queue, id, NF_ACCEPT, mark != kJudged ? std::optional(mark) : std::nullopt);
+        }
+    }
     std::uint32_t flow_mark(bool tcp, ENDPOINT_ID id) const {
+        if (pacer_mask_ == 0) return 0;
         return fake::flow_control_mark(fake::flow_control_of(tcp, id)) & pacer_mask_;
     }
 
@@ -619,8 +683,8 @@ private:
     std::map<std::pair<bool, std::vector<unsigned char>>, std::uint32_t> redirects_;
     std::unordered_map<ENDPOINT_ID, Endpoint> endpoints_;
     // A datagram's four-tuple -> its socket, until the socket is destroyed.
-    std::map<std::string, ENDPOINT_ID> socket_of_;
-    std::unordered_map<ENDPOINT_ID, std::vector<std::string>> keys_of_;
+    std::unordered_map<FlowKey, ENDPOINT_ID, FlowKeyHash> socket_of_;
+    std::unordered_map<ENDPOINT_ID, std::vector<FlowKey>> keys_of_;
     SocketOwners owners_;
 };
 
@@ -864,24 +928,50 @@ const NF_RULE_EX* Driver::match(int protocol, std::uint8_t direction, bool v6, c
 
 void Driver::verdict(Queue& queue, std::uint32_t id, int verdict, std::optional<std::uint32_t> mark,
                      const std::vector<unsigned char>* payload) {
-    // A verdict without a packet fits in a small buffer; one with a packet gets room for it.
-    char small[MNL_SOCKET_BUFFER_SIZE];
-    std::vector<char> large(payload != nullptr ? MNL_SOCKET_BUFFER_SIZE + payload->size() : 0);
-    nlmsghdr* nlh = nfq_nlmsg_put(payload != nullptr ? large.data() : small, NFQNL_MSG_VERDICT, queue.number);
+    Run& run = queue.run;
+    if (payload == nullptr) {
+        if (run.count != 0 && run.verdict == verdict && run.mark == mark) {
+            ++run.count;
+            run.last = id;
+            return;
+        }
+        flush(queue);
+        run = Run{1, id, verdict, mark};
+        return;
+    }
+    flush(queue);
+    std::vector<char> buffer(MNL_SOCKET_BUFFER_SIZE + payload->size());
+    nlmsghdr* nlh = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_VERDICT, queue.number);
     nfq_nlmsg_verdict_put(nlh, static_cast<int>(id), verdict);
     if (mark) nfq_nlmsg_verdict_put_mark(nlh, *mark);
-    if (payload != nullptr) nfq_nlmsg_verdict_put_pkt(nlh, payload->data(), static_cast<std::uint32_t>(payload->size()));
+    nfq_nlmsg_verdict_put_pkt(nlh, payload->data(), static_cast<std::uint32_t>(payload->size()));
     mnl_socket_sendto(queue.nl, nlh, nlh->nlmsg_len);
 }
 
-std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(Queue& queue, const Parsed& p, bool outbound) {
+void Driver::flush(Queue& queue) {
+    Run& run = queue.run;
+    if (run.count == 0) return;
+    char buffer[MNL_SOCKET_BUFFER_SIZE];
+    nlmsghdr* nlh =
+        nfq_nlmsg_put(buffer, run.count == 1 ? NFQNL_MSG_VERDICT : NFQNL_MSG_VERDICT_BATCH, queue.number);
+    nfq_nlmsg_verdict_put(nlh, static_cast<int>(run.last), run.verdict);
+    if (run.mark) nfq_nlmsg_verdict_put_mark(nlh, *run.mark);
+    mnl_socket_sendto(queue.nl, nlh, nlh->nlmsg_len);
+    run.count = 0;
+}
+
+std::uint32_t Driver::udp_flag(const Parsed& p, bool outbound, std::uint32_t pid) {
+    const NF_RULE_EX* rule = match(IPPROTO_UDP, outbound ? 2 : 1, p.v6, outbound ? p.dst : p.src, pid);
+    return rule != nullptr ? rule->filteringFlag : 0;
+}
+
+std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(Queue& queue, const Parsed& p, bool outbound,
+                                                                     std::uint32_t& flag) {
     const unsigned char* local = outbound ? p.src : p.dst;
     const unsigned char* remote = outbound ? p.dst : p.src;
     const std::uint16_t local_port = outbound ? p.sport : p.dport;
     const std::uint16_t remote_port = outbound ? p.dport : p.sport;
-    std::string key(1, p.v6 ? '6' : '4');
-    key.append(reinterpret_cast<const char*>(local), 16).append(reinterpret_cast<const char*>(&local_port), 2);
-    key.append(reinterpret_cast<const char*>(remote), 16).append(reinterpret_cast<const char*>(&remote_port), 2);
+    const FlowKey key(p.v6, local, local_port, remote, remote_port);
     {
         std::lock_guard lock(mutex_);
         const auto known = socket_of_.find(key);
@@ -889,20 +979,21 @@ std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(Queue& queu
             const auto endpoint = endpoints_.find(known->second);
             if (endpoint != endpoints_.end()) {
                 if (outbound) std::memcpy(endpoint->second.local, local, 16);
+                flag = udp_flag(p, outbound, endpoint->second.pid);
                 return std::make_pair(known->second, endpoint->second);
             }
         }
     }
+    // A socket not seen yet: the lookups and the handler's udpCreated take a
+    // while, so what waits for its verdict goes first.
+    flush(queue);
     const auto row = find_udp_socket(queue.diag, p.v6, local, local_port, remote, remote_port);
     if (!row) return std::nullopt;
-    {
-        std::lock_guard lock(mutex_);
-        if (socket_of_.emplace(key, row->cookie).second) keys_of_[row->cookie].push_back(key);
-    }
     bool created = false;
     Endpoint endpoint;
     {
         std::lock_guard lock(mutex_);
+        if (socket_of_.emplace(key, row->cookie).second) keys_of_[row->cookie].push_back(key);
         auto [it, inserted] = endpoints_.try_emplace(row->cookie);
         created = inserted;
         if (inserted) {
@@ -914,21 +1005,24 @@ std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(Queue& queu
     }
     if (created) {
         endpoint.pid = owners_.of_inode(row->inode);
-        {
-            std::lock_guard lock(mutex_);
-            endpoints_[row->cookie].pid = endpoint.pid;
-        }
         NF_UDP_CONN_INFO info{};
         info.processId = endpoint.pid;
         info.ip_family = p.v6 ? NF_AF_INET6 : NF_AF_INET;
         socket_address(p.v6, local, local_port, info.localAddress);
+        {
+            std::lock_guard lock(mutex_);
+            endpoints_[row->cookie].pid = endpoint.pid;
+        }
         handler_->udpCreated(row->cookie, &info);
     }
+    std::lock_guard lock(mutex_);
+    flag = udp_flag(p, outbound, endpoint.pid);
     return std::make_pair(row->cookie, endpoint);
 }
 
-void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::vector<unsigned char>& packet) {
-    const auto p = parse(packet);
+void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const unsigned char* packet,
+                    std::size_t size) {
+    const auto p = parse(packet, size);
     if (!p) {
         verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
         return;
@@ -938,6 +1032,8 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
             verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
             return;
         }
+        // The lookups and the handler take a while: what waits goes first.
+        flush(queue);
         SocketRow wanted;
         std::memcpy(wanted.src, p->src, p->v6 ? 16 : 4);
         std::memcpy(wanted.dst, p->dst, p->v6 ? 16 : 4);
@@ -975,34 +1071,23 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
         }
         // The nat and filter hooks after this one read the packet's mark;
         // only the flow-control bits need another pass to reach the conntrack mark.
-        verdict(queue, packet_id, pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT, mark);
+        pass(queue, packet_id, mark);
         return;
     }
     // UDP. A datagram let through goes round its hook again when flow
     // control is on: an accept would skip the rest of the mangle table, the
     // pacer's chain with it, in both directions.
-    const auto endpoint = udp_endpoint(queue, *p, outbound);
-    const int pass = pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT;
-    if (!endpoint || fake::is_filtering_disabled(endpoint->first)) {
-        verdict(queue, packet_id, pass, kJudged);
-        return;
-    }
     std::uint32_t flag = 0;
-    {
-        std::lock_guard lock(mutex_);
-        const NF_RULE_EX* rule = match(IPPROTO_UDP, outbound ? 2 : 1, p->v6, outbound ? p->dst : p->src, endpoint->second.pid);
-        flag = rule != nullptr ? rule->filteringFlag : 0;
-    }
-    if ((flag & kFlagFilterUdp) == 0) {
-        verdict(queue, packet_id, pass, kJudged);
+    const auto endpoint = udp_endpoint(queue, *p, outbound, flag);
+    if (!endpoint || (flag & kFlagFilterUdp) == 0 || fake::is_filtering_disabled(endpoint->first)) {
+        pass(queue, packet_id);
         return;
     }
     Current context;
     context.id = endpoint->first;
     context.send = outbound;
-    context.remote.resize(NF_MAX_ADDRESS_LENGTH);
     socket_address(p->v6, outbound ? p->dst : p->src, outbound ? p->dport : p->sport, context.remote.data());
-    context.payload.assign(reinterpret_cast<const char*>(&packet[p->payload]), p->payload_length);
+    context.payload = std::string_view(reinterpret_cast<const char*>(packet + p->payload), p->payload_length);
     unsigned char options[NF_UDP_OPTIONS_FIXED_SIZE] = {};
     current = &context;
     if (outbound) {
@@ -1019,19 +1104,20 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, std::v
     }
     const std::uint32_t mark = kJudged | flow_mark(false, context.id);
     if (!context.new_payload && !context.new_remote) {
-        verdict(queue, packet_id, pass, mark);
+        pass(queue, packet_id, mark);
         return;
     }
     // Rebuilt: the remote side (address and port) and the payload as posted.
     const auto& remote = context.new_remote ? *context.new_remote : context.remote;
-    const auto& payload = context.new_payload ? *context.new_payload : context.payload;
+    const std::string_view payload = context.new_payload ? std::string_view(*context.new_payload) : context.payload;
     const bool v6 = p->v6;
     const unsigned char* remote_address = remote.data() + (v6 ? 8 : 4);
     std::uint16_t remote_port = 0;
     std::memcpy(&remote_port, remote.data() + 2, 2);
     const auto rebuilt = outbound ? build_udp(v6, p->src, p->sport, remote_address, remote_port, payload.data(), payload.size())
                                   : build_udp(v6, remote_address, remote_port, p->dst, p->dport, payload.data(), payload.size());
-    verdict(queue, packet_id, pass, mark, &rebuilt);
+    verdict(queue, packet_id, pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT,
+            pacer_mask_ != 0 || mark != kJudged ? std::optional(mark) : std::nullopt, &rebuilt);
 }
 
 NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {
@@ -1039,10 +1125,10 @@ NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, c
     if (current != nullptr && current->id == id && current->send == send && !current->posted) {
         current->posted = true;
         if (std::memcmp(current->remote.data(), remote, current->remote.size()) != 0) {
-            current->new_remote.emplace(remote, remote + NF_MAX_ADDRESS_LENGTH);
+            current->new_remote.emplace();
+            std::memcpy(current->new_remote->data(), remote, NF_MAX_ADDRESS_LENGTH);
         }
-        if (current->payload.size() != static_cast<std::size_t>(len) ||
-            std::memcmp(current->payload.data(), buf, static_cast<std::size_t>(len)) != 0) {
+        if (current->payload != std::string_view(buf, static_cast<std::size_t>(len))) {
             current->new_payload.emplace(buf, static_cast<std::size_t>(len));
         }
         return NF_STATUS_SUCCESS;
@@ -1077,24 +1163,18 @@ NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, c
     return sent == static_cast<ssize_t>(packet.size()) ? NF_STATUS_SUCCESS : NF_STATUS_IO_ERROR;
 }
 
-struct Received {
-    std::uint32_t id = 0;
-    bool outbound = false;
-    std::vector<unsigned char> packet;
-};
-
 int on_packet(const nlmsghdr* nlh, void* data) {
     nlattr* attr[NFQA_MAX + 1] = {};
     if (nfq_nlmsg_parse(nlh, attr) < 0 || attr[NFQA_PACKET_HDR] == nullptr) return MNL_CB_OK;
     const auto* header = static_cast<const nfqnl_msg_packet_hdr*>(mnl_attr_get_payload(attr[NFQA_PACKET_HDR]));
-    Received r;
+    Driver::Received r;
     r.id = ntohl(header->packet_id);
     r.outbound = header->hook == NF_INET_LOCAL_OUT;
     if (attr[NFQA_PAYLOAD] != nullptr) {
-        const auto* bytes = static_cast<const unsigned char*>(mnl_attr_get_payload(attr[NFQA_PAYLOAD]));
-        r.packet.assign(bytes, bytes + mnl_attr_get_payload_len(attr[NFQA_PAYLOAD]));
+        r.packet = static_cast<const unsigned char*>(mnl_attr_get_payload(attr[NFQA_PAYLOAD]));
+        r.size = mnl_attr_get_payload_len(attr[NFQA_PAYLOAD]);
     }
-    static_cast<std::vector<Received>*>(data)->push_back(std::move(r));
+    static_cast<std::vector<Driver::Received>*>(data)->push_back(r);
     return MNL_CB_OK;
 }
 
@@ -1107,9 +1187,10 @@ void Driver::queue_loop(Queue& queue) {
         if ((fds[0].revents & POLLIN) == 0) continue;
         const ssize_t n = mnl_socket_recvfrom(queue.nl, buffer.data(), buffer.size());
         if (n <= 0) continue;
-        std::vector<Received> packets;
-        mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, queue.port, on_packet, &packets);
-        for (auto& r : packets) handle(queue, r.id, r.outbound, r.packet);
+        queue.received.clear();
+        mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, queue.port, on_packet, &queue.received);
+        for (const auto& r : queue.received) handle(queue, r.id, r.outbound, r.packet, r.size);
+        flush(queue);
     }
 }
 

@@ -323,8 +323,8 @@ TEST_F(NfsdkHandlers, SocketsAreTrackedWithAKnownOwnerOnly) {
     auto by_cache = udp_socket(0, "192.168.77.1", 40002);
     rig.thread->udpCreated(3, &by_cache);
     ASSERT_EQ(rig.thread->nf_udp_endpoint_count(), 2u);
-    EXPECT_EQ(rig.thread->nf_udp_endpoint(1)->owner.name, L"game.exe");
-    EXPECT_EQ(rig.thread->nf_udp_endpoint(3)->owner.pid, kOtherPid);
+    EXPECT_EQ(rig.thread->nf_udp_endpoint(1)->owner->name, L"game.exe");
+    EXPECT_EQ(rig.thread->nf_udp_endpoint(3)->owner->pid, kOtherPid);
 
     // The untracked socket is released from filtering at its first send, and the datagram goes out.
     send(2, "192.168.77.2", 7000, "hello");
