@@ -5,19 +5,23 @@
 // the driver model with capture off; (c) capture on, the diversion running,
 // traffic of a process that is no game (every frame read and passed by the
 // packet loop); (d) the same traffic as a game's, proxified through the
-// local server, the core library and the relay stand-in. Prints each rate
-// and the ratios to (a) and (p); the goal is (c) >= 0.8 x (p), for TCP and
-// for UDP, each judged PASS or MISS. Also prints the bridging process's CPU
-// time per 100 MB received (this process from (b) on: the bridge, the
-// packet loop and, in (d), the local server and relay stand-in), which a
-// loaded machine disturbs less than the rates. Needs root, iperf3 and
-// /dev/net/tun; run as
-//   build/bench/divert/corvane-divert-bench [seconds]
+// local server, the core library and the relay stand-in. (p) and (c) are
+// measured in rounds, taking turns to go first, and judged by the median of
+// the rounds' ratios: a loaded machine moves one figure far more than the
+// difference sought. Prints each rate (medians for (p) and (c)) and the
+// ratios to (a) and (p); the goals are (c) >= 0.9 x (p) for TCP and
+// (c) >= 0.8 x (p) for UDP, each judged PASS or MISS. Also prints the
+// bridging process's CPU time per 100 MB received (this process from (b)
+// on: the bridge, the packet loop and, in (d), the local server and relay
+// stand-in), which a loaded machine disturbs less than the rates. Needs
+// root, iperf3 and /dev/net/tun; run as
+//   build/bench/divert/corvane-divert-bench [seconds] [rounds, default 5]
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -50,6 +55,7 @@ using corvane_test::run_output;
 namespace {
 
 int g_seconds = 3;
+int g_rounds = 5;
 
 struct Rates {
     double tcp = 0;  // Mbit/s received
@@ -157,10 +163,69 @@ bool in_test_ranges(const boost::asio::ip::address& a) {
     return a.is_loopback() || (a.is_v4() && (a.to_v4().to_uint() & 0xFFFFFF00u) == 0xC0A84D00u);
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 != 0 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// (p): tap_forward bridging the pair, in a process of its own, for one measurement.
+bool measure_plain_bridge(const corvane_test::TapPairTopology& topology, Rates& out) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return false;
+    const std::string cli_path = topology.path(topology.cli), net_path = topology.path(topology.net);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe_fds[1], 1);
+        ::execl(CORVANE_TAP_FORWARD, CORVANE_TAP_FORWARD, cli_path.c_str(), "tapc", net_path.c_str(), "tapn",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipe_fds[1]);
+    char line[16] = {};
+    const bool ready = child > 0 && ::read(pipe_fds[0], line, sizeof line) > 0;  // "ready": both devices attached
+    if (ready) out = measure(topology.cli, topology.net, "192.168.77.2", "iperf3", child);
+    if (child > 0) {
+        ::kill(child, SIGTERM);
+        ::waitpid(child, nullptr, 0);
+    }
+    ::close(pipe_fds[0]);
+    return ready;
+}
+
+// (c): the model bridging the pair with the diversion capturing, for one measurement.
+bool measure_capture(const corvane_test::TapPairTopology& topology, Rates& out) {
+    ndisapi::tap::Config config;
+    config.network_netns = topology.path(topology.net);
+    std::string error;
+    if (!ndisapi::tap::start(config, &error)) {
+        std::fprintf(stderr, "the TAP bridge did not start: %s\n", error.c_str());
+        return false;
+    }
+    auto app = make_app(QStringLiteral("gamestandin"));
+    auto listed = std::make_shared<std::promise<void>>();
+    auto ready = listed->get_future();
+    auto diversion = std::make_shared<WinpkFilterThread>(DivertDriver::winpkf, std::make_shared<ProtocolControlBlocks>(),
+                                                         environment(app.get(), listed));
+    diversion->set_local_tcp_server_ports(1, 1);
+    diversion->set_local_udp_server_port(1);
+    if (!diversion->start() || ready.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "the diversion did not start\n");
+        ndisapi::tap::stop();
+        return false;
+    }
+    out = measure(topology.cli, topology.net, "192.168.77.2");
+    diversion->stop(true);
+    ndisapi::tap::stop();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1) g_seconds = std::max(1, std::atoi(argv[1]));
+    if (argc > 2) g_rounds = std::max(1, std::atoi(argv[2]));
     if (!corvane_test::TapPairTopology::usable() || !corvane_test::have_tool("iperf3")) {
         std::fprintf(stderr, "needs root, ip, iperf3 and /dev/net/tun\n");
         return 2;
@@ -188,60 +253,68 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the namespaces were not made\n");
         return 1;
     }
-    // (p) the yardstick: a plain bridge of the same TAP pair, in a process of its own.
-    Rates p;
+    corvane_test::NetnsEnter inside(topology.cli);  // before any thread of this process
+    QCoreApplication qt(argc, argv);
+
+    // (b) the model bridging, capture off.
+    Rates b;
     {
-        int out[2];
-        if (::pipe(out) != 0) return 1;
-        const std::string cli_path = topology.path(topology.cli), net_path = topology.path(topology.net);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(out[1], 1);
-            ::execl(CORVANE_TAP_FORWARD, CORVANE_TAP_FORWARD, cli_path.c_str(), "tapc", net_path.c_str(), "tapn",
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
+        ndisapi::tap::Config config;
+        config.network_netns = topology.path(topology.net);
+        std::string error;
+        if (!ndisapi::tap::start(config, &error)) {
+            std::fprintf(stderr, "the TAP bridge did not start: %s\n", error.c_str());
+            return 1;
         }
-        ::close(out[1]);
-        char line[16] = {};
-        if (child < 0 || ::read(out[0], line, sizeof line) <= 0) {  // "ready": both devices attached
+        b = measure(topology.cli, topology.net, "192.168.77.2");
+        ndisapi::tap::stop();
+    }
+
+    // (p) the yardstick, a plain bridge of the same TAP pair, and (c) capture
+    // on, where iperf3 is no game, so the loop passes its frames: in rounds.
+    std::vector<Rates> ps, cs;
+    for (int i = 0; i < g_rounds; ++i) {
+        Rates p, c;
+        const bool capture_first = i % 2 != 0;
+        if (capture_first && !measure_capture(topology, c)) return 1;
+        if (!measure_plain_bridge(topology, p)) {
             std::fprintf(stderr, "tap_forward did not start\n");
             return 1;
         }
-        p = measure(topology.cli, topology.net, "192.168.77.2", "iperf3", child);
-        ::kill(child, SIGTERM);
-        ::waitpid(child, nullptr, 0);
-        ::close(out[0]);
+        if (!capture_first && !measure_capture(topology, c)) return 1;
+        std::printf("round %d: tcp (p) %.1f (c) %.1f Mbit/s, udp (p) %.1f (c) %.1f Mbit/s\n", i + 1, p.tcp, c.tcp,
+                    p.udp, c.udp);
+        std::fflush(stdout);
+        ps.push_back(p);
+        cs.push_back(c);
     }
+    const auto pick = [](const std::vector<Rates>& rounds, double Rates::*field) {
+        std::vector<double> values;
+        for (const auto& r : rounds) values.push_back(r.*field);
+        return median(values);
+    };
+    const auto medians = [&pick](const std::vector<Rates>& rounds) {
+        Rates m;
+        m.tcp = pick(rounds, &Rates::tcp);
+        m.udp = pick(rounds, &Rates::udp);
+        m.tcp_cpu = pick(rounds, &Rates::tcp_cpu);
+        m.udp_cpu = pick(rounds, &Rates::udp_cpu);
+        return m;
+    };
+    const Rates p = medians(ps), c = medians(cs);
+    const auto ratio = [&](double Rates::*field) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < ps.size(); ++i) values.push_back(ps[i].*field > 0 ? cs[i].*field / ps[i].*field : 0);
+        return median(values);
+    };
+    const double tcp_ratio = ratio(&Rates::tcp), udp_ratio = ratio(&Rates::udp);
 
-    corvane_test::NetnsEnter inside(topology.cli);  // before any thread of this process
     ndisapi::tap::Config config;
     config.network_netns = topology.path(topology.net);
     std::string error;
     if (!ndisapi::tap::start(config, &error)) {
         std::fprintf(stderr, "the TAP bridge did not start: %s\n", error.c_str());
         return 1;
-    }
-    QCoreApplication qt(argc, argv);
-
-    // (b) the model bridging, capture off.
-    const Rates b = measure(topology.cli, topology.net, "192.168.77.2");
-
-    // (c) capture on; iperf3 is no game here, so the loop passes its frames.
-    Rates c;
-    {
-        auto app = make_app(QStringLiteral("gamestandin"));
-        auto listed = std::make_shared<std::promise<void>>();
-        auto ready = listed->get_future();
-        auto diversion = std::make_shared<WinpkFilterThread>(DivertDriver::winpkf, std::make_shared<ProtocolControlBlocks>(),
-                                                             environment(app.get(), listed));
-        diversion->set_local_tcp_server_ports(1, 1);
-        diversion->set_local_udp_server_port(1);
-        if (!diversion->start() || ready.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-            std::fprintf(stderr, "the diversion did not start\n");
-            return 1;
-        }
-        c = measure(topology.cli, topology.net, "192.168.77.2");
-        diversion->stop(true);
     }
 
     // (d) iperf3 as the game: proxified through the tunnel.
@@ -283,15 +356,16 @@ int main(int argc, char** argv) {
     }
     ndisapi::tap::stop();
 
-    std::printf("divert bench, %d s per run (received rates)\n", g_seconds);
+    std::printf("divert bench, %d s per run (received rates); (p) and (c): medians of %d rounds\n", g_seconds,
+                g_rounds);
     print("(a) veth pair", a, a, p);
     print("(p) plain TAP bridge (tap_forward)", p, a, p);
     print("(b) TAP model bridging, capture off", b, a, p);
     print("(c) capture on, non-game traffic", c, a, p);
     print("(d) game traffic proxified", d, a, p);
     std::printf("yardstick: (p), the same TAP pair bridged by a plain user-space forwarder outside the model\n");
-    std::printf("goal (c) >= 0.8 x (p): tcp %.2f %s, udp %.2f %s\n", p.tcp > 0 ? c.tcp / p.tcp : 0,
-                c.tcp >= 0.8 * p.tcp ? "PASS" : "MISS", p.udp > 0 ? c.udp / p.udp : 0,
-                c.udp >= 0.8 * p.udp ? "PASS" : "MISS");
+    std::printf("goal (c) >= 0.9 x (p) for tcp, >= 0.8 x (p) for udp, median of the rounds' ratios: tcp %.2f %s, "
+                "udp %.2f %s\n",
+                tcp_ratio, tcp_ratio >= 0.9 ? "PASS" : "MISS", udp_ratio, udp_ratio >= 0.8 ? "PASS" : "MISS");
     return 0;
 }

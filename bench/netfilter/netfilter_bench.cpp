@@ -10,11 +10,15 @@
 //       handlers queue them for the local server, which carries them through
 //       the signed-in tunnel (relay stand-in on loopback), and the echoes come
 //       back to the socket through the driver; counted as echoes at the socket.
-// Ratios to (a) and (b) are printed; the goal is (c) >= 0.8 x (b) for
-// datagrams and for connects, each judged PASS or MISS.
+// (a), (b) and (c) are measured in rounds, (b) and (c) taking turns to go
+// first, and judged by the medians: a loaded machine moves one figure far
+// more than the difference sought. The goal is (c) >= 0.9 x (b) for
+// datagrams and for connects, each judged PASS or MISS on the median of the
+// rounds' ratios. The datagrams are one UDP flow, which the queue balance
+// puts on one of the two queues: one queue thread carries it, in (b) as in (c).
 // A program, never run by ctest: needs root, ip, iptables and ip6tables.
 //
-//   netfilter_bench [seconds per figure, default 3]
+//   netfilter_bench [seconds per figure, default 3] [rounds, default 5]
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -29,6 +33,7 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +41,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "client/app/app_services.h"
 #include "client/apps/app.h"
@@ -61,6 +67,7 @@ constexpr int kUdpPort = 9000, kTcpPort = 9001;
 constexpr int kEchoPort = 9002;  // the UDP echo server of (d)
 constexpr int kGamePort = 40000;  // the local port of (d)'s game socket: its rule proxifies this port only
 double g_seconds = 3;
+int g_rounds = 5;
 
 sockaddr_in server(int port) {
     sockaddr_in a{};
@@ -214,10 +221,67 @@ bool measure_proxified(Proxified& out) {
     return true;
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 != 0 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// (b): the accept-all program in a process of its own, for one measurement.
+bool measure_accept_all(Sinks& sinks, Figures& out) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe_fds[1], 1);
+        ::execl(CORVANE_NFQUEUE_ACCEPT_ALL, CORVANE_NFQUEUE_ACCEPT_ALL, "7450", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipe_fds[1]);
+    char line[16] = {};
+    const bool ready = child > 0 && ::read(pipe_fds[0], line, sizeof line) > 0;  // "ready": its rules are in
+    if (ready) out = measure(sinks);
+    if (child > 0) {
+        ::kill(child, SIGTERM);
+        ::waitpid(child, nullptr, 0);
+    }
+    ::close(pipe_fds[0]);
+    return ready;
+}
+
+// (c): the driver model with the diversion's handlers, started for one measurement.
+bool measure_model(Sinks& sinks, Figures& out) {
+    QTemporaryDir root;
+    SystemModel::set_root(root.path().toStdString());
+    nfapi::model::QueueDriverOptions options;
+    options.windows_folder = SystemModel::windows_folder();
+    nfapi::model::enable_queue_driver(options);
+    nfapi::fake::reset();
+    WinpkFilterThread::Environment env;
+    env.traffic_shaper = std::make_shared<ShaperStandin>();
+    env.has_apps_registry = true;
+    env.own_pid = 1;  // the bench's own traffic is judged like a game's
+    env.dont_ignore_192168 = true;
+    auto diversion =
+        std::make_shared<WinpkFilterThread>(DivertDriver::nfsdk, std::make_shared<ProtocolControlBlocks>(), env);
+    diversion->set_local_tcp_server_ports(5001, 5002);
+    if (!diversion->start()) {
+        std::fprintf(stderr, "the model did not start: %s\n", nfapi::model::queue_driver_error().c_str());
+        nfapi::model::disable_queue_driver();
+        return false;
+    }
+    out = measure(sinks);
+    diversion->stop(true);
+    nfapi::model::disable_queue_driver();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1) g_seconds = std::atof(argv[1]);
+    if (argc > 2) g_rounds = std::max(1, std::atoi(argv[2]));
     if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables")) {
         std::fprintf(stderr, "needs root, ip and iptables\n");
         return 1;
@@ -237,50 +301,44 @@ int main(int argc, char** argv) {
     corvane_test::NetnsEnter inside(pair.a);
     QCoreApplication app(argc, argv);
 
-    const Figures none = measure(sinks);
-
-    Figures accept_all;
-    {
-        int out[2];
-        if (::pipe(out) != 0) return 1;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(out[1], 1);
-            ::execl(CORVANE_NFQUEUE_ACCEPT_ALL, CORVANE_NFQUEUE_ACCEPT_ALL, "7450", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        char line[16] = {};
-        if (child < 0 || ::read(out[0], line, sizeof line) <= 0) return 1;  // "ready": its rules are in
-        accept_all = measure(sinks);
-        ::kill(child, SIGTERM);
-        ::waitpid(child, nullptr, 0);
-        ::close(out[0]);
-    }
-
-    Figures model;
-    {
-        QTemporaryDir root;
-        SystemModel::set_root(root.path().toStdString());
-        nfapi::model::QueueDriverOptions options;
-        options.windows_folder = SystemModel::windows_folder();
-        nfapi::model::enable_queue_driver(options);
-        nfapi::fake::reset();
-        WinpkFilterThread::Environment env;
-        env.traffic_shaper = std::make_shared<ShaperStandin>();
-        env.has_apps_registry = true;
-        env.own_pid = 1;  // the bench's own traffic is judged like a game's
-        env.dont_ignore_192168 = true;
-        auto diversion = std::make_shared<WinpkFilterThread>(DivertDriver::nfsdk, std::make_shared<ProtocolControlBlocks>(), env);
-        diversion->set_local_tcp_server_ports(5001, 5002);
-        if (!diversion->start()) {
-            std::fprintf(stderr, "the model did not start: %s\n", nfapi::model::queue_driver_error().c_str());
+    struct Round {
+        Figures none, accept_all, model;
+    };
+    std::vector<Round> rounds(static_cast<std::size_t>(g_rounds));
+    for (int i = 0; i < g_rounds; ++i) {
+        Round& r = rounds[static_cast<std::size_t>(i)];
+        r.none = measure(sinks);
+        // Each goes first in every other round.
+        const bool model_first = i % 2 != 0;
+        if (model_first && !measure_model(sinks, r.model)) return 1;
+        if (!measure_accept_all(sinks, r.accept_all)) {
+            std::fprintf(stderr, "the accept-all program did not start\n");
             return 1;
         }
-        model = measure(sinks);
-        diversion->stop(true);
-        nfapi::model::disable_queue_driver();
+        if (!model_first && !measure_model(sinks, r.model)) return 1;
+        std::printf("round %d: datagrams/s (a) %.0f (b) %.0f (c) %.0f, connects/s (a) %.0f (b) %.0f (c) %.0f\n", i + 1,
+                    r.none.datagrams, r.accept_all.datagrams, r.model.datagrams, r.none.connects,
+                    r.accept_all.connects, r.model.connects);
+        std::fflush(stdout);
     }
+    const auto pick = [&rounds](auto figure) {
+        std::vector<double> values;
+        for (const auto& r : rounds) values.push_back(figure(r));
+        return median(values);
+    };
+    Figures none, accept_all, model;
+    none.datagrams = pick([](const Round& r) { return r.none.datagrams; });
+    none.connects = pick([](const Round& r) { return r.none.connects; });
+    accept_all.datagrams = pick([](const Round& r) { return r.accept_all.datagrams; });
+    accept_all.connects = pick([](const Round& r) { return r.accept_all.connects; });
+    model.datagrams = pick([](const Round& r) { return r.model.datagrams; });
+    model.connects = pick([](const Round& r) { return r.model.connects; });
+    const double datagram_ratio = pick([](const Round& r) {
+        return r.accept_all.datagrams > 0 ? r.model.datagrams / r.accept_all.datagrams : 0;
+    });
+    const double connect_ratio = pick([](const Round& r) {
+        return r.accept_all.connects > 0 ? r.model.connects / r.accept_all.connects : 0;
+    });
 
     Proxified proxified;
     {
@@ -363,22 +421,23 @@ int main(int argc, char** argv) {
     }
     sinks.finish();
 
+    std::printf("medians of %d rounds, %g s per figure\n", g_rounds, g_seconds);
     std::printf("%-34s %14s %14s\n", "", "datagrams/s", "connects/s");
     std::printf("%-34s %14.0f %14.0f\n", "(a) no rules", none.datagrams, none.connects);
     std::printf("%-34s %14.0f %14.0f\n", "(b) NFQUEUE accept-all", accept_all.datagrams, accept_all.connects);
     std::printf("%-34s %14.0f %14.0f\n", "(c) model, handlers passing", model.datagrams, model.connects);
     std::printf("%-34s %14.0f %14s\n", "(d) proxified UDP via local server", proxified.echoed, "-");
-    std::printf("ratios (b)/(a): %.2f %.2f   (c)/(a): %.2f %.2f   (c)/(b): %.2f %.2f\n",
+    std::printf("ratios of the medians (b)/(a): %.2f %.2f   (c)/(a): %.2f %.2f   (c)/(b): %.2f %.2f\n",
                 accept_all.datagrams / none.datagrams, accept_all.connects / none.connects,
                 model.datagrams / none.datagrams, model.connects / none.connects,
                 model.datagrams / accept_all.datagrams, model.connects / accept_all.connects);
     std::printf("(d) echoes back/s: %.2f of (a), %.2f of (b); sent %.0f/s, %.0f/s reached the echo server\n",
                 proxified.echoed / none.datagrams, proxified.echoed / accept_all.datagrams, proxified.sent,
                 proxified.reached);
-    const bool datagrams_met = model.datagrams >= 0.8 * accept_all.datagrams;
-    const bool connects_met = model.connects >= 0.8 * accept_all.connects;
-    std::printf("goal (c) >= 0.8 x (b): datagrams %.2f %s, connects %.2f %s\n",
-                model.datagrams / accept_all.datagrams, datagrams_met ? "PASS" : "MISS",
-                model.connects / accept_all.connects, connects_met ? "PASS" : "MISS");
+    std::printf("the datagrams are one UDP flow: the queue balance puts a flow on one of the two queues, so one "
+                "queue thread carries a game's busy flow, in (b) as in (c)\n");
+    std::printf("goal (c) >= 0.9 x (b), median of the rounds' ratios: datagrams %.2f %s, connects %.2f %s\n",
+                datagram_ratio, datagram_ratio >= 0.9 ? "PASS" : "MISS", connect_ratio,
+                connect_ratio >= 0.9 ? "PASS" : "MISS");
     return 0;
 }

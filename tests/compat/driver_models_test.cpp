@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "compat/ndisapi/ndisapi_fake.h"
 #include "compat/netfilter/nfapi_fake.h"
@@ -65,6 +69,117 @@ TEST(PacketFilterModel, AdaptersModesEventsReadsAndSends) {
     EXPECT_TRUE(api.SetPacketFilterTable(&table));
     EXPECT_EQ(fake::filter_tables().back().m_StaticFilters.at(0).m_FilterAction, FILTER_PACKET_PASS);
     EXPECT_FALSE(api.SetPacketEvent(reinterpret_cast<HANDLE>(0x1), event));
+}
+
+// The frames an adapter captured wait in a ring of fixed slots between the
+// capturing thread and the reader.
+class PacketFilterQueue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::reset();
+        fake::set_driver_loaded(true);
+        adapter = fake::add_adapter(fake::Adapter{"eth0", {}, 1500});
+        ADAPTER_MODE mode{adapter, MSTCP_FLAG_SENT_TUNNEL | MSTCP_FLAG_RECV_TUNNEL};
+        ASSERT_TRUE(api.SetAdapterMode(&mode));
+        ASSERT_TRUE(api.SetPacketEvent(adapter, event));
+        for (int i = 0; i < 10; ++i) read.EthPacket[i] = &buffers[i];
+    }
+
+    // A frame that says its number (and a length that does too).
+    static std::vector<std::uint8_t> frame(std::uint32_t n) {
+        std::vector<std::uint8_t> bytes(20 + n % 50, 0);
+        std::memcpy(bytes.data(), &n, sizeof n);
+        return bytes;
+    }
+
+    // Reads what waits; the numbers of the frames, in order, checked whole.
+    std::vector<std::uint32_t> read_all() {
+        std::vector<std::uint32_t> numbers;
+        read.hAdapterHandle = adapter;
+        read.dwPacketsNumber = 10;
+        while (api.ReadPackets(&read)) {
+            EXPECT_LE(read.dwPacketsSuccess, 10u);
+            for (std::uint32_t i = 0; i < read.dwPacketsSuccess; ++i) {
+                std::uint32_t n = 0;
+                std::memcpy(&n, buffers[i].m_IBuffer, sizeof n);
+                EXPECT_EQ(buffers[i].m_Length, frame(n).size());
+                EXPECT_EQ(buffers[i].m_dwDeviceFlags, n % 2 == 0 ? PACKET_FLAG_ON_SEND : PACKET_FLAG_ON_RECEIVE);
+                numbers.push_back(n);
+            }
+        }
+        return numbers;
+    }
+
+    static std::vector<std::uint32_t> numbered(std::uint32_t from, std::uint32_t to) {
+        std::vector<std::uint32_t> numbers;
+        for (std::uint32_t n = from; n < to; ++n) numbers.push_back(n);
+        return numbers;
+    }
+
+    static std::uint32_t flags(std::uint32_t n) { return n % 2 == 0 ? PACKET_FLAG_ON_SEND : PACKET_FLAG_ON_RECEIVE; }
+
+    CNdisApi api;
+    HANDLE adapter = nullptr;
+    std::shared_ptr<Event> event = std::make_shared<Event>();
+    std::vector<INTERMEDIATE_BUFFER> buffers = std::vector<INTERMEDIATE_BUFFER>(10);
+    ETH_M_REQUEST read{};
+};
+
+TEST_F(PacketFilterQueue, FramesComeOutInOrderAcrossTheRingsEnd) {
+    // Batches of odd sizes, so that reads and writes cross the end at every place.
+    std::uint32_t next = 0, expected = 0;
+    for (const std::uint32_t batch : {700u, 999u, 1024u, 333u, 1000u}) {
+        for (std::uint32_t i = 0; i < batch; ++i, ++next) {
+            const auto bytes = frame(next);
+            ASSERT_TRUE(fake::offer(adapter, flags(next), bytes.data(), bytes.size()));
+        }
+        EXPECT_TRUE(event->is_set());
+        event->reset();
+        EXPECT_EQ(read_all(), numbered(expected, next));
+        expected = next;
+        EXPECT_EQ(fake::queued(adapter), 0u);
+    }
+}
+
+TEST_F(PacketFilterQueue, AFullRingHoldsTheCapturingThreadUntilTheReaderMakesRoom) {
+    const std::uint32_t total = static_cast<std::uint32_t>(fake::kQueueSlots) + 300;
+    std::atomic<std::uint32_t> offered{0};
+    std::atomic<bool> all_taken{true};
+    std::thread capture([&] {
+        for (std::uint32_t n = 0; n < total; ++n) {
+            const auto bytes = frame(n);
+            if (!fake::offer(adapter, flags(n), bytes.data(), bytes.size())) all_taken = false;
+            ++offered;
+        }
+    });
+    // The ring fills, and the capturing thread waits with the rest.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fake::queued(adapter) < fake::kQueueSlots && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(fake::queued(adapter), fake::kQueueSlots);
+    EXPECT_LT(offered.load(), total);
+    std::vector<std::uint32_t> numbers;
+    while (numbers.size() < total && std::chrono::steady_clock::now() < deadline) {
+        const auto more = read_all();
+        numbers.insert(numbers.end(), more.begin(), more.end());
+    }
+    capture.join();
+    EXPECT_TRUE(all_taken.load());
+    EXPECT_EQ(numbers, numbered(0, total));
+}
+
+TEST_F(PacketFilterQueue, AFullRingNobodyReadsLosesTheFrameAfterAWait) {
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> frames;
+    for (std::uint32_t n = 0; n < fake::kQueueSlots; ++n) frames.emplace_back(flags(n), frame(n));
+    fake::capture_all(adapter, frames);
+    ASSERT_EQ(fake::queued(adapter), fake::kQueueSlots);
+    const auto lost = frame(fake::kQueueSlots);
+    const auto started = std::chrono::steady_clock::now();
+    // Handled as a full device queue handles it: gone, and the capture goes on.
+    EXPECT_TRUE(fake::offer(adapter, PACKET_FLAG_ON_SEND, lost.data(), lost.size()));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+    EXPECT_EQ(read_all(), numbered(0, fake::kQueueSlots));
 }
 
 TEST(NetFilterModel, StatusesPostsFlowControlAndNames) {
