@@ -5,7 +5,9 @@
 // backed by an in-process driver model (ndisapi_fake.h) that tests drive:
 // they list adapters, feed frames and read back what the client sent.
 //
-// Threads: every call may come from any thread; the model locks inside.
+// Threads: every call may come from any thread; the model locks inside,
+// except on an adapter's frame path: one thread captures its frames and one
+// reads them, through a ring without the model's lock.
 
 #include <chrono>
 #include <condition_variable>

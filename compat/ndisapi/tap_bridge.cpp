@@ -93,18 +93,21 @@ void run(Bridge* bridge) {
             const int from = side == 0 ? bridge->client : bridge->network;
             const int to = side == 0 ? bridge->network : bridge->client;
             const std::uint32_t flags = side == 0 ? PACKET_FLAG_ON_SEND : PACKET_FLAG_ON_RECEIVE;
-            // What one wake-up reads goes to the packet loop with one event,
-            // in hand-overs of up to kHandOver frames.
+            // The first frame of a wake-up goes to the packet loop at once;
+            // the ones read behind it follow in hand-overs of up to
+            // kHandOver frames, so the loop is woken once per hand-over.
             int waiting = 0;
+            bool first = true;
             for (;;) {
                 const ssize_t n = ::read(from, frame, sizeof frame);
                 if (n <= 0) break;
                 const auto size = static_cast<std::size_t>(n);
                 if (size > MAX_ETHER_FRAME || !fake::offer(bridge->adapter, flags, frame, size, false)) {
                     write_frame(to, frame, size);
-                } else if (++waiting == kHandOver) {
+                } else if (++waiting == kHandOver || first) {
                     fake::offered(bridge->adapter);
                     waiting = 0;
+                    first = false;
                 }
             }
             if (waiting != 0) fake::offered(bridge->adapter);

@@ -19,6 +19,11 @@
 //   posted is dropped. nf_udpPostReceive outside a handler is injected
 //   through a raw socket from the remote address to the address the socket's
 //   datagrams left from, with the mark the queues skip.
+// A datagram or connect let through carries no mark unless flow control is
+// on (it then goes round its hook again, marked as judged) or the handler
+// gave it one; a run of equal verdicts goes back as one batch verdict, in
+// the packets' order, and a queue thread answers what waits before it looks
+// up a socket it has not seen.
 // Sockets are found through sock_diag, their processes through /proc/*/fd;
 // udpCreated comes before a socket's first datagram and udpClosed from the
 // kernel's socket-destroy notifications. The read-only IP rule is served
