@@ -288,9 +288,12 @@ int main(int argc, char** argv) {
         ps.push_back(p);
         cs.push_back(c);
     }
+    // A round whose iperf3 run failed (a rate of 0) measured nothing: left out.
     const auto pick = [](const std::vector<Rates>& rounds, double Rates::*field) {
         std::vector<double> values;
-        for (const auto& r : rounds) values.push_back(r.*field);
+        for (const auto& r : rounds) {
+            if (r.*field > 0) values.push_back(r.*field);
+        }
         return median(values);
     };
     const auto medians = [&pick](const std::vector<Rates>& rounds) {
@@ -304,7 +307,9 @@ int main(int argc, char** argv) {
     const Rates p = medians(ps), c = medians(cs);
     const auto ratio = [&](double Rates::*field) {
         std::vector<double> values;
-        for (std::size_t i = 0; i < ps.size(); ++i) values.push_back(ps[i].*field > 0 ? cs[i].*field / ps[i].*field : 0);
+        for (std::size_t i = 0; i < ps.size(); ++i) {
+            if (ps[i].*field > 0 && cs[i].*field > 0) values.push_back(cs[i].*field / ps[i].*field);
+        }
         return median(values);
     };
     const double tcp_ratio = ratio(&Rates::tcp), udp_ratio = ratio(&Rates::udp);
