@@ -95,6 +95,7 @@ void DiagnosticServer::start() {
     setMaxJitter(0);
     setSpikes(0);
     setReplies(0);
+    setUnreachable(false);
     if (gatewayMode) {
         restartGatewayFinder();
     } else {
@@ -126,12 +127,12 @@ void DiagnosticServer::onHostResolved(int id, const QHostInfo& info) {
     }
     lookupId = -1;
     if (info.error() != QHostInfo::NoError) {
-        emit unreacheable();
+        reportUnreachable();
         emit logMessage(QStringLiteral("Cannot resolve %1: %2").arg(host_, info.errorString()));
         return;
     }
     if (info.addresses().isEmpty()) {
-        emit unreacheable();
+        reportUnreachable();
         emit logMessage(QStringLiteral("No IP found for %1").arg(host_));
         return;
     }
@@ -178,7 +179,7 @@ void DiagnosticServer::restartGatewayFinder() {
             return;
         }
         emit logMessage(translated(QT_TRANSLATE_NOOP("DiagnosticServer", "Cannot find gateway: %1")).arg(error));
-        emit unreacheable();
+        reportUnreachable();
         QTimer::singleShot(options_.gatewayRetryMs, this, [this] {
             if (started) {
                 Log::debug("Restart gateway finder");
@@ -220,6 +221,7 @@ void DiagnosticServer::onPingSucceeded(int r) {
     setLastPing(r);
     ++s.replies;
     setReplies(replies_ + 1);
+    setUnreachable(false);
     updatePacketLoss();
     if (s.spikeWindow.size() >= 3) {
         acc::accumulator_set<double, acc::stats<acc::tag::mean, acc::tag::variance>> window;
@@ -245,7 +247,7 @@ void DiagnosticServer::onPingFailed() {
     Statistics& s = *statistics;
     const std::uint64_t losses = ++s.losses;
     if (losses == 3 && s.replies == 0) {
-        emit unreacheable();
+        reportUnreachable();
     }
     packetLossSeries->samples.addSample(0);
     samples.addSample(0);
@@ -370,6 +372,18 @@ void DiagnosticServer::setMaxJitter(int value) {
     if (maxJitter_ != value) {
         maxJitter_ = value;
         emit maxJitterChanged(value);
+    }
+}
+
+void DiagnosticServer::reportUnreachable() {
+    setUnreachable(true);
+    emit unreacheable();
+}
+
+void DiagnosticServer::setUnreachable(bool value) {
+    if (unreachable_ != value) {
+        unreachable_ = value;
+        emit unreachableChanged(value);
     }
 }
 

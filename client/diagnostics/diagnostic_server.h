@@ -79,6 +79,10 @@ class DiagnosticServer : public RTT_SamplesGenerator {
     // Answers of the run so far: the figures of a server that answers in
     // 0 ms (on the local network) are those of one that never answered.
     Q_PROPERTY(int replies READ replies NOTIFY repliesChanged)
+    // The run has told unreacheable and no probe has answered since: its
+    // host has nothing to show but a total loss, whether probes could be
+    // sent to it (all lost) or not (no address, no gateway).
+    Q_PROPERTY(bool unreachable READ unreachable NOTIFY unreachableChanged)
 public:
     using Clock = DiagnosticServerOptions::Clock;
     using PingerFactory = DiagnosticServerOptions::PingerFactory;
@@ -117,6 +121,7 @@ public:
     int maxJitter() const { return maxJitter_; }
     int spikes() const { return spikes_; }
     int replies() const { return replies_; }
+    bool unreachable() const { return unreachable_; }
 
 signals:
     void resolvedIpChanged(QString value);
@@ -132,6 +137,7 @@ signals:
     void maxJitterChanged(int value);
     void spikesChanged(int value);
     void repliesChanged(int value);
+    void unreachableChanged(bool value);
     void rttMeasured(int rtt);
     void logMessage(QString msg);
     void hostChanged(QString host);
@@ -186,6 +192,8 @@ private:
     void setMaxJitter(int value);
     void setSpikes(int value);
     void setReplies(int value);
+    void setUnreachable(bool value);
+    void reportUnreachable();
 
     Options options_;
     Pinger* pinger;
@@ -215,6 +223,7 @@ private:
     int maxJitter_ = 0;
     int spikes_ = 0;
     int replies_ = 0;
+    bool unreachable_ = false;
 };
 
 }  // namespace corvane

@@ -190,10 +190,28 @@ TEST_F(MonitoredServer, ThreeLossesFirstAreUnreachableOnce) {
     pinger->lose();
     pinger->lose();
     EXPECT_EQ(unreachable, 0);
+    EXPECT_FALSE(server->unreachable());
     pinger->lose();
     EXPECT_EQ(unreachable, 1);
+    EXPECT_TRUE(server->unreachable());
     pinger->lose();
     EXPECT_EQ(unreachable, 1);
+    // A late answer makes the host reachable; a new run starts unknown.
+    replies(*server, {10});
+    EXPECT_FALSE(server->unreachable());
+    pinger->lose();
+    pinger->lose();
+    pinger->lose();
+    EXPECT_FALSE(server->unreachable());
+    server->stop();
+    server->start();
+    for (int i = 0; i < 3; ++i) {
+        pinger->lose();
+    }
+    EXPECT_TRUE(server->unreachable());
+    server->stop();
+    server->start();
+    EXPECT_FALSE(server->unreachable());
 }
 
 TEST_F(MonitoredServer, PacketLossIsReportedAtMostEveryThirtySeconds) {
@@ -253,6 +271,10 @@ TEST_F(MonitoredServer, LookupFailures) {
         server->start();
         ++expected;
         corvane_test::run_until([&] { return messages.size() == expected; }, 2s);
+        // Nothing was probed, yet the host is as unreachable as one that
+        // loses every probe.
+        EXPECT_TRUE(server->unreachable()) << host;
+        EXPECT_EQ(server->lostPackets(), 0);
     }
     EXPECT_EQ(messages, (std::vector<std::string>{"Cannot resolve bad.test: Host not found", "No IP found for empty.test"}));
     EXPECT_EQ(unreachable, 2);
@@ -340,6 +362,7 @@ TEST_F(GatewayMode, EveryFifthLossLooksForTheGatewayAgain) {
     auto server = make(QStringLiteral("gateway"), gatewayOptions());
     server->start();
     ASSERT_TRUE(corvane_test::run_until([&] { return unreachable == 1; }, 5s));
+    EXPECT_TRUE(server->unreachable());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Cannot find gateway: ", 0), 0u) << messages[0];
     for (int i = 1; i <= 4; ++i) {

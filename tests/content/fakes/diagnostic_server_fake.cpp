@@ -27,7 +27,7 @@ void DiagnosticServerFake::start() {
     jitter_.samples.clear();
     packetLoss_.samples.clear();
     sum_ = 0;
-    setFigures({{"replies", 0}, {"minPing", 0}, {"maxPing", 0}, {"avgPing", 0}, {"lastPing", 0}, {"lostPackets", 0},
+    setFigures({{"unreachable", false}, {"replies", 0}, {"minPing", 0}, {"maxPing", 0}, {"avgPing", 0}, {"lastPing", 0}, {"lostPackets", 0},
                 {"packetLossPerc", 0}, {"minJitter", 0}, {"avgJitter", 0}, {"maxJitter", 0}, {"spikes", 0}});
     started_ = true;
     emit startedChanged();
@@ -63,7 +63,7 @@ void DiagnosticServerFake::store(RTT_SamplesGenerator& series, int value, double
 void DiagnosticServerFake::answer(int rtt, double msecs) {
     store(*this, rtt, msecs);
     const int previous = lastPing_;
-    setFigures({{"replies", replies_ + 1}});
+    setFigures({{"replies", replies_ + 1}, {"unreachable", false}});
     sum_ += rtt;
     QVariantMap figures{{"minPing", replies_ == 1 ? rtt : std::min(minPing_, rtt)},
                         {"maxPing", std::max(maxPing_, rtt)},
@@ -86,9 +86,14 @@ void DiagnosticServerFake::lose(double msecs) {
     store(*this, 0, msecs);
     setFigures({{"lostPackets", lostPackets_ + 1}});
     if (lostPackets_ == 3 && replies_ == 0) {
-        emit unreacheable();
+        emitUnreacheable();
     }
     updateLoss();
+}
+
+void DiagnosticServerFake::emitUnreacheable() {
+    setFigures({{"unreachable", true}});
+    emit unreacheable();
 }
 
 void DiagnosticServerFake::updateLoss() {
@@ -118,6 +123,7 @@ void DiagnosticServerFake::addSample(const QString& series, int value, double ms
 int DiagnosticServerFake::connectionCount() const {
     return receivers(SIGNAL(rttMeasured(int))) + receivers(SIGNAL(packetLossPercChanged(float))) +
            receivers(SIGNAL(lostPacketsChanged(int))) + receivers(SIGNAL(repliesChanged(int))) +
+           receivers(SIGNAL(unreachableChanged(bool))) +
            receivers(SIGNAL(unreacheable()));
 }
 

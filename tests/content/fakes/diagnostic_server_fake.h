@@ -31,6 +31,7 @@ class DiagnosticServerFake : public RTT_SamplesGenerator {
     Q_PROPERTY(int maxJitter MEMBER maxJitter_ NOTIFY maxJitterChanged)
     Q_PROPERTY(int spikes MEMBER spikes_ NOTIFY spikesChanged)
     Q_PROPERTY(int replies MEMBER replies_ NOTIFY repliesChanged)
+    Q_PROPERTY(bool unreachable MEMBER unreachable_ NOTIFY unreachableChanged)
     // Test facts: the custom flag given, whether monitoring runs it.
     Q_PROPERTY(bool custom READ isCustom CONSTANT)
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
@@ -56,8 +57,8 @@ public:
     // as the real server keeps them, then rttMeasured.
     Q_INVOKABLE void answer(int rtt, double msecs = 0);
     // One lost probe at `msecs`: zeros in the own and packet-loss series,
-    // the loss figures, unreacheable at the third loss of a run without an
-    // answer.
+    // the loss figures, unreachable and unreacheable at the third loss of a
+    // run without an answer.
     Q_INVOKABLE void lose(double msecs = 0);
     // Sets the figures named in `figures` (the property names), each with
     // its change signal; no probe signal.
@@ -65,7 +66,8 @@ public:
     // A sample in one of the three series ("latency", "jitter",
     // "packetLoss") at `msecs`, with no figure or signal.
     Q_INVOKABLE void addSample(const QString& series, int value, double msecs);
-    Q_INVOKABLE void emitUnreacheable() { emit unreacheable(); }
+    // What a failed lookup or gateway discovery tells.
+    Q_INVOKABLE void emitUnreacheable();
     // How many connections the signals the cards follow have, together.
     Q_INVOKABLE int connectionCount() const;
 
@@ -82,6 +84,7 @@ signals:
     void maxJitterChanged(int value);
     void spikesChanged(int value);
     void repliesChanged(int value);
+    void unreachableChanged(bool value);
     void rttMeasured(int rtt);
     void unreacheable();
     void logMessage(const QString& message);
@@ -101,6 +104,7 @@ private:
     float packetLossPerc_ = 0;
     int minJitter_ = 0, avgJitter_ = 0, maxJitter_ = 0, spikes_ = 0;
     int replies_ = 0;
+    bool unreachable_ = false;
     long long sum_ = 0;
 };
 

@@ -809,15 +809,24 @@ HarnessTestCase {
         compare(figures(card)[0], server.avgPing + " ms")
     }
 
-    // No answer is not 0 ms, and a loss rate needs probes: a gateway that
-    // is never found, a host that never answers (on every showing of the
-    // card, as its chart marks every loss), hosts on the local network.
+    // No answer is not 0 ms. An unreachable host reads as a total loss
+    // whether its probes were lost or none could be sent (the gateway is
+    // never found, the name does not resolve: "u"), on every showing of
+    // the card; before any outcome there is no rate.
     function test_cardWithoutAnswers_data() {
         return [
-            { tag: "gateway never found", card: "gatewayCard", host: "gateway", answers: [],
-              shown: ["-", "-", "-", "No answer", "-", "-", "-", "0"] },
+            { tag: "nothing yet", card: "gatewayCard", host: "gateway", answers: [],
+              shown: ["-", "-", "-", "-", "-", "-", "-", "0"] },
+            { tag: "gateway never found", card: "gatewayCard", host: "gateway", answers: ["u"],
+              shown: ["-", "-", "-", "100.00 %", "-", "-", "-", "0"] },
+            { tag: "name never resolves", card: "internetCard", host: internetHost, answers: ["u"],
+              shown: ["-", "-", "-", "100.00 %", "-", "-", "-", "0"] },
             { tag: "never answers", card: "internetCard", host: internetHost, answers: [-1, -1, -1, -1],
               shown: ["-", "-", "-", "100.00 %", "-", "-", "-", "0"] },
+            { tag: "two losses, not yet unreachable", card: "internetCard", host: internetHost, answers: [-1, -1],
+              shown: ["-", "-", "-", "100.00 %", "-", "-", "-", "0"] },
+            { tag: "unreachable, then an answer", card: "gatewayCard", host: "gateway", answers: ["u", 4],
+              shown: ["4 ms", "4 ms", "4 ms", "0.00 %", "-", "-", "-", "0"] },
             { tag: "one answer, lost after", card: "gatewayCard", host: "gateway", answers: [3, -1, -1, -1],
               shown: ["3 ms", "3 ms", "3 ms", "75.00 %", "-", "-", "-", "0"] },
             { tag: "answers of 0 ms", card: "gatewayCard", host: "gateway", answers: [0, 0],
@@ -830,7 +839,9 @@ HarnessTestCase {
         const card = part(page, row.card)
         const server = DiagnosticsController.server(row.host)
         for (const rtt of row.answers) {
-            if (rtt < 0)
+            if (rtt === "u")
+                server.emitUnreacheable()
+            else if (rtt < 0)
                 server.lose()
             else
                 server.answer(rtt)
@@ -854,7 +865,7 @@ HarnessTestCase {
         settle(page)
         toggleMonitoring(page)
         verify(server.started)
-        compare(figures(card), ["-", "-", "-", "No answer", "-", "-", "-", "0"], "a new run")
+        compare(figures(card), ["-", "-", "-", "-", "-", "-", "-", "0"], "a new run")
         server.lose()
         compare(figures(card), ["-", "-", "-", "100.00 %", "-", "-", "-", "0"], "a new run's first loss")
     }
@@ -919,8 +930,8 @@ HarnessTestCase {
         let page = openPage(true)
         const internet = DiagnosticsController.server(internetHost)
         const custom = DiagnosticsController.server("198.51.100.7")
-        compare(internet.connectionCount(), 4)
-        compare(custom.connectionCount(), 5)
+        compare(internet.connectionCount(), 5)
+        compare(custom.connectionCount(), 6)
         page.destroy()
         tryVerify(() => internet.connectionCount() === 0)
         compare(custom.connectionCount(), 0)
@@ -931,7 +942,7 @@ HarnessTestCase {
         compare(main.toastCalls.length, 0)
         // A new page gets the same objects back and follows them again.
         page = openPage(true)
-        compare(internet.connectionCount(), 4)
+        compare(internet.connectionCount(), 5)
         compare(part(page, "userCard").diagnosticServer, custom)
     }
 

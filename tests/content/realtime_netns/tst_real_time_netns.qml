@@ -137,7 +137,7 @@ HarnessTestCase {
         compare(cloud.lostPackets, 0)
         compare(cloud.packetLossPerc, 0)
         // Nothing has come back from the new region yet.
-        compare(lossRate(part(page, "cloudCard")), "No answer")
+        compare(lossRate(part(page, "cloudCard")), "-")
         verify(Rig.silence("13.52.0.10", false))
     }
 

@@ -36,7 +36,7 @@ Rectangle {
     // Every figure at 0, kept while the card is hidden.
     function zeroData() {
         return { avgPing: 0, lowestPing: 0, highestPing: 0, avgPacketLoss: 0, packetLossPerc: 0, minJitter: 0,
-                 avgJitter: 0, maxJitter: 0, spikes: 0, replies: 0 }
+                 avgJitter: 0, maxJitter: 0, spikes: 0, replies: 0, unreachable: false }
     }
 
     // A figure in ms needs answers behind it (jitter two): 0 ms is an
@@ -48,11 +48,15 @@ Rectangle {
         return qsTr("%1 ms").arg(data[field] === undefined ? 0 : data[field])
     }
 
-    // The loss rate of the probes sent; before any probe came back or was
-    // lost (no gateway found, say) there is no rate to show.
+    // The loss rate of the probes sent. A host found unreachable reads as a
+    // total loss whether its probes were lost or could not be sent (no
+    // address, no gateway): one state, one figure. Before the first probe's
+    // outcome there is no rate yet, "-" as for the other figures.
     function lossFigure(data) {
+        if (!(data.replies > 0) && data.unreachable)
+            return qsTr("%1 %").arg(Number(100).toFixed(2))
         if (!(data.replies > 0) && !(data.avgPacketLoss > 0))
-            return qsTr("No answer")
+            return "-"
         return qsTr("%1 %").arg(Number(data.packetLossPerc || 0).toFixed(2))
     }
 
@@ -115,6 +119,7 @@ Rectangle {
         server.packetLossPercChanged.connect(root.statisticsCallback)
         server.lostPacketsChanged.connect(root.statisticsCallback)
         server.repliesChanged.connect(root.statisticsCallback)
+        server.unreachableChanged.connect(root.statisticsCallback)
         if (root.isUserCard) {
             root.unreachableCallback = () => {
                 if (root.alive)
@@ -136,7 +141,8 @@ Rectangle {
             avgJitter: server.avgJitter,
             maxJitter: server.maxJitter,
             spikes: server.spikes > 0 ? server.spikes : 0,
-            replies: server.replies
+            replies: server.replies,
+            unreachable: server.unreachable
         }
         if (!root.isUserCard) {
             serverCardContainer.visible = true
@@ -184,6 +190,7 @@ Rectangle {
                 server.packetLossPercChanged.disconnect(root.statisticsCallback)
                 server.lostPacketsChanged.disconnect(root.statisticsCallback)
                 server.repliesChanged.disconnect(root.statisticsCallback)
+                server.unreachableChanged.disconnect(root.statisticsCallback)
             }
             if (root.unreachableCallback)
                 server.unreacheable.disconnect(root.unreachableCallback)
