@@ -406,6 +406,14 @@ HarnessTestCase {
         verify(distinct(labels.times), "time labels " + labels.times)
         verify(distinct(labels.values), "value labels " + labels.values)
         verify(labels.values.length >= 3 && labels.values.length <= 6, "value labels " + labels.values)
+        // The labels keep their 12 px in the small window: the plot keeps a
+        // line for each (not a strip of elided ones), and the panel grows
+        // to hold the chart and its caption.
+        const plot = chartView(page).plotArea
+        verify(plot.height >= labels.values.length * 16, "plot " + plot.height + " high for " + labels.values)
+        const panel = part(page, "monitoringPanel")
+        const caption = part(page, "chartCaption")
+        verify(caption.mapToItem(panel, 0, caption.height).y <= panel.height, "the caption inside the panel")
         shot("answers")
     }
 

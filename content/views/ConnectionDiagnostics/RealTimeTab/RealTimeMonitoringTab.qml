@@ -22,12 +22,21 @@ ColumnLayout {
         objectName: "monitoringPanel"
         color: "#111317"
         radius: 8
+        // The chart's labels keep their 12 px in a small window, so the
+        // chart keeps the height it has at full size (the page scrolls):
+        // scaled with the window it was left a strip with elided values.
+        readonly property real chartMinimumHeight: 175
+        readonly property real contentMargins: 24
+
         Layout.fillWidth: true
-        Layout.preferredHeight: (serverMonitoringSwitch.checked ? 285 : 92) * resizeAspectRatio
+        Layout.preferredHeight: serverMonitoringSwitch.checked
+                                ? Math.max(285 * resizeAspectRatio, panelColumn.implicitHeight + 2 * contentMargins)
+                                : 92 * resizeAspectRatio
 
         ColumnLayout {
+            id: panelColumn
             anchors.fill: parent
-            anchors.margins: 24
+            anchors.margins: monitoringPanel.contentMargins
             spacing: 0
 
             RowLayout {
@@ -238,6 +247,7 @@ ColumnLayout {
                 visible: serverMonitoringSwitch.checked
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.minimumHeight: monitoringPanel.chartMinimumHeight
                 Layout.bottomMargin: -10
             }
 
