@@ -51,8 +51,13 @@ RowLayout {
         property bool isClicked: false
         property bool isHovered: false
 
+        // Open, the tab shows this much of its panel; the panel runs on past
+        // the page area's edge, where nothing of it is seen.
+        readonly property int openWidth: 324
+        readonly property real visibleTextWidth: openWidth - rectangleWarningToolButton.width - 20
+
         function closeRectangle() {
-            return isClicked ? 324 : 28
+            return isClicked ? openWidth : 28
         }
 
         color: isHovered ? "#555C68" : "#212630"
@@ -164,6 +169,23 @@ RowLayout {
                     onExited: rectangleWarning.isHovered = false
                 }
 
+                // The titles' widths at their full size, to size them by.
+                Label {
+                    id: startTitleMeasure
+                    visible: false
+                    text: startTitle.text
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+
+                Label {
+                    id: resumeTitleMeasure
+                    visible: false
+                    text: resumeTitle.text
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+
                 ColumnLayout {
                     objectName: "startColumn"
                     spacing: 10
@@ -172,17 +194,24 @@ RowLayout {
                     visible: !main.isTutorialStarted
 
                     Label {
+                        id: startTitle
+                        objectName: "startTitle"
                         text: qsTr("Learn how to configure a route")
                         color: "#FFFFFF"
-                        font.pixelSize: 16
+                        // Within the part of the panel the open tab shows: a
+                        // longer title takes a smaller size, down to 13 px,
+                        // then a second line; only past that is it elided.
+                        font.pixelSize: Math.max(13, Math.min(16, Math.floor(16 * rectangleWarning.visibleTextWidth
+                                                                              / startTitleMeasure.implicitWidth)))
                         font.weight: 600
-                        // The tab is fixed in width: a longer translation
-                        // is elided.
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        lineHeight: 0.9
                         elide: Text.ElideRight
-                        Layout.fillWidth: true
+                        Layout.preferredWidth: rectangleWarning.visibleTextWidth
+                        Layout.maximumWidth: rectangleWarning.visibleTextWidth
                         Layout.leftMargin: 10
-                        Layout.rightMargin: 10
-                        Layout.topMargin: 10
+                        Layout.topMargin: lineCount > 1 ? 6 : 10
                     }
 
                     Label {
@@ -219,17 +248,24 @@ RowLayout {
                                  && OnBoardingController.isOnboardingInProgress)
 
                     Label {
+                        id: resumeTitle
+                        objectName: "resumeTitle"
                         text: qsTr("You haven't finished the tutorial yet")
                         color: "#FFFFFF"
-                        font.pixelSize: 16
+                        // Within the part of the panel the open tab shows: a
+                        // longer title takes a smaller size, down to 13 px,
+                        // then a second line; only past that is it elided.
+                        font.pixelSize: Math.max(13, Math.min(16, Math.floor(16 * rectangleWarning.visibleTextWidth
+                                                                              / resumeTitleMeasure.implicitWidth)))
                         font.weight: 600
-                        // The tab is fixed in width: a longer translation
-                        // is elided.
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        lineHeight: 0.9
                         elide: Text.ElideRight
-                        Layout.fillWidth: true
+                        Layout.preferredWidth: rectangleWarning.visibleTextWidth
+                        Layout.maximumWidth: rectangleWarning.visibleTextWidth
                         Layout.leftMargin: 10
-                        Layout.rightMargin: 10
-                        Layout.topMargin: 15
+                        Layout.topMargin: lineCount > 1 ? 6 : 15
                     }
 
                     Row {

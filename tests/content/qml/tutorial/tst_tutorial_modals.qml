@@ -210,6 +210,21 @@ HarnessTestCase {
         mouseClick(child(tab, "toggleMouseArea"), 5, 40)
         tryCompare(warning, "width", 324)
         compare(child(tab, "rectangleWarningIconButton").rotation, 0)
+        // The title is whole and ends within the open tab (its panel runs
+        // on past the page area's edge, unseen), in each language.
+        const title = child(tab, data.resume ? "resumeTitle" : "startTitle")
+        for (const language of ["en_US", "ru_RU", "de_DE", "vi_VN"]) {
+            AppController.applicationLanguage = language
+            waitForItemPolished(title.parent)
+            verify(title.mapToItem(warning, title.width, 0).x <= warning.width, language + ": the title within the tab")
+            verify(!title.truncated, language + ": " + title.text + " whole")
+            verify(title.contentWidth <= title.width, language + ": drawn within its width")
+            if (Harness.platform === "xcb") {
+                waitForRendering(main.contentItem)
+                verify(Harness.saveScreenshot(tab, "FTUETooltip-" + data.tag.replace(", ", "-") + "-" + language))
+            }
+        }
+        AppController.applicationLanguage = "en_US"
         if (Harness.platform === "xcb") {
             waitForRendering(main.contentItem)
             verify(Harness.saveScreenshot(tab, "FTUETooltip-" + data.tag.replace(", ", "-")))
