@@ -1160,6 +1160,40 @@ HarnessTestCase {
         tryCompare(part(page, "logsPopup"), "active", false)
     }
 
+    // A long message wraps within the popup at both window sizes, and its
+    // row grows to hold it.
+    function test_longLogLinesWrap_data() {
+        return [{ tag: "1440 wide", factor: 1 }, { tag: "1080 wide", factor: 0.75 }]
+    }
+
+    function test_longLogLinesWrap(row) {
+        main.resizeAspectRatio = row.factor
+        const page = openPage(true)
+        const message = "Cannot resolve a-rather-long-host-name.of-a-monitored.server.example: Host not found"
+        DiagnosticsController.appendLog(message, "gateway", "01/01/2026  12:00:03")
+        DiagnosticsController.appendLog("Gateway: 10.0.0.1", "gateway", "01/01/2026  12:00:04")
+        const popup = openLog(page)
+        const list = part(popup.contentItem, "statisticsListView")
+        const rows = logRows(popup)
+        const longRow = rows.filter(r => findChild(r, "messageText").text === message)[0]
+        verify(longRow)
+        const text = findChild(longRow, "messageText")
+        tryVerify(() => list.height >= list.contentHeight - 0.5, 2000, "the list shows its rows")
+        verify(text.lineCount > 1, "wrapped")
+        verify(text.mapToItem(list, text.width, 0).x <= list.width, "ends within the log")
+        verify(text.contentWidth <= text.width, "drawn within its width")
+        verify(longRow.height >= text.contentHeight, "the row holds it")
+        for (let i = 1; i < rows.length; ++i)
+            verify(rows[i - 1].y + rows[i - 1].height <= rows[i].y + 0.5 || rows[i].y + rows[i].height <= rows[i - 1].y + 0.5,
+                   "rows apart")
+        if (Harness.platform === "xcb") {
+            waitForRendering(popup.contentItem)
+            verify(Harness.saveScreenshot(main.contentItem, "RealTimeLog-" + row.factor))
+        }
+        popup.close()
+        tryCompare(part(page, "logsPopup"), "active", false)
+    }
+
     function test_longLogScrolls() {
         const page = openPage(true)
         for (let i = 0; i < 60; ++i)

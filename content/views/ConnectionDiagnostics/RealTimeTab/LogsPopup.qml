@@ -160,8 +160,17 @@ Popup {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.margins: margin
-                    height: contentHeight - 2 * margin >= logsArea.height - 2 * margin
-                            ? logsArea.height - 2 * margin : contentHeight
+                    // Taken after the rows settle: rows of their own heights
+                    // change the content's height while the list lays out.
+                    property real shownHeight: 0
+                    function fitHeight() {
+                        shownHeight = contentHeight - 2 * margin >= logsArea.height - 2 * margin
+                                ? logsArea.height - 2 * margin : contentHeight
+                    }
+                    readonly property real room: logsArea.height - 2 * margin
+                    onContentHeightChanged: Qt.callLater(fitHeight)
+                    onRoomChanged: Qt.callLater(fitHeight)
+                    height: shownHeight
                     model: logsArea.logData
                     clip: true
                     spacing: 20 * resizeAspectRatio
@@ -207,10 +216,13 @@ Popup {
                         readonly property real dim: serverNameText.text === qsTr("Server removed") ? 0.5 : 1
 
                         width: ListView.view ? ListView.view.width : 0
-                        height: 28 * resizeAspectRatio
+                        // A message longer than the room beside the time and
+                        // the chip wraps, and its row grows to hold it.
+                        height: Math.max(28 * resizeAspectRatio, messageText.implicitHeight)
                         spacing: 16 * resizeAspectRatio
 
                         Text {
+                            id: timeText
                             objectName: "timeText"
                             text: logRow.modelData.time
                             textFormat: Text.PlainText
@@ -227,7 +239,7 @@ Popup {
                             color: "#242933"
                             radius: 4
                             width: serverNameRow.width
-                            height: logRow.height
+                            height: 28 * resizeAspectRatio
                             visible: logRow.modelData.server !== ""
                             opacity: logRow.dim
 
@@ -264,9 +276,15 @@ Popup {
                         }
 
                         Text {
+                            id: messageText
                             objectName: "messageText"
+                            // From the widths beside it, not from its place,
+                            // which the row sets only when it lays out.
+                            width: Math.max(0, logRow.width - timeText.width - logRow.spacing
+                                               - (serverIndicator.visible ? serverIndicator.width + logRow.spacing : 0))
                             text: logRow.modelData.message
                             textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
                             color: "#DADBDD"
                             padding: 5
                             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
