@@ -601,6 +601,26 @@ HarnessTestCase {
         compare(tip.title, Scripts.escapeText(longName))
         verify(!findChild(entries[1], "ispText").truncated)
         compare(findChild(entries[1], "ispHoverHandler").cursorShape, Qt.ArrowCursor)
+        // The long name takes the row's room up to the test chips.
+        const chips = findChild(entries[0], "testIconsRow")
+        verify(longText.width > 80, "wider than a fixed width: " + longText.width)
+        verify(longText.mapToItem(entries[0], longText.width, 0).x <= chips.mapToItem(entries[0], 0, 0).x,
+               "ends before the chips")
+        run.popup.close()
+        tryCompare(run.loader, "active", false)
+    }
+
+    // A short provider's name is whole in the panel at both window sizes.
+    function test_historyProviderWhole_data() {
+        return [{ tag: "1440 wide", factor: 1 }, { tag: "1080 wide", factor: 0.75 }]
+    }
+
+    function test_historyProviderWhole(row) {
+        main.resizeAspectRatio = row.factor
+        const run = openHistory([Records.report(1, [["dns", Records.dns()], ["ping", Records.ping()]], { isp: "Loopback Networks" })])
+        const isp = findChild(rows(run.popup)[0], "ispText")
+        compare(isp.text, "Loopback Networks")
+        verify(!isp.truncated, "whole at " + row.factor)
         run.popup.close()
         tryCompare(run.loader, "active", false)
     }

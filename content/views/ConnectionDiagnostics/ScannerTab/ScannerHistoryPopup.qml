@@ -189,7 +189,13 @@ Popup {
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
-                        Layout.preferredWidth: 80 * root.ratio
+                        // Its own width, as far as the row has room beside
+                        // the test chips: a fixed width cut "Loopback" in a
+                        // wide panel.
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: implicitWidth
+                        Layout.maximumWidth: implicitWidth
+                        Layout.minimumWidth: Math.min(implicitWidth, 80 * root.ratio)
 
                         HoverHandler {
                             id: ispHoverHandler
@@ -207,6 +213,7 @@ Popup {
                     Item {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        Layout.minimumWidth: testIconsRow.width
 
                         Row {
                             id: testIconsRow
