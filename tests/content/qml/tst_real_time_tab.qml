@@ -415,6 +415,15 @@ HarnessTestCase {
         const caption = part(page, "chartCaption")
         verify(caption.mapToItem(panel, 0, caption.height).y <= panel.height, "the caption inside the panel")
         shot("answers")
+        // Unreachable two ways, read one way: no gateway found, a region
+        // that loses every probe.
+        DiagnosticsController.server("gateway").emitUnreacheable()
+        const cloud = DiagnosticsController.server(DiagnosticsController.awsEndpoint)
+        for (let i = 0; i < 3; ++i)
+            cloud.lose()
+        compare(figures(part(page, "gatewayCard"))[3], "100.00 %")
+        compare(figures(part(page, "cloudCard"))[3], "100.00 %")
+        shot("unreachable")
     }
 
     // --- The user's host ---------------------------------------------------------
@@ -1163,11 +1172,14 @@ HarnessTestCase {
     // A long message wraps within the popup at both window sizes, and its
     // row grows to hold it.
     function test_longLogLinesWrap_data() {
-        return [{ tag: "1440 wide", factor: 1 }, { tag: "1080 wide", factor: 0.75 }]
+        return [{ tag: "1440 wide", factor: 1, language: "en_US" }, { tag: "1080 wide", factor: 0.75, language: "en_US" },
+                { tag: "1440 wide, ru_RU", factor: 1, language: "ru_RU" },
+                { tag: "1080 wide, ru_RU", factor: 0.75, language: "ru_RU" }]
     }
 
     function test_longLogLinesWrap(row) {
         main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
         const page = openPage(true)
         const message = "Cannot resolve a-rather-long-host-name.of-a-monitored.server.example: Host not found"
         DiagnosticsController.appendLog(message, "gateway", "01/01/2026  12:00:03")
@@ -1188,7 +1200,7 @@ HarnessTestCase {
                    "rows apart")
         if (Harness.platform === "xcb") {
             waitForRendering(popup.contentItem)
-            verify(Harness.saveScreenshot(main.contentItem, "RealTimeLog-" + row.factor))
+            verify(Harness.saveScreenshot(main.contentItem, "RealTimeLog-" + row.language + "-" + row.factor))
         }
         popup.close()
         tryCompare(part(page, "logsPopup"), "active", false)

@@ -612,15 +612,27 @@ HarnessTestCase {
 
     // A short provider's name is whole in the panel at both window sizes.
     function test_historyProviderWhole_data() {
-        return [{ tag: "1440 wide", factor: 1 }, { tag: "1080 wide", factor: 0.75 }]
+        return [{ tag: "1440 wide", factor: 1, language: "en_US" }, { tag: "1080 wide", factor: 0.75, language: "en_US" },
+                { tag: "1440 wide, ru_RU", factor: 1, language: "ru_RU" },
+                { tag: "1080 wide, ru_RU", factor: 0.75, language: "ru_RU" }]
     }
 
     function test_historyProviderWhole(row) {
         main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
         const run = openHistory([Records.report(1, [["dns", Records.dns()], ["ping", Records.ping()]], { isp: "Loopback Networks" })])
-        const isp = findChild(rows(run.popup)[0], "ispText")
+        const entry = rows(run.popup)[0]
+        const isp = findChild(entry, "ispText")
         compare(isp.text, "Loopback Networks")
-        verify(!isp.truncated, "whole at " + row.factor)
+        if (row.language === "en_US")
+            verify(!isp.truncated, "whole at " + row.factor)
+        // Whole, or cut only where it reaches the chips (a longer date
+        // leaves less room).
+        const end = isp.mapToItem(entry, isp.width, 0).x
+        const chips = findChild(entry, "testIconsRow").mapToItem(entry, 0, 0).x
+        verify(!isp.truncated || end >= chips - entry.spacing - 1,
+               "cut with room left at " + row.factor + ": ends at " + end + ", chips at " + chips)
+        verify(end <= chips - entry.spacing + 1, "before the chips")
         run.popup.close()
         tryCompare(run.loader, "active", false)
     }
