@@ -26,7 +26,9 @@
 // provider_hosting, provider_league (a provider's square badge) and app_<n>
 // (a catalogue game's icon: a tinted tile with a gamepad, a crosshair, a
 // sword or ping bars, by n), analyzer_<page> (an onboarding page of the
-// network analyzer: get_to_know, scanner, real_time or ping_check).
+// network analyzer: get_to_know, scanner, real_time or ping_check),
+// onboarding_<page> (a page of the first-run survey, edge to edge: welcome,
+// catalogue or question).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -103,7 +105,8 @@ void draw_hero(QPainter& p, const QSize& size) {
     p.translate(all.center());
     p.scale(size.width() / qreal(size.height()) / 2, 1);
     p.translate(-all.center());
-    p.fillRect(all, glow);
+    // The whole picture, whichever way the light was stretched.
+    p.fillRect(p.transform().inverted().mapRect(all), glow);
     p.restore();
 }
 
@@ -1032,6 +1035,142 @@ void draw_app(QPainter& p, const QSize& size, int number) {
     }
 }
 
+// A relay of the welcome pages' network: a dark disc with a coloured rim.
+void draw_relay(QPainter& p, const QPointF& c, qreal r, const QColor& rim) {
+    p.setPen(QPen(rim, r * 0.3));
+    p.setBrush(QColor("#111317"));
+    p.drawEllipse(c, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rim);
+    p.drawEllipse(c, r * 0.35, r * 0.35);
+}
+
+// The first-run survey's pages, drawn edge to edge at the window's size so
+// that nothing of the window shows beside them. "welcome": relays spread
+// over the whole field, faintly meshed, and one route in red crossing it
+// from the player (bottom left) to a game server (top right), away from
+// the centred headline. "catalogue": the headline on the left third, on
+// the right two thirds a tilted wall of game tiles fading into the field.
+// "question": the survey's page, a calm field with a ping line along the
+// bottom behind the answers and the buttons.
+void draw_survey_page(QPainter& p, const QSize& size, const QString& page) {
+    const qreal w = size.width(), h = size.height();
+    fill_field(p, w, h, QColor("#18202E"));
+    const qreal pen = h * 0.004;
+    if (page == QLatin1String("welcome")) {
+        fill_glow(p, w, h, QPointF(w * 0.08, h * 0.95), h * 0.75, QColor(0xEC, 0x40, 0x46, 80));
+        fill_glow(p, w, h, QPointF(w * 0.9, h * 0.08), h * 0.7, QColor(0x40, 0x83, 0xFF, 70));
+        // Relays at fixed places in the top and bottom bands and at the
+        // sides, so the headline in the middle stays on a quiet field.
+        const QList<QPointF> relays = {
+            {0.06, 0.22}, {0.2, 0.1},  {0.34, 0.2},  {0.5, 0.08},  {0.66, 0.18}, {0.8, 0.1},  {0.95, 0.26},
+            {0.04, 0.55}, {0.15, 0.4}, {0.86, 0.42}, {0.96, 0.62}, {0.26, 0.82}, {0.42, 0.9}, {0.58, 0.8},
+            {0.72, 0.92}, {0.86, 0.78}, {0.12, 0.7}};
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255, 18), pen));
+        for (int i = 0; i < relays.size(); ++i) {
+            for (int j = i + 1; j < relays.size(); ++j) {
+                const QPointF a(relays[i].x() * w, relays[i].y() * h), b(relays[j].x() * w, relays[j].y() * h);
+                if (std::hypot(a.x() - b.x(), a.y() - b.y()) < h * 0.32) {
+                    p.drawLine(a, b);
+                }
+            }
+        }
+        for (const QPointF& at : relays) {
+            draw_relay(p, QPointF(at.x() * w, at.y() * h), h * 0.009, QColor("#313741"));
+        }
+        // The chosen route, around the headline: from the player through
+        // four relays to the server.
+        const QList<QPointF> route = {{0.03, 0.97}, {0.26, 0.82}, {0.42, 0.9}, {0.58, 0.8},
+                                      {0.86, 0.78}, {0.86, 0.42}, {0.95, 0.26}, {0.97, 0.04}};
+        QPainterPath path;
+        path.moveTo(route.first().x() * w, route.first().y() * h);
+        for (int i = 1; i < route.size(); ++i) {
+            path.lineTo(route[i].x() * w, route[i].y() * h);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xEC, 0x40, 0x46, 70), pen * 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(QColor("#EC4046"), pen * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        for (int i = 1; i + 1 < route.size(); ++i) {
+            draw_relay(p, QPointF(route[i].x() * w, route[i].y() * h), h * 0.013, QColor("#EC4046"));
+        }
+        draw_sparkle(p, QPointF(w * 0.74, h * 0.28), h * 0.018, QColor("#FFFFFF"));
+        draw_sparkle(p, QPointF(w * 0.27, h * 0.3), h * 0.014, QColor("#F2585D"));
+        draw_sparkle(p, QPointF(w * 0.63, h * 0.7), h * 0.012, QColor("#FFFFFF"));
+    } else if (page == QLatin1String("catalogue")) {
+        fill_glow(p, w, h, QPointF(w * 0.68, h * 0.5), h * 0.8, QColor(0xEC, 0x40, 0x46, 60));
+        // Tiles of the catalogue, tilted, running off the right and the
+        // bottom edge.
+        const qreal tile = h * 0.17;
+        const qreal gap = tile * 0.22;
+        p.save();
+        p.translate(w * 0.62, h * 0.5);
+        p.rotate(-14);
+        p.translate(-w * 0.62, -h * 0.5);
+        for (int row = -2; row < 6; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                const qreal x = w * 0.36 + column * (tile + gap) + (row % 2 == 0 ? 0 : tile * 0.5);
+                const qreal y = -h * 0.2 + row * (tile + gap);
+                p.save();
+                p.translate(x, y);
+                draw_app(p, QSize(int(tile), int(tile)), 1 + (row * 7 + column + 14) % 10);
+                p.restore();
+            }
+        }
+        p.restore();
+        // Dimmed, so that the tiles stay behind the page's texts and buttons.
+        p.fillRect(QRectF(0, 0, w, h), QColor(0x0B, 0x0C, 0x0F, 70));
+        // The tiles fade out towards the headline.
+        QLinearGradient fade(QPointF(w * 0.33, 0), QPointF(w * 0.58, 0));
+        fade.setColorAt(0, QColor("#141A25"));
+        fade.setColorAt(1, QColor(0x14, 0x1A, 0x25, 0));
+        p.fillRect(QRectF(0, 0, w * 0.58, h), fade);
+        QLinearGradient shade(QPointF(0, h * 0.75), QPointF(0, h));
+        shade.setColorAt(0, QColor(0x0B, 0x0C, 0x0F, 0));
+        shade.setColorAt(1, QColor(0x0B, 0x0C, 0x0F, 200));
+        p.fillRect(QRectF(0, h * 0.75, w, h * 0.25), shade);
+    } else {
+        fill_glow(p, w, h, QPointF(w * 0.5, h * 0.05), h * 0.6, QColor(0x40, 0x83, 0xFF, 55));
+        fill_glow(p, w, h, QPointF(w * 0.5, h * 1.05), h * 0.7, QColor(0xEC, 0x40, 0x46, 60));
+        // A ping line across the whole width, calm after a spike.
+        const qreal values[] = {0.5, 0.46, 0.62, 0.9, 0.55, 0.4, 0.36, 0.34, 0.35, 0.33, 0.34, 0.32, 0.33};
+        const int n = static_cast<int>(std::size(values));
+        QPainterPath line;
+        for (int i = 0; i < n; ++i) {
+            const QPointF at(w * i / (n - 1), h * (0.98 - 0.2 * values[i]));
+            if (i == 0) {
+                line.moveTo(at);
+            } else {
+                line.lineTo(at);
+            }
+        }
+        QPainterPath area = line;
+        area.lineTo(w, h);
+        area.lineTo(0, h);
+        area.closeSubpath();
+        QLinearGradient under(QPointF(0, h * 0.78), QPointF(0, h));
+        under.setColorAt(0, QColor(0xEC, 0x40, 0x46, 50));
+        under.setColorAt(1, QColor(0xEC, 0x40, 0x46, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(under);
+        p.drawPath(area);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xEC, 0x40, 0x46, 160), pen * 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(line);
+        // Faint rings behind the question, as of a radar.
+        p.setPen(QPen(QColor(255, 255, 255, 12), pen));
+        for (const qreal k : {0.3, 0.45, 0.6}) {
+            p.drawEllipse(QPointF(w * 0.5, h * 0.3), h * k * 1.4, h * k);
+        }
+        draw_sparkle(p, QPointF(w * 0.12, h * 0.18), h * 0.016, QColor("#FFFFFF"));
+        draw_sparkle(p, QPointF(w * 0.88, h * 0.22), h * 0.02, QColor("#F2585D"));
+        draw_sparkle(p, QPointF(w * 0.93, h * 0.6), h * 0.012, QColor("#FFFFFF"));
+        draw_sparkle(p, QPointF(w * 0.06, h * 0.55), h * 0.012, QColor("#F2585D"));
+    }
+}
+
 bool paint(const QString& motif, const QSize& size, QImage& image) {
     using Draw = void (*)(QPainter&, const QSize&);
     static const std::map<QString, Draw> plain = {
@@ -1063,6 +1202,9 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         draw_provider(p, size, motif.mid(9));
     } else if (motif.startsWith(QLatin1String("analyzer_"))) {
         draw_analyzer(p, size, motif.mid(9));
+    } else if (motif == QLatin1String("onboarding_welcome") || motif == QLatin1String("onboarding_catalogue") ||
+               motif == QLatin1String("onboarding_question")) {
+        draw_survey_page(p, size, motif.mid(11));
     } else if (motif.startsWith(QLatin1String("app_")) && motif.mid(4).toInt() >= 1) {
         draw_app(p, size, motif.mid(4).toInt());
     } else {

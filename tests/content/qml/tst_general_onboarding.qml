@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import corvane 1.0
+import Harness 1.0
 
 // The first-run survey in its host loader: page steps and bars, the stored
 // answers byte for byte, "Login" and "Create account", the language
@@ -184,6 +185,41 @@ HarnessTestCase {
         compare(child("pageIndicator").spacing, 14)
         compare(child("question").anchors.topMargin, 124.3125)
         compare(child("answers").width, 768)
+    }
+
+    // Each page's picture covers the whole window at both sizes, out to its
+    // edges: no unlit band of the bare field beside the picture.
+    function test_picturesFillThePages_data() {
+        return [{ tag: "large window", factor: 1 }, { tag: "small window", factor: 0.75 }]
+    }
+
+    function test_picturesFillThePages(row) {
+        main.resizeAspectRatio = row.factor
+        tryCompare(main, "width", 1440 * row.factor)
+        const stack = child("onboardingStackLayout")
+        const names = ["firstPageRoot", "secondPageRoot", "thirdPageRoot"]
+        for (let index = 0; index < names.length; ++index) {
+            stack.currentIndex = index
+            const page = child(names[index])
+            tryCompare(page, "status", Image.Ready)
+            compare(page.sourceSize, Qt.size(1440, 810), names[index])
+            compare(Qt.rect(page.x, page.y, page.width, page.height), Qt.rect(0, 0, survey().width, survey().height),
+                    names[index])
+            // The pages' corner masks are drawn only where a real renderer
+            // runs (the screenshot run under Xvfb).
+            if (Harness.platform !== "xcb")
+                continue
+            waitForRendering(page)
+            verify(Harness.saveScreenshot(page, "GeneralOnboarding-page" + index + "-" + row.factor))
+            const image = grabImage(page)
+            for (const y of [0.25, 0.5, 0.75]) {
+                for (const x of [1, page.width - 2]) {
+                    const at = Math.round(page.height * y)
+                    verify(!Qt.colorEqual(image.pixel(x, at), "#0B0C0F"),
+                           names[index] + " is bare at " + x + ", " + at)
+                }
+            }
+        }
     }
 
     // A drag on the strip starts the window's move once; a click takes the
