@@ -28,7 +28,7 @@
 // sword or ping bars, by n), analyzer_<page> (an onboarding page of the
 // network analyzer: get_to_know, scanner, real_time or ping_check),
 // onboarding_<page> (a page of the first-run survey, edge to edge: welcome,
-// catalogue or question).
+// catalogue or question), library (the home page's games library banner).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -1035,6 +1035,69 @@ void draw_app(QPainter& p, const QSize& size, int number) {
     }
 }
 
+// The home page's library banner: dark on the left for its button, on the
+// right the games library as the page shows it, a search field above a
+// grid of game tiles, the last one the tile that adds a game.
+void draw_library(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    QLinearGradient back(QPointF(0, 0), QPointF(w, 0));
+    back.setColorAt(0, QColor("#0B0C0F"));
+    back.setColorAt(0.45, QColor("#11151C"));
+    back.setColorAt(1, QColor("#1E2634"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+    fill_glow(p, w, h, QPointF(w * 0.7, h * 0.45), h * 0.65, QColor(0x40, 0x83, 0xFF, 70));
+
+    // The grid stays in the upper 60 %: the control bar covers the rest.
+    const qreal tile = h * 0.17;
+    const qreal gap = tile * 0.2;
+    const qreal left = w * 0.45;
+    const qreal top = h * 0.2;
+    const qreal stroke = h * 0.008;
+    p.setPen(QPen(QColor("#313741"), stroke));
+    p.setBrush(QColor("#13161C"));
+    const QRectF search(left, h * 0.06, 4 * tile + 3 * gap, h * 0.09);
+    p.drawRoundedRect(search, search.height() / 2, search.height() / 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor("#878D97"), stroke * 1.4, Qt::SolidLine, Qt::RoundCap));
+    const QPointF lens(search.left() + search.height() * 0.5, search.center().y() - search.height() * 0.05);
+    p.drawEllipse(lens, search.height() * 0.2, search.height() * 0.2);
+    p.drawLine(lens + QPointF(search.height() * 0.15, search.height() * 0.15),
+               lens + QPointF(search.height() * 0.3, search.height() * 0.3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#313741"));
+    p.drawRoundedRect(QRectF(search.left() + search.height(), search.center().y() - h * 0.01, search.width() * 0.3,
+                             h * 0.02),
+                      h * 0.01, h * 0.01);
+
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QPointF at(left + column * (tile + gap), top + row * (tile + gap));
+            if (row == 1 && column == 3) {
+                p.setPen(QPen(QColor("#555C68"), stroke, Qt::DashLine));
+                p.setBrush(QColor(0x19, 0x1D, 0x24, 160));
+                p.drawRoundedRect(QRectF(at.x() + tile * 0.03, at.y() + tile * 0.03, tile * 0.94, tile * 0.94),
+                                  tile * 0.2, tile * 0.2);
+                p.setPen(QPen(QColor("#EBECED"), stroke * 1.6, Qt::SolidLine, Qt::RoundCap));
+                const QPointF c(at.x() + tile / 2, at.y() + tile / 2);
+                p.drawLine(c - QPointF(tile * 0.15, 0), c + QPointF(tile * 0.15, 0));
+                p.drawLine(c - QPointF(0, tile * 0.15), c + QPointF(0, tile * 0.15));
+                continue;
+            }
+            p.save();
+            p.translate(at);
+            draw_app(p, QSize(int(tile), int(tile)), 1 + row * 4 + column);
+            p.restore();
+        }
+    }
+    // The first game is the one running: a green dot on its corner.
+    p.setPen(QPen(QColor("#0B0C0F"), stroke));
+    p.setBrush(QColor("#22EBA3"));
+    p.drawEllipse(QPointF(left + tile * 0.92, top + tile * 0.08), tile * 0.09, tile * 0.09);
+
+    draw_sparkle(p, QPointF(w * 0.95, h * 0.12), h * 0.03, QColor("#FFFFFF"));
+    draw_sparkle(p, QPointF(w * 0.36, h * 0.5), h * 0.02, QColor("#4FC3F7"));
+}
+
 // A relay of the welcome pages' network: a dark disc with a coloured rim.
 void draw_relay(QPainter& p, const QPointF& c, qreal r, const QColor& rim) {
     p.setPen(QPen(rim, r * 0.3));
@@ -1184,6 +1247,7 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         {QStringLiteral("getting_started"), draw_getting_started},
         {QStringLiteral("tour_hero"), draw_tour_hero}, {QStringLiteral("scanner_banner"), draw_scanner_banner},
         {QStringLiteral("server"), draw_server}, {QStringLiteral("news"), draw_news},
+        {QStringLiteral("library"), draw_library},
     };
     image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -343,6 +343,36 @@ HarnessTestCase {
         screenshot(carousel, "getting-started")
     }
 
+    // The module's banner pictures at the home page's widths: each covers
+    // its box, and the box cuts off no more than the control bar covers
+    // (a 16:9 picture lost its lower part at both sizes).
+    function test_bannerPicturesFitTheirBox_data() {
+        const rows = []
+        for (const size of [{ name: "large window", factor: 1, width: 628 },
+                            { name: "small window", factor: 0.75, width: 458 }]) {
+            rows.push(Object.assign({ tag: "getting started, " + size.name, key: "getting_started", remote: "[]" },
+                                    size))
+            rows.push(Object.assign({ tag: "library, " + size.name, key: "library", remote: JSON.stringify([
+                banner("library", { "image_base_url": "qrc:/qt/qml/corvane/content/assets/images/home/library",
+                                    "image_locales": [] })]) }, size))
+        }
+        return rows
+    }
+
+    function test_bannerPicturesFitTheirBox(data) {
+        main.resizeAspectRatio = data.factor
+        OnBoardingController.isOnboardingCompleted = data.key !== "getting_started"
+        const carousel = makeCarousel(data.remote)
+        carousel.width = data.width
+        compare(keys(carousel), [data.key])
+        const image = child(carousel, "bannerImage")
+        tryCompare(image, "status", Image.Ready)
+        const box = carousel.swipeView.height
+        screenshot(carousel, data.key)
+        verify(image.height >= box, image.height + " < " + box)
+        verify(image.height - box <= child(carousel, "controlBar").height, "cut off: " + (image.height - box))
+    }
+
     function test_factors_data() {
         return [{ tag: "1", factor: 1, bar: 72 }, { tag: "0.75", factor: 0.75, bar: 62 }]
     }
