@@ -18,7 +18,7 @@
 // badge (a rounded plate with a rim), gift (a wrapped box on a disc) and
 // softglow (a soft round light on a transparent field), logo (the program's
 // mark and name), tutorial (a red play button on a dark gradient) and
-// getting_started (a route chosen step by step, on the right of a dark band),
+// getting_started (a route taken step by step, on the right of a dark band),
 // tour_hero (the mark and a chat bubble joined by a route) and
 // scanner_banner (a radar above ping bars and a jitter wave), server (a
 // server rack with routes to players), news (the mark above lines of text),
@@ -428,7 +428,7 @@ void draw_tutorial(QPainter& p, const QSize& size) {
 // The built-in "getting started" banner: dark at the top left for its texts
 // and at the bottom for the control bar; on the right the tutorial's
 // subject, a route from the player's computer through relays to a game
-// server, each relay a numbered step, and a pointer choosing the route.
+// server, each relay a numbered step, the finished route ticked.
 void draw_getting_started(QPainter& p, const QSize& size) {
     const qreal w = size.width(), h = size.height();
     QLinearGradient back(QPointF(0, 0), QPointF(w, 0));
@@ -511,7 +511,7 @@ void draw_getting_started(QPainter& p, const QSize& size) {
     p.drawEllipse(QPointF(18, 3), 3.2, 3.2);
     p.restore();
 
-    // A checkmark on the finished route and the pointer that picks it.
+    // A checkmark on the finished route.
     const QPointF tick(server.x() + r * 1.2, server.y() - r * 1.1);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor("#22EBA3"));
@@ -523,16 +523,6 @@ void draw_getting_started(QPainter& p, const QSize& size) {
     check.lineTo(tick.x() + r * 0.24, tick.y() - r * 0.15);
     p.setBrush(Qt::NoBrush);
     p.drawPath(check);
-
-    const QPointF tip(w * 0.645, y + h * 0.02);
-    QPolygonF pointer;
-    const qreal s = r * 1.3;
-    pointer << tip << QPointF(tip.x(), tip.y() + s) << QPointF(tip.x() + s * 0.28, tip.y() + s * 0.74)
-            << QPointF(tip.x() + s * 0.5, tip.y() + s * 1.15) << QPointF(tip.x() + s * 0.64, tip.y() + s * 1.08)
-            << QPointF(tip.x() + s * 0.44, tip.y() + s * 0.68) << QPointF(tip.x() + s * 0.78, tip.y() + s * 0.66);
-    p.setPen(QPen(QColor("#0B0C0F"), h * 0.01, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor("#FFFFFF"));
-    p.drawPolygon(pointer);
 
     draw_sparkle(p, QPointF(w * 0.95, h * 0.12), r * 0.35, QColor("#FFFFFF"));
     draw_sparkle(p, QPointF(w * 0.78, h * 0.16), r * 0.25, QColor("#F2585D"));
