@@ -28,7 +28,8 @@
 // sword or ping bars, by n), analyzer_<page> (an onboarding page of the
 // network analyzer: get_to_know, scanner, real_time or ping_check),
 // onboarding_<page> (a page of the first-run survey, edge to edge: welcome,
-// catalogue or question), library (the home page's games library banner).
+// catalogue or question), library (the home page's games library banner),
+// help (the help centre's backdrop).
 // Flags: every two-letter "<cc>.png" of the flag folder becomes
 // "assets/images/flags/<CC>.png"; a table entry for the same path wins.
 
@@ -1088,6 +1089,71 @@ void draw_library(QPainter& p, const QSize& size) {
     draw_sparkle(p, QPointF(w * 0.36, h * 0.5), h * 0.02, QColor("#4FC3F7"));
 }
 
+// The help centre's backdrop, edge to edge: a light behind the title and,
+// faintly in the corners, clear of the three cards in the middle, the
+// page's subjects: a chat bubble, a question mark in a ring and a headset.
+void draw_help(QPainter& p, const QSize& size) {
+    const qreal w = size.width(), h = size.height();
+    fill_field(p, w, h, QColor("#18202E"));
+    fill_glow(p, w, h, QPointF(w * 0.5, 0), h * 0.6, QColor(0xEC, 0x40, 0x46, 60));
+    fill_glow(p, w, h, QPointF(w * 0.05, h * 0.95), h * 0.6, QColor(0x40, 0x83, 0xFF, 50));
+    const qreal pen = h * 0.012;
+    const QColor faint(255, 255, 255, 22);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(faint, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+
+    // A chat bubble with three dots, bottom left.
+    const QRectF bubble(w * 0.025, h * 0.72, h * 0.28, h * 0.19);
+    p.drawRoundedRect(bubble, bubble.height() * 0.3, bubble.height() * 0.3);
+    QPolygonF tail;
+    tail << QPointF(bubble.left() + bubble.width() * 0.2, bubble.bottom())
+         << QPointF(bubble.left() + bubble.width() * 0.12, bubble.bottom() + bubble.height() * 0.3)
+         << QPointF(bubble.left() + bubble.width() * 0.38, bubble.bottom());
+    p.drawPolyline(tail);
+    p.setPen(Qt::NoPen);
+    p.setBrush(faint);
+    for (const qreal dx : {-0.2, 0.0, 0.2}) {
+        p.drawEllipse(QPointF(bubble.center().x() + bubble.width() * dx, bubble.center().y()), pen, pen);
+    }
+
+    // A question mark in a ring, top right.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(faint, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF ring(w * 0.92, h * 0.2);
+    const qreal r = h * 0.11;
+    p.drawEllipse(ring, r, r);
+    QPainterPath mark;
+    mark.moveTo(ring.x() - r * 0.32, ring.y() - r * 0.25);
+    mark.cubicTo(ring.x() - r * 0.32, ring.y() - r * 0.65, ring.x() + r * 0.38, ring.y() - r * 0.65,
+                 ring.x() + r * 0.34, ring.y() - r * 0.2);
+    mark.cubicTo(ring.x() + r * 0.3, ring.y() + r * 0.05, ring.x(), ring.y() + r * 0.02, ring.x(), ring.y() + r * 0.3);
+    p.drawPath(mark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(faint);
+    p.drawEllipse(QPointF(ring.x(), ring.y() + r * 0.55), pen * 0.8, pen * 0.8);
+
+    // A headset, bottom right.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(faint, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF head(w * 0.9, h * 0.84);
+    const qreal hr = h * 0.09;
+    p.drawArc(QRectF(head.x() - hr, head.y() - hr, hr * 2, hr * 2), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(faint);
+    p.drawRoundedRect(QRectF(head.x() - hr * 1.15, head.y() - hr * 0.1, hr * 0.35, hr * 0.6), hr * 0.1, hr * 0.1);
+    p.drawRoundedRect(QRectF(head.x() + hr * 0.8, head.y() - hr * 0.1, hr * 0.35, hr * 0.6), hr * 0.1, hr * 0.1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(faint, pen * 0.7, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath mic;
+    mic.moveTo(head.x() + hr * 0.97, head.y() + hr * 0.5);
+    mic.quadTo(head.x() + hr * 0.9, head.y() + hr * 0.95, head.x() + hr * 0.3, head.y() + hr * 0.95);
+    p.drawPath(mic);
+
+    draw_sparkle(p, QPointF(w * 0.2, h * 0.2), h * 0.02, QColor("#FFFFFF"));
+    draw_sparkle(p, QPointF(w * 0.72, h * 0.12), h * 0.016, QColor("#F2585D"));
+    draw_sparkle(p, QPointF(w * 0.3, h * 0.88), h * 0.014, QColor("#F2585D"));
+}
+
 // A relay of the welcome pages' network: a dark disc with a coloured rim.
 void draw_relay(QPainter& p, const QPointF& c, qreal r, const QColor& rim) {
     p.setPen(QPen(rim, r * 0.3));
@@ -1237,7 +1303,7 @@ bool paint(const QString& motif, const QSize& size, QImage& image) {
         {QStringLiteral("getting_started"), draw_getting_started},
         {QStringLiteral("tour_hero"), draw_tour_hero}, {QStringLiteral("scanner_banner"), draw_scanner_banner},
         {QStringLiteral("server"), draw_server}, {QStringLiteral("news"), draw_news},
-        {QStringLiteral("library"), draw_library},
+        {QStringLiteral("library"), draw_library}, {QStringLiteral("help"), draw_help},
     };
     image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

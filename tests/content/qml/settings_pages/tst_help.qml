@@ -104,6 +104,27 @@ HarnessTestCase {
         screenshot(page, "Help-page")
     }
 
+    // The page's picture is lit out to the page's sides at both sizes: no
+    // bare band of its field left and right.
+    function test_heroReachesTheSides_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_heroReachesTheSides(row) {
+        main.resizeAspectRatio = row.factor
+        tryCompare(main, "width", 1440 * row.factor)
+        const page = makePage()
+        compare(page.sourceSize, Qt.size(1440, 810))
+        screenshot(page, "Help-hero")
+        const image = grabImage(page)
+        for (const y of [0.25, 0.5, 0.75]) {
+            for (const x of [1, page.width - 2]) {
+                const at = Math.round(page.height * y)
+                verify(!Qt.colorEqual(image.pixel(x, at), "#0B0C0F"), "bare at " + x + ", " + at)
+            }
+        }
+    }
+
     function test_hoverColour_data() {
         return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
     }
