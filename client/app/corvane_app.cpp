@@ -17,6 +17,7 @@
 #include "client/core/command_line_interface.h"
 #include "client/core/library_version.h"
 #include "client/core/reboot_marker.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 
 namespace corvane {
@@ -101,13 +102,15 @@ bool CorvaneApp::postToMainThread(QObject* context, std::function<void()> task) 
     QPointer<QObject> guard(context);
     QObject::connect(
         timer, &QTimer::timeout, timer,
-        [guard, task = std::move(task)] {
+        [timer, guard, task = std::move(task)] {
+            CORVANE_HANDOFF_ACQUIRE(timer);
             if (guard) {
                 task();
             }
         },
         Qt::DirectConnection);
     QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater, Qt::DirectConnection);
+    CORVANE_HANDOFF_RELEASE(timer);
     return QMetaObject::invokeMethod(timer, "start", Qt::QueuedConnection, Q_ARG(int, 0));
 }
 
