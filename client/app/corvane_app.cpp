@@ -25,6 +25,10 @@ namespace corvane {
 namespace {
 
 CorvaneApp* g_app = nullptr;
+// The key postToMainThread's hand-over is told to the thread sanitizer with:
+// one for every post, as the posted call cannot read a key of its own (a
+// capture) before it has acquired.
+char post_handoff_key;
 
 }  // namespace
 
@@ -102,15 +106,15 @@ bool CorvaneApp::postToMainThread(QObject* context, std::function<void()> task) 
     QPointer<QObject> guard(context);
     QObject::connect(
         timer, &QTimer::timeout, timer,
-        [timer, guard, task = std::move(task)] {
-            CORVANE_HANDOFF_ACQUIRE(timer);
+        [guard, task = std::move(task)] {
+            CORVANE_HANDOFF_ACQUIRE(&post_handoff_key);
             if (guard) {
                 task();
             }
         },
         Qt::DirectConnection);
     QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater, Qt::DirectConnection);
-    CORVANE_HANDOFF_RELEASE(timer);
+    CORVANE_HANDOFF_RELEASE(&post_handoff_key);
     return QMetaObject::invokeMethod(timer, "start", Qt::QueuedConnection, Q_ARG(int, 0));
 }
 

@@ -4,8 +4,9 @@
 // mutex that orders a posted call after its post is invisible to it: the
 // posting side marks the hand-over with CORVANE_HANDOFF_RELEASE(key) once
 // everything the call reads is written, and the call marks it with
-// CORVANE_HANDOFF_ACQUIRE(key) first thing, with the same key (an address
-// both sides know, unique to the hand-over while it is under way). What the
+// CORVANE_HANDOFF_ACQUIRE(key) first thing, with the same key: an address
+// both sides know without reading what the poster wrote (a static, not a
+// capture of the call, whose read would itself be unordered). What the
 // poster writes after the release stays unordered, and is reported.
 //
 // Outside a ThreadSanitizer build both are empty.
