@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <limits>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "client/app/corvane_app.h"
 #include "client/app/event_service.h"
 #include "client/apps/app.h"
+#include "client/core/thread_handoff.h"
 #include "client/program/program_services.h"
 #include "client/program/route_neighbours.h"
 #include "client/program/ws_web_service_poster.h"
@@ -469,7 +471,16 @@ private slots:
         std::promise<void> release;
         std::shared_future<void> released = release.get_future().share();
         const int threads = pool->maxThreadCount();
-        for (int i = 0; i < threads; ++i) pool->start([released] { released.wait(); });
+        // The pool's queue orders each start, out of the thread sanitizer's sight.
+        static char handoff;
+        for (int i = 0; i < threads; ++i) {
+            std::function<void()> hold = [released] {
+                CORVANE_HANDOFF_ACQUIRE(&handoff);
+                released.wait();
+            };
+            CORVANE_HANDOFF_RELEASE(&handoff);
+            pool->start(std::move(hold));
+        }
         auto* report = new UserPingReport(nullptr);
         report->add_sample(1, 1, 4, 10);
         report->finalize_and_send(CorvaneApp::eventService());
