@@ -38,6 +38,7 @@ class RsaPublicKey;
 namespace corvane {
 
 struct Account;
+class ClientBase;
 
 // The credential an entry point hands to the start task; at most one is set.
 struct LoginCredentials {
@@ -95,8 +96,11 @@ public:
 
     // The common start of every sign-in (GUI thread).
     bool begin_login(const QString& email, const LoginCredentials& credentials);
-    // The start task (core I/O thread).
-    void start_libcorvane(const LoginCredentials& credentials, bool metered);
+    // The start task (core I/O thread), with the client base and account the
+    // GUI thread read for it: a sign-out may reset the app's account while
+    // the task runs, so the task never reads the app's own copies.
+    void start_libcorvane(const LoginCredentials& credentials, bool metered, std::shared_ptr<ClientBase> base,
+                          std::shared_ptr<const Account> account);
     // The end of a start (GUI thread), posted by the completion callback.
     void handle_start_result(QSharedPointer<InitialData> initial_data, const libcorvane::Error& error);
     static void update_isp_contract(const InitialData* initial_data, Account& account);

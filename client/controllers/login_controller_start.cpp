@@ -215,13 +215,14 @@ bool LoginController::begin_login(const QString& email, const LoginCredentials& 
         return false;
     }
     QPointer<LoginController> guard(this);
-    boost::asio::post(base->io_context(), [this, guard, credentials, metered] {
+    std::shared_ptr<const Account> started_for = account;
+    boost::asio::post(base->io_context(), [this, guard, credentials, metered, base, started_for] {
         // The controller lives on the GUI thread as long as the engine does;
         // the guard catches a controller destroyed meanwhile.
         if (guard.isNull()) {
             return;
         }
-        start_libcorvane(credentials, metered);
+        start_libcorvane(credentials, metered, base, started_for);
     });
     return true;
 }
@@ -231,14 +232,13 @@ void LoginController::fail_start(const QString& message) {
     emit loginFailed(LoginFailureReason::InternalError, message);
 }
 
-void LoginController::start_libcorvane(const LoginCredentials& credentials, bool metered) {
+void LoginController::start_libcorvane(const LoginCredentials& credentials, bool metered,
+                                       std::shared_ptr<ClientBase> base, std::shared_ptr<const Account> account) {
     Log::debug("Starting client base");
     auto* app = CorvaneApp::instance();
     if (app == nullptr) {
         return;
     }
-    const auto base = app->clientBase();
-    const auto account = app->account();
     if (!base) {
         return;
     }
