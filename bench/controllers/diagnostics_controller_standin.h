@@ -31,6 +31,8 @@ class DiagnosticServerStandin : public RTT_SamplesGenerator {
     Q_PROPERTY(int avgJitter READ zero CONSTANT)
     Q_PROPERTY(int maxJitter READ zero CONSTANT)
     Q_PROPERTY(int spikes READ zero CONSTANT)
+    Q_PROPERTY(int replies READ zero CONSTANT)
+    Q_PROPERTY(bool unreachable READ no CONSTANT)
 
 public:
     DiagnosticServerStandin(const QString& host, const QString& ping_method, bool custom, QObject* parent);
@@ -43,11 +45,16 @@ public:
     RTT_SamplesGenerator* packetLossSource() { return &packetLoss_; }
     int zero() const { return 0; }
     float zeroPercent() const { return 0; }
+    bool no() const { return false; }
 
 signals:
     void hostChanged(const QString& host);
     void rttMeasured(int rtt);
     void packetLossPercChanged(float value);
+    // Never emitted: the card connects to them as to the real server's.
+    void lostPacketsChanged(int value);
+    void repliesChanged(int value);
+    void unreachableChanged(bool value);
     void unreacheable();
 
 private:

@@ -37,6 +37,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/controllers/real_time_scene.h"
 #include "client/controllers/rtt_chart_controller.h"
 #include "client/controllers/async_controller.h"
 #include "diagnostics_controller_standin.h"
@@ -195,45 +196,7 @@ Run measure(QQuickWindow* window, QObject* root, const std::vector<Sources>& sou
 // main window give it.
 Run run_tab(QQmlEngine& engine, corvane::DiagnosticsControllerStandin& diagnostics, int seconds) {
     QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import QtQuick.Window
-        import corvane 1.0
-        Window {
-            id: main
-            width: 1440
-            height: 810
-            visible: true
-            color: "#0B0C0F"
-            property real resizeAspectRatio: 1
-            property string fontAwesome: "sans-serif"
-            property bool overlay: false
-            function showToast() {}
-            readonly property int awsServerIndex: 2
-            readonly property int customServerIndex: 3
-            property var serverData: [
-                { serverName: "Internet", color: "#EB229B", server: "internet.example", pingMethod: "ICMP", visible: true },
-                { serverName: "Gateway", color: "#22EBDF", server: "gateway", pingMethod: "ICMP", visible: true },
-                { serverName: "Amazon AWS", color: "#9F22EB", server: "amazonaws", pingMethod: "ICMP", visible: true }
-            ]
-            property alias amazonServersListModel: regions
-            function findServer(host) {
-                if (host === DiagnosticsController.awsEndpoint)
-                    host = "amazonaws"
-                return serverData.find(entry => entry.server === host)
-            }
-            AmazonServersListModel { id: regions }
-            Item { id: navbarLoader; height: 0 }
-            Loader { id: logsPopup; active: false }
-            property alias tab: tab
-            RealTimeMonitoringTab {
-                id: tab
-                x: 36
-                width: parent.width - 72
-                spacing: 24
-            }
-        }
-    )",
+    component.setData(corvane::bench::real_time_tab_scene(QStringLiteral("internet.example"), QStringLiteral("gateway"), 810),
                       QUrl(QStringLiteral("qrc:/bench/RealTimeTabBench.qml")));
     std::unique_ptr<QObject> root(component.create());
     auto* window = qobject_cast<QQuickWindow*>(root.get());

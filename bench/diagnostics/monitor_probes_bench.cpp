@@ -59,6 +59,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/controllers/real_time_scene.h"
 #include "client/controllers/async_controller.h"
 #include "client/diagnostics/diagnostics_controller.h"
 #include "tests/netns/netns_harness.h"
@@ -370,43 +371,7 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("FpsBoostController"), &fps_boost);
 
     QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import QtQuick.Window
-        import corvane 1.0
-        Window {
-            id: main
-            width: 1440
-            height: 900
-            visible: true
-            color: "#0B0C0F"
-            property real resizeAspectRatio: 1
-            property string fontAwesome: "sans-serif"
-            property bool overlay: false
-            function showToast() {}
-            readonly property int awsServerIndex: 2
-            readonly property int customServerIndex: 3
-            property var serverData: [
-                { serverName: "Internet", color: "#EB229B", server: "10.71.3.2", pingMethod: "ICMP", visible: true },
-                { serverName: "Gateway", color: "#22EBDF", server: "10.71.1.1", pingMethod: "ICMP", visible: true },
-                { serverName: "Amazon AWS", color: "#9F22EB", server: "amazonaws", pingMethod: "ICMP", visible: true }
-            ]
-            property alias amazonServersListModel: regions
-            function findServer(host) {
-                if (host === DiagnosticsController.awsEndpoint)
-                    host = "amazonaws"
-                return serverData.find(entry => entry.server === host)
-            }
-            AmazonServersListModel { id: regions }
-            Item { id: navbarLoader; height: 0 }
-            Loader { id: logsPopup; active: false }
-            RealTimeMonitoringTab {
-                x: 36
-                width: parent.width - 72
-                spacing: 24
-            }
-        }
-    )",
+    component.setData(corvane::bench::real_time_tab_scene(QStringLiteral("10.71.3.2"), QStringLiteral("10.71.1.1"), 900),
                       QUrl(QStringLiteral("qrc:/bench/MonitorProbesBench.qml")));
     std::unique_ptr<QObject> root(component.create());
     if (qobject_cast<QQuickWindow*>(root.get()) == nullptr) {
