@@ -372,6 +372,16 @@ void fill_glow(QPainter& p, qreal w, qreal h, const QPointF& centre, qreal radiu
     p.fillRect(QRectF(0, 0, w, h), glow);
 }
 
+// The home banners' back: dark on the left, where their texts and buttons
+// sit, lighter towards the picture on the right.
+void fill_banner_back(QPainter& p, qreal w, qreal h) {
+    QLinearGradient back(QPointF(0, 0), QPointF(w, 0));
+    back.setColorAt(0, QColor("#0B0C0F"));
+    back.setColorAt(0.45, QColor("#11151C"));
+    back.setColorAt(1, QColor("#1E2634"));
+    p.fillRect(QRectF(0, 0, w, h), back);
+}
+
 void draw_sparkle(QPainter& p, const QPointF& c, qreal r, const QColor& colour) {
     QPainterPath star;
     star.moveTo(c.x(), c.y() - r);
@@ -432,11 +442,7 @@ void draw_tutorial(QPainter& p, const QSize& size) {
 // server, each relay a numbered step, the finished route ticked.
 void draw_getting_started(QPainter& p, const QSize& size) {
     const qreal w = size.width(), h = size.height();
-    QLinearGradient back(QPointF(0, 0), QPointF(w, 0));
-    back.setColorAt(0, QColor("#0B0C0F"));
-    back.setColorAt(0.45, QColor("#11151C"));
-    back.setColorAt(1, QColor("#1E2634"));
-    p.fillRect(QRectF(0, 0, w, h), back);
+    fill_banner_back(p, w, h);
     fill_glow(p, w, h, QPointF(w * 0.66, h * 0.5), h * 0.6, QColor(0xEC, 0x40, 0x46, 70));
 
     // Stops of the route on the right, below the texts and above the control
@@ -1031,11 +1037,7 @@ void draw_app(QPainter& p, const QSize& size, int number) {
 // grid of game tiles, the last one the tile that adds a game.
 void draw_library(QPainter& p, const QSize& size) {
     const qreal w = size.width(), h = size.height();
-    QLinearGradient back(QPointF(0, 0), QPointF(w, 0));
-    back.setColorAt(0, QColor("#0B0C0F"));
-    back.setColorAt(0.45, QColor("#11151C"));
-    back.setColorAt(1, QColor("#1E2634"));
-    p.fillRect(QRectF(0, 0, w, h), back);
+    fill_banner_back(p, w, h);
     fill_glow(p, w, h, QPointF(w * 0.7, h * 0.45), h * 0.65, QColor(0x40, 0x83, 0xFF, 70));
 
     // The grid stays in the upper 60 %: the control bar covers the rest.
