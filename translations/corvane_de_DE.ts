@@ -4732,10 +4732,6 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
-    <message>
-        <source>No answer</source>
-        <translation>Keine Antwort</translation>
-    </message>
 </context>
 <context>
     <name>ServersDropdown</name>

@@ -4732,10 +4732,6 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
-    <message>
-        <source>No answer</source>
-        <translation>Sin respuesta</translation>
-    </message>
 </context>
 <context>
     <name>ServersDropdown</name>

@@ -4732,10 +4732,6 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
-    <message>
-        <source>No answer</source>
-        <translation>응답 없음</translation>
-    </message>
 </context>
 <context>
     <name>ServersDropdown</name>

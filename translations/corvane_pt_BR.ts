@@ -4732,10 +4732,6 @@ Ao otimizar essas rotas, reduzimos os atrasos, garantindo uma gameplay fluida e 
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
-    <message>
-        <source>No answer</source>
-        <translation>Sem resposta</translation>
-    </message>
 </context>
 <context>
     <name>ServersDropdown</name>

@@ -4732,10 +4732,6 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
-    <message>
-        <source>No answer</source>
-        <translation>Нет ответа</translation>
-    </message>
 </context>
 <context>
     <name>ServersDropdown</name>

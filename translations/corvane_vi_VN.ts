@@ -4732,10 +4732,6 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
-    <message>
-        <source>No answer</source>
-        <translation>Không phản hồi</translation>
-    </message>
 </context>
 <context>
     <name>ServersDropdown</name>

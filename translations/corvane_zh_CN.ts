@@ -4732,10 +4732,6 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
-    <message>
-        <source>No answer</source>
-        <translation>无响应</translation>
-    </message>
 </context>
 <context>
     <name>ServersDropdown</name>

@@ -4732,10 +4732,6 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
-    <message>
-        <source>No answer</source>
-        <translation>無回應</translation>
-    </message>
 </context>
 <context>
     <name>ServersDropdown</name>
