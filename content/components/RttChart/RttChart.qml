@@ -86,13 +86,16 @@ ColumnLayout {
 
             // Minutes label the ticks only where they lie a minute or more
             // apart (else one minute reads on many ticks); shorter windows
-            // show seconds, with as many ticks as their labels have room for.
+            // show seconds, with as many ticks as their labels have room for:
+            // one per 80 px of the plot (the chart's width less its margins
+            // and value axis), as an "hh:mm:ss" label of 12 px with the
+            // space between labels needs that much before the chart elides it.
             readonly property bool minuteTicks: chartView.numMsecVisible / 14 >= 60000
 
             min: controller.xAxisMin
             max: controller.xAxisMax
             format: minuteTicks ? "hh:mm" : "hh:mm:ss"
-            tickCount: minuteTicks ? 15 : Math.max(2, Math.min(15, Math.floor(chartView.width / 64) + 1))
+            tickCount: minuteTicks ? 15 : Math.max(2, Math.min(15, Math.floor((chartView.width - 100) / 80) + 1))
             gridVisible: false
             color: "#242933"
             labelsColor: "#878D97"

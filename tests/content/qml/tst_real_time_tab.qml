@@ -333,9 +333,16 @@ HarnessTestCase {
                                           "RealTimeCaption-" + row.tag.replace(/[ ,]+/g, "-")))
     }
 
+    FontMetrics {
+        id: timeLabelMetrics
+        font.family: "Ubuntu"
+        font.pixelSize: 12
+    }
+
     // The chart's axes before any answer show the minute up to now, each
     // tick with a label of its own, and whole values; after answers, and
-    // for each time frame, the labels stay distinct.
+    // for each time frame, the labels stay distinct, and each has room
+    // between its ticks (the chart elides a label wider than that).
     function axisLabels(page) {
         const view = chartView(page)
         const time = view.axisX(view.series(0))
@@ -345,6 +352,10 @@ HarnessTestCase {
         const times = []
         for (let i = 0; i < time.tickCount; ++i)
             times.push(Qt.formatDateTime(new Date(min + i * (max - min) / (time.tickCount - 1)), time.format))
+        const spacing = view.plotArea.width / (time.tickCount - 1)
+        for (const label of times)
+            verify(timeLabelMetrics.advanceWidth(label) + 12 <= spacing,
+                   "\"" + label + "\" fits between ticks " + spacing.toFixed(1) + " px apart")
         compare(value.tickType, ValueAxis.TicksDynamic, "ticks at a step of their own")
         verify(value.tickInterval >= 1 && Number.isInteger(value.tickInterval), "a whole step")
         const values = []
