@@ -77,7 +77,7 @@ cpu_ticks() {
   awk '{ print $14 + $15 + $16 + $17 }' "/proc/$1/stat"
 }
 
-declare -A p50 p99 mbps cpu core_client core_server core_echo bottleneck calls rss anon
+declare -A p50 p99 mbps cpu core_client core_server core_echo bottleneck calls rss anon private
 declare -a allocations steady
 # Percent of one core a process used between two cpu_ticks readings over
 # a wall time in nanoseconds.
@@ -88,6 +88,12 @@ core_share() {  # ticks-before ticks-after wall-ns
 # (the heap and stacks, without the pages of the program and its libraries).
 resident_kib() {  # pid [RssAnon]
   awk -v f="${2:-VmRSS}:" '$1 == f { print $2 }' "/proc/$1/status"
+}
+# The resident pages no other process shares, in KiB: what the process costs
+# the machine, without the library pages that every program linking them
+# maps from the same page cache.
+private_kib() {  # pid
+  awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { s += $2 } END { print s }' "/proc/$1/smaps_rollup"
 }
 # Paths whose client side's system calls and resident memory are judged.
 counted() {
@@ -140,6 +146,7 @@ measure() {  # name round client-pid server-pid tcp-port udp-port
     sleep 1.2  # the connection has ended and the pool's registry has let it go
     rss[$key]=$(resident_kib "$pid")
     anon[$key]=$(resident_kib "$pid" RssAnon)
+    private[$key]=$(private_kib "$pid")
   fi
   bottleneck[$key]=$(awk -v c="${core_client[$key]}" -v s="${core_server[$key]}" -v e="${core_echo[$key]}" 'BEGIN {
     best = "echo"; top = e + 0
@@ -248,7 +255,7 @@ for sockets in 1 2; do
 done
 
 # Medians over the rounds.
-declare -A m_p50 m_p99 m_mbps m_cpu m_client m_server m_echo m_calls m_rss m_anon
+declare -A m_p50 m_p99 m_mbps m_cpu m_client m_server m_echo m_calls m_rss m_anon m_private
 for name in "${paths[@]}"; do
   m_p50[$name]=$(median $(over_rounds p50 "$name"))
   m_p99[$name]=$(median $(over_rounds p99 "$name"))
@@ -260,6 +267,7 @@ for name in "${paths[@]}"; do
   m_calls[$name]=$(median $(over_rounds calls "$name"))
   m_rss[$name]=$(median $(over_rounds rss "$name"))
   m_anon[$name]=$(median $(over_rounds anon "$name"))
+  m_private[$name]=$(median $(over_rounds private "$name"))
 done
 
 printf '\nmedians over %d rounds\n' "$rounds"
@@ -279,11 +287,12 @@ for name in "${paths[@]}"; do
     if (top >= 90) printf "%s (saturated)", best; else printf "none saturated (busiest: %s)", best }')
   printf '%-12s %8s %8s %8s  %s\n' "$name" "${m_client[$name]}" "${m_server[$name]}" "${m_echo[$name]}" "$verdict"
 done
-printf '\nclient side during the bulk echo (medians): system calls per MiB; after it, resident KiB and the\n'
-printf 'anonymous part of it\n'
-printf '%-12s %12s %12s %12s\n' path syscalls/MiB resident anonymous
+printf '\nclient side during the bulk echo (medians): system calls per MiB; after it, resident KiB, its\n'
+printf 'anonymous part and the pages no other process shares (private)\n'
+printf '%-12s %12s %12s %12s %12s\n' path syscalls/MiB resident anonymous private
 for name in tunnel-1 tunnel-2 shadowsocks; do
-  printf '%-12s %12s %12s %12s\n' "$name" "${m_calls[$name]}" "${m_rss[$name]}" "${m_anon[$name]}"
+  printf '%-12s %12s %12s %12s %12s\n' "$name" "${m_calls[$name]}" "${m_rss[$name]}" "${m_anon[$name]}" \
+    "${m_private[$name]}"
 done
 printf '\nforwarder heap allocations per packet in the steady state: 1 socket %s (%s packets), 2 sockets %s (%s packets)\n' \
   "${allocations[1]}" "${steady[1]}" "${allocations[2]}" "${steady[2]}"
@@ -309,4 +318,12 @@ for name in tunnel-1 tunnel-2; do
       -v list="$(ratios rss "$name" shadowsocks | paste -sd' ')" 'BEGIN {
     printf "goal: %s resident memory after the bulk echo <= 2 x ss-tunnel (%s vs %s KiB, median %.2fx; rounds %s): %s\n",
       n, t, s, r, list, (r != "-" && r + 0 > 0 && r + 0 <= 2 ? "PASS" : "MISS") }'
+done
+# Beside the goal: the same comparison on the pages only this process holds,
+# which leaves out the shared library pages that make up most of a C++
+# program's resident figure before its first byte.
+for name in tunnel-1 tunnel-2; do
+  ratio=$(median $(ratios private "$name" shadowsocks))
+  awk -v n="$name" -v r="$ratio" -v t="${m_private[$name]}" -v s="${m_private[shadowsocks]}" 'BEGIN {
+    printf "figure: %s private memory after the bulk echo: %s vs %s KiB, median %.2fx ss-tunnel\n", n, t, s, r }'
 done
