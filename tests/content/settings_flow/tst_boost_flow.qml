@@ -190,6 +190,9 @@ HarnessTestCase {
         const card = child(tab, "ramStatusCard")
         tryVerify(() => RamOptimizer.ramTotal > 0, 3000, "the first figures arrive")
 
+        // Read just before the click: on a machine short of memory the
+        // kernel may already have taken some of the child's pages.
+        const residentBefore = RunState.residentMiB(pid)
         mouseClick(child(card, "cleanButton"))
         compare(tab.isCleaning, true)
         // The tab's two status cards (its own and the popup's) each ask for
@@ -205,11 +208,16 @@ HarnessTestCase {
         compare(tab.isCleaning, false)
         tryCompare(child(tab, "ramCleanerPopup"), "opened", false)
         compare(main.overlay, false)
-        verify(RunState.residentMiB(pid) < 8, "the child's pages were paged out: " + RunState.residentMiB(pid) + " MiB")
+        const residentAfter = RunState.residentMiB(pid)
+        verify(residentAfter < 8, "the child's pages were paged out: " + residentAfter + " MiB")
         const log = RunState.logLines("[RamCleanup] Completed: success=1, ")
         compare(log.length, 1)
+        // The saving is the child's pages that the clean-up paged out, in
+        // megabytes: at most what it held, and most of what it lost (the
+        // kernel may take a few more meanwhile).
         const saved = Number(/success=1, (\d+) MB saved/.exec(log[0])[1])
-        verify(saved >= 24 && saved <= 40, log[0])
+        verify(saved <= residentBefore + 1 && saved >= (residentBefore - residentAfter) / 2,
+               log[0] + " (the child held " + residentBefore + " MiB, then " + residentAfter + ")")
         compare(main.toastCalls[0].auxMessage, saved + " MB of RAM is now free.")
         compare(RunState.cleanUpRequests().length, 3, "the system-wide requests went to the stand-in")
         screenshot(page, "cleaned")
