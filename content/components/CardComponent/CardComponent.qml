@@ -80,7 +80,7 @@ Rectangle {
                     color: "#6F7C8A"
                     padding: 5
                     font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
-                    Layout.preferredWidth: parent.width / 2
+                    Layout.preferredWidth: statisticsListView.width / 2
                     Layout.alignment: Qt.AlignLeft
                     horizontalAlignment: Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
@@ -92,7 +92,8 @@ Rectangle {
                     color: "#DADBDD"
                     padding: 5
                     font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
-                    Layout.preferredWidth: cardComponent.isLogCard ? parent.width : parent.width / 2
+                    Layout.preferredWidth: cardComponent.isLogCard ? statisticsListView.width
+                                                                 : statisticsListView.width / 2
                     Layout.alignment: cardComponent.isLogCard ? Qt.AlignLeft : Qt.AlignRight
                     horizontalAlignment: cardComponent.isLogCard ? Text.AlignLeft : Text.AlignRight
                     verticalAlignment: Text.AlignVCenter

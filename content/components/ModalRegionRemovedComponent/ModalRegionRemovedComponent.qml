@@ -159,7 +159,7 @@ Dialog {
         Label {
             id: dialogBodyAuxText
             objectName: "dialogBodyAuxText"
-            Layout.preferredWidth: 0.8 * parent.width
+            Layout.preferredWidth: 0.8 * dialog.availableWidth
             Layout.leftMargin: 20
             Layout.alignment: Qt.AlignCenter
             text: qsTr("Choose another server to continue optmizing the %1").arg(dialog.appName)

@@ -128,6 +128,7 @@ Button {
 
             Text {
                 id: rocketIcon
+                objectName: "rocketIcon"
                 text: "\ue027"
                 font.family: main.fontAwesome
                 font.pixelSize: 26
@@ -137,10 +138,14 @@ Button {
             }
 
             ColumnLayout {
+                objectName: "textColumn"
                 spacing: 8
                 Layout.leftMargin: 16
                 Layout.alignment: Qt.AlignVCenter
-                Layout.preferredWidth: parent.width - rocketIcon.width
+                // The room the icon and the add label leave; its single-line
+                // texts alone would cap it at their own width.
+                Layout.fillWidth: true
+                Layout.maximumWidth: Number.POSITIVE_INFINITY
 
                 Text {
                     text: qsTr("Ready to optimize?")

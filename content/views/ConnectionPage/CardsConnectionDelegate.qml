@@ -152,8 +152,9 @@ Rectangle {
 
         Item {
             id: leftBlock
+            objectName: "leftBlock"
             Layout.fillHeight: true
-            Layout.preferredWidth: 0.73 * parent.width
+            Layout.preferredWidth: 0.73 * listViewDelegate.width
 
             MouseArea {
                 id: externalMouseArea
@@ -228,8 +229,9 @@ Rectangle {
                 }
 
                 ColumnLayout {
+                    objectName: "textColumn"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 0.6 * parent.height
+                    Layout.preferredHeight: 0.6 * listViewDelegate.height
                     spacing: 0
 
                     Text {
@@ -261,8 +263,10 @@ Rectangle {
                         elide: Text.ElideRight
                         Layout.leftMargin: 7
                         Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                        Layout.preferredWidth: Math.max(0, toggleSwitchSetting.x
-                                                        - (iconContainer.x + 0.9 * iconContainer.width))
+                        // The column's width, which ends before the switch;
+                        // not its own text's, which would squeeze the icon.
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                     }
                 }
             }

@@ -164,6 +164,7 @@ Shape {
                     color: "#191d24"
 
                     Rectangle {
+                        id: destinationTop
                         anchors.top: parent.top
                         anchors.left: parent.left
                         anchors.right: parent.right
@@ -200,7 +201,7 @@ Shape {
                                 font.family: "Ubuntu"
                                 font.pixelSize: 12
                                 font.capitalization: Font.Capitalize
-                                Layout.preferredWidth: parent.width / 6
+                                Layout.preferredWidth: destinationTop.width / 6
                                 Layout.rightMargin: 2
                                 Layout.alignment: Qt.AlignRight
                             }
@@ -566,7 +567,7 @@ Shape {
                                 font.capitalization: Font.Capitalize
                                 Layout.alignment: Qt.AlignRight
                                 Layout.rightMargin: 2
-                                Layout.preferredWidth: parent.width / 6
+                                Layout.preferredWidth: mainlyRec.width / 6
                             }
                         }
 
@@ -728,7 +729,7 @@ Shape {
                                 font.capitalization: Font.Capitalize
                                 Layout.alignment: Qt.AlignRight
                                 Layout.rightMargin: 2
-                                Layout.preferredWidth: parent.width / 6
+                                Layout.preferredWidth: bridgeRec.width / 6
                             }
                         }
 

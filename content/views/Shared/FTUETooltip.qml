@@ -220,7 +220,7 @@ RowLayout {
                         font.pixelSize: 14
                         font.weight: 600
                         elide: Text.ElideRight
-                        Layout.maximumWidth: parent.width - 20
+                        Layout.maximumWidth: tabPanel.width - 20
                         Layout.leftMargin: 10
                         color: labelMousearea.containsMouse ? "#EC4046" : "#22EBA3"
 
@@ -270,7 +270,7 @@ RowLayout {
 
                     Row {
                         id: progressRow
-                        Layout.preferredWidth: parent.width - 35
+                        Layout.preferredWidth: tabPanel.width - 35
                         Layout.leftMargin: 10
                         Layout.bottomMargin: 5
                         Layout.topMargin: 10

@@ -257,6 +257,49 @@ HarnessTestCase {
         verify(name.truncated)
     }
 
+    // A new list while the bar is shown makes its cards again: in each, the
+    // left block keeps its share of the card, and the icon, the texts and
+    // the switch stay inside it, the texts clear of the switch and of each
+    // other, at both factors.
+    function test_cardsLaidOutWhenTheListChangesWhileShown_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_cardsLaidOutWhenTheListChangesWhileShown(row) {
+        main.resizeAspectRatio = row.factor
+        RecentAppsController.recentApps = recent(2)
+        const bar = makeBar()
+        waitForRendering(bar)
+        RecentAppsController.recentApps = [
+            entry(12, "The Extraordinarily Long Name Of A Game That Never Ends Anywhere", true, "community_server"),
+            entry(106, "Chat", false, "manual"),
+            entry(107, "Arena", true, "auto")
+        ]
+        tryVerify(() => cards(bar).length === 3 && cards(bar).every(card => card && card.appId !== 100))
+        for (const card of cards(bar)) {
+            waitForItemPolished(part(card, "textColumn"))
+            waitForRendering(card)
+            const inCard = item => {
+                const at = item.mapToItem(card, 0, 0)
+                return { left: at.x, top: at.y, right: at.x + item.width, bottom: at.y + item.height }
+            }
+            fuzzyCompare(part(card, "leftBlock").width, 0.73 * card.width, 0.5, card.appName)
+            const toggle = inCard(part(card, "toggleSwitchSetting"))
+            const name = inCard(part(card, "appNameText"))
+            const route = inCard(part(card, "routeText"))
+            const boxes = { icon: inCard(part(card, "iconContainer")), name: name, route: route, toggle: toggle }
+            for (const key in boxes) {
+                const b = boxes[key]
+                verify(b.left >= 0 && b.top >= 0 && b.right <= card.width && b.bottom <= card.height,
+                       card.appName + ": " + key + " inside the card: " + JSON.stringify(b))
+            }
+            verify(name.right <= toggle.left && route.right <= toggle.left, card.appName + ": texts clear of the switch "
+                   + JSON.stringify([name, route, toggle]))
+            verify(route.top >= name.bottom, card.appName + ": the route under the name")
+            compare(card.width - toggle.right, 24, card.appName + ": the switch's margin")
+        }
+    }
+
     function test_discordBackground_data() {
         return [
             { tag: "app 106", id: 106, shown: true },

@@ -1,11 +1,12 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import corvane 1.0
 
 // The optimize button: a click reaches the holder's optimizeClicked() and
 // opens the games library unless the tutorial runs; its picture by page,
-// hover and factor; its frame ring and glint; the holder that keeps the
-// home page's pictures decoded.
+// hover and factor; its frame ring and glint; the places of its row's
+// parts; the holder that keeps the home page's pictures decoded.
 HarnessTestCase {
     id: test
     name: "OptimizeButtonComponent"
@@ -124,6 +125,27 @@ HarnessTestCase {
         const stopped = red.position
         wait(50)
         compare(red.position, stopped)
+    }
+
+    // The row at the bar's widths: the texts 16 px after the icon, which is
+    // 24 px in, and the add label at its own width, 24 px from the end.
+    function test_rowPlaces_data() {
+        return [{ tag: "900 px", width: 900 }, { tag: "1300 px", width: 1300 }, { tag: "600 px", width: 600 }]
+    }
+
+    function test_rowPlaces(row) {
+        const button = createTemporaryObject(buttonComponent, main.contentItem, { width: row.width })
+        const inner = findChild(button, "buttonBackground")
+        const icon = findChild(button, "rocketIcon")
+        const column = findChild(button, "textColumn")
+        const add = findChild(button, "addButton")
+        waitForItemPolished(column.parent)
+        const x = item => item.mapToItem(inner, 0, 0).x
+        compare(x(icon), 24)
+        compare(x(column), 24 + icon.width + 16)
+        compare(add.width, add.Layout.preferredWidth)
+        fuzzyCompare(inner.width - (x(add) + add.width), 24, 1)
+        verify(x(column) + column.implicitWidth <= x(add), "the texts end before the add label")
     }
 
     // A hidden button (the bar shows recent apps) loads no picture and stops

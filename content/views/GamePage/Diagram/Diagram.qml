@@ -143,7 +143,8 @@ Rectangle {
             font.pixelSize: Math.max(14 * diagram.factor, 12)
             font.capitalization: Font.Capitalize
             wrapMode: Text.WordWrap
-            Layout.preferredWidth: parent.width
+            // The avatar's width: the column takes its width from its items.
+            Layout.preferredWidth: 70 * diagram.factor
         }
     }
 

@@ -314,6 +314,68 @@ HarnessTestCase {
         verify(child(box, "glyphLoader").active)
     }
 
+    // Long texts that come while the box is shown take only the room the
+    // region tag and the glyph or the logo leave: each keeps its size.
+    function test_serverBoxLateTexts_data() {
+        return [
+            { tag: "glyph at 1", factor: 1, icon: "\uf0ac" },
+            { tag: "logo at 1", factor: 1, icon: "" },
+            { tag: "glyph at 0.85", factor: 0.85, icon: "\uf0ac" },
+            { tag: "logo at 0.85", factor: 0.85, icon: "" }
+        ]
+    }
+
+    function test_serverBoxLateTexts(data) {
+        main.resizeAspectRatioDiagram = data.factor
+        const box = createTemporaryObject(serverComponent, main.contentItem,
+                                          { bsName: "dallas", bsRegion: "NA", bsRoute: "ipv4 route", icon: data.icon })
+        waitForRendering(box)
+        box.bsName = "a relay server with a name far longer than its box"
+        box.bsRoute = "a route kind with a text far longer than its band"
+        const name = child(box, "bsNameText")
+        const route = child(box, "bsRouteText")
+        tryVerify(() => name.truncated && route.truncated)
+        waitForRendering(box)
+        const inBox = item => {
+            const at = item.mapToItem(box, 0, 0)
+            return { left: at.x, right: at.x + item.width }
+        }
+        const region = child(box, "bsRegionText")
+        fuzzyCompare(region.width, box.width / 6, 0.5, "the region tag keeps its sixth")
+        const end = data.icon === "" ? child(box, "logoLoader") : child(box, "glyphLoader")
+        if (data.icon === "") {
+            compare(end.width, Math.max(15 * data.factor, 13), "the logo keeps its square")
+            compare(end.height, end.width)
+        } else {
+            fuzzyCompare(end.width, (box.width - 4) / 6, 0.5, "the glyph keeps its sixth of the band")
+        }
+        verify(inBox(name).right <= inBox(region).left, "the name ends before the tag")
+        verify(inBox(route).right <= inBox(end).left, "the route text ends before the logo or glyph")
+        verify(inBox(region).right <= box.width && inBox(end).right <= box.width, "inside the box")
+    }
+
+    // A location that comes while the diagram is shown wraps at the
+    // avatar's width: the user's column keeps its width and its place.
+    function test_lateUserLocation_data() {
+        return [{ tag: "at 1", factor: 1 }, { tag: "at 0.85", factor: 0.85 }]
+    }
+
+    function test_lateUserLocation(data) {
+        main.resizeAspectRatioDiagram = data.factor
+        GamePageController.userLocation = ""
+        const diagram = createTemporaryObject(diagramComponent, main.contentItem, { height: 300, model: routes(1) })
+        waitForRendering(diagram)
+        GamePageController.userLocation = "São José dos Campos do Norte Grande - BR"
+        const location = child(diagram, "userLocation")
+        const column = child(diagram, "userColumn")
+        tryVerify(() => location.lineCount > 1)
+        waitForRendering(diagram)
+        // The layout puts its items on whole pixels.
+        fuzzyCompare(location.width, 70 * data.factor, 0.5)
+        fuzzyCompare(column.width, 70 * data.factor, 0.5)
+        fuzzyCompare(column.x + column.width, -10 * data.factor, 0.5, "10 × s left of the diagram")
+    }
+
     function test_refresh_data() {
         return [
             { tag: "taken", answer: true, text: "Diagram updated successfully.", severity: "success" },

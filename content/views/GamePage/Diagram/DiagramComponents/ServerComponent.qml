@@ -67,7 +67,7 @@ Rectangle {
             text: serverComponent.bsRegion.substring(0, 2)
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: 2
-            Layout.preferredWidth: parent.width / 6
+            Layout.preferredWidth: serverComponent.width / 6
             color: "#555C68"
             font.family: "Ubuntu"
             font.pixelSize: Math.max(12 * serverComponent.factor, 10)
@@ -92,6 +92,7 @@ Rectangle {
     }
 
     Rectangle {
+        id: band
         color: "#191d24"
         radius: 0
         height: serverComponent.height / 2
@@ -153,7 +154,7 @@ Rectangle {
                 visible: active
                 Layout.alignment: Qt.AlignRight
                 Layout.rightMargin: 2
-                Layout.preferredWidth: parent.width / 6
+                Layout.preferredWidth: band.width / 6
                 sourceComponent: Text {
                     text: serverComponent.icon
                     color: "#EBECED"
