@@ -39,7 +39,10 @@ Rectangle {
 
     color: "#191D24"
     width: 313
-    height: 65 + 6 * labelAuxMessage.lineCount
+    // 65 plus 6 for each line of the second text, and taller only where the
+    // texts need it, so that a long message or second line stays inside the
+    // card. 24: the margins, the close row and the room above the bar.
+    height: Math.max(65 + 6 * labelAuxMessage.lineCount, texts.implicitHeight + 24)
     radius: 4
     border.width: 1
     border.color: "transparent"
@@ -65,10 +68,13 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 0.05 * parent.height
+            // A thin row the cross hangs from; the content row has the rest.
+            Layout.preferredHeight: 0.05 * (rectangleMessage.height - 10)
+            Layout.maximumHeight: Layout.preferredHeight
             Layout.alignment: Qt.AlignRight
 
             Text {
+                id: closeGlyph
                 objectName: "closeGlyph"
                 text: "\uf00d"
                 color: "#EBECED"
@@ -96,7 +102,9 @@ Rectangle {
             id: contentRow
             spacing: 0
             Layout.fillWidth: true
-            Layout.preferredHeight: 0.95 * parent.height
+            // Its items alone would cap it at their own height.
+            Layout.fillHeight: true
+            Layout.maximumHeight: Number.POSITIVE_INFINITY
 
             Text {
                 id: snackBarIcon
@@ -110,15 +118,18 @@ Rectangle {
                 Layout.rightMargin: 10
             }
 
-            // The room the glyph and the button leave. Neither this column
-            // nor its lines take a width from the layout that sizes them:
-            // such a width changes as the lines wrap, and the layout went
-            // round in a polish loop.
-            ColumnLayout {
+            // The room the glyph and the button leave. The column reports no
+            // width of its own and its lines follow its width: a width that
+            // changed as the lines wrapped sent the layout round in a polish
+            // loop. A positioner, not a layout: it places its lines again
+            // when one wraps or shows while the card is up, where a column
+            // layout whose size did not change kept the old places.
+            Column {
+                id: texts
                 spacing: 0
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
-                Layout.fillHeight: true
+                Layout.alignment: Qt.AlignVCenter
 
                 Label {
                     id: messageLabel
@@ -131,9 +142,11 @@ Rectangle {
                     font.weight: 700
                     font.styleName: "Bold"
                     wrapMode: Text.WordWrap
-                    Layout.alignment: Qt.AlignLeft
-                    Layout.leftMargin: 5
-                    Layout.fillWidth: true
+                    x: 5
+                    width: texts.width - 5
+                    // The cross hangs over the row's right end: without a
+                    // button there, a long first line stops short of it.
+                    rightPadding: buttonAction.visible ? 0 : closeGlyph.width + 14
                     onHoveredLinkChanged: linkColor = hoveredLink !== "" ? "#808d82" : color
                     onLinkActivated: link => Scripts.openCheckedUrl(link)
 
@@ -159,12 +172,9 @@ Rectangle {
                     font.pixelSize: 12
                     font.weight: 400
                     wrapMode: Text.WordWrap
-                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                    Layout.leftMargin: 5
-                    // 0.9 of the column's width, reckoned from the card's.
-                    Layout.preferredWidth: 0.9 * (rectangleMessage.width - 10
-                                                  - (snackBarIcon.visible ? snackBarIcon.implicitWidth + 20 : 0)
-                                                  - (buttonAction.visible ? buttonAction.implicitWidth : 0))
+                    x: 5
+                    // Nine tenths of the column.
+                    width: 0.9 * texts.width
                     onLinkActivated: {
                         main.timeoutTimer.stop()
                         if (main.xmlHttpRequest)

@@ -424,6 +424,79 @@ HarnessTestCase {
         fuzzyCompare(aux.width, 0.9 * aux.parent.width, 1, "nine tenths of its column")
     }
 
+    // What of the snackbar is out of place: a line outside the card or on
+    // the bar, the message under the cross, the second line over the
+    // message, the button over a line.
+    function snackbarFaults(snack) {
+        const faults = []
+        const bar = part(snack, "progressBar")
+        const bottom = snack.height - (bar.visible ? bar.height : 0)
+        const box = (item, height) => {
+            const at = item.mapToItem(snack, 0, 0)
+            return { left: at.x, top: at.y, right: at.x + item.width, bottom: at.y + height }
+        }
+        const message = part(snack, "messageLabel")
+        const aux = part(snack, "labelAuxMessage")
+        const button = part(snack, "buttonAction")
+        const boxes = { message: box(message, message.contentHeight), icon: box(part(snack, "snackBarIcon"),
+                        part(snack, "snackBarIcon").height), close: box(part(snack, "closeGlyph"),
+                        part(snack, "closeGlyph").height) }
+        if (aux.visible)
+            boxes.aux = box(aux, aux.contentHeight)
+        if (button.visible)
+            boxes.button = box(button, button.height)
+        for (const name in boxes) {
+            const b = boxes[name]
+            if (b.left < 0 || b.top < 0 || b.right > snack.width || b.bottom > bottom)
+                faults.push(name + " outside the card: " + JSON.stringify(b) + " in " + snack.width + " x " + bottom)
+        }
+        const text = Object.assign({}, boxes.message, { right: boxes.message.left + message.leftPadding
+                                                            + message.contentWidth })
+        if (text.right > boxes.close.left && text.top < boxes.close.bottom)
+            faults.push("message under the cross: " + JSON.stringify([text, boxes.close]))
+        if (boxes.aux && boxes.aux.top < boxes.message.bottom)
+            faults.push("second line over the message: " + boxes.aux.top + " < " + boxes.message.bottom)
+        if (boxes.button && boxes.button.left < Math.max(boxes.message.right, boxes.aux ? boxes.aux.right : 0))
+            faults.push("button over the texts")
+        return faults
+    }
+
+    // Texts that change while the snackbar is up: its lines are placed
+    // again, inside the card and above its bar; short texts keep the
+    // card's own height, longer ones make it grow.
+    function test_snackbarTextsChangeWhileShown_data() {
+        const longText = "Nothing you chose here was kept, as the settings store could not write its file on this computer"
+        const second = "A second line that is long enough to wrap over more than one line of the card"
+        return [
+            { tag: "a second line comes", message: "Language changed", aux: "One line", button: "", own: true },
+            { tag: "a long message", message: longText, aux: "", button: "", own: false },
+            { tag: "a long message and a long second line", message: longText, aux: second, button: "", own: false },
+            { tag: "and a button", message: longText, aux: second, button: "Retry", own: false },
+            { tag: "back to short", message: "Language changed", aux: "", button: "", own: true }
+        ]
+    }
+
+    function test_snackbarTextsChangeWhileShown(row) {
+        const snack = showSnackbar({ message: "Routes applied", autohideTimeoutSec: 50 })
+        waitForRendering(snack)
+        compare(snackbarFaults(snack), [])
+        if (row.tag === "back to short") {
+            snackBarComponent.message = "Nothing you chose here was kept: the settings store could not write its file"
+            waitForRendering(snack)
+        }
+        snackBarComponent.message = row.message
+        snackBarComponent.auxMessage = row.aux
+        snackBarComponent.buttonMessage = row.button
+        // A wrapped line changes its height a frame later.
+        for (let frame = 0; frame < 10 && snackbarFaults(snack).length > 0; ++frame)
+            waitForRendering(snack, 200)
+        waitForRendering(snack)
+        compare(snackbarFaults(snack), [])
+        if (row.own)
+            compare(snack.height, 65 + 6 * part(snack, "labelAuxMessage").lineCount)
+        snackBarComponent.buttonMessage = ""
+    }
+
     function test_snackbarClose_data() {
         return [
             { tag: "closes", tutorial: false },
