@@ -289,6 +289,28 @@ Rectangle {
 
                             property var secondLineElemSum: redirectLoginText.width + optimizeroutesButton.width
                                                             + advancedConfigurationsButton.width
+                            // What the row leaves the label beside the other
+                            // controls' own widths (not the ones the row hands
+                            // out, which follow the label).
+                            readonly property real room: {
+                                const shown = [routeSelection, buttonServerUnavailable, toggleButton,
+                                               redirectLoginText, redirectLoginSeparator, optimizeroutesButton,
+                                               advancedConfigurationsButton].filter(item => item.visible)
+                                let used = (shown.length - 1) * secondLineHeader.spacing
+                                        + routeSelectionIcon.implicitWidth + 44
+                                        + (automaticRectangleLabel.visible ? automaticRectangleLabel.Layout.preferredWidth : 0)
+                                if (buttonServerUnavailable.visible)
+                                    used += buttonServerUnavailable.implicitWidth
+                                if (toggleButton.visible)
+                                    used += toggleButton.Layout.preferredWidth + toggleButton.Layout.rightMargin
+                                if (redirectLoginText.visible)
+                                    used += redirectLoginText.implicitWidth
+                                if (redirectLoginSeparator.visible)
+                                    used += redirectLoginSeparator.Layout.preferredWidth
+                                used += optimizeroutesButton.Layout.preferredWidth + advancedConfigurationsButton.implicitWidth
+                                // The column, not the row: the row widens with its content.
+                                return Math.floor(columnHeader.width - used)
+                            }
 
                             // Names of servers, regions and community servers
                             // come from the service: never markup.
@@ -300,8 +322,10 @@ Rectangle {
                             color: "#EBECED"
                             elide: Text.ElideRight
                             Layout.alignment: Qt.AlignVCenter
+                            // Cut short where the second row is crowded, but
+                            // never shorter than the room the row has left.
                             Layout.maximumWidth: headerCard.factor < 1 && secondLineElemSum > 530
-                                                 ? (automaticRectangleLabel.visible ? 77 : 150)
+                                                 ? Math.max(automaticRectangleLabel.visible ? 77 : 150, room)
                                                  : Number.POSITIVE_INFINITY
                         }
 
@@ -424,6 +448,7 @@ Rectangle {
             }
 
             MenuSeparatorCustom {
+                id: redirectLoginSeparator
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 20
                 Layout.alignment: Qt.AlignVCenter

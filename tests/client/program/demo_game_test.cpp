@@ -42,6 +42,7 @@
 #include "client/controllers/game_page_controller.h"
 #include "client/controllers/login_controller.h"
 #include "client/controllers/network_map_controller.h"
+#include "client/diagnostics/diagnostic_server.h"
 #include "client/divert/netfilter_driver_setup.h"
 #include "client/models/connection_details.h"
 #include "client/models/connections_model.h"
@@ -167,6 +168,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 120000);
         QTRY_VERIFY_WITH_TIMEOUT(app_controller_->proxyRunning(), 30000);
         QVERIFY(log_->contains("[Proxy] NetFilter driver model installed: queues 7430 and 7431, log group 7430"));
+    }
+
+    // The real-time "Gateway" card, as on a user's machine: the discovery's
+    // TCP probe (port 443 of the host it is given; in the demo the probe
+    // host's name resolves to the game server) finds the default gateway,
+    // the game server's side of the link, and the gateway answers pings.
+    void theGatewayCardFindsTheGatewayAndItAnswers() {
+        DiagnosticServer::Options options;
+        options.gatewayProbeHost = QStringLiteral("192.168.77.2");
+        DiagnosticServer gateway(QStringLiteral("gateway"), QStringLiteral("ICMP"), false, nullptr, options);
+        QStringList events;
+        connect(&gateway, &DiagnosticServer::logMessage, this, [&events](const QString& text) { events << text; });
+        gateway.start();
+        QTRY_VERIFY_WITH_TIMEOUT(gateway.replies() >= 2, 15000);
+        QVERIFY2(events.contains(QStringLiteral("Gateway: 192.168.77.2")), qPrintable(events.join(" | ")));
+        QVERIFY(!gateway.unreachable());
+        QCOMPARE(gateway.lostPackets(), 0);
+        gateway.stop();
     }
 
     // Every game of the catalogue has its icon from the stand-in, fetched
@@ -376,7 +395,8 @@ struct Standins {
 
     bool start(const QString& content_dir) {
         QStringList seen;
-        if (!game_server.start(QStringLiteral(CORVANE_ARENA_SERVER), {QStringLiteral("--own-netns")}) ||
+        if (!game_server.start(QStringLiteral(CORVANE_ARENA_SERVER),
+                               {"--own-netns", "--default-route", "--tcp-port", "443"}) ||
             await_line(game_server, QStringLiteral("ready"), &seen).isEmpty()) {
             failure = "the game server did not start: " + seen.join(' ');
             return false;

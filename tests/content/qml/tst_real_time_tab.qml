@@ -939,6 +939,59 @@ HarnessTestCase {
         }
     }
 
+    // The cards' titles, row labels and figures are whole at both sizes in
+    // English and Russian, whose "Потеря пакетов" and "Процент" are wider
+    // than a column's share at 1080: the texts wrap or the column takes
+    // the card's spare width, and no figure is cut.
+    function test_cardTextsWhole_data() {
+        const rows = []
+        for (const language of ["en_US", "ru_RU"]) {
+            for (const factor of [1, 0.75])
+                rows.push({ tag: language + " " + factor, language: language, factor: factor })
+        }
+        return rows
+    }
+
+    function test_cardTextsWhole(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        DiagnosticsController.restoreCustomServer("198.51.100.7", "TCP")
+        DiagnosticsController.enabled = true
+        const page = createTemporaryObject(pageComponent, main.pagesLoader)
+        verify(page)
+        const custom = DiagnosticsController.server("198.51.100.7")
+        custom.answer(112)
+        custom.answer(1140)
+        DiagnosticsController.server(internetHost).answer(27)
+        settle(page)
+        const cut = []
+        const walk = (item, card) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.visible && child.truncated === true && child.objectName !== "")
+                    cut.push(card + "/" + child.objectName + " \"" + child.text + "\" " + Math.round(child.width)
+                             + " of " + Math.ceil(child.implicitWidth))
+                walk(child, card)
+            }
+        }
+        for (const name of ["internetCard", "gatewayCard", "cloudCard", "userCard"]) {
+            const card = part(page, name)
+            const container = part(card, "serverCardContainer")
+            waitForItemPolished(container)
+            waitForItemPolished(part(card, "rightFigures").parent)
+            for (const side of ["leftFigures", "rightFigures"]) {
+                const column = part(card, side)
+                waitForItemPolished(column)
+                walk(column, name)
+            }
+            // The user's host may be longer than half a card: its tooltip
+            // tells it whole. The built-in names are short.
+            if (name !== "userCard")
+                walk(container.children[0], name)
+        }
+        compare(cut.join("; "), "")
+    }
+
     function test_longServerNameTooltip() {
         DiagnosticsController.restoreCustomServer("a-rather-long-host-name.of-a-monitored.server.example", "ICMP")
         const page = openPage(true)

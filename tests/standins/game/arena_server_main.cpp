@@ -3,8 +3,8 @@
 // number, and echoes what arrives on its TCP sessions. Any number of
 // players; one thread.
 //
-//   arena-server [--own-netns] [--address A] [--host-address H] [--prefix N]
-//                [--port P] [--link NAME]
+//   arena-server [--own-netns] [--default-route] [--address A] [--host-address H]
+//                [--prefix N] [--port P] [--tcp-port P]... [--link NAME]
 //
 // With --own-netns it first moves into a network namespace of its own,
 // joined to the caller's namespace by a veth pair: NAME (default arena0)
@@ -15,6 +15,12 @@
 // to change the caller's namespace (root, or root of an unprivileged user
 // namespace such as `unshare -Urn` makes). Without --own-netns it listens
 // on A (default 192.168.77.2) where it runs.
+//
+// With --default-route (and --own-netns) the caller's namespace routes
+// everything else over the link to A, as a machine reaches the Internet
+// through its router: the client's gateway discovery finds A there and
+// pings it. Each --tcp-port P takes TCP sessions on P too (echoed alike),
+// such as 443, where that discovery connects.
 //
 // Prints "ready <address> <port>" once it listens, then one line per new UDP
 // player and TCP session, and runs until SIGTERM or SIGINT.
@@ -93,6 +99,7 @@ struct Link {
     std::string address = "192.168.77.2";
     std::string host_address = "192.168.77.1";
     std::string prefix = "24";
+    bool default_route = false;
     std::string peer() const { return name + "-s"; }
 };
 
@@ -102,7 +109,10 @@ bool make_link(const Link& link) {
     run({"ip", "link", "del", link.name}, true);  // left by a run that was killed
     return run({"ip", "link", "add", link.name, "type", "veth", "peer", "name", link.peer()}) &&
            run({"ip", "addr", "add", link.host_address + "/" + link.prefix, "dev", link.name}) &&
-           run({"ip", "link", "set", link.name, "up"});
+           run({"ip", "link", "set", link.name, "up"}) &&
+           // onlink: the peer's side is not up yet.
+           (!link.default_route ||
+            run({"ip", "route", "replace", "default", "via", link.address, "dev", link.name, "onlink"}));
 }
 
 // Forks: the child leaves for a new network namespace, the parent hands it
@@ -155,17 +165,36 @@ std::string peer_text(const sockaddr_storage& address) {
     return game_standin::text_of(address) + ":" + std::to_string(port);
 }
 
-int serve(const sockaddr_storage& where, socklen_t size) {
-    const int udp = ::socket(where.ss_family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+// A TCP listener on `where` with its port replaced by `port`; -1 on failure.
+int listen_tcp(sockaddr_storage where, socklen_t size, int port) {
+    if (where.ss_family == AF_INET) {
+        reinterpret_cast<sockaddr_in*>(&where)->sin_port = htons(static_cast<std::uint16_t>(port));
+    } else {
+        reinterpret_cast<sockaddr_in6*>(&where)->sin6_port = htons(static_cast<std::uint16_t>(port));
+    }
     const int listener = ::socket(where.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int on = 1;
+    if (listener < 0) return -1;
     ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    if (udp < 0 || listener < 0 || ::bind(udp, reinterpret_cast<const sockaddr*>(&where), size) != 0 ||
-        ::bind(listener, reinterpret_cast<const sockaddr*>(&where), size) != 0 || ::listen(listener, 16) != 0) {
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&where), size) != 0 || ::listen(listener, 16) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    return listener;
+}
+
+int serve(const sockaddr_storage& where, socklen_t size, int port, const std::vector<int>& tcp_ports) {
+    const int udp = ::socket(where.ss_family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    std::vector<int> listeners;
+    for (const int tcp_port : tcp_ports) {
+        listeners.push_back(listen_tcp(where, size, tcp_port));
+        if (listeners.back() < 0) break;
+    }
+    if (udp < 0 || ::bind(udp, reinterpret_cast<const sockaddr*>(&where), size) != 0 ||
+        (!listeners.empty() && listeners.back() < 0)) {
         return fail(std::string("cannot listen: ") + std::strerror(errno));
     }
-    std::printf("ready %s %d\n", game_standin::text_of(where).c_str(),
-                ntohs(reinterpret_cast<const sockaddr_in*>(&where)->sin_port));
+    std::printf("ready %s %d\n", game_standin::text_of(where).c_str(), port);
     std::fflush(stdout);
 
     std::mt19937 random(std::random_device{}());
@@ -175,7 +204,9 @@ int serve(const sockaddr_storage& where, socklen_t size) {
     int session_count = 0;
     std::vector<char> buffer(65536);
     while (!g_stop) {
-        std::vector<pollfd> fds{{udp, POLLIN, 0}, {listener, POLLIN, 0}};
+        std::vector<pollfd> fds{{udp, POLLIN, 0}};
+        for (const int listener : listeners) fds.push_back({listener, POLLIN, 0});
+        const std::size_t first_session = fds.size();
         for (const auto& [fd, pending] : sessions) {
             fds.push_back({fd, static_cast<short>(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0});
         }
@@ -201,10 +232,11 @@ int serve(const sockaddr_storage& where, socklen_t size) {
                 from_size = sizeof from;
             }
         }
-        if ((fds[1].revents & POLLIN) != 0) {
+        for (std::size_t i = 1; i < first_session; ++i) {
+            if ((fds[i].revents & POLLIN) == 0) continue;
             sockaddr_storage from{};
             socklen_t from_size = sizeof from;
-            const int fd = ::accept4(listener, reinterpret_cast<sockaddr*>(&from), &from_size,
+            const int fd = ::accept4(fds[i].fd, reinterpret_cast<sockaddr*>(&from), &from_size,
                                      SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd >= 0) {
                 sessions.emplace(fd, std::string());
@@ -212,7 +244,7 @@ int serve(const sockaddr_storage& where, socklen_t size) {
                 std::fflush(stdout);
             }
         }
-        for (std::size_t i = 2; i < fds.size(); ++i) {
+        for (std::size_t i = first_session; i < fds.size(); ++i) {
             auto session = sessions.find(fds[i].fd);
             bool ended = (fds[i].revents & (POLLERR | POLLHUP)) != 0 && (fds[i].revents & POLLIN) == 0;
             if ((fds[i].revents & POLLIN) != 0) {
@@ -247,19 +279,25 @@ int main(int argc, char** argv) {
     Link link;
     bool own_netns = false;
     int port = 27960;
+    std::vector<int> extra_ports;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--own-netns") {
             own_netns = true;
             continue;
         }
-        if (i + 1 >= argc) return fail("usage: arena-server [--own-netns] [--address A] [--host-address H] "
-                                        "[--prefix N] [--port P] [--link NAME]");
+        if (option == "--default-route") {
+            link.default_route = true;
+            continue;
+        }
+        if (i + 1 >= argc) return fail("usage: arena-server [--own-netns] [--default-route] [--address A] "
+                                        "[--host-address H] [--prefix N] [--port P] [--tcp-port P]... [--link NAME]");
         const std::string value = argv[++i];
         if (option == "--address") link.address = value;
         else if (option == "--host-address") link.host_address = value;
         else if (option == "--prefix") link.prefix = value;
         else if (option == "--port") port = std::atoi(value.c_str());
+        else if (option == "--tcp-port") extra_ports.push_back(std::atoi(value.c_str()));
         else if (option == "--link") link.name = value;
         else return fail("unknown option " + option);
     }
@@ -268,6 +306,10 @@ int main(int argc, char** argv) {
     if (!make_address(link.address.c_str(), port, where, size) || port <= 0 || port > 65535) {
         return fail("bad address or port");
     }
+    for (const int extra : extra_ports) {
+        if (extra <= 0 || extra > 65535) return fail("bad TCP port");
+    }
+    if (link.default_route && !own_netns) return fail("--default-route needs --own-netns");
     struct sigaction action {};
     action.sa_handler = on_signal;
     ::sigaction(SIGTERM, &action, nullptr);
@@ -277,5 +319,7 @@ int main(int argc, char** argv) {
         if (!make_link(link)) return fail("cannot make the veth link " + link.name);
         if (!enter_own_namespace(link)) return fail("cannot set up the server's namespace");
     }
-    return serve(where, size);
+    std::vector<int> tcp_ports{port};
+    tcp_ports.insert(tcp_ports.end(), extra_ports.begin(), extra_ports.end());
+    return serve(where, size, port, tcp_ports);
 }

@@ -255,6 +255,24 @@ Rectangle {
         visible: false
 
         RowLayout {
+            id: serverCardHeader
+
+            // The least the row's other parts take: the name gives way to
+            // them on a narrow card.
+            readonly property real othersMinimum: {
+                const shown = [serverProtocol, serverColorIndicator, regionPickerLoader, deleteServerButton]
+                    .filter(item => item.visible)
+                // A spacing before each, and one before the filler.
+                let width = (shown.length + 1) * spacing + serverColorIndicator.Layout.preferredWidth
+                if (serverProtocol.visible)
+                    width += serverProtocol.implicitWidth
+                if (regionPickerLoader.visible)
+                    width += regionPickerLoader.Layout.minimumWidth
+                if (deleteServerButton.visible)
+                    width += deleteServerButton.Layout.preferredWidth
+                return width
+            }
+
             spacing: 12 * resizeAspectRatio
             Layout.fillWidth: true
             Layout.bottomMargin: resizeAspectRatio < 1 ? 2 : 12
@@ -269,11 +287,17 @@ Rectangle {
                 font.pixelSize: 16 * resizeAspectRatio
                 font.weight: 600
                 font.bold: true
+                // A little smaller before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(9, 13 * resizeAspectRatio)
                 elide: Text.ElideRight
                 // Shrinks (elided) where the card is narrow; never wider
-                // than its text, so that the dot follows it.
+                // than its text, so that the dot follows it. Up to its cap it
+                // keeps its width before the region picker beside it does.
                 Layout.fillWidth: true
                 Layout.maximumWidth: Math.min(Math.ceil(implicitWidth), 304.5 * resizeAspectRatio / 2)
+                Layout.minimumWidth: Math.max(0, Math.min(Layout.maximumWidth, serverCardContainer.width
+                                                          - serverCardHeader.othersMinimum - 1))
 
                 HoverHandler {
                     id: serverNameHoverHandler
@@ -317,6 +341,7 @@ Rectangle {
             }
 
             Loader {
+                id: regionPickerLoader
                 objectName: "regionPickerLoader"
                 active: root.itemIndex === awsServerIndex
                 visible: active
@@ -378,7 +403,9 @@ Rectangle {
             Layout.fillHeight: true
 
             FiguresColumn {
+                id: leftFigures
                 objectName: "leftFigures"
+                other: rightFigures
                 figures: root.measuredData
                 title: qsTr("Ping")
                 rows: [{ display: qsTr("Average"), dataLabel: "avgPing" },
@@ -398,7 +425,9 @@ Rectangle {
             }
 
             FiguresColumn {
+                id: rightFigures
                 objectName: "rightFigures"
+                other: leftFigures
                 figures: root.measuredData
                 title: qsTr("Jitter")
                 rows: [{ display: qsTr("Average"), dataLabel: "avgJitter" },
@@ -417,6 +446,7 @@ Rectangle {
         id: column
 
         property var figures: ({})
+        property Item other: null
         property string title: ""
         property var rows: []
         property string secondTitle: ""
@@ -426,13 +456,19 @@ Rectangle {
         spacing: 6 * resizeAspectRatio
         Layout.fillWidth: true
         Layout.fillHeight: true
-        // The full width where the card has room; on a narrow card no less
-        // than the figures need, so that they stay inside the card.
-        Layout.preferredWidth: 104.25 * resizeAspectRatio
-        Layout.minimumWidth: Math.min(104.25 * resizeAspectRatio, implicitWidth)
+        // The full width, or what the titles need where the card has the
+        // room (longer languages); no less than the rows' labels and
+        // figures need (the implicit width: the titles ask for none) while
+        // the card holds them beside the other column's, so that no figure
+        // is cut. Narrower than a title, the title wraps.
+        Layout.preferredWidth: Math.max(104.25 * resizeAspectRatio, Math.ceil(titleText.implicitWidth),
+                                        Math.ceil(secondTitleText.implicitWidth), implicitWidth)
+        Layout.minimumWidth: Math.min(implicitWidth, serverCardContainer.width - 12 * resizeAspectRatio
+                                                     - (other ? other.implicitWidth : 0))
         Layout.alignment: Qt.AlignTop
 
         Text {
+            id: titleText
             objectName: "title"
             text: column.title
             color: "#EBECED"
@@ -440,8 +476,11 @@ Rectangle {
             font.weight: 600
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
             horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
         }
 
         Item {
@@ -463,6 +502,7 @@ Rectangle {
         }
 
         Text {
+            id: secondTitleText
             objectName: "secondTitle"
             text: column.secondTitle
             color: "#EBECED"
@@ -470,8 +510,11 @@ Rectangle {
             font.weight: 600
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
             horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
         }
 
         Item {
@@ -498,6 +541,10 @@ Rectangle {
             font.family: "Ubuntu"
             font.weight: 400
             font.pixelSize: 12 * resizeAspectRatio
+            // A little smaller before it is cut, where a narrow card holds
+            // both columns' figures but not their labels at full size.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(9, 10 * resizeAspectRatio)
             elide: Text.ElideRight
             Layout.fillWidth: true
         }

@@ -171,6 +171,7 @@ HarnessTestCase {
 
     function init() {
         main.resizeAspectRatio = 1
+        AppController.applicationLanguage = "en_US"
         main.isTutorialRunning = false
         main.resetRouteSettings = false
         main.continentSetted = false
@@ -307,35 +308,57 @@ HarnessTestCase {
     }
 
     // The label's width limit beyond 530 pixels of the row's other
-    // controls in the small window; names from the service show literally
-    // and the tooltip of an elided label gets the escaped text.
+    // controls in the small window: it cuts the label only where the row
+    // has no more room (a name longer than the row leaves), never to 77 or
+    // 150 px while the row has room, as "Europe West" in Russian; names
+    // from the service show literally and the tooltip of an elided label
+    // gets the escaped text. The row's controls stay inside it.
     function test_labelWidthLimit_data() {
+        const longName = "Frankfurt <b>am Main</b> 3, the server of a rather long name that no row holds, "
+                         + "not even the row of the largest window in which this page is ever shown"
         return [
-            { tag: "scale 1, badge", factor: 1, spec: { continent: "EU", unsaved: true }, sum: 600, max: -1 },
-            { tag: "scale 0.75, badge", factor: 0.75, spec: { communityServerId: 501 }, sum: 600, max: 77 },
+            { tag: "scale 1, badge", factor: 1, spec: { continent: "EU", unsaved: true }, sum: 600, cut: false },
+            { tag: "scale 0.75, badge", factor: 0.75, spec: { communityServerId: 501 }, sum: 600, cut: false },
             { tag: "scale 0.75, no badge", factor: 0.75, spec: { automaticFs: false, fsName: "Frankfurt <b>am Main</b> 3",
-                                                                 serverUnavailable: true }, sum: 531, max: 150 },
-            { tag: "scale 0.75, narrow row", factor: 0.75, spec: { communityServerId: 501 }, sum: 530, max: -1 }
+                                                                 serverUnavailable: true }, sum: 531, cut: false },
+            { tag: "scale 0.75, no badge, long name", factor: 0.75,
+              spec: { automaticFs: false, fsName: longName, serverUnavailable: true }, sum: 531, cut: true, min: 150 },
+            { tag: "scale 0.75, narrow row", factor: 0.75, spec: { communityServerId: 501 }, sum: 530, cut: false },
+            { tag: "scale 0.75, region, ru_RU", factor: 0.75, language: "ru_RU",
+              spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false },
+            { tag: "scale 1, region, ru_RU", factor: 1, language: "ru_RU",
+              spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false },
+            { tag: "scale 0.75, region, en_US", factor: 0.75,
+              spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false }
         ]
     }
 
     function test_labelWidthLimit(data) {
         main.resizeAspectRatio = data.factor
+        AppController.applicationLanguage = data.language || "en_US"
         const page = makePage(Object.assign({ launcher: true }, data.spec))
         const label = child(page, "routesConfigLabelText")
+        const row = child(page, "secondLineHeader")
         compare(label.secondLineElemSum, child(page, "redirectLoginText").width + child(page, "step6").width
                                          + child(page, "step5").width)
-        label.secondLineElemSum = data.sum
-        waitForItemPolished(child(page, "secondLineHeader"))
+        if (data.sum !== undefined)
+            label.secondLineElemSum = data.sum
+        else
+            verify(data.factor === 1 || data.language !== "ru_RU" || label.secondLineElemSum > 530,
+                   "a crowded row: " + label.secondLineElemSum)
+        waitForItemPolished(row)
         waitForRendering(page)
-        if (data.max < 0) {
-            verify(!label.truncated)
+        if (!data.cut) {
+            verify(!label.truncated, label.text + ": " + label.width + " of " + label.implicitWidth)
             fuzzyCompare(label.width, label.implicitWidth, 1)
         } else {
-            verify(child(page, "automaticRectangleLabel").visible === (data.max === 77))
-            tryVerify(() => label.width <= data.max, 2000, "width " + label.width)
-            tryVerify(() => label.truncated)
+            tryVerify(() => label.truncated, 2000, label.text + ": " + label.width + " of " + label.implicitWidth
+                      + ", room " + label.room + ", row " + row.width + ", badge " + child(page, "automaticRectangleLabel").visible)
+            verify(label.width >= data.min, "width " + label.width)
         }
+        const last = child(page, "step5")
+        verify(last.x + last.width <= row.width + 0.5, "the row's last button inside: " + (last.x + last.width)
+                                                       + " of " + row.width)
         const button = child(page, "step3")
         const tip = child(button, "routeSelectionToolTip")
         mouseMove(button, 20, button.height / 2)
