@@ -59,6 +59,30 @@ Item {
                     spacing: 0
 
                     RowLayout {
+                        id: sessionAppRow
+
+                        // The room the box leaves the name beside the icon, the
+                        // margins and the rate button with its text wrapped
+                        // (or the rating).
+                        readonly property real nameRoom: {
+                            const beside = openPopOverCSATButton.visible
+                                    ? wrappedButtonWidth + 48
+                                    : popOverCSATVisualAnswer.visible ? popOverCSATVisualAnswer.implicitWidth + 48 : 0
+                            return Math.floor(fixedRectangle.width - 24 - imgGameLastSession.Layout.preferredWidth - 36
+                                              - beside - (beside > 0 ? 2 : 1) * spacing)
+                        }
+                        readonly property real nameWidth: Math.ceil(sessionAppName.implicitWidth)
+                        // Whole in its two lines there, with a margin for where
+                        // they break. A name too long for that is elided anyway
+                        // and leaves the button whole.
+                        readonly property bool nameFits: nameWidth <= 1.75 * nameRoom
+                        readonly property real fullButtonWidth: openPopOverCSATButtonRow.implicitWidth
+                                                                + openPopOverCSATButtonRow.anchors.leftMargin
+                                                                + openPopOverCSATButtonRow.anchors.rightMargin
+                        readonly property real wrappedButtonWidth: Math.min(fullButtonWidth, fullButtonWidth
+                                                                            - openPopOverCSATButtonText.implicitWidth
+                                                                            + openPopOverCSATButtonText.longestWord)
+
                         Layout.fillWidth: true
                         Layout.preferredHeight: 44
                         Layout.leftMargin: 24
@@ -80,6 +104,7 @@ Item {
                         // showing before the next frame (a session arriving
                         // while the page is shown): the button stayed unplaced.
                         Label {
+                            id: sessionAppName
                             objectName: "sessionAppName"
                             text: lastSession.session ? lastSession.session.appName : ""
                             textFormat: Text.PlainText
@@ -93,6 +118,13 @@ Item {
                             elide: Text.ElideRight
                             verticalAlignment: Text.AlignVCenter
                             Layout.fillWidth: true
+                            // Its whole width, or what the box leaves beside
+                            // the icon and the rate button (its text wrapped)
+                            // or the rating where its two lines hold it there:
+                            // a wider button (Russian) no longer squeezes a
+                            // short name to a few letters.
+                            Layout.minimumWidth: sessionAppRow.nameFits ? Math.min(sessionAppRow.nameWidth,
+                                                                                   sessionAppRow.nameRoom) : 0
                             Layout.leftMargin: 12
                             Layout.rightMargin: 24
                             Layout.alignment: Qt.AlignVCenter
@@ -108,9 +140,13 @@ Item {
                             z: parent.z + 1
                             // From what the texts need, not from the widths the
                             // row inside hands them, which follow this width.
-                            Layout.preferredWidth: openPopOverCSATButtonRow.implicitWidth
-                                                   + openPopOverCSATButtonRow.anchors.leftMargin
-                                                   + openPopOverCSATButtonRow.anchors.rightMargin
+                            Layout.preferredWidth: sessionAppRow.fullButtonWidth
+                            // Narrower where a name that fits needs the room:
+                            // its text wraps, down to its longest word.
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: Layout.preferredWidth
+                            Layout.minimumWidth: sessionAppRow.nameFits ? sessionAppRow.wrappedButtonWidth
+                                                                        : Layout.preferredWidth
                             Layout.preferredHeight: 44
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
@@ -137,13 +173,35 @@ Item {
                                 Text {
                                     id: openPopOverCSATButtonText
                                     objectName: "openPopOverCSATButtonText"
+
+                                    readonly property real longestWord: Math.ceil(openPopOverCSATButtonWord.implicitWidth) + 1
+
                                     text: qsTr("Rate connection")
                                     color: "#EBECED"
                                     font.family: "Ubuntu"
                                     font.weight: 600
                                     font.pixelSize: 16
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    Layout.fillWidth: true
+                                    // The button's height, so that two lines are
+                                    // not elided to the one line's height.
+                                    Layout.fillHeight: true
                                     Layout.leftMargin: 12
                                     Layout.alignment: Qt.AlignCenter
+
+                                    // The longest word, drawn as the text draws it:
+                                    // the button's text wraps down to it.
+                                    Text {
+                                        id: openPopOverCSATButtonWord
+                                        visible: false
+                                        text: openPopOverCSATButtonText.text.split(" ").reduce(
+                                                  (longest, word) => word.length > longest.length ? word : longest, "")
+                                        font: openPopOverCSATButtonText.font
+                                    }
                                 }
                             }
 

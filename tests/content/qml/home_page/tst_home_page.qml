@@ -760,6 +760,43 @@ HarnessTestCase {
         }
     }
 
+    // On the page beside the open sidebar, the app's name is whole beside
+    // the rate button at both sizes, also beside Russian's wider button
+    // ("Stand-i…" at 1080): the button's text wraps before the name is cut.
+    function test_sessionNameWholeBesideTheButton_data() {
+        const rows = []
+        for (const language of ["en_US", "ru_RU"]) {
+            for (const factor of [1, 0.75])
+                rows.push({ tag: language + " " + factor, language: language, factor: factor })
+        }
+        return rows
+    }
+
+    function test_sessionNameWholeBesideTheButton(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        AppController.lastSessionData.clear()
+        setSession({ appName: "Stand-in Arena", appIcon: "image://appicon/1", duration: "00:03:12", minPing: 21,
+                     avgPing: 24, avgJitter: 1, pktLossPerc: 0, available: true, isGame: true, connectionId: "c1" })
+        popOverCSAT.answered = false
+        const page = createTemporaryObject(pageComponent, main.pagesLoader)
+        verify(page)
+        tryCompare(child(page, "belowFold"), "status", Loader.Ready)
+        const card = child(page, "lastSessionCard")
+        const name = child(card, "sessionAppName")
+        const button = child(card, "openPopOverCSATButton")
+        const text = child(card, "openPopOverCSATButtonText")
+        waitForItemPolished(name.parent)
+        waitForRendering(page)
+        screenshot(card, "session-name-" + row.language)
+        verify(button.visible)
+        verify(!name.truncated, "the name: " + name.width + " of " + name.implicitWidth)
+        verify(!text.truncated, "the button's text: " + text.width + " wide, " + text.lineCount + " lines")
+        verify(text.x >= 0 && text.x + text.width <= text.parent.width + 0.5, "the button's text inside it")
+        const box = child(card, "fixedRectangle")
+        verify(button.mapToItem(box, button.width, 0).x <= box.width + 0.5, "the button inside the card")
+    }
+
     // The three ratings read from their faces, not only from their place: the
     // coloured pictures differ from each other in their eyes and mouths, and
     // each grey one is not its coloured one.
