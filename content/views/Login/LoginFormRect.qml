@@ -210,16 +210,28 @@ Rectangle {
                 }
             }
 
-            Label {
-                id: errorLabelEmail
-                objectName: "errorLabelEmail"
-                text: textFieldEmail.errorMessage
-                visible: text !== ""
-                color: "#EC4046"
-                font.pixelSize: 12
-                Layout.preferredWidth: 240
+            // Each field's error line has its place whether it shows or not:
+            // shown or hidden, it moves nothing below it (the Login button
+            // stays where a click expects it), and with both fields empty
+            // the two lines each have their own room.
+            Item {
+                objectName: "errorSlotEmail"
+                Layout.fillWidth: true
                 Layout.preferredHeight: 18
+                Layout.minimumHeight: 18
                 Layout.topMargin: 4 * resizeAspectRatio
+
+                Label {
+                    id: errorLabelEmail
+                    objectName: "errorLabelEmail"
+                    text: textFieldEmail.errorMessage
+                    visible: text !== ""
+                    color: "#EC4046"
+                    font.pixelSize: 12
+                    width: parent.width
+                    height: parent.height
+                    elide: Text.ElideRight
+                }
             }
 
             TextField {
@@ -242,7 +254,7 @@ Rectangle {
 
                 Layout.fillWidth: true
                 Layout.minimumHeight: 48 * resizeAspectRatio
-                Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * resizeAspectRatio
+                Layout.topMargin: 8 * resizeAspectRatio
                 leftPadding: 15
                 rightPadding: showHideToolButton.width + 15
                 verticalAlignment: TextInput.AlignVCenter
@@ -288,21 +300,29 @@ Rectangle {
                 }
             }
 
-            Label {
-                id: errorLabelPassword
-                objectName: "errorLabelPassword"
-                text: textFieldPassword.errorMessage
-                visible: text !== ""
-                color: "#EC4046"
-                font.pixelSize: 12
-                Layout.preferredWidth: 240 * resizeAspectRatio
+            Item {
+                objectName: "errorSlotPassword"
+                Layout.fillWidth: true
                 Layout.preferredHeight: 18 * resizeAspectRatio
+                Layout.minimumHeight: 18 * resizeAspectRatio
                 Layout.topMargin: 4 * resizeAspectRatio
+
+                Label {
+                    id: errorLabelPassword
+                    objectName: "errorLabelPassword"
+                    text: textFieldPassword.errorMessage
+                    visible: text !== ""
+                    color: "#EC4046"
+                    font.pixelSize: 12
+                    width: parent.width
+                    height: parent.height
+                    elide: Text.ElideRight
+                }
             }
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: (errorLabelPassword.visible ? 8 : 16) * resizeAspectRatio
+                Layout.topMargin: 8 * resizeAspectRatio
                 spacing: 8 * resizeAspectRatio
 
                 CheckBox {

@@ -78,6 +78,7 @@ HarnessTestCase {
         main.requestActivate()
         tryVerify(() => main.active)
         main.resizeAspectRatio = 1
+        AppController.applicationLanguage = "en_US"
         main.autoLoginEnabled = true
         main.needsUpdate = false
         main.isLogged = true
@@ -191,6 +192,52 @@ HarnessTestCase {
         tryCompare(loading, "height", 422 * row.factor)
         tryCompare(loading, "width", 380 * row.factor)
         compare(child(page, "loadingLogo").width, 56)
+    }
+
+    // Both fields left empty: both error lines read, each under its own
+    // field and clear of the next, at both sizes and in English and
+    // Russian; the Login button stays where it was before the checks.
+    function test_bothFieldErrorsRead_data() {
+        const rows = []
+        for (const language of ["en_US", "ru_RU"]) {
+            for (const factor of [1, 0.75])
+                rows.push({ tag: language + " " + factor, language: language, factor: factor })
+        }
+        return rows
+    }
+
+    function test_bothFieldErrorsRead(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        const page = formPage()
+        const email = child(page, "textFieldEmail")
+        const password = child(page, "textFieldPassword")
+        const emailError = child(page, "errorLabelEmail")
+        const passwordError = child(page, "errorLabelPassword")
+        const button = child(page, "buttonLogin")
+        waitForRendering(page)
+        const before = button.mapToItem(page, 0, 0)
+        verify(!email.validateEmailField())
+        verify(!password.validatePasswordField())
+        waitForItemPolished(emailError.parent)
+        waitForRendering(page)
+        verify(emailError.visible && passwordError.visible)
+        const box = item => { const at = item.mapToItem(page, 0, 0); return { top: at.y, bottom: at.y + item.height } }
+        const lineBox = label => {
+            const at = label.mapToItem(page, 0, 0)
+            return { top: at.y, bottom: at.y + Math.max(label.height, label.contentHeight) }
+        }
+        const e = lineBox(emailError), p = lineBox(passwordError)
+        verify(e.top >= box(email).bottom, "the e-mail's error under its field: " + JSON.stringify([e, box(email)]))
+        verify(e.bottom <= box(password).top, "the e-mail's error above the password: "
+                                              + JSON.stringify([e, box(password)]))
+        verify(p.top >= box(password).bottom, "the password's error under its field: "
+                                              + JSON.stringify([p, box(password)]))
+        verify(p.bottom <= box(child(page, "rememberCredentials")).top, "the password's error above the next row")
+        verify(!emailError.truncated && !passwordError.truncated, "both lines whole")
+        const after = button.mapToItem(page, 0, 0)
+        compare(after.y, before.y, "the Login button stays")
+        screenshot(page, "Login-both-errors-" + row.language)
     }
 
     function test_dragOnTheStripMovesTheWindow() {
