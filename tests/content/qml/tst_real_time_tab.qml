@@ -989,6 +989,10 @@ HarnessTestCase {
             if (name !== "userCard")
                 walk(container.children[0], name)
         }
+        if (Harness.platform === "xcb") {
+            waitForRendering(page)
+            verify(Harness.saveScreenshot(main.contentItem, "RealTimeCards-" + row.language + "-" + row.factor))
+        }
         compare(cut.join("; "), "")
     }
 

@@ -329,6 +329,8 @@ HarnessTestCase {
             { tag: "scale 1, region, ru_RU", factor: 1, language: "ru_RU",
               spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false },
             { tag: "scale 0.75, region, en_US", factor: 0.75,
+              spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false },
+            { tag: "scale 1, region, en_US", factor: 1,
               spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false }
         ]
     }
