@@ -282,6 +282,10 @@ HarnessTestCase {
     function test_openControls(row) {
         DiagnosticsController.enabled = true
         const page = analyzer(1, row.factor)
+        // A click lands where a frame has shown the control: the cards'
+        // headers settle on a second layout pass, once the cards' widths
+        // are known.
+        waitForRendering(page)
         const popup = row.open(page)
         if (popup)
             tryCompare(popup, "opened", true)
