@@ -586,11 +586,13 @@ public:
             log = log || (rule.filteringFlag & kFlagIpPackets) != 0;
             names.push_back(process_name_of(rule));
         }
+        const bool named = std::any_of(names.begin(), names.end(), [](const auto& name) { return !name.empty(); });
         {
             std::lock_guard lock(mutex_);
             rules_ = rules;
             rule_names_ = std::move(names);
         }
+        named_rules_ = named;
         set_logging(log);
     }
     NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len);
@@ -663,6 +665,7 @@ private:
     std::string error_;
     std::vector<NF_RULE_EX> rules_;
     std::vector<std::u16string> rule_names_;  // each rule's process name, copied out
+    std::atomic<bool> named_rules_{false};    // whether any rule names a process
     NF_EventHandler* handler_ = nullptr;
     int netns_fd_ = -1;
     int stop_fd_ = -1;
@@ -1043,6 +1046,10 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
         const SocketRow* row = rows.empty() ? nullptr : &rows.front();
         const std::uint32_t pid = row ? owners_.of_inode(row->inode) : 0;
         const PacketProcessScope process(pid);
+        // A rule that names a process matches on the executable's path: read
+        // here, not under the driver's lock, which the other queue's
+        // datagrams wait on; the rule match and the handler reuse it.
+        if (pid != 0 && named_rules_.load()) process_path_of(pid);
         std::uint32_t flag = 0;
         {
             std::lock_guard lock(mutex_);

@@ -162,23 +162,25 @@ NF_STATUS nf_udpEnableFiltering(ENDPOINT_ID id) {
 
 int nf_getProcessNameFromKernel(std::uint32_t pid, char16_t* buf, std::uint32_t size) {
     auto& m = state();
-    std::lock_guard lock(m.mutex);
-    const auto it = m.names.find(pid);
-    if (it == m.names.end() && model::detail::live() && size != 0) {
-        const std::u16string path = model::detail::process_path(pid);
-        if (path.empty()) {
-            return 0;
-        }
-        const std::size_t n = std::min<std::size_t>(path.size(), size - 1);
-        std::copy_n(path.data(), n, buf);
-        buf[n] = u'\0';
-        return 1;
+    std::u16string name;
+    bool known = false;
+    {
+        std::lock_guard lock(m.mutex);
+        const auto it = m.names.find(pid);
+        known = it != m.names.end();
+        if (known) name = it->second;
     }
-    if (it == m.names.end() || size == 0) {
+    // The live driver's answer is a read in /proc, made outside the lock
+    // that every datagram's filtering check takes.
+    if (!known && size != 0 && model::detail::live()) {
+        name = model::detail::process_path(pid);
+        known = !name.empty();
+    }
+    if (!known || size == 0) {
         return 0;
     }
-    const std::size_t n = std::min<std::size_t>(it->second.size(), size - 1);
-    std::copy_n(it->second.data(), n, buf);
+    const std::size_t n = std::min<std::size_t>(name.size(), size - 1);
+    std::copy_n(name.data(), n, buf);
     buf[n] = u'\0';
     return 1;
 }
