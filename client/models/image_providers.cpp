@@ -1,6 +1,9 @@
 #include "client/models/image_providers.h"
 
 #include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
 #include <QUrl>
 
 #include <boost/format.hpp>
@@ -131,6 +134,74 @@ QPixmap ProcessIconImageProvider::requestPixmap(const QString& id, QSize* size, 
         *size = target;
     }
     return icon;
+}
+
+// ---- Rounded pictures ----
+
+QImage rounded_picture(QImageReader& reader, const QSize& requested, int radius) {
+    const QSize own = reader.size();
+    if (!own.isValid() || own.isEmpty()) {
+        return {};
+    }
+    const QSize target(requested.width() > 0 ? requested.width() : own.width(),
+                       requested.height() > 0 ? requested.height() : own.height());
+    // Scaled while decoding, to cover the target as PreserveAspectCrop does.
+    const QSize scaled = own.scaled(target, Qt::KeepAspectRatioByExpanding);
+    if (scaled != own) {
+        reader.setScaledSize(scaled);
+    }
+    const QImage decoded = reader.read();
+    if (decoded.isNull()) {
+        return {};
+    }
+    QImage image = decoded
+                       .copy((decoded.width() - target.width()) / 2, (decoded.height() - target.height()) / 2,
+                             target.width(), target.height())
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (radius > 0) {
+        // The mask covers the whole picture, so that its clear corners clear
+        // the picture's too.
+        QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        {
+            QPainter shape(&mask);
+            shape.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addRoundedRect(QRectF(mask.rect()), radius, radius);
+            shape.fillPath(path, Qt::black);
+        }
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, mask);
+    }
+    return image;
+}
+
+QImage rounded_resource_image(const QString& id, const QSize& requested) {
+    const qsizetype slash = id.indexOf(QLatin1Char('/'));
+    bool ok = false;
+    const int radius = slash > 0 ? id.left(slash).toInt(&ok) : 0;
+    const QString path = id.mid(slash + 1);
+    // Only the program's own resources: the id comes from QML.
+    if (!ok || radius < 0 || path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1String(".."))) {
+        return {};
+    }
+    QImageReader reader(QStringLiteral(":/") + path);
+    return rounded_picture(reader, requested, radius);
+}
+
+RoundedImageProvider::RoundedImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
+
+QImage RoundedImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    QImage image = rounded_resource_image(id, requestedSize);
+    if (image.isNull() && Log::enabled()) {
+        Log::warning(boost::format("[RoundedImage] Cannot read %1%") % id.toStdString());
+    }
+    if (size != nullptr) {
+        *size = image.size();
+    }
+    return image;
 }
 
 }  // namespace corvane

@@ -86,6 +86,7 @@ QmlContextObjects load_qml_root(QQmlApplicationEngine* engine, CorvaneApp* app,
     engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     engine->addImageProvider(QStringLiteral("appicon"), make_app_icon_image_provider());
     engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
+    engine->addImageProvider(QStringLiteral("rounded"), new RoundedImageProvider);
 
     QmlContextObjects objects;
     register_model_qml_types();

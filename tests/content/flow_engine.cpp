@@ -8,6 +8,7 @@
 #include "client/controllers/login_controller.h"
 #include "client/controllers/on_boarding_controller.h"
 #include "client/controllers/profile_controller.h"
+#include "client/models/image_providers.h"
 #include "harness.h"
 
 namespace corvane::flow {
@@ -16,6 +17,8 @@ QQmlContext* prepare_engine(QQmlEngine* engine, LoginController* login) {
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     harness::Harness::logEngineWarnings(engine);
+    // The sign-in page's background, as the program serves it.
+    engine->addImageProvider(QStringLiteral("rounded"), new RoundedImageProvider);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     context->setContextProperty(QStringLiteral("LoginController"),

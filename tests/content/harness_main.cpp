@@ -158,6 +158,8 @@ public slots:
         engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
         // Banner pictures as the program serves them (resources and https).
         engine->addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
+        // The sign-in page's background, as the program serves it.
+        engine->addImageProvider(QStringLiteral("rounded"), new RoundedImageProvider);
         Harness::logEngineWarnings(engine);
         // Root-context objects as the program sets them, and the fakes of the
         // controllers that have no real class in the module yet, by name at

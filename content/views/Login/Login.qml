@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import "../../components/ComboBoxLocale"
 import "../../components/WindowButtons"
-import "../../components/OpacityMaskComponent"
 
 // The page the client opens on and returns to after a sign-out: the
 // background with the language picker, the window buttons, the headline and,
@@ -42,24 +41,14 @@ Item {
         id: bgImageLogin
         objectName: "bgImageLogin"
         anchors.fill: parent
-        source: "qrc:/qt/qml/corvane/content/assets/images/login/bg-image-login.png"
+        // Cropped and rounded to the window once, off the GUI thread: a
+        // masked layer would cost two offscreen passes and a shader in the
+        // first frame and the shader again in every frame after it.
+        source: "image://rounded/" + main.radiusWindow + "/qt/qml/corvane/content/assets/images/login/bg-image-login.png"
         sourceSize.width: loginScreen.width
         sourceSize.height: loginScreen.height
         fillMode: Image.PreserveAspectCrop
         clip: true
-        layer.enabled: true
-        layer.effect: OpacityMaskComponent {
-            maskSource: mask
-        }
-
-        Rectangle {
-            id: mask
-            anchors.fill: parent
-            radius: main.radiusWindow
-            visible: false
-            layer.enabled: true
-            layer.smooth: true
-        }
 
         ComboBoxLocale {
             id: languageComboBox

@@ -4,15 +4,19 @@
 // pixels; another program with a scalable (SVG) icon; live and exited child
 // processes of the first executable.
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <cstdlib>
 
 #include "client/log/log.h"
 #include "client/models/image_providers.h"
@@ -150,6 +154,89 @@ private slots:
         log->clear();
         QVERIFY(provider.requestPixmap("abc/name", nullptr, QSize()).isNull());
         QVERIFY(log->lines().empty());
+    }
+
+    // A picture as the sign-in page's background asks for it: covering the
+    // requested size, cropped around its centre, with the corners cleared
+    // outside the radius and everything else as the picture has it.
+    void aRoundedPictureCoversTheRequestedSize() {
+        // Opaque: each quarter its own colour, a white dot in the centre.
+        QImage picture(160, 90, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool left = x < 80, top = y < 45;
+                picture.setPixel(x, y, left ? (top ? 0xFFFF0000 : 0xFF00FF00) : (top ? 0xFF0000FF : 0xFFFFFF00));
+            }
+        }
+        for (int y = 35; y < 55; ++y) {
+            for (int x = 70; x < 90; ++x) picture.setPixel(x, y, 0xFFFFFFFF);
+        }
+        QByteArray png;
+        {
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            QVERIFY(picture.save(&out, "PNG"));
+        }
+        const auto rounded = [&png](QSize requested, int radius) {
+            QBuffer in(&png);
+            in.open(QIODevice::ReadOnly);
+            QImageReader reader(&in, "png");
+            return rounded_picture(reader, requested, radius);
+        };
+        // At its own size: only the corners' squares differ, and they are
+        // clear at the very corner.
+        const QImage own = rounded(QSize(), 10);
+        QCOMPARE(own.size(), picture.size());
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                const bool corner = (x < 10 || x >= own.width() - 10) && (y < 10 || y >= own.height() - 10);
+                if (!corner) QVERIFY2(own.pixel(x, y) == picture.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+        const auto cleared = [](const QImage& image) {
+            const int w = image.width() - 1, h = image.height() - 1;
+            return qAlpha(image.pixel(0, 0)) == 0 && qAlpha(image.pixel(w, 0)) == 0 && qAlpha(image.pixel(0, h)) == 0 &&
+                   qAlpha(image.pixel(w, h)) == 0 && qAlpha(image.pixel(w / 2, 0)) == 255 &&
+                   qAlpha(image.pixel(0, h / 2)) == 255 && qAlpha(image.pixel(w, h / 2)) == 255 &&
+                   qAlpha(image.pixel(w / 2, h)) == 255;
+        };
+        QVERIFY(cleared(own));
+        QCOMPARE(rounded(QSize(), 0), picture);
+        // Scaled to cover and cropped, not squeezed: 16:9 into 4:1 keeps the
+        // middle band (the dot stays round in the centre, the quarters'
+        // colours at the sides); into 1:2 the middle column.
+        const QImage wide = rounded(QSize(320, 80), 20);
+        QCOMPARE(wide.size(), QSize(320, 80));
+        QVERIFY(cleared(wide));
+        QCOMPARE(wide.pixel(160, 40), 0xFFFFFFFFu);
+        QCOMPARE(wide.pixel(160, 40 - 15), 0xFFFFFFFFu);  // the dot, 20 px high at 2x: not squeezed to 80/90
+        QCOMPARE(wide.pixel(30, 20), 0xFFFF0000u);
+        QCOMPARE(wide.pixel(290, 60), 0xFFFFFF00u);
+        const QImage tall = rounded(QSize(45, 90), 8);
+        QCOMPARE(tall.size(), QSize(45, 90));
+        QVERIFY(cleared(tall));
+        QCOMPARE(tall.pixel(22, 45), 0xFFFFFFFFu);
+        QCOMPARE(tall.pixel(2, 20), 0xFFFF0000u);  // the crop keeps x 57..102, both halves
+        QCOMPARE(tall.pixel(42, 70), 0xFFFFFF00u);
+        // The provider serves the program's pictures by resource path.
+        RoundedImageProvider provider;
+        QSize size;
+        const QString path = QStringLiteral("qt/qml/corvane/content/assets/images/default_process.png");
+        const QImage served = provider.requestImage("6/" + path, &size, QSize(32, 32));
+        QCOMPARE(served.size(), QSize(32, 32));
+        QCOMPARE(size, QSize(32, 32));
+    }
+
+    // Only the program's own pictures, by a well-formed id.
+    void badRoundedIdsGiveAnEmptyImage() {
+        RoundedImageProvider provider;
+        for (const char* id : {"", "20", "20/", "x/qt/qml/corvane/content/assets/images/default_process.png",
+                               "-1/qt/qml/corvane/content/assets/images/default_process.png",
+                               "20//etc/hostname", "20/../etc/hostname", "20/qt/qml/corvane/no-such-picture.png"}) {
+            QSize size(1, 1);
+            QVERIFY2(provider.requestImage(QString::fromLatin1(id), &size, QSize(64, 64)).isNull(), id);
+            QVERIFY2(size.isEmpty(), id);
+        }
     }
 
 private:

@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(engine->rootContext()->contextProperty("ErrorInterface").value<QObject*>(),
                  static_cast<QObject*>(ErrorInterface::instance()));
         QVERIFY(engine->rootContext()->contextProperty("connectionsModel").value<QObject*>() != nullptr);
-        for (const char* provider : {"appicon", "processicon", "cache", "icon"}) {
+        for (const char* provider : {"appicon", "processicon", "cache", "icon", "rounded"}) {
             QVERIFY(engine->imageProvider(provider) != nullptr);
         }
         log_graphics_backend();
