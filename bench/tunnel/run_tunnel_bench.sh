@@ -50,8 +50,10 @@ for tool in "$bench" "$relay" ss-server ss-tunnel socat; do
 done
 
 source "$(dirname "$0")/../bench_common.sh"
-# Without perf (Debian's linux-perf) the system calls are not counted and
-# their goals say MISS.
+# perf (Debian's linux-perf) counts the system calls: installed here when
+# missing, as the bootstrap installs packages. Where that fails the system
+# calls are not counted and their goals say MISS.
+command -v perf >/dev/null || "$(dirname "$0")/../../scripts/install-packages" linux-perf >&2 || true
 command -v perf >/dev/null || echo "perf not found: system calls are not counted" >&2
 
 
