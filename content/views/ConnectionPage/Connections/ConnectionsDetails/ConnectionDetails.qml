@@ -48,7 +48,9 @@ Corvane_Page {
             id: statsCards
             spacing: 24
             Layout.fillWidth: true
-            Layout.preferredHeight: 220
+            // Taller where a value needs a line of its own.
+            Layout.preferredHeight: Math.max(220, firstStatisticsCard.implicitHeight,
+                                             secondStatisticsCard.implicitHeight, thirdStatisticsCard.implicitHeight)
 
             ConnectionDetailsCard {
                 id: firstStatisticsCard
