@@ -320,7 +320,11 @@ Rectangle {
                 }
             }
 
+            // Its two texts shrink a little rather than widen the card's
+            // column: a longer translation (Russian's) at the small size
+            // would push the fields out to the card's edge.
             RowLayout {
+                objectName: "rememberRow"
                 Layout.fillWidth: true
                 Layout.topMargin: 8 * resizeAspectRatio
                 spacing: 8 * resizeAspectRatio
@@ -369,6 +373,11 @@ Rectangle {
                     color: "#EBECED"
                     font.pixelSize: 12
                     font.bold: true
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                 }
 
                 Item { Layout.fillWidth: true }
@@ -383,6 +392,12 @@ Rectangle {
                     font.pixelSize: 12
                     font.underline: true
                     font.capitalization: Font.MixedCase
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignRight
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     Layout.alignment: Qt.AlignRight
 
                     MouseArea {

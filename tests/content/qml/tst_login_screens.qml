@@ -240,6 +240,61 @@ HarnessTestCase {
         screenshot(page, "Login-both-errors-" + row.language)
     }
 
+    // The "Keep me logged in / Forgot password?" row fits the card: in
+    // Russian at the small size it was wider and pushed the fields out to
+    // 5 px from the card's edge. Its texts shrink a little instead, whole in
+    // their own places, and the Login button stays put while a refusal comes
+    // and goes.
+    function test_rememberRowKeepsTheMargins_data() {
+        return test_bothFieldErrorsRead_data()
+    }
+
+    function test_rememberRowKeepsTheMargins(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.applicationLanguage = row.language
+        const page = formPage()
+        const card = child(page, "loginFormRect")
+        const margin = 35 * row.factor
+        waitForItemPolished(child(page, "credentials"))
+        waitForItemPolished(child(page, "rememberRow"))
+        waitForRendering(page)
+        screenshot(page, "Login-remember-row-" + row.language)
+        for (const name of ["textFieldEmail", "textFieldPassword", "buttonLogin", "rememberRow"]) {
+            const item = child(page, name)
+            const left = item.mapToItem(card, 0, 0).x
+            fuzzyCompare(left, margin, 0.5, name + " from the card's left")
+            fuzzyCompare(card.width - (left + item.width), margin, 0.5, name + " from the card's right")
+        }
+        const keep = child(page, "keepMeLoggedIn")
+        const forgot = child(page, "labelForgotPassword")
+        for (const text of [keep, forgot]) {
+            verify(!text.truncated, text.text)
+            verify(text.contentWidth <= text.width + 0.5, text.text + ": " + text.contentWidth + " in " + text.width)
+        }
+        verify(keep.mapToItem(card, keep.width, 0).x <= forgot.mapToItem(card, 0, 0).x, "the two texts apart")
+        const rowItem = child(page, "rememberRow")
+        for (const text of [keep, forgot]) {
+            const top = text.mapToItem(rowItem, 0, 0).y
+            verify(top >= -0.5 && top + text.contentHeight <= rowItem.height + 0.5,
+                   text.text + " inside its row: " + top + " + " + text.contentHeight + " of " + rowItem.height)
+        }
+
+        const button = child(page, "buttonLogin")
+        const before = button.mapToItem(card, 0, 0).y
+        child(page, "textFieldEmail").text = "player@example.test"
+        child(page, "textFieldPassword").text = "secret"
+        LoginController.loginStarted()
+        LoginController.loginFailed(0, "")
+        waitForItemPolished(child(page, "credentials"))
+        verify(child(page, "errorLoginRectangle").visible)
+        compare(button.mapToItem(card, 0, 0).y, before, "the Login button with the refusal")
+        LoginController.loginStarted()
+        page.isLoading = false
+        waitForItemPolished(child(page, "credentials"))
+        verify(!child(page, "errorLoginRectangle").visible)
+        compare(button.mapToItem(card, 0, 0).y, before, "the Login button once the refusal has gone")
+    }
+
     function test_dragOnTheStripMovesTheWindow() {
         const page = formPage()
         const strip = child(page, "topStrip")
