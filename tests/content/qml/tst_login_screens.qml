@@ -215,8 +215,13 @@ HarnessTestCase {
         const emailError = child(page, "errorLabelEmail")
         const passwordError = child(page, "errorLabelPassword")
         const button = child(page, "buttonLogin")
+        const card = child(page, "loginFormRect")
+        waitForItemPolished(child(page, "credentials"))
         waitForRendering(page)
-        const before = button.mapToItem(page, 0, 0)
+        // Read within the card, whose height is fixed: on a real screen the
+        // window may still be easing to the new size here.
+        const before = button.mapToItem(card, 0, 0)
+        const cardHeight = card.height
         verify(!email.validateEmailField())
         verify(!password.validatePasswordField())
         waitForItemPolished(emailError.parent)
@@ -235,8 +240,9 @@ HarnessTestCase {
                                               + JSON.stringify([p, box(password)]))
         verify(p.bottom <= box(child(page, "rememberCredentials")).top, "the password's error above the next row")
         verify(!emailError.truncated && !passwordError.truncated, "both lines whole")
-        const after = button.mapToItem(page, 0, 0)
+        const after = button.mapToItem(card, 0, 0)
         compare(after.y, before.y, "the Login button stays")
+        compare(card.height, cardHeight, "the card keeps its height, so it is not centred again")
         screenshot(page, "Login-both-errors-" + row.language)
     }
 
