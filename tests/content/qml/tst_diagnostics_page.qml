@@ -287,6 +287,36 @@ HarnessTestCase {
         verify(!part(page, "stack").children[0].isSaving)
     }
 
+    // The headline is tucked up under "Share on social media." without
+    // any glyph of one covering the other, at both sizes.
+    FontMetrics { id: probeMetrics }
+
+    function test_finishModalLinesClearOfEachOther_data() {
+        return [{ tag: "factor 1", factor: 1 }, { tag: "factor 0.75", factor: 0.75 }]
+    }
+
+    function test_finishModalLinesClearOfEachOther(row) {
+        main.resizeAspectRatio = row.factor
+        AppController.scannerModalShownFlag = false
+        const page = openPage(selectionData())
+        mouseClick(finishRun(runningModal(page)))
+        const finishLoader = part(page, "scannerFinishModalLoader")
+        tryCompare(finishLoader.item, "opened", true)
+        const content = finishLoader.item.contentItem
+        const share = findChild(content, "shareText")
+        const headline = findChild(content, "headline")
+        waitForItemPolished(share.parent)
+        probeMetrics.font = share.font
+        const shareInk = probeMetrics.tightBoundingRect(share.text)
+        const shareBottom = share.mapToItem(content, 0, 0).y + probeMetrics.ascent + shareInk.y + shareInk.height
+        probeMetrics.font = headline.font
+        const capsTop = headline.mapToItem(content, 0, 0).y + probeMetrics.ascent
+                        + probeMetrics.tightBoundingRect(headline.text).y
+        verify(capsTop >= shareBottom, "the headline's capitals at " + capsTop + ", the line above ends at " + shareBottom)
+        verify(capsTop - shareBottom <= 17 * row.factor, "the headline still sits close under the line")
+        page.destroy()
+    }
+
     // --- Export button -------------------------------------------------
 
     function scrolledPage(state, tab) {

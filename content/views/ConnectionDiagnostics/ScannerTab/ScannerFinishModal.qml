@@ -10,6 +10,23 @@ Popup {
     id: scannerFinishModal
 
     readonly property real ratio: resizeAspectRatio
+    // How far the headline can move up under the line above it before their
+    // glyphs meet.
+    readonly property real headlinePullRoom: {
+        const share = shareMetrics.tightBoundingRect(shareText.text)
+        const caps = headlineMetrics.tightBoundingRect(headline.text)
+        return shareMetrics.descent - (share.y + share.height) + headlineMetrics.ascent + caps.y
+    }
+
+    FontMetrics {
+        id: shareMetrics
+        font: shareText.font
+    }
+
+    FontMetrics {
+        id: headlineMetrics
+        font: headline.font
+    }
 
     implicitWidth: 600 * ratio
     implicitHeight: 600 * ratio
@@ -57,15 +74,23 @@ Popup {
                 Layout.bottomMargin: 40 * scannerFinishModal.ratio
 
                 Text {
+                    id: shareText
                     objectName: "shareText"
                     text: qsTr("Share on social media.")
                     color: "#EBECED"
                     font.pixelSize: 20 * scannerFinishModal.ratio
                     font.weight: 300
-                    Layout.bottomMargin: -15 * scannerFinishModal.ratio
+                    // The headline is pulled up under this line by 15 px, but
+                    // only into the two lines' empty room (below this line's
+                    // lowest glyph, above the headline's capitals), so that
+                    // with any face's metrics no glyph covers another.
+                    Layout.bottomMargin: -Math.max(0, Math.min(15 * scannerFinishModal.ratio,
+                                                               scannerFinishModal.headlinePullRoom
+                                                               - 2 * scannerFinishModal.ratio))
                 }
 
                 Text {
+                    id: headline
                     objectName: "headline"
                     text: qsTr("SHOW IT OFF!")
                     color: "#FFFFFF"
