@@ -9,6 +9,7 @@
 
 #include "client/app/corvane_app.h"
 #include "client/core/disk_storage.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 #include "client/platform/process/privileges.h"
 #include "client/tuning/core_parking.h"
@@ -32,9 +33,8 @@ public:
     void post(F function) {
         std::lock_guard lock(mutex_);
         if (controller_ != nullptr) {
-            QMetaObject::invokeMethod(
-                controller_, [controller = controller_, function = std::move(function)] { function(controller); },
-                Qt::QueuedConnection);
+            post_queued(controller_,
+                        [controller = controller_, function = std::move(function)] { function(controller); });
         }
     }
 

@@ -16,6 +16,7 @@
 #include "client/app/corvane_app.h"
 #include "client/controllers/controller_literals.h"
 #include "client/core/qml_singletons.h"
+#include "client/core/thread_handoff.h"
 #include "client/divert/winpkf_thread.h"
 #include "client/log/log.h"
 #include "client/models/game_request_model.h"
@@ -111,8 +112,8 @@ void GameRequestController::attachDiversionThread(std::shared_ptr<DivertThreadSe
     if (thread == nullptr) {
         return;
     }
-    connect(thread, &WinpkFilterThread::outbound_packet_intercepted, source_, &GameRequestModel::onOutboundPacket);
-    connect(thread, &WinpkFilterThread::inbound_packet_intercepted, source_, &GameRequestModel::onInboundPacket);
+    connect_handoff(thread, &WinpkFilterThread::outbound_packet_intercepted, source_, &GameRequestModel::onOutboundPacket);
+    connect_handoff(thread, &WinpkFilterThread::inbound_packet_intercepted, source_, &GameRequestModel::onInboundPacket);
     thread->set_packet_notifications_enabled(enabled());
 }
 

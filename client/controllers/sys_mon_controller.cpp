@@ -9,6 +9,7 @@
 
 #include "client/app/app_services.h"
 #include "client/core/disk_storage.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 #include "client/log/log_format.h"
 #include "client/platform/process/process_memory.h"
@@ -189,13 +190,13 @@ void SysMonController::refresh_names() {
     const auto gpu = gpu_name(session_);
     if (!gpu.isEmpty() && gpu != workerGpuName_) {
         workerGpuName_ = gpu;
-        QMetaObject::invokeMethod(this, [this, gpu] { setGpuName(gpu); }, Qt::QueuedConnection);
+        post_queued(this, [this, gpu] { setGpuName(gpu); });
     }
     if (!workerRamNameKnown_ && !ramInfoFailed_) {
         try {
             const auto ram = ram_name();
             workerRamNameKnown_ = !ram.isEmpty();
-            QMetaObject::invokeMethod(this, [this, ram] { setRamName(ram); }, Qt::QueuedConnection);
+            post_queued(this, [this, ram] { setRamName(ram); });
         } catch (const std::exception&) {
             Log::warning("[SystemMonitor] some RAM information is unavailable");
             ramInfoFailed_ = true;
@@ -326,7 +327,7 @@ void SysMonController::sample() {
     if (gpuCounter_ != nullptr) {
         values.gpuUsage = gpu_usage_of(pdh_.counter_values(gpuCounter_, pdh::kFmtDouble | pdh::kFmtNoCap100));
     }
-    QMetaObject::invokeMethod(this, [this, values] { apply(values); }, Qt::QueuedConnection);
+    post_queued(this, [this, values] { apply(values); });
 }
 
 // ---- Properties (GUI thread) ----

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "client/core/thread_handoff.h"
+
 namespace corvane {
 
 UserActivity::UserActivity(QObject* parent) : QObject(parent) {
@@ -113,13 +115,10 @@ void UserActivity::refreshSoon() {
         return;
     }
     refreshQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshQueued_ = false;
-            update(idle_, anyWindowShown());
-        },
-        Qt::QueuedConnection);
+    post_queued(this, [this] {
+        refreshQueued_ = false;
+        update(idle_, anyWindowShown());
+    });
 }
 
 void UserActivity::poke() {

@@ -19,6 +19,7 @@
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/core/command_line_interface.h"
+#include "client/core/thread_handoff.h"
 #include "client/divert/dns_redirector.h"
 #include "client/divert/game_redirector.h"
 #include "client/divert/winpkf_trace.h"
@@ -213,8 +214,7 @@ void WinpkFilterThread::stop(bool synchronous) {
         // so that the proxy that asked is released; queued, since the caller
         // may be the proxy's own start.
         if (!ever_ran_ && !stop_reported_.exchange(true)) {
-            QMetaObject::invokeMethod(
-                this, [keep = shared_from_this()] { emit keep->stopped(); }, Qt::QueuedConnection);
+            post_queued(this, [keep = shared_from_this()] { emit keep->stopped(); });
         }
         return;
     }

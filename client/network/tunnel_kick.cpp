@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 #include "client/network/address_conversion.h"
 #include "client/network/hot_key_event_filter.h"
@@ -131,8 +132,7 @@ void TunnelKick::listen_for_presses() {
         if (message.window != 0) {
             return;
         }
-        QMetaObject::invokeMethod(
-            self.data(), [id = message.id] { deliver_hot_key_message(id); }, Qt::QueuedConnection);
+        post_queued(self.data(), [id = message.id] { deliver_hot_key_message(id); });
     });
 }
 

@@ -6,6 +6,7 @@
 #include <boost/format.hpp>
 
 #include "client/app/corvane_app.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 #include "client/platform/net/firewall.h"
 
@@ -49,12 +50,12 @@ bool Proxy::start(DivertDriver driver) {
     }
     auto pcbs = std::make_shared<ProtocolControlBlocks>();
     winpkf_thread_ = divert_threads_(driver, pcbs);
-    connect(winpkf_thread_.get(), &DivertThread::generic_error_occurred, this, &Proxy::generic_error_occurred);
-    connect(winpkf_thread_.get(), &DivertThread::specific_error_occurred, this, &Proxy::specific_error_occurred);
-    connect(winpkf_thread_.get(), &DivertThread::stopped, this, [this] {
-        running_ = false;
-        if (!destruct_) {
-            emit stopped();
+    connect_handoff(winpkf_thread_.get(), &DivertThread::generic_error_occurred, this, &Proxy::generic_error_occurred);
+    connect_handoff(winpkf_thread_.get(), &DivertThread::specific_error_occurred, this, &Proxy::specific_error_occurred);
+    connect_handoff(winpkf_thread_.get(), &DivertThread::stopped, this, [](Proxy* proxy) {
+        proxy->running_ = false;
+        if (!proxy->destruct_) {
+            emit proxy->stopped();
         }
     });
     try {

@@ -21,6 +21,7 @@
 #include "client/app/client_base.h"
 #include "client/app/corvane_app.h"
 #include "client/core/reply_limit.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 #include "client/platform/process/processes.h"
 #include "client/services/file_downloader.h"
@@ -109,13 +110,11 @@ void AppUpdater::check_for_updates() {
         if (self == nullptr) {
             return;
         }
-        QMetaObject::invokeMethod(
-            self.data(), [self, endpoints = std::move(endpoints)] {
-                if (self != nullptr) {
-                    self->on_endpoints_ranked(endpoints);
-                }
-            },
-            Qt::QueuedConnection);
+        post_queued(self.data(), [self, endpoints = std::move(endpoints)] {
+            if (self != nullptr) {
+                self->on_endpoints_ranked(endpoints);
+            }
+        });
     });
 }
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "client/app/corvane_app.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 
 namespace corvane {
@@ -158,9 +159,7 @@ void CachedImageProvider::save_to_cache(const QString& url, const QImage& image)
     if (!trim_scheduled_) {
         trim_scheduled_ = true;
         // Runs on the provider's thread.
-        QMetaObject::invokeMethod(
-            this, [this] { QTimer::singleShot(settings_.trim_delay, this, [this] { trim_cache(); }); },
-            Qt::QueuedConnection);
+        post_queued(this, [this] { QTimer::singleShot(settings_.trim_delay, this, [this] { trim_cache(); }); });
     }
 }
 

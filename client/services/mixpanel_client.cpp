@@ -24,6 +24,7 @@
 #include "client/apps/app.h"
 #include "client/core/build_literals.h"
 #include "client/core/reply_limit.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 #include "client/services/service_literals.h"
 
@@ -165,14 +166,11 @@ void MixpanelClient::send_events(int deadline_seconds) {
         stop_batch_timer();
         // Dropping the queue may have emptied the pipeline: say so, as a
         // finished batch would, from the event loop.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!has_pending_events()) {
-                    pipeline_ran_empty();
-                }
-            },
-            Qt::QueuedConnection);
+        post_queued(this, [this] {
+            if (!has_pending_events()) {
+                pipeline_ran_empty();
+            }
+        });
         return;
     }
     if (Log::enabled()) {

@@ -4,11 +4,11 @@
 // suppression or an annotation that hid it would hide every such race of
 // ours.
 //
-// Built three times: without a definition the worker hands the call over as
-// a signal queued to a slot; with CORVANE_PROBE_POSTED through
-// CorvaneApp::postToMainThread, whose hand-over is told to the sanitizer;
-// with CORVANE_PROBE_ORDERED through the same, writing only before the post,
-// which must give no report (the hand-over orders it).
+// Built once per hand-over (CORVANE_PROBE_HANDOVER): a signal queued to a
+// slot by Qt (1), CorvaneApp::postToMainThread (2), post_queued (3) and a
+// signal connected with connect_handoff (4), each told to the sanitizer but
+// the first. With CORVANE_PROBE_ORDERED the worker writes only before the
+// hand-over, which must give no report (the hand-over orders it).
 #include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
@@ -16,9 +16,10 @@
 #include <cstdio>
 #include <thread>
 
-#if defined(CORVANE_PROBE_POSTED) || defined(CORVANE_PROBE_ORDERED)
+#if CORVANE_PROBE_HANDOVER == 2
 #include "client/app/corvane_app.h"
 #endif
+#include "client/core/thread_handoff.h"
 
 namespace {
 
@@ -45,16 +46,23 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Receiver receiver;
     Sender sender;
+#if CORVANE_PROBE_HANDOVER == 4
+    corvane::connect_handoff(&sender, &Sender::ready, &receiver, &Receiver::bump);
+#else
     QObject::connect(&sender, &Sender::ready, &receiver, &Receiver::bump, Qt::QueuedConnection);
+#endif
     std::thread worker([&] {
-#if defined(CORVANE_PROBE_ORDERED)
+#ifdef CORVANE_PROBE_ORDERED
         counter = 100;  // before the hand-over: ordered
+#endif
+#if CORVANE_PROBE_HANDOVER == 2
         corvane::CorvaneApp::postToMainThread(&receiver, [&receiver] { receiver.bump(); });
-#elif defined(CORVANE_PROBE_POSTED)
-        corvane::CorvaneApp::postToMainThread(&receiver, [&receiver] { receiver.bump(); });
-        counter = 100;  // the race: after the hand-over
+#elif CORVANE_PROBE_HANDOVER == 3
+        corvane::post_queued(&receiver, [&receiver] { receiver.bump(); });
 #else
         emit sender.ready();
+#endif
+#ifndef CORVANE_PROBE_ORDERED
         counter = 100;  // the race: after the hand-over
 #endif
     });
