@@ -8,11 +8,13 @@
 // slot by Qt (1), CorvaneApp::postToMainThread (2), post_queued (3) and a
 // signal connected with connect_handoff (4), each told to the sanitizer but
 // the first. With CORVANE_PROBE_ORDERED the worker writes only before the
-// hand-over, which must give no report (the hand-over orders it).
+// hand-over, which must give no report (the hand-over orders it), but for
+// Qt's own queued signal, which orders nothing the sanitizer sees.
 #include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
@@ -24,12 +26,14 @@
 namespace {
 
 int counter = 0;
+bool bumped = false;  // the GUI thread's own
 
 class Receiver : public QObject {
     Q_OBJECT
 public slots:
     void bump() {
         ++counter;
+        bumped = true;
         QCoreApplication::quit();
     }
 };
@@ -51,6 +55,12 @@ int main(int argc, char** argv) {
 #else
     QObject::connect(&sender, &Sender::ready, &receiver, &Receiver::bump, Qt::QueuedConnection);
 #endif
+    // The GUI thread takes the posted calls only once the worker has handed
+    // over (a relaxed flag, which orders nothing), and without waiting in the
+    // event loop first: a wake-up read there, which the sanitizer sees as an
+    // edge from the wake-up write of every post, would order the write by
+    // itself. So only the hand-over under test can order it.
+    std::atomic<bool> handed_over{false};
     std::thread worker([&] {
 #ifdef CORVANE_PROBE_ORDERED
         counter = 100;  // before the hand-over: ordered
@@ -62,13 +72,19 @@ int main(int argc, char** argv) {
 #else
         emit sender.ready();
 #endif
+        handed_over.store(true, std::memory_order_relaxed);
 #ifndef CORVANE_PROBE_ORDERED
         counter = 100;  // the race: after the hand-over
 #endif
     });
+    while (!handed_over.load(std::memory_order_relaxed)) {
+        std::this_thread::yield();
+    }
+    QCoreApplication::sendPostedEvents();
     // Without a report the run ends here: the race cases fail on the output.
+    // (postToMainThread's call still needs the loop: it starts a timer.)
     QTimer::singleShot(30000, &app, &QCoreApplication::quit);
-    const int status = app.exec();
+    const int status = bumped ? 0 : app.exec();
     worker.join();
     std::printf("no report, counter %d\n", counter);
     return status == 0 && counter == 101 ? 0 : 1;
