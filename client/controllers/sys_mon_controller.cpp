@@ -1,7 +1,5 @@
 #include "client/controllers/sys_mon_controller.h"
 
-#include <QMetaObject>
-
 #include <chrono>
 #include <cmath>
 #include <cstring>

@@ -73,9 +73,14 @@ mkdir -m 700 "$home/runtime"
 chown -R "$uid:$gid" "$home"
 chmod 700 "$home"
 
+# A sanitizer run's options (suppressions above all) go along.
+sanitizer_options=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS TSAN_OPTIONS; do
+  if [[ -n ${!name:-} ]]; then sanitizer_options+=("$name=${!name}"); fi
+done
 status=0
 as_user env -i -C "$home" HOME="$home" USER="$user" LOGNAME="$user" SHELL=/bin/sh PATH="$login_path" \
-  XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$binary" >"$home/output" 2>&1 || status=$?
+  XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "${sanitizer_options[@]}" "$binary" >"$home/output" 2>&1 || status=$?
 cat "$home/output"
 if grep -q '^SKIP   :' "$home/output"; then
   echo "FAIL: the demo's game test skipped as $user with a login PATH"
