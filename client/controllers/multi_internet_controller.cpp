@@ -10,6 +10,7 @@
 
 #include "client/app/corvane_app.h"
 #include "client/core/qml_singletons.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 #include "client/network/network_interfaces_model.h"
 #include "client/network/network_model_tools.h"
@@ -275,10 +276,12 @@ void MultiInternetController::renewIpAddresses() {
                    // Each run is bounded, so a hanging tool cannot keep the renewal open.
                    runner->run({"ipconfig", {"/release"}}, kRenewTimeLimit);
                    runner->run({"ipconfig", {"/renew"}}, kRenewTimeLimit);
-               }).then(this, [this] {
-        renewInProgress_ = false;
-        ipAddressRenewNeeded_ = false;
-        emit ipAddressRenewNeededChanged(false);
+               }).then(QtFuture::Launch::Sync, [this] {
+        post_queued(this, [this] {
+            renewInProgress_ = false;
+            ipAddressRenewNeeded_ = false;
+            emit ipAddressRenewNeededChanged(false);
+        });
     });
 }
 
