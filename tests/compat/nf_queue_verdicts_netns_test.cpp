@@ -264,6 +264,9 @@ TEST_F(QueueVerdicts, DatagramsAnsweredTogetherKeepTheirOwnVerdicts) {
         if (k == 7) expected.push_back("d" + std::to_string(n) + "!");
     }
     EXPECT_EQ(exchange(poster, 48, expected.size()), expected);
+    // Detached while the handler lives: the queue threads still call it for
+    // the sockets just closed, and TearDown runs after `poster` is gone.
+    finish();
 }
 
 }  // namespace
