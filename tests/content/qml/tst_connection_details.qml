@@ -98,6 +98,19 @@ HarnessTestCase {
                   "Jitter": "20 ms" })
     }
 
+    // Steady round trips: the jitter is 0 ms, a figure, not the "-" of a
+    // connection with no round trip yet.
+    function test_steadyPingsReadZeroJitter() {
+        const id = ConnectionsRig.openConnection(12, { udp: true, port: 27015 })
+        const page = open(id)
+        compare(rows(page, "thirdStatisticsCard")["Jitter"], "-")
+        ConnectionsRig.addPing(id, 20)
+        ConnectionsRig.addPing(id, 20)
+        tryVerify(() => rows(page, "secondStatisticsCard")["Last Ping"] === "20 ms", 3000,
+                  "the model's one-second refresh")
+        compare(rows(page, "thirdStatisticsCard")["Jitter"], "0 ms")
+    }
+
     function test_portZeroReadsDash() {
         const id = ConnectionsRig.openConnection(12, { port: 0 })
         const page = open(id)

@@ -102,7 +102,10 @@ Corvane_Page {
                                                               detailsModel.bytesReceivedPerSecond, true)
                                : "-" },
                     { text: qsTr("Packet Loss"), auxText: detailsModel.packetLoss + " %" },
-                    { text: qsTr("Jitter"), auxText: connectionPageItem.milliseconds(detailsModel.jitter) }
+                    // Unknown only while there is no round trip: steady pings
+                    // have a jitter of 0 ms, which is a figure.
+                    { text: qsTr("Jitter"), auxText: detailsModel.maxPing > 0 ? qsTr("%1 ms").arg(detailsModel.jitter)
+                                                                              : "-" }
                 ]
             }
         }
