@@ -47,7 +47,6 @@ HarnessTestCase {
     function cleanup() {
         ConnectionsRig.reset()
         AppController.applicationWindowSize = -1
-        AppController.applicationLanguage = "en_US"
         AppController.generalOnboardingState = 0
         AppController.hasEnabledApps = false
     }
@@ -337,61 +336,6 @@ HarnessTestCase {
         const chart = findChild(area.item, "tabLoader").item
         compare(chart.seriesCount(), 1)
         waitForRendering(area.item)
-    }
-
-    // In the real window at both sizes and in English and Russian, whose
-    // longer labels left the game server's address "203.0.113.5…" at 1080:
-    // no address or byte figure is cut, the rows stay inside their cards and
-    // the cards above the tabs.
-    function test_cardFiguresWholeInTheWindow_data() {
-        const rows = []
-        for (const language of ["en_US", "ru_RU"]) {
-            for (const size of [0, 1])
-                rows.push({ tag: language + " " + (size === 0 ? "1440" : "1080"), language: language, size: size })
-        }
-        return rows
-    }
-
-    function test_cardFiguresWholeInTheWindow(row) {
-        AppController.applicationWindowSize = row.size
-        AppController.applicationLanguage = row.language
-        AppController.generalOnboardingState = 1
-        AppController.hasEnabledApps = true
-        const id = ConnectionsRig.openConnection(12, { udp: true, port: 27015, location: "DE Frankfurt" })
-        ConnectionsRig.setTraffic(id, 123718656, 987654321, 432537, 1048063)
-        // Signed in: the page beside the sidebar, as it is seen.
-        const window = createTemporaryObject(mainComponent, test, { isLogged: true })
-        const area = findChild(window.contentItem, "pagesLoader")
-        tryCompare(area, "status", Loader.Ready)
-        area.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
-                      "ConnectionDetails", { connectionId: id, gameName: "Fortress" }, true)
-        tryCompare(area, "currentPage", "ConnectionDetails")
-        const page = area.item
-        const third = findChild(page, "thirdStatisticsCard")
-        tryVerify(() => findChild(third, "repeaterModel").itemAt(0)
-                        && findChild(findChild(third, "repeaterModel").itemAt(0), "modelRowAuxText").text !== "-",
-                  3000, "the model's one-second refresh")
-        waitForRendering(page)
-        if (Harness.platform === "xcb")
-            verify(Harness.saveScreenshot(window.contentItem, "ConnectionDetails-cards-" + row.language + "-"
-                                          + (row.size === 0 ? "1440" : "1080")))
-        for (const name of ["firstStatisticsCard", "secondStatisticsCard", "thirdStatisticsCard"]) {
-            const card = findChild(page, name)
-            const repeater = findChild(card, "repeaterModel")
-            for (let i = 0; i < repeater.count; ++i) {
-                const label = findChild(repeater.itemAt(i), "modelRowText")
-                const value = findChild(repeater.itemAt(i), "modelRowAuxText")
-                verify(!value.truncated, name + ": " + label.text + " " + value.text + " in " + value.width)
-                verify(label.width >= label.implicitWidth, label.text)
-                const bottom = value.mapToItem(card, 0, value.height).y
-                verify(bottom <= card.height, name + ": " + value.text + " inside its card, " + bottom)
-            }
-        }
-        const general = rows(page, "firstStatisticsCard")
-        compare(general[row.language === "en_US" ? "Game Server" : "Игровой сервер"], "203.0.113.5 (DE Frankfurt)")
-        const panel = findChild(page, "tabPanel")
-        const cards = findChild(page, "firstStatisticsCard")
-        verify(cards.mapToItem(panel, 0, cards.height).y <= -24 + 0.5, "the cards above the tabs")
     }
 
     // A route list the test changes at will.

@@ -48,9 +48,7 @@ Corvane_Page {
             id: statsCards
             spacing: 24
             Layout.fillWidth: true
-            // Taller where a value needs a line of its own.
-            Layout.preferredHeight: Math.max(220, firstStatisticsCard.implicitHeight,
-                                             secondStatisticsCard.implicitHeight, thirdStatisticsCard.implicitHeight)
+            Layout.preferredHeight: 220
 
             ConnectionDetailsCard {
                 id: firstStatisticsCard

@@ -5,11 +5,9 @@ import corvane
 
 // One statistics card of the connection details page: an icon glyph and a
 // title above label/value rows. Each label keeps its width and its value
-// has the rest of the row, or a line of its own under the label where that
-// is too little (a longer label, as Russian's, in a small window); a value
-// too long even for the card's width is cut with an ellipsis and shows in
-// full in a tooltip while hovered. The card is as tall as its rows need.
-// Values are shown as plain text.
+// has the rest of the row; a value too long even for that is cut with an
+// ellipsis and shows in full in a tooltip while hovered. Values are
+// shown as plain text.
 Rectangle {
     id: connectionDetailsCard
 
@@ -19,7 +17,6 @@ Rectangle {
 
     color: "#111317"
     radius: 8
-    implicitHeight: cardColumn.implicitHeight
 
     ColumnLayout {
         id: cardColumn
@@ -69,21 +66,14 @@ Rectangle {
                 objectName: "repeaterModel"
                 model: connectionDetailsCard.cardDetails
 
-                delegate: GridLayout {
+                delegate: RowLayout {
                     id: detailRow
-                    objectName: "detailRow"
                     required property var modelData
-                    // Beside its label while both fit on the line, else on
-                    // its own line under it, where an address or a byte
-                    // figure has the card's whole width.
-                    readonly property bool stacked: modelRowText.implicitWidth + columnSpacing
-                                                    + modelRowAuxText.implicitWidth > width
 
-                    columns: stacked ? 1 : 2
-                    columnSpacing: 16
-                    rowSpacing: 2
+                    spacing: 16
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 18
 
                     Label {
                         id: modelRowText
