@@ -47,6 +47,7 @@ HarnessTestCase {
     function cleanup() {
         ConnectionsRig.reset()
         AppController.applicationWindowSize = -1
+        AppController.applicationLanguage = "en_US"
         AppController.generalOnboardingState = 0
         AppController.hasEnabledApps = false
     }
@@ -338,6 +339,95 @@ HarnessTestCase {
         waitForRendering(area.item)
     }
 
+    // Every row of the three cards: no value cut, the label whole, the row
+    // inside its card; and the cards above the tabs.
+    function verifyCardsWhole(page, what) {
+        for (const name of ["firstStatisticsCard", "secondStatisticsCard", "thirdStatisticsCard"]) {
+            const card = findChild(page, name)
+            const repeater = findChild(card, "repeaterModel")
+            for (let i = 0; i < repeater.count; ++i) {
+                const label = findChild(repeater.itemAt(i), "modelRowText")
+                const value = findChild(repeater.itemAt(i), "modelRowAuxText")
+                verify(!value.truncated, what + ", " + name + ": " + label.text + " " + value.text + " in "
+                                         + value.width)
+                verify(label.width >= label.implicitWidth, what + ": " + label.text)
+                const bottom = value.mapToItem(card, 0, value.height).y
+                verify(bottom <= card.height, what + ", " + name + ": " + value.text + " inside its card, " + bottom)
+            }
+        }
+        const panel = findChild(page, "tabPanel")
+        const cards = findChild(page, "firstStatisticsCard")
+        verify(cards.mapToItem(panel, 0, cards.height).y <= -24 + 0.5, what + ": the cards above the tabs")
+    }
+
+    // In the real window at both sizes, in English and in Russian, whose
+    // longer labels cut the game server's address to "203.0.113.5…" at
+    // 1080: no address or byte figure is cut. So it stays while the figures
+    // change at every tick and the window changes size under them, with the
+    // same rows all along.
+    function test_cardFiguresWholeInTheWindow_data() {
+        const rows = []
+        for (const language of ["en_US", "ru_RU"]) {
+            for (const size of [0, 1])
+                rows.push({ tag: language + " " + (size === 0 ? "1440" : "1080"), language: language, size: size })
+        }
+        return rows
+    }
+
+    function test_cardFiguresWholeInTheWindow(row) {
+        AppController.applicationWindowSize = row.size
+        AppController.applicationLanguage = row.language
+        AppController.generalOnboardingState = 1
+        AppController.hasEnabledApps = true
+        const id = ConnectionsRig.openConnection(12, { udp: true, port: 27015, location: "DE Frankfurt" })
+        ConnectionsRig.setTraffic(id, 123718656, 987654321, 432537, 1048063)
+        // Signed in: the page beside the sidebar, as it is seen.
+        const window = createTemporaryObject(mainComponent, test, { isLogged: true })
+        const area = findChild(window.contentItem, "pagesLoader")
+        tryCompare(area, "status", Loader.Ready)
+        area.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+                      "ConnectionDetails", { connectionId: id, gameName: "Fortress" }, true)
+        tryCompare(area, "currentPage", "ConnectionDetails")
+        const page = area.item
+        const third = findChild(page, "thirdStatisticsCard")
+        const bytesSent = () => findChild(findChild(third, "repeaterModel").itemAt(0), "modelRowAuxText").text
+        tryVerify(() => bytesSent() !== "-", 3000, "the model's one-second refresh")
+        waitForRendering(page)
+        if (Harness.platform === "xcb")
+            verify(Harness.saveScreenshot(window.contentItem, "ConnectionDetails-cards-" + row.language + "-"
+                                          + (row.size === 0 ? "1440" : "1080")))
+        verifyCardsWhole(page, "opened")
+        const general = rows(page, "firstStatisticsCard")
+        compare(general[row.language === "en_US" ? "Game Server" : "Игровой сервер"], "203.0.113.5 (DE Frankfurt)")
+
+        const rowItems = []
+        for (const name of ["firstStatisticsCard", "secondStatisticsCard", "thirdStatisticsCard"]) {
+            const repeater = findChild(findChild(page, name), "repeaterModel")
+            for (let i = 0; i < repeater.count; ++i)
+                rowItems.push(repeater.itemAt(i))
+        }
+        // Figures that grow and shrink past what fits beside their labels,
+        // a tick at a time, and the other size of window half-way.
+        for (let tick = 1; tick <= 8; ++tick) {
+            const before = bytesSent()
+            ConnectionsRig.setTraffic(id, 123718656 + 50000000 * tick * tick, 987654321 + 131072 * tick,
+                                      tick % 2 ? 432537 * tick : 12, tick % 2 ? 3 : 1048063 * tick)
+            ConnectionsRig.addPing(id, 20 + 97 * (tick % 3))
+            ConnectionsRig.refresh()
+            tryVerify(() => bytesSent() !== before, 3000, "tick " + tick)
+            if (tick === 4)
+                AppController.applicationWindowSize = 1 - row.size
+            waitForRendering(page)
+            verifyCardsWhole(page, "tick " + tick + " (" + bytesSent() + ")")
+        }
+        let index = 0
+        for (const name of ["firstStatisticsCard", "secondStatisticsCard", "thirdStatisticsCard"]) {
+            const repeater = findChild(findChild(page, name), "repeaterModel")
+            for (let i = 0; i < repeater.count; ++i)
+                verify(repeater.itemAt(i) === rowItems[index++], name + ": row " + i + " kept")
+        }
+    }
+
     // A route list the test changes at will.
     QtObject {
         id: stubRoutes
@@ -435,22 +525,54 @@ HarnessTestCase {
         verify(!findChild(shortValue, "auxToolTip").visible)
     }
 
-    // The card of the smallest window (300 px wide): labels keep their width
-    // and the address and byte figures of the demo's connection fit beside
-    // them.
-    function test_cardValuesFitInTheSmallWindow() {
+    // A card of the smallest window (300 px wide): a value that fits beside
+    // its label stays there; one that does not takes a line of its own under
+    // it, and the card grows by that line; one too long even for that is cut.
+    function test_cardValueBesideOrUnderItsLabel_data() {
+        return [
+            { tag: "address beside", text: "Game Server", value: "192.168.77.2 (Unknown)", stacked: false },
+            { tag: "bytes beside", text: "Bytes Received", value: "117.99 KB, 4.51 KB/s", stacked: false },
+            { tag: "Russian address under", text: "Игровой сервер", value: "203.0.113.5 (DE Frankfurt)",
+              stacked: true },
+            { tag: "Russian bytes under", text: "Отправлено байт", value: "117.99 MB, 422.4 KB/s", stacked: true },
+            { tag: "too long even alone", text: "Game Server",
+              value: "A very long location name that cannot fit (203.0.113.5)", stacked: true, cut: true }
+        ]
+    }
+
+    function test_cardValueBesideOrUnderItsLabel(row) {
         const card = createTemporaryObject(cardComponent, test, {
-            width: 300,
-            cardDetails: [{ text: "Game Server", auxText: "192.168.77.2 (Unknown)" },
-                          { text: "Bytes Received", auxText: "117.99 KB, 4.51 KB/s" }]
+            cardDetails: [{ text: "Duration", auxText: "00:01:02" }, { text: row.text, auxText: row.value }]
+        })
+        const plain = createTemporaryObject(cardComponent, test, {
+            cardDetails: [{ text: "Duration", auxText: "00:01:02" }, { text: "Duration", auxText: "00:01:02" }]
         })
         const repeater = findChild(card, "repeaterModel")
-        for (let i = 0; i < repeater.count; ++i) {
-            const label = findChild(repeater.itemAt(i), "modelRowText")
-            const value = findChild(repeater.itemAt(i), "modelRowAuxText")
-            verify(!value.truncated, value.text)
-            verify(label.width >= label.implicitWidth, label.text)
+        const first = repeater.itemAt(0)
+        const detail = repeater.itemAt(1)
+        const label = findChild(detail, "modelRowText")
+        const value = findChild(detail, "modelRowAuxText")
+        compare(detail.stacked, row.stacked)
+        compare(value.truncated, row.cut === true)
+        verify(label.width >= label.implicitWidth, "the label whole")
+        verify(!first.stacked)
+        const valueTop = value.mapToItem(card, 0, 0).y
+        const labelTop = label.mapToItem(card, 0, 0).y
+        if (row.stacked) {
+            verify(valueTop >= labelTop + label.height, "under its label")
+            tryVerify(() => card.implicitHeight === plain.implicitHeight + value.height + 2, 1000,
+                      "grown by the line: " + card.implicitHeight + " against " + plain.implicitHeight)
+        } else {
+            compare(valueTop, labelTop)
+            verify(value.x >= label.x + label.width, "beside its label")
+            tryVerify(() => card.implicitHeight === plain.implicitHeight, 1000, "as tall as a card of short rows")
         }
+        verify(value.mapToItem(card, value.width, 0).x <= card.width - 24 + 0.5, "inside the card's margin")
+        // The same row takes a shorter figure back beside its label.
+        card.cardDetails = [{ text: "Duration", auxText: "00:01:03" }, { text: row.text, auxText: "-" }]
+        verify(repeater.itemAt(1) === detail, "the row is kept")
+        verify(!detail.stacked)
+        tryVerify(() => card.implicitHeight === plain.implicitHeight, 1000, "back to its height")
     }
 
     function test_cardIconSize_data() {

@@ -48,7 +48,11 @@ Corvane_Page {
             id: statsCards
             spacing: 24
             Layout.fillWidth: true
-            Layout.preferredHeight: 220
+            // Taller where a value needs a line of its own. The cards share
+            // the row's width evenly whatever their texts, so their heights
+            // never change their widths.
+            Layout.preferredHeight: Math.max(220, firstStatisticsCard.implicitHeight,
+                                             secondStatisticsCard.implicitHeight, thirdStatisticsCard.implicitHeight)
 
             ConnectionDetailsCard {
                 id: firstStatisticsCard

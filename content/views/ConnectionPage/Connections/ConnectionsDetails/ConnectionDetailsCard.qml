@@ -5,9 +5,11 @@ import corvane
 
 // One statistics card of the connection details page: an icon glyph and a
 // title above label/value rows. Each label keeps its width and its value
-// has the rest of the row; a value too long even for that is cut with an
-// ellipsis and shows in full in a tooltip while hovered. Values are
-// shown as plain text.
+// has the rest of the row, or a line of its own under the label where that
+// is too little (a longer label, as Russian's, in a small window); a value
+// too long even for the card's width is cut with an ellipsis and shows in
+// full in a tooltip while hovered. The card is as tall as its rows need.
+// Values are shown as plain text.
 Rectangle {
     id: connectionDetailsCard
 
@@ -17,6 +19,7 @@ Rectangle {
 
     color: "#111317"
     radius: 8
+    implicitHeight: cardColumn.implicitHeight
 
     ColumnLayout {
         id: cardColumn
@@ -54,56 +57,67 @@ Rectangle {
             }
         }
 
-        ColumnLayout {
+        // Plain positioners, not layouts: a row's arrangement follows only
+        // the card's width and its texts' own widths, neither of which it
+        // changes, so figures that change every second never feed back into
+        // the sizes they are laid out by.
+        Column {
+            id: rowsColumn
             objectName: "rowsColumn"
             spacing: 12
-            Layout.preferredWidth: cardColumn.width
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
             Layout.margins: 24
             Layout.topMargin: 0
 
             Repeater {
                 id: repeaterModel
                 objectName: "repeaterModel"
-                model: connectionDetailsCard.cardDetails
+                // By count, so that the rows live as long as the card and new
+                // figures only change their texts.
+                model: connectionDetailsCard.cardDetails.length
 
-                delegate: RowLayout {
+                delegate: Item {
                     id: detailRow
-                    required property var modelData
+                    objectName: "detailRow"
+                    required property int index
+                    readonly property var detail: connectionDetailsCard.cardDetails[index] || ({})
+                    // Beside its label while both fit on the line, else on a
+                    // line of its own under it, where an address or a byte
+                    // figure has the card's whole width.
+                    readonly property bool stacked: modelRowText.implicitWidth + 16 + modelRowAuxText.implicitWidth
+                                                    > width
 
-                    spacing: 16
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredHeight: 18
+                    width: rowsColumn.width
+                    height: stacked ? 2 * 18 + 2 : 18
 
                     Label {
                         id: modelRowText
                         objectName: "modelRowText"
-                        text: detailRow.modelData.text
+                        text: detailRow.detail.text || ""
                         textFormat: Text.PlainText
                         color: "#878D97"
                         font.family: "Ubuntu"
                         font.pixelSize: 14
-                        Layout.preferredHeight: 18
-                        // The label keeps its own width and the value takes
-                        // the rest: shared halves cut addresses and byte
-                        // figures in a small window while short labels
-                        // left room unused.
-                        Layout.minimumWidth: implicitWidth
-                        Layout.alignment: Qt.AlignLeft
+                        height: 18
+                        width: Math.min(implicitWidth, detailRow.width)
+                        elide: Text.ElideRight
                     }
 
                     Label {
                         id: modelRowAuxText
                         objectName: "modelRowAuxText"
-                        text: detailRow.modelData.auxText
+                        text: detailRow.detail.auxText || ""
                         textFormat: Text.PlainText
                         color: "#EBECED"
                         font.family: "Ubuntu"
                         font.pixelSize: 14
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignRight
-                        Layout.preferredHeight: 18
-                        Layout.fillWidth: true
+                        height: 18
+                        x: detailRow.stacked ? 0 : modelRowText.width + 16
+                        y: detailRow.stacked ? 18 + 2 : 0
+                        width: detailRow.width - x
 
                         MouseArea {
                             id: mouseAreaAuxText
@@ -116,7 +130,7 @@ Rectangle {
 
                         CorvaneToolTip {
                             objectName: "auxToolTip"
-                            title: Scripts.escapeText(detailRow.modelData.auxText)
+                            title: Scripts.escapeText(modelRowAuxText.text)
                             visible: modelRowAuxText.truncated && mouseAreaAuxText.containsMouse
                         }
                     }
