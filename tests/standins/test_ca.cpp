@@ -1,9 +1,9 @@
 #include "tests/standins/test_ca.h"
 
-#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -14,6 +14,7 @@
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvane::standins {
@@ -113,12 +114,32 @@ TestCa::TestCa(const std::string& name) {
     certificate_pem_ = to_pem(cert.get());
     private_key_pem_ = to_pem(key.get());
 
-    static std::atomic<int> counter{0};
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("corvane-test-ca-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++) + ".pem");
-    std::ofstream(path) << certificate_pem_;
-    certificate_file_ = path.string();
+    // A name of its own, made by mkstemps: a name from the process id alone
+    // met files left by a killed stand-in of another user, which could not
+    // be overwritten, and the caller trusted that stale authority.
+    std::string path =
+        (std::filesystem::temp_directory_path() / "corvane-test-ca-XXXXXX.pem").string();
+    const int fd = ::mkstemps(path.data(), 4);
+    check(fd >= 0, "cannot create the CA's certificate file");
+    const char* data = certificate_pem_.data();
+    std::size_t left = certificate_pem_.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            ::close(fd);
+            ::unlink(path.c_str());
+            check(false, "cannot write the CA's certificate file");
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    ::close(fd);
+    // Readable by whoever is told to trust it, as the file was before.
+    ::chmod(path.c_str(), 0644);
+    certificate_file_ = path;
 }
 
 TestCa::~TestCa() {

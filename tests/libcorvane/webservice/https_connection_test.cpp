@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "libcorvane/webservice/http_request.h"
 #include "libcorvane/webservice/https_connection.h"
@@ -109,6 +115,38 @@ TEST_F(HttpsConnectionTest, RefusesPeersItCannotVerify) {
     EXPECT_STREQ(c.connect("localhost", untrusted.port(), 5).message(),
                  "Cannot establish secure connection: SSL error 1");
     EXPECT_TRUE(env.service->requests().empty());
+}
+
+// The file a stand-in names as its trust store holds that authority and no
+// other: a name of the process id alone met a file a killed stand-in of
+// another user had left, which could not be overwritten, so the demo's
+// client trusted a stale authority and could not sign in.
+TEST(TestCaFile, EachAuthorityWritesAFileOfItsOwn) {
+    const std::string old_name =
+        (std::filesystem::temp_directory_path() / ("corvane-test-ca-" + std::to_string(::getpid()) + "-0.pem"))
+            .string();
+    std::ofstream(old_name) << "stale\n";
+    std::string first_file;
+    {
+        TestCa first("First CA");
+        TestCa second("Second CA");
+        first_file = first.certificate_file();
+        EXPECT_NE(first.certificate_file(), second.certificate_file());
+        EXPECT_NE(first.certificate_file(), old_name);
+        for (const TestCa* ca : {&first, &second}) {
+            std::ifstream in(ca->certificate_file());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text, ca->certificate_pem());
+            EXPECT_EQ(std::filesystem::status(ca->certificate_file()).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms(0644));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(first_file)) << "removed with its authority";
+    std::ifstream stale(old_name);
+    std::string line;
+    std::getline(stale, line);
+    EXPECT_EQ(line, "stale");
+    std::filesystem::remove(old_name);
 }
 
 TEST_F(HttpsConnectionTest, ConnectFailures) {
