@@ -568,6 +568,20 @@ HarnessTestCase {
             tryVerify(() => card.implicitHeight === plain.implicitHeight, 1000, "as tall as a card of short rows")
         }
         verify(value.mapToItem(card, value.width, 0).x <= card.width - 24 + 0.5, "inside the card's margin")
+        if (row.stacked) {
+            // A figure that shrinks just enough to fit stays under its label,
+            // so that a figure near the edge does not move every second.
+            let near = "8".repeat(60)
+            const show = text => card.cardDetails = [{ text: "Duration", auxText: "00:01:03" },
+                                                     { text: row.text, auxText: text }]
+            show(near)
+            while (label.implicitWidth + 16 + value.implicitWidth > detail.width - 4) {
+                near = near.slice(1)
+                show(near)
+            }
+            verify(near.length > 0)
+            verify(detail.stacked, "kept under its label: " + near)
+        }
         // The same row takes a shorter figure back beside its label.
         card.cardDetails = [{ text: "Duration", auxText: "00:01:03" }, { text: row.text, auxText: "-" }]
         verify(repeater.itemAt(1) === detail, "the row is kept")

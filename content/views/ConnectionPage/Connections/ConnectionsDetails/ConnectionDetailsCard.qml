@@ -84,9 +84,15 @@ Rectangle {
                     readonly property var detail: connectionDetailsCard.cardDetails[index] || ({})
                     // Beside its label while both fit on the line, else on a
                     // line of its own under it, where an address or a byte
-                    // figure has the card's whole width.
-                    readonly property bool stacked: modelRowText.implicitWidth + 16 + modelRowAuxText.implicitWidth
-                                                    > width
+                    // figure has the card's whole width. Back beside it only
+                    // with room to spare, so that a figure near the edge does
+                    // not move the card every second.
+                    readonly property real widthBeside: modelRowText.implicitWidth + 16 + modelRowAuxText.implicitWidth
+                    property bool stacked: false
+
+                    onWidthBesideChanged: stacked = widthBeside > width - (stacked ? 24 : 0)
+                    onWidthChanged: stacked = widthBeside > width
+                    Component.onCompleted: stacked = widthBeside > width
 
                     width: rowsColumn.width
                     height: stacked ? 2 * 18 + 2 : 18
