@@ -14,8 +14,8 @@
 // process, of the core I/O thread that runs the local server and of the
 // relay stand-in, and the local server's upstream hand-overs, the library's
 // pauses of reading and the downstream suspensions asked for. Goal: (c)/(a)
-// at least 0.9 x (b)/(a), for TCP and for UDP, in each form; each form's
-// line says PASS or MISS. Beside ss-tunnel (--ss-udp, towards the same UDP
+// at least 0.9 x (b)/(a), for TCP and for UDP, in each form, judged by the
+// median of each round's (c)/(b); each form's line says PASS or MISS. Beside ss-tunnel (--ss-udp, towards the same UDP
 // echo) it also judges what a game feels: one datagram in flight at a time,
 // whose round trip through the local server should be at most ss-tunnel's
 // at p50 and p99. The roads take turns over --rounds rounds (5), medians.
@@ -311,7 +311,7 @@ int main(int argc, char** argv) {
                      "[--relay-pid PID --forwarder-pid PID]\n");
         return 2;
     }
-    const std::size_t mib = g_args.count("mib") ? std::stoul(g_args["mib"]) : 64;
+    const std::size_t mib = g_args.count("mib") ? std::stoul(g_args["mib"]) : 256;
     const std::uint32_t datagrams = g_args.count("datagrams") ? std::stoul(g_args["datagrams"]) : 20000;
     const std::uint16_t echo_tcp = port_arg("echo-tcp"), echo_udp = port_arg("echo-udp");
 
@@ -559,18 +559,35 @@ int main(int argc, char** argv) {
                     m.latency.p99, m.latency.lost);
     }
     // The goal: each form of the local server carries at least 0.9 of what
-    // the forwarder carries, as a share of the direct path.
-    const double goal_tcp = 0.9 * forwarder.tcp / direct.tcp, goal_udp = 0.9 * forwarder.udp / direct.udp;
-    std::printf("goal: (c)/(a) >= 0.9 x (b)/(a) = %.2f for TCP, %.2f for UDP\n", goal_tcp, goal_udp);
-    bool all_met = true;
-    auto verdict = [&](const char* name, const Figures& f) {
-        const bool tcp = f.tcp / direct.tcp >= goal_tcp, udp = f.udp / direct.udp >= goal_udp;
-        all_met = all_met && tcp && udp;
-        std::printf("  %-32s TCP %.2f %s, UDP %.2f %s\n", name, f.tcp / direct.tcp, tcp ? "PASS" : "MISS",
-                    f.udp / direct.udp, udp ? "PASS" : "MISS");
+    // the forwarder carries, as a share of the direct path: (c)/(a) >= 0.9 x
+    // (b)/(a), that is (c)/(b) >= 0.9. It is judged by the median of each
+    // round's own ratio, whose two roads ran seconds apart, where the
+    // medians of the figures can come from rounds far apart in the machine's
+    // load.
+    auto ratio_median = [&](const Road& road, auto get) {
+        std::vector<double> v;
+        for (std::size_t r = 0; r < road.rounds.size() && r < roads[1].rounds.size(); ++r) {
+            const double b = get(roads[1].rounds[r]);
+            v.push_back(b > 0 ? get(road.rounds[r]) / b : 0.0);
+        }
+        return median(v);
     };
-    verdict("(c) local server, NetFilter", netfilter);
-    verdict("(c) local server, packet filter", packet_filter);
+    std::printf("goal: (c)/(a) >= 0.9 x (b)/(a), that is (c)/(b) >= 0.9, for TCP and UDP (median of the rounds' "
+                "ratios)\n");
+    bool all_met = true;
+    auto verdict = [&](const Road& road) {
+        const double tcp = ratio_median(road, [](const Figures& f) { return f.tcp; });
+        const double udp = ratio_median(road, [](const Figures& f) { return f.udp; });
+        all_met = all_met && tcp >= 0.9 && udp >= 0.9;
+        std::printf("  %-32s TCP %.2f %s, UDP %.2f %s; rounds' TCP ratios", road.name, tcp,
+                    tcp >= 0.9 ? "PASS" : "MISS", udp, udp >= 0.9 ? "PASS" : "MISS");
+        for (std::size_t r = 0; r < road.rounds.size() && r < roads[1].rounds.size(); ++r) {
+            std::printf(" %.2f", roads[1].rounds[r].tcp > 0 ? road.rounds[r].tcp / roads[1].rounds[r].tcp : 0.0);
+        }
+        std::printf("\n");
+    };
+    verdict(roads[2]);
+    verdict(roads[3]);
     std::printf("goal %s\n", all_met ? "PASS" : "MISS");
     // What a game feels: its one datagram's round trip through the local
     // server, at most ss-tunnel's at the median and at the 99th percentile.

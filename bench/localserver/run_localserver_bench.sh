@@ -5,7 +5,7 @@
 # same UDP echo (the one-in-flight round trip's yardstick, when installed),
 # then corvane-localserver-bench against every road, the roads taking turns.
 #
-#   bench/localserver/run_localserver_bench.sh [build-dir]   (MIB=64 DATAGRAMS=20000 ROUNDS=5 PROBES=2000)
+#   bench/localserver/run_localserver_bench.sh [build-dir]   (MIB=256 DATAGRAMS=20000 ROUNDS=5 PROBES=2000)
 set -euo pipefail
 
 build=${1:-build}
@@ -57,5 +57,5 @@ fi
 
 echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench" --bridge "bridge=$id,$ipv4,$tcp,$udp" --echo-tcp "$echo_tcp" --echo-udp "$echo_udp" \
-  --forward-tcp "$listen_tcp" --forward-udp "$listen_udp" --relay-pid "$relay_pid" --forwarder-pid "$forwarder_pid" --mib "${MIB:-64}" --datagrams "${DATAGRAMS:-20000}" \
+  --forward-tcp "$listen_tcp" --forward-udp "$listen_udp" --relay-pid "$relay_pid" --forwarder-pid "$forwarder_pid" --mib "${MIB:-256}" --datagrams "${DATAGRAMS:-20000}" \
   --rounds "${ROUNDS:-5}" --probes "${PROBES:-2000}" "${ss_args[@]}"
