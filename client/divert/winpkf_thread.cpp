@@ -341,6 +341,7 @@ void WinpkFilterThread::packet_loop(WinpkFilter& filter) {
                 WinpkFilterAdapter* adapter = adapters[static_cast<qsizetype>(r - 2)];
                 adapter->event->reset();
                 while (!stop_requested.load()) {
+                    QCoreApplication::processEvents();
                     auto api = ndis_api.lock();
                     if (!api) return;
                     read.hAdapterHandle = adapter->handle;
