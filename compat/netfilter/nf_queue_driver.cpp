@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <libmnl/libmnl.h>
@@ -23,6 +24,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -311,158 +313,189 @@ std::optional<SocketRow> find_udp_socket(SocketDiag& diag, bool v6, const unsign
     return row;
 }
 
-// The processes that hold sockets. Reading one descriptor's link costs a
-// path walk in /proc, so a process's table is not read in full when it can
-// be helped: the descriptors that held the process's last sockets are read
-// first (a program that closes a socket and opens the next one gets the same
-// number again), then the descriptors that were not there at the last walk
-// (a program that keeps its sockets open), then the rest. A descriptor's
-// link names the socket's inode exactly, so an outdated hint costs a read,
-// never a wrong owner.
+// The processes that hold sockets. Each recent holder keeps its descriptor
+// folder (/proc/<pid>/fd) open: a read in it walks one name, not the whole
+// path, and the open folder stays that process's own. Once the process has
+// exited, every read in it fails, even after a new process got the same
+// number, so a held folder never names another process. A process's table
+// is not read in full when it can be helped: the descriptors that held its
+// last sockets are tried first (a program that closes a socket and opens
+// the next one gets the same number again), then the descriptors that were
+// not there at the last listing (a program that keeps its sockets open),
+// then the rest. A descriptor is compared by its socket's inode, so an
+// outdated hint costs a read, never a wrong owner.
 class SocketOwners {
 public:
-    // The process that holds the socket: the processes that owned the last
-    // sockets first (a game opens many), then every process; 0 for none.
-    std::uint32_t of_inode(std::uint32_t inode);
+    struct Holder {
+        Holder(std::uint32_t pid, int folder) : pid(pid), folder(folder) {}
+        ~Holder() { ::close(folder); }
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+
+        const std::uint32_t pid;
+        const int folder;  // /proc/<pid>/fd
+
+    private:
+        friend class SocketOwners;
+        std::mutex mutex;  // guards the hints below
+        std::array<int, 4> hits{};  // descriptors of its last sockets, latest first
+        std::size_t hit_count = 0;
+        std::vector<int> listing;  // its descriptors at the last listing, sorted
+    };
+
+    // The process that holds the socket, the processes that owned the last
+    // sockets first (a game opens many), then every process; null for none.
+    std::shared_ptr<Holder> of_inode(std::uint32_t inode);
 
 private:
-    struct Holder {
-        std::uint32_t pid = 0;
-        std::vector<int> hits;     // descriptors of its last sockets, latest first
-        std::vector<int> listing;  // its descriptors at the last walk, sorted
-    };
     static constexpr std::size_t kRecent = 8;
-    static constexpr std::size_t kHits = 4;
 
     enum class Search { held, not_held, gone };
-    // Whether the process holds the socket, or is gone; the holder's hints are updated.
-    static Search holds(Holder& holder, std::string_view wanted);
+    static Search holds(Holder& holder, std::uint32_t inode);
 
     std::mutex mutex_;
-    std::vector<Holder> recent_;  // latest first
+    std::vector<std::shared_ptr<Holder>> recent_;  // latest first
 };
 
-SocketOwners::Search SocketOwners::holds(Holder& holder, std::string_view wanted) {
+// Whether the descriptor `fd` in a held descriptor folder is the socket.
+bool is_socket_at(int folder, int fd, std::uint32_t inode) {
+    char name[16];
+    const auto end = std::to_chars(name, name + sizeof name - 1, fd).ptr;
+    *end = '\0';
+    struct stat status {};
+    return ::fstatat(folder, name, &status, 0) == 0 && S_ISSOCK(status.st_mode) && status.st_ino == inode;
+}
+
+SocketOwners::Search SocketOwners::holds(Holder& holder, std::uint32_t inode) {
     const auto remember = [&holder](int fd) {
-        holder.hits.erase(std::remove(holder.hits.begin(), holder.hits.end(), fd), holder.hits.end());
-        holder.hits.insert(holder.hits.begin(), fd);
-        if (holder.hits.size() > kHits) holder.hits.pop_back();
+        std::lock_guard lock(holder.mutex);
+        auto& hits = holder.hits;
+        std::size_t at = std::find(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(holder.hit_count), fd) -
+                         hits.begin();
+        if (at == holder.hit_count) {
+            at = std::min(holder.hit_count, hits.size() - 1);
+            holder.hit_count = std::min(holder.hit_count + 1, hits.size());
+        }
+        for (; at > 0; --at) hits[at] = hits[at - 1];
+        hits[0] = fd;
         return Search::held;
     };
-    const auto links_to_wanted = [wanted](int directory, const char* path) {
-        char target[64];
-        const ssize_t n = ::readlinkat(directory, path, target, sizeof target);
-        return n > 0 && wanted == std::string_view(target, static_cast<std::size_t>(n));
-    };
-    for (const int fd : holder.hits) {
-        char path[48];
-        std::snprintf(path, sizeof path, "/proc/%u/fd/%d", holder.pid, fd);
-        if (links_to_wanted(AT_FDCWD, path)) return remember(fd);
-    }
-    char folder[32];
-    std::snprintf(folder, sizeof folder, "/proc/%u/fd", holder.pid);
-    const int directory = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0) return errno == ENOENT ? Search::gone : Search::not_held;
-    const auto is_wanted = [&](int fd) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%d", fd);
-        return links_to_wanted(directory, name);
-    };
-    const auto found_at = [&](int fd) {
-        ::close(directory);
-        return remember(fd);
-    };
-    std::vector<int> listing;
+    std::array<int, 4> hits{};
+    std::size_t hit_count = 0;
     {
-        // fdopendir takes the descriptor over: the walk gets its own.
-        const int walk = ::dup(directory);
-        DIR* entries = walk >= 0 ? ::fdopendir(walk) : nullptr;
-        if (entries == nullptr) {
-            if (walk >= 0) ::close(walk);
-            ::close(directory);
-            return Search::not_held;
-        }
-        while (const dirent* entry = ::readdir(entries)) {
-            if (std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) listing.push_back(std::atoi(entry->d_name));
-        }
-        ::closedir(entries);
+        std::lock_guard lock(holder.mutex);
+        hits = holder.hits;
+        hit_count = holder.hit_count;
     }
+    for (std::size_t i = 0; i < hit_count; ++i) {
+        if (is_socket_at(holder.folder, hits[i], inode)) return remember(hits[i]);
+    }
+    // A listing of its own: the held folder's offset is not shared.
+    const int walk = ::openat(holder.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (walk < 0) return errno == ENOENT || errno == ESRCH ? Search::gone : Search::not_held;
+    DIR* entries = ::fdopendir(walk);
+    if (entries == nullptr) {
+        const int failed = errno;
+        ::close(walk);
+        return failed == ENOENT || failed == ESRCH ? Search::gone : Search::not_held;
+    }
+    std::vector<int> listing;
+    errno = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) listing.push_back(std::atoi(entry->d_name));
+    }
+    const int listed = errno;
+    ::closedir(entries);
+    if (listed == ENOENT || listed == ESRCH) return Search::gone;
     std::sort(listing.begin(), listing.end());
-    const auto tried = [&](int fd) { return std::find(holder.hits.begin(), holder.hits.end(), fd) != holder.hits.end(); };
-    const auto known = [&](int fd) { return std::binary_search(holder.listing.begin(), holder.listing.end(), fd); };
     std::vector<int> order;
     order.reserve(listing.size());
-    for (auto it = listing.rbegin(); it != listing.rend(); ++it) {  // new ones, the highest first
-        if (!known(*it) && !tried(*it)) order.push_back(*it);
+    {
+        std::lock_guard lock(holder.mutex);
+        const auto tried_end = hits.begin() + static_cast<std::ptrdiff_t>(hit_count);
+        const auto tried = [&](int fd) { return std::find(hits.begin(), tried_end, fd) != tried_end; };
+        const auto known = [&](int fd) { return std::binary_search(holder.listing.begin(), holder.listing.end(), fd); };
+        for (auto it = listing.rbegin(); it != listing.rend(); ++it) {  // new ones, the highest first
+            if (!known(*it) && !tried(*it)) order.push_back(*it);
+        }
+        for (auto it = listing.rbegin(); it != listing.rend(); ++it) {
+            if (known(*it) && !tried(*it)) order.push_back(*it);
+        }
+        holder.listing = std::move(listing);
     }
-    for (auto it = listing.rbegin(); it != listing.rend(); ++it) {
-        if (known(*it) && !tried(*it)) order.push_back(*it);
-    }
-    holder.listing = std::move(listing);
     for (const int fd : order) {
-        if (is_wanted(fd)) return found_at(fd);
+        if (is_socket_at(holder.folder, fd, inode)) return remember(fd);
     }
-    ::close(directory);
     return Search::not_held;
 }
 
-std::uint32_t SocketOwners::of_inode(std::uint32_t inode) {
-    char wanted_text[32];
-    const int length = std::snprintf(wanted_text, sizeof wanted_text, "socket:[%u]", inode);
-    const std::string_view wanted(wanted_text, static_cast<std::size_t>(length));
-    std::vector<Holder> first;
+std::shared_ptr<SocketOwners::Holder> SocketOwners::of_inode(std::uint32_t inode) {
+    std::array<std::shared_ptr<Holder>, kRecent> first;
     {
         std::lock_guard lock(mutex_);
-        first = recent_;
+        std::copy(recent_.begin(), recent_.end(), first.begin());
     }
-    std::optional<Holder> found;
-    std::vector<std::uint32_t> gone;
+    std::shared_ptr<Holder> found;
     for (auto& holder : first) {
-        const Search search = holds(holder, wanted);
-        if (search == Search::gone) gone.push_back(holder.pid);
+        if (!holder) continue;
+        const Search search = holds(*holder, inode);
         if (search == Search::held) {
-            found = std::move(holder);
+            found = holder;
             break;
         }
-    }
-    if (!gone.empty()) {
-        std::lock_guard lock(mutex_);
-        for (const std::uint32_t pid : gone) {
-            recent_.erase(std::remove_if(recent_.begin(), recent_.end(), [pid](const Holder& h) { return h.pid == pid; }),
-                          recent_.end());
+        if (search == Search::gone) {
+            std::lock_guard lock(mutex_);
+            recent_.erase(std::remove(recent_.begin(), recent_.end(), holder), recent_.end());
+            // Its number may belong to a new process now, which the walk must see.
+            holder.reset();
         }
     }
     const auto walked = [&first](std::uint32_t pid) {
-        return std::any_of(first.begin(), first.end(), [pid](const Holder& h) { return h.pid == pid; });
+        return std::any_of(first.begin(), first.end(), [pid](const auto& h) { return h && h->pid == pid; });
     };
     if (!found) {
         DIR* proc = ::opendir("/proc");
-        if (proc == nullptr) return 0;
+        if (proc == nullptr) return nullptr;
         while (const dirent* entry = ::readdir(proc)) {
             if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
-            Holder holder;
-            holder.pid = static_cast<std::uint32_t>(std::strtoul(entry->d_name, nullptr, 10));
-            if (walked(holder.pid)) continue;
-            if (holds(holder, wanted) == Search::held) {
+            const auto pid = static_cast<std::uint32_t>(std::strtoul(entry->d_name, nullptr, 10));
+            if (walked(pid)) continue;
+            char path[32];
+            std::snprintf(path, sizeof path, "/proc/%u/fd", pid);
+            const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (folder < 0) continue;
+            auto holder = std::make_shared<Holder>(pid, folder);
+            if (holds(*holder, inode) == Search::held) {
                 found = std::move(holder);
                 break;
             }
         }
         ::closedir(proc);
     }
-    if (!found) return 0;
-    const std::uint32_t pid = found->pid;
+    if (!found) return nullptr;
     std::lock_guard lock(mutex_);
-    recent_.erase(std::remove_if(recent_.begin(), recent_.end(), [pid](const Holder& h) { return h.pid == pid; }),
+    recent_.erase(std::remove(recent_.begin(), recent_.end(), found), recent_.end());
+    // A process found by the walk may have been found by the other queue's
+    // thread too: one holder per process.
+    recent_.erase(std::remove_if(recent_.begin(), recent_.end(), [&](const auto& h) { return h->pid == found->pid; }),
                   recent_.end());
-    recent_.insert(recent_.begin(), std::move(*found));
+    recent_.insert(recent_.begin(), found);
     if (recent_.size() > kRecent) recent_.pop_back();
-    return pid;
+    return found;
 }
 
-std::u16string read_process_path(std::uint32_t pid) {
+// A process's executable path; with its held descriptor folder, read from
+// that very process even if the number has been reused.
+std::u16string read_process_path(std::uint32_t pid, const SocketOwners::Holder* holder) {
     char path[4096];
-    const ssize_t n = ::readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), path, sizeof path - 1);
+    ssize_t n = -1;
+    if (holder != nullptr) {
+        n = ::readlinkat(holder->folder, "../exe", path, sizeof path - 1);
+    } else {
+        char link[32];
+        std::snprintf(link, sizeof link, "/proc/%u/exe", pid);
+        n = ::readlink(link, path, sizeof path - 1);
+    }
     if (n <= 0) return {};
     return std::u16string(path, path + n);
 }
@@ -471,14 +504,16 @@ std::u16string read_process_path(std::uint32_t pid) {
 // judging, read once for the rule match and the handler it calls.
 struct PacketProcess {
     std::uint32_t pid = 0;
+    std::shared_ptr<SocketOwners::Holder> holder;
     std::optional<std::u16string> path;
 };
 thread_local PacketProcess* packet_process = nullptr;
 
 class PacketProcessScope {
 public:
-    explicit PacketProcessScope(std::uint32_t pid) {
-        process_.pid = pid;
+    explicit PacketProcessScope(std::shared_ptr<SocketOwners::Holder> holder) {
+        process_.pid = holder ? holder->pid : 0;
+        process_.holder = std::move(holder);
         packet_process = &process_;
     }
     ~PacketProcessScope() { packet_process = nullptr; }
@@ -491,8 +526,8 @@ private:
 
 std::u16string process_path_of(std::uint32_t pid) {
     if (pid == 0) return {};
-    if (packet_process == nullptr || packet_process->pid != pid) return read_process_path(pid);
-    if (!packet_process->path) packet_process->path = read_process_path(pid);
+    if (packet_process == nullptr || packet_process->pid != pid) return read_process_path(pid, nullptr);
+    if (!packet_process->path) packet_process->path = read_process_path(pid, packet_process->holder.get());
     return *packet_process->path;
 }
 
@@ -1007,7 +1042,9 @@ std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(Queue& queu
         endpoint = it->second;
     }
     if (created) {
-        endpoint.pid = owners_.of_inode(row->inode);
+        const auto holder = owners_.of_inode(row->inode);
+        endpoint.pid = holder ? holder->pid : 0;
+        const PacketProcessScope process(holder);
         NF_UDP_CONN_INFO info{};
         info.processId = endpoint.pid;
         info.ip_family = p.v6 ? NF_AF_INET6 : NF_AF_INET;
@@ -1044,8 +1081,9 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
         wanted.dport = p->dport;
         const auto rows = queue.diag.rows(p->v6, IPPROTO_TCP, 1u << 2 /* SYN_SENT */, &wanted);
         const SocketRow* row = rows.empty() ? nullptr : &rows.front();
-        const std::uint32_t pid = row ? owners_.of_inode(row->inode) : 0;
-        const PacketProcessScope process(pid);
+        auto holder = row ? owners_.of_inode(row->inode) : nullptr;
+        const std::uint32_t pid = holder ? holder->pid : 0;
+        const PacketProcessScope process(std::move(holder));
         // A rule that names a process matches on the executable's path: read
         // here, not under the driver's lock, which the other queue's
         // datagrams wait on; the rule match and the handler reuse it.
