@@ -4,11 +4,13 @@
 #include "client/platform/net/netlink_dump.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace corvane {
 
@@ -75,38 +78,56 @@ const std::uint8_t* mapped_part(const std::uint32_t* words) {
     return reinterpret_cast<const std::uint8_t*>(words) + 12;
 }
 
-// Socket inode -> owning process, from the descriptors every process holds.
-std::unordered_map<unsigned long, std::uint32_t> socket_owners() {
+// Socket inode -> owning process for the sockets asked about, from the
+// descriptors every process holds. The walk ends once each of them has its
+// owner: a walk through every process's descriptors takes milliseconds on a
+// desktop, and its caller can be the packet loop. A descriptor is checked by
+// the inode it stands for, one call in its process's folder.
+std::unordered_map<unsigned long, std::uint32_t> socket_owners(std::unordered_set<unsigned long> wanted) {
     std::unordered_map<unsigned long, std::uint32_t> owners;
+    wanted.erase(0);
+    if (wanted.empty()) {
+        return owners;
+    }
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr) {
         return owners;
     }
-    while (const dirent* entry = ::readdir(proc)) {
+    while (!wanted.empty()) {
+        const dirent* entry = ::readdir(proc);
+        if (entry == nullptr) {
+            break;
+        }
         char* end = nullptr;
         const auto pid = std::strtoul(entry->d_name, &end, 10);
         if (end == entry->d_name || *end != '\0') {
             continue;
         }
-        const std::string fd_folder = std::string("/proc/") + entry->d_name + "/fd";
-        DIR* fds = ::opendir(fd_folder.c_str());
-        if (fds == nullptr) {
+        char fd_folder[32];
+        std::snprintf(fd_folder, sizeof fd_folder, "/proc/%lu/fd", pid);
+        const int folder = ::open(fd_folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0) {
             continue;
         }
-        while (const dirent* fd_entry = ::readdir(fds)) {
-            if (fd_entry->d_name[0] == '.') {
+        DIR* fds = ::fdopendir(folder);
+        if (fds == nullptr) {
+            ::close(folder);
+            continue;
+        }
+        while (!wanted.empty()) {
+            const dirent* fd_entry = ::readdir(fds);
+            if (fd_entry == nullptr) {
+                break;
+            }
+            struct stat target {};
+            if (fd_entry->d_name[0] == '.' || ::fstatat(folder, fd_entry->d_name, &target, 0) != 0 ||
+                !S_ISSOCK(target.st_mode)) {
                 continue;
             }
-            char target[64];
-            const auto path = fd_folder + "/" + fd_entry->d_name;
-            const auto length = ::readlink(path.c_str(), target, sizeof target - 1);
-            if (length <= 0) {
-                continue;
-            }
-            target[length] = '\0';
-            unsigned long inode = 0;
-            if (std::sscanf(target, "socket:[%lu]", &inode) == 1) {
-                owners.emplace(inode, static_cast<std::uint32_t>(pid));
+            const auto wanted_inode = wanted.find(target.st_ino);
+            if (wanted_inode != wanted.end()) {
+                owners.emplace(target.st_ino, static_cast<std::uint32_t>(pid));
+                wanted.erase(wanted_inode);
             }
         }
         ::closedir(fds);
@@ -169,7 +190,11 @@ bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows)
         return false;
     }
 
-    const auto owners = socket_owners();
+    std::unordered_set<unsigned long> inodes;
+    for (const auto& [row, inode] : found) {
+        inodes.insert(inode);
+    }
+    const auto owners = socket_owners(std::move(inodes));
     rows->reserve(found.size());
     for (auto& [row, inode] : found) {
         const auto owner = owners.find(inode);

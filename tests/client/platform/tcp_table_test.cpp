@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -106,3 +107,56 @@ TEST(TcpTable, DualStackUdpSocketsAreIpv4RowsOnceTheyHaveAnIpv4Address) {
 }
 
 }  // namespace
+
+// Each row names the process that holds its socket, in one read of the
+// table: a socket of a child process and one of this process, side by side.
+TEST(TcpTable, EachRowNamesTheProcessThatHoldsItsSocket) {
+    int port_pipe[2];
+    int go_pipe[2];
+    ASSERT_EQ(::pipe(port_pipe), 0);
+    ASSERT_EQ(::pipe(go_pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        const std::uint16_t port = ntohs(address.sin_port);
+        (void)!::write(port_pipe[1], &port, sizeof port);
+        char go = 0;
+        (void)!::read(go_pipe[0], &go, 1);
+        ::_exit(0);
+    }
+    std::uint16_t child_port = 0;
+    ASSERT_EQ(::read(port_pipe[0], &child_port, sizeof child_port), static_cast<ssize_t>(sizeof child_port));
+    const int own = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(own, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(own, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::uint16_t own_port = ntohs(address.sin_port);
+
+    std::vector<TcpTableRow> rows;
+    EXPECT_TRUE(read_udp_table(AF_INET, &rows));
+    const auto owner_of = [&](std::uint16_t port) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const TcpTableRow& r) { return ntohs(r.local_port) == port; });
+        return row == rows.end() ? std::uint32_t{0} : row->owning_pid;
+    };
+    EXPECT_EQ(owner_of(child_port), static_cast<std::uint32_t>(child));
+    EXPECT_EQ(owner_of(own_port), static_cast<std::uint32_t>(::getpid()));
+
+    (void)!::write(go_pipe[1], "x", 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(own);
+    for (const int fd : {port_pipe[0], port_pipe[1], go_pipe[0], go_pipe[1]}) {
+        ::close(fd);
+    }
+}
