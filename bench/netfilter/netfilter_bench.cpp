@@ -340,8 +340,11 @@ int main(int argc, char** argv) {
         return r.accept_all.connects > 0 ? r.model.connects / r.accept_all.connects : 0;
     });
 
+    // (d) is a figure without a goal: when it cannot be measured, the
+    // figures and the goal of (a) to (c) are still printed, and the bench
+    // still fails.
     Proxified proxified;
-    {
+    const std::string proxified_failure = [&]() -> std::string {
         boost::asio::io_context echo_io;
         std::unique_ptr<relay_standin::UdpEchoServer> echo;
         {
@@ -356,9 +359,8 @@ int main(int argc, char** argv) {
         };
         proxy_test::TunnelEnvironment tunnel(&in_test_ranges);
         if (!tunnel.failure().empty()) {
-            std::fprintf(stderr, "the tunnel did not come up: %s\n", tunnel.failure().c_str());
             stop_echo();
-            return 1;
+            return "the tunnel did not come up: " + tunnel.failure();
         }
         App app(apps_test::AppBuilder(proxy_test::TunnelEnvironment::kApp, "Game 1")
                     .fs({proxy_test::TunnelEnvironment::kFinalServer})
@@ -401,9 +403,8 @@ int main(int argc, char** argv) {
                              server->high_rtt_hook = [] {};
                          });
         if (!proxy->start(DivertDriver::nfsdk)) {
-            std::fprintf(stderr, "the proxy did not start: %s\n", nfapi::model::queue_driver_error().c_str());
             stop_echo();
-            return 1;
+            return "the proxy did not start: " + nfapi::model::queue_driver_error();
         }
         const bool measured = measure_proxified(proxified);
         std::uint64_t sessions = 0;
@@ -415,11 +416,12 @@ int main(int argc, char** argv) {
         echo->add_stats(after);
         proxified.reached = static_cast<double>(after.udp_datagrams) / g_seconds;
         if (!measured || sessions == 0) {
-            std::fprintf(stderr, "(d): %s\n", !measured ? "no echo came back" : "the flow did not cross the tunnel");
-            return 1;
+            return !measured ? "no echo came back" : "the flow did not cross the tunnel";
         }
-    }
+        return {};
+    }();
     sinks.finish();
+    if (!proxified_failure.empty()) std::fprintf(stderr, "(d): %s\n", proxified_failure.c_str());
 
     std::printf("medians of %d rounds, %g s per figure\n", g_rounds, g_seconds);
     std::printf("%-34s %14s %14s\n", "", "datagrams/s", "connects/s");
@@ -439,5 +441,5 @@ int main(int argc, char** argv) {
     std::printf("goal (c) >= 0.9 x (b), median of the rounds' ratios: datagrams %.2f %s, connects %.2f %s\n",
                 datagram_ratio, datagram_ratio >= 0.9 ? "PASS" : "MISS", connect_ratio,
                 connect_ratio >= 0.9 ? "PASS" : "MISS");
-    return 0;
+    return proxified_failure.empty() ? 0 : 1;
 }
