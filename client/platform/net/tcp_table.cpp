@@ -10,7 +10,6 @@
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -81,8 +80,8 @@ const std::uint8_t* mapped_part(const std::uint32_t* words) {
 // Socket inode -> owning process for the sockets asked about, from the
 // descriptors every process holds. The walk ends once each of them has its
 // owner: a walk through every process's descriptors takes milliseconds on a
-// desktop, and its caller can be the packet loop. A descriptor is checked by
-// the inode it stands for, one call in its process's folder.
+// desktop, and its caller can be the packet loop. A descriptor's link is
+// read in its process's open folder, with no path to build.
 std::unordered_map<unsigned long, std::uint32_t> socket_owners(std::unordered_set<unsigned long> wanted) {
     std::unordered_map<unsigned long, std::uint32_t> owners;
     wanted.erase(0);
@@ -119,14 +118,24 @@ std::unordered_map<unsigned long, std::uint32_t> socket_owners(std::unordered_se
             if (fd_entry == nullptr) {
                 break;
             }
-            struct stat target {};
-            if (fd_entry->d_name[0] == '.' || ::fstatat(folder, fd_entry->d_name, &target, 0) != 0 ||
-                !S_ISSOCK(target.st_mode)) {
+            if (fd_entry->d_name[0] == '.') {
                 continue;
             }
-            const auto wanted_inode = wanted.find(target.st_ino);
+            // The link's text, not the file behind it: a descriptor of a
+            // stalled network or FUSE file would stall a stat.
+            char target[64];
+            const auto length = ::readlinkat(folder, fd_entry->d_name, target, sizeof target - 1);
+            if (length <= 0) {
+                continue;
+            }
+            target[length] = '\0';
+            unsigned long inode = 0;
+            if (std::sscanf(target, "socket:[%lu]", &inode) != 1) {
+                continue;
+            }
+            const auto wanted_inode = wanted.find(inode);
             if (wanted_inode != wanted.end()) {
-                owners.emplace(target.st_ino, static_cast<std::uint32_t>(pid));
+                owners.emplace(inode, static_cast<std::uint32_t>(pid));
                 wanted.erase(wanted_inode);
             }
         }
