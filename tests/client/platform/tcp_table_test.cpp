@@ -43,6 +43,16 @@ std::uint16_t local_port_of(int fd) {
     return ntohs(address.sin6_port);
 }
 
+// An IPv4 UDP socket bound to a port of its own on 127.0.0.1.
+int loopback_udp() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return fd;
+}
+
 // An IPv6 UDP socket that also talks IPv4, bound to :: or connected to `peer`.
 int dual_stack_udp(const char* peer, std::uint16_t port) {
     const int fd = ::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -118,14 +128,7 @@ TEST(TcpTable, EachRowNamesTheProcessThatHoldsItsSocket) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        const std::uint16_t port = ntohs(address.sin_port);
+        const std::uint16_t port = local_port_of(loopback_udp());
         (void)!::write(port_pipe[1], &port, sizeof port);
         char go = 0;
         (void)!::read(go_pipe[0], &go, 1);
@@ -133,14 +136,8 @@ TEST(TcpTable, EachRowNamesTheProcessThatHoldsItsSocket) {
     }
     std::uint16_t child_port = 0;
     ASSERT_EQ(::read(port_pipe[0], &child_port, sizeof child_port), static_cast<ssize_t>(sizeof child_port));
-    const int own = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(own, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(own, reinterpret_cast<sockaddr*>(&address), &length);
-    const std::uint16_t own_port = ntohs(address.sin_port);
+    const int own = loopback_udp();
+    const std::uint16_t own_port = local_port_of(own);
 
     std::vector<TcpTableRow> rows;
     EXPECT_TRUE(read_udp_table(AF_INET, &rows));
