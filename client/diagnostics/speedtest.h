@@ -205,6 +205,14 @@ public:
     static int downloadStreams(float speedMbps);
     static int uploadStreams(float speedMbps, int uploadThreads);
     static float estimatedDownloadBytes(int size);
+    // A window's round-trip times (ms) from its probes in the order sent,
+    // a timed-out probe as none. A run of timeouts counts, each as the
+    // timeout, where the probes around it show a queue that deep: an answer
+    // next to it took over half the timeout, or the run holds a fifth of
+    // the window's probes (losses come singly or in short bursts; a queue
+    // past the timeout lets none through). Between quick answers a run is
+    // lost probes and is left out.
+    static QList<int> windowLatencies(const QList<std::optional<int>>& probes, int timeoutMs);
     // The grade of the three windows' latencies; -1 for a window without
     // any probe (0 ms is a figure: a server on the local network).
     static QString bufferbloatGrade(int noloadRtt, int downloadRtt, int uploadRtt);
@@ -257,14 +265,11 @@ private:
         TcpPinger* pinger = nullptr;
         QTimer* probeTimer = nullptr;
         QTimer* baselineTimer = nullptr;
-        // The running window's probes: round-trip times in arrival order
-        // (a timed-out probe behind a deep queue as the timeout) and the
+        // The running window's probes in order: round-trip times (ms), and
+        // under load a timed-out probe as none (windowLatencies); and the
         // differences between answers that follow each other.
-        QList<int> rtts;
+        QList<std::optional<int>> probes;
         QList<float> jitters;
-        int lastAnswer = -1;            // ms; -1: none yet in the window
-        bool lastTimedOut = false;      // the last probe timed out
-        bool uncountedTimeout = false;  // ... and was taken for a loss
         LatencyFigures figures;
         // Whether each window counted any probe.
         bool noloadMeasured = false;

@@ -203,6 +203,28 @@ int Speedtest::uploadStreams(float speedMbps, int uploadThreads) {
     return speedMbps >= 100 ? 4 : speedMbps >= 5 ? std::min(uploadThreads, 2) : 1;
 }
 
+QList<int> Speedtest::windowLatencies(const QList<std::optional<int>>& probes, int timeoutMs) {
+    QList<int> rtts;
+    const qsizetype count = probes.size();
+    const auto slow = [&](qsizetype i) { return i >= 0 && i < count && probes[i] && *probes[i] * 2 > timeoutMs; };
+    for (qsizetype i = 0; i < count;) {
+        if (probes[i]) {
+            rtts.append(*probes[i]);
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < count && !probes[end]) {
+            ++end;
+        }
+        if (slow(i - 1) || slow(end) || (end - i) * 5 >= count) {
+            rtts.append(QList<int>(end - i, timeoutMs));
+        }
+        i = end;
+    }
+    return rtts;
+}
+
 QString Speedtest::bufferbloatGrade(int noloadRtt, int downloadRtt, int uploadRtt) {
     if (noloadRtt < 0 || downloadRtt < 0 || uploadRtt < 0) {
         Log::debug("Invalid bufferbloat latencies");

@@ -107,50 +107,33 @@ void Speedtest::startLatencyProbing() {
                 return;
             }
             BufferbloatState& s = *bufferbloat;
-            if (!s.rtts.isEmpty() && !s.lastTimedOut) {
-                s.jitters.append(static_cast<float>(std::abs(rtt - s.rtts.last())));
+            if (!s.probes.isEmpty() && s.probes.last()) {
+                s.jitters.append(static_cast<float>(std::abs(rtt - *s.probes.last())));
             }
-            s.rtts.append(rtt);
-            s.lastAnswer = rtt;
-            s.lastTimedOut = false;
-            s.uncountedTimeout = false;
+            s.probes.append(rtt);
             s.probeTimer->start();
         });
         connect(b.pinger, &Pinger::failed, this, [this](QAbstractSocket::SocketError error) {
             if (!bufferbloat || !bufferbloat->probing) {
                 return;
             }
-            BufferbloatState& s = *bufferbloat;
             // Under load a probe that times out behind a deep queue waited
             // at least that long: left out, queues past the timeout would
-            // grade as mild ones. A deep queue shows in the probes around
-            // it (the one before timed out too, or took over half the
-            // timeout); one that times out between quick answers lost its
-            // SYN to a full queue and stays a loss. A timeout gives no
-            // jitter: its real time is unknown.
+            // grade as mild ones; one lost on a lossy path or to a full
+            // shallow queue says nothing of the queue. Which it was shows
+            // only in the probes on both sides of it, so it keeps its place
+            // among them until the window ends (windowLatencies). A timeout
+            // gives no jitter: its real time is unknown.
             const bool underLoad = currentState == State::DownloadTest || currentState == State::UploadTest;
             if (underLoad && error == QAbstractSocket::SocketTimeoutError) {
-                const int timeout = timing_.probeTimeoutMs;
-                if (s.lastTimedOut || s.lastAnswer * 2 > timeout) {
-                    if (s.uncountedTimeout) {
-                        s.rtts.append(timeout);  // the first of the run, now known to be one
-                    }
-                    s.rtts.append(timeout);
-                    s.uncountedTimeout = false;
-                } else {
-                    s.uncountedTimeout = true;
-                }
-                s.lastTimedOut = true;
+                bufferbloat->probes.append(std::nullopt);
             }
-            s.probeTimer->start();
+            bufferbloat->probeTimer->start();
         });
     }
     // Each window's figures come from its own probes only.
-    b.rtts.clear();
+    b.probes.clear();
     b.jitters.clear();
-    b.lastAnswer = -1;
-    b.lastTimedOut = false;
-    b.uncountedTimeout = false;
     b.probing = true;
     sendLatencyProbe();
 }
@@ -185,9 +168,10 @@ void Speedtest::startBufferbloat() {
 void Speedtest::endLatencyWindow(int& rtt, float& jitter, bool& measured) {
     stopLatencyProbing();
     const BufferbloatState& b = *bufferbloat;
-    rtt = static_cast<int>(trimmedMean(b.rtts, 0.8f, 0, 0));
+    const QList<int> rtts = windowLatencies(b.probes, timing_.probeTimeoutMs);
+    rtt = static_cast<int>(trimmedMean(rtts, 0.8f, 0, 0));
     jitter = trimmedMean(b.jitters, 0.8f, 0, 0);
-    measured = !b.rtts.isEmpty();
+    measured = !rtts.isEmpty();
 }
 
 void Speedtest::finishBaseline() {

@@ -267,6 +267,52 @@ TEST(SpeedtestFigures, BufferbloatGrade) {
     }
 }
 
+// A window's probes, an answer's round trip or a timeout (T), and what its
+// latency is taken from (timeout 500 ms). Most rows follow ten quick
+// answers, as a loaded window of a few seconds has them.
+TEST(SpeedtestFigures, TimeoutsCountWhereTheProbesAroundShowADeepQueue) {
+    using Probes = QList<std::optional<int>>;
+    const std::optional<int> T;
+    const Probes quick = {40, 55, 48, 60, 52, 45, 58, 50, 47, 53};
+    const QList<int> quickRtts = {40, 55, 48, 60, 52, 45, 58, 50, 47, 53};
+    struct Row {
+        const char* name;
+        Probes probes;
+        QList<int> counted;
+        bool afterQuick = true;
+    };
+    const Row rows[] = {
+        {"two lost between quick answers", {40, T, T, 60}, {40, 60}},
+        {"a lone loss", {40, T, 60}, {40, 60}},
+        {"lost at the end", {40, T, T}, {40}},
+        {"lost at the window's start", Probes{T, T} + quick, quickRtts, false},
+        {"after an answer over half the timeout", {260, T, T, 60}, {260, 500, 500, 60}},
+        {"before one (a queue draining)", {40, T, T, 300}, {40, 500, 500, 300}},
+        {"at the end after one", {40, 251, T}, {40, 251, 500}},
+        {"next to half the timeout exactly", {250, T, 40, T, 250}, {250, 40, 250}},
+        // A full shallow queue dropping a burst of probes under load.
+        {"a burst of losses in a long window", Probes(6, T) + quick + quick, quickRtts + quickRtts},
+        {"every probe timed out", {T, T, T}, {500, 500, 500}, false},
+        // A queue past the timeout filled faster than the probes could
+        // show it (TCP's slow start with a flood beside it) and held to the
+        // window's end.
+        {"rising answers, then timeouts to the end", Probes{T, 84, 225} + Probes(8, T),
+         QList<int>{84, 225} + QList<int>(8, 500), false},
+        // A fifth of the window in a row: two of ten, not two of eleven.
+        {"a fifth of the window", Probes{T, T} + Probes(8, 50), QList<int>{500, 500} + QList<int>(8, 50), false},
+        {"less than a fifth", Probes{T, T} + Probes(9, 50), QList<int>(9, 50), false},
+        {"no probe", {}, {}, false},
+    };
+    for (const Row& row : rows) {
+        const Probes probes = row.afterQuick ? quick + row.probes : row.probes;
+        const QList<int> counted = row.afterQuick ? quickRtts + row.counted : row.counted;
+        EXPECT_EQ(Speedtest::windowLatencies(probes, 500), counted) << row.name;
+    }
+    // Counted as the window's own timeout.
+    const QList<int> ownTimeout = quickRtts + QList<int>{220, 400, 40};
+    EXPECT_EQ(Speedtest::windowLatencies(quick + Probes{220, T, 40}, 400), ownTimeout);
+}
+
 TEST(SpeedtestResult, JsonKeys) {
     Speedtest::Result result;
     result.config.isp = QStringLiteral("Net");

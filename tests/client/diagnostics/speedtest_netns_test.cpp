@@ -91,21 +91,27 @@ protected:
         delayer = std::make_unique<corvane_test::NfqDelayer>(world->chain->routers[1], 7700,
                                                              std::chrono::milliseconds(kBaseDelayMs));
         ASSERT_TRUE(delayer->ok()) << delayer->error();
-        auto rule = delayer->rule("-A", "b0");
-        rule.insert(rule.begin(), "iptables");
-        ASSERT_EQ(corvane_test::in_ns(world->chain->routers[1], rule), 0);
-        delayRule = rule;
+        queueThrough(*delayer, "b0");
     }
     void TearDown() override {
         if (world == nullptr) {
             return;
         }
-        if (!delayRule.empty()) {
-            for (auto& word : delayRule) {
+        for (auto& rule : queueRules) {
+            for (auto& word : rule) {
                 if (word == "-A") word = "-D";
             }
-            corvane_test::in_ns(world->chain->routers[1], delayRule);
+            corvane_test::in_ns(world->chain->routers[1], rule);
         }
+    }
+
+    // Sends what arrives at r2 on `interface` through `queue` until the
+    // test ends.
+    void queueThrough(const corvane_test::NfqDelayer& queue, const std::string& interface) {
+        auto rule = queue.rule("-A", interface);
+        rule.insert(rule.begin(), "iptables");
+        ASSERT_EQ(corvane_test::in_ns(world->chain->routers[1], rule), 0);
+        queueRules.push_back(rule);
     }
 
 public:
@@ -159,13 +165,14 @@ protected:
 
     NetnsWorld* world = nullptr;
     std::unique_ptr<speedtest_standin::SpeedtestServer> server;
-    std::unique_ptr<corvane_test::NfqDelayer> delayer;
-    std::vector<std::string> delayRule;
+    std::unique_ptr<corvane_test::NfqDelayer> delayer;  // r2, from the far end
+    std::vector<std::vector<std::string>> queueRules;
     std::unique_ptr<Shaping> down, up;
 };
 
 class SpeedtestNetns : public SpeedtestNetnsBase, public ::testing::WithParamInterface<Link> {};
 class SpeedtestDeepQueue : public SpeedtestNetnsBase {};
+class SpeedtestLossyPath : public SpeedtestNetnsBase {};
 class SpeedtestWindows : public SpeedtestNetnsBase {};
 
 std::string listed(const QJsonArray& values) {
@@ -369,6 +376,47 @@ TEST_F(SpeedtestDeepQueue, GradesF) {
                 bloat.value("grade").toString().toStdString().c_str());
     EXPECT_GE(bloat.value("uploadRtt").toInt(), timing.probeTimeoutMs);
     EXPECT_EQ(bloat.value("grade").toString(), QStringLiteral("F"));
+}
+
+// A lossy path with shallow queues grades as its queues: 10 % of the
+// packets lost each way (a probe's SYN or its answer, one probe in five),
+// often two probes or more in a row, between quick answers. Those runs are
+// lost probes, not a queue past the probes' timeout: counted as the
+// timeout, they graded this path D or F.
+TEST_F(SpeedtestLossyPath, GradesAsItsQueues) {
+    const Link link{20, 100, 40};
+    shape(link);
+    constexpr double kLoss = 0.1;
+    delayer->set_loss(kLoss);
+    corvane_test::NfqDelayer towardsFarEnd(world->chain->routers[1], 7701, std::chrono::milliseconds(0), kLoss);
+    ASSERT_TRUE(towardsFarEnd.ok()) << towardsFarEnd.error();
+    queueThrough(towardsFarEnd, "a0");
+    // Windows as long as a scan's: a queue past the timeout would hold a
+    // fifth of their probes.
+    const Run run = runSpeedtest(10, 10);
+    ASSERT_FALSE(run.json.isEmpty()) << run.error.toStdString();
+    const QJsonObject bloat = run.json.value("bufferbloat").toObject();
+    const int noload = bloat.value("noloadRtt").toInt();
+    const int downloadRtt = bloat.value("downloadRtt").toInt();
+    const int uploadRtt = bloat.value("uploadRtt").toInt();
+    const QString grade = bloat.value("grade").toString();
+    std::printf("[ figures  ] %d Mbit/s, %.0f %% lost each way (%llu and %llu packets): latency %d/%d/%d ms, grade %s\n",
+                link.mbit, kLoss * 100, static_cast<unsigned long long>(towardsFarEnd.dropped()),
+                static_cast<unsigned long long>(delayer->dropped()), noload, downloadRtt, uploadRtt,
+                grade.toStdString().c_str());
+    EXPECT_GT(towardsFarEnd.dropped(), 0u);
+    EXPECT_GT(delayer->dropped(), 0u);
+    // The baseline's few answers on this path take the machine's late
+    // wake-ups harder; a higher baseline only flatters the grade.
+    EXPECT_GE(noload, kBaseDelayMs);
+    const double downWait = link.waitMs(link.downQueueMs);
+    const double upWait = link.waitMs(link.upQueueMs);
+    EXPECT_GE(downloadRtt, kBaseDelayMs);
+    EXPECT_LE(downloadRtt, kBaseDelayMs + downWait + kWakeUpsMs) << "beyond the download's queue (" << downWait << " ms)";
+    EXPECT_GE(uploadRtt, kBaseDelayMs);
+    EXPECT_LE(uploadRtt, kBaseDelayMs + upWait + kWakeUpsMs) << "beyond the upload's queue (" << upWait << " ms)";
+    // Queues of at most 113 ms and the wake-ups: an increase below 200 ms.
+    EXPECT_TRUE(QStringList({"A+", "A", "B", "C"}).contains(grade)) << grade.toStdString();
 }
 
 // Download queues of 150 ms and upload queues of 40 ms, the bucket's
