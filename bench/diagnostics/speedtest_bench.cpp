@@ -3,7 +3,8 @@
 // and an iperf3 server at the far end, the router's link shaped with tbf:
 // slow links of 2, 5 and 20 Mbit/s behind queues of 50 and 500 ms (the
 // machine's own TCP settings: its sockets take far more than a slow link
-// carries in a sampling interval), then 100 Mbit/s, 1 Gbit/s and unshaped.
+// carries in a sampling interval), 20 Mbit/s behind 100 ms losing 10 % each
+// way, then 100 Mbit/s, 1 Gbit/s and unshaped.
 // For each case: the download and upload figures of both and their ratio,
 // and the client's CPU time per GB moved (user + system of this process:
 // the test and Qt's network thread); then the latency of the speed test's
@@ -11,14 +12,19 @@
 // beside fping's, probing every 100 ms through the same run, its answers
 // taken window by window as the speed test takes its own.
 //
+// A lossy case also drops a share of the packets each way as they reach the
+// router (an NFQUEUE of its own in each direction): there only the latency
+// is judged, since loss makes one iperf3 stream no yardstick for the speed
+// test's several.
+//
 // Needs root, ip, tc, iptables, iperf3 and fping. Usage: speedtest_bench
 // [seconds per phase, 8 by default] [case...], a case being a rate and a
-// queue ("5mbit/500ms") or "unshaped". Exit code 0 when every slow link is
-// within 5 % and every other case where iperf3 reads at most 1 Gbit/s
-// within 10 %, and every loaded window's latency within a fifth of fping's
-// plus the spread of fping's answers in it, with fping's grade (or the
-// next one where fping's increase lies within 5 ms of a grade's bound);
-// 3 when one is not.
+// queue ("5mbit/500ms"), with a loss each way ("20mbit/100ms/10%"), or
+// "unshaped". Exit code 0 when every slow link is within 5 % and every
+// other case where iperf3 reads at most 1 Gbit/s within 10 %, and every
+// loaded window's latency within a fifth of fping's plus the spread of
+// fping's answers in it, with fping's grade (or the next one where fping's
+// increase lies within 5 ms of a grade's bound); 3 when one is not.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -38,8 +44,10 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +56,7 @@
 #include "tests/client/diagnostics/netns_tools.h"
 #include "tests/client/diagnostics/standin_endpoints.h"
 #include "tests/netns/iperf3.h"
+#include "tests/netns/nfq_delayer.h"
 #include "tests/netns/router_chain.h"
 
 namespace {
@@ -217,12 +226,53 @@ double iperf3(const corvane_test::RouterChain& chain, bool download, int seconds
 }
 
 // One shaping of the router's link: tbf at `rate` with `burst` and a queue
-// of `queue`; an empty rate leaves the link unshaped.
+// of `queue`, and a share of the packets lost each way; an empty rate
+// leaves the link unshaped.
 struct Link {
     std::string rate, burst, queue;
     double tolerance = 0.1;
+    int lossPercent = 0;
 
-    std::string name() const { return rate.empty() ? "unshaped" : rate + "/" + queue; }
+    std::string name() const {
+        return rate.empty() ? "unshaped"
+                            : rate + "/" + queue + (lossPercent > 0 ? "/" + std::to_string(lossPercent) + "%" : "");
+    }
+};
+
+// Drops `percent` of what reaches `router` from either side, for the life
+// of the object.
+class Loss {
+public:
+    Loss(const std::string& router, int percent) : router_(router) {
+        const double share = percent / 100.0;
+        for (const auto& [queue, device] : {std::pair<std::uint16_t, const char*>{7801, "a0"}, {7802, "b0"}}) {
+            auto delayer = std::make_unique<corvane_test::NfqDelayer>(router, queue, std::chrono::microseconds(0), share);
+            if (!delayer->ok()) {
+                std::fprintf(stderr, "loss queue: %s\n", delayer->error().c_str());
+                continue;
+            }
+            auto rule = delayer->rule("-A", device);
+            rule.insert(rule.begin(), "iptables");
+            if (corvane_test::in_ns(router, rule) == 0) {
+                rules_.push_back(rule);
+                delayers_.push_back(std::move(delayer));
+            }
+        }
+    }
+    ~Loss() {
+        for (auto& rule : rules_) {
+            for (auto& word : rule) {
+                if (word == "-A") word = "-D";
+            }
+            corvane_test::in_ns(router_, rule);
+        }
+    }
+    bool ok() const { return delayers_.size() == 2; }
+
+private:
+    std::string router_;
+    std::vector<std::unique_ptr<corvane_test::NfqDelayer>> delayers_;
+    std::vector<std::vector<std::string>> rules_;
 };
 
 std::vector<Link> defaultLinks() {
@@ -232,13 +282,16 @@ std::vector<Link> defaultLinks() {
             links.push_back({rate, "32kb", queue, 0.05});
         }
     }
+    // A lossy path whose queues stay shallow grades as its queues.
+    links.push_back({"20mbit", "32kb", "100ms", 0.05, 10});
     links.push_back({"100mbit", "256kb", "50ms", 0.1});
     links.push_back({"1gbit", "256kb", "50ms", 0.1});
     links.push_back({"", "", "", 0.1});
     return links;
 }
 
-// "5mbit/500ms" or "unshaped"; slow links (up to 50 Mbit/s) are held to 5 %.
+// "5mbit/500ms", "20mbit/100ms/10%" or "unshaped"; slow links (up to
+// 50 Mbit/s) are held to 5 %.
 std::optional<Link> parseLink(const std::string& text) {
     if (text == "unshaped") {
         return Link{"", "", "", 0.1};
@@ -247,7 +300,17 @@ std::optional<Link> parseLink(const std::string& text) {
     if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) {
         return std::nullopt;
     }
-    Link link{text.substr(0, slash), "32kb", text.substr(slash + 1), 0.05};
+    std::string queue = text.substr(slash + 1);
+    int loss = 0;
+    if (const auto second = queue.find('/'); second != std::string::npos) {
+        const std::string share = queue.substr(second + 1);
+        loss = std::atoi(share.c_str());
+        if (share.empty() || share.back() != '%' || loss <= 0 || loss >= 100) {
+            return std::nullopt;
+        }
+        queue.resize(second);
+    }
+    Link link{text.substr(0, slash), "32kb", queue, 0.05, loss};
     const double mbit = std::atof(link.rate.c_str()) * (link.rate.find("gbit") != std::string::npos ? 1000 : 1);
     if (mbit > 50) {
         link.burst = "256kb";
@@ -312,6 +375,15 @@ int main(int argc, char** argv) {
                 corvane_test::in_ns(router, {"tc", "qdisc", "del", "dev", dev, "root"});
             }
         }
+        std::unique_ptr<Loss> loss;
+        if (link.lossPercent > 0) {
+            loss = std::make_unique<Loss>(router, link.lossPercent);
+            if (!loss->ok()) {
+                std::fprintf(stderr, "%s: cannot drop packets\n", link.name().c_str());
+                status = 3;
+                continue;
+            }
+        }
         const double their_down = iperf3(chain, true, seconds);
         const double their_up = iperf3(chain, false, seconds);
         const Measured ours = run_speedtest(seconds);
@@ -325,7 +397,7 @@ int main(int argc, char** argv) {
         // Above 1 Gbit/s iperf3 itself is the limit: such a direction is not judged.
         bool judged = false, met = true;
         for (const auto& [ratio, theirs] : {std::pair{down_ratio, their_down}, std::pair{up_ratio, their_up}}) {
-            if (theirs <= 1000.0 * 1.02) {
+            if (theirs <= 1000.0 * 1.02 && link.lossPercent == 0) {
                 judged = true;
                 met = met && std::abs(ratio - 1.0) <= link.tolerance;
             }
@@ -333,7 +405,10 @@ int main(int argc, char** argv) {
         if (!met) status = 3;
         std::printf("%-14s %12.2f %12.2f %8.3f %12.2f %12.2f %8.3f %10.2f  %s\n", link.name().c_str(), ours.down,
                     their_down, down_ratio, ours.up, their_up, up_ratio, ours.cpu_per_gb,
-                    !judged ? "not judged (iperf3 above 1 Gbit/s)" : met ? "PASS" : "MISS");
+                    link.lossPercent > 0 ? "not judged (lossy)"
+                    : !judged            ? "not judged (iperf3 above 1 Gbit/s)"
+                    : met                ? "PASS"
+                                         : "MISS");
         const bool latency = latencyMet(ours.latency, ours.fping);
         if (!latency) status = 3;
         std::printf("%-14s latency %d/%d/%d ms, fping %d/%d/%d (sd %.1f/%.1f), grade %s, fping's %s  %s\n", "",
