@@ -135,8 +135,6 @@ bool DiskStorage::open(const QDir& data_dir, QString& error) {
                 return false;
             }
         }
-        secret_box_ = std::make_unique<SecretBox>(data_dir.filePath(QStringLiteral("user.key")));
-
         struct Binding {
             Setting* setting;
             const char* table;
@@ -207,28 +205,22 @@ bool DiskStorage::open(const QDir& data_dir, QString& error) {
             {&community_servers_favorite, "community_servers__text", "favorite", Setting::Text},
         };
         static_assert(std::size(bindings) == 58);
+        QStringList tables;
+        for (const auto& b : bindings) {
+            if (!tables.contains(QLatin1String(b.table))) {
+                tables << QLatin1String(b.table);
+            }
+        }
+        {
+            std::lock_guard lock(database_mutex_);
+            QSqlDatabase db = connection();
+            if (!check_layout(db, tables, error)) {
+                return false;
+            }
+        }
+        secret_box_ = std::make_unique<SecretBox>(data_dir.filePath(QStringLiteral("user.key")));
         for (const auto& b : bindings) {
             b.setting->attach(this, QLatin1String(b.table), QLatin1String(b.key), b.type);
-        }
-        // A table of the same name made by something else reads and writes
-        // nothing, so each must have the two columns the settings use.
-        std::lock_guard lock(database_mutex_);
-        QSqlDatabase db = connection();
-        QStringList checked;
-        for (const auto& b : bindings) {
-            const QString table = QLatin1String(b.table);
-            if (checked.contains(table)) {
-                continue;
-            }
-            checked << table;
-            const QSqlRecord columns = db.record(table);
-            for (const char* column : {"name", "value"}) {
-                if (!columns.contains(QLatin1String(column))) {
-                    error = QStringLiteral("The settings file `%1` has a wrong layout: its table `%2` has no column `%3`")
-                                .arg(path_, table, QLatin1String(column));
-                    return false;
-                }
-            }
         }
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
@@ -260,6 +252,43 @@ bool DiskStorage::check_file(QSqlDatabase& db, QString& error) {
             error += QStringLiteral(" (and %1 more faults)").arg(faults.size() - 1);
         }
         return false;
+    }
+    return true;
+}
+
+bool DiskStorage::check_layout(QSqlDatabase& db, const QStringList& tables, QString& error) {
+    // Before anything is made, so that a refused file stays as it was. A
+    // table of the same name made by something else reads and writes
+    // nothing, and "CREATE TABLE IF NOT EXISTS" passes over a view of that
+    // name and fails on an index. Missing tables are made afterwards.
+    for (const QString& table : tables) {
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("SELECT type FROM sqlite_master WHERE type <> 'trigger' AND name = ? COLLATE NOCASE"));
+        query.addBindValue(table);
+        if (!query.exec()) {
+            error = QStringLiteral("The settings file `%1` cannot be read: %2").arg(path_, query.lastError().text());
+            return false;
+        }
+        if (!query.next()) {
+            continue;
+        }
+        const QString type = query.value(0).toString();
+        query.finish();
+        if (type != QLatin1String("table")) {
+            error = QStringLiteral("The settings file `%1` has a wrong layout: its `%2` is %3 %4, not a table")
+                        .arg(path_, table,
+                             type == QLatin1String("index") ? QStringLiteral("an") : QStringLiteral("a"), type);
+            return false;
+        }
+        const QSqlRecord columns = db.record(table);
+        for (const char* column : {"name", "value"}) {
+            if (!columns.contains(QLatin1String(column))) {
+                error = QStringLiteral("The settings file `%1` has a wrong layout: its table `%2` has no column `%3`")
+                            .arg(path_, table, QLatin1String(column));
+                return false;
+            }
+        }
     }
     return true;
 }

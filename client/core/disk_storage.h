@@ -37,7 +37,8 @@ public:
     // Opens storage.db in the directory and attaches every setting. On false
     // `error` says why and the store must not be used: also when SQLite
     // finds damaged pages in it, when it may only be read, or when one of
-    // its tables lacks a column the settings need. Nothing is removed.
+    // its tables lacks a column the settings need. Nothing is removed, and a
+    // file refused so is left exactly as it was.
     bool open(const QDir& data_dir, QString& error);
     // After a failed open: the file is there but may not be written.
     bool read_only() const { return read_only_; }
@@ -147,6 +148,8 @@ signals:
 private:
     // Whether SQLite reads every page of the file; under the mutex.
     bool check_file(QSqlDatabase& db, QString& error);
+    // Whether each of the tables that exists can hold settings; under the mutex.
+    bool check_layout(QSqlDatabase& db, const QStringList& tables, QString& error);
 
     std::mutex database_mutex_;
     QString path_;

@@ -52,6 +52,10 @@ protected:
     }
     void TearDown() override { Log::reset_for_tests(); }
 
+    void drop_every_table() {
+        for (const char* table : kTables) raw(QStringLiteral("DROP TABLE %1").arg(table));
+    }
+
     // Runs SQL on a separate connection, as the sqlite3 tool would.
     QList<QVariantList> raw(const QString& sql) {
         QList<QVariantList> rows;
@@ -365,22 +369,35 @@ TEST(DiskStorageOpen, UncreatableFileGivesItsPathInBackquotes) {
     EXPECT_TRUE(error.startsWith("Cannot open `/nonexistent-corvane-dir/storage.db`: ")) << error.toStdString();
 }
 
+// A table that cannot be made once the file passed its checks: here the
+// file's format version lets SQLite read it but not write it.
 TEST(DiskStorageOpen, TableThatCannotBeMadeStopsTheAttaching) {
     QTemporaryDir dir;
+    const QString path = dir.filePath("storage.db");
+    {
+        DiskStorage first;
+        QString error;
+        ASSERT_TRUE(first.open(QDir(dir.path()), error)) << error.toStdString();
+        first.email.set_value("kept@x.y");
+    }
     {
         auto db = QSqlDatabase::addDatabase("QSQLITE", "prepare");
-        db.setDatabaseName(dir.filePath("storage.db"));
+        db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec("CREATE TABLE other (x)");
-        QSqlQuery(db).exec("CREATE INDEX user_blob ON other (x)");  // takes the table's name
+        ASSERT_TRUE(QSqlQuery(db).exec("DROP TABLE user_blob"));
     }
     QSqlDatabase::removeDatabase("prepare");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(18));  // the write version of the format
+        ASSERT_EQ(file.write("\x03", 1), 1);
+    }
     DiskStorage store;
     QString error;
     EXPECT_FALSE(store.open(QDir(dir.path()), error));
     EXPECT_TRUE(error.startsWith("Cannot init setting `user_blob::auth_token_enc2`: ")) << error.toStdString();
-    store.email.set_value("kept@x.y");  // attached before the failure
-    EXPECT_EQ(store.email.value().toString(), "kept@x.y");
+    EXPECT_EQ(store.email.value().toString(), "kept@x.y");  // attached before the failure
     EXPECT_THROW(store.window_size.value(), std::logic_error);
 }
 
@@ -419,6 +436,27 @@ TEST_F(DiskStorageTest, UnsoundFilesAreRefusedWithWhatIsWrongAndKept) {
              raw("CREATE TABLE routes__integer (name TEXT, setting INTEGER)");
          },
          "has a wrong layout: its table `routes__integer` has no column `value`", false},
+        // The tables the settings lack would be made before the refusal.
+        {"another program's file with a table of a settings name",
+         [&] {
+             drop_every_table();
+             raw("CREATE TABLE scores (player TEXT, points INTEGER)");
+             raw("CREATE TABLE USER_BLOB (name TEXT, data BLOB)");
+         },
+         "has a wrong layout: its table `user_blob` has no column `value`", false},
+        {"an index in a table's place",
+         [&] {
+             drop_every_table();
+             raw("CREATE TABLE other (x)");
+             raw("CREATE INDEX user_blob ON other (x)");
+         },
+         "has a wrong layout: its `user_blob` is an index, not a table", false},
+        {"a view in a table's place",
+         [&] {
+             raw("DROP TABLE user_text");
+             raw("CREATE VIEW user_text AS SELECT 'email' AS name, 'seen@x.y' AS value");
+         },
+         "has a wrong layout: its `user_text` is a view, not a table", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

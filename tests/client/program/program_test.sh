@@ -257,12 +257,15 @@ fatal_box)
   ;;
 
 storage_unsound)
-  # A store with damaged pages and one the user may not write: the start
-  # ends with what is wrong and what to do, and the file is kept as it was.
+  # A store with damaged pages, one the user may not write and one of
+  # another layout (with none of the other tables): the start ends with what
+  # is wrong and what to do, and the file is kept as it was.
   mkdir -p "$data"
-  for kind in damaged read_only; do
+  for kind in damaged read_only layout; do
     rm -f "$data/storage.db"
-    sqlite3 "$data/storage.db" "CREATE TABLE user_text (name TEXT, value TEXT);
+    value=value
+    if [[ $kind == layout ]]; then value=data; fi
+    sqlite3 "$data/storage.db" "CREATE TABLE user_text (name TEXT, $value TEXT);
       WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)
       INSERT INTO user_text SELECT 'row' || i, printf('%.1000c', 'v') FROM n;"
     chmod 600 "$data/storage.db"
@@ -272,6 +275,9 @@ storage_unsound)
       head -c 4096 /dev/zero | tr '\0' '\245' |
         dd of="$data/storage.db" bs=4096 seek=$((size / 4096 - 1)) conv=notrunc status=none
       expected="Corvane: Cannot open disk storage: The settings file \`$data/storage.db\` is damaged: "
+      advice="Move that file aside (rename it) to start afresh"
+    elif [[ $kind == layout ]]; then
+      expected="Corvane: Cannot open disk storage: The settings file \`$data/storage.db\` has a wrong layout: its table \`user_text\` has no column \`value\`"
       advice="Move that file aside (rename it) to start afresh"
     else
       chmod 444 "$data/storage.db"
