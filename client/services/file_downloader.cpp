@@ -1,9 +1,10 @@
 #include "client/services/file_downloader.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 #include <QTimer>
 
 #include "client/app/corvane_app.h"
@@ -23,8 +24,17 @@ FileDownloader::FileDownloader(QObject* parent, QNetworkAccessManager* manager)
 
 void FileDownloader::download(const QString& url, const QString& file_path) {
     file_path_ = file_path;
-    file_ = new QFile(file_path, this);
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const QFileInfo target(file_path);
+    // QSaveFile would put a regular file in the place of a device or fail
+    // only at the end on a folder.
+    if (target.exists() && !target.isFile()) {
+        emit completed(QStringLiteral("File \"%1\" is not writable").arg(file_path));
+        return;
+    }
+    file_ = new QSaveFile(file_path, this);
+    if (!file_->open(QIODevice::WriteOnly)) {
+        delete file_;
+        file_ = nullptr;
         emit completed(QStringLiteral("File \"%1\" is not writable").arg(file_path));
         return;
     }
@@ -33,7 +43,8 @@ void FileDownloader::download(const QString& url, const QString& file_path) {
         manager = CorvaneApp::instance()->networkAccessManager();
     }
     if (manager == nullptr) {
-        file_->close();
+        delete file_;
+        file_ = nullptr;
         emit completed(tr("Network error %1: %2").arg(int(QNetworkReply::UnknownNetworkError)).arg("No network"));
         return;
     }
@@ -89,40 +100,48 @@ void FileDownloader::on_finished() {
     if (!write_failed_ && reply->bytesAvailable() > 0) {
         on_ready_read();
     }
-    if (!write_failed_ && !file_->flush()) {
-        write_failed_ = true;
+    QString error = failure(reply);
+    if (error.isEmpty() && !file_->commit()) {
+        // A full disk can show only when the last bytes are written out.
+        error = QStringLiteral("File \"%1\" is not writable").arg(file_path_);
     }
-    file_->close();
+    // Uncommitted, the temporary file goes with it and the target stays.
+    delete file_;
+    file_ = nullptr;
+    emit completed(error);
+}
+
+QString FileDownloader::failure(QNetworkReply* reply) const {
     if (write_failed_) {
-        emit completed(QStringLiteral("File \"%1\" is not writable").arg(file_path_));
-        return;
+        return QStringLiteral("File \"%1\" is not writable").arg(file_path_);
     }
     if (redirect_refused_) {
-        emit completed(tr("Network error %1: %2")
-                           .arg(int(QNetworkReply::InsecureRedirectError))
-                           .arg(QStringLiteral("Redirect refused")));
-        return;
+        return tr("Network error %1: %2")
+            .arg(int(QNetworkReply::InsecureRedirectError))
+            .arg(QStringLiteral("Redirect refused"));
     }
     if (deadline_passed_) {
-        emit completed(tr("Network error %1: %2")
-                           .arg(int(QNetworkReply::TimeoutError))
-                           .arg(QStringLiteral("Download not finished within %1 ms").arg(deadline_.count())));
-        return;
+        return tr("Network error %1: %2")
+            .arg(int(QNetworkReply::TimeoutError))
+            .arg(QStringLiteral("Download not finished within %1 ms").arg(deadline_.count()));
+    }
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        // Every abort of ours is told above: this is the transfer time-out,
+        // for which Qt has only "Operation canceled".
+        return tr("Network error %1: %2")
+            .arg(int(QNetworkReply::TimeoutError))
+            .arg(QStringLiteral("Download stalled: no progress for %1 ms").arg(stall_timeout_.count()));
     }
     if (reply->error() != QNetworkReply::NoError) {
-        emit completed(tr("Network error %1: %2").arg(int(reply->error())).arg(reply->errorString()));
-        return;
+        return tr("Network error %1: %2").arg(int(reply->error())).arg(reply->errorString());
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != written_) {
-        emit completed(tr("Network error %1: %2")
-                           .arg(int(QNetworkReply::RemoteHostClosedError))
-                           .arg(QStringLiteral("Incomplete download: %1 of %2 bytes")
-                                    .arg(written_)
-                                    .arg(length.toLongLong())));
-        return;
+        return tr("Network error %1: %2")
+            .arg(int(QNetworkReply::RemoteHostClosedError))
+            .arg(QStringLiteral("Incomplete download: %1 of %2 bytes").arg(written_).arg(length.toLongLong()));
     }
-    emit completed();
+    return {};
 }
 
 }  // namespace corvane

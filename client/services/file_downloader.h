@@ -4,9 +4,16 @@
 // shared network access manager unless it is given one. One object serves
 // one download; callers own it through the parent tree.
 //
-// Every download reports: one that receives nothing for the stall time-out
-// fails, and so does one still running at the caller's deadline (a server
-// that sends a byte now and then never stalls).
+// The body goes to a temporary file beside the target (QSaveFile), which
+// replaces the target only once the download is whole: a failed or cut
+// download leaves the target as it was, or absent, never part-written. A
+// target that exists and is not a regular file (a folder, a device) is
+// refused at once.
+//
+// Every download reports: one whose body makes no progress for the stall
+// time-out fails (the time runs from the request; the reply's header does
+// not hold it off), and so does one still running at the caller's deadline
+// (a server that sends a byte of the body now and then never stalls).
 //
 // Threads: GUI thread (the access manager lives there).
 
@@ -17,7 +24,7 @@
 #include <chrono>
 #include <functional>
 
-class QFile;
+class QSaveFile;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
@@ -41,7 +48,7 @@ public:
 
     // By default a redirect is followed unless it leaves https.
     void set_redirect_check(RedirectCheck check) { redirect_check_ = std::move(check); }
-    // Before download: the longest time without a byte received.
+    // Before download: the longest time without progress.
     void set_stall_timeout(std::chrono::milliseconds timeout) { stall_timeout_ = timeout; }
     // Before download: the whole download's deadline; zero, the default,
     // is none (a large package on a slow line takes what it takes).
@@ -56,10 +63,13 @@ signals:
 private:
     void on_ready_read();
     void on_finished();
+    // Empty when the reply brought the whole body.
+    QString failure(QNetworkReply* reply) const;
 
     QNetworkAccessManager* manager_;
     RedirectCheck redirect_check_;
-    QFile* file_ = nullptr;
+    // Until the download ends: committed on success, discarded otherwise.
+    QSaveFile* file_ = nullptr;
     QNetworkReply* reply_ = nullptr;
     QString file_path_;
     qint64 written_ = 0;

@@ -1,12 +1,20 @@
-// The file downloader against the loopback stand-in: a target that cannot
-// be opened, the outcomes of a download (success, 404, no length, empty,
+// The file downloader against the loopback stand-in: targets that cannot be
+// written, the outcomes of a download (success, 404, no length, empty,
 // truncated, a redirect that leaves https), downloads that would never end
-// by themselves, and a disk that fills up.
+// by themselves, and a disk that fills up. A target is replaced only by a
+// whole download: after a failure it holds what it held before, and no
+// temporary file is left beside it.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include "client/services/file_downloader.h"
 #include "tests/client/services/services_fixture.h"
@@ -15,15 +23,43 @@ using namespace corvane;
 using namespace services_test;
 using corvane::app_test::LogRecorder;
 
+namespace {
+
+QStringList entries(const QTemporaryDir& dir) {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void write_file(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+}  // namespace
+
 class DownloadsTest : public QObject {
     Q_OBJECT
 public:
     explicit DownloadsTest(TestCa& ca) : ca_(ca) {}
 
 private slots:
-    void aTargetThatCannotBeOpenedFailsBeforeDownloadReturns() {
+    void aTargetThatCannotBeWrittenFailsBeforeDownloadReturns_data() {
+        QTest::addColumn<QString>("target");  // %1: a fresh folder
+        QTest::newRow("in a missing folder") << "%1/missing/file.bin";
+        QTest::newRow("a folder") << "%1";
+        // Never replaced by a file, though root may write in /dev.
+        QTest::newRow("a device") << "/dev/null";
+    }
+
+    void aTargetThatCannotBeWrittenFailsBeforeDownloadReturns() {
+        QFETCH(QString, target);
         QTemporaryDir dir;
-        const QString target = dir.filePath("missing/file.bin");
+        target.replace(QStringLiteral("%1"), dir.path());
         FileDownloader downloader(nullptr);
         QSignalSpy completed(&downloader, &FileDownloader::completed);
         QSignalSpy progress(&downloader, &FileDownloader::progress_changed);
@@ -32,6 +68,8 @@ private slots:
         QCOMPARE(completed.at(0).at(0).toString(), QStringLiteral("File \"%1\" is not writable").arg(target));
         QTest::qWait(20);
         QCOMPARE(progress.size(), 0);
+        QVERIFY(!QFileInfo(target).isFile());  // nothing put in its place
+        QCOMPARE(entries(dir), QStringList());
     }
 
     void outcomes_data() {
@@ -43,9 +81,10 @@ private slots:
         QTest::newRow("whole body") << "ok" << "" << body << false;
         QTest::newRow("empty body") << "empty" << "" << QByteArray() << false;
         QTest::newRow("no length") << "nolength" << "" << body << true;
-        QTest::newRow("not found") << "404" << "Network error 203: " << QByteArray("gone") << false;
-        QTest::newRow("truncated") << "truncated" << "Network error " << QByteArray() << false;
-        QTest::newRow("redirect to http") << "tohttp" << "Network error " << QByteArray() << false;
+        // A failure leaves the earlier file as it was.
+        QTest::newRow("not found") << "404" << "Network error 203: " << QByteArray("old content") << false;
+        QTest::newRow("truncated") << "truncated" << "Network error " << QByteArray("old content") << false;
+        QTest::newRow("redirect to http") << "tohttp" << "Network error " << QByteArray("old content") << false;
     }
 
     void outcomes() {
@@ -68,10 +107,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString target = dir.filePath("file.bin");
-        QFile old(target);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old content");
-        old.close();
+        write_file(target, "old content");
 
         FileDownloader downloader(nullptr);
         QSignalSpy completed(&downloader, &FileDownloader::completed);
@@ -84,14 +120,8 @@ private slots:
         } else {
             QVERIFY2(error.startsWith(errorStart), qPrintable(error));
         }
-        QFile written(target);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QByteArray got = written.readAll();
-        if (kind == "truncated") {
-            QVERIFY(got.size() < 70000);  // what arrived stays, and is reported as failed
-        } else {
-            QCOMPARE(got, fileContent);
-        }
+        QCOMPARE(read_file(target), fileContent);
+        QCOMPARE(entries(dir), QStringList{"file.bin"});
         if (unknownTotal) {
             QVERIFY(!progress.isEmpty());
             // Unknown until the end, where the network layer reports the count it got.
@@ -129,23 +159,38 @@ private slots:
         downloader.download(eps.url(0) + "/file", dir.filePath("file.bin"));
         QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
         const QString error = completed.at(0).at(0).toString();
-        QVERIFY2(error.startsWith("Network error "), qPrintable(error));
-        if (kind == "drip") QVERIFY2(error.contains("within 1000 ms"), qPrintable(error));
+        // Said as what happened, not as Qt's "Operation canceled".
+        QCOMPARE(error, kind == "drip" ? QStringLiteral("Network error 4: Download not finished within 1000 ms")
+                                       : QStringLiteral("Network error 4: Download stalled: no progress for 300 ms"));
+        QCOMPARE(entries(dir), QStringList());
         QTest::qWait(100);
         QCOMPARE(completed.size(), 1);
     }
 
-    void aFullDiskIsNotASuccess() {
-        if (!QFile::exists(QStringLiteral("/dev/full"))) {
-            QSKIP("no /dev/full");
-        }
+    // Writes past 64 KiB fail here as on a full disk (EFBIG, its signal
+    // ignored for the while).
+    void aFullDiskIsNotASuccessAndKeepsTheOldFile() {
         Endpoints eps(ca_, 1);
         eps.set_all("/file", content(200, std::string(200000, 'p')));
+        QTemporaryDir dir;
+        const QString target = dir.filePath("file.bin");
+        write_file(target, "old content");
         FileDownloader downloader(nullptr);
         QSignalSpy completed(&downloader, &FileDownloader::completed);
-        downloader.download(eps.url(0) + "/file", QStringLiteral("/dev/full"));
-        QTRY_COMPARE(completed.size(), 1);
-        QCOMPARE(completed.at(0).at(0).toString(), QStringLiteral("File \"/dev/full\" is not writable"));
+        rlimit kept{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+        rlimit small = kept;
+        small.rlim_cur = 65536;
+        const auto kept_handler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        downloader.download(eps.url(0) + "/file", target);
+        const bool ended = QTest::qWaitFor([&] { return completed.size() == 1; }, 10000);
+        ::setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, kept_handler);
+        QVERIFY(ended);
+        QCOMPARE(completed.at(0).at(0).toString(), QStringLiteral("File \"%1\" is not writable").arg(target));
+        QCOMPARE(read_file(target), QByteArray("old content"));
+        QCOMPARE(entries(dir), QStringList{"file.bin"});
     }
 
 private:
