@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QQuickImageProvider>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -69,7 +70,13 @@ void IconCache::open_database(QSharedPointer<InitialData> initial_data) {
             continue;
         }
         icon_infos_.insert(info.id.value, {info.icon_md5, info.icon_url});
-        if (!is_cached(info.id)) {
+        const QString cached = cached_file(info.id.value);
+        // Once a sign-in the header is read as well (is_cached, asked by
+        // every icon on every page, stays a look-up): a download that an
+        // earlier version cut short may have left an empty file or one too
+        // short to name its format. One cut further on is fetched again
+        // when load_icon finds it corrupted.
+        if (cached.isEmpty() || !QImageReader(cached).canRead()) {
             download_icon(info.id.value, info.icon_md5, info.icon_url);
         }
     }
@@ -94,12 +101,16 @@ QString IconCache::cached_icon_path(quint32 app) {
     return query.next() ? query.value(0).toString() : QString();
 }
 
-bool IconCache::is_cached(libcorvane::AppID app) {
-    if (downloads_in_progress_.contains(app.value)) {
-        return false;
+QString IconCache::cached_file(quint32 app) {
+    if (downloads_in_progress_.contains(app)) {
+        return {};
     }
-    const QString path = cached_icon_path(app.value);
-    return !path.isEmpty() && QFileInfo::exists(path);
+    const QString path = cached_icon_path(app);
+    return !path.isEmpty() && QFileInfo::exists(path) ? path : QString();
+}
+
+bool IconCache::is_cached(libcorvane::AppID app) {
+    return !cached_file(app.value).isEmpty();
 }
 
 void IconCache::report_later(IconCacheRequestTracker* tracker, quint32 app, bool success) {
@@ -163,6 +174,13 @@ void IconCache::start_download(quint32 app, const QString& file_hash, const QStr
         icons_dir_.path().isEmpty() || icons_dir_.path() == QLatin1String(".")
             ? QString()
             : icons_dir_.filePath(QStringLiteral("app%1.%2").arg(app).arg(dot < 0 ? QString() : name.mid(dot + 1)));
+    // Whatever is at the path is not this icon, or it would be cached. It
+    // goes before the row names the new icon, so that neither an older icon
+    // nor a broken file passes as this one when the download fails or the
+    // program ends during it.
+    if (!local_path.isEmpty()) {
+        QFile::remove(local_path);
+    }
     bool saved = storage_ != nullptr;
     if (saved) {
         std::lock_guard lock(storage_->database_mutex());
@@ -216,6 +234,7 @@ void IconCache::on_download_completed(quint32 app, const QString& error) {
         Log::debug("[IconCache] Downloaded: app " + std::to_string(app));
     } else {
         Log::error("[IconCache] Cannot download icon: " + error.toStdString());
+        forget_icon(app);
     }
     // In the order they asked.
     QList<IconCacheRequestTracker*> waiting = trackers_.values(app);
@@ -235,6 +254,21 @@ void IconCache::on_download_completed(quint32 app, const QString& error) {
     }
     if (active_downloads_.load() == 0) {
         emit icon_cache_completed();
+    }
+}
+
+void IconCache::forget_icon(quint32 app) {
+    // The row was written for the new icon before its download began.
+    if (storage_ == nullptr) {
+        return;
+    }
+    std::lock_guard lock(storage_->database_mutex());
+    QSqlDatabase db = storage_->connection();
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("DELETE FROM icons WHERE app_id=?"));
+    remove.addBindValue(static_cast<qint64>(app));
+    if (!remove.exec()) {
+        Log::error("Cannot forget icon due to internal database error: " + db.lastError().text().toStdString());
     }
 }
 

@@ -2,9 +2,12 @@
 // Every app's icon on disk: downloaded once per icon (at most 10 at a time,
 // the most recently queued first) into a private folder of temporary files,
 // with the `icons` table of the settings store naming which file belongs to
-// which app, URL and MD5 text. Only https icons are fetched. Every download
-// ends, and so reports, within its stall time-out and its deadline, so
-// that a quit waiting for the last one is never held by a silent server.
+// which app, URL and MD5 text. Only https icons are fetched. A download
+// replaces the app's file only when whole; one that fails leaves neither
+// file nor row, so that the next start fetches the icon again, as it does
+// an icon whose file does not show its format. Every download ends, and so
+// reports, within its stall time-out and its deadline, so that a quit
+// waiting for the last one is never held by a silent server.
 //
 // Threads: GUI thread.
 
@@ -64,8 +67,12 @@ private:
 
     void download_icon(quint32 app, const QString& file_hash, const QString& remote_path);
     QString cached_icon_path(quint32 app);
+    // The icon's file when it is cached, else empty.
+    QString cached_file(quint32 app);
     void start_download(quint32 app, const QString& file_hash, const QString& remote_path);
     void on_download_completed(quint32 app, const QString& error);
+    // Takes a failed download's row away.
+    void forget_icon(quint32 app);
     void report_later(IconCacheRequestTracker* tracker, quint32 app, bool success);
 
     DiskStorage* storage_;

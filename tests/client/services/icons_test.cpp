@@ -2,7 +2,9 @@
 // once and the most recently queued first, the `icons` rows, requests for
 // cached, unknown and refused icons answered on a later turn, a corrupted
 // file re-requested once, downloads that fail or go quiet midway still
-// completing; and the "appicon" provider without a cache.
+// completing and leaving neither file nor row, so that the next start
+// fetches them again, as it does the broken files an earlier version left;
+// and the "appicon" provider without a cache.
 
 #include <QBuffer>
 #include <QQuickImageProvider>
@@ -32,6 +34,12 @@ std::string png() {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes.toStdString();
+}
+
+void write_file(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
 }
 
 AppInfo app_info(quint32 id, const QString& url, const QString& md5 = QStringLiteral("0123abcd")) {
@@ -177,6 +185,9 @@ private slots:
         QTest::newRow("a byte every 50 ms") << "drip";
     }
 
+    // A failed download leaves neither file nor row, and an older icon of
+    // the app, cached under its earlier MD5 text, goes with them: the next
+    // start fetches the icon again.
     void everyDownloadCompletes() {
         QFETCH(QString, kind);
         const IconCache::Timings kept = IconCache::timings();
@@ -188,10 +199,19 @@ private slots:
         if (kind == "silent") reply.silent_after_truncate = true;
         if (kind == "drip") reply.drip = 50ms;
         host.set_path_reply("/icons/3.png", reply);
-        host.set_path_reply("/icons/4.png", content(200, png()));
+        // Its own host: Qt may queue a request behind one on a connection
+        // the host then closes, and fail it with that one.
+        EventServiceStandin other_host(ca_);
+        other_host.set_path_reply("/icons/4.png", content(200, png()));
         auto data = QSharedPointer<InitialData>::create();
-        for (quint32 id : {3u, 4u}) {
-            data->apps.append(app_info(id, QStringLiteral("https://localhost:%1/icons/%2.png").arg(host.port()).arg(id)));
+        data->apps.append(app_info(3, QStringLiteral("https://localhost:%1/icons/3.png").arg(host.port())));
+        data->apps.append(app_info(4, QStringLiteral("https://localhost:%1/icons/4.png").arg(other_host.port())));
+        const QString icon_3 = dir_->filePath("icons/app3.png");
+        {
+            IconCache earlier(nullptr, &storage_->storage, dir_->filePath("icons"));
+            earlier.open_database({});
+            write_file(icon_3, QByteArray::fromStdString(png()));
+            add_row(3, "an older md5", data->apps[0].icon_url, icon_3);
         }
         IconCache cache(nullptr, &storage_->storage, dir_->filePath("icons"));
         QSignalSpy completed(&cache, &IconCacheService::icon_cache_completed);
@@ -203,8 +223,90 @@ private slots:
         QCOMPARE(cache.pending_downloads(), 0);
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.at(0).at(1).toBool(), false);
-        QVERIFY(log_->contains("[IconCache] Cannot download icon: Network error "));
+        // The drip reaches the body only after the stall time-out, which
+        // only the body's bytes hold off.
+        QVERIFY(log_->contains(kind == "closed" ? "[IconCache] Cannot download icon: Network error "
+                                                : "[IconCache] Cannot download icon: Network error 4: Download stalled: "
+                                                  "no progress for 300 ms"));
         QVERIFY(cache.is_cached({4}));
+        QVERIFY(!QFileInfo::exists(icon_3));
+        QCOMPARE(row_count(3), 0);
+        QCOMPARE(QDir(dir_->filePath("icons")).entryList(QDir::Files | QDir::Hidden), QStringList{"app4.png"});
+
+        // The next start, the host now whole.
+        host.set_path_reply("/icons/3.png", content(200, png()));
+        const std::size_t asked = host.requests_to("/icons/3.png").size();
+        IconCache next(nullptr, &storage_->storage, dir_->filePath("icons"));
+        QSignalSpy next_completed(&next, &IconCacheService::icon_cache_completed);
+        next.open_database(data);
+        QTRY_COMPARE_WITH_TIMEOUT(next_completed.size(), 1, 10000);
+        QCOMPARE(host.requests_to("/icons/3.png").size(), asked + 1);
+        QVERIFY(next.is_cached({3}));
+        QCOMPARE(next.load_icon({3}).size(), QSize(8, 8));
+    }
+
+    // The program ends during a download that would replace an older icon
+    // of the app: the next start does not take the older file for this one.
+    void aDownloadCutByTheEndIsFetchedAtTheNextStart() {
+        EventServiceStandin host(ca_);
+        PathReply stalled = content(200, png());
+        stalled.stall = true;
+        host.set_path_reply("/icons/6.png", stalled);
+        auto data = QSharedPointer<InitialData>::create();
+        data->apps.append(app_info(6, QStringLiteral("https://localhost:%1/icons/6.png").arg(host.port())));
+        const QString path = dir_->filePath("icons/app6.png");
+        {
+            IconCache earlier(nullptr, &storage_->storage, dir_->filePath("icons"));
+            earlier.open_database({});
+            write_file(path, QByteArray::fromStdString(png()));
+            add_row(6, "an older md5", data->apps[0].icon_url, path);
+        }
+        {
+            IconCache cache(nullptr, &storage_->storage, dir_->filePath("icons"));
+            cache.open_database(data);
+            QTRY_COMPARE(host.requests_to("/icons/6.png").size(), std::size_t(1));
+        }
+        host.set_path_reply("/icons/6.png", content(200, png()));
+        IconCache next(nullptr, &storage_->storage, dir_->filePath("icons"));
+        QSignalSpy completed(&next, &IconCacheService::icon_cache_completed);
+        next.open_database(data);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 10000);
+        QCOMPARE(host.requests_to("/icons/6.png").size(), std::size_t(2));
+        QVERIFY(next.is_cached({6}));
+    }
+
+    // Left with their rows by a version that wrote icons in place: an empty
+    // file and one cut before its format shows are fetched again at the
+    // start, a whole icon is not. (A file cut further on is fetched again
+    // when a page first asks for it: aCorruptedFileIsRequestedAgainOnce.)
+    void brokenFilesOfAnEarlierVersionAreFetchedAgain() {
+        EventServiceStandin host(ca_);
+        auto data = QSharedPointer<InitialData>::create();
+        {
+            IconCache earlier(nullptr, &storage_->storage, dir_->filePath("icons"));
+            earlier.open_database({});
+        }
+        const QByteArray whole = QByteArray::fromStdString(png());
+        const std::pair<quint32, QByteArray> files[] = {{1, {}}, {2, whole.left(5)}, {3, whole}};
+        for (const auto& [id, bytes] : files) {
+            const QString url = QStringLiteral("https://localhost:%1/icons/%2.png").arg(host.port()).arg(id);
+            host.set_path_reply("/icons/" + std::to_string(id) + ".png", content(200, png()));
+            data->apps.append(app_info(id, url));
+            const QString path = dir_->filePath(QStringLiteral("icons/app%1.png").arg(id));
+            write_file(path, bytes);
+            add_row(id, "0123abcd", url, path);
+        }
+        IconCache cache(nullptr, &storage_->storage, dir_->filePath("icons"));
+        QSignalSpy completed(&cache, &IconCacheService::icon_cache_completed);
+        cache.open_database(data);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 10000);
+        QCOMPARE(host.requests_to("/icons/1.png").size(), std::size_t(1));
+        QCOMPARE(host.requests_to("/icons/2.png").size(), std::size_t(1));
+        QCOMPARE(host.requests_to("/icons/3.png").size(), std::size_t(0));
+        for (quint32 id : {1u, 2u, 3u}) {
+            QVERIFY(cache.is_cached({id}));
+            QCOMPARE(cache.load_icon({id}).size(), QSize(8, 8));
+        }
     }
 
     void theProviderWithoutACache() {
@@ -216,6 +318,25 @@ private slots:
     }
 
 private:
+    void add_row(quint32 app, const QString& md5, const QString& url, const QString& path) {
+        std::lock_guard lock(storage_->storage.database_mutex());
+        QSqlQuery insert(storage_->storage.connection());
+        insert.prepare("INSERT INTO icons (app_id, file_hash, remote_path, local_path) VALUES (?, ?, ?, ?)");
+        insert.addBindValue(qint64(app));
+        insert.addBindValue(md5);
+        insert.addBindValue(url);
+        insert.addBindValue(path);
+        QVERIFY(insert.exec());
+    }
+
+    int row_count(quint32 app) {
+        std::lock_guard lock(storage_->storage.database_mutex());
+        QSqlQuery rows(storage_->storage.connection());
+        rows.prepare("SELECT count(*) FROM icons WHERE app_id=?");
+        rows.addBindValue(qint64(app));
+        return rows.exec() && rows.next() ? rows.value(0).toInt() : -1;
+    }
+
     std::shared_ptr<LogRecorder> log_;
     TestCa& ca_;
     std::unique_ptr<QTemporaryDir> dir_;
