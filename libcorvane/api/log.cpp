@@ -110,6 +110,37 @@ void log_error_string(const std::string& line) noexcept {
     }
 }
 
+bool RepeatedLine::admit(std::uint64_t& held) noexcept {
+    const std::int64_t now = clock_();
+    if (written_ && now - last_line_at_ < interval_) {
+        ++held_;
+        return false;
+    }
+    held = held_;
+    held_ = 0;
+    written_ = true;
+    last_line_at_ = now;
+    return true;
+}
+
+std::uint64_t RepeatedLine::take_due(bool end) noexcept {
+    if (held_ == 0) {
+        return 0;
+    }
+    const std::int64_t now = clock_();
+    if (!end && now - last_line_at_ < interval_) {
+        return 0;
+    }
+    const std::uint64_t held = held_;
+    held_ = 0;
+    last_line_at_ = now;
+    return held;
+}
+
+std::string RepeatedLine::held_text(std::uint64_t held) {
+    return held == 0 ? std::string() : " (" + std::to_string(held) + " more since the last one logged)";
+}
+
 bool host_address_to_string(const CORVANE_HOST_ADDRESS& address,
                             char (&buffer)[kAddressTextSize]) noexcept {
     if (address.family == 4) {

@@ -3,8 +3,10 @@
 // printf-style functions every module writes through. Lines are formatted
 // into fixed stack buffers and cut, never allocated; debug lines are only
 // formatted when logging is enabled. May be called from any library thread.
+// RepeatedLine counts the lines of a cause that recurs per packet.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "libcorvane/api/errors.h"
 #include "libcorvane/api/export.h"
 #include "libcorvane/api/records.h"
+#include "libcorvane/api/steady_clock.h"
 
 typedef void (*corvane_log_handler)(const char* line);
 
@@ -36,6 +39,41 @@ void log_debug_long(const char* format, ...) noexcept __attribute__((format(prin
 // CORVANE_TRACE_PACKETS=1 in the environment, on top of enabled logging.
 bool packet_trace_enabled() noexcept;
 void log_packet_trace(const char* format, ...) noexcept __attribute__((format(printf, 1, 2)));
+
+// Counts the lines of one cause that recurs at a packet's rate (a send to a
+// relay that is down fails for every datagram), so that the log gets a line
+// of it per interval rather than one per packet. The first occurrence is
+// written; the next ones are counted until `interval` has passed since the
+// last line written, and the first one after that is written with the
+// count. A count left when the occurrences stop is handed out by take_due().
+// The clock (nanoseconds) is injected for tests. One thread at a time.
+class RepeatedLine {
+public:
+    using Clock = std::int64_t (*)() noexcept;
+    static constexpr std::int64_t kDefaultInterval = 10'000'000'000;
+
+    explicit RepeatedLine(Clock clock = &steady_clock_now, std::int64_t interval = kDefaultInterval) noexcept
+        : clock_(clock), interval_(interval) {}
+
+    // One occurrence. True when its line is to be written now; `held` is
+    // then the count of those not written since the last line. False when
+    // it is only counted.
+    bool admit(std::uint64_t& held) noexcept;
+    // The count not written yet, once `interval` has passed since the last
+    // line (at once with `end`, when the cause is over); 0 when none is due.
+    // What it returns is no longer held, and counts as a line written.
+    std::uint64_t take_due(bool end = false) noexcept;
+
+    // " (N more since the last one logged)" for a count, "" for none.
+    static std::string held_text(std::uint64_t held);
+
+private:
+    Clock clock_;
+    std::int64_t interval_;
+    std::int64_t last_line_at_ = 0;
+    bool written_ = false;
+    std::uint64_t held_ = 0;
+};
 
 // Ready lines, passed on uncut.
 void log_debug_string(const std::string& line) noexcept;

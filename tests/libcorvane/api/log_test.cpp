@@ -80,6 +80,59 @@ TEST(LogHooks, PacketTraceOnlyWhenAskedFor) {
     EXPECT_EQ(g_debug.back(), "event 1");
 }
 
+// Time as the counter sees it: moves only when the test moves it.
+std::int64_t g_now = 0;
+std::int64_t test_now() noexcept { return g_now; }
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+TEST(RepeatedLine, FirstIsWrittenTheRestCountedOncePerInterval) {
+    g_now = 5 * kSecond;
+    RepeatedLine line(&test_now, 10 * kSecond);
+    std::uint64_t held = 99;
+    ASSERT_TRUE(line.admit(held));
+    EXPECT_EQ(held, 0u);
+    EXPECT_EQ(line.take_due(), 0u);  // nothing held back
+    for (int i = 0; i < 39; ++i) {  // every quarter second up to 9.75 s after the first
+        g_now += kSecond / 4;
+        EXPECT_FALSE(line.admit(held)) << i;
+    }
+    EXPECT_EQ(line.take_due(), 0u);  // the interval has not passed yet
+    g_now += kSecond / 4;            // 10 s after the first
+    ASSERT_TRUE(line.admit(held));
+    EXPECT_EQ(held, 39u);
+    EXPECT_FALSE(line.admit(held));  // a new interval starts at that line
+    EXPECT_EQ(held, 39u);            // untouched when not written
+}
+
+TEST(RepeatedLine, ACountLeftWhenTheCauseEndsIsDueAfterTheIntervalOrAtTheEnd) {
+    g_now = 0;
+    RepeatedLine line(&test_now, 10 * kSecond);
+    std::uint64_t held = 0;
+    ASSERT_TRUE(line.admit(held));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(line.admit(held));
+    g_now = 9 * kSecond;
+    EXPECT_EQ(line.take_due(), 0u);
+    g_now = 10 * kSecond;
+    EXPECT_EQ(line.take_due(), 3u);
+    EXPECT_EQ(line.take_due(), 0u);  // taken once
+    // The summary counts as the interval's line: the next occurrence waits.
+    g_now = 11 * kSecond;
+    EXPECT_FALSE(line.admit(held));
+    EXPECT_FALSE(line.admit(held));
+    EXPECT_EQ(line.take_due(true), 2u);  // the end hands out at once
+    // After a quiet spell the cause starts afresh, with nothing held.
+    g_now = 60 * kSecond;
+    ASSERT_TRUE(line.admit(held));
+    EXPECT_EQ(held, 0u);
+    EXPECT_EQ(line.take_due(true), 0u);
+}
+
+TEST(RepeatedLine, HeldTextNamesTheCount) {
+    EXPECT_EQ(RepeatedLine::held_text(0), "");
+    EXPECT_EQ(RepeatedLine::held_text(1), " (1 more since the last one logged)");
+    EXPECT_EQ(RepeatedLine::held_text(2600), " (2600 more since the last one logged)");
+}
+
 TEST(HostAddress, FormatsBothFamiliesAndRejectsOthers) {
     char buffer[kAddressTextSize];
     CORVANE_HOST_ADDRESS v4{};
