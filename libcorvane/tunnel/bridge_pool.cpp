@@ -418,8 +418,8 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
 
         unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
             if (!packet->confirmed) {
-                log_debug("[BridgePool #%zu] Send data packets starting from %llu via socket %p...", descriptor_,
-                          static_cast<unsigned long long>(*packet->number), static_cast<void*>(socket.get()));
+                log_packet_trace("[BridgePool #%zu] Send data packets starting from %llu via socket %p...", descriptor_,
+                                 static_cast<unsigned long long>(*packet->number), static_cast<void*>(socket.get()));
                 socket->enqueue(packet);
             }
         });
@@ -681,8 +681,8 @@ void BridgePool::cancel_confirmation_requests() {
     unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
         const FieldView flag = find_field(packet->body.data(), packet->body.size(), kFieldConfirmationRequested);
         if (flag.present() && flag.size > 0) {
-            log_debug("[BridgePool #%zu] Cancel confirmation for packet %llu", descriptor_,
-                      static_cast<unsigned long long>(*packet->number));
+            log_packet_trace("[BridgePool #%zu] Cancel confirmation for packet %llu", descriptor_,
+                             static_cast<unsigned long long>(*packet->number));
             packet->body[static_cast<std::size_t>(flag.data - packet->body.data())] = 0;
         }
     });

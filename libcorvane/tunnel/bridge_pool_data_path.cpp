@@ -205,16 +205,17 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
         }
         if (tcp()) {
             if (number == next_downstream_number_) {
-                log_debug("[BridgePool #%zu] Received new packet %llu from BS via socket %p (%zu bytes)", descriptor_,
-                          static_cast<unsigned long long>(number), s, payload.size);
+                log_packet_trace("[BridgePool #%zu] Received new packet %llu from BS via socket %p (%zu bytes)",
+                                 descriptor_, static_cast<unsigned long long>(number), s, payload.size);
                 deliver_payload(payload.data, payload.size, now);
                 ++next_downstream_number_;
                 while (!closing() && !pending_downstream_.empty() &&
                        pending_downstream_.begin()->first == next_downstream_number_) {
                     auto node = pending_downstream_.extract(pending_downstream_.begin());
                     pending_downstream_bytes_ -= node.mapped().size();
-                    log_debug("[BridgePool #%zu] Restore pending downstream packet %llu (left: %zu packets)",
-                              descriptor_, static_cast<unsigned long long>(node.key()), pending_downstream_.size());
+                    log_packet_trace("[BridgePool #%zu] Restore pending downstream packet %llu (left: %zu packets)",
+                                     descriptor_, static_cast<unsigned long long>(node.key()),
+                                     pending_downstream_.size());
                     deliver_payload(node.mapped().data(), node.mapped().size(), now);
                     ++next_downstream_number_;
                 }
@@ -223,8 +224,9 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                 }
             } else if (number > next_downstream_number_) {
                 if (pending_downstream_.count(number) != 0) {
-                    log_debug("[BridgePool #%zu] Received out-of-order duplicate packet %llu from BS via socket %p",
-                              descriptor_, static_cast<unsigned long long>(number), s);
+                    log_packet_trace(
+                        "[BridgePool #%zu] Received out-of-order duplicate packet %llu from BS via socket %p",
+                        descriptor_, static_cast<unsigned long long>(number), s);
                 } else if (const std::size_t limit = pending_downstream_byte_limit();
                            pending_downstream_bytes_ > limit || payload.size > limit - pending_downstream_bytes_) {
                     // Same as a number too far ahead: unconfirmed, so a bridge
@@ -235,10 +237,11 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                                 static_cast<unsigned long long>(next_downstream_number_));
                     return kSuccess;
                 } else {
-                    log_debug("[BridgePool #%zu] Store packet %llu from socket %p because expected packet %llu "
-                              "(pending: %zu packets)",
-                              descriptor_, static_cast<unsigned long long>(number), s,
-                              static_cast<unsigned long long>(next_downstream_number_), pending_downstream_.size() + 1);
+                    log_packet_trace("[BridgePool #%zu] Store packet %llu from socket %p because expected packet %llu "
+                                     "(pending: %zu packets)",
+                                     descriptor_, static_cast<unsigned long long>(number), s,
+                                     static_cast<unsigned long long>(next_downstream_number_),
+                                     pending_downstream_.size() + 1);
                     try {
                         pending_downstream_.emplace(number,
                                                     std::vector<std::uint8_t>(payload.data, payload.data + payload.size));
@@ -271,8 +274,8 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
             next_downstream_number_ = number + 1;
             deliver_payload(payload.data, payload.size, now);
         } else if (number > next_downstream_number_) {
-            log_debug("[BridgePool #%zu] Received out-of-order packet %llu from BS via socket %p (%zu bytes)",
-                      descriptor_, static_cast<unsigned long long>(number), s, payload.size);
+            log_packet_trace("[BridgePool #%zu] Received out-of-order packet %llu from BS via socket %p (%zu bytes)",
+                             descriptor_, static_cast<unsigned long long>(number), s, payload.size);
             try {
                 std::erase_if(missing_downstream_,
                               [now](const auto& entry) { return now - entry.second >= kMissingUdpNumberLife; });
@@ -294,10 +297,10 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
             next_downstream_number_ = number + 1;
             deliver_payload(payload.data, payload.size, now);
         } else if (missing_downstream_.erase(number) != 0) {
-            log_debug("[BridgePool #%zu] Received missing packet %llu from BS via socket %p (%zu bytes), left %zu "
-                      "missing packets",
-                      descriptor_, static_cast<unsigned long long>(number), s, payload.size,
-                      missing_downstream_.size());
+            log_packet_trace("[BridgePool #%zu] Received missing packet %llu from BS via socket %p (%zu bytes), left "
+                             "%zu missing packets",
+                             descriptor_, static_cast<unsigned long long>(number), s, payload.size,
+                             missing_downstream_.size());
             deliver_payload(payload.data, payload.size, now);
         } else {
             log_packet_trace("[BridgePool #%zu] Received duplicate packet %llu from BS via socket %p", descriptor_,
@@ -417,8 +420,8 @@ int BridgePool::on_retransmission_request(const std::shared_ptr<BridgePoolSocket
         }
     });
     for (const auto& packet : resend) {
-        log_debug("[BridgePool #%zu] Add packet %llu to the retransmission queue", descriptor_,
-                  static_cast<unsigned long long>(*packet->number));
+        log_packet_trace("[BridgePool #%zu] Add packet %llu to the retransmission queue", descriptor_,
+                         static_cast<unsigned long long>(*packet->number));
         // A packet no socket took was logged by the send and stays in the list
         // for the bridge's next request, so the request itself succeeded.
         static_cast<void>(send_outbound_packet(packet, now));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "libcorvane/api/library_settings.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
 #include "tests/resident_memory.h"
@@ -334,6 +336,72 @@ TEST_F(DataPathTest, OldPacketsArePurged) {
 
 namespace libcorvane::test {
 namespace {
+
+// Lines written for single data packets are the packet trace's alone: with
+// logging on they need CORVANE_TRACE_PACKETS=1 as well. ctest runs this test
+// once without it and once with it.
+TEST_F(DataPathTest, PerPacketLinesNeedThePacketTrace) {
+    // TCP downstream in order, ahead of a gap, duplicated ahead, and the gap filled.
+    const auto tcp = started(BridgePool::kProtocolTcp, 0, 1);
+    for (std::uint64_t n : {1, 2, 7, 6, 7, 3}) {
+        send_data(*bridges[0], n, std::to_string(n));
+    }
+    ASSERT_TRUE(run_until(io, [&] { return tcp->pending_downstream() == 2; }));
+    send_data(*bridges[0], 5, "5");
+    send_data(*bridges[0], 4, "4");
+    ASSERT_TRUE(run_until(io, [&] { return host_of(tcp).received == "1234567"; }));
+    // Upstream packets asked for again, and their confirmations cancelled at the close.
+    ASSERT_EQ(tcp->send_payload("a", 1), kSuccess);
+    ASSERT_EQ(tcp->send_payload("b", 1), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 2; }));
+    bridges[0]->send(relay_standin::retransmission_request(bridges[0]->gid(), 1, 2));
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 4; }));
+    tcp->close("next");
+    settle();
+
+    // UDP downstream with a gap and a late packet; upstream queued before the socket is ready.
+    network->set_routes({route(1)});
+    const auto udp = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    ASSERT_EQ(udp->start(nullptr, 0), kSuccess);
+    ASSERT_EQ(udp->send_payload("early", 5), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kProcessInformation) == 2; }));
+    for (std::uint64_t n : {1, 3, 2}) {
+        send_data(*bridges[0], n, std::to_string(n));
+    }
+    ASSERT_TRUE(run_until(io, [&] { return host_of(udp).received == "132"; }));
+
+    const bool trace = packet_trace_enabled();
+    const std::string pools[] = {"D [BridgePool #" + std::to_string(tcp->descriptor()) + "] ",
+                                 "D [BridgePool #" + std::to_string(udp->descriptor()) + "] "};
+    const struct {
+        int pool;
+        const char* line;
+    } expected[] = {
+        {0, "Received new packet 1 "},
+        {0, "Store packet 7 "},
+        {0, "Received out-of-order duplicate packet 7 "},
+        {0, "Restore pending downstream packet 6 "},
+        {0, "Add packet 2 to the retransmission queue"},
+        {0, "Cancel confirmation for packet 1"},
+        {1, "Send data packets starting from 1 "},
+        {1, "Received out-of-order packet 3 "},
+        {1, "Received missing packet 2 "},
+    };
+    auto logged = [&](const std::string& start) {
+        return std::any_of(log.all().begin(), log.all().end(),
+                           [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(logged(pools[e.pool] + e.line), trace) << e.line;
+    }
+    if (!trace) {
+        // Nor any other debug line about one numbered packet.
+        const std::regex one_packet(R"(^D .*(\bpacket [0-9]|packets starting from [0-9]))");
+        for (const auto& l : log.all()) {
+            EXPECT_FALSE(std::regex_search(l, one_packet)) << l;
+        }
+    }
+}
 
 TEST_F(DataPathTest, BytesHeldAheadOfATcpGapAreBounded) {
     const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
