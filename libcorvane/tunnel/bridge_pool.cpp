@@ -113,6 +113,8 @@ BridgePool::BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descrip
       community_server_(std::move(community_server)),
       process_(std::move(process)),
       clock_(clock != nullptr ? clock : &steady_clock_now),
+      socket_repeats_(std::make_shared<SocketLogRepeats>(clock_)),
+      obsolete_udp_packets_(clock_),
       routes_(routes),
       last_sent_at_(now),
       last_received_at_(now) {
@@ -712,6 +714,7 @@ void BridgePool::close(const char* reason) {
         }
         socket->close();
     }
+    log_held_repeats(true);
     release_memory();
     if (corvane_callback_connection_closed != nullptr) {
         corvane_callback_connection_closed(descriptor_);

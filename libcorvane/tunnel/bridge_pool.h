@@ -237,6 +237,9 @@ private:
     };
     // Lets go of what a closed pool no longer needs.
     void release_memory() noexcept;
+    // The counts of repeated lines not written yet: once their interval has
+    // passed, or all of them with `end`.
+    void log_held_repeats(bool end);
 
     boost::asio::io_context& io_;
     BridgePoolDescriptor descriptor_;
@@ -248,6 +251,8 @@ private:
     std::shared_ptr<CommunityServer> community_server_;
     std::shared_ptr<ProcessInformation> process_;
     NowFunction clock_;
+    std::shared_ptr<SocketLogRepeats> socket_repeats_;
+    RepeatedLine obsolete_udp_packets_;  // "Delete obsolete UDP data packet", one per datagram while a bridge is down
     std::uint8_t flags_ = 0;
     std::uint8_t ds_flags_ = 0;
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;

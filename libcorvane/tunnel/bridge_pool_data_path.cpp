@@ -507,8 +507,12 @@ std::size_t BridgePool::purge_outbound_packets(std::int64_t now) {
     }
     return unconfirmed_.remove_if([now](const OutboundPacket& p) { return now - p.created_at > kUdpPacketLife; },
                                   [this](const OutboundPacket& p) {
-                                      log_warning("[BridgePool #%zu] Delete obsolete UDP data packet %llu",
-                                                  descriptor_, static_cast<unsigned long long>(*p.number));
+                                      std::uint64_t held = 0;
+                                      if (logging_enabled() && obsolete_udp_packets_.admit(held)) {
+                                          log_warning("[BridgePool #%zu] Delete obsolete UDP data packet %llu%s",
+                                                      descriptor_, static_cast<unsigned long long>(*p.number),
+                                                      RepeatedLine::held_text(held).c_str());
+                                      }
                                       if (!p.confirmed) {
                                           --unconfirmed_count_;
                                           unconfirmed_bytes_ -= p.body.size();

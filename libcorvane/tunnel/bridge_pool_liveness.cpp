@@ -32,6 +32,25 @@ bool BridgePool::udp_payload_expired(std::int64_t now) const noexcept {
            now - last_udp_downstream_at_ >= kUdpPayloadSilence;
 }
 
+void BridgePool::log_held_repeats(bool end) {
+    if (!logging_enabled()) {
+        return;
+    }
+    if (const std::uint64_t held = socket_repeats_->send_failed.take_due(end); held != 0) {
+        log_error("[BridgePool #%zu] Cannot send packet: %llu more since the last one logged", descriptor_,
+                  static_cast<unsigned long long>(held));
+    }
+    if (const std::uint64_t held = socket_repeats_->not_ready.take_due(end); held != 0) {
+        log_debug("[BridgePool #%zu] Not connected yet, the packet will be sent later: %llu more since the last one "
+                  "logged",
+                  descriptor_, static_cast<unsigned long long>(held));
+    }
+    if (const std::uint64_t held = obsolete_udp_packets_.take_due(end); held != 0) {
+        log_warning("[BridgePool #%zu] Delete obsolete UDP data packet: %llu more since the last one logged",
+                    descriptor_, static_cast<unsigned long long>(held));
+    }
+}
+
 void BridgePool::tick(std::int64_t now) {
     if (closing()) {
         return;
@@ -56,6 +75,7 @@ void BridgePool::tick(std::int64_t now) {
     purge_outbound_packets(now);
     if (logging_enabled()) {
         log_outbound_packets();
+        log_held_repeats(false);
     }
     if (now - last_received_at_ > kTunnelSilence) {
         close("No alive bridges");

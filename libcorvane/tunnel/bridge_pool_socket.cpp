@@ -40,13 +40,14 @@ void write_all(boost::asio::ip::tcp::socket& socket, const std::uint8_t* data, s
 
 BridgePoolSocket::BridgePoolSocket(boost::asio::io_context& io, BridgePoolDescriptor descriptor, int kind,
                                    const InitialRoute& route, std::shared_ptr<NetworkInterface> network_interface,
-                                   std::int64_t now)
+                                   std::int64_t now, std::shared_ptr<SocketLogRepeats> repeats)
     : io_(io),
       descriptor_(descriptor),
       route_(route),
       interface_(std::move(network_interface)),
       last_activity_at_(now),
-      kind_(kind) {
+      kind_(kind),
+      repeats_(repeats ? std::move(repeats) : std::make_shared<SocketLogRepeats>()) {
     in_flight_.reserve(kMaxBatch);
     gather_.reserve(kMaxBatch);
     if (kind == kTcp) {
@@ -99,9 +100,10 @@ void BridgePoolSocket::activate() {
         return;
     }
     if (!has(kReady)) {
-        if (logging_enabled()) {
-            log_debug_format("[BridgePool #{}] [Socket {}] Not connected yet, the packet will be sent later",
-                             descriptor_, pointer_text(this));
+        std::uint64_t held = 0;
+        if (logging_enabled() && repeats_->not_ready.admit(held)) {
+            log_debug_format("[BridgePool #{}] [Socket {}] Not connected yet, the packet will be sent later{}",
+                             descriptor_, pointer_text(this), RepeatedLine::held_text(held));
         }
         return;
     }
@@ -168,12 +170,7 @@ bool BridgePoolSocket::send_datagram_batches(boost::asio::ip::udp::socket& udp) 
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 return true;
             }
-            const boost::system::error_code error(errno, boost::system::system_category());
-            if (logging_enabled()) {
-                log_error_string(Error::format("[BridgePool #{}] [Socket {}] Cannot send packet: {}", descriptor_,
-                                               pointer_text(this), error.message())
-                                     .message());
-            }
+            log_send_failure(boost::system::error_code(errno, boost::system::system_category()));
             mark_broken();
             return false;
         }
@@ -196,6 +193,15 @@ std::uint64_t BridgePoolSocket::release_in_flight() noexcept {
     return bytes;
 }
 
+// While a bridge is down every datagram fails: the line is counted.
+void BridgePoolSocket::log_send_failure(const boost::system::error_code& error) {
+    std::uint64_t held = 0;
+    if (logging_enabled() && repeats_->send_failed.admit(held)) {
+        log_error_format("[BridgePool #{}] [Socket {}] Cannot send packet: {}{}", descriptor_, pointer_text(this),
+                         error.message(), RepeatedLine::held_text(held));
+    }
+}
+
 void BridgePoolSocket::on_packet_sent(const boost::system::error_code& error, std::size_t) {
     flags_ &= static_cast<std::uint8_t>(~kSending);
     const std::uint64_t sent = release_in_flight();
@@ -209,10 +215,8 @@ void BridgePoolSocket::on_packet_sent(const boost::system::error_code& error, st
         return;
     }
     if (error) {
-        if (error != boost::asio::error::operation_aborted && logging_enabled()) {
-            log_error_string(Error::format("[BridgePool #{}] [Socket {}] Cannot send packet: {}", descriptor_,
-                                           pointer_text(this), error.message())
-                                 .message());
+        if (error != boost::asio::error::operation_aborted) {
+            log_send_failure(error);
         }
         mark_broken();
         return;

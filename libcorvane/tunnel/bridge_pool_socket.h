@@ -26,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include "libcorvane/api/log.h"
 #include "libcorvane/catalog/bridge_server.h"
 #include "libcorvane/routing/initial_route.h"
 #include "libcorvane/routing/network_interface.h"
@@ -37,6 +38,16 @@
 namespace libcorvane {
 
 class BridgePoolSocket;
+
+// The socket lines that recur per packet while a bridge cannot be reached,
+// counted rather than each written. A pool's sockets share them: the pool
+// replaces a broken socket at every tick, and the cause stays the same.
+struct SocketLogRepeats {
+    explicit SocketLogRepeats(RepeatedLine::Clock clock = &steady_clock_now) noexcept
+        : send_failed(clock), not_ready(clock) {}
+    RepeatedLine send_failed;  // "Cannot send packet: ..."
+    RepeatedLine not_ready;    // "Not connected yet, the packet will be sent later"
+};
 
 // Handed to the host when a socket is made (valid during the call).
 struct BridgePoolSocketStartupInfo {
@@ -65,8 +76,10 @@ public:
 
     using Underlying = std::variant<std::monostate, boost::asio::ip::tcp::socket, boost::asio::ip::udp::socket>;
 
+    // Without `repeats` the socket counts its repeated lines on its own.
     BridgePoolSocket(boost::asio::io_context& io, BridgePoolDescriptor descriptor, int kind, const InitialRoute& route,
-                     std::shared_ptr<NetworkInterface> network_interface, std::int64_t now);
+                     std::shared_ptr<NetworkInterface> network_interface, std::int64_t now,
+                     std::shared_ptr<SocketLogRepeats> repeats = {});
     ~BridgePoolSocket();
 
     BridgePoolSocket(const BridgePoolSocket&) = delete;
@@ -151,6 +164,7 @@ private:
     bool send_datagram_batches(boost::asio::ip::udp::socket& udp);
     void on_packet_sent(const boost::system::error_code& error, std::size_t bytes);
     std::uint64_t release_in_flight() noexcept;
+    void log_send_failure(const boost::system::error_code& error);
     void close_underlying() noexcept;
     void send_next_while_draining();
 
@@ -177,6 +191,7 @@ private:
     HandlerMemory read_memory_;
     std::atomic<std::uint64_t> bytes_sent_{0};
     std::atomic<std::uint64_t> bytes_received_{0};
+    std::shared_ptr<SocketLogRepeats> repeats_;
 };
 
 }  // namespace libcorvane

@@ -107,7 +107,8 @@ Error BridgePool::create_socket(const InitialRoute& route, int kind, int ip_vers
         return Error("Not enough space to allocate new bridge socket");
     }
     const std::int64_t now = clock_();
-    auto socket = std::make_shared<BridgePoolSocket>(io_, descriptor_, kind, route, network_interface, now);
+    auto socket =
+        std::make_shared<BridgePoolSocket>(io_, descriptor_, kind, route, network_interface, now, socket_repeats_);
     auto bridge = network_->find_bridge_server(route.first_bridge);
     if (!bridge) {
         return Error::format("Bridge #{} not found", route.first_bridge.value);

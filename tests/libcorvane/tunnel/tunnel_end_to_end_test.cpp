@@ -31,13 +31,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Only close reasons and problems are kept: the flows are long.
+// Only close reasons and the lines a relay that is down repeats are kept:
+// the flows are long.
 class CloseLog {
 public:
     CloseLog() {
         static const bool installed = [] {
             corvane_log_set_debug_handler([](const char* line) {
-                if (std::strstr(line, "] Close: ") != nullptr) {
+                if (std::strstr(line, "] Close: ") != nullptr || std::strstr(line, "] Not connected yet") != nullptr) {
                     keep(line);
                 }
                 std::size_t d = 0;
@@ -47,8 +48,16 @@ public:
                     ++answers()[d];
                 }
             });
-            corvane_log_set_warning_handler([](const char*) {});
-            corvane_log_set_error_handler([](const char*) {});
+            corvane_log_set_warning_handler([](const char* line) {
+                if (std::strstr(line, "] Delete obsolete UDP data packet") != nullptr) {
+                    keep(line);
+                }
+            });
+            corvane_log_set_error_handler([](const char* line) {
+                if (std::strstr(line, "] Cannot send packet") != nullptr) {
+                    keep(line);
+                }
+            });
             return true;
         }();
         (void)installed;
@@ -60,6 +69,18 @@ public:
         std::lock_guard lock(mutex());
         const std::string line = "[BridgePool #" + std::to_string(d) + "] Close: " + reason;
         return std::find(lines().begin(), lines().end(), line) != lines().end();
+    }
+    // Kept lines that start with `start` and end with `end`.
+    std::vector<std::string> matching(const std::string& start, const std::string& end = {}) const {
+        std::lock_guard lock(mutex());
+        std::vector<std::string> out;
+        for (const auto& l : lines()) {
+            if (l.rfind(start, 0) == 0 && l.size() >= start.size() + end.size() &&
+                l.compare(l.size() - end.size(), end.size(), end) == 0) {
+                out.push_back(l);
+            }
+        }
+        return out;
     }
     // Keep-alive responses the pool has received.
     std::size_t keep_alive_answers(BridgePoolDescriptor d) const {
@@ -409,6 +430,62 @@ TEST_F(SilenceTest, ASilentSocketIsReplacedByASpareAndAllSilenceCloses) {
     tick();
     EXPECT_EQ(host.connections[d].closed, 1);
     EXPECT_TRUE(log.closed_with(d, "No alive bridges"));
+}
+
+// While a relay is down every datagram's send fails, the socket that
+// replaces a broken one is not ready for the first ones, and every datagram
+// is deleted unconfirmed five seconds on: each of these lines is written
+// once, counted across the sockets that replace each other, and the count
+// is written once the interval has passed or the connection closes.
+TEST_F(SilenceTest, TheLinesOfADownRelayAreCountedNotEachWritten) {
+    const auto d = connect(BridgePool::kProtocolUdp, 0, 1, "hello");
+    ASSERT_TRUE(pump([&] { return host.connections[d].received == "hello"; }));
+    const auto pool = bridge_pool_registry()->find(d);
+    relay->kill_bridge(1);
+    // A few milliseconds apart, so that the port-unreachable answer to one
+    // datagram fails a later send.
+    auto send_datagrams = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(corvane_send_payload(nullptr, d, "datagram", 8), kSuccess);
+            io.restart();
+            io.run_for(2ms);
+        }
+    };
+    send_datagrams(20);
+    ASSERT_TRUE(pool->sockets()[0]->broken());
+    tick();  // the broken socket is replaced by one to the same bridge, ready only later
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(corvane_send_payload(nullptr, d, "early", 5), kSuccess);
+    }
+    send_datagrams(20);
+    ManualClock::advance(6s);
+    tick();  // replaced again; the datagrams so far are deleted unconfirmed
+    send_datagrams(20);
+
+    const std::string prefix = "[BridgePool #" + std::to_string(d) + "] ";
+    const std::string send_failed = "] Cannot send packet: Connection refused";
+    const std::string not_ready = "] Not connected yet, the packet will be sent later";
+    EXPECT_EQ(log.matching(prefix + "[Socket ", send_failed).size(), 1u);
+    EXPECT_EQ(log.matching(prefix + "[Socket ", not_ready).size(), 1u);
+    EXPECT_EQ(log.matching(prefix + "Delete obsolete UDP data packet ").size(), 1u);
+    EXPECT_EQ(log.matching(prefix + "Cannot send packet: ").size(), 0u);  // no count within the interval
+
+    // Eleven seconds after the first lines their counts are due; the silent
+    // tunnel then closes, and the count of the deletions is written too.
+    ManualClock::advance(5s);
+    tick();
+    ASSERT_TRUE(pool->closing());
+    // The count of "<start>N more since the last one logged".
+    auto held = [&](const std::string& start) -> long {
+        const auto lines = log.matching(prefix + start, " more since the last one logged");
+        return lines.size() == 1 ? std::stol(lines[0].substr(prefix.size() + start.size())) : -1;
+    };
+    EXPECT_GE(held("Cannot send packet: "), 2);
+    EXPECT_GE(held("Not connected yet, the packet will be sent later: "), 2);
+    EXPECT_GE(held("Delete obsolete UDP data packet: "), 40);
+    EXPECT_EQ(log.matching(prefix + "[Socket ", send_failed).size(), 1u);
+    EXPECT_EQ(log.matching(prefix + "[Socket ", not_ready).size(), 1u);
+    EXPECT_EQ(log.matching(prefix + "Delete obsolete UDP data packet ").size(), 1u);
 }
 
 TEST_F(SilenceTest, AnIpv6SocketToADeadSideIsRetriedOverIpv4) {
