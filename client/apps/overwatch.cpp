@@ -197,7 +197,8 @@ Overwatch::SipStep Overwatch::read_sip(const ProxyConn& flow, std::span<const st
         return SipStep::settled(std::nullopt);
     }
     if (belongs_to_rtp_session(flow)) {
-        if (Log::enabled()) {
+        // Every voice packet of the session comes here.
+        if (Log::packet_trace_enabled()) {
             Log::debug(boost::format("[Overwatch] %1% UDP-packet to %2%:%3% belongs to RTP-session") % name %
                        flow.dst_addr.to_string() % flow.dst_port);
         }

@@ -147,13 +147,13 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
     ndisapi::INTERMEDIATE_BUFFER& buffer = *request.EthPacket;
     const FrameTransport t = parse_transport(buffer, ip);
     if (!t.valid) {
-        if (Log::enabled()) Log::debug("[Proxy] Passing a frame whose header lengths do not fit it");
+        if (Log::packet_trace_enabled()) Log::debug("[Proxy] Passing a frame whose header lengths do not fit it");
         return false;
     }
     ++frame_number;
     const bool tcp = t.protocol == 6 && t.header != nullptr && !(t.fragment && !t.first_fragment);
     const bool udp = t.protocol == 17 && t.header != nullptr;
-    if (Log::enabled() && (tcp || udp)) {
+    if ((tcp || udp) && Log::packet_trace_enabled()) {
         const std::string title = "Intercepted outbound frame " + std::to_string(frame_number);
         if (tcp) log_tcp_frame(title, ip, t.header);
         else log_udp_frame(title, ip, t.fragment && !t.first_fragment ? nullptr : t.header);
@@ -174,7 +174,9 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
                 std::memcpy(ip.ipv4 + 16, &moved, 4);
                 ipv4_update_tcp_checksums(ip.ipv4, t.header);
                 if (api.SendPacketToAdapter(&request)) {
-                    if (Log::enabled()) log_tcp_frame("Redirected outbound packet of " + redirector->app_name, ip, t.header);
+                    if (Log::packet_trace_enabled()) {
+                        log_tcp_frame("Redirected outbound packet of " + redirector->app_name, ip, t.header);
+                    }
                     redirector->remember(destination, read_net16(t.header), moved);
                     return true;
                 }
@@ -195,7 +197,9 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
                 group.conn = flow;
                 group.has_first = true;
                 group.src_port_net = flow.src_port_net;
-                if (Log::enabled()) Log::debug(boost::format("[Proxy] Created fragment group %1%") % key.identification);
+                if (Log::packet_trace_enabled()) {
+                    Log::debug(boost::format("[Proxy] Created fragment group %1%") % key.identification);
+                }
                 source_port = flow.src_port_net;
             } else {
                 auto* group = fragment_groups.find(key);
@@ -206,7 +210,7 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
                 flow = group->conn;
                 built = true;
                 source_port = group->src_port_net;
-                if (Log::enabled()) {
+                if (Log::packet_trace_enabled()) {
                     Log::debug(boost::format("[Proxy] Found port %1% in fragment group %2%") % flow.src_port %
                                key.identification);
                 }
@@ -225,7 +229,7 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
         }
         if (!built) flow = ProxyConn(1, ip, reinterpret_cast<const UdpHeader*>(t.header));
     } else {
-        if (Log::enabled()) {
+        if (Log::packet_trace_enabled()) {
             Log::debug(boost::format("[Proxy] Not redirecting non TCP/UDP packet: %1%") %
                        (t.protocol == 1 ? std::string("ICMP") : std::to_string(t.protocol)));
         }
@@ -250,7 +254,7 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
             if (verdict == UdpPacketVerdict::drop) return true;
         }
         if (app->owns_endpoint(flow.dst_addr, flow.protocol)) {
-            if (Log::enabled()) {
+            if (Log::packet_trace_enabled()) {
                 Log::debug(boost::format("[Proxy] Dropped outbound frame %1% of \"%2%\" (PID: %3%)") % frame_number %
                            narrow(owner->name) % owner->pid);
             }
@@ -260,7 +264,7 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
         if (!rule) continue;
         switch (rule->type) {
             case RuleType::Proxify:
-                if (Log::enabled()) {
+                if (Log::packet_trace_enabled()) {
                     Log::debug(boost::format("[Proxy] Outbound frame %1% belongs to \"%2%\" (PID: %3%)") % frame_number %
                                narrow(owner->name) % owner->pid);
                 }
@@ -342,8 +346,11 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
                     pcbs->tcp_blocks.erase(key);
                     lock.unlock();
                     if (flow.dst_addr.is_v6() && !can_fs_proxify_ipv6(app)) {
-                        Log::debug("[Proxy] Intercepted direct connection will not be interrupted, because connection is "
-                                   "IPv6, but assigned FS cannot proxify IPv6");
+                        // Every later frame of the connection comes here again.
+                        if (Log::packet_trace_enabled()) {
+                            Log::debug("[Proxy] Intercepted direct connection will not be interrupted, because "
+                                       "connection is IPv6, but assigned FS cannot proxify IPv6");
+                        }
                         return false;
                     }
                     Log::debug("[Proxy] Intercepted direct connection will be interrupted because it should be proxied");
@@ -359,7 +366,7 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
                     tcp[13] = static_cast<std::uint8_t>((flags & ~(kFin | kSyn | kPsh | kUrg)) | kRst | kAck);
                     update_tcp_checksums(ip, tcp);
                     mstcp.push(request.EthPacket);
-                    if (Log::enabled()) log_tcp_frame("Injected frame (TCP RST) to MSTCP", ip, tcp);
+                    if (Log::packet_trace_enabled()) log_tcp_frame("Injected frame (TCP RST) to MSTCP", ip, tcp);
                     return true;
                 }
             }
@@ -373,7 +380,7 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
     write_net16(tcp + 2, ip.ipv4 != nullptr ? tcp_ls_port_v4.load() : tcp_ls_port_v6.load());
     update_tcp_checksums(ip, tcp);
     mstcp.push(request.EthPacket);
-    if (Log::enabled()) log_tcp_frame("Injected frame (TCP) to MSTCP", ip, tcp);
+    if (Log::packet_trace_enabled()) log_tcp_frame("Injected frame (TCP) to MSTCP", ip, tcp);
     return true;
 }
 
@@ -387,7 +394,7 @@ bool WinpkFilterThread::return_ls_tcp_reply(ndisapi::ETH_REQUEST& request, const
         const auto found = pcbs->tcp_blocks.find(key);
         if (found == pcbs->tcp_blocks.end()) {
             // Nothing of ours: a reply of the local server must not leave the machine.
-            if (Log::enabled()) log_tcp_frame("Dropped local server frame without a connection", ip, tcp);
+            if (Log::packet_trace_enabled()) log_tcp_frame("Dropped local server frame without a connection", ip, tcp);
             return true;
         }
         auto& block = found->second;
@@ -417,7 +424,7 @@ bool WinpkFilterThread::return_ls_tcp_reply(ndisapi::ETH_REQUEST& request, const
     write_net16(tcp + 2, flow.src_port_net);
     update_tcp_checksums(ip, tcp);
     mstcp.push(request.EthPacket);
-    if (Log::enabled()) log_tcp_frame("Injected frame (TCP) to MSTCP", ip, tcp);
+    if (Log::packet_trace_enabled()) log_tcp_frame("Injected frame (TCP) to MSTCP", ip, tcp);
     return true;
 }
 
@@ -430,11 +437,11 @@ bool WinpkFilterThread::process_inbound_frame(ndisapi::CNdisApi& api, ndisapi::E
     const bool udp = t.protocol == 17 && !later_fragment;
     // Only the diversion's own injections may reach the local server.
     if (tcp && read_net16(t.header + 2) == (ip.ipv4 != nullptr ? tcp_ls_port_v4.load() : tcp_ls_port_v6.load())) {
-        if (Log::enabled()) log_tcp_frame("Dropped inbound frame to the local server", ip, t.header);
+        if (Log::packet_trace_enabled()) log_tcp_frame("Dropped inbound frame to the local server", ip, t.header);
         return true;
     }
     if (udp && read_net16(t.header + 2) == udp_ls_port.load()) {
-        if (Log::enabled()) log_udp_frame("Dropped inbound frame to the local server", ip, t.header);
+        if (Log::packet_trace_enabled()) log_udp_frame("Dropped inbound frame to the local server", ip, t.header);
         return true;
     }
     if (packet_notifications.load() && (tcp || udp)) {
@@ -459,7 +466,9 @@ bool WinpkFilterThread::process_inbound_frame(ndisapi::CNdisApi& api, ndisapi::E
             std::memcpy(ip.ipv4 + 12, &requested, 4);
             ipv4_update_tcp_checksums(ip.ipv4, t.header);
             if (api.SendPacketToMstcp(&request)) {
-                if (Log::enabled()) log_tcp_frame("Redirected inbound packet of " + redirector->app_name, ip, t.header);
+                if (Log::packet_trace_enabled()) {
+                    log_tcp_frame("Redirected inbound packet of " + redirector->app_name, ip, t.header);
+                }
                 return true;
             }
             if (Log::enabled()) Log::error("[Proxy] Cannot send redirected inbound packet to MSTCP");
@@ -476,7 +485,7 @@ bool WinpkFilterThread::process_inbound_frame(ndisapi::CNdisApi& api, ndisapi::E
             Log::error("[Proxy] Cannot inject modified inbound packet to MSTCP");
             return false;
         }
-        if (Log::enabled()) log_udp_frame("Redirected fixed inbound packet", ip, t.header);
+        if (Log::packet_trace_enabled()) log_udp_frame("Redirected fixed inbound packet", ip, t.header);
         return true;
     }
     if (verdict == UdpPacketVerdict::drop) return true;

@@ -325,7 +325,7 @@ void WinpkFilterThread::udpReceive(nfapi::ENDPOINT_ID id, const unsigned char* r
             if (found != pcbs->udp_blocks.end()) {
                 const auto connection = found->second.connection.lock();
                 if (connection && !connection->closed) {
-                    if (Log::enabled()) {
+                    if (Log::packet_trace_enabled()) {
                         Log::debug(boost::format("Drop inbound UDP datagram because belongs to direct connection: %1%") %
                                    flow.to_string());
                     }

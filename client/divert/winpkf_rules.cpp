@@ -94,9 +94,11 @@ std::shared_ptr<ProxyRule> find_matching_proxy_rule(const App& app, const ProxyC
             continue;
         }
         if (!target.is_v4() || !target_set || (rule->remote_dcs.empty() && !rule->all_remote_dcs)) return rule;
-        const auto started = Log::enabled() ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+        // The packet filter matches every frame: the timing is the packet trace's.
+        const bool timed = Log::packet_trace_enabled();
+        const auto started = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         if (datacenter_matches(app, *rule, target.to_v4().to_uint())) {
-            if (Log::enabled()) {
+            if (timed) {
                 const auto spent = std::chrono::duration_cast<std::chrono::microseconds>(
                     std::chrono::steady_clock::now() - started);
                 Log::debug(boost::format("[Proxy] Time to check `remote_dc`: %1% us.") % spent.count());

@@ -59,7 +59,7 @@ std::string format_owner(const ProxyConnOwner& owner) {
 }
 
 void log_tcp_frame(const std::string& title, const IpHeaderView& ip, const std::uint8_t* tcp) {
-    if (!Log::enabled()) return;
+    if (!Log::packet_trace_enabled()) return;
     if (tcp == nullptr) return log_addresses_only(title, ip);
     const std::uint32_t header = static_cast<std::uint32_t>(tcp[12] >> 4) * 4;
     std::string options;
@@ -94,7 +94,7 @@ void log_tcp_frame(const std::string& title, const IpHeaderView& ip, const std::
 }
 
 void log_udp_frame(const std::string& title, const IpHeaderView& ip, const std::uint8_t* udp) {
-    if (!Log::enabled()) return;
+    if (!Log::packet_trace_enabled()) return;
     if (udp == nullptr) return log_addresses_only(title, ip);
     const auto src = packet_ip_address(ip, 1).to_string();
     const auto dst = packet_ip_address(ip, 0).to_string();

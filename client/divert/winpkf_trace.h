@@ -1,7 +1,9 @@
 #pragma once
 // The diversion's Debug traces of captured frames, the owner text of its
 // log lines, and the rule match of one app (shared by both back-ends).
-// The trace functions read only what the length checks let through.
+// The traces are written only with the packet trace on
+// (Log::packet_trace_enabled), and read only what the length checks let
+// through.
 
 #include <cstdint>
 #include <memory>

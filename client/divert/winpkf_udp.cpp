@@ -64,7 +64,9 @@ bool WinpkFilterThread::inject_datagram(ndisapi::CNdisApi& api, ndisapi::HANDLE 
     auto& payload = group.payload;
     if (group.frames.empty() || payload.size() < 8 ||
         static_cast<std::size_t>((payload[4] << 8) | payload[5]) != payload.size()) {
-        if (Log::enabled()) Log::debug("[Proxy] Dropped a fragmented UDP datagram whose length does not add up");
+        if (Log::packet_trace_enabled()) {
+            Log::debug("[Proxy] Dropped a fragmented UDP datagram whose length does not add up");
+        }
         return true;
     }
     write_net16(payload.data(), src_port_net);
@@ -91,7 +93,7 @@ bool WinpkFilterThread::inject_datagram(ndisapi::CNdisApi& api, ndisapi::HANDLE 
             all_sent = false;
             continue;
         }
-        if (Log::enabled()) {
+        if (Log::packet_trace_enabled()) {
             log_udp_frame("Injected restored frame (fragmented UDP) to MSTCP", ip,
                           frame.offset == 0 ? ip.ipv4 + (ip.ipv4[0] & 0x0F) * 4 : nullptr);
         }
@@ -119,9 +121,11 @@ bool WinpkFilterThread::redirect_outbound_udp(App* app, const ProxyConn& flow, s
         if (!FragmentAssembler::complete(group)) return true;  // held until every piece came
     }
     if (flow.dst_addr.is_v6() && !can_fs_proxify_ipv6(app)) {
-        Log::debug(boost::format("[Proxy] Received UDP-frame of connection :%1%->[%2%]:%3% will not be proxified, "
-                                 "because selected FS cannot proxify IPv6") %
-                   flow.src_port % flow.dst_addr.to_string() % flow.dst_port);
+        if (Log::packet_trace_enabled()) {
+            Log::debug(boost::format("[Proxy] Received UDP-frame of connection :%1%->[%2%]:%3% will not be proxified, "
+                                     "because selected FS cannot proxify IPv6") %
+                       flow.src_port % flow.dst_addr.to_string() % flow.dst_port);
+        }
         return false;
     }
     const auto refill = pcbs->refill_udp_block(
@@ -150,7 +154,7 @@ bool WinpkFilterThread::redirect_outbound_udp(App* app, const ProxyConn& flow, s
     write_net16(t.header + 2, udp_ls_port.load());
     update_udp_checksums(ip, t.header);
     if (api.SendPacketToMstcp(&request)) {
-        if (Log::enabled()) log_udp_frame("Injected frame (UDP) to MSTCP", ip, t.header);
+        if (Log::packet_trace_enabled()) log_udp_frame("Injected frame (UDP) to MSTCP", ip, t.header);
     } else if (Log::enabled()) {
         Log::error("[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)");
     }
@@ -201,14 +205,14 @@ void WinpkFilterThread::return_ls_udp_reply(ndisapi::CNdisApi& api, ndisapi::ETH
     write_net16(t.header + 2, app_port_net);
     update_udp_checksums(ip, t.header);
     if (api.SendPacketToMstcp(&request)) {
-        if (Log::enabled()) log_udp_frame("Injected frame (UDP) to MSTCP", ip, t.header);
+        if (Log::packet_trace_enabled()) log_udp_frame("Injected frame (UDP) to MSTCP", ip, t.header);
         return;
     }
     fatal_send_failure("Cannot send UDP-packet to MSTCP", "[winpkf_thread] Cannot send UDP-packet to MSTCP");
 }
 
 std::optional<UdpPacketVerdict> WinpkFilterThread::process_inbound_udp(const IpHeaderView& ip, const FrameTransport& t) {
-    if (Log::enabled()) log_udp_frame("Intercepted inbound UDP-packet", ip, t.header);
+    if (Log::packet_trace_enabled()) log_udp_frame("Intercepted inbound UDP-packet", ip, t.header);
     const ProxyConn flow(2, ip, reinterpret_cast<const UdpHeader*>(t.header));
     std::uint8_t* payload = t.header + 8;
     const std::size_t size = udp_payload_length(t.header);  // within the frame: checked by parse_transport
@@ -223,7 +227,9 @@ std::optional<UdpPacketVerdict> WinpkFilterThread::process_inbound_udp(const IpH
         if (found != pcbs->udp_blocks.end()) {
             const auto connection = found->second.connection.lock();
             if (connection && !connection->closed) {
-                if (Log::enabled()) log_udp_frame("Drop inbound UDP-frame because belongs to direct connection", ip, t.header);
+                if (Log::packet_trace_enabled()) {
+                    log_udp_frame("Drop inbound UDP-frame because belongs to direct connection", ip, t.header);
+                }
                 return UdpPacketVerdict::drop;
             }
         }

@@ -1,5 +1,7 @@
 #include "client/log/log.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace corvane {
@@ -32,6 +34,15 @@ std::shared_ptr<Log> Log::instance() {
 
 bool Log::enabled() {
     return std::atomic_load(&g_log) != nullptr;
+}
+
+bool Log::packet_trace_enabled() {
+    // Read once: a program's environment does not change under it.
+    static const bool asked = [] {
+        const char* value = std::getenv("CORVANE_TRACE_PACKETS");
+        return value != nullptr && std::strcmp(value, "1") == 0;
+    }();
+    return asked && enabled();
 }
 
 void Log::reset_for_tests() {

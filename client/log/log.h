@@ -28,6 +28,11 @@ public:
     // The log, or null when none was created.
     static std::shared_ptr<Log> instance();
     static bool enabled();
+    // The packet trace, the lines written for each frame, datagram or packet
+    // of a carried flow: a dozen a packet at a game's rate, so only when the
+    // log is enabled and CORVANE_TRACE_PACKETS=1 is in the environment (the
+    // switch the core library's packet trace reads).
+    static bool packet_trace_enabled();
 
     // Puts a writer at the front of the list. Start-up only.
     void add_writer(std::shared_ptr<Writer> writer);

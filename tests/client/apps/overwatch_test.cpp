@@ -251,8 +251,11 @@ TEST_F(OverwatchTest, AcceptedInviteLetsItsRtpEndpointPassBothWays) {
 
     EXPECT_EQ(out("\x80\x00 rtp", 49170, "203.0.113.7"), kPass);
     EXPECT_EQ(in("\x80\x00 rtp", 49170, "203.0.113.7"), kPass);
-    EXPECT_TRUE(log->contains("4:[Overwatch] Outbound UDP-packet to 203.0.113.7:49170 belongs to RTP-session"));
-    EXPECT_TRUE(log->contains("4:[Overwatch] Inbound UDP-packet to 203.0.113.7:49170 belongs to RTP-session"));
+    // A line for every voice packet: the packet trace's alone (ctest runs
+    // this test with CORVANE_TRACE_PACKETS=1 too).
+    const bool trace = Log::packet_trace_enabled();
+    EXPECT_EQ(log->contains("4:[Overwatch] Outbound UDP-packet to 203.0.113.7:49170 belongs to RTP-session"), trace);
+    EXPECT_EQ(log->contains("4:[Overwatch] Inbound UDP-packet to 203.0.113.7:49170 belongs to RTP-session"), trace);
     EXPECT_FALSE(out("\x80\x00 rtp", 49171, "203.0.113.7").has_value());
 
     EXPECT_EQ(out(invite("c1")), kPass);  // duplicate also once established

@@ -40,6 +40,7 @@
 #include "tests/client/divert/cdn_netns.h"
 #include "tests/client/divert/game_flows.h"
 #include "tests/client/divert/network_side.h"
+#include "tests/client/divert/packet_trace_lines.h"
 #include "tests/client/divert/eventually.h"
 #include "tests/client/divert/held_game.h"
 #include "tests/client/divert/resolver_netns.h"
@@ -283,6 +284,13 @@ TEST_F(NfsdkNetns, GameTcpAndUdpFlowsCrossTheTunnelAndTheGameSeesOnlyTheServer) 
 // FIN, while the game may not yet have read the end of the download.
 TEST_F(NfsdkNetns, LargeFlowsArriveWholeAndEndCleanly) {
     divert_test::expect_large_flows_whole(runner(), g_world->tcp4->port());
+}
+
+TEST_F(NfsdkNetns, PerPacketLinesNeedThePacketTrace) {
+    divert_test::expect_per_packet_lines_only_with_trace(
+        runner(), g_world->tcp4->port(), g_world->udp4->port(),
+        {"[TCP] 192.168.77.1:", "[UDP] 192.168.77.1:", " / Game 1] -> proxify", "[libcorvane] [BridgePool #"},
+        {"] Received new packet ", "] Send new packet "});
 }
 
 TEST_F(NfsdkNetns, ADeadTunnelResetsTheGamesConnection) {

@@ -36,6 +36,7 @@
 #include "tests/client/divert/cdn_netns.h"
 #include "tests/client/divert/game_flows.h"
 #include "tests/client/divert/network_side.h"
+#include "tests/client/divert/packet_trace_lines.h"
 #include "tests/client/divert/resolver_netns.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
@@ -242,6 +243,16 @@ TEST_F(DivertNetns, LargeFlowsArriveWholeAndEndCleanly) {
     for (const auto& line : log->lines()) {
         EXPECT_EQ(line.find("Dropped local server frame without a connection"), std::string::npos) << line;
     }
+}
+
+TEST_F(DivertNetns, PerPacketLinesNeedThePacketTrace) {
+    divert_test::expect_per_packet_lines_only_with_trace(
+        runner(), g_world->tcp4->port(), g_world->udp4->port(),
+        {"[Proxy] Received SYN from proxified application at local port ",
+         "[Proxy] Received first UDP-packet from a proxified UDP-app", "[libcorvane] [BridgePool #"},
+        {"[Proxy] Intercepted outbound frame ", " belongs to \"gamestandin\"", "[Proxy] Injected frame (TCP) to MSTCP",
+         "[Proxy] Injected frame (UDP) to MSTCP", "[Proxy] Intercepted inbound UDP-packet", "] Received new packet ",
+         "] Send new packet "});
 }
 
 TEST_F(DivertNetns, ADeadTunnelResetsTheGamesConnection) {

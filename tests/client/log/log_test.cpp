@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -37,6 +38,16 @@ protected:
 TEST_F(LogTest, NothingHappensWithoutALog) {
     EXPECT_FALSE(Log::enabled());
     Log::warning("dropped");  // must not crash
+}
+
+// ctest runs this test once without CORVANE_TRACE_PACKETS and once with it
+// set to 1.
+TEST_F(LogTest, PacketTraceNeedsTheLogAndTheSwitch) {
+    const char* value = std::getenv("CORVANE_TRACE_PACKETS");
+    const bool asked = value != nullptr && std::string(value) == "1";
+    EXPECT_FALSE(Log::packet_trace_enabled());  // no log
+    Log::create();
+    EXPECT_EQ(Log::packet_trace_enabled(), asked);
 }
 
 TEST_F(LogTest, LastWriterAddedReceivesFirstAndFlushFollowsEachWrite) {
