@@ -34,6 +34,8 @@ struct RankingRecord {
     std::uint16_t port = 0;
     std::optional<std::future<ExpectedPing>> task;
     std::shared_ptr<HttpsConnection> connection;
+    // Connected, whatever became of the ping.
+    bool reached = false;
     std::uint64_t ping = 0;
 };
 
@@ -53,6 +55,7 @@ ExpectedPing ping_endpoint(RankingRecord& record, std::uint64_t timeout_seconds,
     if (Error e = record.connection->connect(record.host.c_str(), record.port, timeout_seconds)) {
         return {std::move(e)};
     }
+    record.reached = true;
     std::uint16_t status = 0;
     const auto start = std::chrono::steady_clock::now();
     Error sent = record.connection->send_request(ping_request, status);
@@ -98,8 +101,7 @@ void publish_ranking(const std::vector<RankingRecord>& records) {
 
 }  // namespace
 
-int corvane_webservice_connect(std::uint64_t timeout_seconds,
-                               std::vector<std::shared_ptr<HttpsConnection>>& connections,
+int corvane_webservice_connect(std::uint64_t timeout_seconds, std::vector<RankedEndpoint>& ranked,
                                const std::shared_ptr<StopSignal>& stop) {
     log_debug("Ping servers over HTTPS...");
     const WebServiceEndpoints endpoints = get_webservice_endpoints__threadsafe();
@@ -143,9 +145,16 @@ int corvane_webservice_connect(std::uint64_t timeout_seconds,
                 log_error_format("Cannot ping {}: {}", record.host, result.error.message());
             } else {
                 record.ping = static_cast<std::uint64_t>(result.ping);
+                continue;
             }
         } catch (const std::exception& e) {
             log_error("Cannot complete asynchronous ping: %s", e.what());
+        }
+        // Only a pong leaves its connection ready for the request: a failed
+        // exchange has closed its own, and a reply that is not a pong did
+        // not come from this service.
+        if (record.reached) {
+            record.connection.reset();
         }
     }
     std::stable_sort(records.begin(), records.end(),
@@ -161,9 +170,14 @@ int corvane_webservice_connect(std::uint64_t timeout_seconds,
     }
     publish_ranking(records);
 
-    connections.clear();
+    ranked.clear();
     for (RankingRecord& record : records) {
-        connections.push_back(std::move(record.connection));
+        RankedEndpoint endpoint;
+        endpoint.connect_anew = record.reached && record.connection == nullptr;
+        endpoint.host = std::move(record.host);
+        endpoint.port = record.port;
+        endpoint.connection = std::move(record.connection);
+        ranked.push_back(std::move(endpoint));
     }
     return kSuccess;
 }

@@ -311,6 +311,7 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
     if (Error e = exchange_http(stream, buffer_, *request, host, result)) {
         failure_ = stream.failure();
         stopped_ = stopped_ || stream.stopped();
+        abandon();
         return e;
     }
     failure_ = RequestFailure::kNone;
@@ -319,6 +320,20 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
     }
     status = result.status;
     return {};
+}
+
+void HttpsConnection::abandon() noexcept {
+    // No TLS shutdown: the peer may be in the middle of its reply.
+    if (ssl_ != nullptr) {
+        SSL_free(ssl_);
+        ssl_ = nullptr;
+    }
+    if (socket_ >= 0) {
+        drop_lingering(socket_);
+        ::close(socket_);
+        socket_ = -1;
+    }
+    connected_ = false;
 }
 
 void HttpsConnection::close_on_server_request() noexcept {

@@ -9,7 +9,9 @@
 // exchange as a whole ends at the settings' exchange deadline, counted for
 // the first request from the connect (TCP, TLS and that request) and for
 // every later one from its start. A stop signal, when watched, ends any
-// wait at once.
+// wait at once. An exchange that fails closes the connection: whatever of
+// its reply is still on the way must never be read as the answer to a
+// later request.
 
 #include <chrono>
 #include <cstdint>
@@ -50,6 +52,8 @@ public:
 private:
     Error create_ssl_context() noexcept;
     void close_on_server_request() noexcept;
+    // Ends a connection whose exchange failed, at once and with a reset.
+    void abandon() noexcept;
     ExchangeBounds bounds() const noexcept;
     void start_exchange() noexcept;
 

@@ -59,35 +59,7 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                 }
             }
             if (!served_by) {
-                log_debug("[WebService] Establish new connections...");
-                std::vector<std::shared_ptr<HttpsConnection>> connections;
-                if (int code = corvane_webservice_connect(request->timeout_seconds, connections, stop_signal_);
-                    code != kSuccess) {
-                    outcome.error = Error::from_code("Cannot create HTTPS connection", code);
-                    outcome.failure = RequestFailure::kCannotConnect;
-                } else {
-                    outcome.error = Error("Request was not sent (no alive connections?)");
-                    outcome.failure = RequestFailure::kCannotConnect;
-                    for (std::size_t i = 0; i < connections.size(); ++i) {
-                        if (stop_.load()) {
-                            outcome.error = Error("Stopped");
-                            break;
-                        }
-                        log_debug("[WebService] Use server %zu...", i + 1);
-                        if (!connections[i]) {
-                            continue;  // its task could not even make a connection
-                        }
-                        Error e = connections[i]->send_request(request, outcome.status);
-                        if (e.ok()) {
-                            served_by = connections[i];
-                            break;
-                        }
-                        outcome.status = 0;
-                        log_error("[WebService] Cannot send HTTPS request: %s", e.message());
-                        outcome.error = std::move(e);
-                        outcome.failure = connections[i]->failure();
-                    }
-                }
+                send_on_new_connections(request, outcome, served_by);
             }
             if (served_by) {
                 if (int code = assign_string(outcome.content, served_by->content(),
@@ -112,6 +84,58 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
         log_debug("[WebService] Request %s failed: %s", request->path.c_str(), outcome.error.message());
     }
     complete_request(request, std::move(outcome));
+}
+
+void WebService::send_on_new_connections(const std::shared_ptr<HttpRequest>& request, Outcome& outcome,
+                                         std::shared_ptr<HttpsConnection>& served_by) {
+    if (stop_.load()) {
+        outcome.error = Error("Stopped");
+        return;
+    }
+    log_debug("[WebService] Establish new connections...");
+    std::vector<RankedEndpoint> ranked;
+    if (int code = corvane_webservice_connect(request->timeout_seconds, ranked, stop_signal_);
+        code != kSuccess) {
+        outcome.error = Error::from_code("Cannot create HTTPS connection", code);
+        outcome.failure = RequestFailure::kCannotConnect;
+        return;
+    }
+    outcome.error = Error("Request was not sent (no alive connections?)");
+    outcome.failure = RequestFailure::kCannotConnect;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        if (stop_.load()) {
+            outcome.error = Error("Stopped");
+            return;
+        }
+        log_debug("[WebService] Use server %zu...", i + 1);
+        RankedEndpoint& endpoint = ranked[i];
+        if (endpoint.connect_anew) {
+            // Its ping failed after the connect: the request gets a
+            // connection of its own, never the ping's.
+            log_debug("[WebService] Connect to server %zu anew", i + 1);
+            endpoint.connection = std::make_shared<HttpsConnection>();
+            endpoint.connection->set_stop_signal(stop_signal_);
+            if (Error e = endpoint.connection->connect(endpoint.host.c_str(), endpoint.port,
+                                                       request->timeout_seconds)) {
+                log_error("[WebService] Cannot connect to server %zu: %s", i + 1, e.message());
+                outcome.error = std::move(e);
+                outcome.failure = endpoint.connection->failure();
+                continue;
+            }
+        }
+        if (!endpoint.connection) {
+            continue;  // its task could not even make a connection
+        }
+        Error e = endpoint.connection->send_request(request, outcome.status);
+        if (e.ok()) {
+            served_by = endpoint.connection;
+            return;
+        }
+        outcome.status = 0;
+        log_error("[WebService] Cannot send HTTPS request: %s", e.message());
+        outcome.error = std::move(e);
+        outcome.failure = endpoint.connection->failure();
+    }
 }
 
 void WebService::complete_request(const std::shared_ptr<HttpRequest>& request, Outcome&& outcome) noexcept {

@@ -388,6 +388,29 @@ TEST_F(StartSequenceTest, AnEndpointDyingMidStartFailsOverToTheNext) {
     EXPECT_TRUE(env.endpoints[1]->dead());
 }
 
+// The only endpoint answers its ping after the ping has timed out, and the
+// login at once: the sign-in goes on over a new connection, never reading
+// the late pong as the login's answer.
+TEST_F(StartSequenceTest, APingAnsweredTooLateLeavesTheSignInANewConnection) {
+    env.use({1});
+    WebServiceSettings s = webservice_settings();
+    s.request_timeout_seconds = 1;
+    set_webservice_settings(s);
+    EndpointFaults late;
+    late.held_paths = {protocol.ping_path};
+    late.hold = std::chrono::milliseconds(3000);
+    env.set_faults(1, late);
+    ASSERT_TRUE(start(options(kAuthenticationToken, kToken)).ok());
+    EXPECT_EQ(record.result, "");
+    EXPECT_EQ(record.apps.size(), 2u);
+    const auto pings = requests_to(protocol.ping_path);
+    const auto logins = requests_to(protocol.login_path);
+    ASSERT_EQ(pings.size(), 1u);
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_NE(logins[0].connection, pings[0].connection);
+    EXPECT_EQ(env.endpoints[1]->connections_accepted(), 2u);
+}
+
 TEST_F(StartSequenceTest, ChunkedInitialData) {
     env.service->set_initial_data_form(InitialDataForm::kGzipChunked);
     ASSERT_TRUE(start(options(kDiscordCredential, kDiscord)).ok());

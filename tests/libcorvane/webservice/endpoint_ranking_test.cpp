@@ -47,12 +47,16 @@ TEST_F(EndpointRankingTest, WorkerPassOrdersByLatencyAndTellsTheHostOnItsThread)
         handler_thread = std::this_thread::get_id();
     });
 
-    std::vector<std::shared_ptr<HttpsConnection>> connections;
-    ASSERT_EQ(corvane_webservice_connect(5, connections), kSuccess);
-    ASSERT_EQ(connections.size(), 3u);
-    for (const auto& c : connections) {
-        EXPECT_TRUE(c->connected());
+    std::vector<RankedEndpoint> ranked;
+    ASSERT_EQ(corvane_webservice_connect(5, ranked), kSuccess);
+    ASSERT_EQ(ranked.size(), 3u);
+    for (const RankedEndpoint& r : ranked) {
+        ASSERT_NE(r.connection, nullptr);
+        EXPECT_TRUE(r.connection->connected());
+        EXPECT_FALSE(r.connect_anew);
     }
+    EXPECT_EQ(ranked[0].port, port(1));
+    EXPECT_EQ(ranked[2].port, port(0));
     EXPECT_EQ(best(), std::make_pair(std::string("localhost"), port(1)));
 
     // The handler is posted, never run on the ranking thread.
@@ -80,8 +84,8 @@ TEST_F(EndpointRankingTest, ABadPongRanksAsIfItTimedOut) {
         std::vector<PingedWebService> pinged;
         current_webservice()->set_on_webservices_pinged(
             [&](const PingedWebServices& ranked) { pinged.assign(ranked.begin(), ranked.end()); });
-        std::vector<std::shared_ptr<HttpsConnection>> connections;
-        ASSERT_EQ(corvane_webservice_connect(5, connections), kSuccess);
+        std::vector<RankedEndpoint> ranked;
+        ASSERT_EQ(corvane_webservice_connect(5, ranked), kSuccess);
         io.restart();
         io.run();
         ASSERT_EQ(pinged.size(), 3u);
@@ -89,25 +93,56 @@ TEST_F(EndpointRankingTest, ABadPongRanksAsIfItTimedOut) {
         EXPECT_EQ(pinged[1].port, port(0));
         EXPECT_EQ(pinged[2].port, port(1));
         EXPECT_EQ(pinged[2].ping, 5000);  // the preset: the time-out in milliseconds
+        // What answered is not this service: a request gets a connection of its own.
+        ASSERT_EQ(ranked.size(), 3u);
+        EXPECT_EQ(ranked[2].connection, nullptr);
+        EXPECT_TRUE(ranked[2].connect_anew);
+        EXPECT_TRUE(ranked[0].connection->connected());
     }
+}
+
+// A ping answered only after its time-out leaves nothing of its connection
+// for the request: the late pong would be read as the request's answer.
+TEST_F(EndpointRankingTest, APingAnsweredTooLateHandsOnNoConnection) {
+    EndpointFaults late;
+    late.held_paths = {env.service->protocol().ping_path};
+    late.hold = milliseconds(3000);
+    env.set_faults(1, late);
+    std::vector<RankedEndpoint> ranked;
+    ASSERT_EQ(corvane_webservice_connect(1, ranked), kSuccess);
+    ASSERT_EQ(ranked.size(), 3u);
+    EXPECT_EQ(ranked[0].port, port(2));
+    EXPECT_EQ(ranked[1].port, port(0));
+    EXPECT_EQ(ranked[2].port, port(1));
+    EXPECT_TRUE(ranked[0].connection->connected());
+    EXPECT_TRUE(ranked[1].connection->connected());
+    EXPECT_EQ(ranked[2].connection, nullptr);
+    EXPECT_TRUE(ranked[2].connect_anew);
+    EXPECT_EQ(env.service->requests_to(env.service->protocol().ping_path).size(), 3u);
 }
 
 TEST_F(EndpointRankingTest, WhenEveryEndpointFailsTheConfiguredOrderStands) {
     for (auto& e : env.endpoints) {
         e->die();
     }
-    std::vector<std::shared_ptr<HttpsConnection>> connections;
-    ASSERT_EQ(corvane_webservice_connect(5, connections), kSuccess);
-    ASSERT_EQ(connections.size(), 3u);
-    for (const auto& c : connections) {
-        EXPECT_FALSE(c->connected());
+    std::vector<RankedEndpoint> ranked;
+    ASSERT_EQ(corvane_webservice_connect(5, ranked), kSuccess);
+    ASSERT_EQ(ranked.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const RankedEndpoint& r = ranked[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.port, port(i));
+        // Never reached: kept unconnected, telling why, and not tried anew.
+        ASSERT_NE(r.connection, nullptr);
+        EXPECT_FALSE(r.connection->connected());
+        EXPECT_EQ(r.connection->failure(), RequestFailure::kCannotConnect);
+        EXPECT_FALSE(r.connect_anew);
     }
     EXPECT_EQ(best().second, port(0));
 }
 
 TEST_F(EndpointRankingTest, EmptyListAndMissingWebService) {
     corvane_set_webservice_addresses(nullptr, nullptr, 0);
-    std::vector<std::shared_ptr<HttpsConnection>> connections;
+    std::vector<RankedEndpoint> connections;
     EXPECT_EQ(corvane_webservice_connect(5, connections), kNotFound);
     EXPECT_TRUE(ping_webservices_and_sort_by_ping__threadsafe().empty());
 

@@ -184,6 +184,13 @@ TEST_F(HttpsConnectionTest, ReplyFaults) {
         HttpsConnection connection;
         ASSERT_EQ(connection.connect("localhost", env.endpoints[0]->port(), 1).message(), nullptr);
         EXPECT_EQ(send(connection, 0, ping_path).error, c.error);
+        // Whatever of the reply is still to come must never answer a later
+        // request: the failed exchange closed the connection.
+        EXPECT_FALSE(connection.connected());
+        const std::size_t seen = env.service->requests().size();
+        env.set_faults(0, {});
+        EXPECT_EQ(send(connection, 0, ping_path).error, "SSL socket is not created (not connected?)");
+        EXPECT_EQ(env.service->requests().size(), seen);
     }
 }
 

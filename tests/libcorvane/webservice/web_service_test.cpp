@@ -172,6 +172,36 @@ TEST_F(WebServiceTest, ServerClosingTheKeptConnection) {
     EXPECT_EQ(ranking_passes(), 2u);
 }
 
+// The ping's reply comes only after its time-out, the request's reply at
+// once: the request goes over a connection of its own, never into the one
+// the pong is still on its way over.
+TEST_F(WebServiceTest, APingAnsweredTooLateNeverAnswersTheRequest) {
+    env.use({0});
+    EndpointFaults late;
+    late.held_paths = {ping_path};
+    late.hold = milliseconds(3000);
+    env.set_faults(0, late);
+    ASSERT_EQ(WebService::enqueue_request(get("/x", 1)), kSuccess);
+    deliver(1);
+    EXPECT_EQ(g_completions[0].error, 0);
+    EXPECT_EQ(g_completions[0].status, 404);
+    EXPECT_EQ(g_completions[0].body, "Not found");
+    const auto pings = env.service->requests_to(ping_path);
+    const auto sent = env.service->requests_to("/x");
+    ASSERT_EQ(pings.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(pings[0].connection, 1u);
+    EXPECT_EQ(sent[0].connection, 2u);
+    EXPECT_EQ(log.count("D [WebService] Connect to server 1 anew"), 1u);
+
+    // The new connection is the one kept for the next request.
+    ASSERT_EQ(WebService::enqueue_request(get("/y", 1)), kSuccess);
+    deliver(2);
+    EXPECT_EQ(g_completions[1].status, 404);
+    EXPECT_EQ(env.service->requests_to("/y").at(0).connection, 2u);
+    EXPECT_EQ(ranking_passes(), 1u);
+}
+
 TEST_F(WebServiceTest, NoEndpointsOrNoneReachable) {
     corvane_set_webservice_addresses(nullptr, nullptr, 0);
     ASSERT_EQ(WebService::enqueue_request(get("/a")), kSuccess);

@@ -43,8 +43,10 @@ struct StandinRequest {
     std::string target;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    // Which endpoint received it.
+    // Which endpoint received it, and over which of that endpoint's TLS
+    // connections (counted from 1 in the order they were accepted).
     int endpoint = 0;
+    std::size_t connection = 0;
 
     std::optional<std::string> header(const std::string& name) const;
 };

@@ -186,7 +186,7 @@ struct WebServiceStandin::Impl {
         if (ec) {
             co_return;
         }
-        ++accepted;
+        const std::size_t connection = ++accepted;
         beast::flat_buffer buffer;
         while (!killed) {
             http::request_parser<http::string_body> parser;
@@ -204,6 +204,7 @@ struct WebServiceStandin::Impl {
             }
             request.body = message.body();
             request.endpoint = id;
+            request.connection = connection;
             const EndpointFaults f = faults_snapshot();
             const std::string path = path_of(request.target);
 
@@ -240,6 +241,10 @@ struct WebServiceStandin::Impl {
             }
             if (f.latency.count() > 0) {
                 asio::steady_timer timer(io, f.latency);
+                co_await timer.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+            }
+            if (f.hold.count() > 0 && starts_with_any(path, f.held_paths)) {
+                asio::steady_timer timer(io, f.hold);
                 co_await timer.async_wait(asio::redirect_error(asio::use_awaitable, ec));
             }
             const std::string bytes = serialize(reply, f);

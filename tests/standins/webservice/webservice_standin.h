@@ -38,6 +38,11 @@ struct EndpointFaults {
     // apart: a service that answers, but too slowly for any deadline.
     std::set<std::string> drip_paths;
     std::chrono::milliseconds drip_interval{1000};
+    // Replies to requests whose path starts with one of these are held
+    // back `hold` (after `latency`), then sent whole: a service that
+    // answers after the client has given up.
+    std::set<std::string> held_paths;
+    std::chrono::milliseconds hold{0};
     // A request whose path starts with one of these kills the endpoint: no
     // reply, every connection dropped, nothing accepted any more.
     std::set<std::string> die_on_paths;
@@ -65,7 +70,7 @@ public:
     // Stops accepting and drops every connection; returns once done.
     void die();
     bool dead() const;
-    // TLS connections accepted so far.
+    // TLS connections accepted so far (handshake done).
     std::size_t connections_accepted() const;
 
 private:
