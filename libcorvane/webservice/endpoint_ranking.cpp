@@ -41,7 +41,7 @@ struct RankingRecord {
 
 ExpectedPing ping_endpoint(RankingRecord& record, std::uint64_t timeout_seconds,
                            const std::shared_ptr<HttpRequest>& ping_request, const std::string& pong_token,
-                           const std::shared_ptr<StopSignal>& stop) {
+                           const std::shared_ptr<StopSignal>& stop, std::chrono::steady_clock::time_point deadline) {
     block_sigpipe_on_this_thread();
     if (logging_enabled()) {
         log_debug_string(Error::format("Ping {}:{}...", record.host, record.port).message());
@@ -49,6 +49,7 @@ ExpectedPing ping_endpoint(RankingRecord& record, std::uint64_t timeout_seconds,
     try {
         record.connection = std::make_shared<HttpsConnection>();
         record.connection->set_stop_signal(stop);
+        record.connection->set_deadline(deadline);
     } catch (const std::exception& e) {
         return {Error::format("{}: {}", "Cannot create HTTPS connection", e.what())};
     }
@@ -102,7 +103,8 @@ void publish_ranking(const std::vector<RankingRecord>& records) {
 }  // namespace
 
 int corvane_webservice_connect(std::uint64_t timeout_seconds, std::vector<RankedEndpoint>& ranked,
-                               const std::shared_ptr<StopSignal>& stop) {
+                               const std::shared_ptr<StopSignal>& stop,
+                               std::chrono::steady_clock::time_point deadline) {
     log_debug("Ping servers over HTTPS...");
     const WebServiceEndpoints endpoints = get_webservice_endpoints__threadsafe();
     std::vector<RankingRecord> records;
@@ -128,8 +130,8 @@ int corvane_webservice_connect(std::uint64_t timeout_seconds, std::vector<Ranked
     for (RankingRecord& record : records) {
         try {
             record.task = std::async(std::launch::async, [&record, timeout_seconds, &ping_request,
-                                                          &pong_token, &stop] {
-                return ping_endpoint(record, timeout_seconds, ping_request, pong_token, stop);
+                                                          &pong_token, &stop, deadline] {
+                return ping_endpoint(record, timeout_seconds, ping_request, pong_token, stop, deadline);
             });
         } catch (const std::exception& e) {
             log_debug("Cannot initiate asynchronous ping: %s", e.what());

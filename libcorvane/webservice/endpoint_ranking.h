@@ -2,6 +2,7 @@
 // The worker's ranking pass: a fresh HTTPS connection to every endpoint at
 // once, each timed by one ping on the established connection.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,8 +31,11 @@ struct RankedEndpoint {
 // posts the ranked list to the web-services-pinged handler, and fills
 // `ranked` in rank order (one per endpoint).
 // 0, 16 without endpoints, 3 without the ping request. Worker thread only.
-// Every connection watches `stop`, when given, from its connect on.
-[[nodiscard]] int corvane_webservice_connect(std::uint64_t timeout_seconds, std::vector<RankedEndpoint>& ranked,
-                                             const std::shared_ptr<StopSignal>& stop = nullptr);
+// Every connection watches `stop`, when given, and ends at `deadline` (the
+// request's), from its connect on.
+[[nodiscard]] int corvane_webservice_connect(
+    std::uint64_t timeout_seconds, std::vector<RankedEndpoint>& ranked,
+    const std::shared_ptr<StopSignal>& stop = nullptr,
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
 }  // namespace libcorvane

@@ -148,7 +148,7 @@ HttpsConnection::~HttpsConnection() {
 }
 
 ExchangeBounds HttpsConnection::bounds() const noexcept {
-    return {step_timeout_, deadline_, stop_.get()};
+    return {step_timeout_, std::min(deadline_, request_deadline_), stop_.get()};
 }
 
 void HttpsConnection::start_exchange() noexcept {
@@ -306,7 +306,14 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
         start_exchange();
     }
     requested_ = true;
-    SslByteStream stream(ssl_, socket_, bounds());
+    const ExchangeBounds exchange = bounds();
+    if (std::chrono::steady_clock::now() >= exchange.deadline) {
+        // A request written now would reach the service, which would act
+        // on it, with no time left to read its answer.
+        failure_ = RequestFailure::kNoAnswerInTime;
+        return Error("No time left for the request");
+    }
+    SslByteStream stream(ssl_, socket_, exchange);
     HttpExchangeResult result;
     if (Error e = exchange_http(stream, buffer_, *request, host, result)) {
         failure_ = stream.failure();

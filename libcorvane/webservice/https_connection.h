@@ -8,10 +8,10 @@
 // Each read and write waits at most the time-out given to connect; each
 // exchange as a whole ends at the settings' exchange deadline, counted for
 // the first request from the connect (TCP, TLS and that request) and for
-// every later one from its start. A stop signal, when watched, ends any
-// wait at once. An exchange that fails closes the connection: whatever of
-// its reply is still on the way must never be read as the answer to a
-// later request.
+// every later one from its start, and at the request's own deadline when
+// one is set. A stop signal, when watched, ends any wait at once. An
+// exchange that fails closes the connection: whatever of its reply is still
+// on the way must never be read as the answer to a later request.
 
 #include <chrono>
 #include <cstdint>
@@ -38,10 +38,15 @@ public:
     // Connects once per object: a failed or server-closed object stays closed.
     Error connect(const char* host, std::uint16_t port, std::uint64_t timeout_seconds) noexcept;
     // On success the body is content()/content_size() until the next request.
+    // Nothing is sent once the deadline has passed.
     Error send_request(const std::shared_ptr<HttpRequest>& request, std::uint16_t& status) noexcept;
 
     // Watched by every later wait; set before connect to bound it too.
     void set_stop_signal(std::shared_ptr<const StopSignal> stop) noexcept { stop_ = std::move(stop); }
+    // The deadline of the request the connection is used for, which may span
+    // a ranking and several connections; every later wait ends there too.
+    // Set before connect to bound it too.
+    void set_deadline(std::chrono::steady_clock::time_point deadline) noexcept { request_deadline_ = deadline; }
 
     bool connected() const noexcept { return connected_; }
     // Why the last connect or request failed; kNone after a success.
@@ -66,6 +71,7 @@ private:
     std::shared_ptr<const StopSignal> stop_;
     std::chrono::milliseconds step_timeout_{10000};
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+    std::chrono::steady_clock::time_point request_deadline_ = std::chrono::steady_clock::time_point::max();
     // The first request belongs to the connect's exchange.
     bool requested_ = false;
     // An exchange ended by the stop: the socket goes without lingering.

@@ -114,7 +114,8 @@ private:
     void run_worker();
     void process_request(const std::shared_ptr<HttpRequest>& request);
     // Ranks the endpoints and walks them in rank order until one serves.
-    void send_on_new_connections(const std::shared_ptr<HttpRequest>& request, Outcome& outcome,
+    void send_on_new_connections(const std::shared_ptr<HttpRequest>& request,
+                                 std::chrono::steady_clock::time_point deadline, Outcome& outcome,
                                  std::shared_ptr<HttpsConnection>& served_by);
     void complete_request(const std::shared_ptr<HttpRequest>& request, Outcome&& outcome) noexcept;
     void complete_remote_pings(const std::shared_ptr<HttpRequest>& request, const Outcome& outcome);

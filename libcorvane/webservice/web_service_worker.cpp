@@ -1,7 +1,8 @@
 // The worker thread of WebService: takes the queue whole, sends each request
-// over the kept connection or a freshly ranked one, and parks completions for
-// the host's I/O thread.
+// over the kept connection or a freshly ranked one, within one deadline per
+// request, and parks completions for the host's I/O thread.
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "libcorvane/webservice/https_connection.h"
 #include "libcorvane/webservice/sigpipe.h"
 #include "libcorvane/webservice/web_service.h"
+#include "libcorvane/webservice/webservice_settings.h"
 
 namespace libcorvane {
 
@@ -40,26 +42,46 @@ void WebService::run_worker() {
     }
 }
 
+namespace {
+
+// The whole request's deadline, counted from when the worker takes it.
+std::chrono::steady_clock::time_point request_deadline() {
+    using Clock = std::chrono::steady_clock;
+    const auto whole = webservice_settings().exchange_deadline;
+    return whole.count() > 0 ? Clock::now() + whole : Clock::time_point::max();
+}
+
+}  // namespace
+
+// One deadline bounds everything a request leads to: the existing
+// connection, the ranking pass and every new connection.
 void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
     Outcome outcome;
     std::shared_ptr<HttpsConnection> served_by;
     try {
+        const auto deadline = request_deadline();
         if (stop_.load()) {
             outcome.error = Error("Stopped");
         } else {
+            bool connect_anew = true;
             if (std::shared_ptr<HttpsConnection> existing = take_existing_connection()) {
                 log_debug("[WebService] Use existing connection");
                 existing->set_stop_signal(stop_signal_);
+                existing->set_deadline(deadline);
                 if (Error e = existing->send_request(request, outcome.status); e.ok()) {
                     served_by = std::move(existing);
                 } else {
                     outcome.failure = existing->failure();
                     log_error("[WebService] Cannot send request in existing connection: %s", e.message());
+                    outcome.error = std::move(e);
                     outcome.status = 0;
+                    // A connection the service had closed is worth a new
+                    // one; an exchange that ran out of time has had its time.
+                    connect_anew = outcome.failure != RequestFailure::kNoAnswerInTime;
                 }
             }
-            if (!served_by) {
-                send_on_new_connections(request, outcome, served_by);
+            if (!served_by && connect_anew) {
+                send_on_new_connections(request, deadline, outcome, served_by);
             }
             if (served_by) {
                 if (int code = assign_string(outcome.content, served_by->content(),
@@ -86,7 +108,8 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
     complete_request(request, std::move(outcome));
 }
 
-void WebService::send_on_new_connections(const std::shared_ptr<HttpRequest>& request, Outcome& outcome,
+void WebService::send_on_new_connections(const std::shared_ptr<HttpRequest>& request,
+                                         std::chrono::steady_clock::time_point deadline, Outcome& outcome,
                                          std::shared_ptr<HttpsConnection>& served_by) {
     if (stop_.load()) {
         outcome.error = Error("Stopped");
@@ -94,7 +117,7 @@ void WebService::send_on_new_connections(const std::shared_ptr<HttpRequest>& req
     }
     log_debug("[WebService] Establish new connections...");
     std::vector<RankedEndpoint> ranked;
-    if (int code = corvane_webservice_connect(request->timeout_seconds, ranked, stop_signal_);
+    if (int code = corvane_webservice_connect(request->timeout_seconds, ranked, stop_signal_, deadline);
         code != kSuccess) {
         outcome.error = Error::from_code("Cannot create HTTPS connection", code);
         outcome.failure = RequestFailure::kCannotConnect;
@@ -107,6 +130,11 @@ void WebService::send_on_new_connections(const std::shared_ptr<HttpRequest>& req
             outcome.error = Error("Stopped");
             return;
         }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            outcome.error = Error("No time left for the request");
+            outcome.failure = RequestFailure::kNoAnswerInTime;
+            return;
+        }
         log_debug("[WebService] Use server %zu...", i + 1);
         RankedEndpoint& endpoint = ranked[i];
         if (endpoint.connect_anew) {
@@ -115,6 +143,7 @@ void WebService::send_on_new_connections(const std::shared_ptr<HttpRequest>& req
             log_debug("[WebService] Connect to server %zu anew", i + 1);
             endpoint.connection = std::make_shared<HttpsConnection>();
             endpoint.connection->set_stop_signal(stop_signal_);
+            endpoint.connection->set_deadline(deadline);
             if (Error e = endpoint.connection->connect(endpoint.host.c_str(), endpoint.port,
                                                        request->timeout_seconds)) {
                 log_error("[WebService] Cannot connect to server %zu: %s", i + 1, e.message());

@@ -30,8 +30,10 @@ struct WebServiceSettings {
     std::uint64_t request_timeout_seconds = 10;
     // Deadline of one whole exchange (connect, TLS, the request and the
     // whole reply), beside each read's time-out: a service that answers a
-    // byte now and then ends here. Three reads' worth, far beyond any reply
-    // the service sends; zero turns it off.
+    // byte now and then ends here. The worker gives each request no more,
+    // counted from when it takes the request: the kept connection, a
+    // ranking pass and any new connection share it. Three reads' worth, far
+    // beyond any reply the service sends; zero turns it off.
     std::chrono::milliseconds exchange_deadline{30000};
     // How long the web service's stop waits for its worker once the
     // exchange in flight is cancelled. Only a name lookup outlasts the

@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
@@ -471,6 +472,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
         QCOMPARE(failed.first().at(0).value<Reason>(), Reason::TokenNotFound);
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("{0421372F-9B40-4D30-B169-C62D30E34E46}"));
+        QVERIFY(!controller_->isLoginInProgress());
+    }
+
+    // A service that answers a byte a second, on the initial data alone or
+    // on every path: the sign-in ends with its failure within one exchange
+    // deadline of the core (30 s) and a margin, each exchange that runs out
+    // of time ending its request.
+    void aDrippingServiceEndsTheSignInWithinOneDeadline_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("initial data alone") << QStringLiteral("/initial-data/");
+        QTest::newRow("every path") << QStringLiteral("/");
+    }
+
+    void aDrippingServiceEndsTheSignInWithinOneDeadline() {
+        QFETCH(QString, path);
+        QVERIFY(command(QStringLiteral("drip %1").arg(path)));
+        QSignalSpy succeeded(controller_, &LoginController::loginSuccessful);
+        QSignalSpy failed(controller_, &LoginController::loginFailed);
+        QElapsedTimer since_start;
+        since_start.start();
+        QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+        // Long enough for a sign-in that waits two deadlines to end too.
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded.size() + failed.size() > 0, 120000);
+        const qint64 took = since_start.elapsed();
+        QVERIFY(command(QStringLiteral("undrip")));
+        QCOMPARE(succeeded.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).value<Reason>(), Reason::InternalError);
+        const QString message = failed.first().at(1).toString();
+        QVERIFY2(message.contains(QLatin1String("(The service did not answer in time)")), qPrintable(message));
+        QVERIFY2(took < 40000, qPrintable(QStringLiteral("%1 ms").arg(took)));
         QVERIFY(!controller_->isLoginInProgress());
     }
 

@@ -121,6 +121,30 @@ TEST_F(EndpointRankingTest, APingAnsweredTooLateHandsOnNoConnection) {
     EXPECT_EQ(env.service->requests_to(env.service->protocol().ping_path).size(), 3u);
 }
 
+// The pass belongs to a request and ends at its deadline, however slowly
+// the endpoints answer and however far the exchanges' own deadline lies.
+TEST_F(EndpointRankingTest, ThePassEndsAtTheRequestsDeadline) {
+    WebServiceSettings s = webservice_settings();
+    s.exchange_deadline = std::chrono::minutes(10);
+    set_webservice_settings(s);
+    EndpointFaults drip;
+    drip.drip_paths = {"/"};
+    for (int i = 0; i < 3; ++i) {
+        env.set_faults(i, drip);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + milliseconds(1000);
+    std::vector<RankedEndpoint> ranked;
+    ASSERT_EQ(corvane_webservice_connect(30, ranked, nullptr, deadline), kSuccess);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    ASSERT_EQ(ranked.size(), 3u);
+    for (const RankedEndpoint& r : ranked) {
+        EXPECT_EQ(r.connection, nullptr);
+        EXPECT_TRUE(r.connect_anew);
+    }
+    EXPECT_EQ(env.service->requests_to(env.service->protocol().ping_path).size(), 3u);
+}
+
 TEST_F(EndpointRankingTest, WhenEveryEndpointFailsTheConfiguredOrderStands) {
     for (auto& e : env.endpoints) {
         e->die();

@@ -218,6 +218,43 @@ TEST_F(HttpsConnectionTest, ADrippedReplyEndsAtTheExchangeDeadline) {
     EXPECT_EQ(send(kept, 0, ping_path).error, "Cannot read request header: SSL error 2");
 }
 
+// The deadline of the request a connection serves bounds its connect and
+// its exchanges, beside their own time-outs; once it has passed, nothing
+// more reaches the service.
+TEST_F(HttpsConnectionTest, TheRequestsDeadlineBoundsConnectAndExchange) {
+    WebServiceSettings s = webservice_settings();
+    s.exchange_deadline = std::chrono::minutes(10);
+    set_webservice_settings(s);
+    using Clock = std::chrono::steady_clock;
+    EndpointFaults drip;
+    drip.drip_paths = {ping_path};
+    env.set_faults(0, drip);
+    HttpsConnection dripped;
+    const auto started = Clock::now();
+    dripped.set_deadline(started + std::chrono::milliseconds(1000));
+    ASSERT_EQ(dripped.connect("localhost", env.endpoints[0]->port(), 30).message(), nullptr);
+    EXPECT_EQ(send(dripped, 0, ping_path).error, "Cannot read request header: SSL error 2");
+    EXPECT_EQ(dripped.failure(), RequestFailure::kNoAnswerInTime);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(20));
+
+    env.set_faults(0, {});
+    HttpsConnection late;
+    late.set_deadline(Clock::now() - std::chrono::milliseconds(1));
+    EXPECT_NE(late.connect("localhost", env.endpoints[0]->port(), 30).message(), nullptr);
+    EXPECT_EQ(late.failure(), RequestFailure::kNoAnswerInTime);
+
+    HttpsConnection kept;
+    ASSERT_EQ(kept.connect("localhost", env.endpoints[0]->port(), 30).message(), nullptr);
+    const std::size_t seen = env.service->requests().size();
+    kept.set_deadline(Clock::now() - std::chrono::milliseconds(1));
+    EXPECT_EQ(send(kept, 0, ping_path).error, "No time left for the request");
+    EXPECT_EQ(kept.failure(), RequestFailure::kNoAnswerInTime);
+    EXPECT_EQ(env.service->requests().size(), seen);
+    // Nothing was exchanged: the connection still serves a request with time.
+    kept.set_deadline(Clock::time_point::max());
+    EXPECT_EQ(send(kept, 0, ping_path).body, token);
+}
+
 // The stop signal ends a wait at once, whatever the time-outs.
 TEST_F(HttpsConnectionTest, TheStopSignalEndsTheExchange) {
     EndpointFaults stall;

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
 
 #include "libcorvane/catalog/remote_pings.h"
 #include "libcorvane/webservice/http_request.h"
+#include "libcorvane/webservice/request_failure.h"
 #include "libcorvane/webservice/web_service.h"
 #include "tests/libcorvane/webservice/standin_environment.h"
 
@@ -23,6 +25,7 @@ struct Completion {
     std::uint16_t status;
     std::string body;
     std::thread::id thread;
+    RequestFailure failure;
 };
 
 std::vector<Completion> g_completions;
@@ -31,7 +34,7 @@ std::vector<std::shared_ptr<RemotePings>> g_remote_pings;
 void record(int error, std::uint16_t status, const void* content, std::size_t size,
             const std::shared_ptr<HttpRequestUserData>&) {
     g_completions.push_back({error, status, std::string(static_cast<const char*>(content), size),
-                             std::this_thread::get_id()});
+                             std::this_thread::get_id(), delivered_request_failure()});
 }
 
 void record_pings(int, const std::shared_ptr<RemotePings>& pings, const std::shared_ptr<HttpRequestUserData>&) {
@@ -54,8 +57,8 @@ protected:
     }
 
     // Ticks like the event timer until `count` completions arrived.
-    void deliver(std::size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    void deliver(std::size_t count, std::chrono::seconds limit = std::chrono::seconds(20)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (g_completions.size() + g_remote_pings.size() < count &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(milliseconds(5));
@@ -200,6 +203,67 @@ TEST_F(WebServiceTest, APingAnsweredTooLateNeverAnswersTheRequest) {
     EXPECT_EQ(g_completions[1].status, 404);
     EXPECT_EQ(env.service->requests_to("/y").at(0).connection, 2u);
     EXPECT_EQ(ranking_passes(), 1u);
+}
+
+// An exchange that runs out of time ends its request: the request is not
+// sent again on new connections, and all of it, a ranking pass included,
+// ends within its one deadline.
+TEST_F(WebServiceTest, ARequestThatRunsOutOfTimeIsNotSentAgain) {
+    struct Case {
+        const char* name;
+        // A kept connection from an earlier request is there.
+        bool kept;
+        std::set<std::string> drip;
+        std::set<std::string> stall;
+        milliseconds deadline;
+        std::uint64_t timeout;
+        // How often the request reached the service, and how many pings its
+        // own ranking pass sent.
+        std::size_t sent;
+        std::size_t pings;
+    };
+    const Case cases[] = {
+        {"dripped on the kept connection", true, {"/x"}, {}, milliseconds(3000), 10, 1, 0},
+        {"unanswered on the kept connection", true, {}, {"/x"}, milliseconds(30000), 1, 1, 0},
+        {"every path dripped", false, {"/"}, {}, milliseconds(3000), 10, 0, 2},
+    };
+    const WebServiceSettings saved = webservice_settings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.set_faults(0, {});
+        env.set_faults(1, {});
+        store_existing_connection(nullptr);
+        if (c.kept) {
+            // Its time-out is the connection's.
+            ASSERT_EQ(WebService::enqueue_request(get("/a", c.timeout)), kSuccess);
+            deliver(g_completions.size() + 1);
+        }
+        WebServiceSettings s = saved;
+        s.exchange_deadline = c.deadline;
+        set_webservice_settings(s);
+        EndpointFaults faults;
+        faults.drip_paths = c.drip;
+        faults.stall_paths = c.stall;
+        env.set_faults(0, faults);
+        env.set_faults(1, faults);
+        const std::size_t passes = ranking_passes();
+        const std::size_t pings = env.service->requests_to(ping_path).size();
+        const std::size_t sent = env.service->requests_to("/x").size();
+
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_EQ(WebService::enqueue_request(get("/x", c.timeout)), kSuccess);
+        deliver(g_completions.size() + 1, std::chrono::seconds(90));
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(g_completions.back().error, 1);
+        EXPECT_EQ(g_completions.back().status, 0);
+        EXPECT_EQ(g_completions.back().failure, RequestFailure::kNoAnswerInTime);
+        EXPECT_EQ(env.service->requests_to("/x").size() - sent, c.sent);
+        EXPECT_EQ(env.service->requests_to(ping_path).size() - pings, c.pings);
+        EXPECT_EQ(ranking_passes() - passes, c.kept ? 0u : 1u);
+        // A second deadline would double it.
+        EXPECT_LT(took, 2 * c.deadline);
+        set_webservice_settings(saved);
+    }
 }
 
 TEST_F(WebServiceTest, NoEndpointsOrNoneReachable) {
