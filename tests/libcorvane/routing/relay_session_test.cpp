@@ -389,27 +389,37 @@ TEST_F(RelaySessionTest, CarriesAUdpFlowWithLatePacketsButNoDuplicates) {
 }
 
 TEST_F(RelaySessionTest, FaultKnobsActOnWholeMessages) {
-    // The relay's tick lets a held message go; a slow tick keeps a loaded
-    // machine from releasing it before the next message overtakes it.
-    start(2, [](RelayConfig& config) { config.tick = 1s; });
+    // A held message goes out behind the next message to its socket, or on
+    // a tick; here only the confirmation of 2 may release that of 1. So the
+    // destination listens but never answers (an echo's reply to "1" went out
+    // first whenever it beat "2" to the relay), and no tick comes while the
+    // test runs.
+    start(2, [](RelayConfig& config) { config.tick = 3600s; });
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::address_v4::loopback(), 0});
     auto a = leg(1, false);
-    const auto r = request(kFlagTcpSockets | kFlagUdpSockets, echo.tcp_port(), 13);
+    const auto r = request(kFlagTcpSockets | kFlagUdpSockets, silent.local_endpoint().port(), 13);
     ASSERT_EQ(set_up(*a, r), 2u);
 
     auto confirmations = [&](int count) {
         std::vector<std::uint64_t> numbers;
-        while (auto m = a->receive_id(wire::kConfirmation, 200ms)) {
-            numbers.push_back(*uint_field(*m, wire::kConfirmedNumber));
-            if (static_cast<int>(numbers.size()) == count) {
+        while (static_cast<int>(numbers.size()) < count) {
+            const auto m = a->receive_id(wire::kConfirmation, 5000ms);
+            if (!m) {
                 break;
             }
+            numbers.push_back(*uint_field(*m, wire::kConfirmedNumber));
         }
         return numbers;
+    };
+    auto bridge_stats = [&](const std::function<bool(const BridgeStats&)>& done) {
+        return relay->wait_until([&](const RelaySnapshot& s) { return done(*s.bridge(1)); }, 5s);
     };
     FaultKnobs reorder;
     reorder.reorder = 1;
     relay->set_faults(1, reorder);
     a->send(data_packet(r.gid, 1, bytes_of("1"), true));
+    ASSERT_TRUE(bridge_stats([](const BridgeStats& b) { return b.reordered == 1; }));
     a->send(data_packet(r.gid, 2, bytes_of("2"), true));
     EXPECT_EQ(confirmations(2), (std::vector<std::uint64_t>{2, 1}));
 
@@ -419,23 +429,26 @@ TEST_F(RelaySessionTest, FaultKnobsActOnWholeMessages) {
     a->send(data_packet(r.gid, 3, bytes_of("3"), true));
     EXPECT_EQ(confirmations(2), (std::vector<std::uint64_t>{3, 3}));
 
+    // The confirmation of 4 is dropped: the next one to come is 6's.
     FaultKnobs lossy;
     lossy.drop_outgoing = 1;
     relay->set_faults(1, lossy);
     a->send(data_packet(r.gid, 4, bytes_of("4"), true));
-    EXPECT_TRUE(confirmations(1).empty());
+    ASSERT_TRUE(bridge_stats([](const BridgeStats& b) { return b.dropped_out == 1; }));
 
     FaultKnobs deaf;
     deaf.drop_incoming = 1;
     relay->set_faults(1, deaf);
     a->send(data_packet(r.gid, 5, bytes_of("5"), true));
-    ASSERT_TRUE(relay->wait_until([](const RelaySnapshot& s) { return s.bridge(1)->dropped_in == 1; }, 1s));
+    ASSERT_TRUE(bridge_stats([](const BridgeStats& b) { return b.dropped_in == 1; }));
     relay->set_faults(1, FaultKnobs{});
     a->send(data_packet(r.gid, 6, bytes_of("6"), true));
     EXPECT_EQ(confirmations(1), (std::vector<std::uint64_t>{6}));
     auto stats = *relay->snapshot().bridge(1);
     EXPECT_EQ(stats.dropped_in, 1u);
-    EXPECT_GE(stats.dropped_out, 1u);
+    EXPECT_EQ(stats.dropped_out, 1u);
+    EXPECT_EQ(stats.duplicated, 1u);
+    EXPECT_EQ(stats.reordered, 1u);
 
     // Closing the sockets: TCP connections end, UDP peers are forgotten.
     auto t = leg(2, true);
