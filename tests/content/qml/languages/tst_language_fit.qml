@@ -120,6 +120,13 @@ HarnessTestCase {
         const pages = child(main.contentItem, "pagesLoader")
         pages.navigate(row.source, row.tag, row.data)
         tryVerify(() => pages.status === Loader.Ready && pages.currentPage === row.tag)
+        if (row.tag === "HomePage") {
+            // The picture loads in the background: its failure (and so the
+            // warning) and then the English picture come when they come.
+            const banner = child(main.contentItem, "bannerImage")
+            tryVerify(() => banner.firstImageLoadFailed && banner.status === Image.Ready, 30000,
+                      "the banner's English picture after the failure")
+        }
         wait(300)
         waitForRendering(main.contentItem)
         if (Harness.platform === "xcb")
