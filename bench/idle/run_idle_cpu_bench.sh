@@ -3,7 +3,13 @@
 # it (scripts/run with its stand-ins of the service), signed in, on one Xvfb
 # screen (Mesa's software GL, as on a laptop without a GPU driver): the home
 # page and every page of the side navigation in turn, then the window
-# closed to the tray (without a tray on Xvfb, the program minimizes).
+# closed to the tray. Xvfb has no tray of its own, and without one a close
+# quits the program: the bench gives its screen one (Debian's trayer, which
+# it installs when missing) before the client starts, and measures the tray
+# only once the close has hidden the window with the client still running.
+# A state that cannot be measured (no tray, the client ended, the window
+# still shown) is named on its line with the reason, and the bench then
+# exits with 1 after its runs.
 #
 # Each page is opened by a click on its side-navigation entry, as a user
 # does; the pointer then leaves the window. Each click is checked against the
@@ -44,11 +50,20 @@ close_window=bench/startup/close_window.py
 for tool in Xvfb xwininfo xprop xdotool sqlite3 python3 build/client/Corvane; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
 done
+command -v trayer >/dev/null || scripts/install-packages trayer >&2 || true
 
 source bench/bench_common.sh
 use_bench_run_dir idle
 
 start_xvfb
+# The tray must be there before the client starts: the client asks once.
+unmeasured=0
+if tray_pid=$(python3 bench/tray_host.py "$tmp/tray.log" 2>"$tmp/tray.err"); then
+  pids+=("$tray_pid")
+  no_tray=""
+else
+  no_tray=$(cat "$tmp/tray.err")
+fi
 
 log=$run_dir/config/Corvane/client.log
 new_data() {
@@ -126,22 +141,25 @@ await_shown() {  # kind want
   echo "${seen:-nothing}"
 }
 
-cpu_ticks() {  # the client's user and system time in clock ticks, all threads
-  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+cpu_ticks() {  # the client's user and system time in clock ticks, all threads; fails once it ended
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' <<<"$stat"
 }
 # The render loop's timing lines are debug lines: they reach the log.
 frames_so_far() {
   grep -a -c 'frame rendered in' "$log" 2>/dev/null || true
 }
 
-# Measures the client for `seconds` and prints "<cpu %> <frames>".
+# Measures the client for `seconds` and prints "<cpu %> <frames>", or
+# "ended" when the client is gone before the measurement's end.
 measure() {  # pid
   local before after frames_before frames_after start end
   frames_before=$(frames_so_far)
-  before=$(cpu_ticks "$1")
+  before=$(cpu_ticks "$1") || { echo ended; return; }
   start=$(date +%s.%N)
   sleep "$seconds"
-  after=$(cpu_ticks "$1")
+  after=$(cpu_ticks "$1") || { echo ended; return; }
   end=$(date +%s.%N)
   frames_after=$(frames_so_far)
   python3 -c "import os, sys; tick = os.sysconf('SC_CLK_TCK'); \
@@ -150,7 +168,30 @@ print(f'{($after - $before) / tick / ($end - $start) * 100:.2f} {$frames_after -
 
 # The client's CPU time in core-seconds since the ticks given.
 spent_since() {  # pid ticks
-  python3 -c "import os; print(f'{($(cpu_ticks "$1") - $2) / os.sysconf(\"SC_CLK_TCK\"):.2f}')"
+  local now
+  now=$(cpu_ticks "$1") || { echo "?"; return; }
+  python3 -c "import os; print(f'{($now - $2) / os.sysconf(\"SC_CLK_TCK\"):.2f}')"
+}
+
+# A state the bench could not measure: its line gives the reason, and the
+# bench's exit code will be 1.
+not_measured() {  # name reason
+  printf '  %-46s not measured: %s\n' "$1" "$2"
+  unmeasured=$((unmeasured + 1))
+}
+
+# Waits up to 10 s for the client's window to leave the screen after a close
+# to the tray; prints nothing when it did, else why the tray state cannot be
+# measured.
+await_tray() {  # pid
+  local state=""
+  for _ in $(seq 200); do
+    kill -0 "$1" 2>/dev/null || { echo "the client ended on the close, as it does where it finds no tray"; return; }
+    state=$(xwininfo -id "$window" 2>/dev/null | awk '/Map State:/{print $3}')
+    [[ $state == IsUnMapped ]] && return
+    sleep 0.05
+  done
+  echo "the window is still on screen (${state:-gone}) 10 s after the close"
 }
 
 report() {  # name cpu frames goal [change cost] [shown, when not the page wanted]
@@ -178,6 +219,10 @@ visit() {  # name x y kind want
   sleep "$settle"
   cost="$(spent_since "$pid" "$before") core-s, $(( $(frames_so_far) - drawn )) frames"
   read -r cpu frames < <(measure "$pid")
+  if [[ $cpu == ended ]]; then
+    not_measured "$1" "the client ended"
+    return 1
+  fi
   report "$1" "$cpu" "$frames" 2 "$cost" "$wrong"
 }
 
@@ -210,6 +255,11 @@ one_run() {
   echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
   sleep "$settle"
   read -r cpu frames < <(measure "$pid")
+  if [[ $cpu == ended ]]; then
+    not_measured "Home" "the client ended"
+    wait "$run" || true
+    return
+  fi
   local home
   home=$(await_shown "Page shown" HomePage)
   report "Home" "$cpu" "$frames" 2 "" "$([[ $home == HomePage ]] || echo "$home")"
@@ -223,21 +273,37 @@ one_run() {
       y=$(( 80 + index * 53 + 25 ))
     fi
     if [[ $page == Diagnostics ]]; then
-      visit "$name: scanner, DNS and ping run" 35 "$y" "Page shown" "$page"
+      visit "$name: scanner, DNS and ping run" 35 "$y" "Page shown" "$page" || break
       local view
       view=$(await_shown "Analyzer view shown" "Scanner resultsPage")
       [[ $view == "Scanner resultsPage" ]] || echo "  (the analyzer shows $view, not the stored run's results)"
-      visit "$name: real-time, monitoring off" "${real_time_tab[@]}" "Analyzer view shown" RealTime
-      visit "$name: scanner again" "${scanner_tab[@]}" "Analyzer view shown" "Scanner resultsPage"
+      visit "$name: real-time, monitoring off" "${real_time_tab[@]}" "Analyzer view shown" RealTime || break
+      visit "$name: scanner again" "${scanner_tab[@]}" "Analyzer view shown" "Scanner resultsPage" || break
     else
-      visit "$name" 35 "$y" "Page shown" "$page"
+      visit "$name" 35 "$y" "Page shown" "$page" || break
     fi
   done
 
-  python3 "$close_window" "$window"
-  sleep "$settle"
-  read -r cpu frames < <(measure "$pid")
-  report "in the tray" "$cpu" "$frames" 0.2
+  local why
+  if [[ -n $no_tray ]]; then
+    not_measured "in the tray" "no system tray on the display: $no_tray"
+  elif ! kill -0 "$pid" 2>/dev/null; then
+    not_measured "in the tray" "the client ended before the close"
+  else
+    python3 "$close_window" "$window"
+    why=$(await_tray "$pid")
+    if [[ -n $why ]]; then
+      not_measured "in the tray" "$why"
+    else
+      sleep "$settle"
+      read -r cpu frames < <(measure "$pid")
+      if [[ $cpu == ended ]]; then
+        not_measured "in the tray" "the client ended after the close, as it does where it finds no tray"
+      else
+        report "in the tray" "$cpu" "$frames" 0.2
+      fi
+    fi
+  fi
 
   kill -TERM "$pid" 2>/dev/null || true
   wait "$run" || true
@@ -249,3 +315,7 @@ echo "client CPU without input on Xvfb, ${seconds} s per page from ${settle} s a
 for run in $(seq "$runs"); do
   one_run "$run"
 done
+if (( unmeasured > 0 )); then
+  echo "$unmeasured state(s) not measured (reasons above)" >&2
+  exit 1
+fi

@@ -67,6 +67,14 @@ window_geometry() {
     /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
 }
 
+# Whether the process runs (a child that ended is a zombie until waited for).
+running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ ${stat%% *} != Z ]]
+}
+
 # Asks the program to quit and fails unless it ends with 0.
 quit() {
   kill -TERM "$1"
@@ -533,6 +541,51 @@ main_window)
     ! grep -q 'Application language changed' "$work/out.$$" || fail "a debug line on stderr with '$option'"
     grep -qF 'Application language changed to "en_US"' "$log" || fail "the language line is not in the log"
   done
+  ;;
+
+close_to_tray)
+  # "Minimize on close" on: where the display has no system tray, a close
+  # of the window quits; with a tray (the one the idle bench gives its
+  # screen) the close hides the window into it, the program runs on, and a
+  # double click on its icon brings the window back.
+  mkdir -p -m 700 "$data"
+  sqlite3 "$data/storage.db" "
+    CREATE TABLE general__integer (name TEXT, value INTEGER);
+    INSERT INTO general__integer VALUES ('minimize_on_close', 1);"
+  close_main_window() {
+    wait_window Corvane IsViewable
+    python3 "$CLOSE_WINDOW" "$(xwininfo -name Corvane | awk '/Window id:/{print $4}')"
+  }
+  start --logging
+  wait_started "$started"
+  close_main_window
+  for _ in $(seq 300); do running "$started" || break; sleep 0.1; done
+  ! running "$started" || fail "without a tray the close did not quit"
+  rc=0
+  wait "$started" || rc=$?
+  [[ $rc == 0 ]] || fail "the close without a tray: exit code $rc"
+
+  tray=$(python3 "$TRAY_HOST" "$work/tray.log") || fail "no tray on the display"
+  pids+=("$tray")
+  start --logging
+  wait_started "$started"
+  close_main_window
+  wait_window Corvane IsUnMapped
+  # A quit hides the window on its way out as well: the program must still
+  # be there to bring it back from its icon, which fills the tray's panel.
+  xwininfo -name panel >/dev/null 2>&1 || fail "the tray's panel is gone"
+  read -r x y w h < <(window_geometry panel)
+  for _ in $(seq 5); do
+    running "$started" || break
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1
+    for _ in $(seq 20); do
+      xwininfo -name Corvane 2>/dev/null | grep -q 'Map State: IsViewable' && break 2
+      sleep 0.1
+    done
+  done
+  running "$started" || fail "with a tray the close ended the program"
+  wait_window Corvane IsViewable
+  quit "$started" "did not quit cleanly after the tray"
   ;;
 
 netfilter_entry)
