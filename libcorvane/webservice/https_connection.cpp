@@ -98,6 +98,7 @@ public:
     }
 
     bool stopped() const noexcept { return steps_.stopped(); }
+    bool received_any() const noexcept { return received_ > 0; }
 
     // Why an exchange over this stream failed.
     RequestFailure failure() const noexcept {
@@ -290,6 +291,7 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
         return Error("HTTP path is not defined");
     }
     log_debug("Send HTTPS request: %s", request->path.c_str());
+    reply_began_ = false;
     if (ssl_ == nullptr) {
         // The connect's own cause, when it failed.
         if (failure_ == RequestFailure::kNone) {
@@ -317,6 +319,7 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
     HttpExchangeResult result;
     if (Error e = exchange_http(stream, buffer_, *request, host, result)) {
         failure_ = stream.failure();
+        reply_began_ = stream.received_any();
         stopped_ = stopped_ || stream.stopped();
         abandon();
         return e;

@@ -51,6 +51,9 @@ public:
     bool connected() const noexcept { return connected_; }
     // Why the last connect or request failed; kNone after a success.
     RequestFailure failure() const noexcept { return failure_; }
+    // Whether any of the failed request's reply came: a connection that
+    // stays silent may have been dropped on the way without a word.
+    bool reply_began() const noexcept { return reply_began_; }
     const char* content() const noexcept { return buffer_.data(); }
     std::size_t content_size() const noexcept { return buffer_.size(); }
 
@@ -65,6 +68,7 @@ private:
     int socket_ = -1;
     bool connected_ = false;
     RequestFailure failure_ = RequestFailure::kNone;
+    bool reply_began_ = false;
     SSL_CTX* context_ = nullptr;
     SSL* ssl_ = nullptr;
     HttpBuffer buffer_;

@@ -76,8 +76,12 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                     outcome.error = std::move(e);
                     outcome.status = 0;
                     // A connection the service had closed is worth a new
-                    // one; an exchange that ran out of time has had its time.
-                    connect_anew = outcome.failure != RequestFailure::kNoAnswerInTime;
+                    // one, and so is one that stayed silent while the
+                    // request had time left: a router may have forgotten an
+                    // idle connection without a word. A reply that was
+                    // coming but ran out of time has had its time.
+                    connect_anew = outcome.failure != RequestFailure::kNoAnswerInTime ||
+                                   (!existing->reply_began() && std::chrono::steady_clock::now() < deadline);
                 }
             }
             if (!served_by && connect_anew) {

@@ -221,11 +221,14 @@ TEST_F(WebServiceTest, ARequestThatRunsOutOfTimeIsNotSentAgain) {
         // own ranking pass sent.
         std::size_t sent;
         std::size_t pings;
+        std::size_t passes;
     };
     const Case cases[] = {
-        {"dripped on the kept connection", true, {"/x"}, {}, milliseconds(3000), 10, 1, 0},
-        {"unanswered on the kept connection", true, {}, {"/x"}, milliseconds(30000), 1, 1, 0},
-        {"every path dripped", false, {"/"}, {}, milliseconds(3000), 10, 0, 2},
+        {"dripped on the kept connection", true, {"/x"}, {}, milliseconds(3000), 10, 1, 0, 0},
+        // The kept connection's silence may be a router's doing, so new
+        // connections get the time left; they are silent too.
+        {"unanswered on every connection", true, {}, {"/x"}, milliseconds(30000), 1, 3, 2, 1},
+        {"every path dripped", false, {"/"}, {}, milliseconds(3000), 10, 0, 2, 1},
     };
     const WebServiceSettings saved = webservice_settings();
     for (const Case& c : cases) {
@@ -259,11 +262,34 @@ TEST_F(WebServiceTest, ARequestThatRunsOutOfTimeIsNotSentAgain) {
         EXPECT_EQ(g_completions.back().failure, RequestFailure::kNoAnswerInTime);
         EXPECT_EQ(env.service->requests_to("/x").size() - sent, c.sent);
         EXPECT_EQ(env.service->requests_to(ping_path).size() - pings, c.pings);
-        EXPECT_EQ(ranking_passes() - passes, c.kept ? 0u : 1u);
+        EXPECT_EQ(ranking_passes() - passes, c.passes);
         // A second deadline would double it.
         EXPECT_LT(took, 2 * c.deadline);
         set_webservice_settings(saved);
     }
+}
+
+// A kept connection that a router on the way forgot says nothing at all:
+// the request goes again over a new connection within its deadline.
+TEST_F(WebServiceTest, AKeptConnectionThatStaysSilentIsReplaced) {
+    ASSERT_EQ(WebService::enqueue_request(get("/a", 1)), kSuccess);
+    deliver(1);
+    ASSERT_EQ(g_completions[0].status, 404);
+    for (int i = 0; i < 2; ++i) {
+        EndpointFaults forgotten;
+        forgotten.silent_up_to_connection = env.endpoints[static_cast<std::size_t>(i)]->connections_accepted();
+        env.set_faults(i, forgotten);
+    }
+    ASSERT_EQ(WebService::enqueue_request(get("/x", 1)), kSuccess);
+    deliver(2);
+    EXPECT_EQ(g_completions[1].error, 0);
+    EXPECT_EQ(g_completions[1].status, 404);
+    const auto sent = env.service->requests_to("/x");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].connection, env.service->requests_to("/a").at(0).connection);
+    EXPECT_EQ(sent[0].endpoint, env.service->requests_to("/a").at(0).endpoint);
+    EXPECT_GT(sent[1].connection, env.endpoints[static_cast<std::size_t>(sent[1].endpoint)]->faults().silent_up_to_connection);
+    EXPECT_EQ(ranking_passes(), 2u);
 }
 
 TEST_F(WebServiceTest, NoEndpointsOrNoneReachable) {

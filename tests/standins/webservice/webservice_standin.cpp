@@ -213,7 +213,7 @@ struct WebServiceStandin::Impl {
                 kill();
                 co_return;
             }
-            if (starts_with_any(path, f.stall_paths)) {
+            if (starts_with_any(path, f.stall_paths) || connection <= f.silent_up_to_connection) {
                 // Hold the request unanswered until the client gives up.
                 service->record_unanswered(request);
                 char byte;

@@ -33,6 +33,10 @@ struct EndpointFaults {
     bool close_after_reply = false;
     // Requests whose path starts with one of these are never answered.
     std::set<std::string> stall_paths;
+    // Requests over the connections accepted so far (numbered up to this)
+    // are never answered either: connections a router on the way forgot
+    // without a word, while new ones are served.
+    std::size_t silent_up_to_connection = 0;
     // Replies to requests whose path starts with one of these are written
     // one byte at a time (each in a TLS record of its own), `drip_interval`
     // apart: a service that answers, but too slowly for any deadline.
