@@ -9,10 +9,12 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +84,14 @@ protected:
 };
 
 // The nice value of each thread of this process, by thread id.
+// The nice value the test runs at: a run under `nice` starts above 0, and
+// every thread but the core's keeps it.
+int own_nice_value() {
+    errno = 0;
+    const int value = ::getpriority(PRIO_PROCESS, 0);
+    return errno == 0 ? value : 0;
+}
+
 std::vector<std::pair<pid_t, int>> thread_nice_values() {
     std::vector<std::pair<pid_t, int>> values;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
@@ -186,7 +196,8 @@ TEST_F(ClientBaseTest, OnlyTheCoreThreadIsRaised) {
     later.join();
     ASSERT_GE(values.size(), 3u);
     for (const auto& [tid, nice] : values) {
-        EXPECT_EQ(nice, tid == core ? -20 : 0) << "thread " << tid << (tid == started ? " (started by the core thread)" : "");
+        // Reset-on-fork gives the core thread's own threads the normal value.
+        EXPECT_EQ(nice, tid == core ? -20 : tid == started ? 0 : own_nice_value()) << "thread " << tid << (tid == started ? " (started by the core thread)" : "");
     }
     EXPECT_EQ(log->count("Cannot set thread priority"), 0u);
     EXPECT_EQ(log->count("Thread priority not raised"), 0u);
@@ -214,7 +225,7 @@ TEST_F(ClientBaseTest, AUserWhoMayNotRaiseAPriorityIsToldOnceAtInfo) {
               1u);
     EXPECT_EQ(log->count("Cannot set thread priority"), 0u);
     for (const auto& [tid, nice] : thread_nice_values()) {
-        EXPECT_EQ(nice, 0) << "thread " << tid;
+        EXPECT_EQ(nice, own_nice_value()) << "thread " << tid;
     }
 }
 

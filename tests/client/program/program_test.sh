@@ -405,7 +405,9 @@ priorities)
     sleep 0.1
   done
   values=$(nice_values "$started")
-  raised=$(awk '$2 != 0' <<<"$values" | wc -l)
+  # The value this test runs at (a run under `nice` gives it to the program).
+  own=$(nice)
+  raised=$(awk -v own="$own" '$2 != own' <<<"$values" | wc -l)
   if [[ $(id -u) == 0 ]]; then
     [[ $raised == 1 && $(awk '$2 == -20' <<<"$values" | wc -l) == 1 ]] || fail "thread nice values: $values"
   else
@@ -415,7 +417,7 @@ priorities)
   handler=$(pgrep -f -- "--client-pid=$started" || true)
   [[ -n $handler ]] || fail "no crash handler for $started"
   handler_values=$(nice_values "$handler")
-  [[ $(awk '$2 != 0' <<<"$handler_values" | wc -l) == 0 ]] || fail "crash handler nice values: $handler_values"
+  [[ $(awk -v own="$own" '$2 != own' <<<"$handler_values" | wc -l) == 0 ]] || fail "crash handler nice values: $handler_values"
   quit "$started" "did not quit cleanly"
   ! grep -q "Failed to increase process priority" "$log" || [[ $(id -u) != 0 ]] || fail "a root run reported no raise"
   ;;
