@@ -11,10 +11,14 @@
 // ping series), the rating is asked for once the session has run long
 // enough, and when the game stops its connections close and the home
 // page's last session is the game's. Every game of the catalogue has the
-// icon the stand-in serves, cached on disk for the pages.
+// icon the stand-in serves, cached on disk for the pages. The namespace's
+// resolver is a DNS stand-in, as in the demo, and a default scan of the
+// network analyzer gets every figure its cards show.
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -23,9 +27,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,6 +52,7 @@
 #include "client/controllers/login_controller.h"
 #include "client/controllers/network_map_controller.h"
 #include "client/diagnostics/diagnostic_server.h"
+#include "client/diagnostics/scanner_controller.h"
 #include "client/divert/netfilter_driver_setup.h"
 #include "client/models/connection_details.h"
 #include "client/models/connections_model.h"
@@ -55,6 +65,7 @@
 #include "tests/client/app/app_services_double.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/private_netns.h"
+#include "tests/standins/dns/dns_server.h"
 #include "tests/standins/webservice/standin_server_process.h"
 
 using namespace corvane;
@@ -105,6 +116,37 @@ QModelIndexList rows_of(const ConnectionsModel& model, const QModelIndex& group,
 // Bytes (the first number of a byte column's [total, per second]).
 quint64 bytes_in(const QModelIndex& index) {
     return index.data().toList().value(0).toULongLong();
+}
+
+// The names the client looks up in the demo, as scripts/run lists them:
+// all the game server's address.
+QStringList demo_names() {
+    QStringList names{QStringLiteral("example.com")};
+    for (const char* name : {CORVANE_SCANNER_DNS_TEST_DOMAIN, CORVANE_SCANNER_TEST_HOST, CORVANE_GATEWAY_PROBE_HOST,
+                             CORVANE_INTERNET_PROBE_HOST}) {
+        if (!names.contains(QString::fromLatin1(name))) names << QString::fromLatin1(name);
+    }
+    return names;
+}
+
+// The demo's resolver configuration, naming the loopback DNS stand-in, bound
+// over the machine's (over the file a symbolic link leads to) in a mount
+// namespace of the process's own, as scripts/run binds it. Call it before
+// any thread starts. Empty, or the reason it could not.
+std::string bind_demo_resolver(const QString& dir) {
+    if (::unshare(CLONE_NEWNS) != 0) return std::string("no mount namespace: ") + std::strerror(errno);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return std::string("the mounts could not be made private: ") + std::strerror(errno);
+    }
+    const QString config = QDir(dir).filePath("resolv.conf");
+    std::ofstream(config.toStdString()) << "nameserver 127.0.0.1\noptions timeout:1 attempts:2\n";
+    std::error_code error;
+    const auto target = std::filesystem::canonical("/etc/resolv.conf", error);
+    if (error) return "/etc/resolv.conf: " + error.message();
+    if (::mount(config.toStdString().c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        return "cannot bind over " + target.string() + ": " + std::strerror(errno);
+    }
+    return {};
 }
 
 int sample_count(const RoutesDetailsModel& routes, int row) {
@@ -186,6 +228,50 @@ private slots:
         QVERIFY(!gateway.unreachable());
         QCOMPARE(gateway.lostPackets(), 0);
         gateway.stop();
+    }
+
+    // The analyzer's default scan (DNS, protocol latency, connection
+    // performance) as the program makes it, against the demo's network: the
+    // resolver stand-in as the system's DNS, the test host resolving to the
+    // game server, which answers the ICMP, TCP and UDP (DNS) probes, and the
+    // speed-test stand-in. Every card gets its figures: no test ends empty
+    // and no protocol loses every probe.
+    void aDefaultScanGetsEveryCardsFigures() {
+        ScannerController scanner({[this] { return &storage_; }, [] { return app()->account(); }});
+        QSignalSpy finished(&scanner, &ScannerController::finished);
+        QVERIFY(scanner.start(true, true, true, false));
+        QVERIFY(finished.wait(120000));
+        const QJsonObject report = finished.first().at(0).toJsonObject();
+        QCOMPARE(report.value("error").toString(), QString());
+        QMap<QString, QJsonObject> results;
+        for (const QJsonValue& entry : report.value("tests").toArray()) {
+            results[entry["test"].toString()] = entry["result"].toObject();
+        }
+        QCOMPARE(results.keys(), (QStringList{"dns", "ping", "speedtest"}));
+
+        const QJsonObject dns = results["dns"];
+        const QJsonArray servers = dns["servers"].toArray();
+        const int index = dns["systemDnsIndex"].toInt(-1);
+        QVERIFY2(index >= 0 && index < servers.size(), qPrintable(QJsonDocument(dns).toJson()));
+        const QJsonObject system = servers.at(index).toObject();
+        QCOMPARE(system["address"].toString(), QStringLiteral("127.0.0.1"));
+        QVERIFY2(system["queriesSuccess"].toInt() > 0, qPrintable(QJsonDocument(dns).toJson()));
+        QVERIFY(dns["systemDnsSpeedPerc"].toInt() > 0);
+
+        for (const char* protocol : {"udp", "tcp", "icmp"}) {
+            const QJsonObject record = results["ping"][protocol].toObject();
+            const QString text = QString::fromLatin1(protocol) + ": " + QJsonDocument(record).toJson(QJsonDocument::Compact);
+            QVERIFY2(record["sent"].toInt() > 0, qPrintable(text));
+            QVERIFY2(record["received"].toInt() > 0, qPrintable(text));
+            QVERIFY2(record["packetLossPerc"].toInt() < 100, qPrintable(text));
+        }
+
+        const QJsonObject speed = results["speedtest"];
+        const QJsonObject bufferbloat = speed["bufferbloat"].toObject();
+        const QString text = QJsonDocument(speed).toJson(QJsonDocument::Compact);
+        QVERIFY2(speed["downloadSpeed"].toDouble() > 0 && speed["uploadSpeed"].toDouble() > 0, qPrintable(text));
+        QVERIFY2(!bufferbloat["grade"].toString().isEmpty(), qPrintable(text));
+        for (const char* key : {"noloadRtt", "downloadRtt", "uploadRtt"}) QVERIFY2(bufferbloat.contains(key), key);
     }
 
     // Every game of the catalogue has its icon from the stand-in, fetched
@@ -390,17 +476,42 @@ struct Standins {
     StandinProcess game_server;
     StandinProcess relay;
     StandinProcess service;
+    StandinProcess speedtest;
+    std::unique_ptr<dns_standin::DnsServer> resolver;
     std::optional<corvane::standins::StandinServerAddress> address;
     QString failure;
 
     bool start(const QString& content_dir) {
         QStringList seen;
-        if (!game_server.start(QStringLiteral(CORVANE_ARENA_SERVER),
-                               {"--own-netns", "--default-route", "--tcp-port", "443"}) ||
+        // The game server answers DNS too, as the network's router.
+        QStringList server_options{"--own-netns", "--default-route", "--tcp-port", "443"};
+        for (const QString& name : demo_names()) server_options << "--dns-answer" << name + "=192.168.77.2";
+        if (!game_server.start(QStringLiteral(CORVANE_ARENA_SERVER), server_options) ||
             await_line(game_server, QStringLiteral("ready"), &seen).isEmpty()) {
             failure = "the game server did not start: " + seen.join(' ');
             return false;
         }
+        // The namespace's own resolver, which the bound resolv.conf names.
+        try {
+            resolver = std::make_unique<dns_standin::DnsServer>("127.0.0.1", 53);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+            return false;
+        }
+        for (const QString& name : demo_names()) resolver->set_address(name.toStdString(), "192.168.77.2");
+        // The speed-test service with two test servers on loopback; the
+        // client reads its documents there, as under scripts/run.
+        QString listening;
+        if (!speedtest.start(QStringLiteral(CORVANE_SPEEDTEST_STANDIN),
+                             {"--address", "127.0.0.1", "--address", "127.0.0.2", "--port", "0", "--servers", "2"}) ||
+            (listening = await_line(speedtest, QStringLiteral("listening"), &seen)).isEmpty()) {
+            failure = "the speed-test stand-in did not start: " + seen.join(' ');
+            return false;
+        }
+        const QString url = listening.section(' ', 1);
+        qputenv("CORVANE_SPEEDTEST_CONFIG_URL", (url + "/config.xml").toUtf8());
+        qputenv("CORVANE_SPEEDTEST_SERVER_LIST_URL1", (url + "/servers.xml").toUtf8());
+        qputenv("CORVANE_SPEEDTEST_SERVER_LIST_URL2", (url + "/servers-extra.xml").toUtf8());
         if (!relay.start(QStringLiteral(CORVANE_RELAY_STANDIN),
                          {"--bridges", "3", "--distinct-ipv4", "--echo", "--delay-ms", "20",
                           "--allow-destination", "192.168.77.0/24"})) {
@@ -459,8 +570,12 @@ int main(int argc, char** argv) {
                !corvane_test::have_tool("ip6tables")) {
         skip = QStringLiteral("needs ip, iptables and ip6tables");
     }
-    auto log = LogRecorder::install();
     QTemporaryDir data;
+    if (skip.isEmpty()) {
+        const std::string why = bind_demo_resolver(data.path());
+        if (!why.empty()) skip = QString::fromStdString("no resolver of the demo's: " + why);
+    }
+    auto log = LogRecorder::install();
     Standins standins;
     if (skip.isEmpty() && !standins.start(data.path())) {
         std::fprintf(stderr, "%s\n", qPrintable(standins.failure));

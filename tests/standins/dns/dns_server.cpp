@@ -68,6 +68,13 @@ void DnsServer::set(const std::string& name, std::uint16_t type, Entry entry) {
     entries_[{lower(name), type}] = std::move(entry);
 }
 
+void DnsServer::set_address(const std::string& name, const std::string& ipv4) {
+    Entry entry;
+    entry.answers.push_back(a(name, ipv4));
+    set(name, kA, entry);
+    set(name, 0, Entry{});
+}
+
 std::vector<Question> DnsServer::queries() const {
     std::lock_guard lock(mutex_);
     return queries_;

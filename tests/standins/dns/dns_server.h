@@ -42,6 +42,10 @@ public:
 
     // The entry for a name and query type; type 0 matches every type.
     void set(const std::string& name, std::uint16_t type, Entry entry);
+    // The name's A record. A name that exists has no other records: every
+    // other type gets an empty answer, not NXDOMAIN, so that a resolver
+    // asking A and AAAA keeps the A.
+    void set_address(const std::string& name, const std::string& ipv4);
     // Answers the reverse lookup of `address` ("1.2.3.4", "fd00::1") with `name`.
     void set_name_of(const std::string& address, const std::string& name);
     // Every answer leaves this long after its query arrived.

@@ -48,12 +48,7 @@ int main(int argc, char** argv) {
     try {
         dns_standin::DnsServer server(address, static_cast<std::uint16_t>(port));
         for (const auto& [name, ipv4] : answers) {
-            dns_standin::Entry entry;
-            entry.answers.push_back(dns_standin::a(name, ipv4));
-            server.set(name, dns_standin::kA, entry);
-            // A name that exists has no other records: an empty answer, not
-            // NXDOMAIN, so that a resolver asking A and AAAA keeps the A.
-            server.set(name, 0, dns_standin::Entry{});
+            server.set_address(name, ipv4);
         }
         std::printf("ready %u\n", static_cast<unsigned>(server.port()));
         std::fflush(stdout);

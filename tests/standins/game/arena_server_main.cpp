@@ -1,10 +1,11 @@
 // The game server of the demo's stand-in game (arena.exe): it answers each
 // UDP tick with a snapshot of 100 to 300 bytes that starts with the tick's
 // number, and echoes what arrives on its TCP sessions. Any number of
-// players; one thread.
+// players; one thread (and the DNS answerer's, below).
 //
 //   arena-server [--own-netns] [--default-route] [--address A] [--host-address H]
 //                [--prefix N] [--port P] [--tcp-port P]... [--link NAME]
+//                [--dns-answer NAME=IPV4]...
 //
 // With --own-netns it first moves into a network namespace of its own,
 // joined to the caller's namespace by a veth pair: NAME (default arena0)
@@ -21,6 +22,11 @@
 // through its router: the client's gateway discovery finds A there and
 // pings it. Each --tcp-port P takes TCP sessions on P too (echoed alike),
 // such as 443, where that discovery connects.
+//
+// Each --dns-answer makes it a DNS server on port 53 of A as well, as a
+// router answers its network's queries: NAME gets an A record with IPV4,
+// any other name NXDOMAIN. The client's scanner sends its UDP probes there
+// (a DNS query to port 53 of its test host).
 //
 // Prints "ready <address> <port>" once it listens, then one line per new UDP
 // player and TCP session, and runs until SIGTERM or SIGINT.
@@ -42,13 +48,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compat/systemtools/system_tool.h"
+#include "tests/standins/dns/dns_server.h"
 #include "tests/standins/game/socket_address.h"
 
 extern char** environ;
@@ -280,6 +290,7 @@ int main(int argc, char** argv) {
     bool own_netns = false;
     int port = 27960;
     std::vector<int> extra_ports;
+    std::vector<std::pair<std::string, std::string>> dns_answers;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--own-netns") {
@@ -291,7 +302,8 @@ int main(int argc, char** argv) {
             continue;
         }
         if (i + 1 >= argc) return fail("usage: arena-server [--own-netns] [--default-route] [--address A] "
-                                        "[--host-address H] [--prefix N] [--port P] [--tcp-port P]... [--link NAME]");
+                                        "[--host-address H] [--prefix N] [--port P] [--tcp-port P]... [--link NAME] "
+                                        "[--dns-answer NAME=IPV4]...");
         const std::string value = argv[++i];
         if (option == "--address") link.address = value;
         else if (option == "--host-address") link.host_address = value;
@@ -299,6 +311,8 @@ int main(int argc, char** argv) {
         else if (option == "--port") port = std::atoi(value.c_str());
         else if (option == "--tcp-port") extra_ports.push_back(std::atoi(value.c_str()));
         else if (option == "--link") link.name = value;
+        else if (option == "--dns-answer" && value.find('=') != std::string::npos)
+            dns_answers.emplace_back(value.substr(0, value.find('=')), value.substr(value.find('=') + 1));
         else return fail("unknown option " + option);
     }
     sockaddr_storage where{};
@@ -318,6 +332,16 @@ int main(int argc, char** argv) {
     if (own_netns) {
         if (!make_link(link)) return fail("cannot make the veth link " + link.name);
         if (!enter_own_namespace(link)) return fail("cannot set up the server's namespace");
+    }
+    // After the fork: the answerer's thread lives in the server's process.
+    std::unique_ptr<dns_standin::DnsServer> dns;
+    if (!dns_answers.empty()) {
+        try {
+            dns = std::make_unique<dns_standin::DnsServer>(link.address, 53);
+        } catch (const std::exception& e) {
+            return fail(e.what());
+        }
+        for (const auto& [name, ipv4] : dns_answers) dns->set_address(name, ipv4);
     }
     std::vector<int> tcp_ports{port};
     tcp_ports.insert(tcp_ports.end(), extra_ports.begin(), extra_ports.end());
