@@ -277,8 +277,9 @@ Corvane_Page {
             }
             onViewResultsClicked: {
                 diagnosticsPage.isScannerRunning = false
-                // The invitation to share needs a result to share.
-                if (!AppController.scannerModalShownFlag && scannerTab.hasResults) {
+                // The invitation to share needs a result of the run's own
+                // (the tab may show an older run after one without any).
+                if (!AppController.scannerModalShownFlag && scannerTab.runHasResults) {
                     diagnosticsPage.showScannerFinishModal = true
                     AppController.scannerModalShownFlag = true
                 }

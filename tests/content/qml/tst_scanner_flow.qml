@@ -322,8 +322,29 @@ HarnessTestCase {
         compare(details.text, "Checking latency under no load, download, and upload...")
     }
 
-    function test_cancel() {
+    // "Cancel" at some step: the tab shows what the run got so far (the UDP
+    // card with its packet counts), or else the newest stored run with
+    // results, with "View history" offering the stored runs; the start view
+    // only when no run has any.
+    function test_cancel_data() {
+        return [
+            { tag: "at the first step, nothing stored", stored: [], done: [], state: "initialPage", empty: true,
+              history: false, loaded: [false, false, false, false] },
+            { tag: "at the first step, runs stored", stored: [Records.fullReport(1700000000)], done: [],
+              state: "resultsPage", empty: false, history: true, loaded: [true, true, true, true],
+              timestamp: 1700000000 },
+            { tag: "in the speed test", stored: [Records.fullReport(1700000000)], done: [Records.dns(), Records.ping()],
+              state: "resultsPage", empty: false, history: true, loaded: [true, true, false, false],
+              timestamp: 1700000500 }
+        ]
+    }
+
+    function test_cancel(row) {
+        ScannerController.history = row.stored
+        ScannerController.timestamp = 1700000500
         const run = runPage({ dnsTest: true, pingTest: true, speedTest: true, mtrTest: true })
+        for (const record of row.done)
+            ScannerController.completeTest(record)
         const order = []
         const onFinished = () => order.push("finished")
         const onClosed = () => order.push("closed")
@@ -335,11 +356,25 @@ HarnessTestCase {
         compare(order, ["finished", "closed"])
         compare(ScannerController.callCount("stop"), 1)
         compare(AppController.lastArgs("track"), ["na_scanner_cancelresults_click", {}])
-        compare(run.page.scannerTabState, "initialPage")
+        compare(run.page.scannerTabState, row.state)
         verify(!run.page.isScannerRunning)
         verify(!main.overlay)
         verify(!part(run.page, "scannerFinishModalLoader").active)
-        compare(ScannerController.getHistory().length, 1, "the cancelled run is stored")
+        compare(ScannerController.getHistory().length, row.stored.length + 1, "the cancelled run is stored")
+        const tab = part(run.page, "stack").children[0]
+        const results = part(tab, "ResultsPage")
+        compare(part(tab, "resultsPageRect").visible, row.state === "resultsPage")
+        compare(part(tab, "emptyState").visible, row.empty)
+        compare(part(tab, "viewHistoryButton").enabled, row.history)
+        compare([results.dnsResultsLoaded, results.pingResultsLoaded, results.speedTestResultsLoaded,
+                 results.mtrResultsLoaded], row.loaded)
+        if (row.timestamp)
+            compare(results.selectedHistory.timestamp, row.timestamp)
+        if (results.pingResultsLoaded) {
+            const udp = part(results, "udp")
+            verify(findChild(udp, "packetsRow").visible)
+            compare(findChild(udp, "sentText").text, "10")
+        }
     }
 
     function test_failure() {
@@ -366,6 +401,20 @@ HarnessTestCase {
         tryCompare(run.loader, "active", false)
         verify(!part(run.page, "scannerFinishModalLoader").active)
         verify(!AppController.scannerModalShownFlag, "kept for a run with results")
+    }
+
+    // A run that failed at once has nothing to share, though the tab shows
+    // an older run's results in its place.
+    function test_noInvitationAfterARunWithoutResults() {
+        AppController.scannerModalShownFlag = false
+        ScannerController.history = [Records.fullReport(1700000000)]
+        const run = runPage({ dnsTest: true, pingTest: true })
+        ScannerController.failTest("DNS resolution is not working, check your DNS configuration")
+        compare(run.page.scannerTabState, "resultsPage")
+        mouseClick(part(run.modal.contentItem, "viewResultsButton"))
+        tryCompare(run.loader, "active", false)
+        verify(!part(run.page, "scannerFinishModalLoader").active)
+        verify(!AppController.scannerModalShownFlag)
     }
 
     // A run whose later test failed still has the results of the earlier

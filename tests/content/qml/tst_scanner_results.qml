@@ -473,7 +473,11 @@ HarnessTestCase {
             { tag: "latency 400", record: [100, 50, 400, 400], ideal: "v!!!!", load: "v!!!!" },
             { tag: "latency 500", record: [100, 50, 500, 500], ideal: "!!!!!", load: "!!!!!" },
             { tag: "gaming 39 idle, 40 loaded", record: [11, 4, 39, 40], ideal: "vv!!v", load: "vv!!!" },
-            { tag: "upload latency does not count", record: [100, 50, 10, 20], upload: 2000, ideal: "vvvvv", load: "vvvvv" }
+            { tag: "upload latency does not count", record: [100, 50, 10, 20], upload: 2000, ideal: "vvvvv", load: "vvvvv" },
+            // Games talk UDP: a UDP check without any answer fails gaming.
+            { tag: "UDP check unanswered", record: [100, 50, 10, 20], udp: [10, 0], ideal: "vvvv!", load: "vvvv!" },
+            { tag: "UDP check partly answered", record: [100, 50, 10, 20], udp: [10, 3], ideal: "vvvvv", load: "vvvvv" },
+            { tag: "UDP check sent nothing", record: [100, 50, 10, 20], udp: [0, 0], ideal: "vvvvv", load: "vvvvv" }
         ]
     }
 
@@ -482,7 +486,13 @@ HarnessTestCase {
         if (row.upload)
             record.bufferbloat.uploadRtt = row.upload
         const host = makeHost()
-        load(host.page, { speedtest: record })
+        const records = { speedtest: record }
+        if (row.udp) {
+            records.ping = Records.ping()
+            records.ping.udp.sent = row.udp[0]
+            records.ping.udp.received = row.udp[1]
+        }
+        load(host.page, records)
         const item = part(host.page, "activityPerformanceItem")
         const keys = ["Web browsing", "Audio calls", "4k video streaming", "Video conferencing", "Low latency gaming"]
         const marks = underLoad => keys.map(key => item.getIcon(key, underLoad) === "\uf00c" ? "v" : item.getIcon(key, underLoad)).join("")
@@ -655,7 +665,7 @@ HarnessTestCase {
             { tag: "recorded", change: r => r, speed: true,
               udp: ["0.00 ms", "-", "10", "0", "100.00 %"], tcp: ["2.50 ms", "23.00 ms", "10", "9", "10.00 %"],
               icmp: ["1.53 ms", "12.00 ms", "10", "10", "0.00 %"] },
-            { tag: "no speed test: UDP without its packet row", change: r => r, speed: false,
+            { tag: "no speed test: UDP with its packet row too", change: r => r, speed: false,
               udp: ["0.00 ms", "-", "10", "0", "100.00 %"] },
             { tag: "stored empty result", change: r => ({}), speed: true,
               udp: ["", "", "", "", ""], tcp: ["", "", "", "", ""] }
@@ -674,7 +684,7 @@ HarnessTestCase {
             const card = part(host.page, name)
             compare(["jitterText", "latencyText", "sentText", "receivedText", "lossText"].map(n => findChild(card, n).text),
                     row[name], name)
-            compare(findChild(card, "packetsRow").visible, name !== "udp" || row.speed, name + " packet row")
+            verify(findChild(card, "packetsRow").visible, name + " packet row")
         }
     }
 

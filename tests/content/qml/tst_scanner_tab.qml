@@ -148,12 +148,64 @@ HarnessTestCase {
         compare(page.selectedHistory.tests.length, 1)
     }
 
-    function test_theFirstRunLeavesHistoryAsItWas() {
+    // How a run's end leaves the tab: its own results stay, with "View
+    // history" offering the stored runs (the first one too); a run that
+    // brought none leaves the newest stored run with results, or the empty
+    // state when no run has any, never a page with neither.
+    function test_aRunsEnd_data() {
+        const older = Records.fullReport(1700000000)
+        const empty = Records.report(1700000100, [["dns", {}]])
+        return [
+            { tag: "the first run ends", stored: [], tests: [true, true, false, false], done: [Records.dns()],
+              end: "complete", state: "resultsPage", loaded: [true, true, false, false], timestamp: 1700000500,
+              title: "Last result", history: true, empty: false },
+            { tag: "stopped after its first test", stored: [older], tests: [true, true, true, false],
+              done: [Records.dns()], end: "stop", state: "resultsPage", loaded: [true, false, false, false],
+              timestamp: 1700000500, title: "Last result", history: true, empty: false },
+            { tag: "stopped before any result", stored: [older, empty], tests: [true, true, false, false], done: [],
+              end: "stop", state: "resultsPage", loaded: [true, true, true, true], timestamp: 1700000000,
+              title: "Result from history", history: true, empty: false },
+            { tag: "failed before any result", stored: [older], tests: [true, true, false, false], done: [],
+              end: "fail", state: "resultsPage", loaded: [true, true, true, true], timestamp: 1700000000,
+              title: "Result from history", history: true, empty: false },
+            { tag: "stopped before any result, none stored", stored: [], tests: [true, true, false, false], done: [],
+              end: "stop", state: "initialPage", loaded: [false, false, false, false], history: false, empty: true },
+            { tag: "stopped before any result, only empty runs stored", stored: [empty], tests: [true, false, false, false],
+              done: [], end: "stop", state: "initialPage", loaded: [false, false, false, false], history: false,
+              empty: true }
+        ]
+    }
+
+    function test_aRunsEnd(row) {
+        ScannerController.history = row.stored
+        ScannerController.timestamp = 1700000500
         const host = makeHost({ scannerTabState: "resultsPage", isScannerRunning: true })
-        verify(ScannerController.start(true, false, false, false))
-        ScannerController.completeTest(Records.dns())
-        compare(ScannerController.getHistory().length, 1)
-        verify(!part(host.tab, "viewHistoryButton").enabled, "read once, when the tab was made")
+        const tab = host.tab
+        const page = part(tab, "ResultsPage")
+        verify(ScannerController.start(row.tests[0], row.tests[1], row.tests[2], row.tests[3]))
+        for (const record of row.done)
+            ScannerController.completeTest(record)
+        if (row.end === "complete")
+            ScannerController.completeTest(Records.ping())
+        else if (row.end === "fail")
+            ScannerController.failTest("DNS resolution is not working, check your DNS configuration")
+        else
+            ScannerController.stop()
+        compare(ScannerController.currentTest, 0, "the run ended")
+        host.isScannerRunning = false
+        compare(host.scannerTabState, row.state)
+        compare(part(tab, "resultsPageRect").visible, row.state === "resultsPage")
+        compare(part(tab, "emptyState").visible, row.empty)
+        compare(part(tab, "viewHistoryButton").enabled, row.history)
+        compare([page.dnsResultsLoaded, page.pingResultsLoaded, page.speedTestResultsLoaded, page.mtrResultsLoaded],
+                row.loaded)
+        compare(tab.runHasResults, row.done.length > 0)
+        if (row.timestamp) {
+            compare(page.selectedHistory.timestamp, row.timestamp)
+            tryCompare(part(page, "lastResultLoader"), "status", Loader.Ready)
+            compare(part(page, "resultTitle").text, row.title)
+            verify(!part(page, "failedTestNotice").visible)
+        }
     }
 
     function test_sizes_data() {

@@ -37,6 +37,10 @@ Flow {
     // ScannerTab): the loads then come in a fixed order.
     property bool loadsOnCompletion: true
 
+    // The scanner's run ended and the page has taken its report in (the
+    // history holds it first).
+    signal runFinished()
+
     // A page that no scanner tab holds finds no `isSaving` and never masks.
     readonly property bool saving: typeof isSaving !== "undefined" && !!isSaving
     readonly property real halfWidth: main.resizeAspectRatio < 1 ? width : width * 0.5 - spacing / 2
@@ -164,7 +168,8 @@ Flow {
         }
 
         // The tests that ended before the failure keep their cards (the
-        // failure is marked by `finished`); a run that brought nothing
+        // failure is marked by `finished`); a run that brought nothing, and
+        // no stored run in its place (the tab's choice at `runFinished`),
         // sends the tab back to its start.
         function onErrorOccurred(test, error) {
             rootItem.scannerRunning = false
@@ -182,6 +187,7 @@ Flow {
             }
             rootItem.updateHistory()
             rootItem.markFailure(result)
+            rootItem.runFinished()
         }
     }
 
@@ -438,11 +444,16 @@ Flow {
                 // The check mark when the measured speeds and latency meet
                 // the activity's needs (every bound strict), "!" when not;
                 // nothing without a bufferbloat measurement. The load column
-                // uses the latency measured while downloading.
+                // uses the latency measured while downloading. Games talk
+                // UDP: where the run's UDP check had no answer at all,
+                // gaming fails whatever the speeds.
                 function getIcon(activity, underLoad) {
                     const record = rootItem.speedTestJsonData
                     if (!record || !record.bufferbloat)
                         return undefined
+                    const udp = rootItem.pingJsonData ? rootItem.pingJsonData.udp : undefined
+                    if (activity === "Low latency gaming" && udp && udp.sent > 0 && udp.received === 0)
+                        return "!"
                     const down = record.downloadSpeed
                     const up = record.uploadSpeed
                     const latency = underLoad ? record.bufferbloat.downloadRtt : record.bufferbloat.noloadRtt
@@ -973,7 +984,6 @@ Flow {
         required property string tooltipTitle
         required property string tooltipInfoText
         required property bool shimmer
-        required property bool packetsShown
 
         readonly property var record: rootItem.pingJsonData ? rootItem.pingJsonData[protocol] : undefined
 
@@ -1095,7 +1105,6 @@ Flow {
                     RowLayout {
                         objectName: "packetsRow"
                         spacing: 8
-                        visible: protocolCard.packetsShown
 
                         Text {
                             text: "\uf062"
@@ -1220,7 +1229,6 @@ Flow {
                 tooltipInfoText: qsTr("UDP is a protocol used to send data quickly, without checking if every piece arrives correctly. It's great for activities that need speed and can handle small losses, like online gaming and live streaming.")
                 visible: rootItem.pingResultsLoaded || rootItem.scannerRunning
                 shimmer: !rootItem.pingResultsLoaded || rootItem.scannerRunning
-                packetsShown: rootItem.speedTestResultsLoaded
             }
 
             ProtocolCard {
@@ -1232,7 +1240,6 @@ Flow {
                 tooltipInfoText: qsTr("TCP ensures all data arrives safely and in the correct order. It's more reliable but a bit slower than UDP, making it perfect for activities like web browsing or downloading files.")
                 visible: rootItem.pingResultsLoaded
                 shimmer: !rootItem.pingResultsLoaded
-                packetsShown: true
             }
 
             ProtocolCard {
@@ -1244,7 +1251,6 @@ Flow {
                 tooltipInfoText: qsTr("ICMP is a protocol used to check the status of the network, like when you 'ping' to test your connection. It's not used to transmit data like UDP and TCP but helps diagnose network issues.")
                 visible: rootItem.pingResultsLoaded
                 shimmer: !rootItem.pingResultsLoaded
-                packetsShown: true
             }
         }
     }

@@ -371,10 +371,11 @@ Dialog {
                 Layout.preferredWidth: cancelButtonText.contentWidth + 28
                 Layout.alignment: Qt.AlignVCenter
 
+                // The scanner tab shows what the stopped run leaves (its
+                // results so far, or the newest stored ones).
                 onClicked: {
                     root.scannerFailed = true
                     ScannerController.stop()
-                    scannerTabState = "initialPage"
                     root.close()
                     AppController.track("na_scanner_cancelresults_click")
                 }

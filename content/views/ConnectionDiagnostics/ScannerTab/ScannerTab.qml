@@ -37,6 +37,41 @@ ColumnLayout {
     // ended, or a stored one).
     readonly property bool hasResults: resultsPage.dnsResultsLoaded || resultsPage.pingResultsLoaded
                                        || resultsPage.speedTestResultsLoaded || resultsPage.mtrResultsLoaded
+    // Whether the run that ended last while the tab lived brought a result
+    // of its own (what the page shows afterwards may be an older run's).
+    property bool runHasResults: false
+    // Whether some stored run holds a result of a test.
+    readonly property bool hasStoredResults: newestRunWithResults() >= 0
+
+    // The position in `historyData` of the newest run with a result of some
+    // test; -1 when none has one.
+    function newestRunWithResults() {
+        return historyData.findIndex(report => !!report && (report.tests || []).some(
+                                         entry => !!entry && resultsPage.hasKeys(entry.result)))
+    }
+
+    // A run has ended (completed, cancelled or failed) and is stored: the
+    // history is read again, so that "View history" offers it. The run's
+    // own results stay on the page; a run that brought none (cancelled or
+    // failed before its first test was done) leaves the newest stored run
+    // that has results, or the empty state when no run has any, never a
+    // tab with neither.
+    function showRunEnd() {
+        historyData = ScannerController.getHistory().slice().reverse()
+        runHasResults = hasResults
+        if (runHasResults) {
+            scannerTabState = "resultsPage"
+            return
+        }
+        const index = newestRunWithResults()
+        if (index < 0) {
+            scannerTabState = "initialPage"
+            return
+        }
+        selectedHistoryIndex = index
+        resultsPage.loadHistoryByIndex(index)
+        scannerTabState = "resultsPage"
+    }
 
     function openSaveDialog() {
         isSaving = true
@@ -418,13 +453,15 @@ ColumnLayout {
             mtrJsonData: scannerTab.mtrJsonData
             resultIndex: scannerTab.selectedHistoryIndex
             scannerRunning: isScannerRunning
+
+            onRunFinished: scannerTab.showRunEnd()
         }
     }
 
     Rectangle {
         id: emptyState
         objectName: "emptyState"
-        visible: scannerTabState === "initialPage" && scannerTab.historyData.length === 0
+        visible: scannerTabState === "initialPage" && !scannerTab.hasStoredResults
         color: "#111317"
         radius: 8
         Layout.fillWidth: true
