@@ -30,6 +30,14 @@ ApplicationWindow {
     property bool isSidebarNavbarVisible: true
     readonly property bool isUiVisible: isLogged && isSidebarNavbarVisible
     property int mainMinimumWidth: 720
+    // The page's own minimum width, which navigation sets.
+    property int pageMinimumWidth: mainMinimumWidth
+    // The smallest window the pages' layouts hold: the window's own size at
+    // its scale (1440 x 810, or 1080 x 607 small). Narrower, the connections
+    // table lost columns and the real-time cards their names; the window
+    // never gets smaller, whatever a page allows.
+    readonly property int smallestWidth: Math.ceil(1440 * resizeAspectRatio)
+    readonly property int smallestHeight: Math.floor(810 * resizeAspectRatio)
     property var toastMessage: toastMessage
     property bool isTutorialStarted: OnBoardingController.isOnboardingInProgress
     property bool isTutorialRunning: false
@@ -86,6 +94,8 @@ ApplicationWindow {
     title: "Corvane"
     width: 1440 * resizeAspectRatio
     height: width * 9 / 16
+    minimumWidth: Math.max(pageMinimumWidth, smallestWidth)
+    minimumHeight: smallestHeight
 
     // Whether the desktop shows a system tray: without one, close quits.
     readonly property bool trayAvailable: tray.available
@@ -513,10 +523,10 @@ ApplicationWindow {
                         case "GeneralSettings":
                         case "TrafficShaper":
                         case "PerformanceBoost":
-                            main.minimumWidth = 950
+                            main.pageMinimumWidth = 950
                             break
                         case "HomePage":
-                            main.minimumWidth = 810
+                            main.pageMinimumWidth = 810
                             if (main.pendingAsiaAutomaticFSDialog) {
                                 main.pendingAsiaAutomaticFSDialog = false
                                 blurComponent.active = false
@@ -525,14 +535,14 @@ ApplicationWindow {
                             }
                             break
                         case "GamePage":
-                            main.minimumWidth = 1000
+                            main.pageMinimumWidth = 1000
                             GamePageController.appId = pagesLoader.item.appId
                             break
                         case "RegionSelection":
                             GamePageController.appId = pagesLoader.item.appId
                             break
                         default:
-                            main.minimumWidth = main.mainMinimumWidth
+                            main.pageMinimumWidth = main.mainMinimumWidth
                         }
                     }
 

@@ -67,6 +67,33 @@ HarnessTestCase {
         compare(main.title, "Corvane")
     }
 
+    // The window never gets smaller than its own size at its scale, where
+    // every page's layout holds, whatever a page allows; a page that asks
+    // for more gets it. A change of scale moves the minimum with the size.
+    function test_smallestWindow_data() {
+        return [
+            { tag: "large, home page", stored: 0, page: "HomePage", width: 1440, height: 810 },
+            { tag: "large, game page", stored: 0, page: "GamePage", width: 1440, height: 810 },
+            { tag: "small, settings page", stored: 1, page: "Profile", width: 1080, height: 607 },
+            { tag: "small, analyzer", stored: 1, page: "Diagnostics", width: 1080, height: 607 }
+        ]
+    }
+
+    function test_smallestWindow(row) {
+        const main = makeMain(row.stored)
+        pages(main).navigate(test.page, row.page, { appId: 4 })
+        compare([main.minimumWidth, main.minimumHeight], [row.width, row.height])
+        verify(main.pageMinimumWidth < row.width, "the page's own is smaller")
+        main.pageMinimumWidth = 1500
+        compare(main.minimumWidth, 1500)
+        main.pageMinimumWidth = 720
+        AppController.applicationWindowSize = row.stored === 0 ? 1 : 0
+        const other = row.stored === 0 ? [1080, 607] : [1440, 810]
+        tryVerify(() => main.minimumWidth === other[0] && main.minimumHeight === other[1], 2000,
+                  "follows the scale: " + main.minimumWidth + " x " + main.minimumHeight)
+        tryCompare(main, "width", other[0])
+    }
+
     function test_closingAsksToQuitOrHides_data() {
         return [
             { tag: "quit", minimize: false, quits: 1, visible: true },
@@ -146,7 +173,8 @@ HarnessTestCase {
         area.navigate(test.page, call[0], call[1], call[2])
         compare(area.pageStack.map(e => e.pageName), row.names)
         compare(area.currentPage, row.names[row.names.length - 1])
-        compare(main.minimumWidth, row.width)
+        compare(main.pageMinimumWidth, row.width)
+        compare(main.minimumWidth, Math.max(row.width, 1440), "never below the window's own size")
         if (row.appId !== undefined) {
             compare(GamePageController.appId, row.appId)
             compare(area.item.appId, row.appId)
@@ -182,7 +210,7 @@ HarnessTestCase {
         area.goBack()
         compare(area.currentPage, "Diagnostics")
         compare(area.item.appId, undefined)
-        compare(main.minimumWidth, 1000)
+        compare(main.pageMinimumWidth, 1000)
         area.goBack()
         area.goBack()
         compare(area.pageStack.length, 1)

@@ -7,11 +7,14 @@ import ".."
 import AppsModel 1.0
 import "../fixtures/scanner/Records.js" as Records
 
-// Texts that grow in translation still fit the pages at the smallest window
-// (1080 x 608): in the test language "pseudo" every text of the catalogue is
-// 40 % longer than its English source, and no single-line text that
-// neither wraps nor elides may run past its own box or the window's edge.
-// Under Xvfb each page is saved to build/screenshots/Fit-<page>.png.
+// The pages fit the smallest window the program allows, at both scales (its
+// minimum size: 1080 x 607 small, 1440 x 810 large), in English and with
+// texts that grow in translation: in the test language "pseudo" every text
+// of the catalogue is 40 % longer than its English source. No single-line
+// text that neither wraps nor elides may run past its own box or the
+// window's edge, and no table that cannot scroll sideways may lose a
+// column. Under Xvfb each page is saved to
+// build/screenshots/Fit-<page>[-<language>-<scale>].png.
 HarnessTestCase {
     id: test
     name: "LanguageFit"
@@ -27,45 +30,91 @@ HarnessTestCase {
         return found
     }
 
-    function makeMain() {
+    function makeMain(factor) {
         LoginController.devMode = true
-        AppController.applicationWindowSize = 1
+        AppController.applicationWindowSize = factor === 1 ? 0 : 1
         AppController.generalOnboardingState = 1
         const main = createTemporaryObject(mainComponent, test)
         verify(main)
         const pages = child(main.contentItem, "pagesLoader")
         tryVerify(() => pages.status === Loader.Ready)
-        tryCompare(main, "width", 1080)
+        tryCompare(main, "width", 1440 * factor)
         return main
+    }
+
+    // The window made as small as it allows with its page, in the shape of
+    // its own size.
+    function shrink(main) {
+        const width = main.minimumWidth
+        verify(width > 0, "a minimum width")
+        main.width = width
+        main.height = Math.max(main.minimumHeight, Math.floor(width * 9 / 16))
+        tryCompare(main.contentItem, "width", width)
     }
 
     // Visible text items that show more than their box lets them: a line
     // that neither wraps nor elides and is wider than its item, or (outside
-    // a clipping view, whose content may scroll) than the window from where
-    // it starts.
-    function overflowing(window) {
+    // a view that scrolls sideways) than the window from where it starts. In
+    // the test language only the catalogue's texts (marked "[") are looked
+    // at; in English every text.
+    function overflowing(window, everyText) {
         const found = []
         function walk(item, clipped) {
             if (!item || !item.visible || item.opacity === 0 || item.width <= 0)
                 return
+            // A view whose content is wider than itself may scroll it into
+            // sight; one that scrolls only up and down cannot.
+            const sideways = item.contentWidth !== undefined && item.contentX !== undefined
+                             && item.contentWidth > item.width + 1
             const isText = typeof item.text === "string" && item.text !== "" && item.font !== undefined
                            && item.contentWidth !== undefined && item.elide !== undefined
             if (isText && item.elide === Text.ElideNone && item.wrapMode === Text.NoWrap
-                    && item.text.indexOf("[") >= 0) {
-                const right = item.mapToItem(window, 0, 0).x + item.contentWidth
+                    && (everyText || item.text.indexOf("[") >= 0)) {
+                // The line's box as the window shows it (turned, for a
+                // rotated glyph).
+                const line = item.mapToItem(window, 0, 0, item.contentWidth, 1)
+                const right = line.x + line.width
                 if (item.contentWidth > item.width + 1 || (!clipped && right > window.width + 1))
                     found.push((item.objectName || item.parent.objectName || "?") + " \"" + item.text + "\" "
                                + Math.round(item.contentWidth) + " > " + Math.round(item.width))
             }
             for (let i = 0; i < item.children.length; ++i)
-                walk(item.children[i], clipped || item.clip)
+                walk(item.children[i], clipped || sideways)
         }
         walk(window, false)
         return found
     }
 
+    // Visible tables that the user cannot scroll sideways and that show
+    // fewer columns than they have, or columns wider together than they are.
+    function cutTables(window) {
+        const found = []
+        function walk(item) {
+            if (!item || !item.visible || item.width <= 0)
+                return
+            if (item.columnWidthProvider !== undefined && typeof item.columnWidth === "function"
+                    && item.columns > 0 && !(item.interactive && item.contentWidth > item.width)) {
+                let sum = 0
+                let shown = 0
+                for (let column = 0; column < item.columns; ++column) {
+                    const width = item.columnWidth(column)
+                    if (width > 0) {
+                        sum += width
+                        ++shown
+                    }
+                }
+                if (shown < item.columns || sum > item.width + 1)
+                    found.push((item.objectName || "?") + ": " + shown + " of " + item.columns + " columns, "
+                               + Math.round(sum) + " px in " + Math.round(item.width))
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(window)
+        return found
+    }
+
     function init() {
-        AppController.applicationLanguage = "pseudo"
         AppController.homepageNewsblogJson = ""
         AppController.corvaneStatsJson = JSON.stringify({ applicationCountOfAddedInLastMonth: 120,
                                                           applicationCount: 1500, connectionsCountInLastWeek: 9000 })
@@ -80,6 +129,15 @@ HarnessTestCase {
         GamePageController.canApplyRoutes = true
         GamePageController.routes = [{ id: 1 }, { id: 2 }]
         GamePageController.supportsOverlay = true
+        // A game with one connection and an app with two: the connections
+        // page shows its table.
+        ConnectionsRig.setApps([{ id: 3, name: "Stand-in Arena", enabled: true },
+                                { id: 12, name: "Fortress Arena", enabled: true }])
+        ConnectionsRig.openConnection(3, { udp: true, address: "192.168.77.2", port: 27960 })
+        ConnectionsRig.openConnection(12)
+        ConnectionsRig.openConnection(12, { udp: true })
+        AppController.hasEnabledApps = true
+        OnBoardingController.skipShowOnboardingCarousel = true
     }
 
     function cleanup() {
@@ -89,9 +147,28 @@ HarnessTestCase {
         AppController.generalOnboardingState = 0
         ScannerController.reset()
         GamePageController.resetChoice()
+        ConnectionsRig.reset()
+        AppController.hasEnabledApps = false
+        OnBoardingController.skipShowOnboardingCarousel = false
+        DiagnosticsController.enabled = false
     }
 
+    // Every page at both scales, in the test language and in English.
     function test_pages_data() {
+        const rows = []
+        for (const page of pages()) {
+            for (const language of ["pseudo", "en_US"]) {
+                for (const factor of [0.75, 1]) {
+                    rows.push(Object.assign({}, page, {
+                        tag: page.tag + (language === "pseudo" && factor === 0.75 ? "" : " " + language + " " + factor),
+                        name: page.tag, language: language, factor: factor }))
+                }
+            }
+        }
+        return rows
+    }
+
+    function pages() {
         return [
             { tag: "HomePage", source: "views/HomePage/HomePage.qml" },
             { tag: "GamePage", source: "views/GamePage/GamePage.qml",
@@ -99,6 +176,8 @@ HarnessTestCase {
             { tag: "RegionSelection", source: "views/GamePage/RegionSelection.qml",
               data: { appId: 42, gameName: "Fortress Arena" } },
             { tag: "Diagnostics", source: "views/ConnectionDiagnostics/Diagnostics.qml" },
+            { tag: "RealTimeMonitoring", source: "views/ConnectionDiagnostics/Diagnostics.qml", page: "Diagnostics",
+              tab: 1 },
             { tag: "GeneralSettings", source: "views/GeneralSettings/GeneralSettings.qml" },
             { tag: "GamesLibrary", source: "views/GamesLibrary/GamesLibrary.qml" },
             { tag: "ConnectionPage", source: "views/ConnectionPage/ConnectionPage.qml" },
@@ -112,28 +191,35 @@ HarnessTestCase {
     }
 
     function test_pages(row) {
+        AppController.applicationLanguage = row.language
         // The test language has no pictures of its own: the banner falls
         // back to the English one after its first failure.
-        if (row.tag === "HomePage")
+        if (row.name === "HomePage" && row.language === "pseudo")
             ignoreWarning(new RegExp("getting-started-pseudo\\.png\" image failed"))
-        const main = makeMain()
+        const main = makeMain(row.factor)
         const pages = child(main.contentItem, "pagesLoader")
-        pages.navigate(row.source, row.tag, row.data)
-        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === row.tag)
-        if (row.tag === "HomePage") {
+        const name = row.page || row.name
+        main.currentTabIndexDiagnosticsPage = row.tab || 0
+        DiagnosticsController.enabled = row.tab === 1
+        pages.navigate(row.source, name, row.data)
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === name)
+        if (row.name === "HomePage" && row.language === "pseudo") {
             // The picture loads in the background: its failure (and so the
             // warning) and then the English picture come when they come.
             const banner = child(main.contentItem, "bannerImage")
             tryVerify(() => banner.firstImageLoadFailed && banner.status === Image.Ready, 30000,
                       "the banner's English picture after the failure")
         }
+        shrink(main)
         wait(300)
         waitForRendering(main.contentItem)
         if (Harness.platform === "xcb")
-            verify(Harness.saveScreenshot(main.contentItem, "Fit-" + row.tag))
-        const cut = overflowing(main.contentItem)
+            verify(Harness.saveScreenshot(main.contentItem, "Fit-" + row.tag.replace(/ /g, "-")))
+        const cut = overflowing(main.contentItem, row.language !== "pseudo")
         // One line each: the failure message alone is cut short.
         cut.forEach(line => console.info("runs past its box: " + line))
         verify(cut.length === 0, cut.length + " text(s) run past their box: " + cut.join("; "))
+        const tables = cutTables(main.contentItem)
+        verify(tables.length === 0, "tables lose columns: " + tables.join("; "))
     }
 }
