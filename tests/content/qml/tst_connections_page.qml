@@ -389,6 +389,43 @@ HarnessTestCase {
         compare(tip.title, "<span>&lt;b&gt;Bold&lt;/b&gt; &amp; Co</span>")
     }
 
+    // A name too wide for one line of its column takes a second one between
+    // its words, at both scales and with one connection (no badge) or more:
+    // the first line ends after a whole word, not in the middle of one.
+    function test_namesBreakBetweenWords_data() {
+        return [
+            { tag: "compact, one connection", factor: 0.75, connections: 1, name: "Stand-in Arena",
+              first: "Stand-in" },
+            { tag: "compact, two connections", factor: 0.75, connections: 2, name: "Stand-in Arena",
+              first: "Stand-in" },
+            { tag: "large, one connection", factor: 1, connections: 1, name: "Stand-in Arena of Champions",
+              first: "Stand-in Arena of" },
+            { tag: "large, narrower table", factor: 1, connections: 1, rows: 1150, name: "Stand-in Arena",
+              first: "Stand-in" }
+        ]
+    }
+
+    function test_namesBreakBetweenWords(row) {
+        main.resizeAspectRatio = row.factor
+        ConnectionsRig.setApps([{ id: 3, name: row.name, enabled: true }])
+        for (let i = 0; i < row.connections; ++i)
+            ConnectionsRig.openConnection(3)
+        const parts = makeTable(row.rows ? { width: row.rows + 48 } : undefined)
+        waitForItemPolished(parts.tree)
+        const name = label(parts.tree, 0, 0)
+        compare(name.text, row.name)
+        compare(name.lineCount, 2)
+        verify(!name.truncated)
+        const metrics = Qt.createQmlObject("import QtQuick; TextMetrics {}", name)
+        metrics.font = name.font
+        metrics.text = row.first
+        const firstLine = metrics.advanceWidth
+        metrics.text = row.first + " " + row.name.substring(row.first.length + 1).split(" ")[0]
+        verify(metrics.advanceWidth > name.width, "the next word does not fit on the first line")
+        fuzzyCompare(name.contentWidth, firstLine, 1, "the widest line is the first whole words")
+        metrics.destroy()
+    }
+
     // The app's name in full over its row's name while it is elided; the
     // tooltips exist only while hovered.
     function test_nameToolTip_data() {

@@ -358,7 +358,9 @@ Rectangle {
                                     font.pixelSize: 14
                                     font.weight: 400
                                     elide: Text.ElideRight
-                                    wrapMode: Text.WrapAnywhere
+                                    // Between words; only a word longer than
+                                    // the column breaks inside.
+                                    wrapMode: Text.Wrap
                                     maximumLineCount: 2
 
                                     HoverHandler {
