@@ -19,6 +19,9 @@ Rectangle {
     property bool isSubpage: false
     property bool isTransparent: false
     property string subpageGameIcon: ""
+    // Room kept free under the scroll area, for a control the page floats
+    // there: the body never scrolls under it.
+    property real bottomInset: 0
 
     property alias content: contentItem.data
     property alias flickable: flickable
@@ -36,6 +39,7 @@ Rectangle {
         id: flickable
 
         anchors.fill: parent
+        anchors.bottomMargin: root.bottomInset
         contentWidth: parent.width
         contentHeight: columnLayout.height
         interactive: root.scrollEnabled

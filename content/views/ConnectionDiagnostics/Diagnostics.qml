@@ -67,6 +67,10 @@ Corvane_Page {
     title: qsTr("Network Analyzer")
     headerImage: "NetworkAnalyzer.png"
     scrollEnabled: containerRoot.height + 100 > (parent ? parent.height : 0)
+    // While the floating export button is up, the results end above it (60
+    // from the bottom, 44 high, and a gap): it covers none of them wherever
+    // they are scrolled.
+    bottomInset: saveScannerResultToFile.active ? 60 + 44 + 16 : 0
     headerButtons: howItWorksButton
     content: containerRoot
 
@@ -455,16 +459,6 @@ Corvane_Page {
                     main.overlay = true
                 }
             }
-        }
-
-        // Room below the results for the floating export button (60 from
-        // the page's bottom, 44 high, and a gap), so that scrolled to the
-        // end it covers none of them.
-        Item {
-            objectName: "exportButtonRoom"
-            Layout.fillWidth: true
-            Layout.preferredHeight: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 0
-                                    ? 60 + 44 + 16 : 0
         }
     }
 }

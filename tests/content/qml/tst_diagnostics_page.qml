@@ -367,9 +367,11 @@ HarnessTestCase {
         dialog.reject()
     }
 
-    // A full run's results, scrolled to their end: the floating button
-    // covers none of them; on the other tabs the page keeps no room for it.
-    function test_exportButtonLeavesTheEndClear_data() {
+    // A full run's results, scrolled anywhere the floating button shows,
+    // down to their end: the results end above the button, so that it
+    // covers none of them (the download card's jitter figure among them);
+    // on the other tabs the page keeps no room for it.
+    function test_exportButtonCoversNoResult_data() {
         const rows = []
         for (const language of ["en_US", "ru_RU"]) {
             for (const factor of [1, 0.75])
@@ -378,7 +380,7 @@ HarnessTestCase {
         return rows
     }
 
-    function test_exportButtonLeavesTheEndClear(row) {
+    function test_exportButtonCoversNoResult(row) {
         main.resizeAspectRatio = row.factor
         AppController.applicationLanguage = row.language
         AppController.scannerModalShownFlag = true
@@ -403,27 +405,37 @@ HarnessTestCase {
             wait(200)
             return height === flickable.contentHeight
         }, 10000, "the results' height settles")
-        flickable.contentY = flickable.contentHeight - flickable.height
         const loader = part(page, "saveScannerResultToFile")
-        verify(loader.active)
-        const stack = part(page, "stack")
-        const check = () => {
-            verify(Math.abs(flickable.contentY - (flickable.contentHeight - flickable.height)) < 1, "at the end")
-            const end = stack.mapToItem(page, 0, stack.height).y
-            verify(end <= loader.y - 8, "the results end above the button (" + end + " > " + loader.y + ")")
+        const jitter = findChild(part(page, "download"), "jitterText")
+        verify(jitter && jitter.text !== "", "the download's jitter")
+        // The results show only above the scroll area's end.
+        const check = what => {
+            verify(loader.active, what + ": the button is up")
+            const end = flickable.mapToItem(page, 0, flickable.height).y
+            verify(end <= loader.y - 8, what + ": the results end above the button (" + end + " > " + loader.y + ")")
         }
-        check()
+        // The jitter figure where the button sits on the page, then the end.
+        const jitterAt = jitter.mapToItem(flickable.contentItem, 0, 0).y
+        flickable.contentY = Math.max(219, jitterAt + jitter.height - (loader.y + loader.height / 2))
+        check("the jitter at the button's height")
+        const jitterBottom = jitter.mapToItem(page, 0, jitter.height).y
+        verify(jitterBottom <= loader.y || jitterBottom > flickable.mapToItem(page, 0, flickable.height).y,
+               "the jitter shows above the button or not at all")
+        flickable.contentY = flickable.contentHeight - flickable.height
+        check("at the end")
         if (Harness.platform === "xcb") {
             waitForRendering(page)
             verify(Harness.saveScreenshot(main.contentItem, "Diagnostics-export-button-end-" + row.language + "-"
                                                             + row.factor))
         }
-        check()
+        check("at the end, drawn")
+        flickable.contentY = 0
+        tryCompare(page, "bottomInset", 0)
         page.destroy()
         main.currentTabIndexDiagnosticsPage = 1
         const other = createTemporaryObject(pageComponent, main.pagesLoader, { scannerTabState: "resultsPage" })
-        waitForItemPolished(part(other, "containerRoot"))
-        compare(part(other, "exportButtonRoom").height, 0)
+        other.flickable.contentY = 400
+        compare(other.bottomInset, 0)
     }
 
     // --- Side panels and the scanner history ---------------------------
