@@ -11,13 +11,11 @@
 #include <QQuickStyle>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSocketNotifier>
 #include <QSysInfo>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,39 +51,12 @@
 #include "client/program/program_services.h"
 #include "client/program/qml_engine_setup.h"
 #include "client/program/startup_failure.h"
+#include "client/program/termination_signals.h"
 
 Q_IMPORT_QML_PLUGIN(corvanePlugin)
 
 namespace corvane {
 namespace {
-
-int g_quit_pipe[2] = {-1, -1};
-
-void on_quit_signal(int) {
-    const char byte = 'q';
-    [[maybe_unused]] const auto ignored = ::write(g_quit_pipe[1], &byte, 1);
-}
-
-// SIGTERM and SIGINT end the event loop like closing the window does, so the
-// store, the log and the crash reporter are shut down in order.
-void quit_on_termination_signals(QCoreApplication& app) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_quit_pipe) != 0) {
-        return;
-    }
-    auto* notifier = new QSocketNotifier(g_quit_pipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
-        char bytes[16];
-        [[maybe_unused]] const auto ignored = ::read(g_quit_pipe[0], bytes, sizeof bytes);
-        // exit(), unlike quit(), also ends a modal box's loop.
-        QCoreApplication::exit(0);
-    });
-    struct sigaction action {};
-    action.sa_handler = &on_quit_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
-}
 
 // Makes the data directory when needed, the user's alone (it holds the
 // e-mail, tokens and crash reports), and throws the start-up's storage
