@@ -212,12 +212,12 @@ bool measure_capture(const corvane_test::TapPairTopology& topology, Rates& out) 
     diversion->set_local_udp_server_port(1);
     if (!diversion->start() || ready.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         std::fprintf(stderr, "the diversion did not start\n");
-        ndisapi::tap::stop();
+        ndisapi::tap::release();
         return false;
     }
     out = measure(topology.cli, topology.net, "192.168.77.2");
     diversion->stop(true);
-    ndisapi::tap::stop();
+    ndisapi::tap::release();  // tap_forward attaches the devices next
     return true;
 }
 
@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         b = measure(topology.cli, topology.net, "192.168.77.2");
-        ndisapi::tap::stop();
+        ndisapi::tap::release();
     }
 
     // (p) the yardstick, a plain bridge of the same TAP pair, and (c) capture
@@ -359,7 +359,7 @@ int main(int argc, char** argv) {
         d = measure(topology.cli, topology.net, "192.168.77.2");
         proxy->stop_for_destruct();
     }
-    ndisapi::tap::stop();
+    ndisapi::tap::release();
 
     std::printf("divert bench, %d s per run (received rates); (p) and (c): medians of %d rounds\n", g_seconds,
                 g_rounds);

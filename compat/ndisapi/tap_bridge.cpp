@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -24,7 +25,9 @@ struct Bridge {
     int client = -1;
     int network = -1;
     int stop = -1;
-    HANDLE adapter = nullptr;
+    // The driver model's adapter while the capture runs; null once it has
+    // stopped and the bridge only carries frames across.
+    std::atomic<HANDLE> adapter{nullptr};
     std::thread thread;
 };
 
@@ -90,6 +93,9 @@ void run(Bridge* bridge) {
         if (entries[2].revents != 0) return;
         for (int side = 0; side < 2; ++side) {
             if (entries[side].revents == 0) continue;
+            // A device that went away would report so at once, for ever.
+            if ((entries[side].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return;
+            const HANDLE adapter = bridge->adapter.load();
             const int from = side == 0 ? bridge->client : bridge->network;
             const int to = side == 0 ? bridge->network : bridge->client;
             const std::uint32_t flags = side == 0 ? PACKET_FLAG_ON_SEND : PACKET_FLAG_ON_RECEIVE;
@@ -102,24 +108,39 @@ void run(Bridge* bridge) {
                 const ssize_t n = ::read(from, frame, sizeof frame);
                 if (n <= 0) break;
                 const auto size = static_cast<std::size_t>(n);
-                if (size > MAX_ETHER_FRAME || !fake::offer(bridge->adapter, flags, frame, size, false)) {
+                if (adapter == nullptr || size > MAX_ETHER_FRAME || !fake::offer(adapter, flags, frame, size, false)) {
                     write_frame(to, frame, size);
                 } else if (++waiting == kHandOver || first) {
-                    fake::offered(bridge->adapter);
+                    fake::offered(adapter);
                     waiting = 0;
                     first = false;
                 }
             }
-            if (waiting != 0) fake::offered(bridge->adapter);
+            if (waiting != 0) fake::offered(adapter);
         }
     }
+}
+
+// Ends the bridge's thread, takes the adapter away and closes the devices.
+void end_bridge() {
+    if (g_bridge == nullptr) return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(g_bridge->stop, &one, sizeof one);
+    g_bridge->thread.join();
+    if (const HANDLE adapter = g_bridge->adapter.exchange(nullptr)) fake::remove_adapter(adapter);
+    ::close(g_bridge->client);
+    ::close(g_bridge->network);
+    ::close(g_bridge->stop);
+    delete g_bridge;
+    g_bridge = nullptr;
 }
 
 }  // namespace
 
 bool start(const Config& config, std::string* error) {
     std::lock_guard lock(g_mutex);
-    if (g_bridge != nullptr) return true;
+    if (g_bridge != nullptr && g_bridge->adapter.load() != nullptr) return true;
+    end_bridge();  // a stopped bridge still holds the devices
     auto bridge = std::make_unique<Bridge>();
     fake::Adapter adapter;
     adapter.name = config.adapter_name;
@@ -135,34 +156,35 @@ bool start(const Config& config, std::string* error) {
         return false;
     }
     fake::set_driver_loaded(true);
-    bridge->adapter = fake::add_adapter(adapter);
+    const HANDLE handle = fake::add_adapter(adapter);
     const int client = bridge->client;
     const int network = bridge->network;
-    fake::set_sink(bridge->adapter, [client, network](bool to_stack, const std::uint8_t* frame, std::size_t size) {
+    fake::set_sink(handle, [client, network](bool to_stack, const std::uint8_t* frame, std::size_t size) {
         write_frame(to_stack ? client : network, frame, size);
     });
+    bridge->adapter = handle;
     bridge->thread = std::thread(run, bridge.get());
     g_bridge = bridge.release();
     return true;
 }
 
+// The thread goes on carrying frames, now past the driver: what it still
+// offers with the old handle finds no adapter. A bridge still carrying when
+// the process ends needs no clean-up: its descriptors close with it.
 void stop() {
     std::lock_guard lock(g_mutex);
     if (g_bridge == nullptr) return;
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(g_bridge->stop, &one, sizeof one);
-    g_bridge->thread.join();
-    fake::remove_adapter(g_bridge->adapter);
-    ::close(g_bridge->client);
-    ::close(g_bridge->network);
-    ::close(g_bridge->stop);
-    delete g_bridge;
-    g_bridge = nullptr;
+    if (const HANDLE adapter = g_bridge->adapter.exchange(nullptr)) fake::remove_adapter(adapter);
+}
+
+void release() {
+    std::lock_guard lock(g_mutex);
+    end_bridge();
 }
 
 bool running() {
     std::lock_guard lock(g_mutex);
-    return g_bridge != nullptr;
+    return g_bridge != nullptr && g_bridge->adapter.load() != nullptr;
 }
 
 }  // namespace ndisapi::tap

@@ -10,11 +10,14 @@
 // the network device (out to the network).
 //
 // Process-wide: started once before any proxy, by a test harness (or the
-// program when configured), and stopped after. Each device is opened inside
-// its own network namespace. Without vnet headers its frames are at most
-// 1514 bytes with complete checksums.
+// program when configured), and stopped after. A stop ends the capture, not
+// the link: as a machine's network goes on without its packet filter, the
+// bridge carries every frame across unfiltered until released, started
+// again or the process ends. Each device is opened inside its own network
+// namespace. Without vnet headers its frames are at most 1514 bytes with
+// complete checksums.
 //
-// Threads: start and stop from one thread; the bridge has its own.
+// Threads: start, stop and release from one thread; the bridge has its own.
 
 #include <string>
 
@@ -29,10 +32,15 @@ struct Config {
 };
 
 // Loads the driver model with the client device as its one adapter. False
-// with the reason in `error` when a device cannot be opened.
+// with the reason in `error` when a device cannot be opened. Takes the
+// devices over from a stopped bridge that still carries frames.
 bool start(const Config& config, std::string* error);
-// Takes the adapter away again and closes both devices.
+// Takes the adapter away again; the devices stay joined.
 void stop();
+// Stops as above, and lets go of both devices (another program may attach
+// them; the pair carries nothing then).
+void release();
+// Whether the capture runs (a stopped bridge that only carries frames does not).
 bool running();
 
 }  // namespace ndisapi::tap

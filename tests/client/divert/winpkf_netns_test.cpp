@@ -95,7 +95,7 @@ void set_up_world(World& w) {
 
 void tear_down_world(World& w) {
     w.tunnel.reset();
-    ndisapi::tap::stop();
+    ndisapi::tap::release();
     w.stop_servers();
     w.inside.reset();
     w.topology.reset();

@@ -87,7 +87,8 @@ private slots:
 
     // The entry names the devices: the bridge runs from start-up on, the
     // program's proxy captures on the client device, and after the proxy
-    // the bridge stops and the link is dead again.
+    // the capture stops: the driver has no adapter any more, and the link
+    // carries frames as if there were no packet filter, as a machine's does.
     void startsBeforeTheProxyAndStopsAfterIt() {
         write_entry(capture_entry());
         QVERIFY(network_unreachable());  // nobody carries the TAP pair's frames yet
@@ -121,7 +122,7 @@ private slots:
         bridge.stop();
         QVERIFY(!bridge.running());
         QVERIFY(!ndisapi::tap::running());
-        QVERIFY(network_unreachable());
+        QVERIFY(reaches_network());
         ndisapi::CNdisApi api;
         ndisapi::TCP_AdapterList adapters;
         QVERIFY(api.GetTcpipBoundAdaptersInfo(&adapters));
