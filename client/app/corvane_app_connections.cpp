@@ -19,6 +19,7 @@
 #include "client/app/socket_record.h"
 #include "client/apps/app.h"
 #include "client/core/disk_storage.h"
+#include "client/core/thread_handoff.h"
 #include "client/log/log.h"
 #include "libcorvane/api/connection_exports.h"
 
@@ -82,21 +83,24 @@ void CorvaneApp::hookLocalServer(std::shared_ptr<LocalServerHooks> localServer) 
         return;
     }
     // Each hook runs on the core I/O thread; the posted copy keeps the
-    // connection alive until its handler has run.
+    // connection alive until its handler has run. They are queued calls, the
+    // hand-over the proxy's stop report takes too: the local server's last
+    // closes, posted before the diversion ends, are handled before the stop
+    // (and the clean-up of the connection list) that follows them.
     localServer->connection_created_hook = [this](std::shared_ptr<Connection> connection) {
-        postToMainThread(this, [this, connection] { onConnectionCreated(connection); });
+        post_queued(this, [this, connection] { onConnectionCreated(connection); });
     };
     localServer->connection_close_initiated_hook = [this](std::shared_ptr<Connection> connection) {
-        postToMainThread(this, [this, connection] { onConnectionCloseInitiated(connection); });
+        post_queued(this, [this, connection] { onConnectionCloseInitiated(connection); });
     };
     localServer->connection_closed_hook = [this](std::shared_ptr<Connection> connection) {
-        postToMainThread(this, [this, connection] { onConnectionClosed(connection); });
+        post_queued(this, [this, connection] { onConnectionClosed(connection); });
     };
     localServer->connection_rejected_hook = [this](std::shared_ptr<Connection> connection, const char* reason) {
-        postToMainThread(this, [this, connection, reason] { onConnectionRejected(connection, reason); });
+        post_queued(this, [this, connection, reason] { onConnectionRejected(connection, reason); });
     };
     localServer->high_rtt_hook = [this] {
-        postToMainThread(this, [this] { trafficShaper_->enable_temporarily(); });
+        post_queued(this, [this] { trafficShaper_->enable_temporarily(); });
     };
 }
 

@@ -28,6 +28,7 @@
 #include "client/core/datacenter.h"
 #include "client/core/initial_data.h"
 #include "client/core/reboot_marker.h"
+#include "client/core/thread_handoff.h"
 #include "client/platform/model/system_model.h"
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/app/app_services_double.h"
@@ -421,6 +422,38 @@ private slots:
         on_other_thread([&] { hooks->connection_closed_hook(quiet); });
         QTRY_VERIFY(log_->contains("1 [Connections] Closed connection 18446744073709551615 not found"));
         QCOMPARE(closed.size(), 3);
+    }
+
+    // At a stop the local server closes its connections on the core I/O
+    // thread and the diversion's stop report follows, posted from another
+    // thread. The close is handled first, while the proxy is still there,
+    // even when both wait for the GUI thread at once; it never turns up
+    // after the stop as a connection not found.
+    void aCloseBeforeTheStopReportIsHandledBeforeIt() {
+        QVERIFY(app()->startProxy());
+        auto hooks = services_->proxy->local_server;
+        auto connection = make_connection(game_, 5, 500);
+        on_other_thread([&] { hooks->connection_created_hook(connection); });
+        QTRY_COMPARE(app()->connections().size(), std::size_t{1});
+        QList<bool> proxyAtClose;
+        connect(app(), &CorvaneApp::connection_closed, this, [&] { proxyAtClose << (app()->proxy() != nullptr); });
+        log_->clear();
+
+        bool done = false;
+        const auto proxy = services_->proxy;
+        on_other_thread([&] {
+            connection->closed = true;
+            hooks->connection_closed_hook(connection);
+            post_queued(proxy.get(), [proxy] { proxy->report_stopped(); });  // as the real proxy relays it
+            // Posted the way the hooks used to be, after them: once it has
+            // run, every earlier post has too.
+            CorvaneApp::postToMainThread(app(), [&done] { done = true; });
+        });
+        QTRY_VERIFY(done);
+        QVERIFY(!app()->proxy());
+        QCOMPARE(proxyAtClose, QList<bool>{true});
+        QCOMPARE(log_->count("[Connections] Closed connection"), std::size_t{0});
+        disconnect(app(), &CorvaneApp::connection_closed, this, nullptr);
     }
 
     void connectionStartedIsTrackedOncePerDay() {
