@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <shared_mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -218,7 +219,9 @@ void WinpkFilterThread::stop(bool synchronous) {
         }
         return;
     }
-    stop_requested = true;
+    // The NetFilter handlers pass what comes from now on; the packet loop
+    // runs on until shutdown ends it.
+    if (driver == DivertDriver::nfsdk) stop_requested = true;
     Log::debug("[Proxy] Stopping thread...");
     if (synchronous) {
         shutdown();
@@ -227,10 +230,42 @@ void WinpkFilterThread::stop(bool synchronous) {
     }
 }
 
+bool WinpkFilterThread::turned_around_tcp_flows_live() {
+    {
+        std::lock_guard lock(terminated_mutex);
+        if (terminated) return false;  // nothing turns them around any more
+    }
+    std::shared_lock lock(pcbs->tcp_lock);
+    return std::any_of(pcbs->tcp_blocks.begin(), pcbs->tcp_blocks.end(),
+                       [](const auto& entry) { return entry.second.app != nullptr; });
+}
+
+// The local server resets the game's TCP connections as the proxy stops. On
+// the packet filter those resets reach the game only through this capture,
+// and on both back-ends the application must hear of the closed connections
+// before it hears that the proxy stopped. A diversion that stops on its own
+// has no server stop to wait for.
+void WinpkFilterThread::await_local_server_teardown() {
+    if (!pcbs || !pcbs->server_stopping.load()) return;
+    const auto until = std::chrono::steady_clock::now() + kTeardownWait;
+    for (;;) {
+        if (pcbs->server_closed.load() &&
+            (driver != DivertDriver::winpkf || !thread_started || !turned_around_tcp_flows_live())) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= until) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    Log::warning(pcbs->server_closed.load() ? "[Proxy] Game connections still open at the end of the capture"
+                                            : "[Proxy] Local server did not close its connections in time");
+}
+
 void WinpkFilterThread::shutdown() {
+    await_local_server_teardown();
     if (driver == DivertDriver::winpkf && thread_started) {
         {
             std::lock_guard lock(terminated_mutex);
+            stop_requested = true;
             if (stop_event) stop_event->set();
         }
         Log::debug("WinpkFilter wait termination...");

@@ -111,6 +111,8 @@ public:
         std::function<void(std::uint64_t descriptor, const char* reason)> close_connection;
     };
     static Environment application_environment();
+    // How long a stop waits for the local server's teardown (see shutdown).
+    static constexpr std::chrono::milliseconds kTeardownWait{1000};
 
     WinpkFilterThread(DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs,
                       Environment environment = application_environment());
@@ -193,7 +195,13 @@ private:
         std::shared_ptr<std::vector<App*>> apps;
     };
 
+    // Waits for the local server's teardown, then ends the packet loop or
+    // lets go of the NetFilter driver, and tells `stopped`.
     void shutdown();
+    void await_local_server_teardown();
+    // Packet filter: a flow turned around to the local server has not ended
+    // yet, and the packet loop still runs to carry its end.
+    bool turned_around_tcp_flows_live();
     bool start_nfsdk();
     void shutdown_nfsdk();
     bool record_nf_udp_flow(const ProxyConn& flow, const std::shared_ptr<ProxyConnOwner>& owner, const UdpRuleInfo& rule,

@@ -124,6 +124,7 @@ void LocalServer::stop() {
     if (stopped_.exchange(true)) {
         return;
     }
+    pcbs_->server_stopping = true;
     auto self = shared_from_this();
     boost::asio::post(io_context_, [self] { self->close_all_connections(); });
 }
@@ -149,6 +150,9 @@ void LocalServer::close_all_connections() {
             environment_.core.close_connection(nullptr, descriptor, "Stop event");
         }
     }
+    // Every close above is on its way to the application: the diversion may
+    // end now (once the packet filter has carried the resets).
+    pcbs_->server_closed = true;
 }
 
 std::shared_ptr<Connection> LocalServer::find_connection(libcorvane::BridgePoolDescriptor descriptor) const {

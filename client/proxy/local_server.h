@@ -78,7 +78,8 @@ public:
     // Throws boost::system::system_error when a socket call fails and
     // std::bad_weak_ptr when not owned by a shared pointer.
     std::tuple<std::uint16_t, std::uint16_t, std::uint16_t> start();
-    // Once: marks the server stopped and posts the closing of everything.
+    // Once: marks the server stopped and posts the closing of everything;
+    // the control blocks say when the stop began and when the closing ran.
     void stop();
 
     std::shared_ptr<Connection> find_connection(libcorvane::BridgePoolDescriptor descriptor) const;

@@ -6,7 +6,8 @@
 // tunnel connection closes; a packet-filter TCP block by the diversion, once
 // the turned-around connection's teardown is complete. On the NetFilter
 // back-end it also carries the queue of upstream UDP datagrams from the
-// driver's threads to the local server.
+// driver's threads to the local server; on both, how far the local
+// server's stop has come.
 //
 // One per proxy run, shared by the diversion object and the local server.
 //
@@ -18,6 +19,7 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -138,6 +140,11 @@ public:
     // Set by the local server on the NetFilter back-end; run (posted by the
     // producer) when a datagram lands in an empty queue.
     std::function<void()> on_upstream_queued;
+    // The local server's stop as the diversion's stop waits for it: set when
+    // the stop begins, and once every connection is closed (the game's TCP
+    // sockets reset) and its close told to the application.
+    std::atomic<bool> server_stopping{false};
+    std::atomic<bool> server_closed{false};
 
     // The producer's side of the upstream queue: false (datagram dropped)
     // while the queue is full or the datagram is too large. `post` runs

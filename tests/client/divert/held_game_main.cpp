@@ -13,6 +13,8 @@
 //             "receive <count>" (udp: reads up to that many datagrams from
 //             anywhere, each awaited for 2 s: "got <n>"),
 //             "reconnect" (a new socket: "ok" or "fail <reason>"),
+//             "end <ms>" (tcp: waits up to that long, sending nothing, for
+//             the connection's end: "reset", "fin", "data" or "nothing"),
 //             "close" (closes the socket: "closed"), "quit".
 
 #include <arpa/inet.h>
@@ -127,6 +129,18 @@ std::string receive(int count) {
     return "got " + std::to_string(got);
 }
 
+// An idle game's view of its connection: what ends it within `ms`.
+std::string await_end(int ms) {
+    if (fd < 0 || !tcp) return "fail";
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, ms) != 1) return "nothing";
+    char buffer[200];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n > 0) return "data";
+    if (n == 0) return "fin";
+    return errno == ECONNRESET ? "reset" : std::string("fail recv: ") + std::strerror(errno);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +164,8 @@ int main(int argc, char** argv) {
             std::cout << local_port() << std::endl;
         } else if (line.rfind("receive ", 0) == 0) {
             std::cout << receive(std::atoi(line.c_str() + 8)) << std::endl;
+        } else if (line.rfind("end ", 0) == 0) {
+            std::cout << await_end(std::atoi(line.c_str() + 4)) << std::endl;
         } else if (line == "reconnect") {
             std::cout << open_socket() << std::endl;
         } else if (line == "close") {

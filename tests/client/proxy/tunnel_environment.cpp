@@ -15,27 +15,39 @@ namespace {
 constexpr const char* kEmail = "player@example.test";
 constexpr const char* kPassword = "correct horse battery staple";
 
+// As the client's core start does with the user's choice: the relay
+// stand-in answers TCP and UDP pings.
+void use_relay_ping_protocols() {
+    libcorvane::UpperPingProtocols::m_user_protocols = libcorvane::UpperPingProtocols::kTcpAndUdp;
+    libcorvane::LowerPingProtocols::m_user_protocols = libcorvane::LowerPingProtocols::kIpv4;
+}
+
 }  // namespace
 
 TunnelEnvironment::TunnelEnvironment(std::function<bool(const boost::asio::ip::address&)> allow_destination) {
+    start_relay(std::move(allow_destination));
+    sign_in_through(corvane::standins::bridge_arguments(relay->bridges()));
+}
+
+TunnelEnvironment::TunnelEnvironment(const QStringList& bridges) { sign_in_through(bridges); }
+
+TunnelEnvironment::TunnelEnvironment(std::function<bool(const boost::asio::ip::address&)> allow_destination,
+                                     ForClient) {
+    start_relay(std::move(allow_destination));
+    start_web_service(corvane::standins::bridge_arguments(relay->bridges()));
+}
+
+void TunnelEnvironment::start_relay(std::function<bool(const boost::asio::ip::address&)> allow_destination) {
     relay_standin::RelayConfig config;
     config.bridges = relay_standin::make_bridges(2);
     if (allow_destination) config.allow_destination = std::move(allow_destination);
     config.expected_email = kEmail;
     relay = std::make_unique<relay_standin::RelayStandin>(std::move(config));
     echo = std::make_unique<relay_standin::EchoStandin>();
-    QStringList bridges;
-    bridges << corvane::standins::bridge_arguments(relay->bridges());
-    sign_in_through(bridges);
 }
 
-TunnelEnvironment::TunnelEnvironment(const QStringList& bridges) { sign_in_through(bridges); }
-
 void TunnelEnvironment::sign_in_through(const QStringList& bridges) {
-    // As the client's core start does with the user's choice: the relay
-    // stand-in answers TCP and UDP pings.
-    libcorvane::UpperPingProtocols::m_user_protocols = libcorvane::UpperPingProtocols::kTcpAndUdp;
-    libcorvane::LowerPingProtocols::m_user_protocols = libcorvane::LowerPingProtocols::kIpv4;
+    use_relay_ping_protocols();
     if (!start_web_service(bridges)) {
         return;
     }
@@ -44,9 +56,12 @@ void TunnelEnvironment::sign_in_through(const QStringList& bridges) {
         failure_ = "the core library did not initialize";
         return;
     }
-    if (sign_in()) {
-        ping_routes();
-    }
+    sign_in_client(*base);
+}
+
+bool TunnelEnvironment::sign_in_client(ClientBase& client) {
+    use_relay_ping_protocols();  // the client's start set the user's
+    return sign_in(client) && ping_routes(client);
 }
 
 TunnelEnvironment::~TunnelEnvironment() {
@@ -71,9 +86,9 @@ bool TunnelEnvironment::start_web_service(const QStringList& bridges) {
     return true;
 }
 
-bool TunnelEnvironment::sign_in() {
+bool TunnelEnvironment::sign_in(ClientBase& client) {
     auto completed = std::make_shared<std::promise<std::string>>();
-    auto options = std::make_shared<libcorvane::StartupOptions>(base->io_context());
+    auto options = std::make_shared<libcorvane::StartupOptions>(client.io_context());
     options->email = kEmail;
     options->credential.emplace<libcorvane::kPlainPassword>(kPassword);
     options->language = "en_US";
@@ -84,7 +99,7 @@ bool TunnelEnvironment::sign_in() {
         static_cast<std::promise<std::string>*>(u.pointer)->set_value(e ? std::string(e.message()) : std::string());
     };
     libcorvane::Error immediate;
-    base->post_and_wait([&] { immediate = corvane_start(options); });
+    client.post_and_wait([&] { immediate = corvane_start(options); });
     if (immediate) {
         failure_ = std::string("the start was refused: ") + immediate.message();
         return false;
@@ -102,6 +117,10 @@ bool TunnelEnvironment::sign_in() {
 }
 
 bool TunnelEnvironment::ping_routes() {
+    return ping_routes(*base);
+}
+
+bool TunnelEnvironment::ping_routes(ClientBase& client) {
     static std::promise<int> done;
     done = std::promise<int>();
     libcorvane::PingRoutesOptions options;
@@ -109,7 +128,7 @@ bool TunnelEnvironment::ping_routes() {
         done.set_value(status);
     };
     libcorvane::Error immediate;
-    base->post_and_wait([&] { immediate = libcorvane::corvane_ping_routes(&options); });
+    client.post_and_wait([&] { immediate = libcorvane::corvane_ping_routes(&options); });
     if (immediate) {
         failure_ = std::string("route pinging was refused: ") + immediate.message();
         return false;

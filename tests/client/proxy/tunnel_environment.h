@@ -28,6 +28,11 @@ public:
     explicit TunnelEnvironment(std::function<bool(const boost::asio::ip::address&)> allow_destination = {});
     // Against bridges already running elsewhere, given as id:ipv4:tcp:udp.
     explicit TunnelEnvironment(const QStringList& bridges);
+    // With its own relay stand-in and echo servers, but no client base: the
+    // one the caller makes (an application object's, pointed at
+    // web_service()) is signed in by sign_in_client.
+    struct ForClient {};
+    TunnelEnvironment(std::function<bool(const boost::asio::ip::address&)> allow_destination, ForClient);
     ~TunnelEnvironment();
 
     // Empty when everything is up.
@@ -35,15 +40,22 @@ public:
     // Pings the bridges again from every interface the core library knows;
     // false (with a failure) when the run does not succeed.
     bool ping_routes();
+    // The web-service stand-in's address, "localhost:<port>".
+    std::string web_service() const { return "localhost:" + port_; }
+    // Signs the client base in and pings its routes; false (with a failure)
+    // when either does not succeed.
+    bool sign_in_client(ClientBase& client);
 
     std::unique_ptr<relay_standin::RelayStandin> relay;
     std::unique_ptr<relay_standin::EchoStandin> echo;
     std::shared_ptr<ClientBase> base;
 
 private:
+    void start_relay(std::function<bool(const boost::asio::ip::address&)> allow_destination);
     void sign_in_through(const QStringList& bridges);
     bool start_web_service(const QStringList& bridges);
-    bool sign_in();
+    bool sign_in(ClientBase& client);
+    bool ping_routes(ClientBase& client);
 
     corvane::standins::StandinProcess web_service_;
     std::string port_;
