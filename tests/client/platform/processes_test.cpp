@@ -8,6 +8,7 @@
 #include "client/platform/process/process_memory.h"
 #include "client/platform/process/processes.h"
 #include "platform_fixture.h"
+#include "tests/exec_wait.h"
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -248,18 +249,7 @@ TEST_F(ProcessesTest, AWineProcessGoesByItsWindowsImage) {
         fs::permissions(loader, fs::perms::owner_all);
         ChildProcess child(loader.string(), {c.first_argument, "wait"}, {"WINEPREFIX=" + prefix.string()});
         const auto pid = static_cast<std::uint32_t>(child.pid());
-        // Until the child has become the copied executable with its
-        // arguments: during the exec its executable is already the new one
-        // while its argument list is still empty.
-        const std::string proc = "/proc/" + std::to_string(pid);
-        const std::string arguments = c.first_argument + '\0' + "wait" + '\0';
-        const auto command_line = [&proc] {
-            std::ifstream in(proc + "/cmdline");
-            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        };
-        for (int i = 0; i < 2500 && (fs::read_symlink(proc + "/exe") != loader || command_line() != arguments); ++i) {
-            ::usleep(2000);
-        }
+        ASSERT_TRUE(corvane_tests::wait_until_executed(child.pid(), loader, {c.first_argument, "wait"}));
         for (const bool fallback : {true, false}) {
             const auto snapshot = take_process_snapshot(fallback);
             ASSERT_TRUE(snapshot);

@@ -22,6 +22,7 @@
 
 #include "client/proxy/proxy_conn_owner_cache.h"
 #include "tests/client/apps/apps_test_support.h"
+#include "tests/exec_wait.h"
 
 namespace proxy_test {
 namespace {
@@ -163,12 +164,7 @@ TEST(ProxyConnOwnerCache, AWineProcessesModuleIsItsWindowsImage) {
             execl(loader.c_str(), "C:\\Games\\TL.exe", "60", static_cast<char*>(nullptr));
             _exit(127);
         }
-        // Until the child has become the copied executable.
-        std::error_code error;
-        for (int i = 0; i < 500 && std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) != loader;
-             ++i) {
-            usleep(2000);
-        }
+        EXPECT_TRUE(corvane_tests::wait_until_executed(pid, loader, {"C:\\Games\\TL.exe", "60"}));
         EXPECT_EQ(module(static_cast<std::uint32_t>(pid)),
                   std::string(file) == "not-wine" ? std::wstring(L"not-wine") : std::wstring(L"TL.exe"));
         kill(pid, SIGKILL);

@@ -2,6 +2,7 @@
 
 #include "client/platform/base/last_error.h"
 #include "client/platform/base/win_constants.h"
+#include "tests/exec_wait.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -114,12 +115,8 @@ NamedSleeper::NamedSleeper(const std::filesystem::path& folder, const std::strin
         ::execl(path_.c_str(), argument0.c_str(), "300", static_cast<char*>(nullptr));
         ::_exit(4);
     }
-    // Until the child has become the copied executable.
-    const auto exe = "/proc/" + std::to_string(pid_) + "/exe";
-    std::error_code ec;
-    for (int i = 0; i < 500 && std::filesystem::read_symlink(exe, ec) != path_; ++i) {
-        ::usleep(2000);
-    }
+    // Until the child runs the copied executable with its arguments.
+    corvane_tests::wait_until_executed(pid_, path_, {first_argument.empty() ? name : first_argument, "300"});
 }
 
 NamedSleeper::~NamedSleeper() {
