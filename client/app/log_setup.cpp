@@ -132,6 +132,12 @@ void qt_message_handler(QtMsgType type, const QMessageLogContext& context, const
         }
         return;
     }
+    // Qt's tray item shows its icon before it hands over the picture,
+    // which follows at once: where a desktop docks tray icons by XEmbed,
+    // every start would complain on the terminal of an icon it does get.
+    if (type == QtWarningMsg && text == QLatin1String("QSystemTrayIcon::setVisible: No Icon set")) {
+        type = QtDebugMsg;
+    }
     // Debug lines (QML's console.log among them) are the log's alone: a
     // quiet program prints nothing on stderr, and --log-to-console shows
     // them through the console writer.

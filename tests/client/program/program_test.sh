@@ -588,6 +588,8 @@ close_to_tray)
   running "$started" || fail "with a tray the close ended the program"
   wait_window Corvane IsViewable
   quit "$started" "did not quit cleanly after the tray"
+  # Shown in the tray and back, the program said nothing on its terminal.
+  [[ ! -s $work/out.$$ ]] || fail "the program wrote on its terminal: $(head -5 "$work/out.$$")"
   ;;
 
 netfilter_entry)
