@@ -18,6 +18,12 @@ namespace corvane_test {
 // Addresses with their prefix lengths, for a pair with other addresses.
 struct VethAddresses {
     std::string a4 = "10.72.0.1/24", a6 = "fd72::1/64", b4 = "10.72.0.2/24", b6 = "fd72::2/64";
+
+    // The game's link, as the packet-filter model's TAP pair has it: the
+    // machine's side a, the game server's side b.
+    static VethAddresses game_link() {
+        return {"192.168.77.1/24", "3fff:77::1/64", "192.168.77.2/24", "3fff:77::2/64"};
+    }
 };
 
 class VethPair {

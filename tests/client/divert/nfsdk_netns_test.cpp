@@ -74,11 +74,7 @@ void set_up_world(World& w) {
         w.skip = "needs root, ip, iptables and ip6tables";
         return;
     }
-    corvane_test::VethPair::Addresses addresses;
-    addresses.a4 = "192.168.77.1/24";
-    addresses.a6 = "3fff:77::1/64";
-    addresses.b4 = "192.168.77.2/24";
-    addresses.b6 = "3fff:77::2/64";
+    const corvane_test::VethPair::Addresses addresses = corvane_test::VethAddresses::game_link();
     w.topology = std::make_unique<corvane_test::VethPair>("nf", addresses);
     // 192.168.77.5: where the DNS answer sends the game for the CDN case; it
     // serves no port, so only a redirected connection works.

@@ -108,11 +108,7 @@ class NfsdkShaperNetns : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("ip6tables")) return;
-        corvane_test::VethAddresses addresses;
-        addresses.a4 = "192.168.77.1/24";
-        addresses.b4 = "192.168.77.2/24";
-        addresses.a6 = "3fff:77::1/64";
-        addresses.b6 = "3fff:77::2/64";
+        const corvane_test::VethAddresses addresses = corvane_test::VethAddresses::game_link();
         pair_ = new VethPair("nfs", addresses);
         if (!pair_->ok()) return;
         server_ = new corvane_test::Iperf3Server(pair_->b, kServer, kPort);

@@ -89,11 +89,7 @@ void make_world(World& w) {
         w.taps = std::make_unique<corvane_test::TapPairTopology>();
         made = w.taps->ok();
     } else {
-        corvane_test::VethPair::Addresses addresses;
-        addresses.a4 = "192.168.77.1/24";
-        addresses.a6 = "3fff:77::1/64";
-        addresses.b4 = "192.168.77.2/24";
-        addresses.b6 = "3fff:77::2/64";
+        const corvane_test::VethPair::Addresses addresses = corvane_test::VethAddresses::game_link();
         w.veth = std::make_unique<corvane_test::VethPair>("nq", addresses);
         made = w.veth->ok();
     }
