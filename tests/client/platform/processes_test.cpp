@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 using namespace corvane;
@@ -75,33 +76,55 @@ TEST_F(ProcessesTest, NamesLiveExitedAndIdleProcesses) {
 TEST_F(ProcessesTest, ProcessListChainsEveryProcessFromTheIdleOne) {
     const SystemApi api;
     ASSERT_NE(api.NtQuerySystemInformation, nullptr);
-    std::uint32_t needed = 0;
-    EXPECT_EQ(api.NtQuerySystemInformation(kSystemProcessInformation, nullptr, 0, &needed),
-              win::kStatusInfoLengthMismatch);
-    ASSERT_GT(needed, 0u);
-    std::vector<std::uint8_t> buffer(needed + 65536);
-    ASSERT_EQ(api.NtQuerySystemInformation(kSystemProcessInformation, buffer.data(),
-                                           static_cast<std::uint32_t>(buffer.size()), &needed),
-              win::kStatusSuccess);
+    // One walk of the whole list: whether it holds this process, and the last record's id and name.
+    struct Walk {
+        bool found_self = false;
+        std::uint64_t last_id = 0;
+        std::wstring last_name;
+    };
+    const auto walk = [&api]() {
+        Walk result;
+        std::uint32_t needed = 0;
+        EXPECT_EQ(api.NtQuerySystemInformation(kSystemProcessInformation, nullptr, 0, &needed),
+                  win::kStatusInfoLengthMismatch);
+        EXPECT_GT(needed, 0u);
+        std::vector<std::uint8_t> buffer(needed + 65536);
+        EXPECT_EQ(api.NtQuerySystemInformation(kSystemProcessInformation, buffer.data(),
+                                               static_cast<std::uint32_t>(buffer.size()), &needed),
+                  win::kStatusSuccess);
+        const auto* first = reinterpret_cast<const SystemProcessInformation*>(buffer.data());
+        EXPECT_EQ(first->unique_process_id, 0u);
+        EXPECT_EQ(first->image_name, nullptr);
+        const SystemProcessInformation* last = first;
+        for (auto* record = first;; record = reinterpret_cast<const SystemProcessInformation*>(
+                                        reinterpret_cast<const std::uint8_t*>(record) + record->next_entry_offset)) {
+            result.found_self = result.found_self || record->unique_process_id == current_process_id();
+            last = record;
+            if (record->next_entry_offset == 0) break;
+        }
+        const std::u16string name(last->image_name, last->image_name_length / 2);
+        result.last_id = last->unique_process_id;
+        result.last_name.assign(name.begin(), name.end());
+        return result;
+    };
 
-    const auto* first = reinterpret_cast<const SystemProcessInformation*>(buffer.data());
-    EXPECT_EQ(first->unique_process_id, 0u);
-    EXPECT_EQ(first->image_name, nullptr);
-    const SystemProcessInformation* last = first;
-    bool found_self = false;
-    for (auto* record = first;; record = reinterpret_cast<const SystemProcessInformation*>(
-                                    reinterpret_cast<const std::uint8_t*>(record) + record->next_entry_offset)) {
-        found_self = found_self || record->unique_process_id == current_process_id();
-        last = record;
-        if (record->next_entry_offset == 0) break;
+    EXPECT_TRUE(walk().found_self);
+    // The walk's end is reached for the last process too. The last one is often a process that was
+    // just started: by the time it is looked up it may run another program, or be ending (its
+    // executable gone, only its command name left). The list is walked again then; a name that
+    // never matches is the fault.
+    std::optional<std::pair<std::wstring, std::wstring>> mismatch;  // looked up, walked
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const Walk now = walk();
+        const auto name = get_process_name(static_cast<std::uint32_t>(now.last_id));
+        if (!fs::exists("/proc/" + std::to_string(now.last_id))) continue;
+        if (name == now.last_name) {
+            mismatch.reset();
+            break;
+        }
+        mismatch.emplace(name, now.last_name);
     }
-    EXPECT_TRUE(found_self);
-    // The walk's end is reached for the last process too.
-    const std::u16string last_name(last->image_name, last->image_name_length / 2);
-    const auto name = get_process_name(static_cast<std::uint32_t>(last->unique_process_id));
-    if (fs::exists("/proc/" + std::to_string(last->unique_process_id))) {
-        EXPECT_EQ(name, std::wstring(last_name.begin(), last_name.end()));
-    }
+    if (mismatch) EXPECT_EQ(mismatch->first, mismatch->second);
 }
 
 NtStatus g_fake_status = 0;
