@@ -83,4 +83,10 @@ ReplyBody read_reply_body(QNetworkReply* reply, qint64 limit) {
     return out;
 }
 
+void abort_running(QNetworkReply* reply) {
+    if (reply->isRunning() && reply->error() == QNetworkReply::NoError) {
+        reply->abort();
+    }
+}
+
 }  // namespace corvane

@@ -65,4 +65,10 @@ struct ReplyBody {
 // happened; a failed one its error string.
 ReplyBody read_reply_body(QNetworkReply* reply, qint64 limit);
 
+// Cancels a reply that is still under way. A reply whose connection already
+// failed has its error and its finished() on the way and is left to them:
+// Qt takes one error per reply and warns of a second one, which abort()
+// would be. finished() may be emitted before this returns, or after.
+void abort_running(QNetworkReply* reply);
+
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "client/core/reply_limit.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/diagnostics/upload_io_device.h"
 #include "client/log/log.h"
@@ -348,7 +349,7 @@ void Speedtest::releaseTransferReplies() {
         // when the deferred delete runs: the network thread takes requests
         // in order, so its connection closes before the next phase's open.
         disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
+        abort_running(reply);
         reply->deleteLater();
     }
 }

@@ -15,6 +15,7 @@
 #include "client/app/connection.h"
 #include "client/app/corvane_app.h"
 #include "client/core/pinger.h"
+#include "client/core/reply_limit.h"
 #include "client/log/log.h"
 #include "client/routes/ping_monitor.h"
 
@@ -30,7 +31,7 @@ public:
         finished = true;
         deleteLater();
         if (timer != nullptr) timer->stop();
-        if (reply != nullptr) reply->abort();
+        if (reply != nullptr) abort_running(reply);
     }
 
     const std::uint64_t connection_id;

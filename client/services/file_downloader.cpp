@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "client/app/corvane_app.h"
+#include "client/core/reply_limit.h"
 
 namespace corvane {
 
@@ -60,7 +61,7 @@ void FileDownloader::download(const QString& url, const QString& file_path) {
         deadline_timer_->setSingleShot(true);
         connect(deadline_timer_, &QTimer::timeout, this, [this] {
             deadline_passed_ = true;
-            reply_->abort();
+            abort_running(reply_);
         });
         deadline_timer_->start(deadline_);
     }

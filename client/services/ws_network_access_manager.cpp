@@ -169,7 +169,7 @@ void WsNetworkAccessManager::on_deadline(PendingRequest* record) {
     log_debug("[%1%] Timed out", request_name_);
     record->expired = true;
     if (record->reply != nullptr) {
-        record->reply->abort();
+        abort_running(record->reply);
         return;
     }
     log_debug("[%1%] Max retry time exceeded, request aborted", request_name_);

@@ -6,7 +6,10 @@
 // byte more does not; and each fetch (update check, remote configuration,
 // messages, statistics, analytics) reports its cap as it reports a failure.
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +155,41 @@ private slots:
         QVERIFY(body.too_large);
         QCOMPARE(body.error, QStringLiteral("The reply is larger than 1999 bytes"));
         reply->deleteLater();
+    }
+
+    // A reply that failed, between its error and its finished(), is left to
+    // finish: a second error (the abort's) makes Qt warn. One still under
+    // way is aborted, and finishes as cancelled.
+    void aFailedReplyIsNotAbortedAgain() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("only be called once")));
+        QNetworkAccessManager manager;
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        bool finishedBeforeTheAbort = true;
+        connect(reply, &QNetworkReply::errorOccurred, reply, [&] {
+            finishedBeforeTheAbort = !finished.isEmpty();
+            abort_running(reply);
+        });
+        QVERIFY(finished.wait(10000));
+        QVERIFY(!finishedBeforeTheAbort);
+        QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
+        QCOMPARE(finished.size(), 1);
+        delete reply;
+
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QNetworkReply* running =
+            manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()))));
+        QSignalSpy runningFinished(running, &QNetworkReply::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+        abort_running(running);
+        QCOMPARE(runningFinished.size(), 1);
+        QCOMPARE(running->error(), QNetworkReply::OperationCanceledError);
+        delete running;
     }
 
     void theUpdateCheckSaysItsCap() {
