@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "client/core/reply_limit.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/diagnostics/upload_io_device.h"
 #include "client/log/log.h"
@@ -345,12 +344,14 @@ void Speedtest::releaseTransferReplies() {
         return;
     }
     for (QNetworkReply* reply : std::exchange(transfer->replies, {})) {
-        // Its late signals must not start another request. Aborted now, not
-        // when the deferred delete runs: the network thread takes requests
-        // in order, so its connection closes before the next phase's open.
-        disconnect(reply, nullptr, this, nullptr);
-        abort_running(reply);
-        reply->deleteLater();
+        // Deleted now, which ends its request as an abort does: the network
+        // thread takes requests in order, so its connection closes before
+        // the next phase's open, and no late signal of it starts another
+        // request. Not aborted: a connection just reset has its error on
+        // the way from the network thread, which Qt would take as a second
+        // one after the abort's; a deleted reply drops it. Only the phase
+        // timer calls this, never a signal of the reply itself.
+        delete reply;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "tests/client/diagnostics/diagnostics_doubles.h"
 #include "tests/client/diagnostics/standin_endpoints.h"
 #include "tests/client/network/network_test_support.h"
+#include "tests/client/controllers/qt_warning_count.h"
 #include "tests/client/routes/routes_log.h"
 #include "tests/standins/speedtest/speedtest_server.h"
 
@@ -354,6 +355,21 @@ TEST_F(SpeedtestRun, AFastUploadEndsItsStreamsWithoutFailures) {
     const double volume_mb = json.value("uploadVolume").toDouble();
     EXPECT_GT(volume_mb, 0.0);
     EXPECT_LE(volume_mb * 1024 * 1024, static_cast<double>(server->upload_bytes() + (32u << 20)));
+}
+
+// An upload phase ends by resetting the connections that still hold data,
+// then lets go of its streams. A reset stream's own error is on its way
+// from the network thread by then; Qt takes one error per reply and warns
+// of a second, which an abort of the stream would be.
+TEST_F(SpeedtestRun, StreamsEndedWithTheirPhaseGetNoSecondError) {
+    test::QtWarningCount warnings;
+    for (int run = 0; run < 3; ++run) {
+        finished = false;
+        auto test = make(1, 2, false);
+        runToEnd(*test);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    EXPECT_EQ(warnings.count(), 0);
 }
 
 TEST_F(SpeedtestRun, APreTestWithoutElapsedTime) {
