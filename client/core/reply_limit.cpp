@@ -54,9 +54,7 @@ void ReplyLimit::refuse() {
     body_ = QByteArray();
     // abort() may finish the reply (and run its receivers) before it
     // returns; nothing of the reply is touched after it.
-    if (reply_->isRunning()) {
-        reply_->abort();
-    }
+    abort_running(reply_);
 }
 
 QString ReplyLimit::too_large_text(qint64 limit) {

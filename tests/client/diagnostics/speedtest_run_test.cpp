@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "client/diagnostics/speedtest.h"
+#include "tests/client/controllers/qt_warning_count.h"
 #include "tests/client/diagnostics/diagnostics_doubles.h"
 #include "tests/client/diagnostics/standin_endpoints.h"
 #include "tests/client/network/network_test_support.h"
-#include "tests/client/controllers/qt_warning_count.h"
 #include "tests/client/routes/routes_log.h"
 #include "tests/standins/speedtest/speedtest_server.h"
 
