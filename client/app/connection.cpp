@@ -54,14 +54,14 @@ void ByteRateMeter::add(std::int32_t bytes) {
 
 std::uint32_t ByteRateMeter::rate() const {
     const std::int64_t s = now_();
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (const auto& bucket : buckets_) {
         const std::int64_t second = bucket.second.load(std::memory_order_relaxed);
-        if (second != s && static_cast<std::uint64_t>(s - second) <= 5) {
+        if (second < s && s - second <= kWindowSeconds) {
             sum += bucket.bytes.load(std::memory_order_relaxed);
         }
     }
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(sum)) / 5);
+    return static_cast<std::uint32_t>(sum / kWindowSeconds);
 }
 
 bool RttSpikeDetector::isSpike(std::int32_t rtt) {

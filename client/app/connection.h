@@ -40,7 +40,10 @@ namespace corvane {
 class App;
 class ClientBase;
 
-// Bytes per second over the last five whole seconds (never the current one).
+// Bytes per second over the last five completed seconds (never the current
+// one): a bucket for each of those five and one for the second that is
+// still filling, so what the current second holds never pushes out one of
+// the five.
 class ByteRateMeter {
 public:
     using Now = std::int64_t (*)();  // steady-clock seconds
@@ -56,8 +59,10 @@ private:
         std::atomic<std::int64_t> second{0};
         std::atomic<std::int32_t> bytes{0};
     };
+    static constexpr std::int64_t kWindowSeconds = 5;
+
     Now now_;
-    std::array<Bucket, 5> buckets_;
+    std::array<Bucket, kWindowSeconds + 1> buckets_;
     std::atomic<std::uint64_t> current_{0};
 };
 

@@ -98,6 +98,53 @@ TEST(ByteRateMeter, RatesTheLastFiveCompletedSeconds) {
     EXPECT_EQ(meter.rate(), 0u);
 }
 
+// A game's steady flow: 5,800 bytes a second in ten datagrams. Once five
+// seconds have completed, the rate is the flow's at every point of the
+// second: before its first datagram, between any two, after its last.
+TEST(ByteRateMeter, ASteadyFlowReadsItsRateThroughoutTheSecond) {
+    corvane::ByteRateMeter meter([] { return g_now; });
+    constexpr std::int32_t kDatagram = 580;
+    constexpr double kPerSecond = 10 * kDatagram;
+    for (g_now = 2000; g_now < 2030; ++g_now) {
+        const bool window_full = g_now >= 2005;
+        for (int i = 0; i < 10; ++i) {
+            if (window_full) {
+                EXPECT_NEAR(meter.rate(), kPerSecond, kPerSecond / 100) << "second " << g_now << ", datagram " << i;
+            }
+            meter.add(kDatagram);
+        }
+        if (window_full) {
+            EXPECT_NEAR(meter.rate(), kPerSecond, kPerSecond / 100) << "second " << g_now << ", after its last";
+        }
+    }
+    // The flow stops at 2030: each completed second without it leaves a
+    // fifth less, and after five the rate is nothing.
+    for (std::int64_t idle = 1; idle <= 5; ++idle) {
+        g_now = 2029 + idle;
+        EXPECT_NEAR(meter.rate(), kPerSecond * static_cast<double>(6 - idle) / 5, 1) << "idle second " << idle;
+    }
+    g_now = 2035;
+    EXPECT_EQ(meter.rate(), 0u);
+    g_now = 2100;
+    EXPECT_EQ(meter.rate(), 0u);
+}
+
+// Seconds without a datagram in between: only the seconds of the last five
+// that held traffic count, each once.
+TEST(ByteRateMeter, GapsInAFlowCountAsEmptySeconds) {
+    corvane::ByteRateMeter meter([] { return g_now; });
+    for (const std::int64_t second : {3000, 3002, 3004, 3005}) {
+        g_now = second;
+        meter.add(1000);
+    }
+    g_now = 3005;
+    EXPECT_EQ(meter.rate(), 600u);  // 3000..3004 completed: 3000, 3002, 3004
+    g_now = 3006;
+    EXPECT_EQ(meter.rate(), 600u);  // 3001..3005: 3002, 3004, 3005
+    g_now = 3008;
+    EXPECT_EQ(meter.rate(), 400u);  // 3003..3007: 3004, 3005
+}
+
 TEST(RttSpikeDetector, FirstFourCallsNeverSpikeThenThreeDeviationsAndThreeMs) {
     corvane::RttSpikeDetector detector;
     for (int rtt : {1000, 50, 50, 50}) EXPECT_FALSE(detector.isSpike(rtt));
