@@ -187,6 +187,16 @@ int run(int argc, char** argv) {
         throw StartupFailure(e.what(), "Run `Corvane --help` for the options.");
     }
     CommandLineInterface& cli = *parsed;
+    // A rules file to verify is a start option like the others: one that
+    // cannot be checked at all is refused before anything is made. The check
+    // itself reads the file again, within its own bound.
+    if (CommandLineInterface::is_set("verify-proxy-rule")) {
+        if (const std::string why = read_start_file(cli.verify_proxy_rule, kDefaultRulesFileLimit, nullptr);
+            !why.empty()) {
+            throw StartupFailure("Cannot read proxy rule file `" + cli.verify_proxy_rule + "`: " + why,
+                                 "Give --verify-proxy-rule the path of a rules file.");
+        }
+    }
 
     // The data directory, checked before anything lives in it (the system
     // model, the log, the store), so that a bad one is the first thing said.
@@ -291,14 +301,6 @@ int run(int argc, char** argv) {
     CustomNetworkAccessManagerFactory factory;
     QQmlApplicationEngine* engine = create_qml_engine(&app);
     if (CommandLineInterface::is_set("verify-proxy-rule")) {
-        // A file that cannot be checked at all is a failed start, not a
-        // result; the check reads the file itself, within its own bound.
-        const std::string why = read_start_file(cli.verify_proxy_rule, kDefaultRulesFileLimit, nullptr);
-        if (!why.empty()) {
-            delete engine;
-            throw StartupFailure("Cannot read proxy rule file `" + cli.verify_proxy_rule + "`: " + why,
-                                 "Give --verify-proxy-rule the path of a rules file.");
-        }
         const QString result = QString::fromStdString(verify_proxy_rules_file(cli.verify_proxy_rule));
         Log::info(result.toStdString());
         // On standard output too; the box only where a screen shows it, as

@@ -381,11 +381,15 @@ verify_proxy_rule)
   for case in "$work/missing:no such file" "$work/folder:it is a folder" "/dev/zero:it is not a regular file" \
       "$work/fifo:it is not a regular file"; do
     file=${case%%:*}
+    rm -rf "$data"
     rc=0
     timeout 60 "$CORVANE" --skip-update --verify-proxy-rule="$file" >"$work/out" 2>&1 || rc=$?
     [[ $rc == 2 ]] || fail "$file: exit code $rc: $(cat "$work/out")"
     grep -qxF "Corvane: Cannot read proxy rule file \`$file\`: ${case#*:}" "$work/out" ||
       fail "$file: $(cat "$work/out")"
+    # Refused with the other start options: no store, key or system model
+    # was made for it.
+    [[ ! -e $data ]] || fail "$file: the refused rules file left a data folder: $(ls -A "$data")"
   done
   ;;
 
