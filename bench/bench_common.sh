@@ -36,13 +36,11 @@ start_xvfb() {
 }
 
 # Holds the machine-wide single-instance lock of the program until the
-# script ends: CORVANE_PROGRAM_LOCK, by default /work/signals/program.lock
-# where that folder exists, else one in the temporary folder.
+# script ends: CORVANE_PROGRAM_LOCK, by default corvane-program.lock in the
+# temporary folder (not the runtime folder, which start_xvfb makes anew for
+# each bench).
 take_program_lock() {
-  if [[ -z ${CORVANE_PROGRAM_LOCK:-} ]]; then
-    if [[ -d /work/signals ]]; then CORVANE_PROGRAM_LOCK=/work/signals/program.lock
-    else CORVANE_PROGRAM_LOCK=${TMPDIR:-/tmp}/corvane-program.lock; fi
-  fi
+  : "${CORVANE_PROGRAM_LOCK:=${TMPDIR:-/tmp}/corvane-program.lock}"
   exec {program_lock}>"$CORVANE_PROGRAM_LOCK"
   flock "$program_lock"
 }

@@ -22,8 +22,8 @@
 # field's face (a run of its #191D24 fill), the field the user types into.
 #
 # The program runs under the machine-wide single-instance lock
-# (CORVANE_PROGRAM_LOCK, by default /work/signals/program.lock where that
-# folder exists), so no other start of the program overlaps a measurement.
+# (CORVANE_PROGRAM_LOCK, by default corvane-program.lock in the temporary
+# folder), so no other start of the program overlaps a measurement.
 #
 # usage: bench/startup/run_startup_bench.sh [runs]   (default 7; needs a build)
 #   FORM_PPM=<file> / CONTENT_PPM=<file> keep the frames that counted (PPM).
