@@ -286,6 +286,7 @@ Error exchange_http(ByteStream& stream, HttpBuffer& buffer, const HttpRequest& r
     if (Error e = write_request(stream, buffer, request)) {
         return e;
     }
+    result.request_written = true;
     std::size_t header_end = 0;
     if (Error e = read_header(stream, buffer, header_end)) {
         return e;

@@ -22,6 +22,9 @@ struct HttpExchangeResult {
     std::uint16_t status = 0;
     // The server sent "Connection: close".
     bool close_requested = false;
+    // The whole request went out, also when its reply then failed: only then
+    // may the service have acted on it.
+    bool request_written = false;
 };
 
 // Sends `request` with the Host header `host` and reads the response. On

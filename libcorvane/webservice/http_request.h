@@ -35,6 +35,9 @@ struct HttpRequest {
     HttpRequest(std::uint8_t is_post, std::string path);
 
     std::uint8_t is_post;
+    // Whether the request may go out again by itself when its answer did
+    // not come: a service may have acted on a POST it never answered.
+    bool safe_to_repeat() const noexcept { return is_post != 1; }
     // Connect and socket time-out.
     std::uint64_t timeout_seconds;
     // Target, including any query.

@@ -292,6 +292,7 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
     }
     log_debug("Send HTTPS request: %s", request->path.c_str());
     reply_began_ = false;
+    request_written_ = false;
     if (ssl_ == nullptr) {
         // The connect's own cause, when it failed.
         if (failure_ == RequestFailure::kNone) {
@@ -320,6 +321,7 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
     if (Error e = exchange_http(stream, buffer_, *request, host, result)) {
         failure_ = stream.failure();
         reply_began_ = stream.received_any();
+        request_written_ = result.request_written;
         stopped_ = stopped_ || stream.stopped();
         abandon();
         return e;
@@ -328,6 +330,7 @@ Error HttpsConnection::send_request(const std::shared_ptr<HttpRequest>& request,
     if (result.close_requested) {
         close_on_server_request();
     }
+    idle_since_ = std::chrono::steady_clock::now();
     status = result.status;
     return {};
 }

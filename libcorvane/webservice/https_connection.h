@@ -54,6 +54,12 @@ public:
     // Whether any of the failed request's reply came: a connection that
     // stays silent may have been dropped on the way without a word.
     bool reply_began() const noexcept { return reply_began_; }
+    // Whether the failed request went out whole, so that the service may
+    // have acted on it.
+    bool request_written() const noexcept { return request_written_; }
+    // When the last request's exchange ended: a router on the way may have
+    // forgotten a connection that stayed idle long.
+    std::chrono::steady_clock::time_point idle_since() const noexcept { return idle_since_; }
     const char* content() const noexcept { return buffer_.data(); }
     std::size_t content_size() const noexcept { return buffer_.size(); }
 
@@ -69,6 +75,8 @@ private:
     bool connected_ = false;
     RequestFailure failure_ = RequestFailure::kNone;
     bool reply_began_ = false;
+    bool request_written_ = false;
+    std::chrono::steady_clock::time_point idle_since_ = std::chrono::steady_clock::now();
     SSL_CTX* context_ = nullptr;
     SSL* ssl_ = nullptr;
     HttpBuffer buffer_;

@@ -39,7 +39,13 @@ std::shared_ptr<HttpRequest> webservice_ping_request() {
 }
 
 std::shared_ptr<HttpsConnection> take_existing_connection() {
-    return g_existing_connection.exchange(nullptr);
+    std::shared_ptr<HttpsConnection> kept = g_existing_connection.exchange(nullptr);
+    if (kept && std::chrono::steady_clock::now() - kept->idle_since() >
+                    webservice_settings().kept_connection_idle_limit) {
+        log_debug("[WebService] Existing connection was idle too long, closed");
+        return nullptr;
+    }
+    return kept;
 }
 
 void store_existing_connection(std::shared_ptr<HttpsConnection> connection) {

@@ -47,6 +47,7 @@ std::shared_ptr<HttpRequest> webservice_ping_request();
 
 // The connection that served the last successful request, exchanged as a
 // whole: the worker takes it out before use and puts it back after success.
+// One idle longer than the settings' limit is closed instead of taken.
 std::shared_ptr<HttpsConnection> take_existing_connection();
 void store_existing_connection(std::shared_ptr<HttpsConnection> connection);
 

@@ -51,6 +51,18 @@ std::chrono::steady_clock::time_point request_deadline() {
     return whole.count() > 0 ? Clock::now() + whole : Clock::time_point::max();
 }
 
+// Whether a request whose exchange failed may go out again by itself. One
+// that is safe to repeat may; any other only where the service cannot have
+// acted on it: it never went out whole, or a kept connection ended before
+// any byte of an answer, as a service ends a kept connection it gave up on
+// while the request was on its way. Silence tells nothing either way.
+bool may_send_again(const HttpRequest& request, const HttpsConnection& failed, bool kept) {
+    if (request.safe_to_repeat() || !failed.request_written()) {
+        return true;
+    }
+    return kept && failed.failure() == RequestFailure::kCannotConnect && !failed.reply_began();
+}
+
 }  // namespace
 
 // One deadline bounds everything a request leads to: the existing
@@ -80,8 +92,9 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                     // request had time left: a router may have forgotten an
                     // idle connection without a word. A reply that was
                     // coming but ran out of time has had its time.
-                    connect_anew = outcome.failure != RequestFailure::kNoAnswerInTime ||
-                                   (!existing->reply_began() && std::chrono::steady_clock::now() < deadline);
+                    connect_anew = may_send_again(*request, *existing, true) &&
+                                   (outcome.failure != RequestFailure::kNoAnswerInTime ||
+                                    (!existing->reply_began() && std::chrono::steady_clock::now() < deadline));
                 }
             }
             if (!served_by && connect_anew) {
@@ -168,6 +181,9 @@ void WebService::send_on_new_connections(const std::shared_ptr<HttpRequest>& req
         log_error("[WebService] Cannot send HTTPS request: %s", e.message());
         outcome.error = std::move(e);
         outcome.failure = endpoint.connection->failure();
+        if (!may_send_again(*request, *endpoint.connection, false)) {
+            return;  // the next endpoint is the same service
+        }
     }
 }
 

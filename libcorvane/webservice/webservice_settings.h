@@ -35,6 +35,12 @@ struct WebServiceSettings {
     // ranking pass and any new connection share it. Three reads' worth, far
     // beyond any reply the service sends; zero turns it off.
     std::chrono::milliseconds exchange_deadline{30000};
+    // A kept connection idle longer than this is closed, not used: a NAT or
+    // router on the way may have dropped it without a word, and a request
+    // sent into it meets only silence. Half the shortest idle time-out in
+    // common use (4 min, cloud NATs and load balancers; others allow 350 s
+    // and more), leaving room for gateways that forget sooner.
+    std::chrono::milliseconds kept_connection_idle_limit{120000};
     // How long the web service's stop waits for its worker once the
     // exchange in flight is cancelled. Only a name lookup outlasts the
     // cancel; a worker still in one is left to end by itself.

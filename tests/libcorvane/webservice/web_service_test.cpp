@@ -48,6 +48,13 @@ std::shared_ptr<HttpRequest> get(const std::string& path, std::uint64_t timeout 
     return r;
 }
 
+std::shared_ptr<HttpRequest> post(const std::string& path, std::uint64_t timeout = 5) {
+    auto r = get(path, timeout);
+    r->is_post = 1;
+    r->body = "counted once";
+    return r;
+}
+
 class WebServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -211,6 +218,7 @@ TEST_F(WebServiceTest, APingAnsweredTooLateNeverAnswersTheRequest) {
 TEST_F(WebServiceTest, ARequestThatRunsOutOfTimeIsNotSentAgain) {
     struct Case {
         const char* name;
+        bool is_post;
         // A kept connection from an earlier request is there.
         bool kept;
         std::set<std::string> drip;
@@ -224,11 +232,14 @@ TEST_F(WebServiceTest, ARequestThatRunsOutOfTimeIsNotSentAgain) {
         std::size_t passes;
     };
     const Case cases[] = {
-        {"dripped on the kept connection", true, {"/x"}, {}, milliseconds(3000), 10, 1, 0, 0},
+        {"dripped on the kept connection", false, true, {"/x"}, {}, milliseconds(3000), 10, 1, 0, 0},
         // The kept connection's silence may be a router's doing, so new
         // connections get the time left; they are silent too.
-        {"unanswered on every connection", true, {}, {"/x"}, milliseconds(30000), 1, 3, 2, 1},
-        {"every path dripped", false, {"/"}, {}, milliseconds(3000), 10, 0, 2, 1},
+        {"unanswered on every connection", false, true, {}, {"/x"}, milliseconds(30000), 1, 3, 2, 1},
+        {"every path dripped", false, false, {"/"}, {}, milliseconds(3000), 10, 0, 2, 1},
+        // A POST the best endpoint read and never answered may have been
+        // acted on: the next endpoint, the same service, never sees it.
+        {"a POST unanswered on the best endpoint", true, false, {}, {"/x"}, milliseconds(30000), 1, 1, 2, 1},
     };
     const WebServiceSettings saved = webservice_settings();
     for (const Case& c : cases) {
@@ -254,7 +265,7 @@ TEST_F(WebServiceTest, ARequestThatRunsOutOfTimeIsNotSentAgain) {
         const std::size_t sent = env.service->requests_to("/x").size();
 
         const auto started = std::chrono::steady_clock::now();
-        ASSERT_EQ(WebService::enqueue_request(get("/x", c.timeout)), kSuccess);
+        ASSERT_EQ(WebService::enqueue_request(c.is_post ? post("/x", c.timeout) : get("/x", c.timeout)), kSuccess);
         deliver(g_completions.size() + 1, std::chrono::seconds(90));
         const auto took = std::chrono::steady_clock::now() - started;
         EXPECT_EQ(g_completions.back().error, 1);
@@ -269,27 +280,90 @@ TEST_F(WebServiceTest, ARequestThatRunsOutOfTimeIsNotSentAgain) {
     }
 }
 
-// A kept connection that a router on the way forgot says nothing at all:
-// the request goes again over a new connection within its deadline.
-TEST_F(WebServiceTest, AKeptConnectionThatStaysSilentIsReplaced) {
-    ASSERT_EQ(WebService::enqueue_request(get("/a", 1)), kSuccess);
-    deliver(1);
-    ASSERT_EQ(g_completions[0].status, 404);
-    for (int i = 0; i < 2; ++i) {
-        EndpointFaults forgotten;
-        forgotten.silent_up_to_connection = env.endpoints[static_cast<std::size_t>(i)]->connections_accepted();
-        env.set_faults(i, forgotten);
+// A kept connection that a router on the way forgot says nothing at all. A
+// GET goes again over a new connection within its deadline; a POST, which
+// the service may have read and acted on, is not sent again and fails as
+// unanswered.
+TEST_F(WebServiceTest, AKeptConnectionThatStaysSilent) {
+    struct Case {
+        const char* name;
+        bool is_post;
+        std::string path;
+    };
+    const Case cases[] = {{"a GET is sent again", false, "/get"}, {"a POST is not", true, "/post"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.set_faults(0, {});
+        env.set_faults(1, {});
+        store_existing_connection(nullptr);
+        ASSERT_EQ(WebService::enqueue_request(get("/a", 1)), kSuccess);
+        deliver(g_completions.size() + 1);
+        ASSERT_EQ(g_completions.back().status, 404);
+        const auto kept = env.service->requests_to("/a").back();
+        for (int i = 0; i < 2; ++i) {
+            EndpointFaults forgotten;
+            forgotten.silent_up_to_connection = env.endpoints[static_cast<std::size_t>(i)]->connections_accepted();
+            env.set_faults(i, forgotten);
+        }
+        const std::size_t passes = ranking_passes();
+        ASSERT_EQ(WebService::enqueue_request(c.is_post ? post(c.path, 1) : get(c.path, 1)), kSuccess);
+        deliver(g_completions.size() + 1);
+        const auto sent = env.service->requests_to(c.path);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent[0].connection, kept.connection);
+        EXPECT_EQ(sent[0].endpoint, kept.endpoint);
+        if (c.is_post) {
+            EXPECT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].method, "POST");
+            EXPECT_EQ(g_completions.back().error, 1);
+            EXPECT_EQ(g_completions.back().failure, RequestFailure::kNoAnswerInTime);
+            EXPECT_EQ(ranking_passes(), passes);
+        } else {
+            ASSERT_EQ(sent.size(), 2u);
+            EXPECT_EQ(g_completions.back().error, 0);
+            EXPECT_EQ(g_completions.back().status, 404);
+            EXPECT_GT(sent[1].connection,
+                      env.endpoints[static_cast<std::size_t>(sent[1].endpoint)]->faults().silent_up_to_connection);
+            EXPECT_EQ(ranking_passes(), passes + 1);
+        }
     }
-    ASSERT_EQ(WebService::enqueue_request(get("/x", 1)), kSuccess);
-    deliver(2);
-    EXPECT_EQ(g_completions[1].error, 0);
-    EXPECT_EQ(g_completions[1].status, 404);
-    const auto sent = env.service->requests_to("/x");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].connection, env.service->requests_to("/a").at(0).connection);
-    EXPECT_EQ(sent[0].endpoint, env.service->requests_to("/a").at(0).endpoint);
-    EXPECT_GT(sent[1].connection, env.endpoints[static_cast<std::size_t>(sent[1].endpoint)]->faults().silent_up_to_connection);
-    EXPECT_EQ(ranking_passes(), 2u);
+}
+
+// A kept connection idle past the limit may have been dropped on the way:
+// it is closed, and the request ranks the endpoints again and goes over a
+// new connection. Within the limit the same idle time changes nothing.
+TEST_F(WebServiceTest, AKeptConnectionIdleTooLongIsNotUsed) {
+    struct Case {
+        const char* name;
+        milliseconds limit;
+        bool reused;
+    };
+    const Case cases[] = {
+        {"idle past the limit", milliseconds(20), false},
+        {"idle within the limit", std::chrono::minutes(10), true},
+    };
+    const WebServiceSettings saved = webservice_settings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebServiceSettings s = saved;
+        s.kept_connection_idle_limit = c.limit;
+        set_webservice_settings(s);
+        store_existing_connection(nullptr);
+        ASSERT_EQ(WebService::enqueue_request(get("/a")), kSuccess);
+        deliver(g_completions.size() + 1);
+        const auto first = env.service->requests_to("/a").back();
+        // The idle time itself, not a wait for an event.
+        std::this_thread::sleep_for(milliseconds(100));
+        const std::size_t passes = ranking_passes();
+        ASSERT_EQ(WebService::enqueue_request(get("/b")), kSuccess);
+        deliver(g_completions.size() + 1);
+        EXPECT_EQ(g_completions.back().error, 0);
+        EXPECT_EQ(g_completions.back().status, 404);
+        const auto second = env.service->requests_to("/b").back();
+        EXPECT_EQ(second.endpoint == first.endpoint && second.connection == first.connection, c.reused);
+        EXPECT_EQ(ranking_passes() - passes, c.reused ? 0u : 1u);
+    }
+    set_webservice_settings(saved);
 }
 
 TEST_F(WebServiceTest, NoEndpointsOrNoneReachable) {
