@@ -506,6 +506,31 @@ private slots:
         QVERIFY(!controller_->isLoginInProgress());
     }
 
+    // The service reads the password sign-in and never answers: a sign-in
+    // sent twice might count twice against the account's attempts, so it
+    // reaches the service once and ends with its failure within one deadline.
+    void aSignInTheServiceNeverAnswersIsSentOnce() {
+        const QString login = QStringLiteral("/v2/client/login");
+        const int before = standins::standin_request_count(server_, login);
+        QVERIFY(before >= 0);
+        QVERIFY(command(QStringLiteral("stall %1").arg(login)));
+        QSignalSpy succeeded(controller_, &LoginController::loginSuccessful);
+        QSignalSpy failed(controller_, &LoginController::loginFailed);
+        QElapsedTimer since_start;
+        since_start.start();
+        QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded.size() + failed.size() > 0, 120000);
+        const qint64 took = since_start.elapsed();
+        QVERIFY(command(QStringLiteral("unstall")));
+        QCOMPARE(succeeded.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        const QString message = failed.first().at(1).toString();
+        QVERIFY2(message.contains(QLatin1String("(The service did not answer in time)")), qPrintable(message));
+        QVERIFY2(took < 40000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QCOMPARE(standins::standin_request_count(server_, login), before + 1);
+        QVERIFY(!controller_->isLoginInProgress());
+    }
+
     void anEmptyPasswordHasNoLoginMethod() {
         QSignalSpy failed(controller_, &LoginController::loginFailed);
         QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString(), true));

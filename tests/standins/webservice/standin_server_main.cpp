@@ -3,7 +3,9 @@
 // it in one process). It serves its accounts and a small catalogue on
 // loopback, prints "port <n>" and "ca <PEM file>" and runs until its
 // standard input closes. The input line "read-times" asks for the alert
-// read times the server-events requests carried so far.
+// read times the server-events requests carried so far, "requests <path>"
+// for the count of requests to <path> (query excluded) received so far,
+// answered "requests <n>".
 //
 //   webservice_standin_server <pong token> [<e-mail> <password>]
 //                             [bridge=<id>,<ipv4>,<tcp port>,<udp port>[,<ipv6>] ...]
@@ -719,6 +721,8 @@ int main(int argc, char** argv) {
                 std::cout << ' ' << (time ? std::to_string(*time) : std::string("-"));
             }
             std::cout << std::endl;
+        } else if (line.rfind("requests ", 0) == 0) {
+            std::cout << "requests " << service->requests_to(line.substr(9)).size() << std::endl;
         } else if (line == "icons") {
             for (const auto& app : data.sorted_apps()) {
                 if (!app.has_icon()) continue;

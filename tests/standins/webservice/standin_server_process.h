@@ -71,6 +71,21 @@ inline bool standin_command(StandinProcess& process, const QString& line) {
     return false;
 }
 
+// How many requests to `path` the stand-in received so far; -1 when it did
+// not say within 5 seconds of its last output.
+inline int standin_request_count(StandinProcess& process, const QString& path) {
+    process.write((QStringLiteral("requests ") + path + QLatin1Char('\n')).toUtf8());
+    while (process.waitForReadyRead(5000)) {
+        while (process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("requests "))) {
+                return line.mid(9).toInt();
+            }
+        }
+    }
+    return -1;
+}
+
 // Ends the stand-in by closing its input. A stand-in that saw protocol
 // violations exits non-zero, which fails a run that had passed.
 inline int finish_standin_server(StandinProcess& process, int result) {
