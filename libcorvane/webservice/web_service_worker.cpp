@@ -91,7 +91,8 @@ void WebService::process_request(const std::shared_ptr<HttpRequest>& request) {
                     // one, and so is one that stayed silent while the
                     // request had time left: a router may have forgotten an
                     // idle connection without a word. A reply that was
-                    // coming but ran out of time has had its time.
+                    // coming but ran out of time has had its time, and a
+                    // request the service may have acted on is not repeated.
                     connect_anew = may_send_again(*request, *existing, true) &&
                                    (outcome.failure != RequestFailure::kNoAnswerInTime ||
                                     (!existing->reply_began() && std::chrono::steady_clock::now() < deadline));
