@@ -222,4 +222,91 @@ HarnessTestCase {
         const tables = cutTables(main.contentItem)
         verify(tables.length === 0, "tables lose columns: " + tables.join("; "))
     }
+
+    // The languages the settings offer.
+    readonly property var offeredLanguages: ["en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN"]
+
+    // Each offered language at the smallest window of both scales.
+    function connectionsRows() {
+        const rows = []
+        for (const language of offeredLanguages) {
+            for (const factor of [0.75, 1])
+                rows.push({ tag: language + " " + factor, language: language, factor: factor })
+        }
+        return rows
+    }
+
+    // The window at its smallest with the page in place: the page slides
+    // in from the right.
+    function settle(main) {
+        shrink(main)
+        tryCompare(child(main.contentItem, "pagesLoader"), "x", 0)
+    }
+
+    // The route table of a connection's details: every column, scrolled into
+    // view, shows its title and its cells whole inside the card.
+    function test_connections_routes_data() {
+        return connectionsRows()
+    }
+
+    function test_connections_routes(row) {
+        AppController.applicationLanguage = row.language
+        ConnectionsRig.setApps([{ id: 12, name: "Fortress Arena", enabled: true }])
+        const id = ConnectionsRig.openConnection(12)
+        for (const [bridge, protocol] of [[1, 4], [2, 2], [3, 1]])
+            ConnectionsRig.addSocketRtt(ConnectionsRig.openSocket(id, bridge, protocol), 20)
+        const main = makeMain(row.factor)
+        const pages = child(main.contentItem, "pagesLoader")
+        pages.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml", "ConnectionDetails",
+                       { connectionId: id, gameName: "Fortress Arena", gameIcon: "image://appicon/12" })
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "ConnectionDetails")
+        child(main.contentItem, "routeDetailsButton").clicked()
+        tryVerify(() => findChild(main.contentItem, "routesTable") !== null)
+        settle(main)
+        const table = child(main.contentItem, "routesTable")
+        const header = child(main.contentItem, "routesHeader")
+        let panel = table
+        while (panel && panel.objectName !== "tabPanel")
+            panel = panel.parent
+        verify(panel, "the table's card")
+        tryCompare(table, "rows", 3)
+        tryVerify(() => table.model.data(table.model.index(0, 10)) === 20, 5000, "the one-second refresh")
+        waitForRendering(main.contentItem)
+        if (Harness.platform === "xcb")
+            verify(Harness.saveScreenshot(main.contentItem, "Fit-Routes-" + row.tag.replace(/ /g, "-")))
+        // What the card shows of the table, in the window's coordinates.
+        const window = main.contentItem
+        const shownLeft = Math.max(0, panel.mapToItem(window, 0, 0).x, table.mapToItem(window, 0, 0).x)
+        const shownRight = Math.min(window.width, panel.mapToItem(window, panel.width, 0).x,
+                                    table.mapToItem(window, table.width, 0).x)
+        const bar = child(main.contentItem, "routesSidewaysScrollBar")
+        const cut = []
+        let left = 0
+        for (let column = 0; column < table.columns; ++column) {
+            // The bar dragged as far as the column's right edge needs, or
+            // as far as it goes.
+            const width = table.columnWidthProvider(column)
+            if (bar.visible)
+                bar.position = Math.max(0, Math.min(1 - bar.size, (left + width - table.width) / table.contentWidth))
+            left += width
+            tryCompare(header, "contentX", table.contentX)
+            tryVerify(() => header.itemAtCell(Qt.point(column, 0)) !== null)
+            const texts = [findChild(header.itemAtCell(Qt.point(column, 0)), "headerLabel")]
+            for (let line = 0; line < table.rows; ++line) {
+                tryVerify(() => table.itemAtCell(Qt.point(column, line)) !== null)
+                texts.push(findChild(table.itemAtCell(Qt.point(column, line)), "tableItemLabel"))
+            }
+            for (const text of texts) {
+                const start = text.mapToItem(window, 0, 0).x
+                const end = text.mapToItem(window, Math.min(text.width, text.contentWidth), 0).x
+                if (text.truncated || start < shownLeft - 1 || end > shownRight + 1)
+                    cut.push("column " + column + " \"" + text.text + "\"" + (text.truncated ? " elided" : "")
+                             + " from " + Math.round(start) + " to " + Math.round(end) + " in "
+                             + Math.round(shownLeft) + " to " + Math.round(shownRight))
+            }
+        }
+        if (Harness.platform === "xcb")
+            verify(Harness.saveScreenshot(main.contentItem, "Fit-Routes-" + row.tag.replace(/ /g, "-") + "-end"))
+        verify(cut.length === 0, "cut: " + cut.join("; "))
+    }
 }

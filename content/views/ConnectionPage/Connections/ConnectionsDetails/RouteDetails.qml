@@ -145,15 +145,27 @@ Rectangle {
             model: detailsModel.routes
             columnWidthProvider: column => routeDetails.columnWidth(column)
 
-            onWidthChanged: forceLayout()
+            // The columns' widths, and the content's width as their sum: the
+            // table's own estimate, from the columns it has made, falls
+            // short where the columns differ, and the last ones could not
+            // be scrolled into view.
+            function layoutColumns() {
+                let total = 0
+                for (let column = 0; column < routeDetails.titles.length; ++column)
+                    total += routeDetails.columnWidth(column)
+                contentWidth = total
+                forceLayout()
+            }
+
+            onWidthChanged: layoutColumns()
             // The cells' figures grow (bytes, durations): the columns follow
             // what the cells need once their texts have changed.
-            onRowsChanged: Qt.callLater(forceLayout)
+            onRowsChanged: Qt.callLater(layoutColumns)
 
             Connections {
                 target: tableView.model
                 ignoreUnknownSignals: true
-                function onDataChanged() { Qt.callLater(tableView.forceLayout) }
+                function onDataChanged() { Qt.callLater(tableView.layoutColumns) }
             }
 
             ScrollBar.vertical: ScrollBar {
