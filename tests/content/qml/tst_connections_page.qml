@@ -278,10 +278,14 @@ HarnessTestCase {
         return loader.active ? loader.item : null
     }
 
+    // The designed widths, but Sent and Received hold the widest figure
+    // the byte formatter gives (1023.99 of a unit, as a rate) beside their
+    // arrow, and a title wider than its column widens it: in the compact
+    // table both figures and the English "Details" need more.
     function test_columnWidths_data() {
         return [
-            { tag: "large", factor: 1, widths: [211, 211, 211, 120, 140, 140, 120, 68, 24], total: 1245 },
-            { tag: "compact", factor: 0.75, widths: [153, 153, 153, 79, 111, 111, 79, 44, 24], total: 907 }
+            { tag: "large", factor: 1, widths: [211, 211, 211, 120, 140, 140, 120, 68, 24], grown: [] },
+            { tag: "compact", factor: 0.75, widths: [153, 153, 153, 79, 111, 111, 79, 44, 24], grown: [4, 5, 7] }
         ]
     }
 
@@ -289,14 +293,18 @@ HarnessTestCase {
         main.resizeAspectRatio = row.factor
         ConnectionsRig.openConnection(12)
         const parts = makeTable()
-        let total = 0
         const header = findChild(parts.table, "horizontalHeader")
+        const widths = parts.table.columnWidths
         for (let column = 0; column < 9; ++column) {
-            compare(parts.tree.columnWidth(column), row.widths[column], "column " + column)
-            compare(header.columnWidth(column), row.widths[column], "header column " + column)
-            total += row.widths[column]
+            if (row.grown.indexOf(column) >= 0)
+                verify(widths[column] > row.widths[column], "column " + column + " grown: " + widths[column])
+            else
+                compare(widths[column], row.widths[column], "column " + column)
+            compare(parts.tree.columnWidth(column), widths[column], "column " + column)
+            compare(header.columnWidth(column), widths[column], "header column " + column)
         }
-        compare(total, row.total)
+        for (const column of [4, 5])
+            verify(widths[column] >= parts.table.widestFigure + 20 + 8 + 12, "the widest figure in column " + column)
         compare(findChild(cell(parts.tree, 0, 1), "flagLoader").active, row.factor === 1, "flag")
         compare(findChild(cell(parts.tree, 0, 2), "glyphLoader").active, row.factor === 1, "server glyph")
         verify(findChild(cell(parts.tree, 0, 0), "iconLoader").active, "the app icon stays")
@@ -305,15 +313,20 @@ HarnessTestCase {
 
     // A table narrower than its columns (the default window's is one pixel
     // short) takes the difference from the application's name first, down
-    // to its minimum; the chevron stays whole while the name can give way.
+    // to its minimum, then from the relay server's, then from what titles
+    // need beyond the designed widths; the chevron stays whole while they
+    // can give way. The compact figures are those of the grown columns (642
+    // px besides the name and the server).
     function test_nameColumnGivesWayFirst_data() {
         return [
-            { tag: "wide enough", factor: 1, rows: 1300 - 48, name: 211 },
-            { tag: "default window, one pixel short", factor: 1, rows: 1244, name: 210 },
-            { tag: "large, narrower", factor: 1, rows: 1150, name: 140, chevronCut: true },
-            { tag: "compact, wide enough", factor: 0.75, rows: 1000, name: 153 },
-            { tag: "compact, narrower", factor: 0.75, rows: 880, name: 126 },
-            { tag: "compact, at the name's minimum", factor: 0.75, rows: 800, name: 100, chevronCut: true }
+            { tag: "wide enough", factor: 1, rows: 1300 - 48, name: 211, server: 211 },
+            { tag: "default window, one pixel short", factor: 1, rows: 1244, name: 210, server: 211 },
+            { tag: "large, narrower", factor: 1, rows: 1150, name: 140, server: 187 },
+            { tag: "large, at both minimums", factor: 1, rows: 1050, name: 140, server: 140, chevronCut: true },
+            { tag: "compact, wide enough", factor: 0.75, rows: 1000, name: 153, server: 153 },
+            { tag: "compact, narrower", factor: 0.75, rows: 880, name: 100, server: 138 },
+            { tag: "compact, at both minimums", factor: 0.75, rows: 800, name: 100, server: 100, titlesGiven: true,
+              chevronCut: true }
         ]
     }
 
@@ -326,13 +339,14 @@ HarnessTestCase {
         const header = findChild(parts.table, "horizontalHeader")
         compare(parts.tree.columnWidth(0), row.name)
         compare(header.columnWidth(0), row.name)
-        const widths = row.factor === 1 ? parts.table.largeWidths : parts.table.compactWidths
-        let total = 0
-        for (let column = 1; column < 9; ++column) {
+        compare(parts.tree.columnWidthProvider(1), row.server)
+        compare(header.columnWidth(1), row.server)
+        const widths = row.titlesGiven ? parts.table.figureWidths : parts.table.columnWidths
+        let total = row.name + row.server
+        for (let column = 2; column < 9; ++column) {
             compare(parts.tree.columnWidthProvider(column), widths[column], "column " + column)
             total += widths[column]
         }
-        total += row.name
         compare(total <= parts.tree.width, !row.chevronCut, "the chevron's column within the table")
         if (!row.chevronCut) {
             const chevron = cell(parts.tree, 0, 8)

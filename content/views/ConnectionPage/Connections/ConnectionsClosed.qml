@@ -59,24 +59,86 @@ Rectangle {
     readonly property var compactWidths: [153, 153, 153, 79, 111, 111, 79, 44, 24]
     // The narrowest the name column gets: icon, a few letters and the badge.
     readonly property var nameMinimumWidths: [140, 100]
+    // The narrowest the relay server's column gets, its name on two lines.
+    readonly property var serverMinimumWidths: [140, 100]
+    readonly property var titles: [qsTr("Application"), qsTr("Corvane Server"), qsTr("Game Server"), qsTr("Protocol"),
+                                   qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
 
-    // A table narrower than its columns takes the difference from the name
-    // column first, so the chevron at the right end stays whole.
+    // The widest line the byte formatter gives, in any unit: 1023.99 of it
+    // as a rate (whole bytes below a kilobyte).
+    readonly property real widestFigure: {
+        let widest = 0
+        for (let unit = 0; unit <= 5; ++unit) {
+            const figure = Scripts.formatByteCount(unit === 0 ? 1023 : 1023.99 * Math.pow(1024, unit)) + "/s"
+            widest = Math.max(widest, cellMetrics.advanceWidth(figure))
+        }
+        return Math.ceil(widest)
+    }
+
+    // The columns' widths at this scale: as designed, but Sent and Received
+    // hold the widest figure beside their arrow (20), its spacing (8) and
+    // the cell's right margin (12).
+    readonly property var figureWidths: {
+        const designed = resizeAspectRatio >= 1 ? largeWidths : compactWidths
+        return designed.map((width, column) => column === 4 || column === 5
+                                                ? Math.max(width, widestFigure + 20 + 8 + 12) : width)
+    }
+
+    // And wide enough for the longest word of each title: titles wrap only
+    // between words.
+    readonly property var columnWidths: figureWidths.map((width, column) => {
+        let widest = 0
+        for (const word of titles[column].split(" "))
+            widest = Math.max(widest, titleMetrics.advanceWidth(word))
+        return Math.max(width, Math.ceil(widest) + 8)
+    })
+
+    // The columns' widths in a table `tableWidth` wide. A narrower table
+    // takes the difference from the name column first, then from the relay
+    // server's, down to their minimums, then from what the titles need
+    // beyond the figures (their words then break), so the chevron at the
+    // right end stays whole.
+    function layoutWidths(tableWidth) {
+        const scale = resizeAspectRatio >= 1 ? 0 : 1
+        const widths = columnWidths.slice()
+        let over = widths.reduce((sum, width) => sum + width, 0) - Math.floor(tableWidth)
+        const minimums = [nameMinimumWidths[scale], serverMinimumWidths[scale]]
+        for (let column = 0; column < 2 && over > 0; ++column) {
+            const given = Math.min(over, Math.max(0, widths[column] - minimums[column]))
+            widths[column] -= given
+            over -= given
+        }
+        const growth = widths.map((width, column) => column < 2 ? 0 : width - figureWidths[column])
+        const grown = growth.reduce((sum, extra) => sum + extra, 0)
+        if (over > 0 && grown > 0) {
+            const kept = Math.max(0, 1 - over / grown)
+            for (let column = 2; column < widths.length; ++column)
+                widths[column] = figureWidths[column] + Math.floor(growth[column] * kept)
+        }
+        return widths
+    }
+
     function columnWidth(column, tableWidth) {
-        const large = resizeAspectRatio >= 1
-        const widths = large ? largeWidths : compactWidths
-        if (column !== 0)
-            return widths[column]
-        let others = 0
-        for (let i = 1; i < widths.length; ++i)
-            others += widths[i]
-        const minimum = nameMinimumWidths[large ? 0 : 1]
-        return Math.max(minimum, Math.min(widths[0], Math.floor(tableWidth - others)))
+        return layoutWidths(tableWidth)[column]
     }
 
     color: "#111317"
     radius: 4
     implicitHeight: columnLayout.implicitHeight + 50
+
+    FontMetrics {
+        id: cellMetrics
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+        font.weight: 400
+    }
+
+    FontMetrics {
+        id: titleMetrics
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+        font.weight: 700
+    }
 
     ColumnLayout {
         id: columnLayout
@@ -95,8 +157,7 @@ Rectangle {
 
             Layout.fillWidth: true
             syncView: treeView
-            model: [qsTr("Application"), qsTr("Corvane Server"), qsTr("Game Server"), qsTr("Protocol"),
-                    qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
+            model: root.titles
             boundsBehavior: Flickable.StopAtBounds
             visible: treeView.visible
             clip: true
@@ -110,7 +171,8 @@ Rectangle {
                 font.pixelSize: 14
                 font.bold: true
                 font.weight: 700
-                wrapMode: Text.WordWrap
+                // A word breaks only where the table has no room for it.
+                wrapMode: Text.Wrap
                 textFormat: Text.PlainText
             }
         }
@@ -178,8 +240,8 @@ Rectangle {
                 onWidthChanged: forceLayout()
 
                 Connections {
-                    target: main
-                    function onResizeAspectRatioChanged() { treeView.forceLayout() }
+                    target: root
+                    function onColumnWidthsChanged() { treeView.forceLayout() }
                 }
 
                 HoverHandler {

@@ -236,11 +236,89 @@ HarnessTestCase {
         return rows
     }
 
+    // The widest total and rate the byte formatter gives in a unit: 1023.99
+    // of it (1023 whole bytes below a kilobyte). Rates are 32 bits wide: the
+    // widest is in megabytes.
+    function widestTraffic(unit) {
+        const widest = index => index === 0 ? 1023 : Math.floor(1023.99 * Math.pow(1024, index))
+        return { total: widest(unit), rate: widest(Math.min(unit, 2)) }
+    }
+
     // The window at its smallest with the page in place: the page slides
     // in from the right.
     function settle(main) {
         shrink(main)
         tryCompare(child(main.contentItem, "pagesLoader"), "x", 0)
+    }
+
+    // Texts of `item` whose line runs past their own box, wrapping or not.
+    function widerThanTheirBox(item) {
+        const found = []
+        function walk(child) {
+            if (!child || !child.visible || child.width <= 0)
+                return
+            if (typeof child.text === "string" && child.text !== "" && child.contentWidth !== undefined
+                    && child.font !== undefined && child.contentWidth > child.width + 1)
+                found.push("\"" + child.text + "\" " + Math.round(child.contentWidth) + " > " + Math.round(child.width))
+            for (let i = 0; i < child.children.length; ++i)
+                walk(child.children[i])
+        }
+        walk(item)
+        return found
+    }
+
+    // The table of open connections with the widest figure of every unit in
+    // its Sent and Received cells: each figure and its rate stay whole on
+    // their own lines, the titles fit their columns and no column is lost.
+    function test_connections_table_data() {
+        return connectionsRows()
+    }
+
+    function test_connections_table(row) {
+        AppController.applicationLanguage = row.language
+        ConnectionsRig.setApps([{ id: 3, name: "Stand-in Arena", enabled: true },
+                                { id: 12, name: "Fortress Arena", enabled: true }])
+        const ids = [ConnectionsRig.openConnection(3, { udp: true }), ConnectionsRig.openConnection(12)]
+        const main = makeMain(row.factor)
+        const pages = child(main.contentItem, "pagesLoader")
+        pages.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "ConnectionPage")
+        settle(main)
+        const tree = child(main.contentItem, "treeView")
+        const header = child(main.contentItem, "horizontalHeader")
+        tryCompare(tree, "rows", 2)
+        for (let unit = 0; unit < 6; ++unit) {
+            const figures = widestTraffic(unit)
+            ids.forEach(id => ConnectionsRig.setTraffic(id, figures.total, figures.total, figures.rate, figures.rate))
+            ConnectionsRig.refresh()
+            const shown = Scripts.formatBytesWithSpeed(figures.total, figures.rate)
+            for (let line = 0; line < 2; ++line) {
+                for (const column of [4, 5]) {
+                    tryVerify(() => tree.itemAtCell(Qt.point(column, line)) !== null)
+                    const label = child(tree.itemAtCell(Qt.point(column, line)), "labelTreeView")
+                    tryCompare(label, "text", shown)
+                    verify(!label.truncated && label.lineCount === 2,
+                           "\"" + shown + "\" in " + label.lineCount + " line(s) of " + Math.round(label.width)
+                           + " px" + (label.truncated ? ", cut" : ""))
+                }
+            }
+            if (unit === 2) {
+                waitForRendering(main.contentItem)
+                if (Harness.platform === "xcb")
+                    verify(Harness.saveScreenshot(main.contentItem, "Fit-Connections-" + row.tag.replace(/ /g, "-")))
+            }
+        }
+        const titles = widerThanTheirBox(header)
+        for (let column = 0; column < header.columns; ++column) {
+            const title = header.itemAtCell(Qt.point(column, 0))
+            if (title && title.text !== "" && title.lineCount > title.text.split(" ").length)
+                titles.push("\"" + title.text + "\" breaks inside a word in " + Math.round(title.width) + " px")
+        }
+        verify(titles.length === 0, "titles cut: " + titles.join("; "))
+        const tables = cutTables(main.contentItem)
+        verify(tables.length === 0, "tables lose columns: " + tables.join("; "))
+        const cut = overflowing(main.contentItem, true)
+        verify(cut.length === 0, cut.length + " text(s) run past their box: " + cut.join("; "))
     }
 
     // The route table of a connection's details: every column, scrolled into
