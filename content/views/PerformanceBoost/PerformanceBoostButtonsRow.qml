@@ -25,12 +25,27 @@ RowLayout {
         font.styleName: "Bold"
         font.weight: 600
         font.pixelSize: 18
+        // The band holds three lines: where the buttons leave too little
+        // room for one (Russian at 1080), the heading wraps rather than
+        // being cut to "Улучшение производител…".
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         Layout.alignment: Qt.AlignVCenter
         Layout.leftMargin: 30
         Layout.rightMargin: 24
-        Layout.preferredWidth: main.resizeAspectRatio < 1 && AppController.applicationLanguage === "ru_RU" ? 240 : 400
+        // 240 in Russian at the small scale, else 400; wider, up to its whole
+        // line, where the buttons leave the room.
+        Layout.preferredWidth: {
+            const least = main.resizeAspectRatio < 1 && AppController.applicationLanguage === "ru_RU" ? 240 : 400
+            const room = buttonsRow.width - Layout.leftMargin - Layout.rightMargin
+                    - defaultButton.Layout.preferredWidth - defaultButton.Layout.leftMargin
+                    - highPerformanceButton.Layout.preferredWidth - highPerformanceButton.Layout.leftMargin
+                    - customButton.Layout.preferredWidth - customButton.Layout.leftMargin
+                    - customButton.Layout.rightMargin
+            return Math.max(least, Math.min(Math.ceil(implicitWidth), Math.floor(room)))
+        }
 
         HoverHandler {
             id: systemPerformanceHoverHandler
@@ -40,7 +55,8 @@ RowLayout {
             objectName: "headingToolTip"
             title: systemPerformanceText.text
             description: ""
-            visible: systemPerformanceHoverHandler.hovered && systemPerformanceText.width < 241
+            // Only a cut heading needs it.
+            visible: systemPerformanceHoverHandler.hovered && systemPerformanceText.truncated
         }
     }
 

@@ -272,7 +272,7 @@ HarnessTestCase {
             { tag: "en 1", language: "en_US", factor: 1, width: 400 },
             { tag: "en 0.75", language: "en_US", factor: 0.75, width: 400 },
             { tag: "ru 1", language: "ru_RU", factor: 1, width: 400 },
-            { tag: "ru 0.75", language: "ru_RU", factor: 0.75, width: 240 }
+            { tag: "ru 0.75", language: "ru_RU", factor: 0.75, least: 240 }
         ]
     }
 
@@ -280,46 +280,59 @@ HarnessTestCase {
         AppController.applicationLanguage = row.language
         const page = makePage(row.factor)
         const heading = child(page, "heading")
-        tryCompare(heading, "width", row.width)
-        const tip = child(heading, "headingToolTip")
-        mouseMove(heading, 5, heading.height / 2)
-        if (heading.width < 241)
-            tryCompare(tip, "visible", true)
+        if (row.width)
+            tryCompare(heading, "width", row.width)
         else
-            compare(tip.visible, false)
-        mouseMove(page, 1, page.height - 2)
-        tryCompare(tip, "visible", false)
+            tryVerify(() => heading.width >= row.least, 2000, "at least " + row.least + ": " + heading.width)
+        verify(!heading.truncated, heading.text + " in " + heading.width)
     }
 
-    // At the small scale the heading asks for 400 in English and 240 in
-    // Russian. It does not fill its row, so a narrow band never squeezes
-    // it: the tooltip shows exactly when the heading is below 241, which in
-    // English is never, in Russian always.
-    function test_headingTooltipInANarrowBand_data() {
+    // At the small scale the heading asks for 400 in English and at least
+    // 240 in Russian; it takes its whole line where the buttons leave the
+    // room for it. A narrower band never squeezes it below that: it wraps
+    // in the band's height instead, whole.
+    function test_headingInANarrowBand_data() {
         const rows = []
-        for (const band of [2000, 700, 300]) {
-            rows.push({ tag: "en " + band, language: "en_US", band: band, heading: 400, tip: false })
-            rows.push({ tag: "ru " + band, language: "ru_RU", band: band, heading: 240, tip: true })
-        }
+        for (const band of [2000, 700, 300])
+            rows.push({ tag: "en " + band, language: "en_US", band: band, heading: 400, lines: 1 })
+        rows.push({ tag: "ru 2000", language: "ru_RU", band: 2000, heading: "whole line", lines: 1 })
+        rows.push({ tag: "ru 700", language: "ru_RU", band: 700, heading: 240, lines: 3 })
+        rows.push({ tag: "ru 300", language: "ru_RU", band: 300, heading: 240, lines: 3 })
         return rows
     }
 
-    function test_headingTooltipInANarrowBand(row) {
+    function test_headingInANarrowBand(row) {
         AppController.applicationLanguage = row.language
         main.resizeAspectRatio = 0.75
         const host = createTemporaryObject(rowHost, main.contentItem, { width: row.band })
         const heading = child(host.row, "heading")
         waitForItemPolished(host.row)
-        compare(heading.width, row.heading)
+        compare(heading.width, row.heading === "whole line" ? Math.ceil(heading.implicitWidth) : row.heading)
+        compare(heading.lineCount, row.lines)
+        verify(!heading.truncated)
+        verify(heading.y >= 0 && heading.y + heading.height <= host.height, "inside the band: " + heading.y
+               + " + " + heading.height)
+    }
+
+    // A heading that even its three lines cannot hold is elided, and its
+    // tooltip gives it in full while the pointer is over it; a whole one
+    // needs none.
+    function test_headingTooltipWhenCut() {
+        AppController.applicationLanguage = "ru_RU"
+        main.resizeAspectRatio = 0.75
+        const host = createTemporaryObject(rowHost, main.contentItem, { width: 300 })
+        const heading = child(host.row, "heading")
         const tip = child(heading, "headingToolTip")
+        waitForItemPolished(host.row)
+        const whole = heading.text
+        heading.text = "Улучшение производительности системы, сети, памяти и игр на этом компьютере"
+        tryVerify(() => heading.truncated)
         mouseMove(heading, 5, heading.height / 2)
-        if (row.tip) {
-            tryCompare(tip, "visible", true)
-            compare(tip.title, heading.text)
-        } else {
-            wait(50)
-            compare(tip.visible, false)
-        }
+        tryCompare(tip, "visible", true)
+        compare(tip.title, heading.text)
+        heading.text = whole
+        tryCompare(tip, "visible", false)
+        verify(!heading.truncated)
         mouseMove(main.contentItem, main.contentItem.width - 2, main.contentItem.height - 2)
         tryCompare(tip, "visible", false)
     }

@@ -387,4 +387,44 @@ HarnessTestCase {
             verify(Harness.saveScreenshot(main.contentItem, "Fit-Routes-" + row.tag.replace(/ /g, "-") + "-end"))
         verify(cut.length === 0, "cut: " + cut.join("; "))
     }
+
+    // --- Texts that elide only where the page has no room for them ---------
+
+    // The window at its minimum size (the small scale) showing a page.
+    function smallestWith(language, source, name) {
+        AppController.applicationLanguage = language
+        const main = makeMain(0.75)
+        const pages = child(main.contentItem, "pagesLoader")
+        pages.navigate(source, name)
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === name)
+        shrink(main)
+        // The page slides in, and the scale eases to its value.
+        tryCompare(main, "resizeAspectRatio", 0.75)
+        tryCompare(pages, "x", 0)
+        return main
+    }
+
+    function test_page_titles_data() {
+        return offeredLanguages.map(language => ({ tag: language, language: language }))
+    }
+
+    // The heading of the PC boost page's system tweaks is whole beside its
+    // three buttons, which stay inside the band.
+    function test_page_titles(row) {
+        const main = smallestWith(row.language, "views/PerformanceBoost/PerformanceBoost.qml", "PerformanceBoost")
+        const heading = child(main.contentItem, "heading")
+        const band = heading.parent
+        waitForItemPolished(band)
+        waitForRendering(main.contentItem)
+        if (Harness.platform === "xcb")
+            verify(Harness.saveScreenshot(main.contentItem, "Fit-PerformanceBoost-heading-" + row.language))
+        verify(!heading.truncated, "\"" + heading.text + "\" cut to " + Math.round(heading.width) + " of "
+               + Math.round(heading.implicitWidth) + " px")
+        const last = child(band, "customButton")
+        verify(heading.x + heading.width <= child(band, "defaultButton").x, "the heading left of the buttons")
+        verify(heading.y >= 0 && heading.y + heading.height <= band.height, "the heading's lines inside the band: "
+               + heading.lineCount + " lines, " + Math.round(heading.height) + " px in " + band.height)
+        verify(last.x + last.width <= band.width + 0.5, "the buttons inside the band: " + (last.x + last.width)
+               + " in " + band.width)
+    }
 }
