@@ -72,16 +72,12 @@ Item {
                                               - beside - (beside > 0 ? 2 : 1) * spacing)
                         }
                         readonly property real nameWidth: Math.ceil(sessionAppName.implicitWidth)
-                        // Whole in its two lines there, with a margin for where
-                        // they break. A name too long for that is elided anyway
-                        // and leaves the button whole.
-                        readonly property bool nameFits: nameWidth <= 1.75 * nameRoom
                         readonly property real fullButtonWidth: openPopOverCSATButtonRow.implicitWidth
                                                                 + openPopOverCSATButtonRow.anchors.leftMargin
                                                                 + openPopOverCSATButtonRow.anchors.rightMargin
                         readonly property real wrappedButtonWidth: Math.min(fullButtonWidth, fullButtonWidth
                                                                             - openPopOverCSATButtonText.implicitWidth
-                                                                            + openPopOverCSATButtonText.longestWord)
+                                                                            + openPopOverCSATButtonText.narrowestWidth)
 
                         Layout.fillWidth: true
                         Layout.preferredHeight: 44
@@ -120,11 +116,11 @@ Item {
                             Layout.fillWidth: true
                             // Its whole width, or what the box leaves beside
                             // the icon and the rate button (its text wrapped)
-                            // or the rating where its two lines hold it there:
-                            // a wider button (Russian) no longer squeezes a
-                            // short name to a few letters.
-                            Layout.minimumWidth: sessionAppRow.nameFits ? Math.min(sessionAppRow.nameWidth,
-                                                                                   sessionAppRow.nameRoom) : 0
+                            // or the rating: a wider button (Russian) no longer
+                            // squeezes a name to a few letters, and a name too
+                            // long for its two lines there still shows what
+                            // they hold.
+                            Layout.minimumWidth: Math.min(sessionAppRow.nameWidth, sessionAppRow.nameRoom)
                             Layout.leftMargin: 12
                             Layout.rightMargin: 24
                             Layout.alignment: Qt.AlignVCenter
@@ -141,12 +137,11 @@ Item {
                             // From what the texts need, not from the widths the
                             // row inside hands them, which follow this width.
                             Layout.preferredWidth: sessionAppRow.fullButtonWidth
-                            // Narrower where a name that fits needs the room:
-                            // its text wraps, down to its longest word.
+                            // Narrower where the name needs the room: its text
+                            // wraps to two lines.
                             Layout.fillWidth: true
                             Layout.maximumWidth: Layout.preferredWidth
-                            Layout.minimumWidth: sessionAppRow.nameFits ? sessionAppRow.wrappedButtonWidth
-                                                                        : Layout.preferredWidth
+                            Layout.minimumWidth: sessionAppRow.wrappedButtonWidth
                             Layout.preferredHeight: 44
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
@@ -174,7 +169,29 @@ Item {
                                     id: openPopOverCSATButtonText
                                     objectName: "openPopOverCSATButtonText"
 
-                                    readonly property real longestWord: Math.ceil(openPopOverCSATButtonWord.implicitWidth) + 1
+                                    // The width of the wider line at its best break
+                                    // between words ("Avaliar" / "conexão": its
+                                    // longest word alone was too narrow where a line
+                                    // holds two). Read from its implicit width up,
+                                    // so that a face loaded after the first layout
+                                    // measures it again.
+                                    readonly property real twoLineWidth: {
+                                        const words = text.split(" ")
+                                        let narrowest = implicitWidth
+                                        for (let i = 1; i < words.length; ++i) {
+                                            narrowest = Math.min(narrowest, Math.max(
+                                                openPopOverCSATButtonMetrics.advanceWidth(words.slice(0, i).join(" ")),
+                                                openPopOverCSATButtonMetrics.advanceWidth(words.slice(i).join(" "))))
+                                        }
+                                        return Math.ceil(narrowest) + 1
+                                    }
+                                    // Its narrowest width: that one, where its two
+                                    // lines fit the button's height there (Vietnamese
+                                    // lines are taller), else its one line.
+                                    readonly property real narrowestWidth: openPopOverCSATButtonLines.lineCount <= 2
+                                                                           && openPopOverCSATButtonLines.implicitHeight
+                                                                              <= openPopOverCSATButton.Layout.preferredHeight
+                                                                           ? twoLineWidth : implicitWidth
 
                                     text: qsTr("Rate connection")
                                     color: "#EBECED"
@@ -193,14 +210,19 @@ Item {
                                     Layout.leftMargin: 12
                                     Layout.alignment: Qt.AlignCenter
 
-                                    // The longest word, drawn as the text draws it:
-                                    // the button's text wraps down to it.
-                                    Text {
-                                        id: openPopOverCSATButtonWord
-                                        visible: false
-                                        text: openPopOverCSATButtonText.text.split(" ").reduce(
-                                                  (longest, word) => word.length > longest.length ? word : longest, "")
+                                    FontMetrics {
+                                        id: openPopOverCSATButtonMetrics
                                         font: openPopOverCSATButtonText.font
+                                    }
+
+                                    // The text wrapped at that width, as it draws.
+                                    Text {
+                                        id: openPopOverCSATButtonLines
+                                        visible: false
+                                        width: openPopOverCSATButtonText.twoLineWidth
+                                        text: openPopOverCSATButtonText.text
+                                        font: openPopOverCSATButtonText.font
+                                        wrapMode: openPopOverCSATButtonText.wrapMode
                                     }
                                 }
                             }

@@ -896,12 +896,15 @@ HarnessTestCase {
                        "inside the card: " + JSON.stringify(part))
             if (!data.answered) {
                 compare(right.height, 44)
-                // The star and the text inside the button's border, neither squeezed.
+                // The star and the text inside the button's border, neither
+                // squeezed: the text whole, on one line or (beside a long
+                // name) two.
                 const button = child(card, "openPopOverCSATButton")
                 for (const textName of ["openPopOverCSATButtonIcon", "openPopOverCSATButtonText"]) {
                     const text = child(card, textName)
                     const at = text.mapToItem(button, 0, 0)
-                    verify(text.width >= Math.floor(text.implicitWidth), textName + " " + text.width)
+                    verify(text.width >= Math.floor(text.implicitWidth)
+                           || (text.wrapMode !== Text.NoWrap && !text.truncated), textName + " " + text.width)
                     verify(at.x >= 14 && at.x + text.width <= button.width - 14 + 1, textName + " inside: " + at.x)
                     verify(at.y >= 0 && at.y + text.height <= button.height, textName + " inside: " + at.y)
                 }

@@ -404,6 +404,59 @@ HarnessTestCase {
         return main
     }
 
+    function test_last_session_card_data() {
+        const rows = []
+        for (const language of offeredLanguages()) {
+            for (const answered of [false, true]) {
+                rows.push({ tag: language + (answered ? " rated" : " to rate"), language: language,
+                            answered: answered })
+            }
+        }
+        return rows
+    }
+
+    // The game's name on the home page's last-session card, beside the rate
+    // button or the rating given: the demo's name and a longer one are
+    // whole in their two lines; a name too long for them fills both, elided.
+    // The button's text is whole, on one line or two.
+    function test_last_session_card(row) {
+        const names = [{ name: "Stand-in Arena", whole: true },
+                       { name: "Stand-in Arena Tournament", whole: true },
+                       { name: "Stand-in Arena: the Long Weekend Tournament Edition with Every Map Pack Included",
+                         whole: false }]
+        const main = smallestWith(row.language, "views/HomePage/HomePage.qml", "HomePage")
+        const popOver = child(main, "popOverCSAT")
+        popOver.answered = row.answered
+        popOver.chosenRating = row.answered ? 3 : 0
+        const session = AppController.lastSessionData
+        for (const entry of names) {
+            session.clear()
+            Object.assign(session, { appName: entry.name, appIcon: "image://appicon/3", duration: "00:03:12",
+                                     minPing: 20, avgPing: 24, avgJitter: 1, pktLossPerc: 0, isGame: true,
+                                     connectionId: "c1", available: true })
+            const card = child(main.contentItem, "lastSessionCard")
+            const name = child(card, "sessionAppName")
+            tryVerify(() => name.visible && name.text === entry.name)
+            waitForItemPolished(name.parent)
+            waitForRendering(main.contentItem)
+            const right = child(card, row.answered ? "popOverCSATVisualAnswer" : "openPopOverCSATButton")
+            verify(right.visible)
+            if (Harness.platform === "xcb")
+                verify(Harness.saveScreenshot(main.contentItem, "Fit-LastSession-" + row.tag.replace(/ /g, "-") + "-"
+                                                               + names.indexOf(entry)))
+            compare(name.truncated, !entry.whole, "\"" + entry.name + "\" in " + Math.round(name.width) + " px, "
+                    + name.lineCount + " lines")
+            if (!entry.whole)
+                compare(name.lineCount, 2, "the long name in both lines")
+            const button = child(card, "openPopOverCSATButtonText")
+            verify(row.answered || !button.truncated, "the button's text: " + Math.round(button.width) + " px")
+            const box = child(card, "fixedRectangle")
+            verify(name.mapToItem(box, name.width, 0).x <= right.mapToItem(box, 0, 0).x, "the name left of "
+                   + right.objectName)
+            verify(right.mapToItem(box, right.width, 0).x <= box.width + 0.5, right.objectName + " inside the card")
+        }
+    }
+
     function test_page_titles_data() {
         return offeredLanguages.map(language => ({ tag: language, language: language }))
     }
