@@ -406,7 +406,7 @@ HarnessTestCase {
 
     function test_last_session_card_data() {
         const rows = []
-        for (const language of offeredLanguages()) {
+        for (const language of offeredLanguages) {
             for (const answered of [false, true]) {
                 rows.push({ tag: language + (answered ? " rated" : " to rate"), language: language,
                             answered: answered })
