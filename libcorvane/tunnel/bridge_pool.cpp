@@ -115,6 +115,8 @@ BridgePool::BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descrip
       clock_(clock != nullptr ? clock : &steady_clock_now),
       socket_repeats_(std::make_shared<SocketLogRepeats>(clock_)),
       obsolete_udp_packets_(clock_),
+      upstream_pauses_(clock_),
+      upstream_resumes_(clock_),
       routes_(routes),
       last_sent_at_(now),
       last_received_at_(now) {

@@ -253,6 +253,10 @@ private:
     NowFunction clock_;
     std::shared_ptr<SocketLogRepeats> socket_repeats_;
     RepeatedLine obsolete_udp_packets_;  // "Delete obsolete UDP data packet", one per datagram while a bridge is down
+    // "Pause getting data from app" and its "Resume": a bulk transfer fills
+    // the window hundreds of times a second.
+    RepeatedLine upstream_pauses_;
+    RepeatedLine upstream_resumes_;
     std::uint8_t flags_ = 0;
     std::uint8_t ds_flags_ = 0;
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;

@@ -123,12 +123,19 @@ void BridgePool::add_delivery_entries(OutboundPacket& packet) {
 }
 
 void BridgePool::set_upstream_paused(bool paused) {
+    std::uint64_t held = 0;
     if (paused) {
         flags_ |= kUpstreamPaused;
-        log_debug("[BridgePool #%zu] Pause getting data from app", descriptor_);
+        if (logging_enabled() && upstream_pauses_.admit(held)) {
+            log_debug("[BridgePool #%zu] Pause getting data from app%s", descriptor_,
+                      RepeatedLine::held_text(held).c_str());
+        }
     } else {
         flags_ &= static_cast<std::uint8_t>(~kUpstreamPaused);
-        log_debug("[BridgePool #%zu] Resume getting data from a proxied app", descriptor_);
+        if (logging_enabled() && upstream_resumes_.admit(held)) {
+            log_debug("[BridgePool #%zu] Resume getting data from a proxied app%s", descriptor_,
+                      RepeatedLine::held_text(held).c_str());
+        }
     }
     if (corvane_callback_connection_upstream_buffer_state_changed != nullptr) {
         corvane_callback_connection_upstream_buffer_state_changed(descriptor_, !paused);

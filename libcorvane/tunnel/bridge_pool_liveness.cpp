@@ -49,6 +49,14 @@ void BridgePool::log_held_repeats(bool end) {
         log_warning("[BridgePool #%zu] Delete obsolete UDP data packet: %llu more since the last one logged",
                     descriptor_, static_cast<unsigned long long>(held));
     }
+    if (const std::uint64_t held = upstream_pauses_.take_due(end); held != 0) {
+        log_debug("[BridgePool #%zu] Pause getting data from app: %llu more since the last one logged", descriptor_,
+                  static_cast<unsigned long long>(held));
+    }
+    if (const std::uint64_t held = upstream_resumes_.take_due(end); held != 0) {
+        log_debug("[BridgePool #%zu] Resume getting data from a proxied app: %llu more since the last one logged",
+                  descriptor_, static_cast<unsigned long long>(held));
+    }
 }
 
 void BridgePool::tick(std::int64_t now) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 
 #include "libcorvane/api/library_settings.h"
@@ -134,6 +136,56 @@ TEST_F(DataPathTest, TheUpstreamWindowIsBoundedInBytesToo) {
     confirm(*bridges[0], sent + 1);
     ASSERT_TRUE(run_until(io, [&] { return host_of(pool).buffer_states.back(); }));
     EXPECT_EQ(host_of(pool).buffer_states.size(), 4u);
+}
+
+// A bulk transfer fills the window again and again: the pause and the
+// resume are each written once, then counted, and their counts written by
+// the tick once the interval has passed and when the connection closes.
+TEST_F(DataPathTest, PausesAndResumesAreCountedNotEachWritten) {
+    const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
+    for (std::size_t i = 0; i < BridgePool::kPauseThreshold; ++i) {
+        ASSERT_EQ(pool->send_payload("p", 1), kSuccess);
+    }
+    std::uint64_t confirmed = 0;
+    // One confirmation resumes the application, its next packet pauses it.
+    auto resume_and_pause = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            const auto states = host_of(pool).buffer_states.size();
+            confirm(*bridges[0], ++confirmed);
+            ASSERT_TRUE(run_until(io, [&] { return host_of(pool).buffer_states.size() == states + 1; }));
+            ASSERT_TRUE(host_of(pool).buffer_states.back());
+            ASSERT_EQ(pool->send_payload("p", 1), kSuccess);
+            ASSERT_FALSE(host_of(pool).buffer_states.back());
+        }
+    };
+    resume_and_pause(4);
+    const std::string prefix = "D [BridgePool #" + std::to_string(pool->descriptor()) + "] ";
+    const std::string pause = prefix + "Pause getting data from app";
+    const std::string resume = prefix + "Resume getting data from a proxied app";
+    auto lines = [&](const std::string& start) {
+        std::vector<std::string> out;
+        std::copy_if(log.all().begin(), log.all().end(), std::back_inserter(out),
+                     [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        return out;
+    };
+    EXPECT_EQ(lines(pause), std::vector<std::string>{pause});
+    EXPECT_EQ(lines(resume), std::vector<std::string>{resume});
+
+    // Something arrives ten seconds on, so the tick keeps the tunnel.
+    ManualClock::advance(std::chrono::seconds(10));
+    send_data(*bridges[0], 1, "d");
+    ASSERT_TRUE(run_until(io, [&] { return host_of(pool).received == "d"; }));
+    pool->tick(ManualClock::now());
+    ASSERT_FALSE(pool->closing());
+    EXPECT_EQ(lines(pause), (std::vector<std::string>{pause, pause + ": 4 more since the last one logged"}));
+    EXPECT_EQ(lines(resume), (std::vector<std::string>{resume, resume + ": 3 more since the last one logged"}));
+
+    resume_and_pause(2);
+    EXPECT_EQ(lines(pause).size(), 2u);
+    pool->close("done");
+    EXPECT_EQ(lines(pause).back(), pause + ": 2 more since the last one logged");
+    EXPECT_EQ(lines(resume).back(), resume + ": 2 more since the last one logged");
+    EXPECT_EQ(lines(pause).size(), 3u);
 }
 
 TEST_F(DataPathTest, AClosedConnectionLetsGoOfItsWindow) {
