@@ -73,17 +73,15 @@ inline bool wait_mid_transfer(relay_standin::RelayStandin& relay, std::uint16_t 
         std::chrono::seconds(10));
 }
 
-// Every bridge of the relay sends nothing while the scope lives.
-class SilentRelays {
+// Every bridge of the relay has these faults while the scope lives.
+class FaultyRelays {
 public:
-    explicit SilentRelays(relay_standin::RelayStandin& relay) : relay_(relay) {
-        relay_standin::FaultKnobs silent;
-        silent.silent = true;
-        relay_.set_all_faults(silent);
+    FaultyRelays(relay_standin::RelayStandin& relay, const relay_standin::FaultKnobs& faults) : relay_(relay) {
+        relay_.set_all_faults(faults);
     }
-    ~SilentRelays() { relay_.set_all_faults({}); }
-    SilentRelays(const SilentRelays&) = delete;
-    SilentRelays& operator=(const SilentRelays&) = delete;
+    ~FaultyRelays() { relay_.set_all_faults({}); }
+    FaultyRelays(const FaultyRelays&) = delete;
+    FaultyRelays& operator=(const FaultyRelays&) = delete;
 
 private:
     relay_standin::RelayStandin& relay_;
@@ -107,7 +105,9 @@ inline void expect_reset_when_relays_die(const RunGame& game, relay_standin::Rel
         return game({"tcp", "192.168.77.2", std::to_string(port), std::to_string(64 << 20), "16384"});
     });
     ASSERT_TRUE(wait_mid_transfer(relay, port, 256 << 10));
-    const SilentRelays dead(relay);
+    relay_standin::FaultKnobs silent;
+    silent.silent = true;
+    const FaultyRelays dead(relay, silent);
     EXPECT_TRUE(reads_as_reset(run.get()));
 }
 

@@ -177,7 +177,10 @@ protected:
                              server->connection_created_hook =
                                  divert_test::hand_to_closer(created, zombie_closer);
                              server->connection_close_initiated_hook = [](const auto&) {};
-                             server->connection_closed_hook = [this](const auto&) { ++closed; };
+                             server->connection_closed_hook = [this](const auto& c) {
+                                 ++closed;
+                                 closed_connections.add(c->descriptor);
+                             };
                              server->connection_rejected_hook = [](const auto&, const char*) {};
                              server->high_rtt_hook = [] {};
                          });
@@ -231,6 +234,7 @@ protected:
     std::weak_ptr<WinpkFilterThread> diversion;
     std::atomic<int> created{0};
     std::atomic<int> closed{0};
+    divert_test::ClosedConnections closed_connections;
     std::mutex reasons_mutex;
     std::vector<std::string> reasons;
 };
@@ -284,7 +288,7 @@ TEST_F(NfsdkNetns, LargeFlowsArriveWholeAndEndCleanly) {
 
 TEST_F(NfsdkNetns, PerPacketLinesNeedThePacketTrace) {
     divert_test::expect_per_packet_lines_only_with_trace(
-        runner(), g_world->tcp4->port(), g_world->udp4->port(),
+        runner(), g_world->tcp4->port(), g_world->udp4->port(), *g_world->tunnel->relay, closed_connections,
         {"[TCP] 192.168.77.1:", "[UDP] 192.168.77.1:", " / Game 1] -> proxify", "[libcorvane] [BridgePool #"},
         {"] Received new packet ", "] Send new packet "});
 }

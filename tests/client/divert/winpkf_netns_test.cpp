@@ -165,7 +165,7 @@ protected:
                              server->connection_created_hook =
                                  divert_test::hand_to_closer(created, zombie_closer);
                              server->connection_close_initiated_hook = [](const auto&) {};
-                             server->connection_closed_hook = [](const auto&) {};
+                             server->connection_closed_hook = [this](const auto& c) { closed.add(c->descriptor); };
                              server->connection_rejected_hook = [](const auto&, const char*) {};
                              server->high_rtt_hook = [] {};
                          });
@@ -204,6 +204,7 @@ protected:
     std::shared_ptr<Proxy> proxy;
     ZombieConnCloser* zombie_closer = nullptr;  // a child of the proxy
     std::atomic<int> created{0};
+    divert_test::ClosedConnections closed;
 };
 
 TEST_F(DivertNetns, GameTcpAndUdpFlowsCrossTheTunnelAndComeBackIntact) {
@@ -247,7 +248,7 @@ TEST_F(DivertNetns, LargeFlowsArriveWholeAndEndCleanly) {
 
 TEST_F(DivertNetns, PerPacketLinesNeedThePacketTrace) {
     divert_test::expect_per_packet_lines_only_with_trace(
-        runner(), g_world->tcp4->port(), g_world->udp4->port(),
+        runner(), g_world->tcp4->port(), g_world->udp4->port(), *g_world->tunnel->relay, closed,
         {"[Proxy] Received SYN from proxified application at local port ",
          "[Proxy] Received first UDP-packet from a proxified UDP-app", "[libcorvane] [BridgePool #"},
         {"[Proxy] Intercepted outbound frame ", " belongs to \"gamestandin\"", "[Proxy] Injected frame (TCP) to MSTCP",
