@@ -210,8 +210,9 @@ HarnessTestCase {
             tryVerify(() => banner.firstImageLoadFailed && banner.status === Image.Ready, 30000,
                       "the banner's English picture after the failure")
         }
-        shrink(main)
-        wait(300)
+        // The page slides in, and the scale eases to its value.
+        settle(main)
+        tryCompare(main, "resizeAspectRatio", row.factor)
         waitForRendering(main.contentItem)
         if (Harness.platform === "xcb")
             verify(Harness.saveScreenshot(main.contentItem, "Fit-" + row.tag.replace(/ /g, "-")))
