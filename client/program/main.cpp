@@ -47,6 +47,7 @@
 #include "client/divert/packet_filter_bridge.h"
 #include "client/log/log.h"
 #include "client/platform/model/system_model.h"
+#include "client/platform/net/resolver_retry.h"
 #include "client/platform/wmi/wmi_recovery.h"
 #include "client/program/program_services.h"
 #include "client/program/qml_engine_setup.h"
@@ -178,6 +179,7 @@ void apply_trust_store(const std::string& path) {
 }
 
 int run(int argc, char** argv) {
+    use_resolver_retry();
     // The version text and the parsed command line.
     const std::string version = client_version();
     std::optional<CommandLineInterface> parsed;
