@@ -82,7 +82,16 @@ TEST(DnsStandinServer, AnswersFromItsTableOverUdp) {
     silent.silent = true;
     server.set("silent.example", 0, silent);
     EXPECT_TRUE(ask(server.port(), encode(query(4, "silent.example")), 200).empty());
-    EXPECT_EQ(server.queries().size(), 4u);
+    // The first query of a lossy entry goes unanswered, the next one not.
+    Entry lossy = entry;
+    lossy.lost = 1;
+    server.set("lossy.example", kA, lossy);
+    EXPECT_TRUE(ask(server.port(), encode(query(5, "lossy.example")), 200).empty());
+    const auto again = decode(ask(server.port(), encode(query(6, "lossy.example"))));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->id, 6);
+    EXPECT_EQ(again->answers.size(), 1u);
+    EXPECT_EQ(server.queries().size(), 6u);
 }
 
 TEST(DnsStandinServer, NamesAddressesAndTakesItsTime) {

@@ -112,6 +112,10 @@ std::vector<std::uint8_t> DnsServer::answer(const std::vector<std::uint8_t>& que
             it = entries_.find({lower(question.name), 0});
         }
         delay = latency_;
+        if (it != entries_.end() && it->second.lost > 0) {
+            --it->second.lost;
+            return {};
+        }
         if (it != entries_.end()) {
             entry = it->second;
             delay += entry.delay;

@@ -3,9 +3,10 @@
 // network namespace) that answers from a per-name table. A name without an
 // entry gets NXDOMAIN with an SOA in the authority section. Knobs per entry:
 // response code, answer and authority records (any odd record the encoder
-// can write), a cut after N bytes with the TC bit set, silence, and a delay
-// before the answer; a delay for every answer of the server; PTR answers
-// for reverse lookups. Names compare case-insensitively, as DNS servers do.
+// can write), a cut after N bytes with the TC bit set, silence, its first N
+// queries lost, and a delay before the answer; a delay for every answer of
+// the server; PTR answers for reverse lookups. Names compare
+// case-insensitively, as DNS servers do.
 // One server per address: several may run side by side, each on its own.
 
 #include <chrono>
@@ -27,6 +28,7 @@ struct Entry {
     std::vector<Record> authority;
     std::optional<std::size_t> truncate_to;  // bytes; sets TC
     bool silent = false;
+    int lost = 0;  // the first N queries go unanswered, as if lost on the way
     std::chrono::milliseconds delay{0};  // added to the server's latency
 };
 
