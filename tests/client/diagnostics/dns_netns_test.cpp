@@ -270,7 +270,9 @@ TEST(FrameNetns, LookupsThroughTheSystemResolver) {
     const Row rows[] = {
         {"resolved.test", 1500, "10.80.0.2", ""},
         {"nowhere.test", 1500, "", "Host nowhere.test lookup failed: Host not found"},
-        {"silent.test", 500, "", "DNS resolution timed out"},
+        // No answer at all within a scan test's limit: the resolver's
+        // retries outlast it, so the limit ends the lookup.
+        {"silent.test", 5000, "", "DNS resolution timed out"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.host);
@@ -279,7 +281,8 @@ TEST(FrameNetns, LookupsThroughTheSystemResolver) {
         QString error;
         QObject::connect(&test, &DiagnosticTest::errorOccurred, [&](const QString& e) { error = e; });
         test.start();
-        corvane_test::run_until([&] { return test.isStopped() || !test.resolved.isNull(); }, 5s);
+        corvane_test::run_until([&] { return test.isStopped() || !test.resolved.isNull(); },
+                                std::chrono::milliseconds(row.limit) + 5s);
         EXPECT_EQ(test.resolved.toString(), QString::fromLatin1(row.address));
         EXPECT_EQ(error, QString::fromLatin1(row.error));
     }

@@ -42,7 +42,7 @@ void fill_resolver(dns_standin::DnsServer& resolver) {
     }
 }
 
-bool build(NetnsWorld& w) {
+bool build(NetnsWorld& w, const std::string& resolverOptions) {
     if (!corvane_test::netns_usable()) {
         g_skip = "needs root and the ip tool";
         return false;
@@ -78,8 +78,7 @@ bool build(NetnsWorld& w) {
         return false;
     }
     fill_resolver(*w.dns[NetnsWorld::kResolver]);
-    if (const auto why = divert_test::use_private_resolver(NetnsWorld::kResolver, "timeout:1 attempts:2");
-        !why.empty()) {
+    if (const auto why = divert_test::use_private_resolver(NetnsWorld::kResolver, resolverOptions); !why.empty()) {
         g_skip = "cannot point the resolver at the stand-in: " + why;
         return false;
     }
@@ -97,9 +96,9 @@ std::unique_ptr<NetnsWorld> g_owned;
 
 }  // namespace
 
-void NetnsWorld::make() {
+void NetnsWorld::make(const std::string& resolverOptions) {
     auto world = std::make_unique<NetnsWorld>();
-    if (build(*world)) {
+    if (build(*world, resolverOptions)) {
         g_world = world.get();
         g_owned = std::move(world);
     }

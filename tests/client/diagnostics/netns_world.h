@@ -34,7 +34,9 @@ struct NetnsWorld {
 
     // Makes the world and moves the calling thread into the client
     // namespace for good; call it once in main before any thread starts.
-    static void make();
+    // `resolverOptions`: the options line of the system resolver's file
+    // (none when empty).
+    static void make(const std::string& resolverOptions = "timeout:1 attempts:2");
     // Takes the world down (at the end of main).
     static void destroy();
     // Null, with the reason in skipReason(), when the world could not be made.

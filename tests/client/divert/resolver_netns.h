@@ -17,16 +17,17 @@ namespace corvane::divert_test {
 const std::string& resolver_netns_skip_reason();
 
 // Moves the calling thread into a private mount namespace whose
-// /etc/resolv.conf names `nameserver` with `options` (as in resolv.conf);
-// threads and processes started from it afterwards inherit it. Call it
-// before the threads that resolve start. Empty on success, else why not.
+// /etc/resolv.conf names `nameserver` with `options` (as in resolv.conf; no
+// options line when empty); threads and processes started from it
+// afterwards inherit it. Call it before the threads that resolve start.
+// Empty on success, else why not.
 inline std::string use_private_resolver(const std::string& nameserver, const std::string& options) {
     if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "cannot make mounts private";
     char path[] = "/tmp/corvane-resolv-XXXXXX";
     const int fd = ::mkstemp(path);
     if (fd < 0) return "no temporary file";
-    const std::string text = "nameserver " + nameserver + "\noptions " + options + "\n";
+    const std::string text = "nameserver " + nameserver + "\n" + (options.empty() ? "" : "options " + options + "\n");
     const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ::close(fd);
     const bool mounted = written && ::mount(path, "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0;
