@@ -4,8 +4,10 @@
 // stand-ins on the public resolvers' addresses, the system resolver pointed
 // at one of them, the speed-test stand-in on the build's speed-test host),
 // with the real application, profile and onboarding controllers over a
-// fresh settings store. The QML test walks the pages as a user does. Skips
-// (exit 77) without root or the `ip` tool.
+// fresh settings store. The resolver's file sets no timing, as on a machine
+// nobody tuned: the retry of a lost query is the program's own. The QML test
+// walks the pages as a user does. Skips (exit 77) without root or the `ip`
+// tool.
 
 #include <QApplication>
 #include <QQmlContext>
@@ -16,6 +18,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "client/app/blur_interface.h"
@@ -35,6 +38,7 @@
 #include "client/diagnostics/speedtest.h"
 #include "client/models/model_types.h"
 #include "client/platform/model/system_model.h"
+#include "client/platform/net/resolver_retry.h"
 #include "fakes/diagnostics_controller_fake.h"
 #include "flow_engine.h"
 #include "harness.h"
@@ -51,13 +55,33 @@ using corvane::diagnostics_test::NetnsWorld;
 namespace corvane::scanner_flow {
 namespace {
 
-// What the test reads of the run (singleton `Rig`): the analytics events
-// the application sent, in order.
+// What the test reads of the run and sets in it (singleton `Rig`): the
+// analytics events the application sent, in order, and the resolver's
+// losses.
 class Rig : public QObject {
     Q_OBJECT
 
 public:
-    explicit Rig(TestServices& services) : services_(services) {}
+    Rig(TestServices& services, dns_standin::DnsServer& resolver) : services_(services), resolver_(resolver) {}
+
+    // The resolver loses the first query for the address of `name`, and
+    // answers the next ones with `address`, `delayMs` late.
+    Q_INVOKABLE void loseFirstAddressQuery(const QString& name, const QString& address, int delayMs) {
+        dns_standin::Entry entry;
+        entry.answers.push_back(dns_standin::a("", address.toStdString()));
+        entry.lost = 1;
+        entry.delay = std::chrono::milliseconds(delayMs);
+        resolver_.set(name.toStdString(), dns_standin::kA, entry);
+    }
+
+    // The queries for the address of `name` the resolver received.
+    Q_INVOKABLE int addressQueries(const QString& name) const {
+        int count = 0;
+        for (const auto& question : resolver_.queries()) {
+            count += question.type == dns_standin::kA && QString::fromStdString(question.name) == name ? 1 : 0;
+        }
+        return count;
+    }
 
     Q_INVOKABLE QStringList events() const {
         QStringList events;
@@ -72,6 +96,7 @@ public:
 
 private:
     TestServices& services_;
+    dns_standin::DnsServer& resolver_;
 };
 
 class Setup : public QObject {
@@ -107,12 +132,17 @@ private:
 int main(int argc, char** argv) {
     // The namespaces and the resolver before any thread starts; from here
     // on the process lives in the client namespace.
-    NetnsWorld::make();
+    NetnsWorld::make("");
     NetnsWorld* world = NetnsWorld::get();
     if (world == nullptr) {
         std::printf("SKIP: %s\n", NetnsWorld::skipReason().c_str());
         return 77;
     }
+    // The program's retry, over the world's resolver file (the stand-ins'
+    // threads read no environment); a RES_OPTIONS of the runner would stand
+    // in for it.
+    ::unsetenv("RES_OPTIONS");
+    use_resolver_retry();
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QTemporaryDir model;
     SystemModel::set_root(model.path().toStdString());
@@ -153,7 +183,7 @@ int main(int argc, char** argv) {
         QmlSingletons::provide(new GamesPingController(GamesPingController::Environment::defaults(), &app));
         qmlRegisterSingletonType<corvane::harness::Harness>(
             "Harness", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) -> QObject* { return new corvane::harness::Harness; });
-        corvane::scanner_flow::Rig rig(*services);
+        corvane::scanner_flow::Rig rig(*services, *world->dns[NetnsWorld::kResolver]);
         qmlRegisterSingletonInstance<corvane::scanner_flow::Rig>("Rig", 1, 0, "Rig", &rig);
         // A shorter speed test (two seconds each way); the other tests as
         // the program makes them.

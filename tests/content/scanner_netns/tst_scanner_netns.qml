@@ -3,14 +3,16 @@ import QtQuick.Controls
 import QtTest
 import corvane 1.0
 import Harness 1.0
+import Rig 1.0
 import "../qml"
 
-// A scan end to end with the real scanner in the namespaces: the test
-// selection with all four tests, the analyzer page the navigation asks
-// for, the running modal through every step with the speed test's phase
-// texts, "View results", the finish modal once per store, the results
-// page over the stored report, and the export of a PNG through the save
-// dialog. A second, DNS-only run then finds no finish modal.
+// A scan end to end with the real scanner in the namespaces, its first
+// lookup's first query lost on the way: the test selection with all four
+// tests, the analyzer page the navigation asks for, the running modal
+// through every step with the speed test's phase texts, "View results",
+// the finish modal once per store, the results page over the stored
+// report, and the export of a PNG through the save dialog. A second,
+// DNS-only run then finds no finish modal.
 HarnessTestCase {
     id: test
     name: "ScannerNetns"
@@ -97,6 +99,13 @@ HarnessTestCase {
     }
 
     function test_scan() {
+        // The scan's first lookup, the ping test's host, loses its first
+        // query, and the resolver answers the next one 500 ms late: a query
+        // sent again only after the resolver's default 5 s would be answered
+        // after the ping test's 5-s limit, even when that limit's timer
+        // fires late.
+        Rig.loseFirstAddressQuery("one.one.one.one", "1.1.1.1", 500)
+
         // The selection page: all four tests, and on.
         const selection = createTemporaryObject(selectionComponent, main.pagesLoader)
         mouseClick(part(part(selection, "mtrTestCard"), "checkboxMouseArea"))
@@ -134,6 +143,7 @@ HarnessTestCase {
         compare(history.length, 1)
         compare(history[0].tests.map(t => t.test), ["dns", "ping", "speedtest", "mtr"])
         compare(history[0].error, "")
+        verify(Rig.addressQueries("one.one.one.one") >= 2, "the lost query was sent again")
 
         // "View results": the modal goes, the finish modal comes once.
         verify(!AppController.scannerModalShownFlag)
@@ -156,7 +166,13 @@ HarnessTestCase {
         compare(history[0].tests[2].result.isp, "Standin Broadband")
         const hosts = all(part(results, "mtrStatisticsRow"), "hostText").map(t => t.text)
         compare(hosts, ["r1.chain.test", "r2.chain.test", "r3.chain.test", "one.one.one.one"])
-        verify(findChild(part(results, "download"), "speedText").text.endsWith(" Mb/s"))
+        for (const card of ["download", "upload"])
+            verify(findChild(part(results, card), "speedText").text.endsWith(" Mb/s"), card)
+        for (const kind of ["udp", "tcp", "icmp"]) {
+            const received = history[0].tests[1].result[kind].received
+            verify(received > 0, kind + " probes answered")
+            compare(findChild(part(results, kind), "receivedText").text, String(received), kind)
+        }
         verify(all(part(results, "dnsServerStatusRow"), "marker").some(m => m.visible), "the system's DNS is marked")
 
         // Export from the finish modal through the save dialog.
