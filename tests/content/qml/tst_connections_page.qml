@@ -312,25 +312,28 @@ HarnessTestCase {
     }
 
     // A table narrower than its columns (the default window's is one pixel
-    // short) takes the difference from the application's name first, down
-    // to its minimum, then from the relay server's, then from what titles
-    // need beyond the designed widths; the chevron stays whole while they
-    // can give way. The compact figures are those of the grown columns (642
-    // px besides the name and the server).
-    function test_nameColumnGivesWayFirst_data() {
+    // short) takes the difference from the relay server's column first,
+    // then from the game server's, then from the application's name, each
+    // down to its minimum, then from what titles need beyond the designed
+    // widths; the chevron stays whole while they can give way. The compact
+    // figures are those of the grown columns (642 px besides the name and
+    // the servers).
+    function test_columnsGiveWayInTurn_data() {
         return [
-            { tag: "wide enough", factor: 1, rows: 1300 - 48, name: 211, server: 211 },
-            { tag: "default window, one pixel short", factor: 1, rows: 1244, name: 210, server: 211 },
-            { tag: "large, narrower", factor: 1, rows: 1150, name: 140, server: 187 },
-            { tag: "large, at both minimums", factor: 1, rows: 1050, name: 140, server: 140, chevronCut: true },
-            { tag: "compact, wide enough", factor: 0.75, rows: 1000, name: 153, server: 153 },
-            { tag: "compact, narrower", factor: 0.75, rows: 880, name: 100, server: 138 },
-            { tag: "compact, at both minimums", factor: 0.75, rows: 800, name: 100, server: 100, titlesGiven: true,
-              chevronCut: true }
+            { tag: "wide enough", factor: 1, rows: 1300 - 48, name: 211, server: 211, game: 211 },
+            { tag: "default window, one pixel short", factor: 1, rows: 1244, name: 211, server: 210, game: 211 },
+            { tag: "large, narrower", factor: 1, rows: 1150, name: 211, server: 140, game: 187 },
+            { tag: "large, at all minimums", factor: 1, rows: 1050, name: 140, server: 140, game: 165,
+              chevronCut: true },
+            { tag: "compact, wide enough", factor: 0.75, rows: 1000, name: 153, server: 153, game: 153 },
+            { tag: "compact, narrower", factor: 0.75, rows: 880, name: 153, server: 100, game: 138 },
+            { tag: "compact, name gives way", factor: 0.75, rows: 850, name: 124, server: 100, game: 137 },
+            { tag: "compact, at all minimums", factor: 0.75, rows: 800, name: 100, server: 100, game: 137,
+              titlesGiven: true, chevronCut: true }
         ]
     }
 
-    function test_nameColumnGivesWayFirst(row) {
+    function test_columnsGiveWayInTurn(row) {
         main.resizeAspectRatio = row.factor
         ConnectionsRig.openConnection(12)
         ConnectionsRig.openConnection(12)
@@ -341,9 +344,11 @@ HarnessTestCase {
         compare(header.columnWidth(0), row.name)
         compare(parts.tree.columnWidthProvider(1), row.server)
         compare(header.columnWidth(1), row.server)
+        compare(parts.tree.columnWidthProvider(2), row.game)
+        compare(header.columnWidth(2), row.game)
         const widths = row.titlesGiven ? parts.table.figureWidths : parts.table.columnWidths
-        let total = row.name + row.server
-        for (let column = 2; column < 9; ++column) {
+        let total = row.name + row.server + row.game
+        for (let column = 3; column < 9; ++column) {
             compare(parts.tree.columnWidthProvider(column), widths[column], "column " + column)
             total += widths[column]
         }
@@ -414,7 +419,7 @@ HarnessTestCase {
               first: "Stand-in" },
             { tag: "large, one connection", factor: 1, connections: 1, name: "Stand-in Arena of Champions",
               first: "Stand-in Arena of" },
-            { tag: "large, narrower table", factor: 1, connections: 1, rows: 1150, name: "Stand-in Arena",
+            { tag: "large, narrower table", factor: 1, connections: 1, rows: 1050, name: "Stand-in Arena",
               first: "Stand-in" }
         ]
     }

@@ -309,6 +309,11 @@ HarnessTestCase {
                     verify(Harness.saveScreenshot(main.contentItem, "Fit-Connections-" + row.tag.replace(/ /g, "-")))
             }
         }
+        // The games' names stay whole too, on two lines at the most.
+        for (let line = 0; line < 2; ++line) {
+            const name = child(tree.itemAtCell(Qt.point(0, line)), "labelTreeView")
+            verify(!name.truncated, "\"" + name.text + "\" cut to " + Math.round(name.width) + " px")
+        }
         const titles = widerThanTheirBox(header)
         for (let column = 0; column < header.columns; ++column) {
             const title = header.itemAtCell(Qt.point(column, 0))
