@@ -117,6 +117,8 @@ BridgePool::BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descrip
       obsolete_udp_packets_(clock_),
       upstream_pauses_(clock_),
       upstream_resumes_(clock_),
+      downstream_delays_(clock_),
+      downstream_continues_(clock_),
       routes_(routes),
       last_sent_at_(now),
       last_received_at_(now) {

@@ -257,6 +257,10 @@ private:
     // the window hundreds of times a second.
     RepeatedLine upstream_pauses_;
     RepeatedLine upstream_resumes_;
+    // "Schedule receiving data ... later" and "Continue receiving data": the
+    // host suspends the downstream each time the game's socket is full.
+    RepeatedLine downstream_delays_;
+    RepeatedLine downstream_continues_;
     std::uint8_t flags_ = 0;
     std::uint8_t ds_flags_ = 0;
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;

@@ -57,6 +57,14 @@ void BridgePool::log_held_repeats(bool end) {
         log_debug("[BridgePool #%zu] Resume getting data from a proxied app: %llu more since the last one logged",
                   descriptor_, static_cast<unsigned long long>(held));
     }
+    if (const std::uint64_t held = downstream_delays_.take_due(end); held != 0) {
+        log_debug("[BridgePool #%zu] Schedule receiving data for a socket later: %llu more since the last one logged",
+                  descriptor_, static_cast<unsigned long long>(held));
+    }
+    if (const std::uint64_t held = downstream_continues_.take_due(end); held != 0) {
+        log_debug("[BridgePool #%zu] Continue receiving data for a socket: %llu more since the last one logged",
+                  descriptor_, static_cast<unsigned long long>(held));
+    }
 }
 
 void BridgePool::tick(std::int64_t now) {

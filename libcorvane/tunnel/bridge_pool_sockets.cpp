@@ -238,8 +238,10 @@ int BridgePool::receive_data(const std::shared_ptr<BridgePoolSocket>& socket, st
     if (socket->suspended_until() != 0) {
         const std::int64_t until = socket->suspended_until();
         socket->set_suspended_until(0);
-        log_debug("[BridgePool #%zu] Schedule receiving data for socket %p later...", descriptor_,
-                  static_cast<void*>(socket.get()));
+        if (std::uint64_t held = 0; logging_enabled() && downstream_delays_.admit(held)) {
+            log_debug("[BridgePool #%zu] Schedule receiving data for socket %p later...%s", descriptor_,
+                      static_cast<void*>(socket.get()), RepeatedLine::held_text(held).c_str());
+        }
         const std::int64_t wait = until - clock_();
         auto& timer = socket->suspend_timer();
         timer.expires_after(std::chrono::nanoseconds(wait > 0 ? wait : 0));
@@ -251,8 +253,10 @@ int BridgePool::receive_data(const std::shared_ptr<BridgePoolSocket>& socket, st
                 }
                 return;
             }
-            log_debug("[BridgePool #%zu] Continue receiving data for socket %p...", self->descriptor_,
-                      static_cast<void*>(socket.get()));
+            if (std::uint64_t held = 0; logging_enabled() && self->downstream_continues_.admit(held)) {
+                log_debug("[BridgePool #%zu] Continue receiving data for socket %p...%s", self->descriptor_,
+                          static_cast<void*>(socket.get()), RepeatedLine::held_text(held).c_str());
+            }
             const int rc = socket->kind() == BridgePoolSocket::kTcp
                                ? self->receive_data_from_tcp_bridge(socket, position, count)
                                : self->receive_data_from_udp_bridge(socket, position, count);

@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <netinet/ip.h>
 
+#include <algorithm>
+
 #include "libcorvane/api/library_settings.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
 
@@ -213,6 +215,42 @@ TEST_F(LivenessTest, SuspendedDownstreamWaitsForItsDeadline) {
     EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) +
                              "] Schedule receiving data for socket " + pointer_text(pool->sockets()[0].get()) +
                              " later..."));
+}
+
+// A host that suspends the downstream again and again: the waiting read's
+// lines are written once, then counted, and the counts written at the close.
+TEST_F(LivenessTest, RepeatedSuspendsAreCountedAndTheCountsWrittenAtTheClose) {
+    network->set_routes({route(1)});
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    start(pool);
+    std::string expected;
+    for (const char* payload : {"a", "b", "c"}) {
+        // The running read takes this packet; the next one waits on a timer
+        // that a zero wait lets go at once.
+        pool->suspend_downstream(0);
+        send_data(*bridges[0], expected.size() + 1, payload);
+        expected += payload;
+        ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].received == expected; }));
+    }
+    send_data(*bridges[0], expected.size() + 1, "d");
+    ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].received == expected + "d"; }));
+    const std::string prefix = "D [BridgePool #" + std::to_string(pool->descriptor()) + "] ";
+    const std::string socket = pointer_text(pool->sockets()[0].get());
+    const std::string schedule = prefix + "Schedule receiving data for socket " + socket + " later...";
+    const std::string resume = prefix + "Continue receiving data for socket " + socket + "...";
+    auto starting = [&](const std::string& start) {
+        return static_cast<std::size_t>(std::count_if(log.all().begin(), log.all().end(), [&](const std::string& l) {
+            return l.rfind(start, 0) == 0;
+        }));
+    };
+    EXPECT_EQ(starting(prefix + "Schedule receiving data"), 1u);
+    EXPECT_TRUE(log.contains(schedule));
+    EXPECT_EQ(starting(prefix + "Continue receiving data"), 1u);
+    EXPECT_TRUE(log.contains(resume));
+
+    pool->close("done");
+    EXPECT_TRUE(log.contains(prefix + "Schedule receiving data for a socket later: 2 more since the last one logged"));
+    EXPECT_TRUE(log.contains(prefix + "Continue receiving data for a socket: 2 more since the last one logged"));
 }
 
 TEST_F(LivenessTest, MalformedInputFromBridges) {
