@@ -35,6 +35,10 @@ QString id_text(const libcorvane::BridgePoolStartupInfo& info) {
 
 }  // namespace
 
+std::int64_t TcpAppSide::steady_now() noexcept {
+    return corvane_steady_clock_now();
+}
+
 std::int64_t ByteRateMeter::steady_seconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();

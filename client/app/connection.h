@@ -33,6 +33,7 @@
 #include "client/platform/net/proxy_conn.h"
 #include "client/app/proxy_conn_owner.h"
 #include "libcorvane/api/connection_exports.h"
+#include "libcorvane/api/log.h"
 
 
 namespace corvane {
@@ -112,6 +113,12 @@ struct TcpAppSide {
     bool reading_enabled = true;
     std::array<SharedBuffer, 2> read_buffers;
     std::uint32_t reads_in_flight = 0;
+    // "Downstream queue is not empty": a game that reads slower than the
+    // tunnel carries fills its socket hundreds of times a second.
+    libcorvane::RepeatedLine downstream_suspends{&steady_now};
+
+    // The library's clock.
+    static std::int64_t steady_now() noexcept;
 };
 
 // The local server's end of a UDP flow.

@@ -135,6 +135,8 @@ private:
     static void end_downstream(const std::shared_ptr<Connection>& connection);
     // An abortive close (linger 0): the game reads a reset, not an end of stream.
     static void reset_app_socket(TcpAppSide& tcp);
+    // The count of suspends not written yet, once due (at once at the end).
+    static void log_held_suspends(const Connection& connection, TcpAppSide& tcp, bool end);
 
     // UDP.
     void start_udp_receive(unsigned slot);

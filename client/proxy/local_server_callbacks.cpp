@@ -50,6 +50,7 @@ void LocalServer::payload_received(const std::shared_ptr<Connection>& connection
     connection->downstream_bytes += size;
     connection->downstream_rate.add(static_cast<std::int32_t>(size));
     if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp) {
+        log_held_suspends(*connection, *tcp, false);
         // With nothing queued the socket usually takes the payload at once:
         // no buffer, no queue and no pause of the downstream for it.
         if (tcp->downstream_queue.empty() && tcp->app_socket && tcp->app_socket->is_open()) {
@@ -75,10 +76,10 @@ void LocalServer::payload_received(const std::shared_ptr<Connection>& connection
             write_downstream(connection);
         } else {
             const std::size_t queued = tcp->downstream_queue.size();
-            if (Log::enabled()) {
-                Log::debug(boost::format(
-                               "[Connection #%1%] Downstream queue is not empty (%2% packets), suspend downstream...") %
-                           connection->descriptor % queued);
+            if (std::uint64_t held = 0; Log::enabled() && tcp->downstream_suspends.admit(held)) {
+                Log::debug(boost::format("[Connection #%1%] Downstream queue is not empty (%2% packets), suspend "
+                                         "downstream...%3%") %
+                           connection->descriptor % queued % libcorvane::RepeatedLine::held_text(held));
             }
             environment_.core.suspend_downstream(nullptr, connection->descriptor, static_cast<int>(queued));
         }
@@ -178,6 +179,17 @@ void LocalServer::end_downstream(const std::shared_ptr<Connection>& connection) 
     }
 }
 
+void LocalServer::log_held_suspends(const Connection& connection, TcpAppSide& tcp, bool end) {
+    if (!Log::enabled()) {
+        return;
+    }
+    if (const std::uint64_t held = tcp.downstream_suspends.take_due(end); held != 0) {
+        Log::debug(boost::format("[Connection #%1%] Downstream queue is not empty, suspend downstream: %2% more since "
+                                 "the last one logged") %
+                   connection.descriptor % held);
+    }
+}
+
 void LocalServer::reset_app_socket(TcpAppSide& tcp) {
     tcp.downstream_queue.clear();
     if (!tcp.app_socket || !tcp.app_socket->is_open()) {
@@ -209,6 +221,9 @@ void LocalServer::connection_closed(libcorvane::BridgePoolDescriptor descriptor)
     connections_.erase(it);
     if (connection->closed.exchange(true)) {
         return;
+    }
+    if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp) {
+        log_held_suspends(*connection, *tcp, true);
     }
     if (connection->created_hook_called) {
         connection_closed_hook(connection);

@@ -46,8 +46,10 @@ void log_packet_trace(const char* format, ...) noexcept __attribute__((format(pr
 // written; the next ones are counted until `interval` has passed since the
 // last line written, and the first one after that is written with the
 // count. A count left when the occurrences stop is handed out by take_due().
-// The clock (nanoseconds) is injected for tests. One thread at a time.
-class RepeatedLine {
+// The clock (nanoseconds) is injected for tests; a host passes its own (the
+// default is the library's). One thread at a time. Exported: the client
+// counts its own lines of that kind with it.
+class CORVANE_API RepeatedLine {
 public:
     using Clock = std::int64_t (*)() noexcept;
     static constexpr std::int64_t kDefaultInterval = 10'000'000'000;

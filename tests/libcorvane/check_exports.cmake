@@ -42,6 +42,7 @@ set(cxx_prefixes
   "libcorvane::get_ping_from_bridge_to_final("
   "libcorvane::App::"
   "libcorvane::RsaPublicKey::"
+  "libcorvane::RepeatedLine::"
   "libcorvane::get_webservice_endpoints__threadsafe("
   "libcorvane::ping_webservices_and_sort_by_ping__threadsafe("
   "libcorvane::corvane_ping_routes("

@@ -204,8 +204,10 @@ TEST_F(LocalServerTest, PayloadsArrivingDuringAWriteSuspendDownstreamByQueueLeng
     LocalServer::on_connection_payload_received(d, "three", 5);
     const auto& suspensions = ScriptedCore::instance().suspensions;
     EXPECT_EQ(suspensions, (std::vector<std::pair<libcorvane::BridgePoolDescriptor, int>>{{d, 2}, {d, 3}}));
-    EXPECT_TRUE(logged("4:[Connection #" + std::to_string(d) +
-                       "] Downstream queue is not empty (2 packets), suspend downstream..."));
+    // The suspend's line is written once, then counted.
+    const std::string suspend = "4:[Connection #" + std::to_string(d) + "] Downstream queue is not empty";
+    EXPECT_TRUE(logged(suspend + " (2 packets), suspend downstream..."));
+    EXPECT_FALSE(logged(suspend + " (3 packets), suspend downstream..."));
     EXPECT_TRUE(read_game(game, 5 + big.size() + 9) == "zero," + big + "two,three");
     // The written buffers went back to the pool: a later queued payload reuses one.
     const auto pool = server->buffer_pool_size();
@@ -213,6 +215,9 @@ TEST_F(LocalServerTest, PayloadsArrivingDuringAWriteSuspendDownstreamByQueueLeng
     LocalServer::on_connection_payload_received(d, "four", 4);
     EXPECT_TRUE(read_game(game, big.size() + 4) == big + "four");
     EXPECT_EQ(server->buffer_pool_size(), pool);
+    // The count follows when the connection closes.
+    core_close(d);
+    EXPECT_TRUE(logged(suspend + ", suspend downstream: 2 more since the last one logged"));
 }
 
 // A slow game reader: the server keeps everything queued and asks for
