@@ -3,7 +3,8 @@
 // both back-ends: with the log on (the core library's lines included) they
 // are written only when CORVANE_TRACE_PACKETS=1 asks for the packet trace
 // as well. ctest runs these tests once without the switch and once with it.
-// Nor does a bulk transfer's flow control write a line at each pause.
+// Nor does a bulk transfer's flow control write a line at each pause or
+// suspend.
 
 #include <gtest/gtest.h>
 
@@ -51,41 +52,55 @@ private:
     std::set<std::uint64_t> closed_;
 };
 
-// The lines of a connection's flow control of the game's reading; a pause
-// alone (one), with " (N more ...)" (N before it and this one) or as
-// ": N more ..." (N).
+// The lines of a connection's flow control that a bulk transfer repeats:
+// the pause and resume of the game's reading, the suspend of the downstream
+// while the game's socket is full, and the library's receiving that waits
+// the suspend out and goes on. One alone tells of one; with " (N more ...)"
+// of N before it and this one, as ": N more ..." of N.
 inline const std::regex& flow_control_line() {
-    static const std::regex pattern(R"(\[BridgePool #([0-9]+)\] (Pause getting data from app|Resume getting data )"
-                                    R"(from a proxied app)(?:: ([0-9]+) more| \(([0-9]+) more)?)");
+    static const std::regex pattern(
+        R"(\[(?:BridgePool|Connection) #([0-9]+)\] (Pause getting data from app|Resume getting data from a proxied )"
+        R"(app|Downstream queue is not empty|Schedule receiving data|Continue receiving data))"
+        R"((?:.*?(?:: ([0-9]+) more| \(([0-9]+) more))?)");
     return pattern;
 }
 
-struct FlowControlLines {
-    std::set<std::uint64_t> paused;  // connections
+struct FlowControl {
+    std::set<std::uint64_t> connections;  // that paused or suspended
     std::uint64_t pauses = 0;
-    std::size_t lines = 0;
+    std::uint64_t suspends = 0;
 };
 
-inline FlowControlLines flow_control_lines(const std::vector<std::string>& log) {
-    FlowControlLines out;
+// What the lines tell of the connections `of`, or of all without.
+inline FlowControl flow_control(const std::vector<std::string>& log, const std::set<std::uint64_t>* of = nullptr) {
+    FlowControl out;
     std::smatch match;
     for (const auto& line : log) {
         if (!std::regex_search(line, match, flow_control_line())) continue;
-        ++out.lines;
-        if (match[2].str()[0] != 'P') continue;
-        out.paused.insert(std::stoull(match[1]));
-        out.pauses += match[3].matched ? std::stoull(match[3]) : 1 + (match[4].matched ? std::stoull(match[4]) : 0);
+        const char kind = match[2].str()[0];
+        const std::uint64_t connection = std::stoull(match[1]);
+        if ((kind != 'P' && kind != 'D') || (of != nullptr && of->count(connection) == 0)) continue;
+        out.connections.insert(connection);
+        const std::uint64_t told =
+            match[3].matched ? std::stoull(match[3]) : 1 + (match[4].matched ? std::stoull(match[4]) : 0);
+        (kind == 'P' ? out.pauses : out.suspends) += told;
     }
+    return out;
+}
+
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + "\n";
     return out;
 }
 
 // A TCP and a UDP flow of the game to the echo servers at 192.168.77.2,
 // carried with the log on. Each of `always` is logged in every run (so the
 // flows did take the diversion), each of `traced` exactly when the packet
-// trace is on; without the trace no line is a per-packet one. A bulk
-// transfer through relays that confirm late fills the tunnel's window and
-// pauses the game's reading again and again: the log holds fewer lines of
-// that than the pauses they tell of.
+// trace is on; without the trace no line is a per-packet one. Bulk
+// transfers pause the game's reading, or suspend the downstream, again and
+// again: without the trace the whole log of each transfer is shorter than
+// the pauses, or the suspends, that it tells of.
 inline void expect_per_packet_lines_only_with_trace(const RunGame& game, std::uint16_t tcp_port,
                                                     std::uint16_t udp_port, relay_standin::RelayStandin& relay,
                                                     const ClosedConnections& closed,
@@ -95,22 +110,30 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, std::ui
     install_library_log_hooks();
     EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(tcp_port), "200000"}), "ok 192.168.77.2 200000");
     EXPECT_EQ(game({"udp", "192.168.77.2", std::to_string(udp_port), "500", "20"}).substr(0, 15), "ok 192.168.77.2");
-    {
+    // Through relays that confirm late: a game that reads at once has its
+    // reading paused again and again, one that reads 8 MiB at 8 MB/s, slower
+    // than the tunnel carries, has the downstream suspended again and again.
+    auto transfer = [&](std::size_t bytes, const std::vector<std::string>& pace) {
         relay_standin::FaultKnobs late;
         late.delay = std::chrono::milliseconds(50);
         const FaultyRelays slow(relay, late);
-        const std::string bulk = std::to_string(std::size_t(8) << 20);
-        EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(tcp_port), bulk}), "ok 192.168.77.2 " + bulk);
-    }
-    const auto paused = flow_control_lines(log->lines()).paused;
-    EXPECT_FALSE(paused.empty()) << "the bulk transfer never paused the game's reading";
+        std::vector<std::string> args{"tcp", "192.168.77.2", std::to_string(tcp_port), std::to_string(bytes)};
+        args.insert(args.end(), pace.begin(), pace.end());
+        const std::size_t before = log->lines().size();
+        EXPECT_EQ(game(args), "ok 192.168.77.2 " + std::to_string(bytes));
+        const auto during = log->lines();
+        return std::vector<std::string>(during.begin() + static_cast<std::ptrdiff_t>(before), during.end());
+    };
+    const auto pausing = transfer(std::size_t(32) << 20, {});
+    const auto suspending = transfer(std::size_t(8) << 20, {"0", "8192"});
+    const auto flowed = flow_control(log->lines()).connections;
     // The counts not written yet are written when a connection closes.
     EXPECT_TRUE(eventually(
         [&] {
-            return std::all_of(paused.begin(), paused.end(), [&](std::uint64_t d) { return closed.contains(d); });
+            return std::all_of(flowed.begin(), flowed.end(), [&](std::uint64_t d) { return closed.contains(d); });
         },
         std::chrono::seconds(30)))
-        << "the paused connections did not close";
+        << "the paused or suspended connections did not close";
 
     const auto lines = log->lines();
     auto logged = [&](const std::string& part) {
@@ -130,8 +153,21 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, std::ui
         EXPECT_TRUE(per_packet.empty()) << per_packet.size() << " lines about single frames or packets, the first: "
                                         << per_packet.front();
     }
-    const auto flow_control = flow_control_lines(lines);
-    EXPECT_LT(flow_control.lines, flow_control.pauses) << "lines about pausing and resuming the game's reading";
+    const auto pausing_connections = flow_control(pausing).connections;
+    const auto suspending_connections = flow_control(suspending).connections;
+    const auto paused = flow_control(lines, &pausing_connections);
+    const auto suspended = flow_control(lines, &suspending_connections);
+    EXPECT_GT(paused.pauses, 0u) << "the bulk transfer never paused the game's reading";
+    EXPECT_GT(suspended.suspends, 0u) << "the slowly read transfer never suspended the downstream";
+    if (!trace) {
+        // Written once and then counted, flow control adds a few lines to a
+        // transfer's; a line at each pause, or at each suspend, alone would
+        // outnumber what each transfer writes.
+        EXPECT_LT(pausing.size(), paused.pauses)
+            << paused.pauses << " pauses; the lines of the transfer:\n" << joined(pausing);
+        EXPECT_LT(suspending.size(), suspended.suspends)
+            << suspended.suspends << " suspends; the lines of the transfer:\n" << joined(suspending);
+    }
 }
 
 }  // namespace corvane::divert_test

@@ -2,14 +2,16 @@
 // checks the echoes and prints one line per flow. Its executable name is the
 // test app's file name, so the diversion takes its flows for the game's.
 //
-//   gamestandin tcp <address> <port> <bytes> [<window>]
+//   gamestandin tcp <address> <port> <bytes> [<window> [<read rate>]]
 //   gamestandin udp <address> <port> <bytes> [<datagrams> [<tries per datagram>]]
 //   gamestandin resolve <dns-server> <name>
 //
 // TCP sends its bytes while it reads the echo (with a window, never more
 // than that many bytes sent and not yet echoed), ends its sending side once
 // all is sent, and reads on to the server's end of stream: every byte must
-// come back, then a clean end. An IPv4-mapped IPv6 address (::ffff:a.b.c.d) opens a dual-stack IPv6
+// come back, then a clean end. With a read rate (bytes a millisecond, and
+// as small a socket buffer) it is a slow reader whose socket is often full.
+// An IPv4-mapped IPv6 address (::ffff:a.b.c.d) opens a dual-stack IPv6
 // socket that talks IPv4.
 //
 // Prints "ok <peer> <bytes>" (the address the socket saw as its peer) or
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,9 +65,15 @@ int open_socket(const sockaddr_storage& server, int type) {
     return fd;
 }
 
-int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, std::size_t window) {
+int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, std::size_t window,
+            std::size_t read_rate) {
     constexpr int kStallMs = 20000;  // longer than a dead tunnel takes to be noticed
     const int fd = open_socket(server, SOCK_STREAM);
+    if (fd >= 0 && read_rate > 0) {
+        // Else the kernel's buffers hide the slow reader for megabytes.
+        const int buffer = static_cast<int>(read_rate);
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    }
     if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
         return fail(std::string("connect: ") + std::strerror(errno));
     }
@@ -76,22 +85,33 @@ int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, s
     std::vector<char> echo(bytes);
     std::size_t sent = 0, got = 0;
     bool shut = false;
+    const auto started = std::chrono::steady_clock::now();
     for (;;) {
         if (sent == bytes && !shut) {
             ::shutdown(fd, SHUT_WR);
             shut = true;
         }
         const std::size_t room = window == 0 ? bytes - sent : std::min(bytes - sent, window - (sent - got));
-        pollfd entry{fd, static_cast<short>(POLLIN | (room > 0 ? POLLOUT : 0)), 0};
-        const int ready = ::poll(&entry, 1, kStallMs);
+        // The echo read so far may not run ahead of the rate; the end of
+        // stream is always read.
+        std::size_t allowed = bytes;
+        if (read_rate > 0) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                  started);
+            allowed = std::min(bytes, read_rate * (static_cast<std::size_t>(ms.count()) + 1));
+        }
+        const bool reading = got == bytes || got < allowed;
+        pollfd entry{fd, static_cast<short>((reading ? POLLIN : 0) | (room > 0 ? POLLOUT : 0)), 0};
+        const int ready = ::poll(&entry, 1, reading ? kStallMs : 1);
         if (ready < 0 && errno != EINTR) return fail(std::string("poll: ") + std::strerror(errno));
+        if (ready == 0 && !reading) continue;
         if (ready == 0) {
             return fail((got < bytes ? "echo timed out after " : "no end of stream after ") + std::to_string(got));
         }
-        if ((entry.revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
+        if (reading && (entry.revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
             char scratch[1];
             char* into = got < bytes ? echo.data() + got : scratch;
-            const ssize_t n = ::recv(fd, into, got < bytes ? bytes - got : sizeof scratch, MSG_DONTWAIT);
+            const ssize_t n = ::recv(fd, into, got < bytes ? allowed - got : sizeof scratch, MSG_DONTWAIT);
             if (n < 0 && errno != EAGAIN && errno != EINTR) {
                 return fail(std::string("recv: ") + std::strerror(errno) + " after " + std::to_string(got));
             }
@@ -191,7 +211,8 @@ int main(int argc, char** argv) {
     if (argc < 5 || !make_address(argv[2], std::atoi(argv[3]), server, size)) return fail("bad arguments");
     const std::size_t bytes = static_cast<std::size_t>(std::strtoul(argv[4], nullptr, 10));
     if (mode == "tcp") {
-        return run_tcp(server, size, bytes, argc > 5 ? static_cast<std::size_t>(std::strtoul(argv[5], nullptr, 10)) : 0);
+        return run_tcp(server, size, bytes, argc > 5 ? static_cast<std::size_t>(std::strtoul(argv[5], nullptr, 10)) : 0,
+                       argc > 6 ? static_cast<std::size_t>(std::strtoul(argv[6], nullptr, 10)) : 0);
     }
     if (mode == "udp") {
         return run_udp(server, size, bytes, argc > 5 ? std::atoi(argv[5]) : 1, argc > 6 ? std::atoi(argv[6]) : 5);
