@@ -313,22 +313,24 @@ HarnessTestCase {
 
     // A table narrower than its columns (the default window's is one pixel
     // short) takes the difference from the relay server's column first,
-    // then from the game server's, then from the application's name, each
-    // down to its minimum, then from what titles need beyond the designed
-    // widths; the chevron stays whole while they can give way. The compact
-    // figures are those of the grown columns (642 px besides the name and
-    // the servers).
+    // then from the game server's and the ping's, then from the
+    // application's name, each down to its minimum, then from what titles
+    // need beyond the designed widths; the chevron stays whole while they
+    // can give way. The compact figures are those of the grown columns (642
+    // px besides the name and the relay server).
     function test_columnsGiveWayInTurn_data() {
         return [
-            { tag: "wide enough", factor: 1, rows: 1300 - 48, name: 211, server: 211, game: 211 },
-            { tag: "default window, one pixel short", factor: 1, rows: 1244, name: 211, server: 210, game: 211 },
-            { tag: "large, narrower", factor: 1, rows: 1150, name: 211, server: 140, game: 187 },
-            { tag: "large, at all minimums", factor: 1, rows: 1050, name: 140, server: 140, game: 165,
+            { tag: "wide enough", factor: 1, rows: 1300 - 48, name: 211, server: 211, game: 211, ping: 120 },
+            { tag: "default window, one pixel short", factor: 1, rows: 1244, name: 211, server: 210, game: 211,
+              ping: 120 },
+            { tag: "large, narrower", factor: 1, rows: 1150, name: 211, server: 140, game: 187, ping: 120 },
+            { tag: "large, name gives way", factor: 1, rows: 1050, name: 161, server: 140, game: 165, ping: 92 },
+            { tag: "large, at all minimums", factor: 1, rows: 1000, name: 140, server: 140, game: 165, ping: 92,
               chevronCut: true },
-            { tag: "compact, wide enough", factor: 0.75, rows: 1000, name: 153, server: 153, game: 153 },
-            { tag: "compact, narrower", factor: 0.75, rows: 880, name: 153, server: 100, game: 138 },
-            { tag: "compact, name gives way", factor: 0.75, rows: 850, name: 124, server: 100, game: 137 },
-            { tag: "compact, at all minimums", factor: 0.75, rows: 800, name: 100, server: 100, game: 137,
+            { tag: "compact, wide enough", factor: 0.75, rows: 1000, name: 153, server: 153, game: 153, ping: 79 },
+            { tag: "compact, narrower", factor: 0.75, rows: 880, name: 153, server: 100, game: 138, ping: 79 },
+            { tag: "compact, name gives way", factor: 0.75, rows: 850, name: 139, server: 100, game: 137, ping: 64 },
+            { tag: "compact, at all minimums", factor: 0.75, rows: 800, name: 100, server: 100, game: 137, ping: 64,
               titlesGiven: true, chevronCut: true }
         ]
     }
@@ -340,17 +342,15 @@ HarnessTestCase {
         const parts = makeTable({ width: row.rows + 48 })
         compare(parts.tree.width, row.rows)
         const header = findChild(parts.table, "horizontalHeader")
-        compare(parts.tree.columnWidth(0), row.name)
-        compare(header.columnWidth(0), row.name)
-        compare(parts.tree.columnWidthProvider(1), row.server)
-        compare(header.columnWidth(1), row.server)
-        compare(parts.tree.columnWidthProvider(2), row.game)
-        compare(header.columnWidth(2), row.game)
+        const given = { 0: row.name, 1: row.server, 2: row.game, 6: row.ping }
         const widths = row.titlesGiven ? parts.table.figureWidths : parts.table.columnWidths
-        let total = row.name + row.server + row.game
-        for (let column = 3; column < 9; ++column) {
-            compare(parts.tree.columnWidthProvider(column), widths[column], "column " + column)
-            total += widths[column]
+        let total = 0
+        for (let column = 0; column < 9; ++column) {
+            const expected = column in given ? given[column] : widths[column]
+            compare(parts.tree.columnWidthProvider(column), expected, "column " + column)
+            if (column < 8 || !row.chevronCut)  // the header makes no title it cannot show
+                compare(header.columnWidth(column), expected, "header column " + column)
+            total += expected
         }
         compare(total <= parts.tree.width, !row.chevronCut, "the chevron's column within the table")
         if (!row.chevronCut) {
@@ -419,7 +419,7 @@ HarnessTestCase {
               first: "Stand-in" },
             { tag: "large, one connection", factor: 1, connections: 1, name: "Stand-in Arena of Champions",
               first: "Stand-in Arena of" },
-            { tag: "large, narrower table", factor: 1, connections: 1, rows: 1050, name: "Stand-in Arena",
+            { tag: "large, narrower table", factor: 1, connections: 1, rows: 1000, name: "Stand-in Arena",
               first: "Stand-in" }
         ]
     }

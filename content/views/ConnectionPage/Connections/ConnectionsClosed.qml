@@ -60,9 +60,11 @@ Rectangle {
     // The narrowest the name column gets: icon, a few letters and the badge.
     readonly property var nameMinimumWidths: [140, 100]
     // The narrowest the relay server's column gets, its name on two lines,
-    // and the game server's, an IPv4 address with its port on one line.
+    // the game server's, an IPv4 address with its port on one line, and the
+    // ping's, "999 ms" beside its glyph (the large scale's).
     readonly property var serverMinimumWidths: [140, 100]
     readonly property var gameServerMinimumWidths: [165, 137]
+    readonly property var pingMinimumWidths: [92, 64]
     readonly property var titles: [qsTr("Application"), qsTr("Corvane Server"), qsTr("Game Server"), qsTr("Protocol"),
                                    qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
 
@@ -97,26 +99,30 @@ Rectangle {
 
     // The columns' widths in a table `tableWidth` wide. A narrower table
     // takes the difference from the relay server's column first, then from
-    // the game server's, then from the name column, down to their minimums
-    // (the servers' texts need less than their designed room, the game's
-    // name the most), then from what the titles need beyond the figures
-    // (their words then break), so the chevron at the right end stays whole.
+    // the game server's and the ping's, then from the name column, down to
+    // their minimums (the servers' and the ping's texts need less than their
+    // designed room, the game's name the most), then from what the titles
+    // need beyond the figures (their words then break), so the chevron at
+    // the right end stays whole.
     function layoutWidths(tableWidth) {
         const scale = resizeAspectRatio >= 1 ? 0 : 1
         const widths = columnWidths.slice()
         let over = widths.reduce((sum, width) => sum + width, 0) - Math.floor(tableWidth)
-        const minimums = [nameMinimumWidths[scale], serverMinimumWidths[scale], gameServerMinimumWidths[scale]]
-        for (const column of [1, 2, 0]) {
+        const minimums = { 0: nameMinimumWidths[scale], 1: serverMinimumWidths[scale],
+                           2: gameServerMinimumWidths[scale], 6: pingMinimumWidths[scale] }
+        for (const column of [1, 2, 6, 0]) {
             const given = Math.min(Math.max(0, over), Math.max(0, widths[column] - minimums[column]))
             widths[column] -= given
             over -= given
         }
-        const growth = widths.map((width, column) => column < 3 ? 0 : width - figureWidths[column])
+        const growth = widths.map((width, column) => column in minimums ? 0 : width - figureWidths[column])
         const grown = growth.reduce((sum, extra) => sum + extra, 0)
         if (over > 0 && grown > 0) {
             const kept = Math.max(0, 1 - over / grown)
-            for (let column = 3; column < widths.length; ++column)
-                widths[column] = figureWidths[column] + Math.floor(growth[column] * kept)
+            for (let column = 0; column < widths.length; ++column) {
+                if (!(column in minimums))
+                    widths[column] = figureWidths[column] + Math.floor(growth[column] * kept)
+            }
         }
         return widths
     }

@@ -280,6 +280,9 @@ HarnessTestCase {
         ConnectionsRig.setApps([{ id: 3, name: "Stand-in Arena", enabled: true },
                                 { id: 12, name: "Fortress Arena", enabled: true }])
         const ids = [ConnectionsRig.openConnection(3, { udp: true }), ConnectionsRig.openConnection(12)]
+        // A second connection without traffic gives the first game's row its
+        // badge, which takes from the name's room.
+        ConnectionsRig.openConnection(3)
         const main = makeMain(row.factor)
         const pages = child(main.contentItem, "pagesLoader")
         pages.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
@@ -313,6 +316,7 @@ HarnessTestCase {
         for (let line = 0; line < 2; ++line) {
             const name = child(tree.itemAtCell(Qt.point(0, line)), "labelTreeView")
             verify(!name.truncated, "\"" + name.text + "\" cut to " + Math.round(name.width) + " px")
+            verify(line > 0 || child(tree.itemAtCell(Qt.point(0, line)), "connectionsCount").active, "the badge")
         }
         const titles = widerThanTheirBox(header)
         for (let column = 0; column < header.columns; ++column) {
