@@ -15,6 +15,19 @@ Item {
 
     readonly property bool compact: resizeAspectRatio < 1
     readonly property bool sessionAvailable: !!session && session.available
+    // The card follows the session once all of it is in: the program says a
+    // new session is there before it fills in its name and figures, and a
+    // row laid out before its texts came kept the name it had first been
+    // given room for, a few letters.
+    property bool sessionShown: false
+    onSessionAvailableChanged: sessionShownTimer.restart()
+    Component.onCompleted: sessionShown = sessionAvailable
+
+    Timer {
+        id: sessionShownTimer
+        interval: 0
+        onTriggered: lastSession.sessionShown = lastSession.sessionAvailable
+    }
     readonly property bool rateButtonVisible: !!session && session.connectionId !== "" && session.isGame
                                               && !popOverCSAT.answered
     readonly property bool ratingVisible: !!session && session.isGame && popOverCSAT.answered
@@ -52,7 +65,7 @@ Item {
             Loader {
                 objectName: "sessionView"
                 anchors.fill: parent
-                active: lastSession.sessionAvailable
+                active: lastSession.sessionShown
                 visible: active
 
                 sourceComponent: ColumnLayout {
@@ -356,10 +369,10 @@ Item {
                 anchors.fill: parent
                 color: "#111317"
                 radius: 4
-                visible: !lastSession.sessionAvailable
+                visible: !lastSession.sessionShown
 
                 Loader {
-                    active: !lastSession.sessionAvailable
+                    active: !lastSession.sessionShown
                     width: fixedRectangle.width
                     height: 0.6 * fixedRectangle.height
                     anchors.top: parent.top

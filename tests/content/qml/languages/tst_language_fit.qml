@@ -445,6 +445,8 @@ HarnessTestCase {
                                      minPing: 20, avgPing: 24, avgJitter: 1, pktLossPerc: 0, isGame: true,
                                      connectionId: "c1", available: true })
             const card = child(main.contentItem, "lastSessionCard")
+            // The card shows a session once all of it is in.
+            tryVerify(() => findChild(card, "sessionAppName") !== null)
             const name = child(card, "sessionAppName")
             tryVerify(() => name.visible && name.text === entry.name)
             waitForItemPolished(name.parent)
