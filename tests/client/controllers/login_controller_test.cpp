@@ -488,22 +488,7 @@ private slots:
     void aDrippingServiceEndsTheSignInWithinOneDeadline() {
         QFETCH(QString, path);
         QVERIFY(command(QStringLiteral("drip %1").arg(path)));
-        QSignalSpy succeeded(controller_, &LoginController::loginSuccessful);
-        QSignalSpy failed(controller_, &LoginController::loginFailed);
-        QElapsedTimer since_start;
-        since_start.start();
-        QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
-        // Long enough for a sign-in that waits two deadlines to end too.
-        QTRY_VERIFY_WITH_TIMEOUT(succeeded.size() + failed.size() > 0, 120000);
-        const qint64 took = since_start.elapsed();
-        QVERIFY(command(QStringLiteral("undrip")));
-        QCOMPARE(succeeded.size(), 0);
-        QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().at(0).value<Reason>(), Reason::InternalError);
-        const QString message = failed.first().at(1).toString();
-        QVERIFY2(message.contains(QLatin1String("(The service did not answer in time)")), qPrintable(message));
-        QVERIFY2(took < 40000, qPrintable(QStringLiteral("%1 ms").arg(took)));
-        QVERIFY(!controller_->isLoginInProgress());
+        sign_in_ends_unanswered(QStringLiteral("undrip"));
     }
 
     // The service reads the password sign-in and never answers: a sign-in
@@ -514,21 +499,11 @@ private slots:
         const int before = standins::standin_request_count(server_, login);
         QVERIFY(before >= 0);
         QVERIFY(command(QStringLiteral("stall %1").arg(login)));
-        QSignalSpy succeeded(controller_, &LoginController::loginSuccessful);
-        QSignalSpy failed(controller_, &LoginController::loginFailed);
-        QElapsedTimer since_start;
-        since_start.start();
-        QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
-        QTRY_VERIFY_WITH_TIMEOUT(succeeded.size() + failed.size() > 0, 120000);
-        const qint64 took = since_start.elapsed();
-        QVERIFY(command(QStringLiteral("unstall")));
-        QCOMPARE(succeeded.size(), 0);
-        QCOMPARE(failed.size(), 1);
-        const QString message = failed.first().at(1).toString();
-        QVERIFY2(message.contains(QLatin1String("(The service did not answer in time)")), qPrintable(message));
-        QVERIFY2(took < 40000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        sign_in_ends_unanswered(QStringLiteral("unstall"));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QCOMPARE(standins::standin_request_count(server_, login), before + 1);
-        QVERIFY(!controller_->isLoginInProgress());
     }
 
     void anEmptyPasswordHasNoLoginMethod() {
@@ -641,6 +616,28 @@ private slots:
     }
 
 private:
+    // Signs in against a service made to misbehave, lets it go with
+    // `release` and checks that the sign-in failed as unanswered, within one
+    // deadline.
+    void sign_in_ends_unanswered(const QString& release) {
+        QSignalSpy succeeded(controller_, &LoginController::loginSuccessful);
+        QSignalSpy failed(controller_, &LoginController::loginFailed);
+        QElapsedTimer since_start;
+        since_start.start();
+        QVERIFY(controller_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+        // Long enough for a sign-in that waits two deadlines to end too.
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded.size() + failed.size() > 0, 120000);
+        const qint64 took = since_start.elapsed();
+        QVERIFY(command(release));
+        QCOMPARE(succeeded.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).value<Reason>(), Reason::InternalError);
+        const QString message = failed.first().at(1).toString();
+        QVERIFY2(message.contains(QLatin1String("(The service did not answer in time)")), qPrintable(message));
+        QVERIFY2(took < 40000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY(!controller_->isLoginInProgress());
+    }
+
     static CorvaneApp* app() { return CorvaneApp::instance(); }
 
     void finish_sign_in(QSignalSpy& succeeded, QSignalSpy& failed) {
