@@ -194,15 +194,17 @@ TEST_P(LocalServerTunnelTest, TenMegabytesEachWayComeBackInOrder) {
     ASSERT_EQ(hooks.created.size(), 1u);
     EXPECT_EQ(hooks.created[0]->upstream_bytes, data.size());
     EXPECT_EQ(hooks.created[0]->downstream_bytes, data.size());
+    // Asked while the flow is open: the relay forgets a session on its
+    // next tick once both ends have closed.
+    const auto snapshot = g_env->relay->snapshot();
+    ASSERT_FALSE(snapshot.sessions.empty());
+    EXPECT_EQ(snapshot.sessions.back().process.name, "game.exe");
 
     // The game's FIN reaches the echo server, whose FIN comes back as the end of the stream.
     game.shutdown(ip::tcp::socket::shutdown_send);
     char byte;
     game.read_some(boost::asio::buffer(&byte, 1), error);
     EXPECT_EQ(error, boost::asio::error::eof);
-    const auto snapshot = g_env->relay->snapshot();
-    ASSERT_FALSE(snapshot.sessions.empty());
-    EXPECT_EQ(snapshot.sessions.back().process.name, "game.exe");
 }
 
 TEST_P(LocalServerTunnelTest, TenThousandDatagramsComeBack) {
