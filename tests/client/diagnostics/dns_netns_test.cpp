@@ -28,13 +28,16 @@ struct DnsRun {
     QString error;
 };
 
-// Public resolvers answer in 10, 20, 30 and 40 ms (table order).
+// Public resolvers answer a step apart: in 24, 48, 72 and 96 ms (table
+// order). A step well above a busy machine's stalls keeps their ranking.
+constexpr std::chrono::milliseconds kStep{24};
+
 void setLatencies(NetnsWorld& world, std::chrono::milliseconds system) {
     const char* table[][2] = {{"1.1.1.1", "1.0.0.1"}, {"8.8.8.8", "8.8.4.4"}, {"208.67.222.222", "208.67.220.220"},
                               {"9.9.9.9", "149.112.112.112"}};
     for (int i = 0; i < 4; ++i) {
         for (const char* address : table[i]) {
-            world.dns[address]->set_latency(std::chrono::milliseconds(10 * (i + 1)));
+            world.dns[address]->set_latency(kStep * (i + 1));
         }
     }
     world.dns[NetnsWorld::kLocalDns]->set_latency(system);
@@ -118,7 +121,7 @@ TEST(DnsTestNetns, SystemServersOfTheFourCases) {
 // router it forwards to is what is timed, in its place among the resolvers.
 TEST(DnsTestNetns, TheStubsUpstreamServerIsTheSystemServer) {
     CORVANE_NEEDS_NETNS_WORLD();
-    setLatencies(*world, 25ms);
+    setLatencies(*world, kStep * 5 / 2);
     const std::size_t routerQueries = world->dns[NetnsWorld::kLocalDns]->queries().size();
     const DnsRun run = runDns("nameserver 127.0.0.53\noptions edns0 trust-ad\n", 1500,
                               "nameserver 192.168.1.1\n");
@@ -157,7 +160,7 @@ TEST(DnsTestNetns, ScoresFollowThePlaceOfTheSystemServer) {
     CORVANE_NEEDS_NETNS_WORLD();
     const int expected[] = {100, 88, 75, 63, 50};
     for (int place = 0; place < 5; ++place) {
-        setLatencies(*world, std::chrono::milliseconds(5 + 10 * place));
+        setLatencies(*world, kStep / 2 + kStep * place);
         const DnsRun run = runDns("nameserver 192.168.1.1\n");
         ASSERT_FALSE(run.json.isEmpty()) << run.error.toStdString();
         EXPECT_EQ(run.json.value("systemDnsIndex").toInt(), place);
