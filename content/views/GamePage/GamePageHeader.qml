@@ -242,357 +242,371 @@ Rectangle {
             }
         }
 
-        RowLayout {
-            id: secondLineHeader
-            objectName: "secondLineHeader"
+        // The second row lays itself out: inside the column, its own
+        // layout is left to the column, which in Qt 6.4 does not lay it
+        // out again when only a button in it asks for a new width.
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 44
-            spacing: 16
+            implicitWidth: secondLineHeader.implicitWidth
 
-            Button {
-                id: routeSelection
-                objectName: "step3"
-                hoverEnabled: true
-                Layout.preferredHeight: 44
-                Layout.preferredWidth: routeSelectionIcon.width + routesConfigLabelText.width
-                                       + (automaticRectangleLabel.visible ? automaticRectangleLabel.width : 0) + 44
-                Layout.alignment: Qt.AlignVCenter
-                onClicked: pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection", {
-                    appId: headerCard.page.appId,
-                    gameName: headerCard.page.gameName,
-                    category: headerCard.page.category
-                })
+            RowLayout {
+                id: secondLineHeader
+                objectName: "secondLineHeader"
+                anchors.fill: parent
+                spacing: 16
 
-                background: Rectangle {
-                    radius: 4
-                    color: routeSelection.hovered ? "#212630" : "#191D24"
+                Button {
+                    id: routeSelection
+                    objectName: "step3"
+                    hoverEnabled: true
+                    Layout.preferredHeight: 44
+                    // From the contents' own widths, not the ones the inner row
+                    // hands out, which follow this width.
+                    Layout.preferredWidth: routeSelectionIcon.implicitWidth
+                                           + Math.min(routesConfigLabelText.implicitWidth,
+                                                      routesConfigLabelText.Layout.maximumWidth)
+                                           + (automaticRectangleLabel.visible ? automaticRectangleLabel.Layout.preferredWidth : 0) + 44
+                    Layout.alignment: Qt.AlignVCenter
+                    onClicked: pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection", {
+                        appId: headerCard.page.appId,
+                        gameName: headerCard.page.gameName,
+                        category: headerCard.page.category
+                    })
 
-                    RowLayout {
-                        id: routeSelectionContent
-                        anchors.fill: parent
-                        anchors.leftMargin: 14
-                        anchors.rightMargin: 14
+                    background: Rectangle {
+                        radius: 4
+                        color: routeSelection.hovered ? "#212630" : "#191D24"
+
+                        RowLayout {
+                            id: routeSelectionContent
+                            anchors.fill: parent
+                            anchors.leftMargin: 14
+                            anchors.rightMargin: 14
+                            spacing: 8
+
+                            Text {
+                                id: routeSelectionIcon
+                                text: "\uf0ac"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                                color: "#EBECED"
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+
+                            Text {
+                                id: routesConfigLabelText
+                                objectName: "routesConfigLabelText"
+
+                                property var secondLineElemSum: redirectLoginText.width + optimizeroutesButton.width
+                                                                + advancedConfigurationsButton.width
+                                // What the row leaves the label beside the other
+                                // controls' own widths (not the ones the row hands
+                                // out, which follow the label).
+                                readonly property real room: {
+                                    const shown = [routeSelection, buttonServerUnavailable, toggleButton,
+                                                   redirectLoginText, redirectLoginSeparator, optimizeroutesButton,
+                                                   advancedConfigurationsButton].filter(item => item.visible)
+                                    // A spacing after each control but the last, and one
+                                    // beside the filler between the two groups. The row
+                                    // gives a text control its width in whole pixels.
+                                    let used = shown.length * secondLineHeader.spacing
+                                            + routeSelectionIcon.implicitWidth + 44
+                                            + (automaticRectangleLabel.visible ? automaticRectangleLabel.Layout.preferredWidth : 0)
+                                    if (buttonServerUnavailable.visible)
+                                        used += Math.ceil(buttonServerUnavailable.implicitWidth)
+                                    if (toggleButton.visible)
+                                        used += toggleButton.Layout.preferredWidth + toggleButton.Layout.rightMargin
+                                    if (redirectLoginText.visible)
+                                        used += Math.ceil(redirectLoginText.implicitWidth)
+                                    if (redirectLoginSeparator.visible)
+                                        used += redirectLoginSeparator.Layout.preferredWidth
+                                    used += optimizeroutesButton.Layout.preferredWidth + Math.ceil(advancedConfigurationsButton.implicitWidth)
+                                    return Math.floor(secondLineHeader.width - used)
+                                }
+
+                                // Names of servers, regions and community servers
+                                // come from the service: never markup.
+                                textFormat: Text.PlainText
+                                text: headerCard.page.updateRouteText()
+                                font.family: "Ubuntu"
+                                font.bold: true
+                                font.pixelSize: 16
+                                color: "#EBECED"
+                                elide: Text.ElideRight
+                                Layout.alignment: Qt.AlignVCenter
+                                // Cut short where the second row is crowded, but
+                                // never shorter than the room the row has left.
+                                Layout.maximumWidth: headerCard.factor < 1 && secondLineElemSum > 530
+                                                     ? Math.max(automaticRectangleLabel.visible ? 77 : 150, room)
+                                                     : Number.POSITIVE_INFINITY
+                            }
+
+                            Rectangle {
+                                id: automaticRectangleLabel
+                                objectName: "automaticRectangleLabel"
+                                color: "#0B0C0F"
+                                radius: 5
+                                Layout.preferredHeight: 26
+                                Layout.preferredWidth: visible ? automaticLabel.implicitWidth + 12 : 0
+                                Layout.alignment: Qt.AlignVCenter
+                                visible: !main.isTutorialRunning
+                                         && (headerCard.page.isAutoSelection || GamePageController.communityServerId > 0)
+                                         && headerCard.diagramVisible
+
+                                Label {
+                                    id: automaticLabel
+                                    objectName: "automaticLabel"
+                                    text: GamePageController.communityServerId > 0 ? qsTr("Community") : qsTr("Automatic")
+                                    font.family: "Ubuntu"
+                                    font.bold: true
+                                    font.pixelSize: 12
+                                    color: "#EBECED"
+                                    anchors.centerIn: parent
+                                }
+                            }
+                        }
+                    }
+
+                    HoverHandler {
+                        id: routeSelectionHoverHandler
+                        cursorShape: Qt.PointingHandCursor
+                    }
+
+                    CorvaneToolTip {
+                        objectName: "routeSelectionToolTip"
+                        visible: routeSelectionHoverHandler.hovered && routesConfigLabelText.truncated
+                        title: Scripts.escapeText(routesConfigLabelText.text)
+                    }
+                }
+
+                Button {
+                    id: buttonServerUnavailable
+                    objectName: "buttonServerUnavailable"
+                    visible: GamePageController.serverUnavailable
+                    horizontalPadding: 14
+                    verticalPadding: 10
+                    Layout.preferredHeight: 44
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+
+                    background: Rectangle {
+                        color: "#311a1e"
+                        radius: 4
+                    }
+
+                    contentItem: Row {
                         spacing: 8
 
                         Text {
-                            id: routeSelectionIcon
-                            text: "\uf0ac"
+                            id: serverUnavailableIcon
+                            text: "\ue250"
                             font.family: main.fontAwesome
-                            font.pixelSize: 16
-                            color: "#EBECED"
-                            Layout.alignment: Qt.AlignVCenter
+                            color: "#EC4046"
+                            font.pixelSize: 14
+                            anchors.verticalCenter: parent.verticalCenter
+
+                            MouseArea {
+                                id: toolButtonServerUnavailable
+                                objectName: "toolButtonServerUnavailable"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                            }
+
+                            CorvaneToolTip {
+                                objectName: "serverUnavailableToolTip"
+                                title: qsTr("Server Unavailable")
+                                visible: toolButtonServerUnavailable.containsMouse && headerCard.factor < 1
+                            }
                         }
 
                         Text {
-                            id: routesConfigLabelText
-                            objectName: "routesConfigLabelText"
-
-                            property var secondLineElemSum: redirectLoginText.width + optimizeroutesButton.width
-                                                            + advancedConfigurationsButton.width
-                            // What the row leaves the label beside the other
-                            // controls' own widths (not the ones the row hands
-                            // out, which follow the label).
-                            readonly property real room: {
-                                const shown = [routeSelection, buttonServerUnavailable, toggleButton,
-                                               redirectLoginText, redirectLoginSeparator, optimizeroutesButton,
-                                               advancedConfigurationsButton].filter(item => item.visible)
-                                let used = (shown.length - 1) * secondLineHeader.spacing
-                                        + routeSelectionIcon.implicitWidth + 44
-                                        + (automaticRectangleLabel.visible ? automaticRectangleLabel.Layout.preferredWidth : 0)
-                                if (buttonServerUnavailable.visible)
-                                    used += buttonServerUnavailable.implicitWidth
-                                if (toggleButton.visible)
-                                    used += toggleButton.Layout.preferredWidth + toggleButton.Layout.rightMargin
-                                if (redirectLoginText.visible)
-                                    used += redirectLoginText.implicitWidth
-                                if (redirectLoginSeparator.visible)
-                                    used += redirectLoginSeparator.Layout.preferredWidth
-                                used += optimizeroutesButton.Layout.preferredWidth + advancedConfigurationsButton.implicitWidth
-                                // The column, not the row: the row widens with its content.
-                                return Math.floor(columnHeader.width - used)
-                            }
-
-                            // Names of servers, regions and community servers
-                            // come from the service: never markup.
-                            textFormat: Text.PlainText
-                            text: headerCard.page.updateRouteText()
+                            id: textEmptyState
+                            objectName: "textEmptyState"
+                            text: qsTr("Server unavailable")
+                            color: "#EC4046"
                             font.family: "Ubuntu"
-                            font.bold: true
                             font.pixelSize: 16
-                            color: "#EBECED"
-                            elide: Text.ElideRight
-                            Layout.alignment: Qt.AlignVCenter
-                            // Cut short where the second row is crowded, but
-                            // never shorter than the room the row has left.
-                            Layout.maximumWidth: headerCard.factor < 1 && secondLineElemSum > 530
-                                                 ? Math.max(automaticRectangleLabel.visible ? 77 : 150, room)
-                                                 : Number.POSITIVE_INFINITY
+                            font.bold: true
+                            visible: headerCard.factor === 1
+                            anchors.verticalCenter: parent.verticalCenter
                         }
+                    }
+                }
 
-                        Rectangle {
-                            id: automaticRectangleLabel
-                            objectName: "automaticRectangleLabel"
-                            color: "#0B0C0F"
-                            radius: 5
-                            Layout.preferredHeight: 26
-                            Layout.preferredWidth: visible ? automaticLabel.implicitWidth + 12 : 0
-                            Layout.alignment: Qt.AlignVCenter
-                            visible: !main.isTutorialRunning
-                                     && (headerCard.page.isAutoSelection || GamePageController.communityServerId > 0)
-                                     && headerCard.diagramVisible
+                Item { Layout.fillWidth: true }
 
-                            Label {
-                                id: automaticLabel
-                                objectName: "automaticLabel"
-                                text: GamePageController.communityServerId > 0 ? qsTr("Community") : qsTr("Automatic")
+                ToggleSwitch {
+                    id: toggleButton
+                    objectName: "toggleButton"
+                    visible: GamePageController.proxifyLauncherAvailable
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 20
+                    Layout.rightMargin: -6
+                    Layout.alignment: Qt.AlignVCenter
+                    isChecked: GamePageController.proxifyLauncher
+                    onCheckedChanged: GamePageController.proxifyLauncher = checked
+                }
+
+                Text {
+                    id: redirectLoginText
+                    objectName: "redirectLoginText"
+                    text: qsTr("Redirect login")
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
+                    font.bold: true
+                    Layout.alignment: Qt.AlignVCenter
+                    visible: GamePageController.proxifyLauncherAvailable
+                }
+
+                MenuSeparatorCustom {
+                    id: redirectLoginSeparator
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 20
+                    Layout.alignment: Qt.AlignVCenter
+                    visible: GamePageController.proxifyLauncherAvailable
+                }
+
+                Button {
+                    id: optimizeroutesButton
+                    objectName: "step6"
+                    enabled: headerCard.diagramVisible || main.isTutorialRunning
+                    opacity: enabled ? 1 : 0.5
+                    Layout.preferredWidth: optimizeContent.implicitWidth + 28
+                    Layout.preferredHeight: 44
+                    Layout.alignment: Qt.AlignVCenter
+                    onClicked: dialogOptimize.open()
+
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                    background: Rectangle {
+                        radius: 4
+                        border.width: 1
+                        border.color: "#313741"
+                        color: optimizeroutesButton.enabled && optimizeroutesButton.hovered ? "#313741" : "transparent"
+                        Behavior on color { ColorAnimation { duration: 100 } }
+
+                        Row {
+                            id: optimizeContent
+                            anchors.centerIn: parent
+                            spacing: 8
+
+                            Image {
+                                id: toolButtonOptimize
+                                source: "qrc:/qt/qml/corvane/content/assets/images/icons/arrows-rotate-gear.svg"
+                                width: 24
+                                height: 24
+                                sourceSize: Qt.size(24, 24)
+                                opacity: optimizeroutesButton.enabled ? 1 : 0.4
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+
+                            Text {
+                                objectName: "optimizeText"
+                                text: qsTr("Re-optimize")
+                                color: optimizeroutesButton.enabled ? "#EBECED" : "#313741"
                                 font.family: "Ubuntu"
+                                font.pixelSize: 16
                                 font.bold: true
-                                font.pixelSize: 12
-                                color: "#EBECED"
-                                anchors.centerIn: parent
+                                font.weight: 600
+                                anchors.verticalCenter: parent.verticalCenter
                             }
                         }
                     }
+
+                    contentItem: Item {}
                 }
 
-                HoverHandler {
-                    id: routeSelectionHoverHandler
-                    cursorShape: Qt.PointingHandCursor
-                }
-
-                CorvaneToolTip {
-                    objectName: "routeSelectionToolTip"
-                    visible: routeSelectionHoverHandler.hovered && routesConfigLabelText.truncated
-                    title: Scripts.escapeText(routesConfigLabelText.text)
-                }
-            }
-
-            Button {
-                id: buttonServerUnavailable
-                objectName: "buttonServerUnavailable"
-                visible: GamePageController.serverUnavailable
-                horizontalPadding: 14
-                verticalPadding: 10
-                Layout.preferredHeight: 44
-                Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-
-                background: Rectangle {
-                    color: "#311a1e"
-                    radius: 4
-                }
-
-                contentItem: Row {
-                    spacing: 8
-
-                    Text {
-                        id: serverUnavailableIcon
-                        text: "\ue250"
-                        font.family: main.fontAwesome
-                        color: "#EC4046"
-                        font.pixelSize: 14
-                        anchors.verticalCenter: parent.verticalCenter
-
-                        MouseArea {
-                            id: toolButtonServerUnavailable
-                            objectName: "toolButtonServerUnavailable"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                        }
-
-                        CorvaneToolTip {
-                            objectName: "serverUnavailableToolTip"
-                            title: qsTr("Server Unavailable")
-                            visible: toolButtonServerUnavailable.containsMouse && headerCard.factor < 1
-                        }
-                    }
-
-                    Text {
-                        id: textEmptyState
-                        objectName: "textEmptyState"
-                        text: qsTr("Server unavailable")
-                        color: "#EC4046"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
-                        font.bold: true
-                        visible: headerCard.factor === 1
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-            }
-
-            Item { Layout.fillWidth: true }
-
-            ToggleSwitch {
-                id: toggleButton
-                objectName: "toggleButton"
-                visible: GamePageController.proxifyLauncherAvailable
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 20
-                Layout.rightMargin: -6
-                Layout.alignment: Qt.AlignVCenter
-                isChecked: GamePageController.proxifyLauncher
-                onCheckedChanged: GamePageController.proxifyLauncher = checked
-            }
-
-            Text {
-                id: redirectLoginText
-                objectName: "redirectLoginText"
-                text: qsTr("Redirect login")
-                color: "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
-                font.bold: true
-                Layout.alignment: Qt.AlignVCenter
-                visible: GamePageController.proxifyLauncherAvailable
-            }
-
-            MenuSeparatorCustom {
-                id: redirectLoginSeparator
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: 20
-                Layout.alignment: Qt.AlignVCenter
-                visible: GamePageController.proxifyLauncherAvailable
-            }
-
-            Button {
-                id: optimizeroutesButton
-                objectName: "step6"
-                enabled: headerCard.diagramVisible || main.isTutorialRunning
-                opacity: enabled ? 1 : 0.5
-                Layout.preferredWidth: optimizeContent.implicitWidth + 28
-                Layout.preferredHeight: 44
-                Layout.alignment: Qt.AlignVCenter
-                onClicked: dialogOptimize.open()
-
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-
-                background: Rectangle {
+                Rectangle {
+                    id: advancedConfigurationsButton
+                    objectName: "step5"
+                    implicitWidth: rowAdvancedCongigurations.implicitWidth + 28
+                    Layout.preferredHeight: 44
+                    Layout.alignment: Qt.AlignRight | Qt.AlignTop
                     radius: 4
                     border.width: 1
                     border.color: "#313741"
-                    color: optimizeroutesButton.enabled && optimizeroutesButton.hovered ? "#313741" : "transparent"
+                    color: mouseAreaAdvConfig.containsMouse ? "#242933" : "transparent"
                     Behavior on color { ColorAnimation { duration: 100 } }
 
-                    Row {
-                        id: optimizeContent
-                        anchors.centerIn: parent
-                        spacing: 8
+                    MouseArea {
+                        id: mouseAreaAdvConfig
+                        objectName: "mouseAreaAdvConfig"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            if (!main.isTutorialRunning)
+                                popupAdvConfigs.openClosePopUp()
+                        }
+                    }
 
-                        Image {
-                            id: toolButtonOptimize
-                            source: "qrc:/qt/qml/corvane/content/assets/images/icons/arrows-rotate-gear.svg"
-                            width: 24
-                            height: 24
-                            sourceSize: Qt.size(24, 24)
-                            opacity: optimizeroutesButton.enabled ? 1 : 0.4
+                    Row {
+                        id: rowAdvancedCongigurations
+                        anchors.fill: parent
+                        anchors.leftMargin: 14
+                        anchors.rightMargin: 14
+                        anchors.topMargin: 12
+                        anchors.bottomMargin: 12
+                        spacing: 16
+
+                        Text {
+                            text: "\uf085"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 16
+                            color: "#EBECED"
                             anchors.verticalCenter: parent.verticalCenter
                         }
 
                         Text {
-                            objectName: "optimizeText"
-                            text: qsTr("Re-optimize")
-                            color: optimizeroutesButton.enabled ? "#EBECED" : "#313741"
+                            id: labelTextAdvConfig
+                            text: qsTr("Advanced settings")
+                            color: "#EBECED"
                             font.family: "Ubuntu"
                             font.pixelSize: 16
                             font.bold: true
-                            font.weight: 600
+                            font.weight: 500
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
                 }
 
-                contentItem: Item {}
-            }
-
-            Rectangle {
-                id: advancedConfigurationsButton
-                objectName: "step5"
-                implicitWidth: rowAdvancedCongigurations.implicitWidth + 28
-                Layout.preferredHeight: 44
-                Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                radius: 4
-                border.width: 1
-                border.color: "#313741"
-                color: mouseAreaAdvConfig.containsMouse ? "#242933" : "transparent"
-                Behavior on color { ColorAnimation { duration: 100 } }
-
-                MouseArea {
-                    id: mouseAreaAdvConfig
-                    objectName: "mouseAreaAdvConfig"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        if (!main.isTutorialRunning)
-                            popupAdvConfigs.openClosePopUp()
+                ModalComponent {
+                    id: dialogOptimize
+                    objectName: "dialogOptimize"
+                    width: 500
+                    headerText: qsTr("Re-optimize all routes")
+                    bodyText: qsTr("Do you really want to optimize all routes again? This action may take a few seconds.")
+                    buttonLeftText: qsTr("Cancel")
+                    buttonRightText: qsTr("Yes, re-optimize")
+                    onOpenedChanged: {
+                        main.overlay = opened
+                        if (!main.blur)
+                            main.isToastAutoHideVisible = false
+                    }
+                    onLeftButtonClicked: dialogOptimize.close()
+                    onRightButtonClicked: {
+                        headerCard.page.isOptimizeRoutesNetworkMap = true
+                        GamePageController.optimizeRoutes()
+                        dialogOptimize.close()
                     }
                 }
 
-                Row {
-                    id: rowAdvancedCongigurations
-                    anchors.fill: parent
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
-                    anchors.topMargin: 12
-                    anchors.bottomMargin: 12
-                    spacing: 16
+                AdvancedConfigurationPopUp {
+                    id: popupAdvConfigs
+                    objectName: "popupAdvConfigs"
+                    x: advancedConfigurationsButton.x + advancedConfigurationsButton.width - width
+                    y: advancedConfigurationsButton.y + advancedConfigurationsButton.height + 5 * headerCard.factor
 
-                    Text {
-                        text: "\uf085"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 16
-                        color: "#EBECED"
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-
-                    Text {
-                        id: labelTextAdvConfig
-                        text: qsTr("Advanced settings")
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
-                        font.bold: true
-                        font.weight: 500
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-            }
-
-            ModalComponent {
-                id: dialogOptimize
-                objectName: "dialogOptimize"
-                width: 500
-                headerText: qsTr("Re-optimize all routes")
-                bodyText: qsTr("Do you really want to optimize all routes again? This action may take a few seconds.")
-                buttonLeftText: qsTr("Cancel")
-                buttonRightText: qsTr("Yes, re-optimize")
-                onOpenedChanged: {
-                    main.overlay = opened
-                    if (!main.blur)
-                        main.isToastAutoHideVisible = false
-                }
-                onLeftButtonClicked: dialogOptimize.close()
-                onRightButtonClicked: {
-                    headerCard.page.isOptimizeRoutesNetworkMap = true
-                    GamePageController.optimizeRoutes()
-                    dialogOptimize.close()
-                }
-            }
-
-            AdvancedConfigurationPopUp {
-                id: popupAdvConfigs
-                objectName: "popupAdvConfigs"
-                x: advancedConfigurationsButton.x + advancedConfigurationsButton.width - width
-                y: advancedConfigurationsButton.y + advancedConfigurationsButton.height + 5 * headerCard.factor
-
-                Timer {
-                    id: resetPreventionTimer
-                    interval: 50
-                    repeat: false
-                    onTriggered: {
-                        mouseAreaAdvConfig.enabled = true
-                        resetPreventionTimer.stop()
+                    Timer {
+                        id: resetPreventionTimer
+                        interval: 50
+                        repeat: false
+                        onTriggered: {
+                            mouseAreaAdvConfig.enabled = true
+                            resetPreventionTimer.stop()
+                        }
                     }
                 }
             }

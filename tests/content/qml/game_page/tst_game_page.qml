@@ -331,7 +331,13 @@ HarnessTestCase {
             { tag: "scale 0.75, region, en_US", factor: 0.75,
               spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false },
             { tag: "scale 1, region, en_US", factor: 1,
-              spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false }
+              spec: { region: 7, regionSelection: true, continent: "EU" }, cut: false },
+            // The page asking for a choice, as a first visit shows it.
+            { tag: "scale 0.75, no choice, ru_RU", factor: 0.75, language: "ru_RU", spec: { launcher: false },
+              cut: false },
+            // A region's name first, then the page asks for a choice.
+            { tag: "scale 0.75, no choice after a region, ru_RU", factor: 0.75, language: "ru_RU",
+              spec: { region: 7, regionSelection: true, continent: "EU" }, then: { launcher: false }, cut: false }
         ]
     }
 
@@ -350,6 +356,11 @@ HarnessTestCase {
                    "a crowded row: " + label.secondLineElemSum)
         waitForItemPolished(row)
         waitForRendering(page)
+        if (data.then !== undefined) {
+            configure(data.then)
+            waitForItemPolished(row)
+            waitForRendering(page)
+        }
         if (!data.cut) {
             verify(!label.truncated, label.text + ": " + label.width + " of " + label.implicitWidth)
             fuzzyCompare(label.width, label.implicitWidth, 1)
@@ -362,6 +373,10 @@ HarnessTestCase {
         verify(last.x + last.width <= row.width + 0.5, "the row's last button inside: " + (last.x + last.width)
                                                        + " of " + row.width)
         const button = child(page, "step3")
+        // The button's box holds its label and badge.
+        const shown = child(page, "automaticRectangleLabel").visible ? child(page, "automaticRectangleLabel") : label
+        const end = shown.mapToItem(button, shown.width, 0).x
+        verify(end <= button.width - 14 + 0.5, label.text + " ends at " + end + " of a " + button.width + "-px button")
         const tip = child(button, "routeSelectionToolTip")
         mouseMove(button, 20, button.height / 2)
         tryCompare(tip, "visible", label.truncated)
