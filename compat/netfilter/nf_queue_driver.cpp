@@ -742,6 +742,14 @@ bool Driver::install_chains(std::string& error) {
     const std::string judged = hex(kJudged) + "/" + hex(kJudged);
     const std::string balance =
         std::to_string(options_.queue_number) + ":" + std::to_string(options_.queue_number + kQueues - 1);
+    // A queue that nobody reads lets its packets pass: once the program is
+    // gone (killed, or crashed before it could remove these chains), the
+    // namespace's new flows go as they would without the model. The next
+    // attach replaces the chains.
+    const auto queue = [&](std::vector<std::string> rule) {
+        rule.insert(rule.end(), {"-j", "NFQUEUE", "--queue-balance", balance, "--queue-bypass"});
+        return rule;
+    };
     for (const char* tool : {"iptables", "ip6tables"}) {
         std::vector<std::vector<std::string>> rules = {
             {tool, "-w", "-t", "mangle", "-N", p + "-log"},
@@ -760,9 +768,8 @@ bool Driver::install_chains(std::string& error) {
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j", "RETURN"},
             // Every packet once, to the read-only IP view while its rule is installed.
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-j", p + "-log"},
-            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn", "-j", "NFQUEUE", "--queue-balance",
-             balance},
-            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp", "-j", "NFQUEUE", "--queue-balance", balance},
+            queue({tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn"}),
+            queue({tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp"}),
             {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-out"},
             {tool, "-w", "-t", "mangle", "-N", p + "-in"},
         };
@@ -771,7 +778,7 @@ bool Driver::install_chains(std::string& error) {
         const std::vector<std::vector<std::string>> rest = {
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-m", "mark", "--mark", judged, "-j", "RETURN"},
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-j", p + "-log"},
-            {tool, "-w", "-t", "mangle", "-A", p + "-in", "-p", "udp", "-j", "NFQUEUE", "--queue-balance", balance},
+            queue({tool, "-w", "-t", "mangle", "-A", p + "-in", "-p", "udp"}),
             {tool, "-w", "-t", "mangle", "-I", "INPUT", "1", "!", "-i", "lo", "-j", p + "-in"},
             {tool, "-w", "-t", "nat", "-N", p + "-nat"},
             {tool, "-w", "-t", "nat", "-I", "OUTPUT", "1", "-j", p + "-nat"},

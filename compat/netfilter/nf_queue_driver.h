@@ -4,7 +4,8 @@
 //
 // Our own chains (iptables and ip6tables, run as argument vectors) send every
 // new outbound TCP SYN and every UDP datagram, both directions, that does not
-// travel over loopback, to NFQUEUE. Two queue threads read the queues and
+// travel over loopback, to NFQUEUE; a queue nobody reads (the program was
+// killed) lets them pass. Two queue threads read the queues and
 // evaluate the installed rule list (first match wins) for each: a connect
 // request or datagram that a rule filters is handed to the handler, which
 // answers on that thread:

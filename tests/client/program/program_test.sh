@@ -496,6 +496,132 @@ diagnostics)
   grep -Pq '^3\tlog\tI\|Version: 5.16.0$' <<<"$frames" || fail "second log line: $frames"
   ;;
 
+netfilter_crash)
+  # Killed while it carries a game on the NetFilter driver, the program
+  # leaves its chains in the namespace until its next start replaces them;
+  # meanwhile the new flows of a program that is no game go through at once.
+  # The next start carries the game again, and its quit leaves the firewall
+  # as it was before the first start.
+  if [[ $(id -u) != 0 ]] || ! command -v ip >/dev/null || ! command -v iptables >/dev/null ||
+    ! command -v ip6tables >/dev/null; then
+    echo "SKIPPED: needs root, ip, iptables and ip6tables"
+    exit 0
+  fi
+  netns=cvnk$$
+  ip netns add "$netns" && ip netns exec "$netns" ip link set lo up || fail "no namespace"
+  # ip execs the command in the namespace: a background one's $! is its own.
+  inside=(ip netns exec "$netns")
+  firewall() {
+    local tool table
+    for tool in iptables ip6tables; do
+      for table in mangle nat filter; do "${inside[@]}" "$tool" -w -t "$table" -S; done
+    done
+  }
+  # Waits for a line matching $2 in the file $1 of the process $3.
+  await_line() {
+    for _ in $(seq 600); do
+      grep -q -- "$2" "$1" 2>/dev/null && return 0
+      running "$3" || fail "$4 ended early: $(cat "$1")"
+      sleep 0.1
+    done
+    fail "$4 never wrote '$2': $(tail -n 20 "$1")"
+  }
+  firewall >"$work/firewall.before"
+  # The game's server behind a veth link (192.168.77.2), one relay that may
+  # reach it, the web service with the full catalogue and a kept token.
+  "${inside[@]}" "$ARENA_SERVER" --own-netns >"$work/arena-server.out" 2>&1 &
+  pids+=($!)
+  await_line "$work/arena-server.out" '^ready ' $! "the game server"
+  "${inside[@]}" "$RELAY_STANDIN" --bridges 1 --echo --allow-destination 192.168.77.0/24 >"$work/relay.out" 2>&1 &
+  pids+=($!)
+  await_line "$work/relay.out" '^ready' $! "the relay"
+  bridges=()
+  while read -r _ id ipv4 _ tcp udp _; do
+    bridges+=("bridge=${id#id=},${ipv4#ipv4=},${tcp#tcp=},${udp#udp=}")
+  done < <(grep '^bridge ' "$work/relay.out")
+  (umask 077; echo "kept-token-1 demo@corvane.test" >"$work/sessions.txt")
+  echo '{"data":[]}' >"$work/list.json"
+  echo '{}' >"$work/stats.json"
+  mkfifo "$work/ws.in"
+  "${inside[@]}" "$WEBSERVICE_STANDIN" "$PONG_TOKEN" "sessions=$work/sessions.txt" "events=${EVENT_PATH%/*}/" \
+    "${bridges[@]}" catalogue=full "content=$REMOTE_CONFIG_PATH,$work/list.json" \
+    "content=$MESSAGES_PATH,$work/list.json" "content=$STATS_PATH,$work/stats.json" \
+    <"$work/ws.in" >"$work/ws.out" 2>"$work/ws.err" &
+  pids+=($!)
+  exec {ws_in}>"$work/ws.in"
+  await_line "$work/ws.out" '^ca ' $! "the web service"
+  port=$(sed -n 's/^port //p' "$work/ws.out")
+  ca=$(sed -n 's/^ca //p' "$work/ws.out")
+  # Signed in by the kept token, "optimize on start" on and the catalogue's
+  # "Stand-in Arena" (3) optimised on its automatic route, the driver's
+  # device entry in place: the start carries the game by itself.
+  mkdir -p -m 700 "$data" "$data/system/devices"
+  echo "# the test namespace" >"$data/system/devices/nfcorvan"
+  sqlite3 "$data/storage.db" "
+    CREATE TABLE general__integer (name TEXT, value INTEGER);
+    INSERT INTO general__integer VALUES ('activate_when_start', 1);
+    CREATE TABLE routes__integer (name TEXT, value INTEGER);
+    INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
+    CREATE TABLE state__integer (name TEXT, value INTEGER);
+    INSERT INTO state__integer VALUES ('general_onboarding_state', 2), ('discord_modal_shown', 1);
+    CREATE TABLE user_text (name TEXT, value TEXT);
+    INSERT INTO user_text VALUES ('jwt_token', 'kept-token-1');
+    CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT);
+    INSERT INTO apps VALUES (3, 'enabled', 'true'), (3, 'automatic_fs', 'true'), (3, 'automatic_fs_continent', '');"
+  "${inside[@]}" "$ARENA_GAME" >"$work/arena.out" 2>&1 &
+  pids+=($!)
+  carry_the_game() {
+    rm -f "$log"
+    "${inside[@]}" "$CORVANE" --skip-update --logging --ws="localhost:$port" --eventservice="localhost:$port" \
+      --trust-store="$ca" --dont-ignore-19216800 >"$work/out.$$" 2>&1 &
+    started=$!
+    pids+=("$started")
+    await_line "$log" 'Proxy is now running' "$started" "the program"
+    await_line "$log" 'Created the first bridge for process' "$started" "the program"
+  }
+  carry_the_game
+  kill -KILL "$started"
+  wait "$started" || true
+  "${inside[@]}" iptables -w -t mangle -S corvane-nf-out >/dev/null 2>&1 || fail "the killed program's chains are gone"
+  # A program that is no game: a new TCP connection and a UDP exchange with
+  # the game's server, each answered within the second.
+  "${inside[@]}" python3 - <<'PY' || fail "another program's new flows did not go through after the kill"
+import socket, sys, time
+
+start = time.monotonic()
+try:
+    with socket.create_connection(("192.168.77.2", 27960), timeout=1) as tcp:
+        tcp.settimeout(max(0.01, 1 - (time.monotonic() - start)))
+        tcp.sendall(b"after the kill")
+        echo = b""
+        while len(echo) < 14:
+            part = tcp.recv(64)
+            if not part:
+                break
+            echo += part
+    if echo != b"after the kill":
+        sys.exit(f"the TCP echo was {echo!r}")
+    udp_start = time.monotonic()
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as udp:
+        udp.settimeout(1)
+        udp.sendto(b"\0\0\0\x07tick", ("192.168.77.2", 27960))
+        snapshot, _ = udp.recvfrom(2048)
+    if snapshot[:4] != b"\0\0\0\x07":
+        sys.exit(f"the UDP answer began {snapshot[:4]!r}")
+except OSError as error:
+    sys.exit(f"{error} after {time.monotonic() - start:.2f} s")
+print(f"TCP {udp_start - start:.3f} s, UDP {time.monotonic() - udp_start:.3f} s")
+PY
+  carry_the_game
+  [[ $("${inside[@]}" iptables -w -t mangle -S OUTPUT | grep -c -- '-j corvane-nf-out') == 1 ]] ||
+    fail "the next start did not replace the chains: $("${inside[@]}" iptables -w -t mangle -S OUTPUT)"
+  quit "$started" "the next start did not quit cleanly"
+  firewall >"$work/firewall.after"
+  diff "$work/firewall.before" "$work/firewall.after" >"$work/firewall.diff" ||
+    fail "the firewall differs from before the first start: $(cat "$work/firewall.diff")"
+  exec {ws_in}>&-
+  ;;
+
 xvfb)
   start --logging
   wait_started "$started"
