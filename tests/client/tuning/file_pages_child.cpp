@@ -3,10 +3,12 @@
 // Those are clean file pages that no other process maps, so a page-out
 // drops them even on a machine without swap.
 //
-//   file_pages_child <file>
+//   file_pages_child <file> [locked]
 //
 // Prints "ready" once every page of the file has been read, and reads them
-// all again for each line of its input ("ready" again after each).
+// all again for each line of its input ("ready" again after each). With
+// "locked" the pages are also locked in memory, so that no reclaim takes
+// them and the resident set holds still.
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,10 +16,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: file_pages_child <file>\n");
+    const bool locked = argc == 3 && std::strcmp(argv[2], "locked") == 0;
+    if (argc != 2 && !locked) {
+        std::fprintf(stderr, "usage: file_pages_child <file> [locked]\n");
         return 2;
     }
     const int in = ::open(argv[1], O_RDONLY | O_CLOEXEC);
@@ -30,6 +34,10 @@ int main(int argc, char** argv) {
     void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in, 0);
     if (mapped == MAP_FAILED) {
         std::perror("file_pages_child: mmap");
+        return 1;
+    }
+    if (locked && ::mlock(mapped, size) != 0) {
+        std::perror("file_pages_child: mlock");
         return 1;
     }
     const auto* bytes = static_cast<const volatile unsigned char*>(mapped);

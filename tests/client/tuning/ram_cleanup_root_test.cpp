@@ -219,12 +219,34 @@ TEST_F(RamCleanupTest, WithoutTheNiceCapabilityTheEngineIsUnavailable) {
     EXPECT_THAT(made(), IsEmpty());
 }
 
-TEST_F(RamCleanupTest, TheWorkingSetsAreTheResidentSetsPsReports) {
-    RamCleanup engine;  // the measurement reads every process, whatever the scope
-    const auto ps = static_cast<double>(ps_rss_sum());
-    const auto ours = static_cast<double>(engine.processes_working_set_size());
-    ASSERT_GT(ps, 0);
-    EXPECT_NEAR(ours, ps, ps * 0.05);
+// Run by client_ram_cleanup_pidns_tests as the first process of a PID
+// namespace of its own. The measurement reads every process of /proc, as ps
+// does; on the whole machine others start and end between the two reads,
+// here the only ones are the test and its children, whose locked pages hold
+// still.
+class RamCleanupPidNamespace : public RamCleanupTest {
+protected:
+    void SetUp() override {
+        RamCleanupTest::SetUp();
+        if (!IsSkipped() && !first_of_own_pid_namespace()) {
+            GTEST_SKIP() << "runs in a PID namespace of its own";
+        }
+    }
+};
+
+TEST_F(RamCleanupPidNamespace, TheWorkingSetsAreTheResidentSetsPsReports) {
+    RamCleanup engine;
+    const auto alone = engine.processes_working_set_size();
+    TempFolder folder;
+    using Pages = FilePagesChild::Pages;
+    FilePagesChild small(folder.path(), "small-child", 8, 0, Pages::Locked);
+    FilePagesChild middle(folder.path(), "middle-child", 16, 0, Pages::Locked);
+    FilePagesChild large(folder.path(), "large-child", 32, 0, Pages::Locked);
+    ps_rss_sum();  // the pages the readers use in the test itself are then resident
+    const auto ps = ps_rss_sum();
+    const auto ours = engine.processes_working_set_size();
+    EXPECT_GE(ours, alone + 56 * kMiB) << "each child's pages count";
+    EXPECT_NEAR(static_cast<double>(ours), static_cast<double>(ps), kPidNamespaceRssSlack);
 }
 
 // Run by client_ram_cleanup_userns_tests as root of a user namespace of its

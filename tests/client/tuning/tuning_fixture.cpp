@@ -147,7 +147,7 @@ std::string read_line(int fd) {
 }  // namespace
 
 FilePagesChild::FilePagesChild(const std::filesystem::path& folder, const std::string& name, std::size_t mebibytes,
-                               unsigned uid)
+                               unsigned uid, Pages pages)
     : path_(folder / name) {
     std::filesystem::create_directories(folder);
     ::chmod(folder.c_str(), 0755);
@@ -178,7 +178,8 @@ FilePagesChild::FilePagesChild(const std::filesystem::path& folder, const std::s
         if (uid != 0 && (::setgid(uid) != 0 || ::setuid(uid) != 0)) {
             ::_exit(3);
         }
-        ::execl(path_.c_str(), name.c_str(), data.c_str(), static_cast<char*>(nullptr));
+        const char* locked = pages == Pages::Locked ? "locked" : nullptr;
+        ::execl(path_.c_str(), name.c_str(), data.c_str(), locked, static_cast<char*>(nullptr));
         ::_exit(4);
     }
     ::close(to_child[0]);
@@ -242,6 +243,12 @@ std::uint64_t ps_rss_sum() {
         ::pclose(out);
     }
     return sum;
+}
+
+bool first_of_own_pid_namespace() {
+    // /proc/self names the reader as that /proc's namespace knows it.
+    std::error_code error;
+    return ::getpid() == 1 && std::filesystem::read_symlink("/proc/self", error) == "1";
 }
 
 std::pair<std::uint64_t, std::uint64_t> free_total_used() {

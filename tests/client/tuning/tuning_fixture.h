@@ -86,11 +86,14 @@ private:
 // a page-out frees even without swap. It runs under a chosen executable
 // file name (a copy of the helper in the folder, which the folder's data
 // file sits beside), optionally as another user; it is ready when made, and
-// ended and reaped with the object.
+// ended and reaped with the object. Locked pages (mlock, as root) are taken
+// by no reclaim: its resident set then holds still.
 class FilePagesChild {
 public:
+    enum class Pages { Reclaimable, Locked };
+
     FilePagesChild(const std::filesystem::path& folder, const std::string& name, std::size_t mebibytes,
-                   unsigned uid = 0);
+                   unsigned uid = 0, Pages pages = Pages::Reclaimable);
     ~FilePagesChild();
     FilePagesChild(const FilePagesChild&) = delete;
     FilePagesChild& operator=(const FilePagesChild&) = delete;
@@ -112,6 +115,17 @@ private:
 
 // The resident sets of every process as `ps -e -o rss=` reports them, in bytes.
 std::uint64_t ps_rss_sum();
+// Is the test the first process of a PID namespace of its own with that
+// namespace's /proc (tests/client/tuning/with_own_pid_namespace.sh): then
+// the only processes /proc lists are the test and those it started.
+bool first_of_own_pid_namespace();
+// How far ps and the engine may read apart there. Both read VmRSS of
+// /proc/PID/status (ps's rss column is that line, equal to statm's, not the
+// stat file's rss field, which the kernel may leave short of per-CPU
+// counts), so processes that hold still read the same to the byte. What may
+// move is the test itself: a few pages its readers or its other threads
+// touch between the two reads. Any other process is larger.
+constexpr std::uint64_t kPidNamespaceRssSlack = 64 * 4096;
 // `free -b`'s total and used memory, in bytes.
 std::pair<std::uint64_t, std::uint64_t> free_total_used();
 
