@@ -653,20 +653,44 @@ private slots:
         QCOMPARE(optimizer.exceptions()[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("A"));
     }
 
-    void statsMatchFreeAndPs() {
+    void statsMatchFree() {
         auto* optimizer = make<RamOptimizer>(&store_.storage);
         if (!optimizer->isAvailable()) {
             QSKIP("the clean-up's capabilities need root");
         }
         const auto [total, used] = free_total_used();
-        const auto ps = ps_rss_sum();
         optimizer->updateStats();
         const double mib = 1 << 20;
         QVERIFY(std::abs(optimizer->ramTotal() - total / mib) <= total / mib * 0.01);
         QVERIFY(std::abs(optimizer->ramUsed() - used / mib) <= total / mib * 0.01);
-        QVERIFY2(std::abs(optimizer->workingSetSize() - ps / mib) <= ps / mib * 0.05,
-                 qPrintable(QStringLiteral("%1 MiB vs ps %2 MiB").arg(optimizer->workingSetSize()).arg(ps / mib)));
         QCOMPARE(optimizer->ramOptimizationNeeded(), optimizer->workingSetSizePerc() >= 45);
+    }
+
+    // Run by client_tuning_controllers_pidns_tests as the first process of a
+    // PID namespace of its own, where ps and the engine read the same
+    // processes: the test and a child whose locked pages hold still.
+    void theWorkingSetIsWhatPsReports() {
+        if (!first_of_own_pid_namespace()) {
+            QSKIP("runs in a PID namespace of its own");
+        }
+        auto* optimizer = make<RamOptimizer>(&store_.storage);
+        if (!optimizer->isAvailable()) {
+            QSKIP("the clean-up's capabilities need root");
+        }
+        optimizer->updateStats();
+        const int alone = optimizer->workingSetSize();
+        TempFolder folder;
+        FilePagesChild child(folder.path(), "held-child", 32, 0, FilePagesChild::Pages::Locked);
+        ps_rss_sum();  // the pages the readers use in the test itself are then resident
+        const auto ps = ps_rss_sum();
+        optimizer->updateStats();
+        const int ours = optimizer->workingSetSize();
+        QVERIFY2(ours >= alone + 32, qPrintable(QStringLiteral("%1 MiB, %2 MiB alone").arg(ours).arg(alone)));
+        // The figure is in whole MiB, rounded down.
+        const auto lowest = static_cast<int>((ps - kPidNamespaceRssSlack) >> 20);
+        const auto highest = static_cast<int>((ps + kPidNamespaceRssSlack) >> 20);
+        QVERIFY2(ours >= lowest && ours <= highest,
+                 qPrintable(QStringLiteral("%1 MiB vs ps %2 MiB").arg(ours).arg(ps / double(1 << 20))));
     }
 
     // The saving reported is what the clean-up freed: here the fall of a
