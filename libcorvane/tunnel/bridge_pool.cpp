@@ -119,6 +119,7 @@ BridgePool::BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descrip
       upstream_resumes_(clock_),
       downstream_delays_(clock_),
       downstream_continues_(clock_),
+      retransmission_requests_(clock_),
       routes_(routes),
       last_sent_at_(now),
       last_received_at_(now) {

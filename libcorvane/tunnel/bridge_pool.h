@@ -261,6 +261,9 @@ private:
     // host suspends the downstream each time the game's socket is full.
     RepeatedLine downstream_delays_;
     RepeatedLine downstream_continues_;
+    // "Request to retransmit packets": while the downstream is suspended a
+    // UDP socket is not read, and each datagram the kernel drops is a gap.
+    RepeatedLine retransmission_requests_;
     std::uint8_t flags_ = 0;
     std::uint8_t ds_flags_ = 0;
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;

@@ -501,8 +501,11 @@ int BridgePool::send_retransmission_request(std::uint64_t first, std::uint64_t l
         return r.code;
     }
     packet->body.resize(buffer.size());
-    log_debug("[BridgePool #%zu] Request to retransmit packets %llu..%llu", descriptor_,
-              static_cast<unsigned long long>(first), static_cast<unsigned long long>(last));
+    if (std::uint64_t held = 0; logging_enabled() && retransmission_requests_.admit(held)) {
+        log_debug("[BridgePool #%zu] Request to retransmit packets %llu..%llu%s", descriptor_,
+                  static_cast<unsigned long long>(first), static_cast<unsigned long long>(last),
+                  RepeatedLine::held_text(held).c_str());
+    }
     return send_outbound_packet(packet, now);
 }
 

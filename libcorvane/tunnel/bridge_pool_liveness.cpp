@@ -65,6 +65,10 @@ void BridgePool::log_held_repeats(bool end) {
         log_debug("[BridgePool #%zu] Continue receiving data for a socket: %llu more since the last one logged",
                   descriptor_, static_cast<unsigned long long>(held));
     }
+    if (const std::uint64_t held = retransmission_requests_.take_due(end); held != 0) {
+        log_debug("[BridgePool #%zu] Request to retransmit packets: %llu more since the last one logged", descriptor_,
+                  static_cast<unsigned long long>(held));
+    }
 }
 
 void BridgePool::tick(std::int64_t now) {

@@ -45,6 +45,14 @@ protected:
     const HostRecorder::Connection& host_of(const std::shared_ptr<BridgePool>& pool) {
         return host.connections[pool->descriptor()];
     }
+
+    // The log's lines that start with `start`, in order.
+    std::vector<std::string> lines(const std::string& start) const {
+        std::vector<std::string> out;
+        std::copy_if(log.all().begin(), log.all().end(), std::back_inserter(out),
+                     [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        return out;
+    }
 };
 
 TEST_F(DataPathTest, UnreliableTunnelsSendSmallPacketsOthersOneWhole) {
@@ -162,12 +170,6 @@ TEST_F(DataPathTest, PausesAndResumesAreCountedNotEachWritten) {
     const std::string prefix = "D [BridgePool #" + std::to_string(pool->descriptor()) + "] ";
     const std::string pause = prefix + "Pause getting data from app";
     const std::string resume = prefix + "Resume getting data from a proxied app";
-    auto lines = [&](const std::string& start) {
-        std::vector<std::string> out;
-        std::copy_if(log.all().begin(), log.all().end(), std::back_inserter(out),
-                     [&](const std::string& l) { return l.rfind(start, 0) == 0; });
-        return out;
-    };
     EXPECT_EQ(lines(pause), std::vector<std::string>{pause});
     EXPECT_EQ(lines(resume), std::vector<std::string>{resume});
 
@@ -248,6 +250,41 @@ TEST_F(DataPathTest, TcpDownstreamIsPutInOrderAndGapsAreAskedForOnce) {
     send_data(bridge, 3, "3");  // late duplicate: dropped but confirmed
     ASSERT_TRUE(run_until(io, [&] { return bridge.count(wire::kConfirmation) == 9; }));
     EXPECT_EQ(host_of(pool).received, "1234567");
+}
+
+// A UDP socket that is not read while the downstream is suspended loses
+// datagrams, and each loss is a gap asked for again: its line is written
+// once, then counted, the count going with the next line written once the
+// interval has passed, and out when the connection closes.
+TEST_F(DataPathTest, GapsAskedForAreCountedNotEachWritten) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& bridge = *bridges[0];
+    std::uint64_t next = 1;
+    // Each time a packet overtakes the one before it, which then follows.
+    auto gaps = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            const auto requests = bridge.count(wire::kRetransmissionRequest);
+            send_data(bridge, next + 1, "b");
+            ASSERT_TRUE(run_until(io, [&] { return bridge.count(wire::kRetransmissionRequest) == requests + 1; }));
+            send_data(bridge, next, "a");
+            ASSERT_TRUE(run_until(io, [&] { return pool->next_downstream_number() == next + 2; }));
+            next += 2;
+        }
+    };
+    gaps(4);
+    const std::string request =
+        "D [BridgePool #" + std::to_string(pool->descriptor()) + "] Request to retransmit packets";
+    EXPECT_EQ(lines(request), std::vector<std::string>{request + " 1..1"});
+
+    ManualClock::advance(std::chrono::seconds(10));
+    gaps(1);
+    EXPECT_EQ(lines(request),
+              (std::vector<std::string>{request + " 1..1", request + " 9..9 (3 more since the last one logged)"}));
+
+    gaps(2);
+    pool->close("done");
+    EXPECT_EQ(lines(request).back(), request + ": 2 more since the last one logged");
+    EXPECT_EQ(lines(request).size(), 3u);
 }
 
 TEST_F(DataPathTest, UdpDownstreamDeliversLatePacketsOnlyWhileRecentlyMissed) {
