@@ -288,7 +288,7 @@ TEST_F(NfsdkNetns, LargeFlowsArriveWholeAndEndCleanly) {
 
 TEST_F(NfsdkNetns, PerPacketLinesNeedThePacketTrace) {
     divert_test::expect_per_packet_lines_only_with_trace(
-        runner(), g_world->tcp4->port(), g_world->udp4->port(), *g_world->tunnel->relay, closed_connections,
+        runner(), *app, g_world->tcp4->port(), g_world->udp4->port(), *g_world->tunnel->relay, closed_connections,
         {"[TCP] 192.168.77.1:", "[UDP] 192.168.77.1:", " / Game 1] -> proxify", "[libcorvane] [BridgePool #"},
         {"] Received new packet ", "] Send new packet "});
 }

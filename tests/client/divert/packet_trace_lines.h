@@ -4,7 +4,7 @@
 // are written only when CORVANE_TRACE_PACKETS=1 asks for the packet trace
 // as well. ctest runs these tests once without the switch and once with it.
 // Nor does a bulk transfer's flow control write a line at each pause or
-// suspend.
+// suspend, nor the tunnel one at each gap in its downstream.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "client/app/log_setup.h"
+#include "client/apps/app.h"
 #include "client/log/log.h"
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/divert/eventually.h"
@@ -54,21 +55,25 @@ private:
 
 // The lines of a connection's flow control that a bulk transfer repeats:
 // the pause and resume of the game's reading, the suspend of the downstream
-// while the game's socket is full, and the library's receiving that waits
-// the suspend out and goes on. One alone tells of one; with " (N more ...)"
-// of N before it and this one, as ": N more ..." of N.
+// while the game's socket is full, the library's receiving that waits the
+// suspend out and goes on, and its request for the packets of a gap in the
+// downstream (a UDP relay socket left unread meanwhile loses datagrams).
+// One alone tells of one; with " (N more ...)" of N before it and this
+// one, as ": N more ..." of N.
 inline const std::regex& flow_control_line() {
     static const std::regex pattern(
         R"(\[(?:BridgePool|Connection) #([0-9]+)\] (Pause getting data from app|Resume getting data from a proxied )"
-        R"(app|Downstream queue is not empty|Schedule receiving data|Continue receiving data))"
-        R"((?:.*?(?:: ([0-9]+) more| \(([0-9]+) more))?)");
+        R"(app|Downstream queue is not empty|Schedule receiving data|Continue receiving data|Request to retransmit )"
+        R"(packets)(?:.*?(?:: ([0-9]+) more| \(([0-9]+) more))?)");
     return pattern;
 }
 
 struct FlowControl {
-    std::set<std::uint64_t> connections;  // that paused or suspended
+    std::set<std::uint64_t> connections;  // that paused, suspended or asked for packets again
     std::uint64_t pauses = 0;
     std::uint64_t suspends = 0;
+    std::uint64_t gaps = 0;  // in the downstream, each asked for again
+    std::size_t gap_lines = 0;  // that told of them
 };
 
 // What the lines tell of the connections `of`, or of all without.
@@ -77,16 +82,36 @@ inline FlowControl flow_control(const std::vector<std::string>& log, const std::
     std::smatch match;
     for (const auto& line : log) {
         if (!std::regex_search(line, match, flow_control_line())) continue;
-        const char kind = match[2].str()[0];
+        const std::string kind = match[2];
+        std::uint64_t* count = nullptr;  // the resumes and the library's waits go with these
+        if (kind[0] == 'P') count = &out.pauses;
+        if (kind[0] == 'D') count = &out.suspends;
+        if (kind.rfind("Request", 0) == 0) count = &out.gaps;
         const std::uint64_t connection = std::stoull(match[1]);
-        if ((kind != 'P' && kind != 'D') || (of != nullptr && of->count(connection) == 0)) continue;
+        if (count == nullptr || (of != nullptr && of->count(connection) == 0)) continue;
         out.connections.insert(connection);
-        const std::uint64_t told =
-            match[3].matched ? std::stoull(match[3]) : 1 + (match[4].matched ? std::stoull(match[4]) : 0);
-        (kind == 'P' ? out.pauses : out.suspends) += told;
+        *count += match[3].matched ? std::stoull(match[3]) : 1 + (match[4].matched ? std::stoull(match[4]) : 0);
+        if (count == &out.gaps) ++out.gap_lines;
     }
     return out;
 }
+
+// The game's TCP flows take these relay sockets while the scope lives.
+class TcpConnectionRoutes {
+public:
+    TcpConnectionRoutes(App& app, unsigned tcp, unsigned udp)
+        : app_(app), tcp_(app.tcp_routes_for_tcp_connection()), udp_(app.udp_routes_for_tcp_connection()) {
+        EXPECT_TRUE(app_.set_tcp_connection_routes(tcp, udp));
+    }
+    ~TcpConnectionRoutes() { app_.set_tcp_connection_routes(tcp_, udp_); }
+    TcpConnectionRoutes(const TcpConnectionRoutes&) = delete;
+    TcpConnectionRoutes& operator=(const TcpConnectionRoutes&) = delete;
+
+private:
+    App& app_;
+    const unsigned tcp_;
+    const unsigned udp_;
+};
 
 inline std::string joined(const std::vector<std::string>& lines) {
     std::string out;
@@ -100,8 +125,11 @@ inline std::string joined(const std::vector<std::string>& lines) {
 // trace is on; without the trace no line is a per-packet one. Bulk
 // transfers pause the game's reading, or suspend the downstream, again and
 // again: without the trace the whole log of each transfer is shorter than
-// the pauses, or the suspends, that it tells of.
-inline void expect_per_packet_lines_only_with_trace(const RunGame& game, std::uint16_t tcp_port,
+// the pauses, or the suspends, that it tells of. One over a UDP relay
+// socket has gap after gap in its downstream: trace or not, fewer lines
+// tell of them than there are. `app` is the game's; that transfer changes
+// its routes while it runs.
+inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& app, std::uint16_t tcp_port,
                                                     std::uint16_t udp_port, relay_standin::RelayStandin& relay,
                                                     const ClosedConnections& closed,
                                                     const std::vector<std::string>& always,
@@ -113,9 +141,10 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, std::ui
     // Through relays that confirm late: a game that reads at once has its
     // reading paused again and again, one that reads 8 MiB at 8 MB/s, slower
     // than the tunnel carries, has the downstream suspended again and again.
-    auto transfer = [&](std::size_t bytes, const std::vector<std::string>& pace) {
+    auto transfer = [&](std::size_t bytes, const std::vector<std::string>& pace, double reorder = 0) {
         relay_standin::FaultKnobs late;
         late.delay = std::chrono::milliseconds(50);
+        late.reorder = reorder;
         const FaultyRelays slow(relay, late);
         std::vector<std::string> args{"tcp", "192.168.77.2", std::to_string(tcp_port), std::to_string(bytes)};
         args.insert(args.end(), pace.begin(), pace.end());
@@ -126,6 +155,16 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, std::ui
     };
     const auto pausing = transfer(std::size_t(32) << 20, {});
     const auto suspending = transfer(std::size_t(8) << 20, {"0", "8192"});
+    // Through a UDP relay socket the late relays carry little more than
+    // 1 MB/s, so there the slow reader reads 4 MiB at 1 MB/s. The socket is
+    // not read while the downstream is suspended, the kernel drops
+    // datagrams, and each gap is asked for again; but an echo sends down no
+    // more than the upstream window holds, so the drops are few, and relays
+    // that now and then send a datagram behind the next one make gaps too.
+    const auto retransmitting = [&] {
+        const TcpConnectionRoutes over_udp(app, 0, 1);
+        return transfer(std::size_t(4) << 20, {"0", "1024"}, 0.2);
+    }();
     const auto flowed = flow_control(log->lines()).connections;
     // The counts not written yet are written when a connection closes.
     EXPECT_TRUE(eventually(
@@ -133,7 +172,7 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, std::ui
             return std::all_of(flowed.begin(), flowed.end(), [&](std::uint64_t d) { return closed.contains(d); });
         },
         std::chrono::seconds(30)))
-        << "the paused or suspended connections did not close";
+        << "the paused, suspended or retransmitting connections did not close";
 
     const auto lines = log->lines();
     auto logged = [&](const std::string& part) {
@@ -155,10 +194,18 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, std::ui
     }
     const auto pausing_connections = flow_control(pausing).connections;
     const auto suspending_connections = flow_control(suspending).connections;
+    const auto retransmitting_connections = flow_control(retransmitting).connections;
     const auto paused = flow_control(lines, &pausing_connections);
     const auto suspended = flow_control(lines, &suspending_connections);
+    const auto gapped = flow_control(lines, &retransmitting_connections);
     EXPECT_GT(paused.pauses, 0u) << "the bulk transfer never paused the game's reading";
     EXPECT_GT(suspended.suspends, 0u) << "the slowly read transfer never suspended the downstream";
+    EXPECT_GT(gapped.gaps, 0u) << "the transfer over a UDP relay socket never asked for packets again";
+    // The gaps are too few to outnumber the transfer's whole log on every
+    // run (a few tens): the lines about them, which the trace leaves alone,
+    // are bounded by the gaps they tell of instead, which a line at each gap
+    // would reach.
+    EXPECT_LT(gapped.gap_lines, gapped.gaps) << "lines about the gaps in the downstream";
     if (!trace) {
         // Written once and then counted, flow control adds a few lines to a
         // transfer's; a line at each pause, or at each suspend, alone would

@@ -248,7 +248,7 @@ TEST_F(DivertNetns, LargeFlowsArriveWholeAndEndCleanly) {
 
 TEST_F(DivertNetns, PerPacketLinesNeedThePacketTrace) {
     divert_test::expect_per_packet_lines_only_with_trace(
-        runner(), g_world->tcp4->port(), g_world->udp4->port(), *g_world->tunnel->relay, closed,
+        runner(), *app, g_world->tcp4->port(), g_world->udp4->port(), *g_world->tunnel->relay, closed,
         {"[Proxy] Received SYN from proxified application at local port ",
          "[Proxy] Received first UDP-packet from a proxified UDP-app", "[libcorvane] [BridgePool #"},
         {"[Proxy] Intercepted outbound frame ", " belongs to \"gamestandin\"", "[Proxy] Injected frame (TCP) to MSTCP",
