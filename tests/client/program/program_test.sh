@@ -83,6 +83,59 @@ quit() {
   [[ $rc == 0 ]] || fail "$2 (exit code $rc)"
 }
 
+# Waits up to a minute for a line matching $2 in the file $1, which the
+# process $3, named $4 in a failure, writes.
+await_line() {
+  for _ in $(seq 600); do
+    grep -q -- "$2" "$1" 2>/dev/null && return 0
+    running "$3" || fail "$4 ended early: $(cat "$1")"
+    sleep 0.1
+  done
+  fail "$4 never wrote '$2': $(tail -n 20 "$1")"
+}
+
+# A returning user's data folder: signed in by the kept token of
+# start_web_service, "optimize on start" as $1; the rest is more SQL.
+returning_user() {
+  local optimise=$1
+  shift
+  mkdir -p -m 700 "$data"
+  sqlite3 "$data/storage.db" "
+    CREATE TABLE general__integer (name TEXT, value INTEGER);
+    INSERT INTO general__integer VALUES ('activate_when_start', $optimise);
+    CREATE TABLE state__integer (name TEXT, value INTEGER);
+    INSERT INTO state__integer VALUES ('general_onboarding_state', 2);
+    CREATE TABLE user_text (name TEXT, value TEXT);
+    INSERT INTO user_text VALUES ('jwt_token', 'kept-token-1');
+    $*"
+}
+
+# Starts the web-service stand-in, which knows the kept token of
+# returning_user and takes the analytics, with empty contents; its port and
+# authority's file go to $port and $ca. The words before "--" run it (a
+# namespace's `ip netns exec`), those after are more of its arguments.
+start_web_service() {
+  local runner=()
+  while [[ $1 != -- ]]; do
+    runner+=("$1")
+    shift
+  done
+  shift
+  (umask 077; echo "kept-token-1 demo@corvane.test" >"$work/sessions.txt")
+  echo '{"data":[]}' >"$work/list.json"
+  echo '{}' >"$work/stats.json"
+  mkfifo "$work/ws.in"
+  "${runner[@]}" "$WEBSERVICE_STANDIN" "$PONG_TOKEN" "sessions=$work/sessions.txt" "events=${EVENT_PATH%/*}/" \
+    "content=$REMOTE_CONFIG_PATH,$work/list.json" "content=$MESSAGES_PATH,$work/list.json" \
+    "content=$STATS_PATH,$work/stats.json" "$@" <"$work/ws.in" >"$work/ws.out" 2>"$work/ws.err" &
+  pids+=($!)
+  exec {ws_in}>"$work/ws.in"
+  for _ in $(seq 100); do grep -q '^ca ' "$work/ws.out" && break; sleep 0.1; done
+  port=$(sed -n 's/^port //p' "$work/ws.out")
+  ca=$(sed -n 's/^ca //p' "$work/ws.out")
+  [[ -n $port && -n $ca ]] || fail "the web-service stand-in did not start: $(cat "$work/ws.err")"
+}
+
 case $case_name in
 version)
   start --logging
@@ -161,27 +214,8 @@ quit_signed_in)
   # (which also takes the analytics), as in the demo; then Ctrl+C or a
   # close of the window while the sign-out's last analytics batch may still
   # be on its way. The quit says nothing of its own on the way out.
-  mkdir -p -m 700 "$data"
-  sqlite3 "$data/storage.db" "
-    CREATE TABLE general__integer (name TEXT, value INTEGER);
-    INSERT INTO general__integer VALUES ('activate_when_start', 0);
-    CREATE TABLE state__integer (name TEXT, value INTEGER);
-    INSERT INTO state__integer VALUES ('general_onboarding_state', 2);
-    CREATE TABLE user_text (name TEXT, value TEXT);
-    INSERT INTO user_text VALUES ('jwt_token', 'kept-token-1');"
-  (umask 077; echo "kept-token-1 demo@corvane.test" >"$work/sessions.txt")
-  echo '{"data":[]}' >"$work/list.json"
-  echo '{}' >"$work/stats.json"
-  mkfifo "$work/ws.in"
-  "$WEBSERVICE_STANDIN" "$PONG_TOKEN" "sessions=$work/sessions.txt" "events=${EVENT_PATH%/*}/" \
-    "content=$REMOTE_CONFIG_PATH,$work/list.json" "content=$MESSAGES_PATH,$work/list.json" \
-    "content=$STATS_PATH,$work/stats.json" <"$work/ws.in" >"$work/ws.out" 2>"$work/ws.err" &
-  pids+=($!)
-  exec {ws_in}>"$work/ws.in"
-  for _ in $(seq 100); do grep -q '^ca ' "$work/ws.out" && break; sleep 0.1; done
-  port=$(sed -n 's/^port //p' "$work/ws.out")
-  ca=$(sed -n 's/^ca //p' "$work/ws.out")
-  [[ -n $port && -n $ca ]] || fail "the web-service stand-in did not start: $(cat "$work/ws.err")"
+  returning_user 0
+  start_web_service --
   for signal in INT TERM; do
     start --logging --ws="localhost:$port" --eventservice="localhost:$port" --trust-store="$ca"
     for _ in $(seq 300); do
@@ -517,15 +551,6 @@ netfilter_crash)
       for table in mangle nat filter; do "${inside[@]}" "$tool" -w -t "$table" -S; done
     done
   }
-  # Waits for a line matching $2 in the file $1 of the process $3.
-  await_line() {
-    for _ in $(seq 600); do
-      grep -q -- "$2" "$1" 2>/dev/null && return 0
-      running "$3" || fail "$4 ended early: $(cat "$1")"
-      sleep 0.1
-    done
-    fail "$4 never wrote '$2': $(tail -n 20 "$1")"
-  }
   firewall >"$work/firewall.before"
   # The game's server behind a veth link (192.168.77.2), one relay that may
   # reach it, the web service with the full catalogue and a kept token.
@@ -539,35 +564,18 @@ netfilter_crash)
   while read -r _ id ipv4 _ tcp udp _; do
     bridges+=("bridge=${id#id=},${ipv4#ipv4=},${tcp#tcp=},${udp#udp=}")
   done < <(grep '^bridge ' "$work/relay.out")
-  (umask 077; echo "kept-token-1 demo@corvane.test" >"$work/sessions.txt")
-  echo '{"data":[]}' >"$work/list.json"
-  echo '{}' >"$work/stats.json"
-  mkfifo "$work/ws.in"
-  "${inside[@]}" "$WEBSERVICE_STANDIN" "$PONG_TOKEN" "sessions=$work/sessions.txt" "events=${EVENT_PATH%/*}/" \
-    "${bridges[@]}" catalogue=full "content=$REMOTE_CONFIG_PATH,$work/list.json" \
-    "content=$MESSAGES_PATH,$work/list.json" "content=$STATS_PATH,$work/stats.json" \
-    <"$work/ws.in" >"$work/ws.out" 2>"$work/ws.err" &
-  pids+=($!)
-  exec {ws_in}>"$work/ws.in"
-  await_line "$work/ws.out" '^ca ' $! "the web service"
-  port=$(sed -n 's/^port //p' "$work/ws.out")
-  ca=$(sed -n 's/^ca //p' "$work/ws.out")
+  start_web_service "${inside[@]}" -- "${bridges[@]}" catalogue=full
   # Signed in by the kept token, "optimize on start" on and the catalogue's
   # "Stand-in Arena" (3) optimised on its automatic route, the driver's
   # device entry in place: the start carries the game by itself.
-  mkdir -p -m 700 "$data" "$data/system/devices"
-  echo "# the test namespace" >"$data/system/devices/nfcorvan"
-  sqlite3 "$data/storage.db" "
-    CREATE TABLE general__integer (name TEXT, value INTEGER);
-    INSERT INTO general__integer VALUES ('activate_when_start', 1);
+  returning_user 1 "
     CREATE TABLE routes__integer (name TEXT, value INTEGER);
     INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
-    CREATE TABLE state__integer (name TEXT, value INTEGER);
-    INSERT INTO state__integer VALUES ('general_onboarding_state', 2), ('discord_modal_shown', 1);
-    CREATE TABLE user_text (name TEXT, value TEXT);
-    INSERT INTO user_text VALUES ('jwt_token', 'kept-token-1');
+    INSERT INTO state__integer VALUES ('discord_modal_shown', 1);
     CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT);
     INSERT INTO apps VALUES (3, 'enabled', 'true'), (3, 'automatic_fs', 'true'), (3, 'automatic_fs_continent', '');"
+  mkdir -p "$data/system/devices"
+  echo "# the test namespace" >"$data/system/devices/nfcorvan"
   "${inside[@]}" "$ARENA_GAME" >"$work/arena.out" 2>&1 &
   pids+=($!)
   carry_the_game() {
