@@ -130,7 +130,7 @@ start_web_service() {
     "content=$STATS_PATH,$work/stats.json" "$@" <"$work/ws.in" >"$work/ws.out" 2>"$work/ws.err" &
   pids+=($!)
   exec {ws_in}>"$work/ws.in"
-  for _ in $(seq 100); do grep -q '^ca ' "$work/ws.out" && break; sleep 0.1; done
+  await_line "$work/ws.out" '^ca ' $! "the web-service stand-in"
   port=$(sed -n 's/^port //p' "$work/ws.out")
   ca=$(sed -n 's/^ca //p' "$work/ws.out")
   [[ -n $port && -n $ca ]] || fail "the web-service stand-in did not start: $(cat "$work/ws.err")"
