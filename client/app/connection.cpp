@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -66,6 +67,15 @@ std::uint32_t ByteRateMeter::rate() const {
         }
     }
     return static_cast<std::uint32_t>(sum / kWindowSeconds);
+}
+
+int PacketCounts::loss_percent() const {
+    if (packets == 0) {
+        return 0;
+    }
+    const std::uint64_t shown = std::min(lost, packets);
+    // Half a percent and more rounds up.
+    return static_cast<int>((shown * 200 / packets + 1) / 2);
 }
 
 bool RttSpikeDetector::isSpike(std::int32_t rtt) {
@@ -172,6 +182,16 @@ PingSummary Connection::pingSummary() const {
         summary.last = *last_ping_;
     }
     return summary;
+}
+
+void Connection::setPacketCounts(PacketCounts counts) {
+    std::lock_guard lock(stats_mutex_);
+    packet_counts_ = counts;
+}
+
+PacketCounts Connection::packetCounts() const {
+    std::lock_guard lock(stats_mutex_);
+    return packet_counts_;
 }
 
 QString Connection::destinationLocation(ClientBase* client) const {

@@ -8,7 +8,8 @@
 //
 // Threads: made and fed on the core I/O thread. The byte counters and the
 // closed flag are atomic; the ping figures sit behind stats_mutex; the rate
-// meters are read off-thread without a lock (display only). app_side is the
+// meters are read off-thread without a lock (display only). The packet
+// counts share stats_mutex, so a reader sees both of a pair. app_side is the
 // local server's own and is touched only on the core I/O thread.
 // start_report_sent and end_time belong to the GUI thread.
 
@@ -79,6 +80,23 @@ struct JitterStats {
     std::int64_t sum = 0;
 };
 
+// A tunnel's data packets, both directions together, and how many of them
+// did not get through, as the core library counts them.
+struct PacketCounts {
+    std::uint64_t packets = 0;
+    std::uint64_t lost = 0;
+
+    // The lost share in whole percent, rounded to the nearest; 0 without a
+    // data packet.
+    int loss_percent() const;
+    PacketCounts& operator+=(const PacketCounts& other) {
+        packets += other.packets;
+        lost += other.lost;
+        return *this;
+    }
+    bool operator==(const PacketCounts&) const = default;
+};
+
 struct PingSummary {
     std::int32_t min = 0;
     std::int32_t avg = 0;
@@ -145,6 +163,9 @@ public:
     std::optional<std::int32_t> lastPing() const;
     bool pingStats(std::int32_t& min, std::int32_t& max, std::int32_t& avg) const;
     PingSummary pingSummary() const;
+    // The library's latest counts; the last ones stay after the close.
+    void setPacketCounts(PacketCounts counts);
+    PacketCounts packetCounts() const;
     // "<country code> <location>", empty when the address is unknown or the
     // client base stops. Blocks until the core I/O thread answered.
     QString destinationLocation(ClientBase* client) const;
@@ -196,6 +217,7 @@ private:
     std::optional<std::int32_t> last_ping_;
     PingStats ping_stats_;
     JitterStats jitter_stats_;
+    PacketCounts packet_counts_;
 
     static inline std::atomic<std::int64_t> live_{0};
 };

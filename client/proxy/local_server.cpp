@@ -88,6 +88,7 @@ std::tuple<std::uint16_t, std::uint16_t, std::uint16_t> LocalServer::start() {
     corvane_callback_connection_upstream_buffer_state_changed =
         &LocalServer::on_connection_upstream_buffer_state_changed;
     corvane_callback_connection_ping_measured = &LocalServer::on_connection_ping_measured;
+    corvane_callback_connection_packets_counted = &LocalServer::on_connection_packets_counted;
     corvane_callback_connection_tcp_fin_received = &LocalServer::on_connection_tcp_fin_received;
     corvane_callback_connection_close_initiated = &LocalServer::on_connection_close_initiated;
     corvane_callback_connection_closed = &LocalServer::on_connection_closed;

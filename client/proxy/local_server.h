@@ -94,6 +94,8 @@ public:
                                                std::size_t size);
     static void on_connection_upstream_buffer_state_changed(libcorvane::BridgePoolDescriptor descriptor, bool ready);
     static void on_connection_ping_measured(libcorvane::BridgePoolDescriptor descriptor, libcorvane::Ping rtt);
+    static void on_connection_packets_counted(libcorvane::BridgePoolDescriptor descriptor, std::uint64_t packets,
+                                              std::uint64_t lost);
     static void on_connection_tcp_fin_received(libcorvane::BridgePoolDescriptor descriptor);
     static void on_connection_close_initiated(libcorvane::BridgePoolDescriptor descriptor);
     static void on_connection_closed(libcorvane::BridgePoolDescriptor descriptor);

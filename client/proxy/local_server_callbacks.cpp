@@ -125,6 +125,14 @@ void LocalServer::on_connection_ping_measured(libcorvane::BridgePoolDescriptor d
     }
 }
 
+void LocalServer::on_connection_packets_counted(libcorvane::BridgePoolDescriptor descriptor, std::uint64_t packets,
+                                                std::uint64_t lost) {
+    // The last counts come as the pool closes, after the close began.
+    if (auto [server, connection] = lookup(descriptor, true); connection) {
+        connection->setPacketCounts({packets, lost});
+    }
+}
+
 void LocalServer::ping_measured(const std::shared_ptr<Connection>& connection, libcorvane::Ping rtt) {
     try {
         const auto value = static_cast<std::uint16_t>(rtt);

@@ -14,6 +14,8 @@ void (*corvane_callback_connection_payload_received)(libcorvane::BridgePoolDescr
                                                      std::size_t) = nullptr;
 void (*corvane_callback_connection_upstream_buffer_state_changed)(libcorvane::BridgePoolDescriptor, bool) = nullptr;
 void (*corvane_callback_connection_ping_measured)(libcorvane::BridgePoolDescriptor, libcorvane::Ping) = nullptr;
+void (*corvane_callback_connection_packets_counted)(libcorvane::BridgePoolDescriptor, std::uint64_t,
+                                                    std::uint64_t) = nullptr;
 void (*corvane_callback_connection_tcp_fin_received)(libcorvane::BridgePoolDescriptor) = nullptr;
 void (*corvane_callback_connection_tcp_rst_received)(libcorvane::BridgePoolDescriptor) = nullptr;
 void (*corvane_callback_connection_close_initiated)(libcorvane::BridgePoolDescriptor) = nullptr;

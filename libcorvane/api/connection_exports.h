@@ -81,6 +81,11 @@ CORVANE_C_API void (*corvane_callback_connection_payload_received)(libcorvane::B
 CORVANE_C_API void (*corvane_callback_connection_upstream_buffer_state_changed)(libcorvane::BridgePoolDescriptor,
                                                                                 bool);
 CORVANE_C_API void (*corvane_callback_connection_ping_measured)(libcorvane::BridgePoolDescriptor, libcorvane::Ping);
+// The connection's data packets so far, both directions, and how many of
+// them did not get through; on the pool's tick when they changed, and a last
+// time just before the connection is reported closed.
+CORVANE_C_API void (*corvane_callback_connection_packets_counted)(libcorvane::BridgePoolDescriptor,
+                                                                  std::uint64_t packets, std::uint64_t lost);
 CORVANE_C_API void (*corvane_callback_connection_tcp_fin_received)(libcorvane::BridgePoolDescriptor);
 CORVANE_C_API void (*corvane_callback_connection_tcp_rst_received)(libcorvane::BridgePoolDescriptor);
 CORVANE_C_API void (*corvane_callback_connection_close_initiated)(libcorvane::BridgePoolDescriptor);
