@@ -720,6 +720,8 @@ void BridgePool::close(const char* reason) {
         socket->close();
     }
     log_held_repeats(true);
+    give_up_at_close();
+    report_packet_counts();
     release_memory();
     if (corvane_callback_connection_closed != nullptr) {
         corvane_callback_connection_closed(descriptor_);

@@ -89,6 +89,18 @@ public:
     static constexpr std::uint64_t kMaxDownstreamGap = 16384;
     static constexpr std::size_t kMaxMissingUdpNumbers = 4096;
 
+    // A connection's data packets, both directions together, and how many of
+    // them did not get through. Upstream, a packet is lost when no relay
+    // confirmed it before the pool gave it up; downstream, a number below
+    // the highest received is lost when it never came while it could still
+    // be delivered. A copy over any route is enough, so duplication over
+    // several routes lowers the figure.
+    struct PacketCounts {
+        std::uint64_t packets = 0;
+        std::uint64_t lost = 0;
+        bool operator==(const PacketCounts&) const = default;
+    };
+
     // Reports failures through `error`; a null process throws std::logic_error.
     BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descriptor,
                std::shared_ptr<BridgePoolNetwork> network, std::shared_ptr<App> app,
@@ -190,6 +202,7 @@ public:
     std::int64_t last_data_at() const noexcept { return last_data_at_; }
     std::int64_t last_sent_at() const noexcept { return last_sent_at_; }
     std::int64_t now() const noexcept { return clock_(); }
+    PacketCounts packet_counts() const noexcept;
 
     // Pools alive that were counted (for the log lines).
     static std::size_t live_total() noexcept;
@@ -235,6 +248,13 @@ private:
     private:
         BridgePool& pool_;
     };
+    // Hands the counts to the host when they changed since the last time.
+    void report_packet_counts();
+    // Gives up the missing UDP numbers that can no longer arrive in time.
+    void expire_missing_downstream(std::int64_t now);
+    // What is still owed when the pool closes is lost: the unconfirmed
+    // upstream packets and the numbers missing downstream.
+    void give_up_at_close() noexcept;
     // Lets go of what a closed pool no longer needs.
     void release_memory() noexcept;
     // The counts of repeated lines not written yet: once their interval has
@@ -275,6 +295,10 @@ private:
     unsigned send_holds_ = 0;
     std::uint64_t next_downstream_number_ = 1;
     std::uint64_t last_upstream_number_ = 0;
+    std::uint64_t highest_downstream_number_ = 0;
+    std::uint64_t upstream_lost_ = 0;
+    std::uint64_t downstream_lost_ = 0;
+    PacketCounts reported_counts_;
     SessionGid session_gid_{};
     Routes routes_;
     MessageBuffer setup_request_;

@@ -216,6 +216,7 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                                  descriptor_, static_cast<unsigned long long>(number), s, payload.size);
                 deliver_payload(payload.data, payload.size, now);
                 ++next_downstream_number_;
+                highest_downstream_number_ = std::max(highest_downstream_number_, number);
                 while (!closing() && !pending_downstream_.empty() &&
                        pending_downstream_.begin()->first == next_downstream_number_) {
                     auto node = pending_downstream_.extract(pending_downstream_.begin());
@@ -253,6 +254,7 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                         pending_downstream_.emplace(number,
                                                     std::vector<std::uint8_t>(payload.data, payload.data + payload.size));
                         pending_downstream_bytes_ += payload.size;
+                        highest_downstream_number_ = std::max(highest_downstream_number_, number);
                     } catch (const std::bad_alloc&) {
                         log_error("[BridgePool #%zu] %s", descriptor_, "Cannot save out-of-order TCP-packet payload");
                         return kNoMemory;
@@ -279,22 +281,24 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
             log_packet_trace("[BridgePool #%zu] Received expected packet %llu from BS via socket %p (%zu bytes)", descriptor_,
                       static_cast<unsigned long long>(number), s, payload.size);
             next_downstream_number_ = number + 1;
+            highest_downstream_number_ = number;
             deliver_payload(payload.data, payload.size, now);
         } else if (number > next_downstream_number_) {
             log_packet_trace("[BridgePool #%zu] Received out-of-order packet %llu from BS via socket %p (%zu bytes)",
                              descriptor_, static_cast<unsigned long long>(number), s, payload.size);
             try {
-                std::erase_if(missing_downstream_,
-                              [now](const auto& entry) { return now - entry.second >= kMissingUdpNumberLife; });
+                expire_missing_downstream(now);
                 // Only the latest numbers of a long gap can still arrive in time.
                 const std::uint64_t from = number - next_downstream_number_ > kMaxMissingUdpNumbers
                                                ? number - kMaxMissingUdpNumbers
                                                : next_downstream_number_;
+                downstream_lost_ += from - next_downstream_number_;
                 for (std::uint64_t n = from; n < number; ++n) {
                     missing_downstream_.insert_or_assign(n, now);
                 }
                 while (missing_downstream_.size() > kMaxMissingUdpNumbers) {
                     missing_downstream_.erase(missing_downstream_.begin());
+                    ++downstream_lost_;
                 }
             } catch (const std::exception& e) {
                 log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot remember missing UDP packet number",
@@ -302,6 +306,7 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                 return kException;
             }
             next_downstream_number_ = number + 1;
+            highest_downstream_number_ = number;
             deliver_payload(payload.data, payload.size, now);
         } else if (missing_downstream_.erase(number) != 0) {
             log_packet_trace("[BridgePool #%zu] Received missing packet %llu from BS via socket %p (%zu bytes), left "
@@ -526,8 +531,44 @@ std::size_t BridgePool::purge_outbound_packets(std::int64_t now) {
                                       if (!p.confirmed) {
                                           --unconfirmed_count_;
                                           unconfirmed_bytes_ -= p.body.size();
+                                          ++upstream_lost_;
                                       }
                                   });
+}
+
+void BridgePool::expire_missing_downstream(std::int64_t now) {
+    downstream_lost_ += std::erase_if(missing_downstream_,
+                                      [now](const auto& entry) { return now - entry.second >= kMissingUdpNumberLife; });
+}
+
+void BridgePool::give_up_at_close() noexcept {
+    if (tcp() && (flags_ & kAppSentFin) != 0 && (ds_flags_ & kDsFin) != 0) {
+        // The destination answers our FIN only after every byte before it,
+        // and the relay passes its FIN on only once we confirmed every
+        // packet: a confirmation still on its way is no loss.
+        return;
+    }
+    upstream_lost_ += unconfirmed_count_;
+    downstream_lost_ += missing_downstream_.size();
+    if (tcp() && highest_downstream_number_ >= next_downstream_number_) {
+        // The numbers between those held ahead of the gaps never came.
+        downstream_lost_ += highest_downstream_number_ - next_downstream_number_ + 1 - pending_downstream_.size();
+    }
+}
+
+BridgePool::PacketCounts BridgePool::packet_counts() const noexcept {
+    return {last_upstream_number_ + highest_downstream_number_, upstream_lost_ + downstream_lost_};
+}
+
+void BridgePool::report_packet_counts() {
+    const PacketCounts counts = packet_counts();
+    if (counts == reported_counts_) {
+        return;
+    }
+    reported_counts_ = counts;
+    if (corvane_callback_connection_packets_counted != nullptr) {
+        corvane_callback_connection_packets_counted(descriptor_, counts.packets, counts.lost);
+    }
 }
 
 void BridgePool::log_outbound_packets() const {

@@ -93,6 +93,10 @@ void BridgePool::tick(std::int64_t now) {
         return;
     }
     purge_outbound_packets(now);
+    if (udp()) {
+        expire_missing_downstream(now);
+    }
+    report_packet_counts();
     if (logging_enabled()) {
         log_outbound_packets();
         log_held_repeats(false);

@@ -311,6 +311,98 @@ TEST_F(DataPathTest, UdpDownstreamDeliversLatePacketsOnlyWhileRecentlyMissed) {
     EXPECT_EQ(bridge.count(wire::kRetransmissionRequest), 0u);  // UDP never asks again
 }
 
+// The loss counts: what no relay confirmed before the pool gave it up, and
+// the numbers that never came while they could still be delivered.
+TEST_F(DataPathTest, UdpPacketsNeverConfirmedOrNeverReceivedAreCountedLost) {
+    using Counts = std::pair<std::uint64_t, std::uint64_t>;
+    const auto pool = started(BridgePool::kProtocolUdp, 0, 1);
+    auto& bridge = *bridges[0];
+    pool->tick(ManualClock::now());
+    EXPECT_TRUE(host_of(pool).packet_counts.empty()) << "reported before any data packet";
+
+    // Upstream: 10 packets, 8 confirmed.
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(pool->send_payload("u", 1), kSuccess);
+    }
+    for (std::uint64_t n : {1, 2, 3, 5, 6, 7, 8, 10}) {
+        confirm(bridge, n);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 2; }));
+    // Downstream: 1 to 8 of which 3, 5 and 6 went missing; 5 comes late.
+    for (std::uint64_t n : {1, 2, 4, 7, 8}) {
+        send_data(bridge, n, "d", false);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return pool->missing_downstream() == 3; }));
+    pool->tick(ManualClock::now());
+    EXPECT_EQ(host_of(pool).packet_counts.back(), (Counts{18, 0})) << "in doubt is not lost yet";
+
+    send_data(bridge, 5, "d", false);
+    ASSERT_TRUE(run_until(io, [&] { return pool->missing_downstream() == 2; }));
+    ManualClock::advance(std::chrono::milliseconds(5'002));
+    pool->tick(ManualClock::now());  // both unconfirmed purged, both missing numbers given up
+    EXPECT_EQ(host_of(pool).packet_counts.back(), (Counts{18, 4}));
+    const std::size_t reports = host_of(pool).packet_counts.size();
+    pool->tick(ManualClock::now());
+    EXPECT_EQ(host_of(pool).packet_counts.size(), reports) << "unchanged counts reported again";
+
+    // What is owed at the close is lost, and reported before the close is.
+    ASSERT_EQ(pool->send_payload("u", 1), kSuccess);
+    send_data(bridge, 11, "d", false);  // 9 and 10 missing
+    ASSERT_TRUE(run_until(io, [&] { return pool->missing_downstream() == 2; }));
+    pool->close("done");
+    EXPECT_EQ(host_of(pool).packet_counts.back(), (Counts{22, 7}));
+    EXPECT_FALSE(host_of(pool).counted_after_closed);
+    EXPECT_EQ(pool->packet_counts(), (BridgePool::PacketCounts{22, 7}));
+}
+
+// A copy over either socket is enough, in both directions.
+TEST_F(DataPathTest, APacketIsLostOnlyWhenNoRouteCarriedIt) {
+    const auto pool = started(BridgePool::kProtocolUdp, 0, 2);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(pool->send_payload("u", 1), kSuccess);
+    }
+    confirm(*bridges[0], 1);
+    confirm(*bridges[1], 2);
+    confirm(*bridges[0], 3);
+    confirm(*bridges[1], 3);
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 1; }));
+    send_data(*bridges[0], 1, "d", false);
+    send_data(*bridges[1], 2, "d", false);
+    send_data(*bridges[1], 4, "d", false);
+    send_data(*bridges[0], 4, "d", false);
+    ASSERT_TRUE(run_until(io, [&] { return pool->next_downstream_number() == 5; }));
+    ManualClock::advance(std::chrono::milliseconds(5'500));
+    pool->tick(ManualClock::now());
+    EXPECT_EQ(pool->packet_counts(), (BridgePool::PacketCounts{8, 2}));  // upstream 4, downstream 3
+    EXPECT_EQ(host_of(pool).received, "ddd");
+}
+
+// TCP packets are sent again until they arrive: only a close that leaves
+// some owed loses them, never one after both FINs.
+TEST_F(DataPathTest, TcpLosesOnlyWhatAnUnfinishedCloseLeavesOwed) {
+    const auto reset = started(BridgePool::kProtocolTcp, 1, 0);
+    ASSERT_EQ(reset->send_payload("ab", 2), kSuccess);
+    ASSERT_EQ(reset->send_payload("cd", 2), kSuccess);
+    confirm(*bridges[0], 1);
+    send_data(*bridges[0], 1, "x");
+    send_data(*bridges[0], 4, "y");  // 2 and 3 owed
+    ASSERT_TRUE(run_until(io, [&] { return reset->pending_downstream() == 1 && reset->unconfirmed_count() == 1; }));
+    ManualClock::advance(std::chrono::seconds(3));
+    reset->tick(ManualClock::now());
+    EXPECT_EQ(reset->packet_counts(), (BridgePool::PacketCounts{6, 0}));
+    reset->send_tcp_rst();  // closes the pool
+    EXPECT_EQ(reset->packet_counts(), (BridgePool::PacketCounts{6, 3}));
+
+    const auto finished = started(BridgePool::kProtocolTcp, 1, 0);
+    ASSERT_EQ(finished->send_payload("ab", 2), kSuccess);
+    send_data(*bridges[0], 1, "x");
+    ASSERT_TRUE(run_until(io, [&] { return finished->next_downstream_number() == 2; }));
+    finished->send_tcp_fin();
+    bridges[0]->send(relay_standin::bare_session_message(wire::kTcpFin, bridges[0]->gid()));
+    ASSERT_TRUE(run_until(io, [&] { return finished->closed(); }));
+    EXPECT_EQ(finished->packet_counts(), (BridgePool::PacketCounts{2, 0}));
+}
+
 TEST_F(DataPathTest, PacketNumbersFarAheadAreBounded) {
     // TCP: dropped unconfirmed, nothing stored or asked for.
     const auto tcp = started(BridgePool::kProtocolTcp, 0, 1);

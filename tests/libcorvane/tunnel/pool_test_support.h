@@ -180,6 +180,10 @@ struct HostRecorder {
         std::vector<std::string> rejections;
         int fins = 0, rsts = 0, close_initiated = 0, closed = 0, pings = 0;
         std::vector<bool> buffer_states;
+        // {packets, lost} as each report gave them, and whether the
+        // connection had been reported closed by then.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> packet_counts;
+        bool counted_after_closed = false;
     };
 
     HostRecorder() {
@@ -202,6 +206,12 @@ struct HostRecorder {
         corvane_callback_connection_ping_measured = [](BridgePoolDescriptor d, Ping) {
             ++current()->connections[d].pings;
         };
+        corvane_callback_connection_packets_counted = [](BridgePoolDescriptor d, std::uint64_t packets,
+                                                         std::uint64_t lost) {
+            auto& c = current()->connections[d];
+            c.packet_counts.emplace_back(packets, lost);
+            c.counted_after_closed = c.counted_after_closed || c.closed != 0;
+        };
         corvane_callback_connection_tcp_fin_received = [](BridgePoolDescriptor d) { ++current()->connections[d].fins; };
         corvane_callback_connection_tcp_rst_received = [](BridgePoolDescriptor d) { ++current()->connections[d].rsts; };
         corvane_callback_connection_close_initiated = [](BridgePoolDescriptor d) {
@@ -223,6 +233,7 @@ struct HostRecorder {
         corvane_callback_connection_payload_received = nullptr;
         corvane_callback_connection_upstream_buffer_state_changed = nullptr;
         corvane_callback_connection_ping_measured = nullptr;
+        corvane_callback_connection_packets_counted = nullptr;
         corvane_callback_connection_tcp_fin_received = nullptr;
         corvane_callback_connection_tcp_rst_received = nullptr;
         corvane_callback_connection_close_initiated = nullptr;

@@ -176,12 +176,20 @@ void Bridge::forget(TcpConnection* connection) {
     connections_.erase(connection);
 }
 
+void Bridge::count_dropped_out(wire::Bytes message) noexcept {
+    ++stats_.dropped_out;
+    const auto id = wire::message_id(message);
+    stats_.dropped_out_data += id == wire::kDataPacket ? 1 : 0;
+    stats_.dropped_out_confirmations += id == wire::kConfirmation ? 1 : 0;
+}
+
 std::optional<std::uint32_t> Bridge::take_incoming(wire::Bytes message, const char* transport) {
+    const auto id = wire::message_id(message);
     if (relay_.chance(config_.faults.drop_incoming)) {
         ++stats_.dropped_in;
+        stats_.dropped_in_data += id == wire::kDataPacket ? 1 : 0;
         return std::nullopt;
     }
-    const auto id = wire::message_id(message);
     if (id == wire::kTcpFin && config_.faults.drop_client_fin) {
         ++stats_.dropped_in;
         return std::nullopt;
@@ -293,7 +301,7 @@ void Bridge::send_pong(UdpPort& port, const udp::endpoint& peer, const MessagePt
         return;
     }
     if (relay_.chance(f.drop_outgoing)) {
-        ++stats_.dropped_out;
+        count_dropped_out(*pong);
         return;
     }
     ++stats_.messages_out;

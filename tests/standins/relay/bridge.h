@@ -41,6 +41,8 @@ public:
     const FaultKnobs& faults() const noexcept { return config_.faults; }
     void set_faults(const FaultKnobs& faults) { config_.faults = faults; }
     BridgeStats& counters() noexcept { return stats_; }
+    // Counts a message that is not sent after all.
+    void count_dropped_out(wire::Bytes message) noexcept;
     BridgeEndpoints endpoints() const;
     BridgeStats stats() const;
 

@@ -95,6 +95,8 @@ struct BridgeStats {
     std::uint64_t routing_packets = 0;
     std::uint64_t messages_in = 0, messages_out = 0;
     std::uint64_t dropped_in = 0, dropped_out = 0, duplicated = 0, reordered = 0;
+    // Of those dropped, the data packets each way and the confirmations sent.
+    std::uint64_t dropped_in_data = 0, dropped_out_data = 0, dropped_out_confirmations = 0;
     std::size_t tcp_connections = 0, udp_legs = 0;
     std::string last_error;
 };

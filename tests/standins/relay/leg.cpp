@@ -28,7 +28,7 @@ void Leg::send(const MessagePtr& message) {
     auto& relay = bridge_.relay();
     auto& counters = bridge_.counters();
     if (relay.chance(f.drop_outgoing) || drops_flow_end(f, *message)) {
-        ++counters.dropped_out;
+        bridge_.count_dropped_out(*message);
         return;
     }
     if (!held_ && relay.chance(f.reorder)) {

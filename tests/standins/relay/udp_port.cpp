@@ -54,7 +54,7 @@ void UdpPort::send_to(const boost::asio::ip::udp::endpoint& peer, const MessageP
         }
     }
     if (queue_.size() >= kMaxQueued) {
-        ++bridge_.counters().dropped_out;
+        bridge_.count_dropped_out(*message);
         return;
     }
     queue_.emplace_back(peer, message);
