@@ -291,6 +291,14 @@ TEST_P(LocalServerTunnelTest, TenThousandDatagramsComeBack) {
     }
     ASSERT_EQ(hooks.created.size(), 1u);
     EXPECT_EQ(hooks.created[0]->protocol, corvane::Connection::kUdp);
+    // The tunnel's counts reach the connection on its next tick: every
+    // datagram each way, none lost on the clean link.
+    const corvane::PacketCounts all{2 * count, 0};
+    const auto counted = Clock::now() + 10s;
+    while (hooks.created[0]->packetCounts() != all && Clock::now() < counted) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(hooks.created[0]->packetCounts(), all);
 }
 
 // Both kinds of flow control through the real library: confirmations the
