@@ -146,7 +146,9 @@ TEST_F(PacketLossTest, TheFigureIsTheShareNoRouteCarried) {
                 return f.datagrams_sent == datagrams && host.connections[f.tcp].received.size() == f.tcp_data.size();
             });
         },
-        kCarried + 60s,
+        // A TCP flow over one UDP socket that loses a fifth each way carries
+        // its 20 s of data in about 50: a bound for a stall, not a speed.
+        kCarried + 100s,
         [&] {
             if (Clock::now() - last_look > 250ms) {
                 look_at_sessions();
@@ -169,7 +171,7 @@ TEST_F(PacketLossTest, TheFigureIsTheShareNoRouteCarried) {
                 }
             }
         });
-    ASSERT_TRUE(carried) << "the flows were not carried within a minute of their 20 s";
+    ASSERT_TRUE(carried) << "the flows were not carried within 100 s of their 20 s";
 
     std::printf("carried in %.1f s\n", std::chrono::duration<double>(Clock::now() - start).count());
 
