@@ -157,6 +157,12 @@ void ConnectionDetails::refresh() {
         assign(this, avgPing_, static_cast<int>(ping.avg), &ConnectionDetails::avgPingChanged);
         assign(this, lastPing_, static_cast<int>(ping.last), &ConnectionDetails::lastPingChanged);
         assign(this, jitter_, static_cast<int>(ping.jitter), &ConnectionDetails::jitterChanged);
+        if (!packetLossFinal_) {
+            // The core library sets the last counts before it reports the
+            // close, so the first tick after it has the final figure.
+            packetLossFinal_ = c.end_time.has_value();
+            assign(this, packetLoss_, c.packetCounts().loss_percent(), &ConnectionDetails::packetLossChanged);
+        }
         const auto [sentRate, receivedRate] = env_.rates ? env_.rates(c) : std::make_pair(0u, 0u);
         assign(this, bytesSent_, static_cast<qint64>(c.upstream_bytes.load()), &ConnectionDetails::bytesSentChanged);
         assign(this, bytesSentPerSecond_, static_cast<qint64>(sentRate), &ConnectionDetails::bytesSentPerSecondChanged);

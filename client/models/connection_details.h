@@ -3,8 +3,9 @@
 // "ConnectionDetailsModel" 1.0): once told a connection id it follows that
 // connection for the rest of its life and shows, refreshed once a second,
 // the final server, the game server with its location, protocol, port,
-// elapsed time, ping figures, byte counts and rates, and the connection's
-// routes (a RoutesDetailsModel).
+// elapsed time, ping figures, packet loss, byte counts and rates, and the
+// connection's routes (a RoutesDetailsModel). Once the connection closed,
+// its elapsed time and packet loss stay as they were at the close.
 //
 // Threads: GUI thread only. Starting to track waits for the core I/O
 // thread's location lookup.
@@ -144,6 +145,8 @@ private:
     qint64 bytesSentPerSecond_ = 0;
     qint64 bytesReceivedPerSecond_ = 0;
     int packetLoss_ = 0;
+    // Read once more after the close, then kept.
+    bool packetLossFinal_ = false;
     int jitter_ = 0;
 };
 

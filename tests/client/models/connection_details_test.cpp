@@ -1,7 +1,8 @@
 // The connection details and its routes table over real connection and
 // socket records: elapsed-time texts, the game server of an IPv4-mapped
-// destination, the route figures from three round trips, a closed route,
-// and a socket whose bridge the network map does not know.
+// destination, the packet loss before and after the close, the route
+// figures from three round trips, a closed route, and a socket whose bridge
+// the network map does not know.
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -118,6 +119,45 @@ private slots:
         QCOMPARE(details->avgPing(), 30);
         QCOMPARE(details->jitter(), 20);
         QCOMPARE(details->lastPing(), 40);
+    }
+
+    // The loss follows the tunnel's counts tick by tick; a closed
+    // connection keeps the figure of its final counts.
+    void packetLossFollowsTheCountsUntilTheClose() {
+        auto details = make();
+        details->setConnectionId(77);
+        QCOMPARE(details->packetLoss(), 0);  // no data packet yet
+        QSignalSpy loss(details.get(), &ConnectionDetails::packetLossChanged);
+        const struct {
+            PacketCounts counts;
+            int percent;
+        } ticks[] = {
+            {{200, 3}, 2},
+            {{200, 3}, 2},  // unchanged: no signal
+            {{200, 1}, 1},  // half a percent rounds up
+            {{0, 0}, 0},
+            {{400, 10}, 3},
+        };
+        for (const auto& tick : ticks) {
+            connection->setPacketCounts(tick.counts);
+            details->refresh();
+            QCOMPARE(details->packetLoss(), tick.percent);
+        }
+        QList<int> announced;
+        for (const auto& signal : loss) announced.append(signal.at(0).toInt());
+        QCOMPARE(announced, (QList<int>{2, 1, 0, 3}));
+
+        // The library's last counts come before the close is handled.
+        connection->setPacketCounts({400, 28});
+        connection->end_time = now;
+        details->refresh();
+        QCOMPARE(details->packetLoss(), 7);
+        loss.clear();
+        connection->setPacketCounts({400, 200});
+        details->refresh();
+        details->refresh();
+        QCOMPARE(details->packetLoss(), 7);
+        QCOMPARE(loss.count(), 0);
     }
 
     void routesOfTheConnection() {
