@@ -187,7 +187,9 @@ void CorvaneApp::onConnectionClosed(const std::shared_ptr<Connection>& connectio
         login_->pingMonitor->onConnectionClosed(connection);
     }
     emit connection_closed(connection);
-    connection->app->on_connection_closed();
+    // The core library set the final counts before it reported the close.
+    const PacketCounts counts = connection->packetCounts();
+    connection->app->on_connection_closed(counts.packets, counts.lost);
 
     const ProcessID process = connection->process_id();
     const auto count = bridgesPerProcess_.find(process);

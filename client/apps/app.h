@@ -155,7 +155,9 @@ public:
 
     // --- sessions --------------------------------------------------------
     void on_connection_opened(libcorvane::CommunityServerID cs_id);
-    void on_connection_closed();
+    // The closing connection's final data packets and lost ones count
+    // towards the session it belonged to.
+    void on_connection_closed(std::uint64_t data_packets, std::uint64_t lost_packets);
     bool start_session(libcorvane::CommunityServerID cs_id);
     void pause_session();
     void stop_session();
@@ -249,6 +251,10 @@ private:
     std::int64_t session_seconds = 0;
     bool session_active_ = false;
     std::optional<AppSessionData> session_data_;
+    // Kept apart from session_data_, which only exists once a ping figure
+    // came: a connection may close before that.
+    std::uint64_t session_data_packets_ = 0;
+    std::uint64_t session_lost_packets_ = 0;
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
 };
 

@@ -20,10 +20,13 @@ void App::on_connection_opened(libcorvane::CommunityServerID cs_id) {
     ++active_connections;
 }
 
-void App::on_connection_closed() {
+void App::on_connection_closed(std::uint64_t data_packets, std::uint64_t lost_packets) {
     if (active_connections == 0) {
         return;
     }
+    // Outside a session this is dropped: the next session starts from none.
+    session_data_packets_ += data_packets;
+    session_lost_packets_ += lost_packets;
     if (--active_connections == 0) {
         pause_session();
         if (Log::enabled()) {
@@ -40,6 +43,8 @@ bool App::start_session(libcorvane::CommunityServerID cs_id) {
     pause_timer->stop();
     if (!session_active_) {
         session_seconds = 0;
+        session_data_packets_ = 0;
+        session_lost_packets_ = 0;
         session_active_ = true;
     }
     const auto start = now();
@@ -72,6 +77,8 @@ void App::stop_session() {
     if (session_data_) {
         duration = session_duration();
         session_data_->duration = duration;
+        session_data_->data_packets = session_data_packets_;
+        session_data_->lost_packets = session_lost_packets_;
         if (auto* host = AppsHost::instance()) {
             host->set_last_session_data(*session_data_);
         }

@@ -90,6 +90,10 @@ struct AppSessionData {
     std::int64_t duration = 0;  // seconds
     Average ping;
     Average jitter;
+    // Summed over the session's closed connections: the loss is a share of
+    // all its packets, not an average of each connection's percent.
+    std::uint64_t data_packets = 0;
+    std::uint64_t lost_packets = 0;
 };
 
 // Registers the types above and the other argument types of the app's

@@ -1,7 +1,8 @@
 #pragma once
 // The summary of the user's most recent finished app session for the home
-// page's last-session card: app, length and ping figures. Kept across
-// restarts as one compact JSON object in the setting `last_session_data`.
+// page's last-session card: app, length, ping figures and packet loss.
+// Kept across restarts as one compact JSON object in the setting
+// `last_session_data`.
 //
 // Threads: GUI thread only.
 
@@ -31,7 +32,8 @@ public:
     explicit LastSessionData(QObject* parent = nullptr);
 
     void load() override;
-    // pktLossPerc is not part of a session record: it keeps its value.
+    // pktLossPerc is the share of the session's lost packets in whole
+    // percent, rounded to the nearest; 0 without a data packet.
     void set(const AppSessionData& session) override;
 
     bool available() const { return appId_ > 0; }

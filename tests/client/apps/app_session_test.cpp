@@ -64,10 +64,10 @@ TEST_F(AppSessionTest, PausesAtTheLastCloseAndEndsWhenThePauseRunsOut) {
     app->on_connection_opened(kNoServer);
     now += 30s;
     app->add_connection_stats({40, 50, 70, 5}, QStringLiteral("conn-1"));
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
     EXPECT_FALSE(app->pause_timer->isActive());
     now += 10s;
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
     EXPECT_TRUE(app->pause_timer->isActive());
     EXPECT_EQ(app->pause_timer->interval(), App::kSessionPauseMs);
     EXPECT_TRUE(app->pause_timer->isSingleShot());
@@ -95,10 +95,39 @@ TEST_F(AppSessionTest, PausesAtTheLastCloseAndEndsWhenThePauseRunsOut) {
     EXPECT_EQ(data.jitter.sum, 5);
 }
 
+// The loss is a share of all the session's packets: 100 of 1100 is 9 %,
+// where an average of the two connections' percents would give 50 %.
+TEST_F(AppSessionTest, TheSessionsPacketsAreSummedOverItsConnections) {
+    app->on_connection_opened(kNoServer);
+    app->add_connection_stats({40, 50, 70, 5}, std::nullopt);
+    app->on_connection_closed(1000, 1);
+    // The next one comes within the pause: the same session.
+    app->on_connection_opened(kNoServer);
+    app->on_connection_closed(100, 99);
+    fire_pause_timer();
+    ASSERT_EQ(host.last_sessions.size(), 1u);
+    EXPECT_EQ(host.last_sessions[0].data_packets, 1100u);
+    EXPECT_EQ(host.last_sessions[0].lost_packets, 100u);
+
+    // Closes outside a session, then the next session: it starts from none.
+    app->on_connection_closed(500, 500);
+    app->disable();
+    app->on_connection_opened(kNoServer);
+    app->on_connection_closed(300, 300);
+    app->enable();
+    app->on_connection_opened(kNoServer);
+    app->add_connection_stats({40, 50, 70, 5}, std::nullopt);
+    app->on_connection_closed(20, 1);
+    fire_pause_timer();
+    ASSERT_EQ(host.last_sessions.size(), 2u);
+    EXPECT_EQ(host.last_sessions[1].data_packets, 20u);
+    EXPECT_EQ(host.last_sessions[1].lost_packets, 1u);
+}
+
 TEST_F(AppSessionTest, AConnectionWithinThePauseResumesWithoutCountingThePause) {
     app->on_connection_opened(libcorvane::CommunityServerID{3});
     now += 5s;
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
     now += 15s;
     app->on_connection_opened(libcorvane::CommunityServerID{3});
     EXPECT_FALSE(app->pause_timer->isActive());
@@ -113,7 +142,7 @@ TEST_F(AppSessionTest, ASessionWithoutFiguresHandsNothingOver) {
     app->on_connection_opened(kNoServer);
     app->add_connection_stats({10, 20, 0, 1}, std::nullopt);  // no maximum: not a figure
     now += 9s;
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
     fire_pause_timer();
     EXPECT_TRUE(host.last_sessions.empty());
     EXPECT_TRUE(log->contains("4:[App session] stop: Game (#5) - duration: 0 sec"));
@@ -131,14 +160,14 @@ TEST_F(AppSessionTest, MinimumZeroMeansNoneYet) {
     EXPECT_EQ(app->session_data()->ping.count, 3u);
 
     // While paused, figures are not taken.
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
     app->add_connection_stats({1, 1, 500, 0}, std::nullopt);
     EXPECT_EQ(app->session_data()->max_ping, 90);
 }
 
 TEST_F(AppSessionTest, DisablingAPausedSessionStopsItOnce) {
     app->on_connection_opened(kNoServer);
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
     ASSERT_TRUE(app->pause_timer->isActive());
     app->disable();
     EXPECT_FALSE(app->pause_timer->isActive());
@@ -148,7 +177,7 @@ TEST_F(AppSessionTest, DisablingAPausedSessionStopsItOnce) {
 }
 
 TEST_F(AppSessionTest, ConnectionsKeepCountingOnADisabledApp) {
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
     EXPECT_EQ(app->active_connections, 0u);
     app->disable();
     seen->take();
@@ -159,11 +188,11 @@ TEST_F(AppSessionTest, ConnectionsKeepCountingOnADisabledApp) {
 
     // The next first connection after the count returned to 0 tries again.
     app->enable();
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
     app->on_connection_opened(kNoServer);
     EXPECT_FALSE(app->session_active());
-    app->on_connection_closed();
-    app->on_connection_closed();
+    app->on_connection_closed(0, 0);
+    app->on_connection_closed(0, 0);
     app->on_connection_opened(kNoServer);
     EXPECT_TRUE(app->session_active());
     EXPECT_EQ(seen->take(), (Events{"enabled", "session_started(0)"}));

@@ -40,6 +40,8 @@ AppSessionData session(std::uint32_t app, std::int64_t seconds) {
     data.duration = seconds;
     data.ping = {2, 301};
     data.jitter = {3, 10};
+    data.data_packets = 1100;
+    data.lost_packets = 100;
     return data;
 }
 
@@ -144,6 +146,7 @@ private slots:
         QCOMPARE(last.available(), false);
         QCOMPARE(changed.count(), 0);
 
+        QSignalSpy loss(&last, &LastSessionData::pktLossPercChanged);
         last.set(session(12, 3725));
         QCOMPARE(last.available(), true);
         QCOMPARE(last.appName(), QString("App 12"));
@@ -152,6 +155,8 @@ private slots:
         QCOMPARE(last.avgPing(), 150);
         QCOMPARE(last.avgJitter(), 3);
         QCOMPARE(last.isGame(), true);
+        QCOMPARE(last.pktLossPerc(), 9);  // 100 of 1100 packets
+        QCOMPARE(loss.count(), 1);
         QCOMPARE(changed.count(), 1);
 
         fixture->reopenStore();
@@ -163,7 +168,7 @@ private slots:
         QCOMPARE(stored.value("minPing").toInt(), 20);
         QCOMPARE(stored.value("maxPing").toInt(), 90);
         QCOMPARE(stored.value("avgPing").toInt(), 150);
-        QCOMPARE(stored.value("pktLossPerc").toInt(), 0);
+        QCOMPARE(stored.value("pktLossPerc").toInt(), 9);
         QVERIFY(!fixture->store->last_session_data.value().toString().contains(' '));
 
         // The same figures again: no property signal, but changed and a write.
@@ -181,7 +186,16 @@ private slots:
         QCOMPARE(loaded.appName(), QString("App 12"));
         QCOMPARE(loaded.duration(), QString("01:02:05"));
         QCOMPARE(loaded.avgPing(), 150);
+        QCOMPARE(loaded.pktLossPerc(), 9);
         QCOMPARE(fixture->store->last_session_data.value().toString(), text);
+
+        // A session without a data packet has no loss: the last one's is not kept.
+        AppSessionData quiet = session(12, 3725);
+        quiet.data_packets = quiet.lost_packets = 0;
+        last.set(quiet);
+        QCOMPARE(last.pktLossPerc(), 0);
+        QCOMPARE(loss.count(), 2);
+        QVERIFY(fixture->store->last_session_data.value().toString().contains("\"pktLossPerc\":0"));
 
         // An unknown app: availability only.
         available.clear();

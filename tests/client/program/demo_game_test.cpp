@@ -418,7 +418,7 @@ private slots:
     // The game stops: its connections close (the page waits again, as the
     // arena stays enabled), the details keep their last figures with their
     // routes lost, and once the session has ended the home page's last
-    // session is the arena's.
+    // session is the arena's. The link is clean: no packet was lost.
     void whenTheGameStopsTheSessionIsTheLastOne() {
         auto* last = qobject_cast<LastSessionData*>(app()->lastSessionData());
         QVERIFY(last != nullptr);
@@ -431,6 +431,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!details_->routes()->isRouteActive(0), 15000);
         QVERIFY(!details_->routes()->data(details_->routes()->index(0, 1), RoutesDetailsModel::Established).toBool());
         QVERIFY(details_->bytesReceived() > 0);
+        QCOMPARE(details_->packetLoss(), 0);
 
         // The session pauses with the last connection and ends 20 s later.
         QTRY_VERIFY_WITH_TIMEOUT(last->available(), 40000);
@@ -442,8 +443,10 @@ private slots:
         QVERIFY(last->minPing() > 0);
         QVERIFY(last->maxPing() >= last->minPing());
         QVERIFY(last->avgPing() >= last->minPing() && last->avgPing() <= last->maxPing());
+        QCOMPARE(last->pktLossPerc(), 0);
         const QString saved = storage_.last_session_data.value().toString();
         QVERIFY2(saved.contains("\"appId\":3"), qPrintable(saved));
+        QVERIFY2(saved.contains("\"pktLossPerc\":0"), qPrintable(saved));
     }
 
 private:
