@@ -392,6 +392,11 @@ private slots:
         // The chart's series: samples once the warm-up is over.
         QTRY_VERIFY_WITH_TIMEOUT(sample_count(*routes, 0) > 0, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(details_->lastPing() > 0, 10000);
+        // The tunnel counts the game's data packets: the clean link loses none.
+        const auto connection = app()->findConnection(static_cast<std::int32_t>(current_id_));
+        QVERIFY(connection != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(connection->packetCounts().packets > 0, 5000);
+        QCOMPARE(connection->packetCounts().lost, 0u);
     }
 
     // The rating is asked for once the arena's session has been optimized
