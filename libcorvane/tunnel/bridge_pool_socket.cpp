@@ -22,19 +22,8 @@ namespace {
 // Counted only while logging is enabled: it serves the log lines.
 std::size_t g_live_sockets = 0;
 
-constexpr std::size_t kMaxWriteChunk = 65536;
 // How long a closed TCP socket may take to send what was queued at close.
 constexpr auto kDrainDeadline = std::chrono::seconds(5);
-
-// Writes the whole buffer with blocking calls of at most 64 KiB each.
-void write_all(boost::asio::ip::tcp::socket& socket, const std::uint8_t* data, std::size_t size,
-               boost::system::error_code& error) {
-    std::size_t done = 0;
-    while (done < size && !error) {
-        done += boost::asio::write(socket, boost::asio::buffer(data + done, std::min(kMaxWriteChunk, size - done)),
-                                   error);
-    }
-}
 
 }  // namespace
 
@@ -235,20 +224,27 @@ void BridgePoolSocket::send_queued_packets_now() {
     if (closed()) {
         return;
     }
-    // A TCP write still in flight may have sent only part of its packet, and
-    // writing after it now would interleave two messages on the stream: the
-    // queue then follows it asynchronously, and close() waits for that.
-    if (kind_ == kTcp && has(kSending)) {
-        drain_on_close_ = true;
+    // A stream's queue follows asynchronously, and close() keeps the stream
+    // open for it until the drain deadline. A blocking write would hold the
+    // I/O thread, and every connection on it, for as long as the bridge does
+    // not read: a bridge held back by its own destination, or a path that
+    // drops everything, until TCP gives up minutes later. (A write still in
+    // flight may also have sent only part of its packet.)
+    if (kind_ == kTcp) {
+        if (has(kSending)) {
+            drain_on_close_ = true;
+        } else if (!send_queue_.empty() && has(kReady) &&
+                   std::holds_alternative<boost::asio::ip::tcp::socket>(socket_)) {
+            drain_on_close_ = true;
+            start_send();
+        }
         return;
     }
     while (!send_queue_.empty()) {
         std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
         log_debug("[BridgePoolSocket 0x%p] Send queued packet immediately ...", static_cast<void*>(this));
         boost::system::error_code error;
-        if (auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_)) {
-            write_all(*tcp, packet->body.data(), packet->body.size(), error);
-        } else if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_)) {
+        if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_)) {
             udp->send(boost::asio::buffer(packet->body.data(), packet->body.size()), 0, error);
         } else {
             error = boost::asio::error::bad_descriptor;
@@ -293,9 +289,9 @@ void BridgePoolSocket::close(bool tell_host) {
     }
     flags_ |= kClosed;
     log_debug("[BridgePoolSocket 0x%p] Close...", static_cast<void*>(this));
-    if (drain_on_close_ && has(kSending) && !send_queue_.empty()) {
-        // The stream stays open until the queue behind the write in flight
-        // is out, or the drain deadline passes.
+    if (drain_on_close_ && has(kSending)) {
+        // The stream stays open until the write in flight and the queue
+        // behind it are out, or the drain deadline passes.
         auto& timer = suspend_timer();
         timer.expires_after(kDrainDeadline);
         timer.async_wait([weak = weak_from_this()](const boost::system::error_code& error) {

@@ -90,7 +90,9 @@ public:
     // Starts sending the queued packets, oldest first, when no send is in
     // flight and the set-up request has been sent.
     void activate();
-    // Sends the whole queue with blocking calls (at the pool's close).
+    // Sends the whole queue now (at the pool's close): a datagram socket with
+    // plain sends, a stream asynchronously, kept open by close() until the
+    // queue is out or the drain deadline passes.
     void send_queued_packets_now();
     // Idempotent. Tells the host (when some owner still holds the socket),
     // unless `tell_host` is false.
@@ -181,7 +183,7 @@ private:
     Underlying socket_;
     std::uint8_t flags_ = 0;
     bool counted_ = false;
-    bool drain_on_close_ = false;  // close() lets the queue follow the write in flight
+    bool drain_on_close_ = false;  // close() lets the write in flight and the queue follow
     std::int64_t suspended_until_ = 0;
     std::optional<boost::asio::steady_timer> suspend_timer_;
     PacketQueue send_queue_;

@@ -10,8 +10,11 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/read.hpp>
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "libcorvane/tunnel/outbound_packet.h"
@@ -94,6 +97,62 @@ TEST_F(BridgePoolSocketTest, ATcpSocketWritesEverythingQueuedAsOneGatheredWrite)
         EXPECT_EQ(got, expected);
         socket->close(false);
     }
+}
+
+// At the pool's close a stream's queue still goes out whole and in order,
+// but never through a blocking write: a bridge that does not read would hold
+// the I/O thread, and every connection on it, until TCP gave up.
+TEST_F(BridgePoolSocketTest, AClosingTcpSocketSendsItsQueueWithoutWaitingForThePeer) {
+    tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+    const auto socket = make_socket(BridgePoolSocket::kTcp);
+    auto& stream = std::get<tcp::socket>(socket->underlying());
+    stream.connect(acceptor.local_endpoint());
+    tcp::socket peer = acceptor.accept();
+    socket->set_flag(BridgePoolSocket::kReady);
+    // About 14 MB: far more than both ends' buffers hold while the peer does
+    // not read (they grow to 4 and 6 MB at the most on Linux).
+    const auto packets = numbered_packets(40000);
+    for (const auto& p : packets) {
+        socket->enqueue(p);
+    }
+
+    // Should the call block, the peer's end goes after 10 s: its unread
+    // bytes make the close a reset, which fails the write and lets the test
+    // end.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool returned = false;
+    bool rescued = false;
+    std::thread rescue([&] {
+        std::unique_lock lock(mutex);
+        if (!changed.wait_for(lock, std::chrono::seconds(10), [&] { return returned; })) {
+            rescued = true;
+            boost::system::error_code ignored;
+            peer.close(ignored);
+        }
+    });
+    socket->send_queued_packets_now();
+    {
+        std::lock_guard lock(mutex);
+        returned = true;
+    }
+    changed.notify_one();
+    rescue.join();
+    ASSERT_FALSE(rescued) << "the call waited for the peer to read";
+
+    // The stream stays open after the close until the queue is out.
+    socket->close(false);
+    std::thread runner([&] { io.run(); });
+    const std::vector<std::uint8_t> expected = concatenated(packets);
+    std::vector<std::uint8_t> got(expected.size());
+    boost::system::error_code error;
+    asio::read(peer, asio::buffer(got), error);
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_EQ(got, expected);
+    std::uint8_t more = 0;
+    asio::read(peer, asio::buffer(&more, 1), error);
+    EXPECT_EQ(error, asio::error::eof) << "the stream stayed open once the queue was out";
+    runner.join();
 }
 
 TEST_F(BridgePoolSocketTest, AUdpSocketHandsWaitingDatagramsOverInBatches) {
