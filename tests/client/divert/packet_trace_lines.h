@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <iterator>
 #include <mutex>
 #include <regex>
@@ -24,6 +25,7 @@
 #include "tests/client/apps/apps_test_support.h"
 #include "tests/client/divert/eventually.h"
 #include "tests/client/divert/game_flows.h"
+#include "tests/netns/netns_harness.h"
 
 namespace corvane::divert_test {
 
@@ -119,6 +121,43 @@ inline std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
+// A loaded machine carries each transfer of the case in a small part of
+// this; a stall of minutes fails it. The game gives up a little later, so
+// that what stalled is read while it still does.
+constexpr std::chrono::seconds kTransferDeadline{60};
+constexpr std::chrono::seconds kGameGivesUpLater{10};
+
+// Where a transfer to `port` stands: the relay's side of its session, the
+// last lines that tell of the connections' state (the tick's unconfirmed
+// packets each second, keep-alives and flow control), and the game's TCP
+// sockets and those that serve it.
+inline std::string transfer_state(relay_standin::RelayStandin& relay, std::uint16_t port,
+                                  const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& s : relay.snapshot().sessions) {
+        if (s.request.port != port || s.fin_sent) continue;
+        out += "relay session: upstream " + std::to_string(s.upstream_packets) + " packets (" +
+               std::to_string(s.upstream_bytes) + " bytes, " + std::to_string(s.upstream_duplicates) +
+               " duplicates), downstream " + std::to_string(s.downstream_packets) + " packets (" +
+               std::to_string(s.downstream_bytes) + " bytes, " + std::to_string(s.downstream_resent) +
+               " resent), confirmations sent " + std::to_string(s.confirmations_sent) + " received " +
+               std::to_string(s.confirmations_received) + ", retransmission requests sent " +
+               std::to_string(s.retransmission_requests_sent) + " received " +
+               std::to_string(s.retransmission_requests_received) + ", keep-alive requests sent " +
+               std::to_string(s.keepalive_requests_sent) + "\n";
+    }
+    static const std::regex state(R"(Outbound packets|No outbound packets|keep-alive|Resend all queued)");
+    std::vector<std::string> last;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(last), [](const std::string& line) {
+        return std::regex_search(line, state) || std::regex_search(line, flow_control_line());
+    });
+    constexpr std::size_t kLast = 60;
+    if (last.size() > kLast) last.erase(last.begin(), last.end() - kLast);
+    out += "the last lines:\n" + joined(last);
+    out += "ss -tin:\n" + corvane_test::run_output({"ss", "-tin"});
+    return out;
+}
+
 // A TCP and a UDP flow of the game to the echo servers at 192.168.77.2,
 // carried with the log on. Each of `always` is logged in every run (so the
 // flows did take the diversion), each of `traced` exactly when the packet
@@ -141,6 +180,7 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
     // Through relays that confirm late: a game that reads at once has its
     // reading paused again and again, one that reads 8 MiB at 8 MB/s, slower
     // than the tunnel carries, has the downstream suspended again and again.
+    // Each transfer has its deadline.
     auto transfer = [&](std::size_t bytes, const std::vector<std::string>& pace, double reorder = 0) {
         relay_standin::FaultKnobs late;
         late.delay = std::chrono::milliseconds(50);
@@ -148,10 +188,20 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
         const FaultyRelays slow(relay, late);
         std::vector<std::string> args{"tcp", "192.168.77.2", std::to_string(tcp_port), std::to_string(bytes)};
         args.insert(args.end(), pace.begin(), pace.end());
+        args.resize(6, "0");  // no window, and no read rate unless paced
+        args.push_back(std::to_string(std::chrono::milliseconds(kTransferDeadline + kGameGivesUpLater).count()));
         const std::size_t before = log->lines().size();
-        EXPECT_EQ(game(args), "ok 192.168.77.2 " + std::to_string(bytes));
-        const auto during = log->lines();
-        return std::vector<std::string>(during.begin() + static_cast<std::ptrdiff_t>(before), during.end());
+        auto since_before = [&] {
+            const auto lines = log->lines();
+            return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
+        };
+        auto run = std::async(std::launch::async, [&] { return game(args); });
+        if (run.wait_for(kTransferDeadline) != std::future_status::ready) {
+            ADD_FAILURE() << bytes << " bytes unfinished after " << kTransferDeadline.count() << " s\n"
+                          << transfer_state(relay, tcp_port, since_before());
+        }
+        EXPECT_EQ(run.get(), "ok 192.168.77.2 " + std::to_string(bytes));
+        return since_before();
     };
     const auto pausing = transfer(std::size_t(32) << 20, {});
     const auto suspending = transfer(std::size_t(8) << 20, {"0", "8192"});

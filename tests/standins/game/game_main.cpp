@@ -2,7 +2,7 @@
 // checks the echoes and prints one line per flow. Its executable name is the
 // test app's file name, so the diversion takes its flows for the game's.
 //
-//   gamestandin tcp <address> <port> <bytes> [<window> [<read rate>]]
+//   gamestandin tcp <address> <port> <bytes> [<window> [<read rate> [<deadline>]]]
 //   gamestandin udp <address> <port> <bytes> [<datagrams> [<tries per datagram>]]
 //   gamestandin resolve <dns-server> <name>
 //
@@ -11,6 +11,7 @@
 // all is sent, and reads on to the server's end of stream: every byte must
 // come back, then a clean end. With a read rate (bytes a millisecond, and
 // as small a socket buffer) it is a slow reader whose socket is often full.
+// With a deadline (milliseconds) it gives up on a transfer not done by then.
 // An IPv4-mapped IPv6 address (::ffff:a.b.c.d) opens a dual-stack IPv6
 // socket that talks IPv4.
 //
@@ -66,7 +67,7 @@ int open_socket(const sockaddr_storage& server, int type) {
 }
 
 int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, std::size_t window,
-            std::size_t read_rate) {
+            std::size_t read_rate, long deadline_ms) {
     constexpr int kStallMs = 20000;  // longer than a dead tunnel takes to be noticed
     const int fd = open_socket(server, SOCK_STREAM);
     if (fd >= 0 && read_rate > 0) {
@@ -87,6 +88,11 @@ int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, s
     bool shut = false;
     const auto started = std::chrono::steady_clock::now();
     for (;;) {
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        if (deadline_ms > 0 && elapsed >= std::chrono::milliseconds(deadline_ms)) {
+            return fail("unfinished after " + std::to_string(deadline_ms) + " ms: " + std::to_string(sent) +
+                        " bytes sent, " + std::to_string(got) + " echoed");
+        }
         if (sent == bytes && !shut) {
             ::shutdown(fd, SHUT_WR);
             shut = true;
@@ -96,15 +102,20 @@ int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, s
         // stream is always read.
         std::size_t allowed = bytes;
         if (read_rate > 0) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                  started);
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed);
             allowed = std::min(bytes, read_rate * (static_cast<std::size_t>(ms.count()) + 1));
         }
         const bool reading = got == bytes || got < allowed;
         pollfd entry{fd, static_cast<short>((reading ? POLLIN : 0) | (room > 0 ? POLLOUT : 0)), 0};
-        const int ready = ::poll(&entry, 1, reading ? kStallMs : 1);
+        long wait = reading ? kStallMs : 1;
+        if (deadline_ms > 0) {
+            // Woken at the deadline, which the loop's start then reports.
+            const long left = deadline_ms - std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+            wait = std::clamp(left, 1L, wait);
+        }
+        const int ready = ::poll(&entry, 1, static_cast<int>(wait));
         if (ready < 0 && errno != EINTR) return fail(std::string("poll: ") + std::strerror(errno));
-        if (ready == 0 && !reading) continue;
+        if (ready == 0 && (!reading || wait < kStallMs)) continue;
         if (ready == 0) {
             return fail((got < bytes ? "echo timed out after " : "no end of stream after ") + std::to_string(got));
         }
@@ -212,7 +223,8 @@ int main(int argc, char** argv) {
     const std::size_t bytes = static_cast<std::size_t>(std::strtoul(argv[4], nullptr, 10));
     if (mode == "tcp") {
         return run_tcp(server, size, bytes, argc > 5 ? static_cast<std::size_t>(std::strtoul(argv[5], nullptr, 10)) : 0,
-                       argc > 6 ? static_cast<std::size_t>(std::strtoul(argv[6], nullptr, 10)) : 0);
+                       argc > 6 ? static_cast<std::size_t>(std::strtoul(argv[6], nullptr, 10)) : 0,
+                       argc > 7 ? std::strtol(argv[7], nullptr, 10) : 0);
     }
     if (mode == "udp") {
         return run_udp(server, size, bytes, argc > 5 ? std::atoi(argv[5]) : 1, argc > 6 ? std::atoi(argv[6]) : 5);
