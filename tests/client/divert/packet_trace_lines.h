@@ -206,14 +206,15 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
     const auto pausing = transfer(std::size_t(32) << 20, {});
     const auto suspending = transfer(std::size_t(8) << 20, {"0", "8192"});
     // Through a UDP relay socket the late relays carry little more than
-    // 1 MB/s, so there the slow reader reads 4 MiB at 1 MB/s. The socket is
-    // not read while the downstream is suspended, the kernel drops
-    // datagrams, and each gap is asked for again; but an echo sends down no
-    // more than the upstream window holds, so the drops are few, and relays
-    // that now and then send a datagram behind the next one make gaps too.
+    // 1 MB/s, so there the slow reader reads 4 MiB at half that, which fills
+    // the local server's socket to it. The socket is not read while the
+    // downstream is suspended, the kernel drops datagrams, and each gap is
+    // asked for again; but an echo sends down no more than the upstream
+    // window holds, so the drops are few, and relays that now and then send
+    // a datagram behind the next one make gaps too.
     const auto retransmitting = [&] {
         const TcpConnectionRoutes over_udp(app, 0, 1);
-        return transfer(std::size_t(4) << 20, {"0", "1024"}, 0.2);
+        return transfer(std::size_t(4) << 20, {"0", "512"}, 0.2);
     }();
     const auto flowed = flow_control(log->lines()).connections;
     // The counts not written yet are written when a connection closes.

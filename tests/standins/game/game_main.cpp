@@ -10,8 +10,8 @@
 // than that many bytes sent and not yet echoed), ends its sending side once
 // all is sent, and reads on to the server's end of stream: every byte must
 // come back, then a clean end. With a read rate (bytes a millisecond, and
-// as small a socket buffer) it is a slow reader whose socket is often full.
-// With a deadline (milliseconds) it gives up on a transfer not done by then.
+// as small a window) it is a slow reader whose socket is often full. With
+// a deadline (milliseconds) it gives up on a transfer not done by then.
 // An IPv4-mapped IPv6 address (::ffff:a.b.c.d) opens a dual-stack IPv6
 // socket that talks IPv4.
 //
@@ -20,6 +20,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -69,11 +70,20 @@ int open_socket(const sockaddr_storage& server, int type) {
 int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, std::size_t window,
             std::size_t read_rate, long deadline_ms) {
     constexpr int kStallMs = 20000;  // longer than a dead tunnel takes to be noticed
+    // Linux sends no segment below half the largest window it was offered
+    // until its persist timer fires. A buffer of a segment or two offers
+    // windows about that size, and one just below leaves the echo to the
+    // timer, a few hundred bytes every 200 ms: a stall of the socket's own,
+    // not the slow reader's. So the buffer is larger, and the window clamp
+    // keeps the window small.
+    constexpr std::size_t kLeastReceiveBuffer = 16384;
     const int fd = open_socket(server, SOCK_STREAM);
     if (fd >= 0 && read_rate > 0) {
         // Else the kernel's buffers hide the slow reader for megabytes.
-        const int buffer = static_cast<int>(read_rate);
+        const int window = static_cast<int>(read_rate);
+        const int buffer = static_cast<int>(std::max(read_rate, kLeastReceiveBuffer));
         ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_WINDOW_CLAMP, &window, sizeof window);
     }
     if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
         return fail(std::string("connect: ") + std::strerror(errno));
