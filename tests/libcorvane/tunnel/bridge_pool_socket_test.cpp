@@ -56,6 +56,17 @@ protected:
                                                   ManualClock::now());
     }
 
+    // A stream socket connected to a peer on loopback, its set-up request
+    // taken as sent.
+    std::pair<std::shared_ptr<BridgePoolSocket>, tcp::socket> connected_tcp_socket() {
+        tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+        auto socket = make_socket(BridgePoolSocket::kTcp);
+        std::get<tcp::socket>(socket->underlying()).connect(acceptor.local_endpoint());
+        tcp::socket peer = acceptor.accept();
+        socket->set_flag(BridgePoolSocket::kReady);
+        return {std::move(socket), std::move(peer)};
+    }
+
     asio::io_context io;
 };
 
@@ -67,12 +78,9 @@ TEST_F(BridgePoolSocketTest, ATcpSocketWritesEverythingQueuedAsOneGatheredWrite)
     const std::size_t batch = BridgePoolSocket::kMaxBatch;
     for (const Case& c : {Case{1, {1}}, Case{5, {5}}, Case{batch, {batch}}, Case{batch * 2 + 3, {batch, batch, 3}}}) {
         SCOPED_TRACE(c.packets);
-        tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-        const auto socket = make_socket(BridgePoolSocket::kTcp);
-        auto& stream = std::get<tcp::socket>(socket->underlying());
-        stream.connect(acceptor.local_endpoint());
-        tcp::socket peer = acceptor.accept();
-        socket->set_flag(BridgePoolSocket::kReady);
+        auto connected = connected_tcp_socket();
+        const auto& socket = connected.first;
+        tcp::socket& peer = connected.second;
 
         const auto packets = numbered_packets(c.packets);
         for (const auto& p : packets) {
@@ -103,14 +111,13 @@ TEST_F(BridgePoolSocketTest, ATcpSocketWritesEverythingQueuedAsOneGatheredWrite)
 // but never through a blocking write: a bridge that does not read would hold
 // the I/O thread, and every connection on it, until TCP gave up.
 TEST_F(BridgePoolSocketTest, AClosingTcpSocketSendsItsQueueWithoutWaitingForThePeer) {
-    tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-    const auto socket = make_socket(BridgePoolSocket::kTcp);
-    auto& stream = std::get<tcp::socket>(socket->underlying());
-    stream.connect(acceptor.local_endpoint());
-    tcp::socket peer = acceptor.accept();
-    socket->set_flag(BridgePoolSocket::kReady);
+    // Not a structured binding: clang 14 refuses to capture one.
+    auto connected = connected_tcp_socket();
+    const auto& socket = connected.first;
+    tcp::socket& peer = connected.second;
     // About 14 MB: far more than both ends' buffers hold while the peer does
-    // not read (they grow to 4 and 6 MB at the most on Linux).
+    // not read (the send buffer grows to 4 MB at the most, and a receive
+    // buffer nobody reads stays small).
     const auto packets = numbered_packets(40000);
     for (const auto& p : packets) {
         socket->enqueue(p);
