@@ -89,11 +89,6 @@ struct PacketCounts {
     // The lost share in whole percent, rounded to the nearest; 0 without a
     // data packet.
     int loss_percent() const;
-    PacketCounts& operator+=(const PacketCounts& other) {
-        packets += other.packets;
-        lost += other.lost;
-        return *this;
-    }
     bool operator==(const PacketCounts&) const = default;
 };
 
