@@ -382,6 +382,8 @@ TEST_F(RelaySessionTest, CarriesAUdpFlowWithLatePacketsButNoDuplicates) {
     EXPECT_EQ(datagrams, (std::set<std::string>{"one", "two", "three"}));
     EXPECT_EQ(seen.begin()->first, 1u);
     EXPECT_EQ(seen.rbegin()->first, 3u);
+    // The last copy of 2 may still be on its way once the echoes are in.
+    EXPECT_TRUE(relay->wait_until([](const RelaySnapshot& s) { return s.sessions.at(0).upstream_duplicates != 0; }, 2s));
     const auto s = relay->snapshot().sessions.at(0);
     EXPECT_EQ(s.upstream_packets, 3u);
     EXPECT_EQ(s.upstream_duplicates, 1u);
