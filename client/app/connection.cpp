@@ -69,15 +69,6 @@ std::uint32_t ByteRateMeter::rate() const {
     return static_cast<std::uint32_t>(sum / kWindowSeconds);
 }
 
-int PacketCounts::loss_percent() const {
-    if (packets == 0) {
-        return 0;
-    }
-    const std::uint64_t shown = std::min(lost, packets);
-    // Half a percent and more rounds up.
-    return static_cast<int>((shown * 200 / packets + 1) / 2);
-}
-
 bool RttSpikeDetector::isSpike(std::int32_t rtt) {
     if (!first_seen_) {
         first_seen_ = true;

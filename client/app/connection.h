@@ -31,6 +31,7 @@
 #include <variant>
 #include <vector>
 
+#include "client/apps/packet_counts.h"
 #include "client/platform/net/proxy_conn.h"
 #include "client/app/proxy_conn_owner.h"
 #include "libcorvane/api/connection_exports.h"
@@ -78,18 +79,6 @@ struct PingStats {
 struct JitterStats {
     std::uint64_t count = 0;
     std::int64_t sum = 0;
-};
-
-// A tunnel's data packets, both directions together, and how many of them
-// did not get through, as the core library counts them.
-struct PacketCounts {
-    std::uint64_t packets = 0;
-    std::uint64_t lost = 0;
-
-    // The lost share in whole percent, rounded to the nearest; 0 without a
-    // data packet.
-    int loss_percent() const;
-    bool operator==(const PacketCounts&) const = default;
 };
 
 struct PingSummary {

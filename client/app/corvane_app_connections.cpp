@@ -111,7 +111,12 @@ void CorvaneApp::onConnectionCreated(const std::shared_ptr<Connection>& connecti
     if (login_ && login_->zombieCloser) {
         login_->zombieCloser->add_connection(connection);
     }
-    connection->app->on_connection_opened(libcorvane::CommunityServerID{connection->community_server_id});
+    // The tunnel's counts, which the core I/O thread keeps on the connection.
+    connection->app->on_connection_opened(libcorvane::CommunityServerID{connection->community_server_id},
+                                          connection->descriptor, [weak = std::weak_ptr<Connection>(connection)] {
+                                              const auto live = weak.lock();
+                                              return live ? live->packetCounts() : PacketCounts{};
+                                          });
 
     const std::uint64_t lifetime = static_cast<std::uint64_t>(connection->report_lifetime.value_or(60));
     if (Log::enabled()) {
@@ -188,8 +193,7 @@ void CorvaneApp::onConnectionClosed(const std::shared_ptr<Connection>& connectio
     }
     emit connection_closed(connection);
     // The core library set the final counts before it reported the close.
-    const PacketCounts counts = connection->packetCounts();
-    connection->app->on_connection_closed(counts.packets, counts.lost);
+    connection->app->on_connection_closed(connection->descriptor);
 
     const ProcessID process = connection->process_id();
     const auto count = bridgesPerProcess_.find(process);

@@ -76,6 +76,9 @@ App::App(const AppInfo& info, std::shared_ptr<Datacenters> datacenters_catalog, 
 
     pause_timer->setSingleShot(true);
     connect(pause_timer, &QTimer::timeout, this, &App::stop_session);
+    session_end_timer = new QTimer(this);
+    session_end_timer->setSingleShot(true);
+    connect(session_end_timer, &QTimer::timeout, this, &App::hand_over_finished_session);
 }
 
 App::~App() = default;

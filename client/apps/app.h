@@ -70,6 +70,9 @@ public:
     static constexpr const char* kCdnProperty = "download_from_corvane_cdn";
     static constexpr bool kCdnDefault = true;
     static constexpr int kSessionPauseMs = 20000;
+    // How long a finished session waits for the final counts of the
+    // connections that were open at its end (see stop_session).
+    static constexpr int kSessionEndWaitMs = 5000;
 
     // Throws what parsing the rules text throws (std::exception); the network
     // map, when the host has one, must exist already.
@@ -154,12 +157,25 @@ public:
     std::vector<CORVANE_CONTINENT> final_server_continents(CORVANE_CONTINENT filter) const;
 
     // --- sessions --------------------------------------------------------
-    void on_connection_opened(libcorvane::CommunityServerID cs_id);
-    // The closing connection's final data packets and lost ones count
-    // towards the session it belonged to.
-    void on_connection_closed(std::uint64_t data_packets, std::uint64_t lost_packets);
+    // Reads a connection's tunnel counts as they stand; they only grow.
+    using PacketCountsReader = std::function<PacketCounts()>;
+    // A connection of the app, named by `connection` (its tunnel's
+    // descriptor), opened or closed. The session's packets are what each
+    // connection carried while the session ran: `counts` is read as it
+    // opens, as it closes and when a session starts or ends meanwhile.
+    void on_connection_opened(libcorvane::CommunityServerID cs_id, std::uint64_t connection,
+                              PacketCountsReader counts);
+    void on_connection_closed(std::uint64_t connection);
+    std::size_t active_connections() const { return open_connections_.size(); }
     bool start_session(libcorvane::CommunityServerID cs_id);
     void pause_session();
+    // Ends the session. Its record goes to the last-session card at once,
+    // unless connections are still open: ending a session by disabling the
+    // app closes them, and their final counts (what the tunnel gave up at
+    // the close included) come a moment later. Then the record waits until
+    // those connections closed, kSessionEndWaitMs at most, or until the
+    // next session starts; one still open by then adds what it had carried
+    // when the session ended.
     void stop_session();
     // connection_id: the text of the connection's display record, if any.
     void add_connection_stats(const ConnectionPingStats& stats, const std::optional<QString>& connection_id);
@@ -194,7 +210,8 @@ public:
     std::vector<Region> regions;
     std::vector<std::shared_ptr<CommunityServer>> community_servers;
     QTimer* pause_timer = nullptr;
-    std::uint32_t active_connections = 0;
+    // Runs while a finished session waits for its connections' closes.
+    QTimer* session_end_timer = nullptr;
     bool has_log_connection_rules = false;
     std::vector<DnsRedirection> dns_redirections;
     bool has_launcher_rule = false;
@@ -232,6 +249,8 @@ private:
     // Tells the store that a released community server is no longer chosen.
     void announce_released_community_server(const std::shared_ptr<CommunityServer>& released);
     std::chrono::steady_clock::time_point now() const { return clock_(); }
+    // Hands the finished session waiting for its connections to the host.
+    void hand_over_finished_session();
 
     std::atomic<std::uint8_t> tcp_routes_for_tcp_{0};
     std::atomic<std::uint8_t> udp_routes_for_tcp_{0};
@@ -251,10 +270,23 @@ private:
     std::int64_t session_seconds = 0;
     bool session_active_ = false;
     std::optional<AppSessionData> session_data_;
+
+    struct OpenConnection {
+        PacketCountsReader counts;
+        // Its counts when it began to count for the running session, or
+        // when it opened: what came before is no part of it.
+        PacketCounts counted_from;
+
+        PacketCounts carried() const { return counts ? counts().since(counted_from) : PacketCounts{}; }
+    };
+    std::unordered_map<std::uint64_t, OpenConnection> open_connections_;
     // Kept apart from session_data_, which only exists once a ping figure
     // came: a connection may close before that.
-    std::uint64_t session_data_packets_ = 0;
-    std::uint64_t session_lost_packets_ = 0;
+    PacketCounts session_packets_;
+    // A finished session waiting for the closes of the connections that
+    // were open at its end, with what each had carried by then.
+    std::optional<AppSessionData> finished_session_;
+    std::unordered_map<std::uint64_t, PacketCounts> awaited_connections_;
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
 };
 

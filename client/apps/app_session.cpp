@@ -1,6 +1,7 @@
 // App: the optimization session. It starts with the first connection of an
 // enabled app, pauses when the last one closes and ends kSessionPauseMs later
-// or when the app is disabled.
+// or when the app is disabled. Its packets are what each connection carried
+// while it ran, read from the connection's tunnel counts.
 
 #include "client/apps/app.h"
 
@@ -13,21 +14,32 @@
 
 namespace corvane {
 
-void App::on_connection_opened(libcorvane::CommunityServerID cs_id) {
-    if (active_connections == 0) {
+void App::on_connection_opened(libcorvane::CommunityServerID cs_id, std::uint64_t connection,
+                               PacketCountsReader counts) {
+    if (open_connections_.empty()) {
         start_session(cs_id);
     }
-    ++active_connections;
+    const PacketCounts from = counts ? counts() : PacketCounts{};
+    open_connections_.insert_or_assign(connection, OpenConnection{std::move(counts), from});
 }
 
-void App::on_connection_closed(std::uint64_t data_packets, std::uint64_t lost_packets) {
-    if (active_connections == 0) {
+void App::on_connection_closed(std::uint64_t connection) {
+    const auto found = open_connections_.find(connection);
+    if (found == open_connections_.end()) {
         return;
     }
-    // Outside a session this is dropped: the next session starts from none.
-    session_data_packets_ += data_packets;
-    session_lost_packets_ += lost_packets;
-    if (--active_connections == 0) {
+    const PacketCounts carried = found->second.carried();
+    open_connections_.erase(found);
+    if (session_active_) {
+        session_packets_ += carried;
+    } else if (awaited_connections_.erase(connection) != 0) {
+        // Its final counts, in place of what it had carried at the end.
+        finished_session_->packets += carried;
+        if (awaited_connections_.empty()) {
+            hand_over_finished_session();
+        }
+    }
+    if (open_connections_.empty()) {
         pause_session();
         if (Log::enabled()) {
             Log::debug(boost::format("App %1%: no more active connections") % id.value);
@@ -42,9 +54,14 @@ bool App::start_session(libcorvane::CommunityServerID cs_id) {
     const bool resumed = pause_timer->isActive();
     pause_timer->stop();
     if (!session_active_) {
+        // The previous session waits no longer: a connection of it that is
+        // still open gave what it carried up to its end.
+        hand_over_finished_session();
         session_seconds = 0;
-        session_data_packets_ = 0;
-        session_lost_packets_ = 0;
+        session_packets_ = {};
+        for (auto& [key, open] : open_connections_) {
+            open.counted_from = open.counts ? open.counts() : PacketCounts{};
+        }
         session_active_ = true;
     }
     const auto start = now();
@@ -77,12 +94,16 @@ void App::stop_session() {
     if (session_data_) {
         duration = session_duration();
         session_data_->duration = duration;
-        session_data_->data_packets = session_data_packets_;
-        session_data_->lost_packets = session_lost_packets_;
-        if (auto* host = AppsHost::instance()) {
-            host->set_last_session_data(*session_data_);
-        }
+        session_data_->packets = session_packets_;
+        hand_over_finished_session();
+        finished_session_ = std::move(session_data_);
         session_data_.reset();
+        for (const auto& [key, open] : open_connections_) {
+            awaited_connections_[key] = open.carried();
+        }
+        if (awaited_connections_.empty()) {
+            hand_over_finished_session();
+        }
     }
     if (Log::enabled()) {
         Log::debug(boost::format("[App session] stop: %1% (#%2%) - duration: %3% sec") % name.toStdString() %
@@ -91,7 +112,31 @@ void App::stop_session() {
     session_segment_start.reset();
     session_active_ = false;
     pause_timer->stop();
+    if (finished_session_) {
+        session_end_timer->start(kSessionEndWaitMs);
+        if (Log::enabled()) {
+            Log::debug(boost::format("[App session] %1% (#%2%) waits for %3% connection(s) to close") %
+                       name.toStdString() % id.value % awaited_connections_.size());
+        }
+    }
     emit session_stopped();
+}
+
+void App::hand_over_finished_session() {
+    if (!finished_session_) {
+        return;
+    }
+    session_end_timer->stop();
+    // Those that did not close in time give what they carried up to the end.
+    for (const auto& [key, carried] : awaited_connections_) {
+        finished_session_->packets += carried;
+    }
+    awaited_connections_.clear();
+    const AppSessionData record = std::move(*finished_session_);
+    finished_session_.reset();
+    if (auto* host = AppsHost::instance()) {
+        host->set_last_session_data(record);
+    }
 }
 
 void App::add_connection_stats(const ConnectionPingStats& stats, const std::optional<QString>& connection_id) {

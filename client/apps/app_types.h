@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "client/apps/packet_counts.h"
 #include "client/apps/proxy_rule.h"
 #include "libcorvane/api/records.h"
 #include "libcorvane/catalog/catalog_ids.h"
@@ -90,10 +91,10 @@ struct AppSessionData {
     std::int64_t duration = 0;  // seconds
     Average ping;
     Average jitter;
-    // Summed over the session's closed connections: the loss is a share of
-    // all its packets, not an average of each connection's percent.
-    std::uint64_t data_packets = 0;
-    std::uint64_t lost_packets = 0;
+    // Summed over the session's connections, each for what it carried
+    // while the session ran: the loss is a share of all its packets, not an
+    // average of each connection's percent.
+    PacketCounts packets;
 };
 
 // Registers the types above and the other argument types of the app's

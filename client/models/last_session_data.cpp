@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "client/app/connection.h"
 #include "client/apps/app.h"
 #include "client/apps/app_types.h"
 #include "client/apps/apps_host.h"
@@ -110,7 +109,7 @@ void LastSessionData::set(const AppSessionData& session) {
     assign(this, maxPing_, static_cast<int>(session.max_ping), &LastSessionData::maxPingChanged);
     assign(this, avgPing_, average(session.ping.sum, session.ping.count), &LastSessionData::avgPingChanged);
     assign(this, avgJitter_, average(session.jitter.sum, session.jitter.count), &LastSessionData::avgJitterChanged);
-    assign(this, pktLossPerc_, PacketCounts{session.data_packets, session.lost_packets}.loss_percent(),
+    assign(this, pktLossPerc_, session.packets.loss_percent(),
            &LastSessionData::pktLossPercChanged);
     emit changed();
     save();

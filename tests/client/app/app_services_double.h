@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -273,7 +274,13 @@ public:
 
 class FakeDivertThread : public DivertThreadService, public CallLog {
 public:
-    void on_app_status_changed(App*) override { add("on_app_status_changed"); }
+    void on_app_status_changed(App* app) override {
+        add("on_app_status_changed");
+        if (status_changed) status_changed(app);
+    }
+    // What the test's diversion does then, as the NetFilter thread closes a
+    // disabled app's connections.
+    std::function<void(App*)> status_changed;
 };
 
 class FakeProxy : public ProxyService, public CallLog {

@@ -29,6 +29,7 @@
 #include "client/core/initial_data.h"
 #include "client/core/reboot_marker.h"
 #include "client/core/thread_handoff.h"
+#include "client/models/last_session_data.h"
 #include "client/platform/model/system_model.h"
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/app/app_services_double.h"
@@ -545,6 +546,71 @@ private slots:
         QVERIFY(app()->socketsOfConnection(77).empty());
     }
 
+    // A game switched off mid-play, the way the Connections page's switch
+    // does it: the app is disabled, its session stops at once, and the
+    // NetFilter thread closes the app's connections on the core I/O thread,
+    // whose final counts reach the GUI thread after the stop. The last
+    // session counts every connection of it: one that closed earlier in
+    // the session, and the one still open when the game was switched off.
+    // Then a proxy's stop (a restart, a sign-out) with a connection open.
+    void aGameSwitchedOffMidPlayCountsItsConnectionsStillOpen() {
+        auto* last = qobject_cast<LastSessionData*>(app()->lastSessionData());
+        QVERIFY(last != nullptr);
+        QSignalSpy handed(last, &LastSessionData::changed);
+        QVERIFY(app()->startProxy());
+        const auto hooks = services_->proxy->local_server;
+        const auto diversion = services_->proxy->thread;
+        game_->set_static_fs(10);
+        game_->enable();
+
+        auto earlier = make_connection(game_, 31, 900);
+        auto playing = make_connection(game_, 32, 900);
+        on_other_thread([&] {
+            hooks->connection_created_hook(earlier);
+            hooks->connection_created_hook(playing);
+        });
+        QTRY_COMPARE(app()->connections().size(), std::size_t{2});
+        QVERIFY(game_->session_active());
+        game_->add_connection_stats({20, 25, 40, 2}, std::nullopt);  // the ping monitor's figure
+        on_other_thread([&] {
+            earlier->setPacketCounts({1000, 10});
+            earlier->closed = true;
+            hooks->connection_closed_hook(earlier);
+            playing->setPacketCounts({2000, 400});
+        });
+        QTRY_COMPARE(app()->connections().size(), std::size_t{1});
+
+        // The close gives up what was still unconfirmed: the final counts.
+        diversion->status_changed = [hooks, playing](App* app) {
+            if (app->is_enabled()) return;
+            on_other_thread([&] {
+                playing->setPacketCounts({2100, 430});
+                playing->closed = true;
+                hooks->connection_closed_hook(playing);
+            });
+        };
+        game_->disable();
+        diversion->status_changed = nullptr;
+        QTRY_COMPARE(handed.size(), 1);
+        // 440 of 3100 packets; the earlier connection alone would read 1 %.
+        QCOMPARE(last->pktLossPerc(), 14);
+        QVERIFY2(storage_.last_session_data.value().toString().contains("\"pktLossPerc\":14"),
+                 qPrintable(storage_.last_session_data.value().toString()));
+        QVERIFY(app()->connections().empty());
+
+        game_->enable();
+        auto restarted = make_connection(game_, 33, 901);
+        on_other_thread([&] { hooks->connection_created_hook(restarted); });
+        QTRY_VERIFY(game_->session_active());
+        game_->add_connection_stats({20, 25, 40, 2}, std::nullopt);
+        restarted->setPacketCounts({1000, 250});
+        services_->proxy->report_stopped();
+        QTRY_COMPARE(handed.size(), 2);
+        QCOMPARE(last->pktLossPerc(), 25);
+        QVERIFY(storage_.last_session_data.value().toString().contains("\"pktLossPerc\":25"));
+        game_->disable();
+    }
+
     // Last: the event loop ends while a proxy runs.
     void theQuitOfTheLoopWaitsForTheProxyToStop() {
         QVERIFY(app()->startProxy());
@@ -579,6 +645,17 @@ private:
     App* game_ = nullptr;
 };
 
+namespace {
+
+// The program's last-session card in place of the double: its figures and
+// its stored record are what the tests read.
+class ProxyTestServices : public TestServices {
+public:
+    LastSessionService* createLastSessionData(QObject* parent) override { return new LastSessionData(parent); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     auto log = LogRecorder::install();
     QTemporaryDir model;
@@ -592,7 +669,7 @@ int main(int argc, char** argv) {
     // The client trusts the test CA, and checks every peer against it.
     corvane::standins::trust(ca);
     TempStorage store;
-    auto services = std::make_shared<TestServices>();
+    std::shared_ptr<TestServices> services = std::make_shared<ProxyTestServices>();
     app.setServices(services);
     CorvaneApp::Timings timings;
     timings.reportSecond = std::chrono::milliseconds(2);

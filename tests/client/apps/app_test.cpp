@@ -244,7 +244,7 @@ TEST_F(AppTest, ResetRestoresDefaultsAndAnnouncesOnlyTheChoiceAndTheEnd) {
     app->set_prefer_ipv6_routes(true);
     app->set_static_fs(7);
     app->enable();
-    app->on_connection_opened(libcorvane::CommunityServerID{0});
+    app->on_connection_opened(libcorvane::CommunityServerID{0}, 1, {});
     ASSERT_TRUE(app->session_active());
 
     SignalLog seen(app.get());

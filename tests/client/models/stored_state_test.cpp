@@ -40,8 +40,7 @@ AppSessionData session(std::uint32_t app, std::int64_t seconds) {
     data.duration = seconds;
     data.ping = {2, 301};
     data.jitter = {3, 10};
-    data.data_packets = 1100;
-    data.lost_packets = 100;
+    data.packets = {1100, 100};
     return data;
 }
 
@@ -191,7 +190,7 @@ private slots:
 
         // A session without a data packet has no loss: the last one's is not kept.
         AppSessionData quiet = session(12, 3725);
-        quiet.data_packets = quiet.lost_packets = 0;
+        quiet.packets = {};
         last.set(quiet);
         QCOMPARE(last.pktLossPerc(), 0);
         QCOMPARE(loss.count(), 2);
