@@ -195,6 +195,7 @@ std::optional<std::uint32_t> Bridge::take_incoming(wire::Bytes message, const ch
         return std::nullopt;
     }
     ++stats_.messages_in;
+    stats_.confirmations_in += id == wire::kConfirmation ? 1 : 0;
     if (!id) {
         ++stats_.malformed;
         note_error(std::string(transport) + " message without a message ID");

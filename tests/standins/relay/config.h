@@ -23,6 +23,7 @@ using std::chrono::milliseconds;
 struct FaultKnobs {
     double drop_incoming = 0;   // chance that a received message is ignored
     double drop_outgoing = 0;   // chance that a message to send is dropped
+    double drop_outgoing_data = 0;  // ... a data packet to send, copies sent again included; no other message
     double duplicate = 0;       // chance that a sent message goes out twice
     double reorder = 0;         // chance that a message is held back behind the next one
     milliseconds delay{0};      // added to everything the bridge sends, pongs included
@@ -97,6 +98,9 @@ struct BridgeStats {
     std::uint64_t dropped_in = 0, dropped_out = 0, duplicated = 0, reordered = 0;
     // Of those dropped, the data packets each way and the confirmations sent.
     std::uint64_t dropped_in_data = 0, dropped_out_data = 0, dropped_out_confirmations = 0;
+    // Of those that went, the data packets sent (copies included) and the
+    // confirmations received.
+    std::uint64_t data_out = 0, confirmations_in = 0;
     std::size_t tcp_connections = 0, udp_legs = 0;
     std::string last_error;
 };

@@ -27,7 +27,9 @@ void Leg::send(const MessagePtr& message) {
     }
     auto& relay = bridge_.relay();
     auto& counters = bridge_.counters();
-    if (relay.chance(f.drop_outgoing) || drops_flow_end(f, *message)) {
+    if (relay.chance(f.drop_outgoing) || drops_flow_end(f, *message) ||
+        (f.drop_outgoing_data > 0 && wire::message_id(*message) == wire::kDataPacket &&
+         relay.chance(f.drop_outgoing_data))) {
         bridge_.count_dropped_out(*message);
         return;
     }
@@ -53,7 +55,9 @@ void Leg::release_held() {
 }
 
 void Leg::emit(const MessagePtr& message) {
-    ++bridge_.counters().messages_out;
+    auto& counters = bridge_.counters();
+    ++counters.messages_out;
+    counters.data_out += wire::message_id(*message) == wire::kDataPacket ? 1 : 0;
     const auto delay = bridge_.faults().delay;
     if (delay.count() <= 0 && delayed_.empty()) {
         transmit(message);

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
          "bridge k gets TCP port base+2k and UDP port base+2k+1 (0: any free ports)")
         ("status", po::value(&status)->default_value(2), "status answered to set-up requests (-1: never answer)")
         ("drop", po::value(&faults.drop_outgoing)->default_value(0), "chance to drop a message sent")
+        ("drop-data", po::value(&faults.drop_outgoing_data)->default_value(0), "chance to drop a data packet sent")
         ("drop-in", po::value(&faults.drop_incoming)->default_value(0), "chance to drop a message received")
         ("duplicate", po::value(&faults.duplicate)->default_value(0), "chance to send a message twice")
         ("reorder", po::value(&faults.reorder)->default_value(0), "chance to hold a message behind the next")
