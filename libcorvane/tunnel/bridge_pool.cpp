@@ -120,6 +120,7 @@ BridgePool::BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descrip
       downstream_delays_(clock_),
       downstream_continues_(clock_),
       retransmission_requests_(clock_),
+      pending_overflows_(clock_),
       routes_(routes),
       last_sent_at_(now),
       last_received_at_(now) {
@@ -342,8 +343,11 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
     }
     try {
         if (error) {
-            log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
-                      "Cannot connect", error.message().c_str());
+            // A bridge that refuses fails every socket the tick makes for it.
+            if (std::uint64_t held = 0; logging_enabled() && socket_repeats_->connect_failed.admit(held)) {
+                log_error("[BridgePool #%zu] [Socket %p] %s: %s%s", descriptor_, static_cast<void*>(socket.get()),
+                          "Cannot connect", error.message().c_str(), RepeatedLine::held_text(held).c_str());
+            }
             socket->mark_broken();
             return;
         }

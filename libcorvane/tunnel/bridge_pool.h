@@ -136,8 +136,9 @@ public:
                                           const boost::system::error_code& error, std::size_t bytes);
 
     // --- sockets ---
+    // A `spare` socket replaces a broken one; its lines are counted.
     Error create_socket(const InitialRoute& route, int kind, int ip_version,
-                        const std::shared_ptr<NetworkInterface>& network_interface);
+                        const std::shared_ptr<NetworkInterface>& network_interface, bool spare = false);
     [[nodiscard]] int receive_data(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
                                    std::size_t count);
     [[nodiscard]] int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
@@ -284,6 +285,9 @@ private:
     // "Request to retransmit packets": while the downstream is suspended a
     // UDP socket is not read, and each datagram the kernel drops is a gap.
     RepeatedLine retransmission_requests_;
+    // "Drop packet ...: N bytes already wait": behind a gap that stays open
+    // every further packet is dropped.
+    RepeatedLine pending_overflows_;
     std::uint8_t flags_ = 0;
     std::uint8_t ds_flags_ = 0;
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;

@@ -239,10 +239,13 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
                            pending_downstream_bytes_ > limit || payload.size > limit - pending_downstream_bytes_) {
                     // Same as a number too far ahead: unconfirmed, so a bridge
                     // sends it again once the gap has closed.
-                    log_warning("[BridgePool #%zu] Drop packet %llu from socket %p: %zu bytes already wait for "
-                                "expected packet %llu",
-                                descriptor_, static_cast<unsigned long long>(number), s, pending_downstream_bytes_,
-                                static_cast<unsigned long long>(next_downstream_number_));
+                    if (std::uint64_t held = 0; logging_enabled() && pending_overflows_.admit(held)) {
+                        log_warning("[BridgePool #%zu] Drop packet %llu from socket %p: %zu bytes already wait for "
+                                    "expected packet %llu%s",
+                                    descriptor_, static_cast<unsigned long long>(number), s, pending_downstream_bytes_,
+                                    static_cast<unsigned long long>(next_downstream_number_),
+                                    RepeatedLine::held_text(held).c_str());
+                    }
                     return kSuccess;
                 } else {
                     log_packet_trace("[BridgePool #%zu] Store packet %llu from socket %p because expected packet %llu "

@@ -36,38 +36,39 @@ void BridgePool::log_held_repeats(bool end) {
     if (!logging_enabled()) {
         return;
     }
-    if (const std::uint64_t held = socket_repeats_->send_failed.take_due(end); held != 0) {
-        log_error("[BridgePool #%zu] Cannot send packet: %llu more since the last one logged", descriptor_,
+    using Log = void (*)(const char*, ...) noexcept;
+    struct Held {
+        RepeatedLine& line;
+        Log log;
+        const char* what;
+    };
+    SocketLogRepeats& socket = *socket_repeats_;
+    const Held held_lines[] = {
+        {socket.send_failed, &log_error, "Cannot send packet"},
+        {socket.not_ready, &log_debug, "Not connected yet, the packet will be sent later"},
+        {obsolete_udp_packets_, &log_warning, "Delete obsolete UDP data packet"},
+        {upstream_pauses_, &log_debug, "Pause getting data from app"},
+        {upstream_resumes_, &log_debug, "Resume getting data from a proxied app"},
+        {downstream_delays_, &log_debug, "Schedule receiving data for a socket later"},
+        {downstream_continues_, &log_debug, "Continue receiving data for a socket"},
+        {retransmission_requests_, &log_debug, "Request to retransmit packets"},
+        {pending_overflows_, &log_warning, "Drop packet while bytes already wait for expected packet"},
+        {socket.ipv4_retry, &log_debug, "Attempt to use IPv4 for a bridge"},
+        {socket.spare_search, &log_debug, "Search for spare bridge to replace a socket"},
+        {socket.exclusions_cleared, &log_warning, "Clear ignored bridges to try again"},
+        {socket.spare_found, &log_debug, "Found spare route"},
+        {socket.spare_missing, &log_warning, "No spare route found, current route will be reused"},
+        {socket.closed, &log_debug, "Close replaced socket"},
+        {socket.destructed, &log_debug, "Destructed replaced socket"},
+        {socket.constructed, &log_debug, "Constructed socket for a spare route"},
+        {socket.connecting, &log_debug, "Connect bridge for a spare route"},
+        {socket.connect_failed, &log_error, "Cannot connect"},
+    };
+    for (const Held& h : held_lines) {
+        if (const std::uint64_t held = h.line.take_due(end); held != 0) {
+            h.log("[BridgePool #%zu] %s: %llu more since the last one logged", descriptor_, h.what,
                   static_cast<unsigned long long>(held));
-    }
-    if (const std::uint64_t held = socket_repeats_->not_ready.take_due(end); held != 0) {
-        log_debug("[BridgePool #%zu] Not connected yet, the packet will be sent later: %llu more since the last one "
-                  "logged",
-                  descriptor_, static_cast<unsigned long long>(held));
-    }
-    if (const std::uint64_t held = obsolete_udp_packets_.take_due(end); held != 0) {
-        log_warning("[BridgePool #%zu] Delete obsolete UDP data packet: %llu more since the last one logged",
-                    descriptor_, static_cast<unsigned long long>(held));
-    }
-    if (const std::uint64_t held = upstream_pauses_.take_due(end); held != 0) {
-        log_debug("[BridgePool #%zu] Pause getting data from app: %llu more since the last one logged", descriptor_,
-                  static_cast<unsigned long long>(held));
-    }
-    if (const std::uint64_t held = upstream_resumes_.take_due(end); held != 0) {
-        log_debug("[BridgePool #%zu] Resume getting data from a proxied app: %llu more since the last one logged",
-                  descriptor_, static_cast<unsigned long long>(held));
-    }
-    if (const std::uint64_t held = downstream_delays_.take_due(end); held != 0) {
-        log_debug("[BridgePool #%zu] Schedule receiving data for a socket later: %llu more since the last one logged",
-                  descriptor_, static_cast<unsigned long long>(held));
-    }
-    if (const std::uint64_t held = downstream_continues_.take_due(end); held != 0) {
-        log_debug("[BridgePool #%zu] Continue receiving data for a socket: %llu more since the last one logged",
-                  descriptor_, static_cast<unsigned long long>(held));
-    }
-    if (const std::uint64_t held = retransmission_requests_.take_due(end); held != 0) {
-        log_debug("[BridgePool #%zu] Request to retransmit packets: %llu more since the last one logged", descriptor_,
-                  static_cast<unsigned long long>(held));
+        }
     }
 }
 
@@ -174,15 +175,27 @@ void BridgePool::replace_socket(std::size_t slot, std::int64_t now) {
     if (udp_payload_expired(now)) {
         close("No UDP payload");
     }
-    old->close();
+    if (closing()) {
+        // Closed with the pool, not replaced: the pool's counts are out already.
+        old->close();
+        return;
+    }
+    old->close_replaced();
     if (closing()) {
         return;
     }
 
     InitialRoute route;
     int ip_version = 0;
+    SocketLogRepeats& repeats = *socket_repeats_;
+    // Each of its lines recurs at every tick while the bridge stays down.
+    auto admit = [](RepeatedLine& line, std::uint64_t& held) { return logging_enabled() && line.admit(held); };
+    std::uint64_t held = 0;
     if (old->has(BridgePoolSocket::kIpv6)) {
-        log_debug("[BridgePool #%zu] Attempt to use IPv4 for bridge %u...", descriptor_, broken_bridge);
+        if (admit(repeats.ipv4_retry, held)) {
+            log_debug("[BridgePool #%zu] Attempt to use IPv4 for bridge %u...%s", descriptor_, broken_bridge,
+                      RepeatedLine::held_text(held).c_str());
+        }
         route = old->route();
         ip_version = 4;
     } else {
@@ -224,8 +237,10 @@ void BridgePool::replace_socket(std::size_t slot, std::int64_t now) {
             return;
         }
 
-        log_debug("[BridgePool #%zu] Search for spare bridge to replace socket of bridge #%u...", descriptor_,
-                  broken_bridge);
+        if (admit(repeats.spare_search, held)) {
+            log_debug("[BridgePool #%zu] Search for spare bridge to replace socket of bridge #%u...%s", descriptor_,
+                      broken_bridge, RepeatedLine::held_text(held).c_str());
+        }
         bool found = false;
         for (;;) {
             InitialRoute candidate;
@@ -233,9 +248,12 @@ void BridgePool::replace_socket(std::size_t slot, std::int64_t now) {
                                                        (old_flags & kRouteExpensive) != 0, *network_interface,
                                                        candidate);
             if (rc == kSuccess) {
-                const auto bridge = network_->find_bridge_server(candidate.first_bridge);
-                log_debug("[BridgePool #%zu] Found spare route via bridge #%u (%s)", descriptor_,
-                          candidate.first_bridge.value, bridge ? bridge->address_string().c_str() : "");
+                if (admit(repeats.spare_found, held)) {
+                    const auto bridge = network_->find_bridge_server(candidate.first_bridge);
+                    log_debug("[BridgePool #%zu] Found spare route via bridge #%u (%s)%s", descriptor_,
+                              candidate.first_bridge.value, bridge ? bridge->address_string().c_str() : "",
+                              RepeatedLine::held_text(held).c_str());
+                }
                 if (const int e = exclude_spare_bridge(candidate.first_bridge.value); e != kSuccess) {
                     fail("Cannot disallow to use found bridge as spare", e);
                     return;
@@ -247,14 +265,20 @@ void BridgePool::replace_socket(std::size_t slot, std::int64_t now) {
             if (rc != kNotFound) {
                 break;
             }
-            log_warning("[BridgePool #%zu] Clear ignored bridges to try again...", descriptor_);
+            if (admit(repeats.exclusions_cleared, held)) {
+                log_warning("[BridgePool #%zu] Clear ignored bridges to try again...%s", descriptor_,
+                            RepeatedLine::held_text(held).c_str());
+            }
             if (spare_exclusions_.empty()) {
                 break;
             }
             spare_exclusions_.clear();
         }
         if (!found) {
-            log_warning("[BridgePool #%zu] No spare route found, current route will be reused...", descriptor_);
+            if (admit(repeats.spare_missing, held)) {
+                log_warning("[BridgePool #%zu] No spare route found, current route will be reused...%s", descriptor_,
+                            RepeatedLine::held_text(held).c_str());
+            }
             route = InitialRoute{BridgeServerID{broken_bridge}, BridgeServerID{0}, 0, 0};
         }
     }
@@ -263,7 +287,7 @@ void BridgePool::replace_socket(std::size_t slot, std::int64_t now) {
         log_error("[BridgePool #%zu] Spare route does not contain bridges", descriptor_);
         return;
     }
-    if (const Error e = create_socket(route, kind, ip_version, network_interface); !e.ok()) {
+    if (const Error e = create_socket(route, kind, ip_version, network_interface, true); !e.ok()) {
         log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot initiate spare bridge connection", e.message());
     }
 }

@@ -29,7 +29,7 @@ constexpr auto kDrainDeadline = std::chrono::seconds(5);
 
 BridgePoolSocket::BridgePoolSocket(boost::asio::io_context& io, BridgePoolDescriptor descriptor, int kind,
                                    const InitialRoute& route, std::shared_ptr<NetworkInterface> network_interface,
-                                   std::int64_t now, std::shared_ptr<SocketLogRepeats> repeats)
+                                   std::int64_t now, std::shared_ptr<SocketLogRepeats> repeats, bool spare)
     : io_(io),
       descriptor_(descriptor),
       route_(route),
@@ -47,9 +47,10 @@ BridgePoolSocket::BridgePoolSocket(boost::asio::io_context& io, BridgePoolDescri
     if (logging_enabled()) {
         counted_ = true;
         ++g_live_sockets;
-        log_debug_string(Error::format("[BridgePool #{}] Constructed socket {} (total: {})", descriptor_,
-                                       pointer_text(this), g_live_sockets)
-                             .message());
+        if (std::uint64_t held = 0; !spare || repeats_->constructed.admit(held)) {
+            log_debug_format("[BridgePool #{}] Constructed socket {} (total: {}){}", descriptor_, pointer_text(this),
+                             g_live_sockets, RepeatedLine::held_text(held));
+        }
     }
 }
 
@@ -57,10 +58,9 @@ BridgePoolSocket::~BridgePoolSocket() {
     close();
     if (counted_) {
         --g_live_sockets;
-        if (logging_enabled()) {
-            log_debug_string(Error::format("[BridgePool #{}] [Socket {}] Destructed (total: {})", descriptor_,
-                                           pointer_text(this), g_live_sockets)
-                                 .message());
+        if (logging_enabled() && destructed_line_) {
+            log_debug_format("[BridgePool #{}] [Socket {}] Destructed (total: {}){}", descriptor_, pointer_text(this),
+                             g_live_sockets, RepeatedLine::held_text(destructed_held_));
         }
     }
 }
@@ -283,12 +283,26 @@ void BridgePoolSocket::send_next_while_draining() {
     start_send();
 }
 
+void BridgePoolSocket::close_replaced() {
+    if (replaced_) {
+        return;
+    }
+    replaced_ = true;
+    if (counted_ && logging_enabled()) {
+        destructed_line_ = repeats_->destructed.admit(destructed_held_);
+    }
+    close();
+}
+
 void BridgePoolSocket::close(bool tell_host) {
     if (closed()) {
         return;
     }
     flags_ |= kClosed;
-    log_debug("[BridgePoolSocket 0x%p] Close...", static_cast<void*>(this));
+    if (std::uint64_t held = 0; logging_enabled() && (!replaced_ || repeats_->closed.admit(held))) {
+        log_debug("[BridgePoolSocket 0x%p] Close...%s", static_cast<void*>(this),
+                  RepeatedLine::held_text(held).c_str());
+    }
     if (drain_on_close_ && has(kSending)) {
         // The stream stays open until the write in flight and the queue
         // behind it are out, or the drain deadline passes.

@@ -41,12 +41,36 @@ class BridgePoolSocket;
 
 // The socket lines that recur per packet while a bridge cannot be reached,
 // counted rather than each written. A pool's sockets share them: the pool
-// replaces a broken socket at every tick, and the cause stays the same.
+// replaces a broken socket at every tick, and the cause stays the same. So
+// does each line of such a replacement: the search for a spare route, the
+// spare socket made and its connect, its failure, and the end of the socket
+// it replaced.
 struct SocketLogRepeats {
     explicit SocketLogRepeats(RepeatedLine::Clock clock = &steady_clock_now) noexcept
-        : send_failed(clock), not_ready(clock) {}
-    RepeatedLine send_failed;  // "Cannot send packet: ..."
-    RepeatedLine not_ready;    // "Not connected yet, the packet will be sent later"
+        : send_failed(clock),
+          not_ready(clock),
+          ipv4_retry(clock),
+          spare_search(clock),
+          exclusions_cleared(clock),
+          spare_found(clock),
+          spare_missing(clock),
+          constructed(clock),
+          connecting(clock),
+          connect_failed(clock),
+          closed(clock),
+          destructed(clock) {}
+    RepeatedLine send_failed;         // "Cannot send packet: ..."
+    RepeatedLine not_ready;           // "Not connected yet, the packet will be sent later"
+    RepeatedLine ipv4_retry;          // "Attempt to use IPv4 for bridge ..."
+    RepeatedLine spare_search;        // "Search for spare bridge to replace socket of bridge ..."
+    RepeatedLine exclusions_cleared;  // "Clear ignored bridges to try again..."
+    RepeatedLine spare_found;         // "Found spare route via bridge ..."
+    RepeatedLine spare_missing;       // "No spare route found, current route will be reused..."
+    RepeatedLine constructed;         // "Constructed socket ..." of a spare socket
+    RepeatedLine connecting;          // "Connect bridge ..." of a spare socket
+    RepeatedLine connect_failed;      // "Cannot connect: ..." of any socket
+    RepeatedLine closed;              // "Close..." of a replaced socket
+    RepeatedLine destructed;          // "Destructed" of a replaced socket
 };
 
 // Handed to the host when a socket is made (valid during the call).
@@ -76,10 +100,11 @@ public:
 
     using Underlying = std::variant<std::monostate, boost::asio::ip::tcp::socket, boost::asio::ip::udp::socket>;
 
-    // Without `repeats` the socket counts its repeated lines on its own.
+    // Without `repeats` the socket counts its repeated lines on its own. A
+    // `spare` socket replaces a broken one: its construction is counted.
     BridgePoolSocket(boost::asio::io_context& io, BridgePoolDescriptor descriptor, int kind, const InitialRoute& route,
                      std::shared_ptr<NetworkInterface> network_interface, std::int64_t now,
-                     std::shared_ptr<SocketLogRepeats> repeats = {});
+                     std::shared_ptr<SocketLogRepeats> repeats = {}, bool spare = false);
     ~BridgePoolSocket();
 
     BridgePoolSocket(const BridgePoolSocket&) = delete;
@@ -97,6 +122,9 @@ public:
     // Idempotent. Tells the host (when some owner still holds the socket),
     // unless `tell_host` is false.
     void close(bool tell_host = true);
+    // close() of a socket the pool replaces: its closing and its destruction
+    // are counted.
+    void close_replaced();
 
     void mark_broken() noexcept { flags_ |= kBroken; }
     void set_flag(Flag flag) noexcept { flags_ |= flag; }
@@ -194,6 +222,12 @@ private:
     std::atomic<std::uint64_t> bytes_sent_{0};
     std::atomic<std::uint64_t> bytes_received_{0};
     std::shared_ptr<SocketLogRepeats> repeats_;
+    bool replaced_ = false;
+    // Whether the destructor writes its line, and the count it carries;
+    // decided at the replacement, so the count is the pool's before it
+    // closes, however long the socket outlives it.
+    bool destructed_line_ = true;
+    std::uint64_t destructed_held_ = 0;
 };
 
 }  // namespace libcorvane

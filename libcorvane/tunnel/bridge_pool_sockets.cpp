@@ -95,7 +95,7 @@ int choose_ip_version(const BridgePoolNetwork& network, const BridgeServer& brid
 }  // namespace
 
 Error BridgePool::create_socket(const InitialRoute& route, int kind, int ip_version,
-                                const std::shared_ptr<NetworkInterface>& network_interface) {
+                                const std::shared_ptr<NetworkInterface>& network_interface, bool spare) {
     std::size_t slot = sockets_.size();
     for (std::size_t i = 0; i < sockets_.size(); ++i) {
         if (!sockets_[i]) {
@@ -107,8 +107,8 @@ Error BridgePool::create_socket(const InitialRoute& route, int kind, int ip_vers
         return Error("Not enough space to allocate new bridge socket");
     }
     const std::int64_t now = clock_();
-    auto socket =
-        std::make_shared<BridgePoolSocket>(io_, descriptor_, kind, route, network_interface, now, socket_repeats_);
+    auto socket = std::make_shared<BridgePoolSocket>(io_, descriptor_, kind, route, network_interface, now,
+                                                     socket_repeats_, spare);
     auto bridge = network_->find_bridge_server(route.first_bridge);
     if (!bridge) {
         return Error::format("Bridge #{} not found", route.first_bridge.value);
@@ -144,10 +144,11 @@ Error BridgePool::create_socket(const InitialRoute& route, int kind, int ip_vers
     } else if (version == 6 && !ipv6_is_zero(network_interface->ipv6)) {
         local = to_address_v6(network_interface->ipv6, network_interface->ipv6_scope);
     }
-    if (logging_enabled()) {
-        log_debug_format("[BridgePool #{}] Connect bridge #{} via {}{}-socket {}{}{}...", descriptor_,
+    if (std::uint64_t held = 0; logging_enabled() && (!spare || socket_repeats_->connecting.admit(held))) {
+        log_debug_format("[BridgePool #{}] Connect bridge #{} via {}{}-socket {}{}{}...{}", descriptor_,
                          route.first_bridge.value, kind == BridgePoolSocket::kTcp ? "TCP" : "UDP", version,
-                         pointer_text(socket.get()), local ? " via " : "", local ? local->to_string() : "");
+                         pointer_text(socket.get()), local ? " via " : "", local ? local->to_string() : "",
+                         RepeatedLine::held_text(held));
     }
 
     boost::system::error_code error;

@@ -4,7 +4,9 @@
 // are written only when CORVANE_TRACE_PACKETS=1 asks for the packet trace
 // as well. ctest runs these tests once without the switch and once with it.
 // Nor does a bulk transfer's flow control write a line at each pause or
-// suspend, nor the tunnel one at each gap in its downstream.
+// suspend, nor the tunnel one at each gap in its downstream, at each packet
+// it drops behind a gap, or at each replacement of a socket whose relay
+// refuses it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <mutex>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,14 +29,36 @@
 #include "tests/client/divert/eventually.h"
 #include "tests/client/divert/game_flows.h"
 #include "tests/netns/netns_harness.h"
+#include "tests/repeated_lines.h"
 
 namespace corvane::divert_test {
 
+// The tunnel's line for a packet dropped behind a gap that holds too much,
+// written once and then counted.
+inline const std::regex& drop_line() {
+    static const std::regex pattern("bytes already wait for expected packet");
+    return pattern;
+}
+
 // A frame's trace carries its addresses ("SRC="); the other per-packet
-// lines name one frame or one packet by its number.
+// lines name one frame or one packet by its number. A counted line names
+// the first of what it counts.
 inline bool is_per_packet_line(const std::string& line) {
     static const std::regex pattern(R"(SRC=|\bframe [0-9]|\bpacket [0-9]|packets starting from [0-9])");
-    return std::regex_search(line, pattern);
+    return std::regex_search(line, pattern) && !std::regex_search(line, drop_line());
+}
+
+// The connections of the lines that `what` finds.
+inline std::set<std::uint64_t> connections_of(const std::vector<std::string>& lines, const std::regex& what) {
+    static const std::regex connection(R"(\[BridgePool #([0-9]+)\])");
+    std::set<std::uint64_t> out;
+    std::smatch match;
+    for (const auto& line : lines) {
+        if (std::regex_search(line, what) && std::regex_search(line, match, connection)) {
+            out.insert(std::stoull(match[1]));
+        }
+    }
+    return out;
 }
 
 // The tunnel connections the local server reported closed. Its hook runs
@@ -115,10 +140,89 @@ private:
     const unsigned udp_;
 };
 
+// The relay's TCP ports answer every connect with a reset while the scope
+// lives: rules of the test's namespace at the head of its OUTPUT chain,
+// whose counters tell how many connects they refused.
+class RefusedTcp {
+public:
+    explicit RefusedTcp(relay_standin::RelayStandin& relay) {
+        for (const auto& bridge : relay.bridges()) ports_.push_back(std::to_string(bridge.tcp_port));
+        for (const auto& port : ports_) {
+            for (const char* tool : kTools) EXPECT_EQ(corvane_test::run(rule(tool, "-I", port)), 0) << tool;
+        }
+    }
+    ~RefusedTcp() {
+        for (const auto& port : ports_) {
+            for (const char* tool : kTools) corvane_test::run(rule(tool, "-D", port));
+        }
+    }
+    RefusedTcp(const RefusedTcp&) = delete;
+    RefusedTcp& operator=(const RefusedTcp&) = delete;
+
+    std::uint64_t refused() const {
+        static const std::regex counted(R"(^\s*([0-9]+)\s.*\bdpt:([0-9]+) .*reject-with tcp-reset)");
+        std::uint64_t out = 0;
+        for (const char* tool : kTools) {
+            std::istringstream listing(corvane_test::run_output({tool, "-w", "-nvxL", "OUTPUT"}));
+            std::smatch match;
+            for (std::string line; std::getline(listing, line);) {
+                if (std::regex_search(line, match, counted) &&
+                    std::find(ports_.begin(), ports_.end(), match[2].str()) != ports_.end()) {
+                    out += std::stoull(match[1]);
+                }
+            }
+        }
+        return out;
+    }
+
+private:
+    static constexpr const char* kTools[] = {"iptables", "ip6tables"};
+    static std::vector<std::string> rule(const char* tool, const char* action, const std::string& port) {
+        return {tool, "-w", action, "OUTPUT", "-p", "tcp", "--syn", "--dport", port, "-j", "REJECT",
+                "--reject-with", "tcp-reset"};
+    }
+    std::vector<std::string> ports_;
+};
+
+// The relay's data packets sent (copies included) and confirmations
+// received, over all its bridges.
+struct RelayDataCounts {
+    std::uint64_t data_out = 0;
+    std::uint64_t confirmations_in = 0;
+    std::size_t tcp_connections = 0;
+};
+inline RelayDataCounts relay_data_counts(relay_standin::RelayStandin& relay) {
+    RelayDataCounts out;
+    for (const auto& bridge : relay.snapshot().bridges) {
+        out.data_out += bridge.data_out;
+        out.confirmations_in += bridge.confirmations_in;
+        out.tcp_connections += bridge.tcp_connections;
+    }
+    return out;
+}
+
+// The lines a transfer wrote until its connections closed, and how long it
+// took: a line written once and then counted is written at most once in
+// each ten seconds of it, and its count at the close.
+struct CountedTransfer {
+    std::vector<std::string> lines;
+    std::chrono::steady_clock::duration took{};
+    std::uint64_t occurrences = 0;  // of the cause, as the test counted them
+    std::size_t most_lines() const { return 2 + static_cast<std::size_t>(took / std::chrono::seconds(10)); }
+};
+
 inline std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) out += line + "\n";
     return out;
+}
+
+// The lines that `what` finds, one a line.
+inline std::string joined(const std::vector<std::string>& lines, const std::regex& what) {
+    std::vector<std::string> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&](const std::string& line) { return std::regex_search(line, what); });
+    return joined(found);
 }
 
 // A loaded machine carries each transfer of the case in a small part of
@@ -166,13 +270,21 @@ inline std::string transfer_state(relay_standin::RelayStandin& relay, std::uint1
 // again: without the trace the whole log of each transfer is shorter than
 // the pauses, or the suspends, that it tells of. One over a UDP relay
 // socket has gap after gap in its downstream: trace or not, fewer lines
-// tell of them than there are. `app` is the game's; that transfer changes
-// its routes while it runs.
+// tell of them than there are. So does one whose relays refuse TCP, while
+// the tunnel replaces its TCP relay socket every second, and one whose
+// relays lose data, so that the tunnel drops packet after packet behind a
+// gap: each line of these is written at most once an interval, and what
+// they count adds up to the refused connects and the packets left
+// unconfirmed that the test counts itself. `app` is the game's; those
+// transfers change its routes while they run.
 inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& app, std::uint16_t tcp_port,
                                                     std::uint16_t udp_port, relay_standin::RelayStandin& relay,
                                                     const ClosedConnections& closed,
                                                     const std::vector<std::string>& always,
                                                     const std::vector<std::string>& traced) {
+    if (!corvane_test::have_tool("iptables") || !corvane_test::have_tool("ip6tables")) {
+        GTEST_SKIP() << "needs iptables and ip6tables";
+    }
     auto log = apps_test::LogCapture::install();
     install_library_log_hooks();
     EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(tcp_port), "200000"}), "ok 192.168.77.2 200000");
@@ -181,30 +293,53 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
     // reading paused again and again, one that reads 8 MiB at 8 MB/s, slower
     // than the tunnel carries, has the downstream suspended again and again.
     // Each transfer has its deadline.
-    auto transfer = [&](std::size_t bytes, const std::vector<std::string>& pace, double reorder = 0) {
-        relay_standin::FaultKnobs late;
-        late.delay = std::chrono::milliseconds(50);
-        late.reorder = reorder;
-        const FaultyRelays slow(relay, late);
+    auto late = [](double reorder) {
+        relay_standin::FaultKnobs knobs;
+        knobs.delay = std::chrono::milliseconds(50);
+        knobs.reorder = reorder;
+        return knobs;
+    };
+    auto lines_since = [&](std::size_t before) {
+        const auto lines = log->lines();
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
+    };
+    auto transfer = [&](std::size_t bytes, const std::vector<std::string>& pace,
+                        const relay_standin::FaultKnobs& faults) {
+        const FaultyRelays faulty(relay, faults);
         std::vector<std::string> args{"tcp", "192.168.77.2", std::to_string(tcp_port), std::to_string(bytes)};
         args.insert(args.end(), pace.begin(), pace.end());
         args.resize(6, "0");  // no window, and no read rate unless paced
         args.push_back(std::to_string(std::chrono::milliseconds(kTransferDeadline + kGameGivesUpLater).count()));
         const std::size_t before = log->lines().size();
-        auto since_before = [&] {
-            const auto lines = log->lines();
-            return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
-        };
         auto run = std::async(std::launch::async, [&] { return game(args); });
         if (run.wait_for(kTransferDeadline) != std::future_status::ready) {
             ADD_FAILURE() << bytes << " bytes unfinished after " << kTransferDeadline.count() << " s\n"
-                          << transfer_state(relay, tcp_port, since_before());
+                          << transfer_state(relay, tcp_port, lines_since(before));
         }
         EXPECT_EQ(run.get(), "ok 192.168.77.2 " + std::to_string(bytes));
-        return since_before();
+        return lines_since(before);
     };
-    const auto pausing = transfer(std::size_t(32) << 20, {});
-    const auto suspending = transfer(std::size_t(8) << 20, {"0", "8192"});
+    // A transfer whose connections tell of `cause`, until they closed and so
+    // wrote the counts they held.
+    auto counted_transfer = [&](const std::regex& cause, std::size_t bytes, const std::vector<std::string>& pace,
+                                const relay_standin::FaultKnobs& faults) {
+        CountedTransfer out;
+        const auto started = std::chrono::steady_clock::now();
+        const std::size_t before = log->lines().size();
+        const auto connections = connections_of(transfer(bytes, pace, faults), cause);
+        EXPECT_TRUE(eventually(
+            [&] {
+                return std::all_of(connections.begin(), connections.end(),
+                                   [&](std::uint64_t d) { return closed.contains(d); });
+            },
+            std::chrono::seconds(30)))
+            << "the connections with counted lines did not close";
+        out.lines = lines_since(before);
+        out.took = std::chrono::steady_clock::now() - started;
+        return out;
+    };
+    const auto pausing = transfer(std::size_t(32) << 20, {}, late(0));
+    const auto suspending = transfer(std::size_t(8) << 20, {"0", "8192"}, late(0));
     // Through a UDP relay socket the late relays carry little more than
     // 1 MB/s, so there the slow reader reads 4 MiB at half that, which fills
     // the local server's socket to it. The socket is not read while the
@@ -214,7 +349,40 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
     // a datagram behind the next one make gaps too.
     const auto retransmitting = [&] {
         const TcpConnectionRoutes over_udp(app, 0, 1);
-        return transfer(std::size_t(4) << 20, {"0", "512"}, 0.2);
+        return transfer(std::size_t(4) << 20, {"0", "512"}, late(0.2));
+    }();
+    // Relays whose TCP ports answer with a reset: a slow reader trades
+    // 128 KiB, 4 KiB at a time, over the UDP relay socket for some eight
+    // seconds, while the tick replaces the TCP one every second and each
+    // replacement is refused. The exchange is light: with a TCP route in the
+    // connection, an upstream datagram that never reached the relay is not
+    // sent again while nothing follows it.
+    const std::regex refused_connect("Cannot connect");
+    const auto refusing = [&] {
+        const TcpConnectionRoutes both(app, 1, 1);
+        const RefusedTcp refusals(relay);
+        auto out = counted_transfer(refused_connect, std::size_t(128) << 10, {"4096", "16"}, late(0.2));
+        out.occurrences = refusals.refused();
+        return out;
+    }();
+    // Relays that lose a fifth of the data packets they send, over a TCP
+    // relay socket, which loses nothing itself: a packet asked for again can
+    // be lost again, and until the relay sends it once more the bytes held
+    // behind the gap reach their bound, so the tunnel drops every packet
+    // after it and leaves it unconfirmed, for the relay to send again.
+    const auto dropping = [&] {
+        const TcpConnectionRoutes over_tcp(app, 1, 0);
+        relay_standin::FaultKnobs lossy;
+        lossy.drop_outgoing_data = 0.2;
+        // The relay holds all of a socket's confirmations once it saw its end.
+        auto ended = [&] { return relay_data_counts(relay).tcp_connections == 0; };
+        EXPECT_TRUE(eventually(ended, std::chrono::seconds(30))) << "earlier TCP relay sockets stay open";
+        const auto before = relay_data_counts(relay);
+        auto out = counted_transfer(drop_line(), std::size_t(6) << 20, {}, lossy);
+        EXPECT_TRUE(eventually(ended, std::chrono::seconds(30))) << "the TCP relay socket stays open";
+        const auto after = relay_data_counts(relay);
+        out.occurrences = (after.data_out - before.data_out) - (after.confirmations_in - before.confirmations_in);
+        return out;
     }();
     const auto flowed = flow_control(log->lines()).connections;
     // The counts not written yet are written when a connection closes.
@@ -257,6 +425,30 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
     // are bounded by the gaps they tell of instead, which a line at each gap
     // would reach.
     EXPECT_LT(gapped.gap_lines, gapped.gaps) << "lines about the gaps in the downstream";
+    // Each refused connect, and each packet dropped behind a gap, is told of
+    // once: in a line, at most one an interval, or in a count. There are
+    // more of each than such lines, so a line at each would show.
+    EXPECT_GT(refusing.occurrences, refusing.most_lines()) << "too few refused connects";
+    EXPECT_EQ(corvane_tests::repeated_lines(refusing.lines, refused_connect).occurrences, refusing.occurrences)
+        << joined(refusing.lines, refused_connect);
+    struct Kind {
+        const char* pattern;
+        std::size_t plain;  // lines of the sockets made at the start or closed with the connection
+    };
+    for (const Kind& kind : {Kind{"Cannot connect", 0}, Kind{"Search for spare bridge to replace", 0},
+                             Kind{"Clear ignored bridges to try again", 0},
+                             Kind{"Found spare route|No spare route found", 0}, Kind{"Constructed socket", 2},
+                             Kind{"Connect bridge", 2},
+                             Kind{R"(\[BridgePoolSocket \S+\] Close\.\.\.|Close replaced socket)", 2},
+                             Kind{R"(\[Socket \S+\] Destructed|Destructed replaced socket)", 2}}) {
+        const std::regex pattern(kind.pattern);
+        EXPECT_LE(corvane_tests::repeated_lines(refusing.lines, pattern).lines, refusing.most_lines() + kind.plain)
+            << joined(refusing.lines, pattern);
+    }
+    const auto drops = corvane_tests::repeated_lines(dropping.lines, drop_line());
+    EXPECT_GT(dropping.occurrences, dropping.most_lines()) << "too few packets left unconfirmed";
+    EXPECT_EQ(drops.occurrences, dropping.occurrences) << joined(dropping.lines, drop_line());
+    EXPECT_LE(drops.lines, dropping.most_lines()) << joined(dropping.lines, drop_line());
     if (!trace) {
         // Written once and then counted, flow control adds a few lines to a
         // transfer's; a line at each pause, or at each suspend, alone would

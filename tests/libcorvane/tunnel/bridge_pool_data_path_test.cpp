@@ -622,5 +622,41 @@ TEST_F(DataPathTest, BytesHeldAheadOfATcpGapAreBounded) {
     EXPECT_EQ(host_of(pool).received.size(), (next + 2) * payload.size());
 }
 
+// A gap that stays open drops every packet behind it once the bytes held
+// ahead of it reach the bound: the line of a drop is written once, then
+// counted, the count going with the next line written once the interval
+// has passed, and out when the connection closes.
+TEST_F(DataPathTest, PacketsDroppedAheadOfATcpGapAreCountedNotEachWritten) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    const auto socket = pool->sockets()[0];
+    ASSERT_TRUE(socket);
+    const std::size_t limit = pending_downstream_byte_limit();
+    const std::vector<std::uint8_t> payload(limit / 4, 0x5A);
+    auto arrive = [&](std::uint64_t from, std::uint64_t to) {
+        for (std::uint64_t n = from; n <= to; ++n) {
+            pool->dispatch_message(
+                socket, relay_standin::data_packet(bridges[0]->gid(), n, {payload.data(), payload.size()}, true),
+                ManualClock::now());
+        }
+    };
+    // Packet 1 is late: 2 to 5 fill what may be held, 6 to 9 are dropped.
+    arrive(2, 9);
+    ASSERT_EQ(pool->pending_downstream(), 4u);
+    const std::string drop = "W [BridgePool #" + std::to_string(pool->descriptor()) + "] Drop packet";
+    const std::string waiting = " from socket " + pointer_text(socket.get()) + ": " + std::to_string(limit) +
+                                " bytes already wait for expected packet 1";
+    EXPECT_EQ(lines(drop), std::vector<std::string>{drop + " 6" + waiting});
+
+    ManualClock::advance(std::chrono::seconds(10));
+    arrive(10, 12);
+    EXPECT_EQ(lines(drop),
+              (std::vector<std::string>{drop + " 6" + waiting,
+                                        drop + " 10" + waiting + " (3 more since the last one logged)"}));
+    pool->close("done");
+    EXPECT_EQ(lines(drop).back(),
+              drop + " while bytes already wait for expected packet: 2 more since the last one logged");
+    EXPECT_EQ(lines(drop).size(), 3u);
+}
+
 }  // namespace
 }  // namespace libcorvane::test

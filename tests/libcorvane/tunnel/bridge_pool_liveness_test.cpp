@@ -7,13 +7,16 @@
 #include <netinet/ip.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "libcorvane/api/library_settings.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
+#include "tests/repeated_lines.h"
 
 namespace libcorvane::test {
 namespace {
 
+using corvane_tests::repeated_lines;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
@@ -110,6 +113,85 @@ TEST_F(LivenessTest, ARefusedSocketIsReplacedAtTheNextTick) {
     EXPECT_EQ(bridge_of(pool->sockets()[0]), 1u);
     pool->tick(ManualClock::now());
     EXPECT_EQ(bridge_of(pool->sockets()[0]), 2u);
+}
+
+// A TCP port nothing listens on, IPv4 and IPv6: a connect to it is refused.
+std::uint16_t refusing_port(boost::asio::io_context& io) {
+    boost::asio::ip::tcp::acceptor any(io, boost::asio::ip::tcp::endpoint(boost::asio::ip::tcp::v6(), 0));
+    return any.local_endpoint().port();
+}
+
+// A bridge that refuses TCP: the tick replaces the pool's TCP socket each
+// second, and each line of a replacement (the spare search, the spare socket
+// and its connect, its refusal, the end of the socket replaced) is written
+// once, then counted; the count goes with the next line written once the
+// interval has passed, and out when the pool closes.
+TEST_F(LivenessTest, ReplacingASocketTheBridgeRefusesIsCountedNotEachWritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> spares;
+        bool dual_stack;  // every other replacement retries IPv4 instead of searching
+        const char* spare_route;
+        std::size_t clears;  // of the ignored bridges, each search
+    };
+    const Case cases[] = {
+        {"no spare bridge", {}, false, "No spare route found, current route will be reused", 2},
+        {"itself as the spare", {1}, false, "Found spare route", 1},
+        {"dual-stack bridge", {1}, true, "Found spare route", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CapturedLog fresh;
+        bridges[1]->received.clear();
+        network->bridges[1] = make_bridge(1, refusing_port(io), 0, c.dual_stack);
+        // A spare route takes IPv6 where the bridge has it.
+        network->pings[{0, 1}] = c.dual_stack ? DualStackPing{40, 40} : DualStackPing{40, std::nullopt};
+        network->spare_candidates = c.spares;
+        network->set_routes({route(1, 0, c.dual_stack ? kRouteIpv6 : 0), route(2)});
+        const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+        ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] {
+            return pool->sockets()[0]->broken() && bridges[1]->count(wire::kSetupRequest) == 1;
+        }));
+        // Four ticks a second apart, three more once ten seconds have passed;
+        // the UDP socket's keep-alives keep the tunnel.
+        const std::size_t ticks = 7;
+        for (std::size_t tick = 1; tick <= ticks; ++tick) {
+            ManualClock::advance(seconds(tick == 5 ? 7 : 1));
+            bridges[1]->send(relay_standin::bare_session_message(wire::kKeepAliveResponse, bridges[1]->gid()));
+            ASSERT_TRUE(run_until(io, [&] { return pool->last_received_at() == ManualClock::now(); }));
+            pool->tick(ManualClock::now());
+            ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+        }
+        pool->close("done");
+        host.sockets_created.clear();  // the last references to the sockets
+        settle();
+
+        const std::size_t ipv4_retries = c.dual_stack ? (ticks + 1) / 2 : 0;
+        const std::size_t searches = ticks - ipv4_retries;
+        struct Kind {
+            std::string pattern;
+            std::uint64_t occurrences;
+            std::size_t most_lines;  // one an interval, and those of the sockets not replaced
+        };
+        const Kind kinds[] = {
+            {"Cannot connect", 1 + ticks, 3},
+            {"Attempt to use IPv4 for", ipv4_retries, 3},
+            {"Search for spare bridge to replace", searches, 3},
+            {"Clear ignored bridges to try again", c.clears * searches, 3},
+            {c.spare_route, searches, 3},
+            // Two sockets made at the start and closed with the pool.
+            {"Constructed socket", 2 + ticks, 5},
+            {"Connect bridge", 2 + ticks, 5},
+            {R"(\[BridgePoolSocket \S+\] Close\.\.\.|Close replaced socket)", 2 + ticks, 5},
+            {R"(\[Socket \S+\] Destructed|Destructed replaced socket)", 2 + ticks, 5},
+        };
+        for (const Kind& k : kinds) {
+            const auto told = repeated_lines(log.all(), std::regex(k.pattern));
+            EXPECT_EQ(told.occurrences, k.occurrences) << k.pattern;
+            EXPECT_LE(told.lines, k.most_lines) << k.pattern;
+        }
+    }
 }
 
 TEST_F(LivenessTest, UdpConnectionsWithoutPayloadForTenSecondsClose) {
