@@ -203,12 +203,16 @@ inline RelayDataCounts relay_data_counts(relay_standin::RelayStandin& relay) {
 
 // The lines a transfer wrote until its connections closed, and how long it
 // took: a line written once and then counted is written at most once in
-// each ten seconds of it, and its count at the close.
+// each ten seconds of it, and its count at the close. Of several transfers
+// one after the other, each may write its first line and its close.
 struct CountedTransfer {
     std::vector<std::string> lines;
     std::chrono::steady_clock::duration took{};
     std::uint64_t occurrences = 0;  // of the cause, as the test counted them
-    std::size_t most_lines() const { return 2 + static_cast<std::size_t>(took / std::chrono::seconds(10)); }
+    std::size_t transfers = 1;
+    std::size_t most_lines() const {
+        return 2 * transfers + static_cast<std::size_t>(took / std::chrono::seconds(10));
+    }
 };
 
 inline std::string joined(const std::vector<std::string>& lines) {
@@ -369,20 +373,31 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
     // relay socket, which loses nothing itself: a packet asked for again can
     // be lost again, and until the relay sends it once more the bytes held
     // behind the gap reach their bound, so the tunnel drops every packet
-    // after it and leaves it unconfirmed, for the relay to send again.
+    // after it and leaves it unconfirmed, for the relay to send again. That
+    // takes the bound's 4 MiB arriving within the relay's wait, which a
+    // loaded machine may not carry: the transfer is made again until drops
+    // outnumber the lines that may tell of them, four times at most.
     const auto dropping = [&] {
         const TcpConnectionRoutes over_tcp(app, 1, 0);
         relay_standin::FaultKnobs lossy;
         lossy.drop_outgoing_data = 0.2;
         // The relay holds all of a socket's confirmations once it saw its end.
         auto ended = [&] { return relay_data_counts(relay).tcp_connections == 0; };
-        EXPECT_TRUE(eventually(ended, std::chrono::seconds(30))) << "earlier TCP relay sockets stay open";
-        const auto before = relay_data_counts(relay);
-        auto out = counted_transfer(drop_line(), std::size_t(6) << 20, {}, lossy);
-        EXPECT_TRUE(eventually(ended, std::chrono::seconds(30))) << "the TCP relay socket stays open";
-        const auto after = relay_data_counts(relay);
-        out.occurrences = (after.data_out - before.data_out) - (after.confirmations_in - before.confirmations_in);
-        return out;
+        CountedTransfer all;
+        all.transfers = 0;
+        while (all.transfers < 4 && all.occurrences <= all.most_lines()) {
+            EXPECT_TRUE(eventually(ended, std::chrono::seconds(30))) << "earlier TCP relay sockets stay open";
+            const auto before = relay_data_counts(relay);
+            auto out = counted_transfer(drop_line(), std::size_t(6) << 20, {}, lossy);
+            EXPECT_TRUE(eventually(ended, std::chrono::seconds(30))) << "the TCP relay socket stays open";
+            const auto after = relay_data_counts(relay);
+            all.occurrences +=
+                (after.data_out - before.data_out) - (after.confirmations_in - before.confirmations_in);
+            all.lines.insert(all.lines.end(), out.lines.begin(), out.lines.end());
+            all.took += out.took;
+            ++all.transfers;
+        }
+        return all;
     }();
     const auto flowed = flow_control(log->lines()).connections;
     // The counts not written yet are written when a connection closes.
