@@ -9,6 +9,7 @@
 #include <openssl/err.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -598,8 +599,21 @@ void BridgePool::on_connection_response(const std::shared_ptr<BridgePoolSocket>&
     socket->mark_broken();
 }
 
+bool BridgePool::without_working_tcp_socket() const noexcept {
+    if (!tcp()) {
+        return false;
+    }
+    return std::none_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
+        return s->kind() == BridgePoolSocket::kTcp && s->has(BridgePoolSocket::kAccepted) && !s->broken() &&
+               !s->closed();
+    });
+}
+
 void BridgePool::on_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now) {
-    if (unreliable() && !unconfirmed_.empty()) {
+    // Also while the TCP bridges refuse: a packet lost on a UDP socket is
+    // then sent again by nothing else, and a bridge that got nothing after
+    // it never asks for it, so the connection would wait for it for ever.
+    if (without_working_tcp_socket() && !unconfirmed_.empty()) {
         log_debug("[BridgePool #%zu] Resend all queued packets instead of keep-alive response, because just "
                   "unreliable bridges is used for reliable connection...",
                   descriptor_);

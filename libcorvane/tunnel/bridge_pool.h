@@ -183,6 +183,10 @@ public:
     bool udp() const noexcept { return (flags_ & kUdpConnection) != 0; }
     // A TCP connection without TCP bridge sockets.
     bool unreliable() const noexcept { return (flags_ & (kTcpConnection | kHasTcpSockets)) == kTcpConnection; }
+    // A TCP connection that no TCP bridge socket carries now: it has none,
+    // or none that a bridge accepted and that still works, as while its
+    // bridges refuse TCP. What it sent is then only on UDP sockets.
+    bool without_working_tcp_socket() const noexcept;
     const SessionGid& session_gid() const noexcept { return session_gid_; }
     // 36 lower-case hexadecimal characters in groups 8-4-4-4-12.
     std::string session_gid_text() const;

@@ -358,9 +358,7 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
     // Relays whose TCP ports answer with a reset: a slow reader trades
     // 128 KiB, 4 KiB at a time, over the UDP relay socket for some eight
     // seconds, while the tick replaces the TCP one every second and each
-    // replacement is refused. The exchange is light: with a TCP route in the
-    // connection, an upstream datagram that never reached the relay is not
-    // sent again while nothing follows it.
+    // replacement is refused.
     const std::regex refused_connect("Cannot connect");
     const auto refusing = [&] {
         const TcpConnectionRoutes both(app, 1, 1);

@@ -115,12 +115,6 @@ TEST_F(LivenessTest, ARefusedSocketIsReplacedAtTheNextTick) {
     EXPECT_EQ(bridge_of(pool->sockets()[0]), 2u);
 }
 
-// A TCP port nothing listens on, IPv4 and IPv6: a connect to it is refused.
-std::uint16_t refusing_port(boost::asio::io_context& io) {
-    boost::asio::ip::tcp::acceptor any(io, boost::asio::ip::tcp::endpoint(boost::asio::ip::tcp::v6(), 0));
-    return any.local_endpoint().port();
-}
-
 // A bridge that refuses TCP: the tick replaces the pool's TCP socket each
 // second, and each line of a replacement (the spare search, the spare socket
 // and its connect, its refusal, the end of the socket replaced) is written

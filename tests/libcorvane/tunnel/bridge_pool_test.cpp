@@ -308,5 +308,50 @@ TEST_F(BridgePoolTest, KeepAliveRequestsAreAnsweredAndMakeAnUnreliableTunnelRese
     EXPECT_EQ(bridges[1]->count(wire::kDataPacket), 2u);          // resent before it
 }
 
+// A TCP connection whose bridges refuse TCP lives on its UDP socket alone.
+// A packet lost there is sent again when a bridge asks for a keep-alive, as
+// on a tunnel without TCP routes: a bridge that got nothing after it never
+// asks for it, and the connection would wait for it for ever.
+TEST_F(BridgePoolTest, AKeepAliveMakesATunnelWhoseTcpBridgesRefuseResend) {
+    network->bridges[1] = make_bridge(1, refusing_port(io), 0, false);
+    network->set_routes({route(1), route(2)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+    ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] {
+        return pool->sockets()[0]->broken() && bridges[1]->count(wire::kProcessInformation) == 1;
+    }));
+    bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[1]->has(BridgePoolSocket::kAccepted); }));
+    EXPECT_FALSE(pool->unreliable());  // it has a TCP route, though none carries it
+
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
+    // Lost: no confirmation. The bridge asks for a keep-alive.
+    bridges[1]->send(relay_standin::bare_session_message(wire::kKeepAliveRequest, bridges[1]->gid()));
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kKeepAliveResponse) == 1; }));
+    EXPECT_EQ(bridges[1]->count(wire::kDataPacket), 2u);  // resent before it
+}
+
+// With a TCP socket the bridge accepted, its stream carries every packet:
+// a keep-alive is only answered.
+TEST_F(BridgePoolTest, AKeepAliveOverAWorkingTcpSocketResendsNothing) {
+    network->set_routes({route(1), route(2)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+    start(pool);
+    for (std::size_t i = 0; i < 2; ++i) {
+        bridges[i]->send(relay_standin::connection_response(bridges[i]->gid(), 2));
+    }
+    ASSERT_TRUE(run_until(io, [&] {
+        return pool->sockets()[0]->has(BridgePoolSocket::kAccepted) &&
+               pool->sockets()[1]->has(BridgePoolSocket::kAccepted);
+    }));
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
+    bridges[1]->send(relay_standin::bare_session_message(wire::kKeepAliveRequest, bridges[1]->gid()));
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kKeepAliveResponse) == 1; }));
+    EXPECT_EQ(bridges[1]->count(wire::kDataPacket), 1u);
+    EXPECT_EQ(bridges[0]->count(wire::kDataPacket), 1u);
+}
+
 }  // namespace
 }  // namespace libcorvane::test

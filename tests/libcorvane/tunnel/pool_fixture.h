@@ -15,6 +15,12 @@ namespace libcorvane::test {
 
 namespace wire = relay_standin::wire;
 
+// A TCP port nothing listens on, IPv4 and IPv6: a connect to it is refused.
+inline std::uint16_t refusing_port(boost::asio::io_context& io) {
+    boost::asio::ip::tcp::acceptor any(io, boost::asio::ip::tcp::endpoint(boost::asio::ip::tcp::v6(), 0));
+    return any.local_endpoint().port();
+}
+
 class PoolFixture : public ::testing::Test {
 protected:
     PoolFixture() {
