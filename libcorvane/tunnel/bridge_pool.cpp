@@ -122,6 +122,7 @@ BridgePool::BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descrip
       downstream_continues_(clock_),
       retransmission_requests_(clock_),
       pending_overflows_(clock_),
+      keep_alive_resends_(clock_),
       routes_(routes),
       last_sent_at_(now),
       last_received_at_(now) {
@@ -614,9 +615,11 @@ void BridgePool::on_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& 
     // then sent again by nothing else, and a bridge that got nothing after
     // it never asks for it, so the connection would wait for it for ever.
     if (without_working_tcp_socket() && !unconfirmed_.empty()) {
-        log_debug("[BridgePool #%zu] Resend all queued packets instead of keep-alive response, because just "
-                  "unreliable bridges is used for reliable connection...",
-                  descriptor_);
+        if (std::uint64_t held = 0; logging_enabled() && keep_alive_resends_.admit(held)) {
+            log_debug("[BridgePool #%zu] Resend all queued packets instead of keep-alive response, because just "
+                      "unreliable bridges is used for reliable connection...%s",
+                      descriptor_, RepeatedLine::held_text(held).c_str());
+        }
         int rc = kSuccess;
         unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
             if (rc == kSuccess) {

@@ -292,6 +292,9 @@ private:
     // "Drop packet ...: N bytes already wait": behind a gap that stays open
     // every further packet is dropped.
     RepeatedLine pending_overflows_;
+    // "Resend all queued packets instead of keep-alive response": at each
+    // keep-alive a bridge asks for while no TCP bridge socket works.
+    RepeatedLine keep_alive_resends_;
     std::uint8_t flags_ = 0;
     std::uint8_t ds_flags_ = 0;
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;

@@ -53,6 +53,7 @@ void BridgePool::log_held_repeats(bool end) {
         {downstream_continues_, &log_debug, "Continue receiving data for a socket"},
         {retransmission_requests_, &log_debug, "Request to retransmit packets"},
         {pending_overflows_, &log_warning, "Drop packet while bytes already wait for expected packet"},
+        {keep_alive_resends_, &log_debug, "Resend all queued packets instead of keep-alive response"},
         {socket.ipv4_retry, &log_debug, "Attempt to use IPv4 for a bridge"},
         {socket.spare_search, &log_debug, "Search for spare bridge to replace a socket"},
         {socket.exclusions_cleared, &log_warning, "Clear ignored bridges to try again"},

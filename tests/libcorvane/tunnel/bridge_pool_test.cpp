@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <stdexcept>
 
 #include "libcorvane/tunnel/identity_iv.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
+#include "tests/repeated_lines.h"
 
 namespace libcorvane::test {
 namespace {
@@ -311,7 +313,9 @@ TEST_F(BridgePoolTest, KeepAliveRequestsAreAnsweredAndMakeAnUnreliableTunnelRese
 // A TCP connection whose bridges refuse TCP lives on its UDP socket alone.
 // A packet lost there is sent again when a bridge asks for a keep-alive, as
 // on a tunnel without TCP routes: a bridge that got nothing after it never
-// asks for it, and the connection would wait for it for ever.
+// asks for it, and the connection would wait for it for ever. The line of
+// each such resend is written once and then counted, as the keep-alives
+// recur while the bridges refuse.
 TEST_F(BridgePoolTest, AKeepAliveMakesATunnelWhoseTcpBridgesRefuseResend) {
     network->bridges[1] = make_bridge(1, refusing_port(io), 0, false);
     network->set_routes({route(1), route(2)});
@@ -326,10 +330,16 @@ TEST_F(BridgePoolTest, AKeepAliveMakesATunnelWhoseTcpBridgesRefuseResend) {
 
     ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
-    // Lost: no confirmation. The bridge asks for a keep-alive.
-    bridges[1]->send(relay_standin::bare_session_message(wire::kKeepAliveRequest, bridges[1]->gid()));
-    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kKeepAliveResponse) == 1; }));
-    EXPECT_EQ(bridges[1]->count(wire::kDataPacket), 2u);  // resent before it
+    // Lost, again and again: no confirmation. The bridge asks for keep-alives.
+    for (std::size_t asked = 1; asked <= 3; ++asked) {
+        bridges[1]->send(relay_standin::bare_session_message(wire::kKeepAliveRequest, bridges[1]->gid()));
+        ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kKeepAliveResponse) == asked; }));
+        EXPECT_EQ(bridges[1]->count(wire::kDataPacket), 1 + asked);  // resent before each
+    }
+    pool->close("done");
+    const auto told = corvane_tests::repeated_lines(log.all(), std::regex("Resend all queued packets"));
+    EXPECT_EQ(told.occurrences, 3u);
+    EXPECT_EQ(told.lines, 2u);  // the first, and the count at the close
 }
 
 // With a TCP socket the bridge accepted, its stream carries every packet:
