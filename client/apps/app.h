@@ -277,7 +277,8 @@ private:
         // when it opened: what came before is no part of it.
         PacketCounts counted_from;
 
-        PacketCounts carried() const { return counts ? counts().since(counted_from) : PacketCounts{}; }
+        PacketCounts read() const { return counts ? counts() : PacketCounts{}; }
+        PacketCounts carried() const { return read().since(counted_from); }
     };
     std::unordered_map<std::uint64_t, OpenConnection> open_connections_;
     // Kept apart from session_data_, which only exists once a ping figure

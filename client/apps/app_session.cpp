@@ -19,8 +19,9 @@ void App::on_connection_opened(libcorvane::CommunityServerID cs_id, std::uint64_
     if (open_connections_.empty()) {
         start_session(cs_id);
     }
-    const PacketCounts from = counts ? counts() : PacketCounts{};
-    open_connections_.insert_or_assign(connection, OpenConnection{std::move(counts), from});
+    OpenConnection opened{std::move(counts), {}};
+    opened.counted_from = opened.read();
+    open_connections_.insert_or_assign(connection, std::move(opened));
 }
 
 void App::on_connection_closed(std::uint64_t connection) {
@@ -60,7 +61,7 @@ bool App::start_session(libcorvane::CommunityServerID cs_id) {
         session_seconds = 0;
         session_packets_ = {};
         for (auto& [key, open] : open_connections_) {
-            open.counted_from = open.counts ? open.counts() : PacketCounts{};
+            open.counted_from = open.read();
         }
         session_active_ = true;
     }
