@@ -105,21 +105,21 @@ bool CorvaneApp::startNetworkMap(QSharedPointer<InitialData> initialData) {
     remoteConfigPending_ = true;
     remoteConfig->fetch();
 
-    // The pool task only hands the work to the GUI thread; its continuation
-    // reports the end the same way, after it.
+    // The pool task only hands the work to the GUI thread, and then reports
+    // the end the same way, after it. It does both itself: a continuation
+    // attached with then() may run twice when the task ends while it is
+    // being attached, as this one ends at once (Qt 6.4).
     networkMapTask_ = QtConcurrent::run([this, initialData] {
-                          postToMainThread(this, [this, initialData] { runAppsLoading(initialData); });
-                      })
-                          .then(QtFuture::Launch::Sync, [] {
-                              auto* app = instance();
-                              if (app == nullptr) {
-                                  return;
-                              }
-                              const AppStatus status = app->status_;
-                              if (status != AppStatus::do_logout && status != AppStatus::logout) {
-                                  postToMainThread(app, [app] { app->onNetworkMapTaskFinished(); });
-                              }
-                          });
+        postToMainThread(this, [this, initialData] { runAppsLoading(initialData); });
+        auto* app = instance();
+        if (app == nullptr) {
+            return;
+        }
+        const AppStatus status = app->status_;
+        if (status != AppStatus::do_logout && status != AppStatus::logout) {
+            postToMainThread(app, [app] { app->onNetworkMapTaskFinished(); });
+        }
+    });
     return true;
 }
 

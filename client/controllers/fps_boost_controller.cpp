@@ -1,8 +1,6 @@
 #include "client/controllers/fps_boost_controller.h"
 
-#include <QFuture>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <exception>
 #include <utility>
@@ -143,12 +141,15 @@ void FpsBoostController::resetMinSystemPriority() {
 bool FpsBoostController::read_tweak(Tweak tweak) {
     auto& cache = caches_[tweak];
     if (!cache.queryPending.exchange(true)) {
-        QtConcurrent::run(QThreadPool::globalInstance(), [tweak] { return query_tweak(tweak); })
-            .then([guard = guard_, tweak](bool result) {
-                guard->post([tweak, result](FpsBoostController* controller) {
-                    controller->on_query_result(tweak, result);
-                });
+        // The task posts its result itself: a continuation attached with
+        // then() may run twice when the task ends while it is being
+        // attached (Qt 6.4).
+        QThreadPool::globalInstance()->start([guard = guard_, tweak] {
+            const bool result = query_tweak(tweak);
+            guard->post([tweak, result](FpsBoostController* controller) {
+                controller->on_query_result(tweak, result);
             });
+        });
     }
     return cache.value.load();
 }
@@ -367,10 +368,10 @@ void FpsBoostController::checkEnergyEfficientEthernet() {
         return;
     }
     eeeCheckStarted_ = true;
-    QtConcurrent::run(QThreadPool::globalInstance(), [] { return eee_supported(); })
-        .then([guard = guard_](bool supported) {
-            guard->post([supported](FpsBoostController* controller) { controller->on_eee_check(supported); });
-        });
+    QThreadPool::globalInstance()->start([guard = guard_] {
+        const bool supported = eee_supported();
+        guard->post([supported](FpsBoostController* controller) { controller->on_eee_check(supported); });
+    });
 }
 
 // Only the support flag changes here. The page asks about the tweak when

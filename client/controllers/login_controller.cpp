@@ -175,19 +175,22 @@ void LoginController::progress_tick() {
     auto canceled = progress_canceled_;
     auto base = app->clientBase();
     QPointer<LoginController> guard(this);
-    progress_future_ = QtConcurrent::run([canceled, base] { return query_start_progress(canceled, base); })
-                           .then(QtFuture::Launch::Sync, [guard](std::optional<LoginProgressReading> reading) {
-                               auto* current = CorvaneApp::instance();
-                               if (current == nullptr) {
-                                   return;
-                               }
-                               // The guard is only read on the GUI thread.
-                               CorvaneApp::postToMainThread(current, [guard, reading] {
-                                   if (guard) {
-                                       guard->apply_progress(reading);
-                                   }
-                               });
-                           });
+    // The task posts its reading itself: a continuation attached with
+    // then() may run twice when the task ends while it is being attached
+    // (Qt 6.4).
+    progress_future_ = QtConcurrent::run([canceled, base, guard] {
+        const std::optional<LoginProgressReading> reading = query_start_progress(canceled, base);
+        auto* current = CorvaneApp::instance();
+        if (current == nullptr) {
+            return;
+        }
+        // The guard is only read on the GUI thread.
+        CorvaneApp::postToMainThread(current, [guard, reading] {
+            if (guard) {
+                guard->apply_progress(reading);
+            }
+        });
+    });
     if (progress_timer_ != nullptr) {
         progress_timer_->stop();
     }

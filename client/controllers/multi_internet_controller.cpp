@@ -272,11 +272,12 @@ void MultiInternetController::renewIpAddresses() {
     Log::debug("Renewing IP addresses");
     renewInProgress_ = true;
     const auto runner = runner_ ? runner_ : CommandRunner::current();
-    renewal_ = QtConcurrent::run([runner] {
-                   // Each run is bounded, so a hanging tool cannot keep the renewal open.
-                   runner->run({"ipconfig", {"/release"}}, kRenewTimeLimit);
-                   runner->run({"ipconfig", {"/renew"}}, kRenewTimeLimit);
-               }).then(QtFuture::Launch::Sync, [this] {
+    // The task posts its end itself: a continuation attached with then()
+    // may run twice when the task ends while it is being attached (Qt 6.4).
+    renewal_ = QtConcurrent::run([this, runner] {
+        // Each run is bounded, so a hanging tool cannot keep the renewal open.
+        runner->run({"ipconfig", {"/release"}}, kRenewTimeLimit);
+        runner->run({"ipconfig", {"/renew"}}, kRenewTimeLimit);
         post_queued(this, [this] {
             renewInProgress_ = false;
             ipAddressRenewNeeded_ = false;

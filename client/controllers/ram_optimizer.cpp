@@ -111,11 +111,10 @@ bool RamOptimizer::optimizeRam() {
                                       outcome.success = false;
                                   }
                                   outcome.freed = cleanup->freed_bytes();
-                                  return outcome;
-                              })
-                .then(QtFuture::Launch::Sync, [this](Outcome outcome) {
-                    CorvaneApp::postToMainThread(this, [this, outcome] { finalize(outcome); });
-                });
+                                  // Posted by the task itself: a continuation attached with then()
+                                  // may run twice when the task ends while it is being attached (Qt 6.4).
+                                  CorvaneApp::postToMainThread(this, [this, outcome] { finalize(outcome); });
+                              });
     return true;
 }
 
