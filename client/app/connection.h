@@ -113,8 +113,11 @@ struct TcpAppSide {
     std::uint8_t app_sent_fin = 0;
     std::deque<SharedBuffer> downstream_queue;
     bool reading_enabled = true;
-    std::array<SharedBuffer, 2> read_buffers;
-    std::uint32_t reads_in_flight = 0;
+    // One read of the game's socket at a time: a read's bytes are handed to
+    // the tunnel when its completion runs, and the completions of two reads
+    // need not run in the order the socket filled them.
+    SharedBuffer read_buffer;
+    bool read_in_flight = false;
     // "Downstream queue is not empty": a game that reads slower than the
     // tunnel carries fills its socket hundreds of times a second.
     libcorvane::RepeatedLine downstream_suspends{&steady_now};

@@ -127,8 +127,8 @@ private:
     void start_accept(boost::asio::ip::tcp::acceptor& acceptor);
     void on_tcp_accepted(const SharedTcpSocket& socket, const boost::system::error_code& error);
     void start_app_socket_read(const std::shared_ptr<Connection>& connection);
-    void read_from_app_socket(const std::shared_ptr<Connection>& connection, unsigned index,
-                              const boost::system::error_code& error, std::size_t n);
+    void read_from_app_socket(const std::shared_ptr<Connection>& connection, const boost::system::error_code& error,
+                              std::size_t n);
     void write_downstream(const std::shared_ptr<Connection>& connection);
     void on_app_socket_written(const std::shared_ptr<Connection>& connection, const SharedTcpSocket& socket,
                                const boost::system::error_code& error);

@@ -101,53 +101,45 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
         return;
     }
     auto* tcp = connection->tcp();
-    for (auto& buffer : tcp->read_buffers) {
-        buffer = boost::make_local_shared<std::vector<char>>(kFirstReadSize);
-    }
+    tcp->read_buffer = boost::make_local_shared<std::vector<char>>(kFirstReadSize);
     start_app_socket_read(connection);
     connection_created_hook(connection);
     connection->created_hook_called = true;
     guard.disarm();
 }
 
+// The next read is started only once the last one's bytes went to the
+// tunnel, so they go in the order the game sent them and its FIN after all
+// of them; a pause stops reading after the read that is out.
 void LocalServer::start_app_socket_read(const std::shared_ptr<Connection>& connection) {
-    if (stopped_) {
-        return;
-    }
-    auto* tcp = connection->tcp();
-    if (tcp == nullptr || !tcp->app_socket) {
-        return;
-    }
-    unsigned index = 0;
-    if ((tcp->reads_in_flight & 1U) == 0) {
-        index = 0;
-    } else if ((tcp->reads_in_flight & 2U) == 0) {
-        index = 1;
-    } else {
-        return;
-    }
-    SharedBuffer buffer = tcp->read_buffers[index];
-    auto self = shared_from_this();
-    tcp->app_socket->async_read_some(
-        boost::asio::buffer(*buffer),
-        [self, connection, buffer, index](const boost::system::error_code& error, std::size_t n) {
-            self->read_from_app_socket(connection, index, error, n);
-        });
-    tcp->reads_in_flight |= 1U << index;
-}
-
-void LocalServer::read_from_app_socket(const std::shared_ptr<Connection>& connection, unsigned index,
-                                       const boost::system::error_code& error, std::size_t n) {
     if (stopped_ || connection->closed) {
         return;
     }
     auto* tcp = connection->tcp();
+    if (tcp == nullptr || !tcp->app_socket || tcp->read_in_flight || tcp->app_sent_fin != 0) {
+        return;
+    }
+    SharedBuffer buffer = tcp->read_buffer;
+    auto self = shared_from_this();
+    tcp->app_socket->async_read_some(boost::asio::buffer(*buffer),
+                                     [self, connection, buffer](const boost::system::error_code& error, std::size_t n) {
+                                         self->read_from_app_socket(connection, error, n);
+                                     });
+    tcp->read_in_flight = true;
+}
+
+void LocalServer::read_from_app_socket(const std::shared_ptr<Connection>& connection,
+                                       const boost::system::error_code& error, std::size_t n) {
+    auto* tcp = connection->tcp();
+    if (tcp != nullptr) {
+        tcp->read_in_flight = false;
+    }
+    if (stopped_ || connection->closed || tcp == nullptr) {
+        return;
+    }
     const auto& core = environment_.core;
     if (error) {
         if (error == boost::asio::error::eof) {
-            if (tcp->app_sent_fin != 0) {
-                return;  // the other buffer's read saw the same end
-            }
             if (Log::enabled()) {
                 Log::debug("[Proxy] Proxified app sent TCP FIN");
             }
@@ -166,10 +158,7 @@ void LocalServer::read_from_app_socket(const std::shared_ptr<Connection>& connec
         }
         return;
     }
-    if (tcp->reading_enabled) {
-        start_app_socket_read(connection);
-    }
-    SharedBuffer buffer = tcp->read_buffers[index];
+    SharedBuffer buffer = tcp->read_buffer;
     if (n > 0) {
         const int code = core.send_payload(nullptr, connection->descriptor, buffer->data(), n);
         if (code == 0) {
@@ -183,7 +172,10 @@ void LocalServer::read_from_app_socket(const std::shared_ptr<Connection>& connec
     if (n == buffer->size() && buffer->size() < kGrownReadSize) {
         buffer->resize(kGrownReadSize);
     }
-    tcp->reads_in_flight &= ~(1U << index);
+    // Sending may have paused the reading.
+    if (tcp->reading_enabled) {
+        start_app_socket_read(connection);
+    }
 }
 
 void LocalServer::write_downstream(const std::shared_ptr<Connection>& connection) {

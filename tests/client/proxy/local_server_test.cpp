@@ -263,6 +263,57 @@ TEST_F(LocalServerTest, UpstreamFlowControlStopsAndResumesReading) {
     EXPECT_EQ(upstream, std::string(400, 'x'));
 }
 
+// A read that takes its bytes as it starts hands them over only when its
+// completion runs; one that waits for the socket hands them over as soon as
+// the socket wakes. With both out at once the later bytes could overtake the
+// earlier ones, or the game's end overtake its last bytes. Here the
+// socket's wake-up is queued ahead of the first read's completion, and the
+// pool pauses and resumes the game's reading while that read is out.
+TEST_F(LocalServerTest, StreamStaysInOrderAcrossAPauseAndAResumeWhileAReadIsOut) {
+    start(DivertDriver::nfsdk);
+    for (const bool game_ends : {false, true}) {
+        SCOPED_TRACE(game_ends ? "the game's end comes next" : "more bytes come next");
+        auto game = connect_game();
+        record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+        game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+        const std::size_t before = created.size();
+        ASSERT_TRUE(run_until([&] { return created.size() == before + 1; }));
+        const auto d = created.back()->descriptor;
+        auto& core = ScriptedCore::instance();
+        // Paused, with the first read done and none out.
+        LocalServer::on_connection_upstream_buffer_state_changed(d, false);
+        boost::asio::write(game, boost::asio::buffer(std::string("x")));
+        ASSERT_TRUE(run_until([&] { return core.upstream[d] == "x"; }));
+        run_for(10ms);
+
+        const std::string first(1000, 'a');
+        const std::string second = game_ends ? "" : std::string(500, 'b');
+        boost::asio::write(game, boost::asio::buffer(first));
+        boost::asio::post(io, [&] {
+            LocalServer::on_connection_upstream_buffer_state_changed(d, true);
+            LocalServer::on_connection_upstream_buffer_state_changed(d, false);
+            LocalServer::on_connection_upstream_buffer_state_changed(d, true);
+            if (game_ends) {
+                game.shutdown(ip::tcp::socket::shutdown_send);
+            } else {
+                boost::asio::write(game, boost::asio::buffer(second));
+            }
+        });
+        // The reactor's turn queues the socket's wake-up behind the posted
+        // handler, which runs next.
+        io.restart();
+        io.poll_one();
+        const std::string all = "x" + first + second;
+        ASSERT_TRUE(run_until([&] { return core.upstream[d].size() >= all.size() && (!game_ends || !core.fins.empty()); }))
+            << core.upstream[d].size() << " bytes upstream";
+        run_for(10ms);
+        EXPECT_TRUE(core.upstream[d] == all) << "the bytes went upstream out of order";
+        if (game_ends) {
+            EXPECT_EQ(core.upstream_at_fin[d], all.size()) << "the FIN went before bytes read earlier";
+        }
+    }
+}
+
 TEST_F(LocalServerTest, AFullReadGrowsItsBufferOnce) {
     start(DivertDriver::nfsdk);
     auto game = connect_game();
@@ -273,8 +324,7 @@ TEST_F(LocalServerTest, AFullReadGrowsItsBufferOnce) {
     const std::string data(100000, 'y');
     boost::asio::write(game, boost::asio::buffer(data));
     ASSERT_TRUE(run_until([&] { return ScriptedCore::instance().upstream[connection->descriptor].size() == data.size(); }));
-    const auto& buffers = connection->tcp()->read_buffers;
-    EXPECT_TRUE(buffers[0]->size() == LocalServer::kGrownReadSize || buffers[1]->size() == LocalServer::kGrownReadSize);
+    EXPECT_EQ(connection->tcp()->read_buffer->size(), LocalServer::kGrownReadSize);
 }
 
 // What a new connection asks the core library for, by the app's state.

@@ -46,7 +46,9 @@ int suspend(CORVANE_CLIENT_BASE*, libcorvane::BridgePoolDescriptor d, int ms) {
 }
 
 int fin(CORVANE_CLIENT_BASE*, libcorvane::BridgePoolDescriptor d) {
-    ScriptedCore::instance().fins.push_back(d);
+    auto& core = ScriptedCore::instance();
+    core.fins.push_back(d);
+    core.upstream_at_fin[d] = core.upstream[d].size();
     return 0;
 }
 

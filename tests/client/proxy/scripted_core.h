@@ -29,6 +29,7 @@ struct ScriptedCore {
     std::map<libcorvane::BridgePoolDescriptor, std::string> upstream;
     std::vector<std::pair<libcorvane::BridgePoolDescriptor, int>> suspensions;
     std::vector<libcorvane::BridgePoolDescriptor> fins;
+    std::map<libcorvane::BridgePoolDescriptor, std::size_t> upstream_at_fin;  // bytes sent before the FIN
     std::vector<libcorvane::BridgePoolDescriptor> rsts;
     std::vector<std::pair<libcorvane::BridgePoolDescriptor, std::string>> closes;
     libcorvane::BridgePoolDescriptor next_descriptor = 100;
