@@ -558,7 +558,7 @@ void BridgePool::dispatch_message(const std::shared_ptr<BridgePoolSocket>& socke
         if (corvane_callback_connection_tcp_fin_received != nullptr) {
             corvane_callback_connection_tcp_fin_received(descriptor_);
         }
-        if ((flags_ & kAppSentFin) != 0) {
+        if ((flags_ & kAppSentFin) != 0 && !fin_held_) {
             close("App and DS sent TCP FIN");
         }
         break;
@@ -606,6 +606,13 @@ bool BridgePool::without_working_tcp_socket() const noexcept {
     }
     return std::none_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
         return s->kind() == BridgePoolSocket::kTcp && s->has(BridgePoolSocket::kAccepted) && !s->broken() &&
+               !s->closed();
+    });
+}
+
+bool BridgePool::has_sending_tcp_socket() const noexcept {
+    return std::any_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
+        return s->kind() == BridgePoolSocket::kTcp && s->has(BridgePoolSocket::kReady) && !s->broken() &&
                !s->closed();
     });
 }
@@ -684,12 +691,22 @@ int BridgePool::send_session_message(std::uint32_t message_id, std::int64_t now)
 }
 
 void BridgePool::send_tcp_fin() {
+    const std::int64_t now = clock_();
     if ((flags_ & kAppSentFin) == 0) {
-        app_fin_at_ = clock_();
+        app_fin_at_ = now;
     }
     flags_ |= kAppSentFin;
+    if (tcp() && unconfirmed_count_ != 0 && !has_sending_tcp_socket()) {
+        fin_held_ = true;
+        return;
+    }
+    pass_tcp_fin(now);
+}
+
+void BridgePool::pass_tcp_fin(std::int64_t now) {
+    fin_held_ = false;
     log_debug("[BridgePool #%zu] Send TCP FIN to DS", descriptor_);
-    if (const int rc = send_session_message(kMessageTcpFin, clock_()); rc != kSuccess && logging_enabled()) {
+    if (const int rc = send_session_message(kMessageTcpFin, now); rc != kSuccess && logging_enabled()) {
         log_error("[BridgePool #%zu] Cannot send TCP FIN packet: %s", descriptor_, error_text(rc));
     }
     if ((ds_flags_ & kDsFin) != 0) {

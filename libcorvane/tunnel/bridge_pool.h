@@ -187,6 +187,8 @@ public:
     // or none that a bridge accepted and that still works, as while its
     // bridges refuse TCP. What it sent is then only on UDP sockets.
     bool without_working_tcp_socket() const noexcept;
+    // A TCP socket sends what the pool sends now, in order on its stream.
+    bool has_sending_tcp_socket() const noexcept;
     const SessionGid& session_gid() const noexcept { return session_gid_; }
     // 36 lower-case hexadecimal characters in groups 8-4-4-4-12.
     std::string session_gid_text() const;
@@ -260,6 +262,9 @@ private:
     // What is still owed when the pool closes is lost: the unconfirmed
     // upstream packets and the numbers missing downstream.
     void give_up_at_close() noexcept;
+    // Sends the application's FIN to the bridges; closes the pool when the
+    // destination's FIN came already.
+    void pass_tcp_fin(std::int64_t now);
     // Lets go of what a closed pool no longer needs.
     void release_memory() noexcept;
     // The counts of repeated lines not written yet: once their interval has
@@ -320,6 +325,10 @@ private:
     // (a data packet or a confirmation); keep-alives do not count.
     std::int64_t app_fin_at_ = 0;
     std::int64_t last_data_at_ = 0;
+    // The application's FIN waits for the confirmation of every packet before
+    // it while only UDP sockets carry them: it travels unnumbered, so a relay
+    // that got it before a lost packet would end the stream short of it.
+    bool fin_held_ = false;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;

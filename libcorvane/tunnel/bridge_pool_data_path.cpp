@@ -406,6 +406,9 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
     if ((flags_ & kUpstreamPaused) != 0 && !upstream_window_full()) {
         set_upstream_paused(false);
     }
+    if (fin_held_ && unconfirmed_count_ == 0) {
+        pass_tcp_fin(now);
+    }
     return kSuccess;
 }
 
@@ -545,7 +548,7 @@ void BridgePool::expire_missing_downstream(std::int64_t now) {
 }
 
 void BridgePool::give_up_at_close() noexcept {
-    if (tcp() && (flags_ & kAppSentFin) != 0 && (ds_flags_ & kDsFin) != 0) {
+    if (tcp() && (flags_ & kAppSentFin) != 0 && !fin_held_ && (ds_flags_ & kDsFin) != 0) {
         // The destination answers our FIN only after every byte before it,
         // and the relay passes its FIN on only once we confirmed every
         // packet: a confirmation still on its way is no loss.

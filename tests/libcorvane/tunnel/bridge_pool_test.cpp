@@ -342,6 +342,35 @@ TEST_F(BridgePoolTest, AKeepAliveMakesATunnelWhoseTcpBridgesRefuseResend) {
     EXPECT_EQ(told.lines, 2u);  // the first, and the count at the close
 }
 
+// Over UDP sockets alone the app's FIN, which carries no number, could reach
+// the bridge before a packet lost on the way, and the stream would end short
+// of it: the FIN waits until every packet is confirmed, and the DS's FIN
+// meanwhile does not close the pool.
+TEST_F(BridgePoolTest, AFinOverUdpSocketsAloneWaitsForEveryPacketBeforeIt) {
+    network->bridges[1] = make_bridge(1, refusing_port(io), 0, false);
+    network->set_routes({route(1), route(2)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+    ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] {
+        return pool->sockets()[0]->broken() && bridges[1]->count(wire::kProcessInformation) == 1;
+    }));
+    bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[1]->has(BridgePoolSocket::kAccepted); }));
+
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
+    pool->send_tcp_fin();
+    bridges[1]->send(relay_standin::bare_session_message(wire::kTcpFin, bridges[1]->gid()));
+    ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].fins == 1; }));
+    settle();
+    EXPECT_EQ(bridges[1]->count(wire::kTcpFin), 0u);
+    EXPECT_FALSE(pool->closing());
+
+    bridges[1]->send(relay_standin::confirmation(bridges[1]->gid(), 1));
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kTcpFin) == 1; }));
+    EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) + "] Close: DS and app sent TCP FIN"));
+}
+
 // With a TCP socket the bridge accepted, its stream carries every packet:
 // a keep-alive is only answered.
 TEST_F(BridgePoolTest, AKeepAliveOverAWorkingTcpSocketResendsNothing) {
