@@ -286,6 +286,10 @@ TEST_F(NfsdkNetns, LargeFlowsArriveWholeAndEndCleanly) {
     divert_test::expect_large_flows_whole(runner(), g_world->tcp4->port());
 }
 
+TEST_F(NfsdkNetns, StreamStaysInOrderWithTheRelaysTcpRefusedAndTheirUdpLossy) {
+    divert_test::expect_stream_in_order_over_lossy_udp(runner(), *app, *g_world->tunnel->relay, g_world->tcp4->port());
+}
+
 TEST_F(NfsdkNetns, PerPacketLinesNeedThePacketTrace) {
     divert_test::expect_per_packet_lines_only_with_trace(
         runner(), *app, g_world->tcp4->port(), g_world->udp4->port(), *g_world->tunnel->relay, closed_connections,

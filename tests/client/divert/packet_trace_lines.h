@@ -473,4 +473,37 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
     }
 }
 
+// Relays whose TCP ports answer with a reset and whose UDP sockets lose a
+// twentieth of the data packets each way, and confirm late, which leaves the
+// game's TCP flows on those sockets alone: bulk transfers one after the
+// other, whose reading the tunnel pauses and resumes again and again, come
+// back byte for byte
+// and end cleanly. The game's stream never repeats, so a piece swapped or
+// cut out shows. Only data packets are lost: a FIN, sent once, is not asked
+// for again.
+inline void expect_stream_in_order_over_lossy_udp(const RunGame& game, App& app,
+                                                  relay_standin::RelayStandin& relay, std::uint16_t port) {
+    if (!corvane_test::have_tool("iptables") || !corvane_test::have_tool("ip6tables")) {
+        GTEST_SKIP() << "needs iptables and ip6tables";
+    }
+    auto log = apps_test::LogCapture::install();
+    install_library_log_hooks();
+    const TcpConnectionRoutes both(app, 1, 1);
+    const RefusedTcp refusals(relay);
+    relay_standin::FaultKnobs lossy;
+    lossy.drop_incoming_data = 0.05;
+    lossy.drop_outgoing_data = 0.05;
+    lossy.delay = std::chrono::milliseconds(50);  // late confirmations fill the upstream window
+    const FaultyRelays faulty(relay, lossy);
+    constexpr int kTransfers = 16;
+    const std::string bytes = std::to_string(std::size_t(1) << 20);
+    for (int i = 0; i < kTransfers; ++i) {
+        EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(port), bytes, "0", "0", "60000"}),
+                  "ok 192.168.77.2 " + bytes)
+            << "transfer " << i;
+    }
+    EXPECT_GT(refusals.refused(), 0u) << "the game's flows never asked for a TCP relay socket";
+    EXPECT_GT(flow_control(log->lines()).pauses, 0u) << "the transfers never paused the game's reading";
+}
+
 }  // namespace corvane::divert_test

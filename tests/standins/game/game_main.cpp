@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -51,9 +52,21 @@ bool wait_readable(int fd, int ms) {
     return ::poll(&entry, 1, ms) > 0;
 }
 
+// Bytes that never repeat with a period: a stream whose pieces were swapped
+// or cut out differs from it wherever that happened.
 std::vector<char> pattern(std::size_t size, unsigned seed) {
     std::vector<char> data(size);
-    for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<char>((i * 131 + seed) & 0xFF);
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i % 8 == 0) {
+            // splitmix64 of the word's place in the stream
+            word = (i / 8 + 1) * 0x9E3779B97F4A7C15ULL + seed;
+            word = (word ^ (word >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            word = (word ^ (word >> 27)) * 0x94D049BB133111EBULL;
+            word ^= word >> 31;
+        }
+        data[i] = static_cast<char>(word >> (8 * (i % 8)));
+    }
     return data;
 }
 
@@ -153,7 +166,9 @@ int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, s
             if (n > 0) sent += static_cast<std::size_t>(n);
         }
     }
-    if (echo != data) return fail("echo differs");
+    if (const auto differs = std::mismatch(echo.begin(), echo.end(), data.begin()).first; differs != echo.end()) {
+        return fail("echo differs from byte " + std::to_string(differs - echo.begin()));
+    }
     ::close(fd);
     std::printf("ok %s %zu\n", text_of(peer).c_str(), got);
     return 0;

@@ -185,7 +185,9 @@ void Bridge::count_dropped_out(wire::Bytes message) noexcept {
 
 std::optional<std::uint32_t> Bridge::take_incoming(wire::Bytes message, const char* transport) {
     const auto id = wire::message_id(message);
-    if (relay_.chance(config_.faults.drop_incoming)) {
+    if (relay_.chance(config_.faults.drop_incoming) ||
+        (id == wire::kDataPacket && config_.faults.drop_incoming_data > 0 &&
+         relay_.chance(config_.faults.drop_incoming_data))) {
         ++stats_.dropped_in;
         stats_.dropped_in_data += id == wire::kDataPacket ? 1 : 0;
         return std::nullopt;

@@ -24,6 +24,7 @@ struct FaultKnobs {
     double drop_incoming = 0;   // chance that a received message is ignored
     double drop_outgoing = 0;   // chance that a message to send is dropped
     double drop_outgoing_data = 0;  // ... a data packet to send, copies sent again included; no other message
+    double drop_incoming_data = 0;  // ... a data packet received; no other message
     double duplicate = 0;       // chance that a sent message goes out twice
     double reorder = 0;         // chance that a message is held back behind the next one
     milliseconds delay{0};      // added to everything the bridge sends, pongs included

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
         ("drop", po::value(&faults.drop_outgoing)->default_value(0), "chance to drop a message sent")
         ("drop-data", po::value(&faults.drop_outgoing_data)->default_value(0), "chance to drop a data packet sent")
         ("drop-in", po::value(&faults.drop_incoming)->default_value(0), "chance to drop a message received")
+        ("drop-data-in", po::value(&faults.drop_incoming_data)->default_value(0),
+         "chance to drop a data packet received")
         ("duplicate", po::value(&faults.duplicate)->default_value(0), "chance to send a message twice")
         ("reorder", po::value(&faults.reorder)->default_value(0), "chance to hold a message behind the next")
         ("delay-ms", po::value(&delay_ms)->default_value(0), "delay added to every message sent")
