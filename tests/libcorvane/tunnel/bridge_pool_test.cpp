@@ -15,7 +15,23 @@
 namespace libcorvane::test {
 namespace {
 
-using BridgePoolTest = PoolFixture;
+class BridgePoolTest : public PoolFixture {
+protected:
+    // A TCP connection with a TCP route whose bridge refuses the connect and
+    // a UDP route whose bridge accepted: it lives on the UDP socket alone.
+    std::shared_ptr<BridgePool> started_with_refusing_tcp_bridge() {
+        network->bridges[1] = make_bridge(1, refusing_port(io), 0, false);
+        network->set_routes({route(1), route(2)});
+        auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+        EXPECT_EQ(pool->start(nullptr, 0), kSuccess);
+        EXPECT_TRUE(run_until(io, [&] {
+            return pool->sockets()[0]->broken() && bridges[1]->count(wire::kProcessInformation) == 1;
+        }));
+        bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
+        EXPECT_TRUE(run_until(io, [&] { return pool->sockets()[1]->has(BridgePoolSocket::kAccepted); }));
+        return pool;
+    }
+};
 
 TEST_F(BridgePoolTest, ConstructionRefusesUnknownProtocolsAndNeedsAProcess) {
     Error error;
@@ -317,15 +333,8 @@ TEST_F(BridgePoolTest, KeepAliveRequestsAreAnsweredAndMakeAnUnreliableTunnelRese
 // each such resend is written once and then counted, as the keep-alives
 // recur while the bridges refuse.
 TEST_F(BridgePoolTest, AKeepAliveMakesATunnelWhoseTcpBridgesRefuseResend) {
-    network->bridges[1] = make_bridge(1, refusing_port(io), 0, false);
-    network->set_routes({route(1), route(2)});
-    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
-    ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
-    ASSERT_TRUE(run_until(io, [&] {
-        return pool->sockets()[0]->broken() && bridges[1]->count(wire::kProcessInformation) == 1;
-    }));
-    bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
-    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[1]->has(BridgePoolSocket::kAccepted); }));
+    const auto pool = started_with_refusing_tcp_bridge();
+    ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(pool->unreliable());  // it has a TCP route, though none carries it
 
     ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
@@ -347,15 +356,8 @@ TEST_F(BridgePoolTest, AKeepAliveMakesATunnelWhoseTcpBridgesRefuseResend) {
 // of it: the FIN waits until every packet is confirmed, and the DS's FIN
 // meanwhile does not close the pool.
 TEST_F(BridgePoolTest, AFinOverUdpSocketsAloneWaitsForEveryPacketBeforeIt) {
-    network->bridges[1] = make_bridge(1, refusing_port(io), 0, false);
-    network->set_routes({route(1), route(2)});
-    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
-    ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
-    ASSERT_TRUE(run_until(io, [&] {
-        return pool->sockets()[0]->broken() && bridges[1]->count(wire::kProcessInformation) == 1;
-    }));
-    bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
-    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[1]->has(BridgePoolSocket::kAccepted); }));
+    const auto pool = started_with_refusing_tcp_bridge();
+    ASSERT_FALSE(HasFailure());
 
     ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
