@@ -7,9 +7,9 @@ import corvane
 // and route choice, a switch that enables or disables the app, a cross that
 // takes it off the recent apps, and a click on the icon or the name that
 // opens its game page. Every change goes through RecentAppsController,
-// whose new list makes the bar build all its cards again; a card that has
-// been replaced that way no longer acts. Names come from the service and
-// are shown as plain text.
+// whose new list makes the bar build all its cards again (only when the
+// list differs: the same list keeps the cards on screen). Names come from
+// the service and are shown as plain text.
 Rectangle {
     id: listViewDelegate
 
@@ -24,11 +24,6 @@ Rectangle {
         "manual": qsTr("Manual"),
         "community_server": qsTr("Community Server")
     })
-    // Set once the controller has announced a new list: the bar builds new
-    // cards and this one is on its way out.
-    property bool replaced: false
-    // The switch's first value is the entry's, not a change.
-    property bool completed: false
 
     signal appToggled(int appId, bool enabled)
     signal configureRoutesClicked(int appId)
@@ -85,9 +80,9 @@ Rectangle {
         analytics.trackApp("home_recentapp_deleteapp", appId)
     }
 
+    // The user's request for `checked`; the switch's own changes of value
+    // (its first one, its return to the entry's) are no requests.
     function onSwitchChanged(checked) {
-        if (!listViewDelegate.completed || listViewDelegate.replaced)
-            return
         const card = listViewDelegate
         const id = card.appId
         if (checked !== card.entry.enabled) {
@@ -123,13 +118,6 @@ Rectangle {
 
     color: externalMouseArea.containsMouse ? "#191D24" : "#111317"
     radius: 6
-
-    Component.onCompleted: listViewDelegate.completed = true
-
-    Connections {
-        target: RecentAppsController
-        function onRecentAppsChanged() { listViewDelegate.replaced = true }
-    }
 
     Loader {
         objectName: "discordBackground"
@@ -285,7 +273,8 @@ Rectangle {
             isChecked: listViewDelegate.entry.enabled === true
             checked: listViewDelegate.entry.enabled === true
             enabled: AppController.proxyRunning
-            onCheckedChanged: listViewDelegate.onSwitchChanged(checked)
+            // Each toggle asks for the opposite of what the app is.
+            onChange: listViewDelegate.onSwitchChanged(!isChecked)
         }
     }
 

@@ -32,6 +32,7 @@ bool RecentAppsControllerFake::setAppEnabled(int app_id, bool enabled) {
     if (!heldBack_.contains(app_id)) {
         entry.insert(QStringLiteral("enabled"), enabled);
         apps_.replace(row, entry);
+        announce();
     }
     announce();
     return true;

@@ -4,7 +4,10 @@
 // are chosen per app (true by default). A successful change rebuilds the
 // list as the real controller does: it flips the entry's `enabled` (unless
 // the app is held back, as one whose enabling ping still runs) or removes
-// the entry, and announces a new list.
+// the entry, and announces a new list. A change of `enabled` is announced
+// twice, as the real one does (the recent apps' notice of the app's change,
+// then the controller's own refresh), and a held-back app once, with its
+// list unchanged.
 
 #include <QJsonArray>
 #include <QVariantList>

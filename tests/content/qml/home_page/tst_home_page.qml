@@ -9,9 +9,10 @@ import ".."
 
 // The home page and its cards against the fakes: the page's sizes at both
 // factors, the hardware strip and the monitor's users, the settings link,
-// the way into the tutorial; the latest-games carousel, the figures, the
-// help center, the news, the last session and the hardware and memory
-// cards. Service and catalogue texts show as typed. Under Xvfb the states
+// the way into the tutorial, a recent app's switch off after the warning
+// and on again (on the connections page too); the latest-games carousel,
+// the figures, the help center, the news, the last session and the
+// hardware and memory cards. Service and catalogue texts show as typed. Under Xvfb the states
 // are saved to build/screenshots/ and the gauge is checked by its pixels.
 HarnessTestCase {
     id: test
@@ -20,6 +21,7 @@ HarnessTestCase {
     property alias pagesLoader: main.pagesLoader
     property alias resizeAspectRatio: main.resizeAspectRatio
     property alias sidebar: main.sidebar
+    property alias modalDisconnectionWarningDialog: main.modalDisconnectionWarningDialog
 
     width: 1500
     height: 900
@@ -49,6 +51,7 @@ HarnessTestCase {
     }
 
     Component { id: pageComponent; HomePage {} }
+    Component { id: connectionPageComponent; ConnectionPage {} }
     Component { id: connectionBarComponent; ConnectionBar { width: 1300 } }
     Component { id: carouselComponent; DynamicCarousel { width: 900; height: 190 } }
     Component { id: aboutComponent; AboutCorvane { width: 1100; height: 270 } }
@@ -117,6 +120,9 @@ HarnessTestCase {
         SysMonController.available = true
         SysMonController.clearCalls()
         RecentAppsController.reset()
+        AppController.proxyRunning = false
+        main.activeApps = []
+        main.modalDisconnectionWarningDialog.active = false
         ProfileController.ispContractUpdated = false
         main.isTutorialRunning = false
         OnBoardingController.isOnboardingCompleted = false
@@ -343,6 +349,41 @@ HarnessTestCase {
         const navigations = main.harnessCalls.filter(call => call.name === "navigate")
         compare(navigations.length, 1)
         compare(navigations[0].args[1], data.page)
+    }
+
+    // A game that plays, switched off on its card after the warning, then on
+    // again on the card the page shows then: each switch acts, whichever
+    // page the bar is on.
+    function test_switchOnAgainAfterTheWarning_data() {
+        return [{ tag: "home page", component: pageComponent },
+                { tag: "connections page", component: connectionPageComponent }]
+    }
+
+    function test_switchOnAgainAfterTheWarning(data) {
+        RecentAppsController.recentApps = [{ id: 31, name: "Stand-in Arena", category: "Shooter",
+                                             routeSelection: "auto", icon: "image://appicon/31", enabled: true }]
+        main.activeApps = ["Stand-in Arena"]
+        AppController.proxyRunning = true
+        const page = data.component === pageComponent ? makePage() : make(data.component)
+        waitForRendering(page)
+        const repeater = child(child(page, "step1"), "repeaterBar")
+        const toggle = () => child(repeater.itemAt(0), "toggleSwitchSetting")
+
+        mouseClick(toggle())
+        const warning = main.modalDisconnectionWarningDialog
+        verify(warning.active, "the warning asks")
+        tryCompare(warning.item, "opened", true)
+        mouseClick(child(warning.item.footer, "leftButton"))
+        tryCompare(warning, "active", false)
+        verify(!RecentAppsController.recentApps[0].enabled, "the app is disabled")
+        verify(!toggle().checked, "the switch reads off")
+
+        waitForRendering(page)
+        mouseClick(toggle())
+        verify(RecentAppsController.recentApps[0].enabled, "the app is enabled")
+        verify(toggle().checked, "the switch reads on")
+        compare(RecentAppsController.calls.map(call => call.args), [[31, false], [31, true]],
+                "one call each, none from the switch's own changes")
     }
 
     // The partner offer opens over the page when the profile has a new one.
