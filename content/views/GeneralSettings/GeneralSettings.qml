@@ -489,17 +489,28 @@ Corvane_Page {
                             { id: "nfsdk", label: qsTr("Beta - WFP") }
                         ]
 
+                        // What the controller keeps: a method it refuses
+                        // (its driver is not there) leaves the setting as it was.
+                        function methodInUse() {
+                            return GeneralSettingsController !== null
+                                    ? GeneralSettingsController.packetRedirectionMethod : "auto"
+                        }
+
                         // The Russian labels need a little more room in the
                         // small window.
                         Layout.preferredWidth: 292 * (AppController.applicationLanguage === "ru_RU"
                                                       && resizeAspectRatio < 1
                                                       ? resizeAspectRatio + 0.02 : resizeAspectRatio)
                         model: redirectionMethodsModel
-                        selectedId: GeneralSettingsController !== null
-                                    ? GeneralSettingsController.packetRedirectionMethod : "auto"
+                        selectedId: methodInUse()
                         onActivated: {
-                            GeneralSettingsController.packetRedirectionMethod = packetsComboBox.selectedId
-                            AppController.track("settings_routes_pktsredir", { method: packetsComboBox.selectedId })
+                            const method = packetsComboBox.selectedId
+                            GeneralSettingsController.packetRedirectionMethod = method
+                            // The pick replaced the binding: the menu follows
+                            // the controller again, so a refusal shows the
+                            // method in use.
+                            packetsComboBox.selectedId = Qt.binding(packetsComboBox.methodInUse)
+                            AppController.track("settings_routes_pktsredir", { method: method })
                         }
                     }
                 }

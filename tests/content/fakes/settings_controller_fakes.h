@@ -3,6 +3,7 @@
 // them: plain properties the test sets, requests recorded.
 
 #include <QMetaProperty>
+#include <QStringList>
 
 #include "async_controller_fake.h"
 
@@ -45,6 +46,9 @@ class GeneralSettingsControllerFake : public AsyncControllerFake {
                    resetLowerProtocolForRoutes NOTIFY lowerProtocolForRoutesChanged)
     Q_PROPERTY(QString packetRedirectionMethod READ packetRedirectionMethod WRITE setPacketRedirectionMethod RESET
                    resetPacketRedirectionMethod NOTIFY packetRedirectionMethodChanged)
+    // Methods whose driver is not there: a write of one keeps the method and
+    // announces it later, as the real controller does after its error.
+    Q_PROPERTY(QStringList unavailableMethods MEMBER unavailableMethods_)
 
 public:
     using AsyncControllerFake::AsyncControllerFake;
@@ -88,6 +92,11 @@ public:
         write(lowerProtocolForRoutes_, v, &GeneralSettingsControllerFake::lowerProtocolForRoutesChanged);
     }
     void setPacketRedirectionMethod(const QString& v) {
+        if (unavailableMethods_.contains(v)) {
+            QMetaObject::invokeMethod(
+                this, [this] { emit packetRedirectionMethodChanged(packetRedirectionMethod_); }, Qt::QueuedConnection);
+            return;
+        }
         write(packetRedirectionMethod_, v, &GeneralSettingsControllerFake::packetRedirectionMethodChanged);
     }
 
@@ -115,6 +124,7 @@ public:
             metaObject()->property(i).reset(this);
         }
         setHotkeyToStopAllConnections(0x06000051);
+        unavailableMethods_.clear();
         clearCalls();
     }
 
@@ -166,6 +176,7 @@ private:
     QString upperProtocolForRoutes_ = QStringLiteral("auto");
     QString lowerProtocolForRoutes_ = QStringLiteral("auto");
     QString packetRedirectionMethod_ = QStringLiteral("auto");
+    QStringList unavailableMethods_;
 };
 
 class OnBoardingControllerFake : public CallRecorder {

@@ -8,8 +8,9 @@ import ".."
 // The general settings page and its setting rows against the fakes: the
 // scroll to the packet redirection method, both restores, the network
 // reset dialog, hardware monitoring, the rows' switches and analytics, the
-// hot-key capture, the route choices and a missing controller. Under Xvfb
-// the states are saved to build/screenshots/.
+// hot-key capture, the route choices (a refused packet redirection method
+// among them) and a missing controller. Under Xvfb the states are saved to
+// build/screenshots/.
 HarnessTestCase {
     id: test
     name: "GeneralSettingsPage"
@@ -25,6 +26,13 @@ HarnessTestCase {
     Component {
         id: pageComponent
         GeneralSettings {}
+    }
+
+    // The controller's notices of the packet redirection method.
+    SignalSpy {
+        id: notices
+        target: GeneralSettingsController
+        signalName: "packetRedirectionMethodChanged"
     }
 
     Component {
@@ -645,6 +653,38 @@ HarnessTestCase {
         pick(box, "Legacy - NDIS")
         compare(tracks(), [["settings_routes_pktsredir", { method: "winpkf" }]])
         tryCompare(GeneralSettingsController, "packetRedirectionMethod", "auto")
+    }
+
+    // A method the controller refuses leaves the menu on the method in use,
+    // at once and after the controller's late notice, and the menu goes on
+    // following the controller.
+    function test_refusedPacketsMethodShowsTheMethodInUse_data() {
+        return [
+            { tag: "automatic in use, NDIS refused", inUse: "auto", refused: "winpkf", pick: "Legacy - NDIS",
+              shows: "Automatic (Recommended)" },
+            { tag: "WFP in use, NDIS refused", inUse: "nfsdk", refused: "winpkf", pick: "Legacy - NDIS",
+              shows: "Beta - WFP" },
+            { tag: "NDIS in use, WFP refused", inUse: "winpkf", refused: "nfsdk", pick: "Beta - WFP",
+              shows: "Legacy - NDIS" }
+        ]
+    }
+
+    function test_refusedPacketsMethodShowsTheMethodInUse(row) {
+        GeneralSettingsController.packetRedirectionMethod = row.inUse
+        GeneralSettingsController.unavailableMethods = [row.refused]
+        const page = makePage()
+        const box = child(page, "packetsComboBox")
+        reveal(page, box)
+        notices.clear()
+        pick(box, row.pick)
+        compare(tracks(), [["settings_routes_pktsredir", { method: row.refused }]])
+        compare(GeneralSettingsController.packetRedirectionMethod, row.inUse)
+        compare(box.currentText, row.shows)
+        tryCompare(notices, "count", 1)
+        compare(box.currentText, row.shows, "after the controller's notice")
+        GeneralSettingsController.unavailableMethods = []
+        GeneralSettingsController.packetRedirectionMethod = row.refused
+        compare(box.currentText, row.pick, "a later change of the controller reaches the menu")
     }
 
     function test_packetsBoxWidth_data() {
