@@ -9,8 +9,9 @@ import "../qml"
 // The pages with the real controllers: the traffic shaper's limits and
 // exceptions in the settings store, the profile of the account signed in
 // at the web-service stand-in and its sign-out, and the general settings'
-// rows, restores, network reset, hot key and hardware switch. Every stored
-// value is read back from the file with the sqlite3 program.
+// rows, restores, network reset, hot key, hardware switch and a refused
+// packet redirection method. Every stored value is read back from the file
+// with the sqlite3 program.
 HarnessTestCase {
     id: test
     name: "SettingsFlow"
@@ -48,6 +49,12 @@ HarnessTestCase {
         id: loggedOutSpy
         target: LoginController
         signalName: "loggedOut"
+    }
+
+    SignalSpy {
+        id: methodSpy
+        target: GeneralSettingsController
+        signalName: "packetRedirectionMethodChanged"
     }
 
     SignalSpy {
@@ -315,5 +322,33 @@ HarnessTestCase {
         compare(stored("sys_monitor__integer", "is_enabled"), "0")
         mouseClick(toggle)
         compare(stored("sys_monitor__integer", "is_enabled"), "1")
+    }
+
+    // The NDIS driver is not there (as in the demo): the controller says so
+    // and keeps its method, and the menu shows that method, before and
+    // after the controller's late notice.
+    function test_8_refusedPacketsMethodShowsTheMethodInUse() {
+        const page = make(settingsComponent)
+        const box = child(page, "packetsComboBox")
+        reveal(page, box)
+        const inUse = GeneralSettingsController.packetRedirectionMethod
+        const storedBefore = stored("packet_redirection__text", "method2")
+        const shown = box.currentText
+        compare(box.currentValue, inUse)
+        methodSpy.clear()
+        mouseClick(box)
+        tryVerify(() => box.popup.opened)
+        const index = box.find("Legacy - NDIS")
+        const list = box.popup.contentItem
+        tryVerify(() => list.itemAtIndex(index) !== null)
+        mouseClick(list.itemAtIndex(index))
+        tryVerify(() => !box.popup.visible)
+        compare(RunState.logLines("Cannot change packet redirection method").length, 1)
+        compare(GeneralSettingsController.packetRedirectionMethod, inUse)
+        compare(stored("packet_redirection__text", "method2"), storedBefore)
+        compare(box.currentText, shown)
+        tryCompare(methodSpy, "count", 1)
+        compare(box.currentText, shown, "after the controller's notice")
+        screenshot(page, "packets-refused")
     }
 }
