@@ -168,8 +168,14 @@ void WinpkFilterThread::on_app_status_changed(App* app) {
         Log::debug(boost::format("[proxy] APP status changed: %1%, enabled=%2%") % app->name.toStdString() %
                    (app->is_enabled() ? 1 : 0));
     }
-    // The packet loop reads the app's state frame by frame.
-    if (driver != DivertDriver::nfsdk || app == nullptr) return;
+    if (app == nullptr) return;
+    if (driver != DivertDriver::nfsdk) {
+        // The packet loop reads the app's state frame by frame and sends a
+        // switched-off app's datagrams direct; its carried flows end now, so
+        // that the server's replies to them reach the game at once.
+        if (!app->is_enabled()) close_app_udp_connections(app);
+        return;
+    }
     if (app->is_enabled()) {
         reset_udp_sockets();
         close_active_tcp_connections_to_proxify(app);

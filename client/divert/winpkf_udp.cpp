@@ -225,8 +225,11 @@ std::optional<UdpPacketVerdict> WinpkFilterThread::process_inbound_udp(const IpH
         std::lock_guard lock(pcbs->udp_mutex);
         const auto found = pcbs->udp_blocks.find(UdpControlBlockKey{flow.src_port, flow.dst_addr});
         if (found != pcbs->udp_blocks.end()) {
+            // A switched-off app's datagrams go direct: so do the replies,
+            // while its carried flow is being closed.
             const auto connection = found->second.connection.lock();
-            if (connection && !connection->closed) {
+            const App* app = found->second.app;
+            if (connection && !connection->closed && app != nullptr && app->is_enabled()) {
                 if (Log::packet_trace_enabled()) {
                     log_udp_frame("Drop inbound UDP-frame because belongs to direct connection", ip, t.header);
                 }

@@ -17,6 +17,9 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "client/app/connection.h"
 #include "client/apps/proxy_rule.h"
@@ -617,6 +620,38 @@ TEST_F(WinpkfUdp, InboundFromTheServerOfALiveTunnelFlowIsDroppedUntilItCloses) {
     EXPECT_TRUE(rig.inbound(frame));
     connection->closed = true;
     EXPECT_FALSE(rig.inbound(frame));
+}
+
+// Switched off, the app's datagrams go direct from the next frame and so
+// do the server's replies, before the close of the carried flow, asked
+// at once, has landed.
+TEST_F(WinpkfUdp, ASwitchedOffAppsRepliesPassAndItsCarriedFlowIsClosed) {
+    std::vector<std::pair<std::uint64_t, std::string>> closed;
+    rig.env.close_connection = [&closed](std::uint64_t descriptor, const char* reason) {
+        closed.emplace_back(descriptor, reason);
+    };
+    rig.make();
+    auto first = frames::build(datagram());
+    ASSERT_TRUE(rig.outbound(first));
+    libcorvane::BridgePoolStartupInfo startup;
+    startup.descriptor = 11;
+    auto connection = std::make_shared<Connection>(libcorvane::CreateConnectionArgs{}, startup, rig.apps[0].get(),
+                                                   rig.owners[40000], false, false, std::nullopt);
+    rig.pcbs->udp_blocks[{40000, ip("192.168.77.2")}].connection = connection;
+    Spec from_server = datagram();
+    from_server.src = "192.168.77.2";
+    from_server.dst = "192.168.77.1";
+    from_server.sport = 7000;
+    from_server.dport = 40000;
+    auto reply = frames::build(from_server);
+    ASSERT_TRUE(rig.inbound(reply));  // carried: the tunnel brings the replies
+
+    rig.apps[0]->disable();
+    auto next = frames::build(datagram());
+    EXPECT_FALSE(rig.outbound(next));
+    EXPECT_FALSE(rig.inbound(reply));
+    rig.thread->on_app_status_changed(rig.apps[0].get());
+    EXPECT_EQ(closed, (std::vector<std::pair<std::uint64_t, std::string>>{{11, "app was disabled"}}));
 }
 
 TEST_F(WinpkfUdp, FragmentedDatagramIsHeldUntilCompleteThenInjectedWithOneChecksum) {
