@@ -20,7 +20,10 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "client/proxy/zombie_conn_closer.h"
@@ -134,6 +137,74 @@ inline void expect_dual_stack_connection_lasts(std::uint16_t port, const ZombieC
         QTest::qWait(500);
     }
     std::printf("%d messages each way over %lld s\n", sent, static_cast<long long>(lasting.count()));
+}
+
+// The held game ticks over UDP with the echo server at 192.168.77.2, as a
+// game does: message n there every 20 ms, each sent once. Its carried flow
+// runs while `switch_off` switches its app off; from then on both ways go
+// direct. The echoes in flight then may be lost, but none sent a second or
+// more after it, and none of them makes a carried connection.
+inline void expect_echoes_go_on_when_switched_off(std::uint16_t port, const std::function<void()>& switch_off,
+                                                  const std::function<int()>& created) {
+    using Clock = std::chrono::steady_clock;
+    HeldGame game("udp", "192.168.77.2", port);
+    ASSERT_EQ(game.opened, "ok");
+    const int before = created();
+    ASSERT_EQ(game.command("echo 0"), "ok 192.168.77.2");
+    ASSERT_EQ(created(), before + 1) << "the flow was not carried";
+
+    struct Echo {
+        Clock::time_point sent;
+        std::string answer;
+    };
+    std::mutex mutex;
+    std::vector<Echo> echoes;
+    std::atomic<bool> done{false};
+    std::thread ticking([&] {
+        for (int n = 1; !done; ++n) {
+            const auto sent = Clock::now();
+            std::string answer = game.command("echo-once " + std::to_string(n));
+            {
+                std::lock_guard lock(mutex);
+                echoes.push_back({sent, std::move(answer)});
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    // Counts the echoes sent from `from` on: answered and not.
+    auto tally = [&](Clock::time_point from) {
+        std::lock_guard lock(mutex);
+        std::pair<int, int> counts{0, 0};
+        for (const auto& echo : echoes) {
+            if (echo.sent < from) continue;
+            ++(echo.answer == "ok 192.168.77.2" ? counts.first : counts.second);
+        }
+        return counts;
+    };
+    auto wait_until = [&](const std::function<bool()>& condition) {
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (!condition() && Clock::now() < deadline) QTest::qWait(20);
+        return condition();
+    };
+    const bool carried = wait_until([&] { return tally({}).first >= 10; });
+    const auto switched = Clock::now();
+    if (carried) switch_off();
+    const auto settled = switched + std::chrono::seconds(1);
+    const int after_switch = created();
+    // 50 echoes past the first second, or the first one lost.
+    wait_until([&] {
+        const auto [answered, lost] = tally(settled);
+        return !carried || answered >= 50 || lost > 0;
+    });
+    done = true;
+    ticking.join();
+    ASSERT_TRUE(carried) << "the carried echoes did not come back";
+    const auto [answered, lost] = tally(settled);
+    EXPECT_EQ(lost, 0) << "echoes lost a second or more after the switch-off (" << answered << " came back)";
+    EXPECT_GE(answered, 50);
+    EXPECT_EQ(created(), after_switch) << "an echo after the switch-off was carried";
+    const auto [answered_all, lost_all] = tally(switched);
+    std::printf("%d echoes sent after the switch-off, %d of them lost\n", answered_all + lost_all, lost_all);
 }
 
 // The game stand-in as Wine runs a Windows game: its executable is a copy

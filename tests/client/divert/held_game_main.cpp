@@ -7,6 +7,8 @@
 //   heldgame tcp|udp|udp-unconnected <address> <port>
 //   commands: "echo" (100 bytes there and back: "ok <peer>" or "fail <reason>"),
 //             "echo <n>" (the same with message n, each message's bytes its own),
+//             "echo-once <n>" (udp: message n sent once, never again when
+//             its echo does not come: what a game that ticks sees),
 //             "send <address> <port>" (udp-unconnected: 100 bytes from the
 //             same socket to another address, no answer awaited: "sent"),
 //             "port" (the socket's local port),
@@ -72,9 +74,15 @@ std::string message(int n) {
     return data;
 }
 
-std::string echo(const std::string& data) {
+std::string echo(const std::string& data, int tries = 3) {
     if (fd < 0) return "fail closed";
-    for (int attempt = 0; attempt < (tcp ? 1 : 3); ++attempt) {
+    if (!tcp && tries == 1) {
+        // A late echo of an earlier message is not this one's.
+        char stale[200];
+        while (::recv(fd, stale, sizeof stale, MSG_DONTWAIT) > 0) {
+        }
+    }
+    for (int attempt = 0; attempt < (tcp ? 1 : tries); ++attempt) {
         if (!send_to(data, server, server_size)) return std::string("fail send: ") + std::strerror(errno);
         std::string got;
         sockaddr_storage peer{};
@@ -153,6 +161,8 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(std::cin, line);) {
         if (line == "echo") {
             std::cout << echo(std::string(100, 'e')) << std::endl;
+        } else if (line.rfind("echo-once ", 0) == 0) {
+            std::cout << echo(message(std::atoi(line.c_str() + 10)), 1) << std::endl;
         } else if (line.rfind("echo ", 0) == 0) {
             std::cout << echo(message(std::atoi(line.c_str() + 5))) << std::endl;
         } else if (line.rfind("send ", 0) == 0) {

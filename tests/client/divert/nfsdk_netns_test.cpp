@@ -446,6 +446,11 @@ TEST_F(NfsdkNetns, DisablingTheAppClosesItsProxiedFlowsAndAClosedSocketClosesIts
     EXPECT_EQ(close_reasons().back(), "app socket closed");
 }
 
+TEST_F(NfsdkNetns, AGameSwitchedOffHearsItsServerAtOnce) {
+    divert_test::expect_echoes_go_on_when_switched_off(
+        g_world->udp4->port(), [this] { set_app_enabled(false); }, [this] { return created.load(); });
+}
+
 class NfsdkNetnsCdn : public divert_test::WithCdnRedirect<NfsdkNetns> {};
 
 TEST_F(NfsdkNetnsCdn, ConnectGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) {

@@ -271,6 +271,19 @@ TEST_F(DivertNetns, ADualStackConnectionOutlastsTheZombieClosersScans) {
     divert_test::expect_dual_stack_connection_lasts(g_world->tcp4->port(), *zombie_closer, std::chrono::seconds(30));
 }
 
+// The game's datagrams go direct once its app is switched off: so must the
+// server's replies, which the flow's old pool would otherwise take until it
+// idled out.
+TEST_F(DivertNetns, AGameSwitchedOffHearsItsServerAtOnce) {
+    divert_test::expect_echoes_go_on_when_switched_off(
+        g_world->udp4->port(),
+        [this] {
+            app->disable();
+            proxy->divert_thread()->on_app_status_changed(app.get());  // as the application object tells it
+        },
+        [this] { return created.load(); });
+}
+
 // A Windows game run by Wine: its executable is Wine's loader and its own
 // image the Windows path of its first argument. The rule "file: TL.exe"
 // takes its flows by that name, which crosses the tunnel.
