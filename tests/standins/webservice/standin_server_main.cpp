@@ -13,7 +13,7 @@
 //                             [accounts=<file>] [sessions=<file>] [key=<file>]
 //                             [datacenter=<id>,<ipv4 network>/<prefix> ...]
 //                             [content=<path>,<file> ...] [events=<path prefix>] [catalogue=full]
-//                             [community=<ipv4>] [pictures=<folder>]
+//                             [community=<ipv4>] [pictures=<folder>] [ip-info=<path>]
 //
 // A password given here is visible to every user of the machine (in the
 // process list): the demo keeps its passwords in an accounts file instead.
@@ -53,6 +53,10 @@
 // stand-in's own port) and one over UDP to a port where nothing listens
 // (an unresponsive server). Without it the catalogue is the two games on
 // final server 10 alone, as the tests that count them expect.
+//
+// "ip-info=<path>" is the path of the public-address lookup (the client
+// build's; /v1/ip-info by default): GET there answers with the address the
+// connection came from and the stand-in's provider, "Stand-in Broadband".
 //
 // "community=<ipv4>" puts the community servers at that address instead of
 // loopback: the client pings only addresses that are not loopback.
@@ -600,6 +604,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> pictures;
     bool full_catalogue = false;
     std::uint32_t community_ipv4 = 0x7f000001;
+    ServiceProtocol protocol;
     for (int i = first_option; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "catalogue=full") {
@@ -614,6 +619,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
             community_ipv4 = address.to_uint();
+            continue;
+        }
+        if (argument.rfind("ip-info=/", 0) == 0) {
+            protocol.ip_info_path = argument.substr(8);
             continue;
         }
         if (argument.rfind("pictures=", 0) == 0) {
@@ -661,7 +670,6 @@ int main(int argc, char** argv) {
         }
         bridges.push_back(*bridge);
     }
-    ServiceProtocol protocol;
     protocol.pong_token = argv[1];
     if (const char* authorization = std::getenv("CORVANE_UPDATE_AUTHORIZATION"); authorization != nullptr) {
         protocol.update_authorization = authorization;

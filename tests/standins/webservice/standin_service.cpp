@@ -284,7 +284,18 @@ StandinReply StandinService::handle(const StandinRequest& request) {
     if (path == protocol_.update_path && request.method == "GET") {
         return update(request);
     }
+    if (path == path_of(protocol_.ip_info_path) && request.method == "GET") {
+        return ip_info(request);
+    }
     return text_reply(404, "Not found");
+}
+
+// The address the connection came from, with the stand-in's provider: on
+// loopback and in a test's namespace that address is the public one.
+StandinReply StandinService::ip_info(const StandinRequest& request) const {
+    return text_reply(200, R"({"ip":")" + request.peer_address +
+                               R"(","isp":"Stand-in Broadband","asn":"AS64500","country":"Germany",)"
+                               R"("countryCode":"DE","region":"Berlin","city":"Berlin"})");
 }
 
 void StandinService::check_always_present(const proto::AuthRequest& auth) {

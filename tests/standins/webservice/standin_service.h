@@ -33,6 +33,8 @@ struct ServiceProtocol {
     std::string server_events_path = "/c53e7b21-aed7-8260-db13-cab9b213973e";
     std::string remote_pings_path = "/e968b36d-df26-4f9f-bab0-54317b6389a6?version=3";
     std::string update_path = "/check_update";
+    // The public-address lookup of the multi-internet discovery.
+    std::string ip_info_path = "/v1/ip-info";
     std::string pong_token = "{9E4B1C27-5D83-4A6F-B0E2-7C19D4F58A31}";
     // "standin:update-check-credential" in Base64; a test value only.
     std::string update_authorization = "Basic c3RhbmRpbjp1cGRhdGUtY2hlY2stY3JlZGVudGlhbA==";
@@ -47,6 +49,8 @@ struct StandinRequest {
     // connections (counted from 1 in the order they were accepted).
     int endpoint = 0;
     std::size_t connection = 0;
+    // The client's address as the endpoint saw it.
+    std::string peer_address;
 
     std::optional<std::string> header(const std::string& name) const;
 };
@@ -144,6 +148,7 @@ private:
     StandinReply login(const StandinRequest& request);
     StandinReply server_events(const StandinRequest& request);
     StandinReply update(const StandinRequest& request);
+    StandinReply ip_info(const StandinRequest& request) const;
     StandinReply initial_data();
     void violation(std::string text);
     // A new session's token and user id; mutex_ held.

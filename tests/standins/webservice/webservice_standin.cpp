@@ -187,6 +187,10 @@ struct WebServiceStandin::Impl {
             co_return;
         }
         const std::size_t connection = ++accepted;
+        const auto peer = beast::get_lowest_layer(stream).socket().remote_endpoint(ec);
+        if (ec) {
+            co_return;
+        }
         beast::flat_buffer buffer;
         while (!killed) {
             http::request_parser<http::string_body> parser;
@@ -205,6 +209,7 @@ struct WebServiceStandin::Impl {
             request.body = message.body();
             request.endpoint = id;
             request.connection = connection;
+            request.peer_address = peer.address().to_string();
             const EndpointFaults f = faults_snapshot();
             const std::string path = path_of(request.target);
 
