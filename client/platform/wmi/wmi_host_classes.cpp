@@ -9,14 +9,19 @@
 
 #include <QString>
 
+#include <ifaddrs.h>
 #include <linux/ethtool.h>
+#include <linux/magic.h>
 #include <linux/sockios.h>
 #include <net/if.h>
+#include <netpacket/packet.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -116,45 +121,114 @@ void ensure_class_key(int index, const std::string& interface_name, const std::s
     }
 }
 
+// A network interface as the adapter classes list it.
+struct Link {
+    int index = 0;
+    std::string name;
+    std::string mac;  // as the kernel writes it: lower case, colons
+    unsigned flags = 0;
+    bool physical = false;  // backed by a bus device
+    std::string driver;     // that device's driver
+    std::string speed;  // Mbit/s; empty or negative when unknown
+};
+
+// The interfaces of a sys tree, from its class/net folder.
+std::vector<Link> tree_links(const fs::path& net) {
+    std::vector<Link> links;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(net, ec)) {
+        const auto folder = entry.path();
+        const auto index_text = read_line(folder / "ifindex");
+        if (index_text.empty()) {
+            continue;
+        }
+        Link link;
+        link.index = static_cast<int>(std::strtol(index_text.c_str(), nullptr, 10));
+        link.name = folder.filename().string();
+        link.mac = read_line(folder / "addr_len") == "0" ? std::string() : read_line(folder / "address");
+        link.flags = static_cast<unsigned>(std::strtoul(read_line(folder / "flags").c_str(), nullptr, 16));
+        link.physical = fs::exists(folder / "device", ec);
+        if (link.physical) {
+            std::error_code link_ec;
+            link.driver = fs::read_symlink(folder / "device" / "driver", link_ec).filename().string();
+        }
+        link.speed = read_line(folder / "speed");
+        links.push_back(std::move(link));
+    }
+    return links;
+}
+
+// The interfaces of this process's network namespace, from rtnetlink: names,
+// indexes, flags and hardware addresses only.
+std::vector<Link> namespace_links() {
+    std::vector<Link> links;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) {
+        return links;
+    }
+    for (auto* a = list; a != nullptr; a = a->ifa_next) {
+        if (a->ifa_addr == nullptr || a->ifa_addr->sa_family != AF_PACKET) {
+            continue;
+        }
+        const auto* address = reinterpret_cast<const sockaddr_ll*>(a->ifa_addr);
+        Link link;
+        link.index = address->sll_ifindex;
+        link.name = a->ifa_name;
+        link.flags = a->ifa_flags;
+        for (int i = 0; i < address->sll_halen && i < 8; ++i) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, i == 0 ? "%02x" : ":%02x", address->sll_addr[i]);
+            link.mac += byte;
+        }
+        links.push_back(std::move(link));
+    }
+    ::freeifaddrs(list);
+    return links;
+}
+
+// The interfaces to list. A mounted sysfs shows the interfaces of the network
+// namespace it was mounted in, which a process moved by setns or `unshare -n`
+// no longer shares: unless it holds exactly this namespace's interfaces,
+// under their names and indexes, they come from the namespace itself (names
+// of another namespace's interfaces with the same indexes were shown
+// otherwise). A tree made in place of /sys is taken as it is.
+std::vector<Link> adapter_links() {
+    const auto net = SystemModel::sys_root() / "class" / "net";
+    auto tree = tree_links(net);
+    struct statfs info {};
+    if (::statfs(net.c_str(), &info) != 0 || info.f_type != SYSFS_MAGIC) {
+        return tree;
+    }
+    auto own = namespace_links();
+    const bool ours = own.size() == tree.size() && std::all_of(own.begin(), own.end(), [&tree](const Link& link) {
+        return std::any_of(tree.begin(), tree.end(), [&link](const Link& shown) {
+            return shown.index == link.index && shown.name == link.name;
+        });
+    });
+    return ours ? tree : own;
+}
+
 std::vector<WmiObject> network_adapters() {
     struct Adapter {
         int index;
         WmiObject object;
     };
     std::vector<Adapter> adapters;
-    std::error_code ec;
-    const auto net = SystemModel::sys_root() / "class" / "net";
-    for (const auto& entry : fs::directory_iterator(net, ec)) {
-        const auto folder = entry.path();
-        const auto name = folder.filename().string();
-        const auto index_text = read_line(folder / "ifindex");
-        if (index_text.empty()) {
-            continue;
-        }
-        const int index = static_cast<int>(std::strtol(index_text.c_str(), nullptr, 10));
-        const bool physical = fs::exists(folder / "device", ec);
-        std::string product = name;
-        if (physical) {
-            std::error_code link_ec;
-            const auto driver = fs::read_symlink(folder / "device" / "driver", link_ec);
-            if (!link_ec && !driver.filename().empty()) {
-                product = driver.filename().string();
-            }
-        }
-        auto mac = QString::fromStdString(read_line(folder / "address")).toUpper().toStdString();
-        if (read_line(folder / "addr_len") == "0" || mac.find_first_not_of("0:") == std::string::npos) {
+    for (const Link& link : adapter_links()) {
+        const int index = link.index;
+        const std::string product = link.driver.empty() ? link.name : link.driver;
+        auto mac = QString::fromStdString(link.mac).toUpper().toStdString();
+        if (mac.find_first_not_of("0:") == std::string::npos) {
             mac.clear();
         }
-        if (physical) {
-            ensure_class_key(index, name, product);
+        if (link.physical) {
+            ensure_class_key(index, link.name, product);
         }
-        const auto flags = std::strtoul(read_line(folder / "flags").c_str(), nullptr, 16);
         const auto device_id = std::to_wstring(index);
-        const bool enabled = (flags & IFF_UP) != 0 && !adapter_disabled(device_id);
+        const bool enabled = (link.flags & IFF_UP) != 0 && !adapter_disabled(device_id);
         WmiValue speed;
-        const auto speed_text = read_line(folder / "speed");
-        if (!speed_text.empty() && speed_text[0] != '-') {
-            speed = std::to_wstring(std::strtoull(speed_text.c_str(), nullptr, 10) * 1000000ull);
+        if (!link.speed.empty() && link.speed[0] != '-') {
+            speed = std::to_wstring(std::strtoull(link.speed.c_str(), nullptr, 10) * 1000000ull);
         }
         WmiObject object{"Win32_NetworkAdapter",
                          {{"DeviceID", device_id},
@@ -163,9 +237,9 @@ std::vector<WmiObject> network_adapters() {
                           {"Name", to_wide(product)},
                           {"ProductName", to_wide(product)},
                           {"Description", to_wide(product)},
-                          {"NetConnectionID", to_wide(name)},
+                          {"NetConnectionID", to_wide(link.name)},
                           {"MACAddress", text_or_null(mac)},
-                          {"PhysicalAdapter", physical},
+                          {"PhysicalAdapter", link.physical},
                           {"NetEnabled", enabled},
                           {"Speed", speed}}};
         adapters.push_back({index, std::move(object)});
@@ -249,12 +323,11 @@ std::wstring registry_string(const RegistryHandle& handle, const wchar_t* name) 
     return from_utf16(text);
 }
 
-// The interface name of an index, from the sys tree; empty when none has it.
+// The interface name of an index; empty when none has it.
 std::string interface_of_index(int index) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(SystemModel::sys_root() / "class" / "net", ec)) {
-        if (read_line(entry.path() / "ifindex") == std::to_string(index)) {
-            return entry.path().filename().string();
+    for (const Link& link : adapter_links()) {
+        if (link.index == index) {
+            return link.name;
         }
     }
     return {};
