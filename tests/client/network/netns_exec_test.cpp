@@ -1,7 +1,8 @@
 // The client's network code as a process of the client namespace sees the
 // machine: run under `ip netns exec`, which shows it the namespace's own
 // /sys (adapter names in the WMI model) and /etc/hosts (a host name with
-// both an IPv4 and an IPv6 address). Root.
+// both an IPv4 and an IPv6 address), or entered with nsenter, which keeps
+// the machine's /sys. Root.
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,16 @@ protected:
         PlatformTest::TearDown();
     }
 
-    // The probe's first output line, run in the client namespace.
-    std::string probe(std::vector<std::string> argv) {
-        argv.insert(argv.begin(), {"ip", "netns", "exec", topology_->cli, CORVANE_NETNS_PROBE, root().string()});
+    // The probe's first output line, run in the client namespace: under
+    // `ip netns exec`, or entered with nsenter, which keeps the machine's
+    // /sys.
+    std::string probe(std::vector<std::string> argv, bool keep_sys = false) {
+        argv.insert(argv.begin(), {CORVANE_NETNS_PROBE, root().string()});
+        if (keep_sys) {
+            argv.insert(argv.begin(), {"nsenter", "--net=/run/netns/" + topology_->cli});
+        } else {
+            argv.insert(argv.begin(), {"ip", "netns", "exec", topology_->cli});
+        }
         int code = -1;
         std::string out = corvane_test::run_output(argv, &code);
         EXPECT_EQ(code, 0);
@@ -63,17 +71,21 @@ protected:
     std::vector<std::unique_ptr<QTcpServer>> servers_;
 };
 
+// Also where the process still sees the machine's /sys, whose interfaces
+// with the same indexes have other names.
 TEST_F(NetnsExecTest, AdapterNamesComeFromTheNamespacesOwnLinks) {
-    for (const char* name : {"up1", "up2"}) {
-        SCOPED_TRACE(name);
-        unsigned index = 0;
-        {
-            corvane_test::NetnsEnter cli(topology_->cli);
-            ASSERT_TRUE(cli.entered());
-            index = ::if_nametoindex(name);
+    for (const bool keep_sys : {false, true}) {
+        for (const char* name : {"up1", "up2"}) {
+            SCOPED_TRACE(std::string(name) + (keep_sys ? " with the machine's /sys" : ""));
+            unsigned index = 0;
+            {
+                corvane_test::NetnsEnter cli(topology_->cli);
+                ASSERT_TRUE(cli.entered());
+                index = ::if_nametoindex(name);
+            }
+            ASSERT_NE(index, 0u);
+            EXPECT_EQ(probe({"adapter", name}, keep_sys), std::to_string(index) + " " + name);
         }
-        ASSERT_NE(index, 0u);
-        EXPECT_EQ(probe({"adapter", name}), std::to_string(index) + " " + name);
     }
 }
 

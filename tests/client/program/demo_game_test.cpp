@@ -13,7 +13,8 @@
 // page's last session is the game's. Every game of the catalogue has the
 // icon the stand-in serves, cached on disk for the pages. The namespace's
 // resolver is a DNS stand-in, as in the demo, and a default scan of the
-// network analyzer gets every figure its cards show.
+// network analyzer gets every figure its cards show. Multi internet finds
+// the demo's link, with the provider the web service names.
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -57,6 +58,7 @@
 #include "client/models/connection_details.h"
 #include "client/models/connections_model.h"
 #include "client/models/last_session_data.h"
+#include "client/network/network_interfaces_model.h"
 #include "client/platform/model/system_model.h"
 #include "client/program/program_services.h"
 #include "client/program/qml_engine_setup.h"
@@ -454,6 +456,32 @@ private slots:
         QVERIFY2(saved.contains("\"pktLossPerc\":0"), qPrintable(saved));
     }
 
+    // Multi internet in the demo: the discovery lists the link to the game
+    // server under the namespace's own name for it (this process still sees
+    // the machine's /sys, whose interface of that index has another name),
+    // with the address and provider the web service's public-address lookup
+    // answers; turned off, the list is empty again.
+    void multiInternetListsTheDemosLinkWithItsProvider() {
+        auto* model = qobject_cast<NetworkInterfacesModel*>(app()->networkInterfacesModel());
+        QVERIFY(model != nullptr);
+        QSignalSpy finished(model, &NetworkInterfacesService::finished);
+        QVERIFY(app()->setMultiInternetEnabled(true));
+        QVERIFY(finished.wait(20000));
+        QStringList found;
+        std::shared_ptr<NetworkInterface> link;
+        for (const auto& iface : model->interfaces()) {
+            found << iface->name + "/" + iface->device;
+            if (iface->name == QStringLiteral("arena0")) link = iface;
+        }
+        QVERIFY2(link != nullptr, qPrintable(found.join(' ')));
+        QCOMPARE(link->device, QStringLiteral("arena0"));
+        QCOMPARE(link->isp, QStringLiteral("Stand-in Broadband"));
+        QCOMPARE(link->publicIPv4, QStringLiteral("192.168.77.1"));
+        QCOMPARE(log_->count("Invalid response"), std::size_t{0});
+        QVERIFY(app()->setMultiInternetEnabled(false));
+        QVERIFY(model->interfaces().empty());
+    }
+
 private:
     static CorvaneApp* app() { return CorvaneApp::instance(); }
 
@@ -552,7 +580,7 @@ struct Standins {
         std::ofstream(QDir(content_dir).filePath("messages.json").toStdString()) << R"({"data":[]})";
         arguments << QStringLiteral("content=%1,%2").arg(CORVANE_REMOTE_CONFIG_PATH, CORVANE_DEMO_CONTENT "/remote-config.json")
                   << QStringLiteral("content=%1,%2").arg(CORVANE_STATS_PATH, CORVANE_DEMO_CONTENT "/stats.json")
-                  << QStringLiteral("pictures=" CORVANE_DEMO_PICTURES)
+                  << QStringLiteral("pictures=" CORVANE_DEMO_PICTURES) << QStringLiteral("ip-info=" CORVANE_IP_INFO_PATH)
                   << QStringLiteral("content=%1,%2").arg(CORVANE_MESSAGES_FETCH_PATH,
                                                          QDir(content_dir).filePath("messages.json"));
         address = corvane::standins::start_trusted_standin_server(

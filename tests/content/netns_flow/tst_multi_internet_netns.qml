@@ -7,8 +7,9 @@ import "../qml"
 
 // The multi-internet page over the real controller and interface model in
 // the client namespace: the power button starts discovery, both uplinks
-// come as cards with the provider the lookup stand-in names, a saved order
-// reaches the interface metrics, the confirmation renews the addresses and
+// come as cards with their adapter names and the provider the lookup
+// stand-in names, a saved order reaches the interface metrics, the
+// confirmation renews the addresses and
 // "Turn off" stops it all.
 HarnessTestCase {
     id: test
@@ -77,6 +78,9 @@ HarnessTestCase {
         let shown = cards(page)
         compare(shown.length, 2)
         compare(shown.map(card => textOf(card, "interfaceNameText")), ["up1", "up2"])
+        // The adapters under the namespace's own names, though this process
+        // still sees the machine's /sys.
+        compare(shown.map(card => textOf(card, "deviceText")), ["up1", "up2"])
         compare(shown.map(card => textOf(card, "providerText")), ["ISP One", "ISP Two"])
         compare(shown.map(card => textOf(card, "publicIpText")), ["10.71.1.2", "10.71.2.2"])
         compare(shown.map(card => findChild(card, "checkboxComp").checked), [true, true])
