@@ -129,7 +129,7 @@ struct Link {
     unsigned flags = 0;
     bool physical = false;  // backed by a bus device
     std::string driver;     // that device's driver
-    std::string speed;  // Mbit/s; empty or negative when unknown
+    std::string speed;      // Mbit/s; empty or negative when unknown
 };
 
 // The interfaces of a sys tree, from its class/net folder.
