@@ -605,7 +605,7 @@ bool BridgePool::without_working_tcp_socket() const noexcept {
         return false;
     }
     return std::none_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
-        return s->kind() == BridgePoolSocket::kTcp && s->has(BridgePoolSocket::kAccepted) && !s->broken() &&
+        return s && s->kind() == BridgePoolSocket::kTcp && s->has(BridgePoolSocket::kAccepted) && !s->broken() &&
                !s->closed();
     });
 }

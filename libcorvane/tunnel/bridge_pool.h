@@ -10,7 +10,9 @@
 //
 // Upstream is towards the DS, downstream back to the application. A TCP
 // connection whose sockets are all UDP sockets is an "unreliable tunnel":
-// smaller packets, lost downstream packets re-requested every second.
+// smaller packets, lost downstream packets re-requested every second. One
+// with UDP routes sends the smaller packets too while no TCP bridge socket
+// works, and no UDP socket sends a datagram longer than a bridge reads.
 //
 // The members are spread over four sources: bridge_pool.cpp (construction,
 // start, set-up exchange, dispatch, FIN/RST, close), bridge_pool_sockets.cpp
@@ -230,6 +232,14 @@ private:
                                  std::span<const std::uint8_t> message);
     [[nodiscard]] int send_session_message(std::uint32_t message_id, std::int64_t now);
     void set_upstream_paused(bool paused);
+    // A TCP connection with UDP routes whose TCP bridge sockets do not work
+    // (none accepted yet, or all refused): only its UDP sockets carry what
+    // it sends now, so its packets are cut as an unreliable tunnel's, to fit
+    // a datagram whole. A path that drops IP fragments carries nothing
+    // longer.
+    bool carried_by_udp_alone() const noexcept {
+        return without_working_tcp_socket() && (unreliable() || routes_.udp_routes > 0);
+    }
     bool udp_payload_expired(std::int64_t now) const noexcept;
     // True once the destination has owed an answer to the application's FIN
     // for longer than the setting allows.

@@ -77,14 +77,19 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
         if (!socket) {
             continue;
         }
-        any_socket = true;
         try {
-            socket->enqueue(packet);
+            // A UDP socket does not take a packet longer than its datagrams
+            // may be; the TCP sockets carry it.
+            if (!socket->enqueue(packet)) {
+                continue;
+            }
+            any_socket = true;
             if (send_holds_ == 0) {
                 socket->activate();
             }
             any_took = true;
         } catch (const std::exception& e) {
+            any_socket = true;
             log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
                       "Cannot active sender", e.what());
         }
@@ -150,7 +155,7 @@ int BridgePool::send_payload(const void* bytes_pointer, std::size_t count) {
         last_udp_upstream_at_ = now;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(bytes_pointer);
-    const std::size_t limit = unreliable() ? kUnreliableChunk : count;
+    const std::size_t limit = carried_by_udp_alone() ? kUnreliableChunk : count;
     std::size_t offset = 0;
     while (offset < count) {
         if (last_upstream_number_ == std::numeric_limits<std::uint64_t>::max()) {

@@ -14,6 +14,7 @@
 #include "libcorvane/api/connection_exports.h"
 #include "libcorvane/api/log.h"
 #include "libcorvane/tunnel/pool_log.h"
+#include "libcorvane/tunnel/tunnel_format.h"
 
 namespace libcorvane {
 
@@ -74,6 +75,18 @@ boost::asio::steady_timer& BridgePoolSocket::suspend_timer() {
         suspend_timer_.emplace(io_);
     }
     return *suspend_timer_;
+}
+
+bool BridgePoolSocket::enqueue(std::shared_ptr<OutboundPacket> packet) {
+    if (kind_ == kUdp && packet->body.size() > kMaxUdpDatagramSize) {
+        log_packet_trace("[BridgePool #%zu] [Socket %p] Packet %llu of %zu bytes does not fit a datagram, not sent "
+                         "via this socket",
+                         descriptor_, static_cast<void*>(this),
+                         static_cast<unsigned long long>(packet->number.value_or(0)), packet->body.size());
+        return false;
+    }
+    send_queue_.push_back(std::move(packet));
+    return true;
 }
 
 void BridgePoolSocket::activate() {

@@ -110,8 +110,11 @@ public:
     BridgePoolSocket(const BridgePoolSocket&) = delete;
     BridgePoolSocket& operator=(const BridgePoolSocket&) = delete;
 
-    // Appends to the send queue; activate() then sends when it can.
-    void enqueue(std::shared_ptr<OutboundPacket> packet) { send_queue_.push_back(std::move(packet)); }
+    // Appends to the send queue; activate() then sends when it can. A UDP
+    // socket takes no packet longer than a bridge reads from a datagram
+    // (kMaxUdpDatagramSize): it would arrive cut short, or not at all where
+    // the path drops IP fragments. False when the packet was not taken.
+    bool enqueue(std::shared_ptr<OutboundPacket> packet);
     // Starts sending the queued packets, oldest first, when no send is in
     // flight and the set-up request has been sent.
     void activate();

@@ -78,6 +78,78 @@ TEST_F(DataPathTest, UnreliableTunnelsSendSmallPacketsOthersOneWhole) {
     EXPECT_EQ(reliable->last_upstream_number(), 1u);
 }
 
+// A TCP connection with UDP routes has only its UDP sockets to carry what
+// it sends while no TCP bridge socket works: before its TCP bridge accepts
+// it, and while that bridge refuses. Its packets then fit a datagram whole,
+// as an unreliable tunnel's do, for a path that drops IP fragments carries
+// nothing longer. Once a TCP bridge socket works, a payload goes as one
+// packet again; a UDP socket leaves out a packet longer than a bridge reads
+// of a datagram, and the TCP socket alone carries it.
+TEST_F(DataPathTest, PacketsFitADatagramWhileNoTcpBridgeSocketWorks) {
+    enum class TcpBridge { kUnanswered, kRefusing, kAccepted };
+    struct Case {
+        const char* name;
+        TcpBridge tcp;
+        std::size_t payload;
+        std::vector<std::size_t> over_tcp;  // payload sizes of the data packets
+        std::vector<std::size_t> over_udp;
+    };
+    const std::size_t longest = kMaxUdpDatagramSize;
+    const Case cases[] = {
+        {"TCP bridge not answered yet", TcpBridge::kUnanswered, 1000, {444, 444, 112}, {444, 444, 112}},
+        {"TCP bridge refusing", TcpBridge::kRefusing, 1000, {}, {444, 444, 112}},
+        {"TCP bridge accepted", TcpBridge::kAccepted, 1000, {1000}, {1000}},
+        {"TCP bridge accepted, packet longer than a datagram", TcpBridge::kAccepted, longest, {longest}, {}},
+    };
+    const auto working_bridge = network->bridges[1];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& b : bridges) {
+            b->received.clear();
+            b->close_tcp();
+        }
+        network->bridges[1] =
+            c.tcp == TcpBridge::kRefusing ? make_bridge(1, refusing_port(io), 0, false) : working_bridge;
+        network->set_routes({route(1), route(2)});
+        const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+        ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] {
+            const bool tcp_done = c.tcp == TcpBridge::kRefusing ? pool->sockets()[0]->broken()
+                                                                : bridges[0]->count(wire::kProcessInformation) == 1;
+            return tcp_done && bridges[1]->count(wire::kProcessInformation) == 1;
+        }));
+        if (c.tcp == TcpBridge::kAccepted) {
+            bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 2));
+        }
+        bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
+        ASSERT_TRUE(run_until(io, [&] {
+            return pool->sockets()[1]->has(BridgePoolSocket::kAccepted) &&
+                   (c.tcp != TcpBridge::kAccepted || pool->sockets()[0]->has(BridgePoolSocket::kAccepted));
+        }));
+
+        const std::string payload(c.payload, 'x');
+        ASSERT_EQ(pool->send_payload(payload.data(), payload.size()), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] {
+            return bridges[0]->count(wire::kDataPacket) == c.over_tcp.size() &&
+                   bridges[1]->count(wire::kDataPacket) == c.over_udp.size();
+        }));
+        settle();
+        auto sizes = [&](const ScriptedBridge& bridge, bool tcp) {
+            std::vector<std::size_t> out;
+            for (const auto* r : bridge.of(wire::kDataPacket)) {
+                EXPECT_EQ(r->tcp, tcp);
+                out.push_back(payload_size(*r));
+            }
+            return out;
+        };
+        EXPECT_EQ(sizes(*bridges[0], true), c.over_tcp);
+        EXPECT_EQ(sizes(*bridges[1], false), c.over_udp);
+        pool->close("done");
+        settle();
+    }
+    network->bridges[1] = working_bridge;
+}
+
 TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
     const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
     for (int i = 0; i < 99; ++i) {
