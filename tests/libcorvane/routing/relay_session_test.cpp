@@ -279,6 +279,71 @@ TEST_F(RelaySessionTest, CarriesATcpFlowOverEverySocketOfItsSession) {
         2s));
 }
 
+// A bridge reads as much of a datagram as the client does, so a longer one
+// arrives cut short, as at a real relay: it is counted, and goes no
+// further. Datagrams that IP had to send as fragments at MTU 1500 are
+// counted too. What the bridge sends down a UDP socket needs no fragments,
+// even where the configured chunk would make longer packets.
+TEST_F(RelaySessionTest, ReadsDatagramsAsTheTunnelDoesAndSendsNoneThatNeedFragments) {
+    start(1, [](RelayConfig& c) { c.udp_chunk = 4000; });
+    auto udp = leg(1, false);
+    const auto r = request(kFlagTcpSockets | kFlagUdpSockets, echo.tcp_port(), 9);
+    ASSERT_EQ(set_up(*udp, r), 2u);
+    const std::size_t overhead = data_packet(r.gid, 1, Bytes(1000, 'x'), true).size() - 1000;
+    struct Case {
+        std::size_t datagram;
+        bool fragmented;
+        bool cut;
+    };
+    const Case cases[] = {
+        {wire::kMaxUnfragmentedDatagram, false, false},
+        {wire::kMaxUnfragmentedDatagram + 1, true, false},
+        {wire::kMaxUdpDatagram, true, false},
+        {wire::kMaxUdpDatagram + 1, true, true},
+    };
+    std::uint64_t number = 0;
+    std::size_t echoed = 0;
+    BridgeStats before = *relay->snapshot().bridge(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.datagram);
+        const Bytes packet = data_packet(r.gid, ++number, Bytes(c.datagram - overhead, 'a'), true);
+        ASSERT_EQ(packet.size(), c.datagram);
+        udp->send(packet);
+        if (c.cut) {
+            ASSERT_TRUE(relay->wait_until(
+                [&](const RelaySnapshot& s) { return s.bridge(1)->malformed > before.malformed; }, 2s));
+            --number;  // never delivered: the next packet takes its number
+        } else {
+            const auto confirmation = udp->receive_id(wire::kConfirmation);
+            ASSERT_TRUE(confirmation);
+            EXPECT_EQ(uint_field(*confirmation, wire::kConfirmedNumber), number);
+            echoed += c.datagram - overhead;
+        }
+        const BridgeStats after = *relay->snapshot().bridge(1);
+        EXPECT_EQ(after.udp_fragmented_in - before.udp_fragmented_in, c.fragmented ? 1u : 0u);
+        EXPECT_EQ(after.udp_cut_in - before.udp_cut_in, c.cut ? 1u : 0u);
+        before = after;
+    }
+
+    // The echo comes back in packets that fit a datagram whole.
+    std::set<std::uint64_t> seen;
+    std::size_t have = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (have < echoed && std::chrono::steady_clock::now() < deadline) {
+        const auto m = udp->receive(100ms);
+        if (!m || wire::message_id(*m) != wire::kDataPacket) {
+            continue;
+        }
+        EXPECT_LE(m->size(), wire::kMaxUnfragmentedDatagram);
+        const auto n = *uint_field(*m, wire::kPacketNumber);
+        if (seen.insert(n).second) {
+            have += payload_of(*m).size();
+        }
+        udp->send(confirmation(r.gid, n));
+    }
+    EXPECT_EQ(have, echoed);
+}
+
 TEST_F(RelaySessionTest, OrdersUpstreamAndHonoursRetransmissionRequests) {
     start(1);
     auto a = leg(1, true);

@@ -205,7 +205,9 @@ std::optional<std::uint32_t> Bridge::take_incoming(wire::Bytes message, const ch
     return id;
 }
 
-void Bridge::on_datagram(UdpPort& port, const udp::endpoint& peer, wire::Bytes datagram) {
+void Bridge::on_datagram(UdpPort& port, const udp::endpoint& peer, wire::Bytes datagram, std::size_t length) {
+    stats_.udp_fragmented_in += length > wire::kMaxUnfragmentedDatagram ? 1 : 0;
+    stats_.udp_cut_in += length > datagram.size() ? 1 : 0;
     const auto size = wire::announced_size(datagram);
     if (!size || *size > datagram.size()) {
         ++stats_.malformed;

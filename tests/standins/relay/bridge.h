@@ -59,7 +59,9 @@ public:
 
     // From the sockets.
     void on_message(Leg& leg, wire::Bytes message);
-    void on_datagram(UdpPort& port, const boost::asio::ip::udp::endpoint& peer, wire::Bytes datagram);
+    // `datagram` is what was read of a datagram `length` bytes long.
+    void on_datagram(UdpPort& port, const boost::asio::ip::udp::endpoint& peer, wire::Bytes datagram,
+                     std::size_t length);
     void forget(TcpConnection* connection);
     void note_error(std::string text);
 

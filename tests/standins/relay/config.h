@@ -59,7 +59,9 @@ struct RelayConfig {
     std::function<bool(const boost::asio::ip::address&)> allow_destination =
         [](const boost::asio::ip::address& a) { return a.is_loopback(); };
     std::size_t tcp_chunk = 16384;  // downstream payload per packet, TCP sockets only
-    std::size_t udp_chunk = 1200;   // ... when the pool uses UDP sockets
+    // ... when the pool uses UDP sockets; cut further, if need be, so that
+    // no data packet is longer than wire::kMaxUnfragmentedDatagram.
+    std::size_t udp_chunk = 1200;
     std::size_t downstream_window = 1024;  // unconfirmed downstream packets before reading stops
     std::uint64_t max_gap = 1u << 20;      // packet numbers further ahead are dropped
     std::size_t max_missing_udp = 1024;    // late UDP packets remembered per session
@@ -95,6 +97,10 @@ struct BridgeStats {
     std::uint64_t setup_requests = 0, accepted = 0, refused = 0, unanswered = 0;
     std::uint64_t malformed = 0, identity_refused = 0, destination_refused = 0;
     std::uint64_t routing_packets = 0;
+    // UDP datagrams received that IP sends as fragments at MTU 1500 (longer
+    // than wire::kMaxUnfragmentedDatagram), and of those the ones longer
+    // than wire::kMaxUdpDatagram, which were read cut short.
+    std::uint64_t udp_fragmented_in = 0, udp_cut_in = 0;
     std::uint64_t messages_in = 0, messages_out = 0;
     std::uint64_t dropped_in = 0, dropped_out = 0, duplicated = 0, reordered = 0;
     // Of those dropped, the data packets each way and the confirmations sent.

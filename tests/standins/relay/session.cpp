@@ -15,6 +15,8 @@ using boost::asio::ip::tcp;
 using boost::asio::ip::udp;
 constexpr std::size_t kUdpDatagram = 65536;
 constexpr auto kUdpMissingLife = std::chrono::milliseconds(5000);
+// A data packet's bytes besides its payload, at most.
+constexpr std::size_t kDataPacketOverhead = 64;
 
 std::string text_of(wire::Bytes v) { return std::string(v.begin(), v.end()); }
 
@@ -384,8 +386,10 @@ void Session::read_tcp() {
         return;
     }
     const auto& cfg = relay_.config();
-    const std::size_t chunk =
-        (info_.request.flags & kFlagUdpSockets) != 0 ? cfg.udp_chunk : cfg.tcp_chunk;
+    // What may go over a UDP socket must not need IP fragments.
+    const std::size_t chunk = (info_.request.flags & kFlagUdpSockets) != 0
+                                  ? std::min(cfg.udp_chunk, wire::kMaxUnfragmentedDatagram - kDataPacketOverhead)
+                                  : cfg.tcp_chunk;
     read_in_flight_ = true;
     tcp_->async_read_some(
         boost::asio::buffer(read_buffer_.data(), std::min(chunk, read_buffer_.size())),

@@ -1,17 +1,20 @@
 #include "tests/standins/relay/udp_port.h"
 
+#include <sys/socket.h>
+
+#include <algorithm>
+
 #include "tests/standins/relay/bridge.h"
 #include "tests/standins/relay/session.h"
 
 namespace relay_standin {
 namespace {
-constexpr std::size_t kDatagramBuffer = 65536;
 constexpr std::size_t kMaxQueued = 16384;
 constexpr std::size_t kMaxParked = 4096;
 }  // namespace
 
 UdpPort::UdpPort(Bridge& bridge, boost::asio::ip::udp::socket socket, int family)
-    : bridge_(bridge), socket_(std::move(socket)), family_(family), buffer_(kDatagramBuffer) {
+    : bridge_(bridge), socket_(std::move(socket)), family_(family), buffer_(wire::kMaxUdpDatagram) {
     boost::system::error_code ec;
     port_ = socket_.local_endpoint(ec).port();
     socket_.non_blocking(true, ec);
@@ -25,16 +28,19 @@ void UdpPort::receive() {
     if (closed_) {
         return;
     }
+    // A bridge reads as much of a datagram as the client does; MSG_TRUNC
+    // has the read tell the whole length of a longer one.
     socket_.async_receive_from(
-        boost::asio::buffer(buffer_), sender_,
-        [self = shared_from_this()](const boost::system::error_code& ec, std::size_t bytes) {
+        boost::asio::buffer(buffer_), sender_, MSG_TRUNC,
+        [self = shared_from_this()](const boost::system::error_code& ec, std::size_t length) {
             if (self->closed_) {
                 return;
             }
             // Errors from ICMP replies to earlier sends say nothing about
             // this socket; keep receiving.
             if (!ec) {
-                self->bridge_.on_datagram(*self, self->sender_, {self->buffer_.data(), bytes});
+                const std::size_t read = std::min(length, self->buffer_.size());
+                self->bridge_.on_datagram(*self, self->sender_, {self->buffer_.data(), read}, length);
             } else if (ec == boost::asio::error::operation_aborted) {
                 return;
             }

@@ -23,6 +23,12 @@ inline constexpr std::size_t kHeaderSize = 4;
 inline constexpr std::uint32_t kMaxBodyLength = 0xFFFFFF;
 // The largest whole message either side accepts on a TCP stream.
 inline constexpr std::size_t kMaxTcpMessage = 0x100000;
+// What either side reads of one UDP datagram: a longer one is cut short.
+inline constexpr std::size_t kMaxUdpDatagram = 16640;
+// The longest datagram that IP sends whole at MTU 1500 (IPv4 and UDP
+// headers take 28 bytes): a longer one goes as fragments, which some paths
+// drop.
+inline constexpr std::size_t kMaxUnfragmentedDatagram = 1472;
 
 enum FieldId : std::uint32_t {
     kMessageId = 1,
