@@ -6,7 +6,8 @@
 // Nor does a bulk transfer's flow control write a line at each pause or
 // suspend, nor the tunnel one at each gap in its downstream, at each packet
 // it drops behind a gap, or at each replacement of a socket whose relay
-// refuses it.
+// refuses it. Besides, a transfer through relays that refuse TCP on a link
+// that drops IP fragments.
 
 #include <gtest/gtest.h>
 
@@ -264,6 +265,96 @@ inline std::string transfer_state(relay_standin::RelayStandin& relay, std::uint1
     out += "the last lines:\n" + joined(last);
     out += "ss -tin:\n" + corvane_test::run_output({"ss", "-tin"});
     return out;
+}
+
+// The relay link, the loopback of the test's namespace where the relay
+// listens, carries packets of at most 1400 bytes and drops every IP
+// fragment while the scope lives, as some paths do. The chain runs before
+// the kernel reassembles a datagram delivered locally (priority -450):
+// `iptables -f` sees it only whole again. Its counters tell how many
+// fragments it dropped and how many UDP datagrams longer than 1472 bytes,
+// which IP fragments at MTU 1500, crossed the link either way.
+class FragmentsDropped {
+public:
+    FragmentsDropped() {
+        static const std::regex mtu(R"( mtu ([0-9]+) )");
+        std::smatch match;
+        const std::string link = corvane_test::run_output({"ip", "-o", "link", "show", "lo"});
+        if (std::regex_search(link, match, mtu)) mtu_ = match[1];
+        EXPECT_EQ(corvane_test::run({"ip", "link", "set", "lo", "mtu", "1400"}), 0);
+        EXPECT_EQ(corvane_test::run({"nft", std::string("add table inet ") + kTable + "; add chain inet " + kTable +
+                                                " prerouting { type filter hook prerouting priority -450; }; "
+                                                "add rule inet " + kTable + " prerouting udp length > 1480 counter; "
+                                                "add rule inet " + kTable + " prerouting ip frag-off & 0x3fff != 0 "
+                                                "counter drop; add rule inet " + kTable + " prerouting meta nfproto "
+                                                "ipv6 exthdr frag exists counter drop"}),
+                  0);
+    }
+    ~FragmentsDropped() {
+        corvane_test::run({"nft", "delete", "table", "inet", kTable});
+        corvane_test::run({"ip", "link", "set", "lo", "mtu", mtu_});
+    }
+    FragmentsDropped(const FragmentsDropped&) = delete;
+    FragmentsDropped& operator=(const FragmentsDropped&) = delete;
+
+    struct Counts {
+        std::uint64_t long_datagrams = 0;
+        std::uint64_t fragments_dropped = 0;
+    };
+    Counts counts() const {
+        static const std::regex counter(R"(counter packets ([0-9]+) )");
+        Counts out;
+        std::istringstream listing(corvane_test::run_output({"nft", "list", "chain", "inet", kTable, "prerouting"}));
+        std::smatch match;
+        for (std::string line; std::getline(listing, line);) {
+            if (!std::regex_search(line, match, counter)) continue;
+            (line.find("udp length") != std::string::npos ? out.long_datagrams : out.fragments_dropped) +=
+                std::stoull(match[1]);
+        }
+        return out;
+    }
+
+private:
+    static constexpr const char* kTable = "corvane_fragments";
+    std::string mtu_ = "65536";
+};
+
+// UDP datagrams the relay received that IP had to fragment at MTU 1500, and
+// those it read cut short, over all its bridges.
+inline std::uint64_t relay_long_datagrams(relay_standin::RelayStandin& relay) {
+    std::uint64_t out = 0;
+    for (const auto& bridge : relay.snapshot().bridges) out += bridge.udp_fragmented_in + bridge.udp_cut_in;
+    return out;
+}
+
+// A game's 4 MiB to the TCP echo server at 192.168.77.2 and back, while
+// the relays refuse TCP and their link drops IP fragments: the tunnel lives
+// on its UDP relay socket, so it sends nothing there that needs fragments,
+// and the relay none back. Every byte arrives.
+inline void expect_transfer_whole_when_fragments_dropped(const RunGame& game, App& app, std::uint16_t port,
+                                                         relay_standin::RelayStandin& relay) {
+    for (const char* tool : {"iptables", "ip6tables", "nft"}) {
+        if (!corvane_test::have_tool(tool)) GTEST_SKIP() << "needs " << tool;
+    }
+    const TcpConnectionRoutes both(app, 1, 1);
+    const RefusedTcp refusals(relay);
+    const FragmentsDropped fragments;
+    const auto relay_before = relay_long_datagrams(relay);
+    const std::size_t bytes = std::size_t(4) << 20;
+    const std::vector<std::string> args{
+        "tcp", "192.168.77.2", std::to_string(port), std::to_string(bytes), "0", "0",
+        std::to_string(std::chrono::milliseconds(kTransferDeadline + kGameGivesUpLater).count())};
+    auto run = std::async(std::launch::async, [&] { return game(args); });
+    if (run.wait_for(kTransferDeadline) != std::future_status::ready) {
+        ADD_FAILURE() << bytes << " bytes unfinished after " << kTransferDeadline.count() << " s\n"
+                      << transfer_state(relay, port, {});
+    }
+    EXPECT_EQ(run.get(), "ok 192.168.77.2 " + std::to_string(bytes));
+    const auto counts = fragments.counts();
+    EXPECT_EQ(counts.long_datagrams, 0u) << "UDP datagrams over 1472 bytes on the relay link";
+    EXPECT_EQ(counts.fragments_dropped, 0u) << "IP fragments on the relay link";
+    EXPECT_EQ(relay_long_datagrams(relay), relay_before) << "UDP datagrams over 1472 bytes at the relay";
+    EXPECT_GT(refusals.refused(), 0u) << "the relays' TCP was never tried";
 }
 
 // A TCP and a UDP flow of the game to the echo servers at 192.168.77.2,

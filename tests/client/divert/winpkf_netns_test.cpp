@@ -260,6 +260,13 @@ TEST_F(DivertNetns, PerPacketLinesNeedThePacketTrace) {
          "] Send new packet "});
 }
 
+// Relays that refuse TCP, on a link that drops IP fragments: the game's
+// transfer crosses the tunnel's UDP relay socket whole.
+TEST_F(DivertNetns, ATransferThroughRelaysThatRefuseTcpArrivesWholeWithFragmentsDropped) {
+    divert_test::expect_transfer_whole_when_fragments_dropped(runner(), *app, g_world->tcp4->port(),
+                                                              *g_world->tunnel->relay);
+}
+
 TEST_F(DivertNetns, ADeadTunnelResetsTheGamesConnection) {
     divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
 }
