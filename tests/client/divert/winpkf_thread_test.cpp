@@ -523,6 +523,15 @@ protected:
         }
         return s;
     }
+    // The server's datagram back to the game's flow of datagram().
+    Spec from_the_server() {
+        Spec s = datagram();
+        s.src = "192.168.77.2";
+        s.dst = "192.168.77.1";
+        s.sport = 7000;
+        s.dport = 40000;
+        return s;
+    }
     Rig rig;
 };
 
@@ -611,12 +620,7 @@ TEST_F(WinpkfUdp, InboundFromTheServerOfALiveTunnelFlowIsDroppedUntilItCloses) {
     auto connection = std::make_shared<Connection>(libcorvane::CreateConnectionArgs{}, libcorvane::BridgePoolStartupInfo{},
                                                    rig.apps[0].get(), rig.owners[40000], false, false, std::nullopt);
     rig.pcbs->udp_blocks[{40000, ip("192.168.77.2")}].connection = connection;
-    Spec direct = datagram();
-    direct.src = "192.168.77.2";
-    direct.dst = "192.168.77.1";
-    direct.sport = 7000;
-    direct.dport = 40000;
-    auto frame = frames::build(direct);
+    auto frame = frames::build(from_the_server());
     EXPECT_TRUE(rig.inbound(frame));
     connection->closed = true;
     EXPECT_FALSE(rig.inbound(frame));
@@ -638,12 +642,7 @@ TEST_F(WinpkfUdp, ASwitchedOffAppsRepliesPassAndItsCarriedFlowIsClosed) {
     auto connection = std::make_shared<Connection>(libcorvane::CreateConnectionArgs{}, startup, rig.apps[0].get(),
                                                    rig.owners[40000], false, false, std::nullopt);
     rig.pcbs->udp_blocks[{40000, ip("192.168.77.2")}].connection = connection;
-    Spec from_server = datagram();
-    from_server.src = "192.168.77.2";
-    from_server.dst = "192.168.77.1";
-    from_server.sport = 7000;
-    from_server.dport = 40000;
-    auto reply = frames::build(from_server);
+    auto reply = frames::build(from_the_server());
     ASSERT_TRUE(rig.inbound(reply));  // carried: the tunnel brings the replies
 
     rig.apps[0]->disable();
