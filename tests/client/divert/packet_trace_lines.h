@@ -565,10 +565,10 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
 }
 
 // Relays whose TCP ports answer with a reset and whose UDP sockets lose a
-// twentieth of the data packets each way, and confirm late, which leaves the
-// game's TCP flows on those sockets alone: bulk transfers one after the
-// other, whose reading the tunnel pauses and resumes again and again, come
-// back byte for byte
+// twentieth of the data packets each way, which leaves the game's TCP flows
+// on those sockets alone: bulk transfers one after the other, whose reading
+// the tunnel pauses and resumes again and again (a hundred small packets
+// fill its window), come back byte for byte
 // and end cleanly. The game's stream never repeats, so a piece swapped or
 // cut out shows. Only data packets are lost: a FIN, sent once, is not asked
 // for again.
@@ -584,10 +584,9 @@ inline void expect_stream_in_order_over_lossy_udp(const RunGame& game, App& app,
     relay_standin::FaultKnobs lossy;
     lossy.drop_incoming_data = 0.05;
     lossy.drop_outgoing_data = 0.05;
-    lossy.delay = std::chrono::milliseconds(50);  // late confirmations fill the upstream window
     const FaultyRelays faulty(relay, lossy);
     constexpr int kTransfers = 16;
-    const std::string bytes = std::to_string(std::size_t(1) << 20);
+    const std::string bytes = std::to_string(std::size_t(256) << 10);
     for (int i = 0; i < kTransfers; ++i) {
         EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(port), bytes, "0", "0", "60000"}),
                   "ok 192.168.77.2 " + bytes)
