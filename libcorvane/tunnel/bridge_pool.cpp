@@ -44,6 +44,14 @@ constexpr std::size_t kSdrPingSize = 1300;
 constexpr std::size_t kSdrPingDataSize = 500;
 constexpr std::size_t kSdrSignatureWindow = 30;
 
+// A TCP socket whose bridge accepted it and that still works: its stream
+// carries what the pool sends, in order. An empty slot (a replacement that
+// could not be made) is none.
+bool carries_tcp_stream(const std::shared_ptr<BridgePoolSocket>& s) noexcept {
+    return s && s->kind() == BridgePoolSocket::kTcp && s->has(BridgePoolSocket::kAccepted) && !s->broken() &&
+           !s->closed();
+}
+
 bool has_sdr_signature(const std::uint8_t* bytes) {
     const std::string_view head(reinterpret_cast<const char*>(bytes), kSdrSignatureWindow);
     return head.find("sdping") != std::string_view::npos;
@@ -123,6 +131,8 @@ BridgePool::BridgePool(boost::asio::io_context& io, BridgePoolDescriptor descrip
       retransmission_requests_(clock_),
       pending_overflows_(clock_),
       keep_alive_resends_(clock_),
+      foreign_messages_(clock_),
+      uncarriable_datagrams_(clock_),
       routes_(routes),
       last_sent_at_(now),
       last_received_at_(now) {
@@ -499,14 +509,34 @@ void BridgePool::start_reading(const std::shared_ptr<BridgePoolSocket>& socket) 
 
 // --- incoming messages ---
 
+bool BridgePool::foreign_session(std::span<const std::uint8_t> message) const noexcept {
+    const FieldView gid = find_field(message, kFieldSessionGid);
+    if (!gid.present()) {
+        return false;
+    }
+    return gid.size != session_gid_.size() || !std::equal(session_gid_.begin(), session_gid_.end(), gid.data);
+}
+
 void BridgePool::dispatch_message(const std::shared_ptr<BridgePoolSocket>& socket,
                                   std::span<const std::uint8_t> message, std::int64_t now) {
-    last_received_at_ = now;
     if (!socket || socket->closed()) {
+        last_received_at_ = now;
         log_error("[BridgePool #%zu] Prevented attempt to process message from closed/null socket 0x%p", descriptor_,
                   static_cast<void*>(socket.get()));
         return;
     }
+    // Another session's message is neither data nor a sign of life of this
+    // one: its FIN would end a connection that has not sent its first byte.
+    if (foreign_session(message)) {
+        if (std::uint64_t held = 0; logging_enabled() && foreign_messages_.admit(held)) {
+            const FieldView id = find_field(message, kFieldMessageId);
+            log_warning("[BridgePool #%zu] Drop message %u of another session from socket %p%s", descriptor_,
+                        id.present() ? read_uint<std::uint32_t>(id) : 0u, static_cast<void*>(socket.get()),
+                        RepeatedLine::held_text(held).c_str());
+        }
+        return;
+    }
+    last_received_at_ = now;
     const FieldView id_field = find_field(message, kFieldMessageId);
     if (!id_field.present()) {
         log_warning("[BridgePool #%zu] No message ID found in packet from socket 0x%p", descriptor_,
@@ -601,20 +631,7 @@ void BridgePool::on_connection_response(const std::shared_ptr<BridgePoolSocket>&
 }
 
 bool BridgePool::without_working_tcp_socket() const noexcept {
-    if (!tcp()) {
-        return false;
-    }
-    return std::none_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
-        return s && s->kind() == BridgePoolSocket::kTcp && s->has(BridgePoolSocket::kAccepted) && !s->broken() &&
-               !s->closed();
-    });
-}
-
-bool BridgePool::has_sending_tcp_socket() const noexcept {
-    return std::any_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
-        return s->kind() == BridgePoolSocket::kTcp && s->has(BridgePoolSocket::kReady) && !s->broken() &&
-               !s->closed();
-    });
+    return tcp() && std::none_of(sockets_.begin(), sockets_.end(), carries_tcp_stream);
 }
 
 void BridgePool::on_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now) {
@@ -696,7 +713,7 @@ void BridgePool::send_tcp_fin() {
         app_fin_at_ = now;
     }
     flags_ |= kAppSentFin;
-    if (tcp() && unconfirmed_count_ != 0 && !has_sending_tcp_socket()) {
+    if (unconfirmed_count_ != 0 && without_working_tcp_socket()) {
         fin_held_ = true;
         return;
     }

@@ -12,7 +12,9 @@
 // connection whose sockets are all UDP sockets is an "unreliable tunnel":
 // smaller packets, lost downstream packets re-requested every second. One
 // with UDP routes sends the smaller packets too while no TCP bridge socket
-// works, and no UDP socket sends a datagram longer than a bridge reads.
+// works, and at other times packets that fit one datagram unfragmented, so
+// that its UDP sockets can carry every packet once its TCP bridges break.
+// No UDP socket sends a datagram longer than a bridge reads.
 //
 // The members are spread over four sources: bridge_pool.cpp (construction,
 // start, set-up exchange, dispatch, FIN/RST, close), bridge_pool_sockets.cpp
@@ -83,6 +85,16 @@ public:
     static constexpr std::size_t kPauseBytes = 1 << 20;
     // Payload per data packet on an unreliable tunnel.
     static constexpr std::size_t kUnreliableChunk = 444;
+    // What a data packet's header and fields add to its payload, at most.
+    static constexpr std::size_t kDataPacketOverhead = 64;
+    // The longest datagram that crosses a path of MTU 1500 without IP
+    // fragments, over IPv6 as well (1500 - 40 - 8).
+    static constexpr std::size_t kUnfragmentedDatagram = 1452;
+    // Payload per data packet of a TCP connection with UDP routes while a TCP
+    // bridge socket works: a packet made then may have to go over a UDP
+    // socket later, when the TCP bridges break, and a path that drops IP
+    // fragments carries nothing longer.
+    static constexpr std::size_t kUdpRouteChunk = kUnfragmentedDatagram - kDataPacketOverhead;
     // How far ahead of the expected number a downstream packet may be. Beyond
     // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
     // UDP packet is delivered with only the latest missing numbers recorded.
@@ -187,10 +199,10 @@ public:
     bool unreliable() const noexcept { return (flags_ & (kTcpConnection | kHasTcpSockets)) == kTcpConnection; }
     // A TCP connection that no TCP bridge socket carries now: it has none,
     // or none that a bridge accepted and that still works, as while its
-    // bridges refuse TCP. What it sent is then only on UDP sockets.
+    // bridges refuse TCP or before the first accepts. What it sends is then
+    // only on UDP sockets. Both the packet cut and the hold of the app's FIN
+    // go by it.
     bool without_working_tcp_socket() const noexcept;
-    // A TCP socket sends what the pool sends now, in order on its stream.
-    bool has_sending_tcp_socket() const noexcept;
     const SessionGid& session_gid() const noexcept { return session_gid_; }
     // 36 lower-case hexadecimal characters in groups 8-4-4-4-12.
     std::string session_gid_text() const;
@@ -240,6 +252,17 @@ private:
     bool carried_by_udp_alone() const noexcept {
         return without_working_tcp_socket() && (unreliable() || routes_.udp_routes > 0);
     }
+    // The most payload one data packet takes now.
+    std::size_t payload_limit(std::size_t count) const noexcept;
+    // A numbered packet that no socket of the pool can carry, now or after
+    // a replacement (longer than a datagram, and no TCP socket): a TCP
+    // connection is reset, since the stream could never go on past it; a
+    // UDP connection loses that datagram. Either way the line names it.
+    void on_uncarriable_packet(const OutboundPacket& packet);
+    // A message whose session GID is not the pool's: another session's, to
+    // a local port this pool took over, or a datagram delayed on the way.
+    // Messages without a GID are the pool's.
+    bool foreign_session(std::span<const std::uint8_t> message) const noexcept;
     bool udp_payload_expired(std::int64_t now) const noexcept;
     // True once the destination has owed an answer to the application's FIN
     // for longer than the setting allows.
@@ -310,6 +333,12 @@ private:
     // "Resend all queued packets instead of keep-alive response": at each
     // keep-alive a bridge asks for while no TCP bridge socket works.
     RepeatedLine keep_alive_resends_;
+    // "Drop message ... of another session": what a stale session's bridge
+    // still sends to the port recurs at its rate.
+    RepeatedLine foreign_messages_;
+    // "... fits no bridge socket" of a UDP connection's long datagrams.
+    RepeatedLine uncarriable_datagrams_;
+    bool reset_scheduled_ = false;
     std::uint8_t flags_ = 0;
     std::uint8_t ds_flags_ = 0;
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;

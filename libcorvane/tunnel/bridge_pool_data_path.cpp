@@ -3,6 +3,8 @@
 // packets are confirmed, deduplicated and, for TCP connections, delivered in
 // order; lost packets are asked for again in both directions.
 
+#include <boost/asio/post.hpp>
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -18,7 +20,6 @@ namespace libcorvane {
 
 namespace {
 
-constexpr std::size_t kDataPacketOverhead = 64;
 constexpr std::size_t kConfirmationReserve = 50;
 constexpr std::size_t kRetransmissionRequestReserve = 60;
 
@@ -73,6 +74,7 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
     }
     bool any_socket = false;
     bool any_took = false;
+    bool too_long = false;
     for (const auto& socket : sockets_) {
         if (!socket) {
             continue;
@@ -81,6 +83,7 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
             // A UDP socket does not take a packet longer than its datagrams
             // may be; the TCP sockets carry it.
             if (!socket->enqueue(packet)) {
+                too_long = true;
                 continue;
             }
             any_socket = true;
@@ -98,8 +101,48 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
         log_error("[BridgePool #%zu] %s", descriptor_, "No one socket sent the packet");
         return kNoSocket;
     }
+    if (too_long && !any_took) {
+        // Only UDP sockets are left, and a replacement is of the same kind:
+        // no socket will ever carry this packet.
+        on_uncarriable_packet(*packet);
+        return kNoSocket;
+    }
     last_sent_at_ = now;
     return kSuccess;
+}
+
+void BridgePool::on_uncarriable_packet(const OutboundPacket& packet) {
+    const auto number = static_cast<unsigned long long>(packet.number.value_or(0));
+    if (udp()) {
+        if (std::uint64_t held = 0; logging_enabled() && uncarriable_datagrams_.admit(held)) {
+            log_error("[BridgePool #%zu] Packet %llu of %zu bytes fits no bridge socket, datagram dropped%s",
+                      descriptor_, number, packet.body.size(), RepeatedLine::held_text(held).c_str());
+        }
+        return;
+    }
+    if (reset_scheduled_ || closing()) {
+        return;
+    }
+    log_error("[BridgePool #%zu] Packet %llu of %zu bytes fits no bridge socket, reset the connection", descriptor_,
+              number, packet.body.size());
+    // Not from inside the send: its callers may be walking the packet list
+    // that the close lets go of.
+    reset_scheduled_ = true;
+    boost::asio::post(io_, [self = shared_from_this()] {
+        if (!self->closing()) {
+            self->send_tcp_rst();
+        }
+    });
+}
+
+std::size_t BridgePool::payload_limit(std::size_t count) const noexcept {
+    if (carried_by_udp_alone()) {
+        return kUnreliableChunk;
+    }
+    if (tcp() && routes_.udp_routes > 0) {
+        return kUdpRouteChunk;
+    }
+    return count;
 }
 
 void BridgePool::release_sends() noexcept {
@@ -155,7 +198,7 @@ int BridgePool::send_payload(const void* bytes_pointer, std::size_t count) {
         last_udp_upstream_at_ = now;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(bytes_pointer);
-    const std::size_t limit = carried_by_udp_alone() ? kUnreliableChunk : count;
+    const std::size_t limit = payload_limit(count);
     std::size_t offset = 0;
     while (offset < count) {
         if (last_upstream_number_ == std::numeric_limits<std::uint64_t>::max()) {
@@ -445,8 +488,9 @@ int BridgePool::on_retransmission_request(const std::shared_ptr<BridgePoolSocket
     for (const auto& packet : resend) {
         log_packet_trace("[BridgePool #%zu] Add packet %llu to the retransmission queue", descriptor_,
                          static_cast<unsigned long long>(*packet->number));
-        // A packet no socket took was logged by the send and stays in the list
-        // for the bridge's next request, so the request itself succeeded.
+        // A packet no socket took stays in the list for the bridge's next
+        // request (one that fits no socket ends the connection), so the
+        // request itself succeeded.
         static_cast<void>(send_outbound_packet(packet, now));
     }
     return kSuccess;

@@ -54,6 +54,8 @@ void BridgePool::log_held_repeats(bool end) {
         {retransmission_requests_, &log_debug, "Request to retransmit packets"},
         {pending_overflows_, &log_warning, "Drop packet while bytes already wait for expected packet"},
         {keep_alive_resends_, &log_debug, "Resend all queued packets instead of keep-alive response"},
+        {foreign_messages_, &log_warning, "Drop message of another session"},
+        {uncarriable_datagrams_, &log_error, "Packet fits no bridge socket, datagram dropped"},
         {socket.ipv4_retry, &log_debug, "Attempt to use IPv4 for a bridge"},
         {socket.spare_search, &log_debug, "Search for spare bridge to replace a socket"},
         {socket.exclusions_cleared, &log_warning, "Clear ignored bridges to try again"},

@@ -320,6 +320,14 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         if (error) {
             if (error == boost::asio::error::eof && (flags_ & kAppSentFin) != 0) {
                 socket->mark_broken();
+                if (fin_held_) {
+                    // The app's FIN has not gone yet: packets before it may
+                    // still be owed, and the other sockets carry them on.
+                    log_debug("[BridgePool #%zu] [Socket %p] Bridge closed connection with TCP FIN while app's TCP "
+                              "FIN waits for confirmations",
+                              descriptor_, static_cast<void*>(socket.get()));
+                    return;
+                }
                 close("Bridge closed connection with TCP FIN and app has sent TCP FIN");
                 return;
             }

@@ -82,9 +82,10 @@ TEST_F(DataPathTest, UnreliableTunnelsSendSmallPacketsOthersOneWhole) {
 // it sends while no TCP bridge socket works: before its TCP bridge accepts
 // it, and while that bridge refuses. Its packets then fit a datagram whole,
 // as an unreliable tunnel's do, for a path that drops IP fragments carries
-// nothing longer. Once a TCP bridge socket works, a payload goes as one
-// packet again; a UDP socket leaves out a packet longer than a bridge reads
-// of a datagram, and the TCP socket alone carries it.
+// nothing longer. While a TCP bridge socket works its packets are larger,
+// yet still fit one datagram that needs no IP fragments: the TCP bridge may
+// break later, and the UDP sockets then carry every packet it left
+// unconfirmed.
 TEST_F(DataPathTest, PacketsFitADatagramWhileNoTcpBridgeSocketWorks) {
     enum class TcpBridge { kUnanswered, kRefusing, kAccepted };
     struct Case {
@@ -94,12 +95,14 @@ TEST_F(DataPathTest, PacketsFitADatagramWhileNoTcpBridgeSocketWorks) {
         std::vector<std::size_t> over_tcp;  // payload sizes of the data packets
         std::vector<std::size_t> over_udp;
     };
-    const std::size_t longest = kMaxUdpDatagramSize;
+    const std::size_t chunk = BridgePool::kUdpRouteChunk;
+    std::vector<std::size_t> cut(kMaxUdpDatagramSize / chunk, chunk);
+    cut.push_back(kMaxUdpDatagramSize % chunk);
     const Case cases[] = {
         {"TCP bridge not answered yet", TcpBridge::kUnanswered, 1000, {444, 444, 112}, {444, 444, 112}},
         {"TCP bridge refusing", TcpBridge::kRefusing, 1000, {}, {444, 444, 112}},
         {"TCP bridge accepted", TcpBridge::kAccepted, 1000, {1000}, {1000}},
-        {"TCP bridge accepted, packet longer than a datagram", TcpBridge::kAccepted, longest, {longest}, {}},
+        {"TCP bridge accepted, a payload as long as a datagram", TcpBridge::kAccepted, kMaxUdpDatagramSize, cut, cut},
     };
     const auto working_bridge = network->bridges[1];
     for (const auto& c : cases) {
@@ -144,10 +147,75 @@ TEST_F(DataPathTest, PacketsFitADatagramWhileNoTcpBridgeSocketWorks) {
         };
         EXPECT_EQ(sizes(*bridges[0], true), c.over_tcp);
         EXPECT_EQ(sizes(*bridges[1], false), c.over_udp);
+        for (const auto* r : bridges[1]->of(wire::kDataPacket)) {
+            EXPECT_LE(r->bytes.size(), BridgePool::kUnfragmentedDatagram);
+        }
         pool->close("done");
         settle();
     }
     network->bridges[1] = working_bridge;
+}
+
+// The TCP bridge breaks mid-transfer with a window of packets unconfirmed
+// (the relay's TCP refused, its connections ended). The UDP socket is left:
+// at the next keep-alive it asks for, and at its requests for what it
+// missed, it gets every one of those packets again.
+TEST_F(DataPathTest, EveryPacketFitsTheUdpSocketOnceTheTcpBridgeIsLostMidTransfer) {
+    network->set_routes({route(1), route(2)});
+    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+    start(pool);
+    for (std::size_t i = 0; i < 2; ++i) {
+        bridges[i]->send(relay_standin::connection_response(bridges[i]->gid(), 2));
+    }
+    ASSERT_TRUE(run_until(io, [&] {
+        return pool->sockets()[0]->has(BridgePoolSocket::kAccepted) &&
+               pool->sockets()[1]->has(BridgePoolSocket::kAccepted);
+    }));
+    // One read of the game's socket, as the local server hands it on.
+    const std::string block(32 << 10, 'u');
+    ASSERT_EQ(pool->send_payload(block.data(), block.size()), kSuccess);
+    const std::size_t packets = pool->last_upstream_number();
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == packets; }));
+    bridges[1]->received.clear();  // the copies the UDP bridge lost
+
+    bridges[0]->close_tcp();
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+    auto& udp = *bridges[1];
+    udp.send(relay_standin::bare_session_message(wire::kKeepAliveRequest, udp.gid()));
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kKeepAliveResponse) == 1; }));
+    EXPECT_EQ(numbers(udp, wire::kDataPacket, wire::kPacketNumber).size(), packets);
+    udp.send(relay_standin::retransmission_request(udp.gid(), 2, 3));
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == packets + 2; }));
+    std::string carried;
+    for (std::uint64_t n = 1; n <= packets; ++n) {
+        for (const auto* r : udp.of(wire::kDataPacket)) {
+            if (number_of(*r, wire::kPacketNumber) == n) {
+                const auto payload = wire::find_field(r->bytes, wire::kPayload);
+                carried.append(payload->begin(), payload->end());
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(carried, block);
+    EXPECT_FALSE(log.contains("fits no bridge socket"));
+}
+
+// A UDP flow's datagram longer than a bridge reads of one cannot go over a
+// UDP socket, and a UDP connection without TCP routes has no other: it is
+// dropped, and the log says which and how long.
+TEST_F(DataPathTest, ADatagramThatFitsNoBridgeSocketIsDroppedWithALine) {
+    const auto pool = started(BridgePool::kProtocolUdp, 0, 1);
+    const std::string datagram(kMaxUdpDatagramSize, 'd');
+    EXPECT_EQ(pool->send_payload(datagram.data(), datagram.size()), kNoSocket);
+    EXPECT_EQ(pool->send_payload("ok", 2), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 1; }));
+    EXPECT_EQ(payload_size(*bridges[0]->of(wire::kDataPacket)[0]), 2u);
+    EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [&](const std::string& line) {
+        return std::regex_search(line, std::regex("^E \\[BridgePool #" + std::to_string(pool->descriptor()) +
+                                                  "\\] Packet 1 of [0-9]+ bytes fits no bridge socket, datagram "
+                                                  "dropped$"));
+    }));
+    EXPECT_FALSE(pool->closing());
 }
 
 TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
@@ -466,6 +534,9 @@ TEST_F(DataPathTest, TcpLosesOnlyWhatAnUnfinishedCloseLeavesOwed) {
     EXPECT_EQ(reset->packet_counts(), (BridgePool::PacketCounts{6, 3}));
 
     const auto finished = started(BridgePool::kProtocolTcp, 1, 0);
+    // Accepted: its stream carries the app's FIN behind the packet at once.
+    bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 2));
+    ASSERT_TRUE(run_until(io, [&] { return finished->sockets()[0]->has(BridgePoolSocket::kAccepted); }));
     ASSERT_EQ(finished->send_payload("ab", 2), kSuccess);
     send_data(*bridges[0], 1, "x");
     ASSERT_TRUE(run_until(io, [&] { return finished->next_downstream_number() == 2; }));

@@ -31,6 +31,23 @@ protected:
         EXPECT_TRUE(run_until(io, [&] { return pool->sockets()[1]->has(BridgePoolSocket::kAccepted); }));
         return pool;
     }
+    // A TCP connection with a TCP route and a UDP route whose bridges both
+    // took the set-up request; the UDP bridge accepted, the TCP bridge only
+    // when `tcp_accepted`, else it has not answered yet.
+    std::shared_ptr<BridgePool> started_with_two_bridges(bool tcp_accepted = false) {
+        network->set_routes({route(1), route(2)});
+        auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+        start(pool);
+        if (tcp_accepted) {
+            bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 2));
+        }
+        bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
+        EXPECT_TRUE(run_until(io, [&] {
+            return pool->sockets()[1]->has(BridgePoolSocket::kAccepted) &&
+                   pool->sockets()[0]->has(BridgePoolSocket::kAccepted) == tcp_accepted;
+        }));
+        return pool;
+    }
 };
 
 TEST_F(BridgePoolTest, ConstructionRefusesUnknownProtocolsAndNeedsAProcess) {
@@ -354,23 +371,136 @@ TEST_F(BridgePoolTest, AKeepAliveMakesATunnelWhoseTcpBridgesRefuseResend) {
 // Over UDP sockets alone the app's FIN, which carries no number, could reach
 // the bridge before a packet lost on the way, and the stream would end short
 // of it: the FIN waits until every packet is confirmed, and the DS's FIN
-// meanwhile does not close the pool.
+// meanwhile does not close the pool. A TCP socket counts only once its
+// bridge accepted it: before that, or while a bridge that refuses with a
+// status is being tried again, only the UDP socket carries what is sent.
+// A TCP bridge that ends its stream while the FIN waits takes that socket
+// with it, not the pool and the packets it still owes.
 TEST_F(BridgePoolTest, AFinOverUdpSocketsAloneWaitsForEveryPacketBeforeIt) {
+    enum class TcpBridge { kRefusingTheConnect, kNotAnswered, kRefusingWithAStatus, kEndingItsStream };
+    struct Case {
+        const char* name;
+        TcpBridge tcp;
+    };
+    const Case cases[] = {
+        {"TCP bridge refusing the connect", TcpBridge::kRefusingTheConnect},
+        {"TCP bridge not answered yet", TcpBridge::kNotAnswered},
+        {"TCP bridge refusing with a status, its next socket not answered yet", TcpBridge::kRefusingWithAStatus},
+        {"TCP bridge ending its stream while the FIN waits", TcpBridge::kEndingItsStream},
+    };
+    const auto working_bridge = network->bridges[1];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool failed_before = HasFailure();
+        network->bridges[1] = working_bridge;
+        std::shared_ptr<BridgePool> pool;
+        if (c.tcp == TcpBridge::kRefusingTheConnect) {
+            pool = started_with_refusing_tcp_bridge();
+        } else {
+            pool = started_with_two_bridges();
+            if (c.tcp == TcpBridge::kRefusingWithAStatus) {
+                bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 4));
+                ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+                pool->tick(ManualClock::now());  // tries the bridge again
+                ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kProcessInformation) == 2; }));
+            }
+        }
+        ASSERT_EQ(HasFailure(), failed_before);  // the pool as the row wants it
+        const auto fin_held = [&] {
+            return bridges[0]->count(wire::kTcpFin) + bridges[1]->count(wire::kTcpFin) == 0 && !pool->closing();
+        };
+
+        ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
+        pool->send_tcp_fin();
+        bridges[1]->send(relay_standin::bare_session_message(wire::kTcpFin, bridges[1]->gid()));
+        ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].fins == 1; }));
+        if (c.tcp == TcpBridge::kEndingItsStream) {
+            bridges[0]->shutdown_tcp_send();
+            ASSERT_TRUE(run_until(io, [&] { return pool->closing() || pool->sockets()[0]->broken(); }));
+        }
+        settle();
+        EXPECT_TRUE(fin_held());
+
+        bridges[1]->send(relay_standin::confirmation(bridges[1]->gid(), 1));
+        ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kTcpFin) == 1; }));
+        EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) +
+                                 "] Close: DS and app sent TCP FIN"));
+        settle();
+        for (auto& b : bridges) {
+            b->received.clear();
+            b->close_tcp();
+        }
+    }
+    network->bridges[1] = working_bridge;
+}
+
+// A replacement that cannot be made (the bridge left the network map, the
+// interface lost its address) leaves its slot empty for good. The app's FIN
+// with a packet unconfirmed looks for a TCP socket that carries the stream:
+// an empty slot is none, so the FIN waits for the UDP socket's confirmation.
+TEST_F(BridgePoolTest, AFinWithAnEmptySlotWaitsForItsPackets) {
     const auto pool = started_with_refusing_tcp_bridge();
     ASSERT_FALSE(HasFailure());
+    network->bridges.erase(1);
+    pool->tick(ManualClock::now());
+    ASSERT_EQ(pool->sockets()[0], nullptr);
+    EXPECT_TRUE(log.contains("E [BridgePool #" + std::to_string(pool->descriptor()) +
+                             "] Cannot initiate spare bridge connection: Bridge #1 not found"));
 
     ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
     pool->send_tcp_fin();
-    bridges[1]->send(relay_standin::bare_session_message(wire::kTcpFin, bridges[1]->gid()));
-    ASSERT_TRUE(run_until(io, [&] { return host.connections[pool->descriptor()].fins == 1; }));
     settle();
     EXPECT_EQ(bridges[1]->count(wire::kTcpFin), 0u);
-    EXPECT_FALSE(pool->closing());
 
     bridges[1]->send(relay_standin::confirmation(bridges[1]->gid(), 1));
     ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kTcpFin) == 1; }));
-    EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) + "] Close: DS and app sent TCP FIN"));
+    EXPECT_FALSE(pool->closing());  // the DS's FIN has not come
+}
+
+// A UDP socket's local port can have served another session just before
+// (its pool closed, the port was free), and a datagram of that session can
+// still arrive, delayed on the way or through a NAT that kept the mapping.
+// Its FIN, data and confirmations are not this connection's.
+TEST_F(BridgePoolTest, MessagesOfAnOtherSessionAreDroppedAndCounted) {
+    const auto pool = started_with_two_bridges(true);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
+
+    auto& udp = *bridges[1];
+    relay_standin::Gid other = udp.gid();
+    other[0] ^= 0xFF;
+    const std::uint8_t x[] = {'x', 'y', 'z'};
+    udp.send_udp(relay_standin::bare_session_message(wire::kTcpFin, other));
+    udp.send_udp(relay_standin::data_packet(other, 1, {x, sizeof x}, true));
+    udp.send_udp(relay_standin::confirmation(other, 1));
+    // Its own message behind them, over the same socket: once answered, the
+    // others have been read.
+    udp.send_udp(relay_standin::bare_session_message(wire::kKeepAliveRequest, udp.gid()));
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kKeepAliveResponse) == 1; }));
+
+    const auto& h = host.connections[pool->descriptor()];
+    EXPECT_EQ(h.fins, 0);
+    EXPECT_TRUE(h.received.empty());
+    EXPECT_EQ(udp.count(wire::kConfirmation), 0u);
+    EXPECT_EQ(pool->unconfirmed_count(), 1u);
+    EXPECT_FALSE(pool->closing());
+
+    // The connection carries on, and its own FIN ends it.
+    const std::uint8_t own[] = {'o', 'k'};
+    udp.send_udp(relay_standin::data_packet(udp.gid(), 1, {own, sizeof own}, true));
+    udp.send_udp(relay_standin::confirmation(udp.gid(), 1));
+    ASSERT_TRUE(run_until(io, [&] { return h.received == "ok" && pool->unconfirmed_count() == 0; }));
+    pool->send_tcp_fin();
+    udp.send_udp(relay_standin::bare_session_message(wire::kTcpFin, udp.gid()));
+    ASSERT_TRUE(run_until(io, [&] { return pool->closed(); }));
+    EXPECT_EQ(h.fins, 1);
+    EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) + "] Close: App and DS sent TCP FIN"));
+    const auto told = corvane_tests::repeated_lines(log.all(), std::regex("of another session"));
+    EXPECT_EQ(told.occurrences, 3u);
+    EXPECT_EQ(told.lines, 2u);  // the first, and the count at the close
 }
 
 // With a TCP socket the bridge accepted, its stream carries every packet:

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "tests/standins/relay/messages.h"
@@ -51,7 +52,13 @@ public:
     }
     std::size_t count(std::uint32_t id) const { return of(id).size(); }
 
+    // The session this bridge serves: that of the last set-up request it
+    // received (kept when `received` is cleared), else of the first message
+    // that names one. A pool closed before may still send its last words.
     relay_standin::Gid gid() const {
+        if (setup_gid_) {
+            return *setup_gid_;
+        }
         relay_standin::Gid gid{};
         for (const auto& r : received) {
             if (const auto field = relay_standin::wire::find_field(r.bytes, relay_standin::wire::kSessionGid);
@@ -108,8 +115,17 @@ public:
 private:
     void record(bool tcp, const std::vector<std::uint8_t>& bytes) {
         Received r{tcp, relay_standin::wire::message_id(bytes).value_or(0), bytes};
+        if (r.id == relay_standin::wire::kSetupRequest) {
+            if (const auto field = relay_standin::wire::find_field(bytes, relay_standin::wire::kSessionGid);
+                field && field->size() == kGidSize) {
+                relay_standin::Gid gid{};
+                std::copy(field->begin(), field->end(), gid.begin());
+                setup_gid_ = gid;
+            }
+        }
         received.push_back(std::move(r));
     }
+    static constexpr std::size_t kGidSize = std::tuple_size_v<relay_standin::Gid>;
 
     void receive_udp() {
         udp_.async_receive_from(boost::asio::buffer(datagram_), from_,
@@ -165,6 +181,7 @@ private:
     boost::asio::ip::tcp::acceptor acceptor_;
     std::shared_ptr<Connection> tcp_;
     std::optional<boost::asio::ip::udp::endpoint> udp_peer_;
+    std::optional<relay_standin::Gid> setup_gid_;
     boost::asio::ip::udp::endpoint from_;
     std::array<std::uint8_t, 65536> datagram_{};
 };
