@@ -6,6 +6,9 @@
 #   direct       probe -> echo
 #   tunnel-1/2   probe -> corvane-tunnel-bench forward (the library, 1 or 2
 #                bridge sockets per flow) -> relay stand-in -> echo
+#   tunnel-1+1   the same with a TCP and a UDP bridge socket per TCP flow, as
+#                a game's TCP connection with both kinds of route has (its
+#                packets fit a datagram that needs no IP fragments)
 #   shadowsocks  probe -> ss-tunnel -> ss-server -> echo
 #   socat        probe -> socat -> socat -> echo
 #
@@ -31,7 +34,8 @@
 # tunnel's system calls per MiB at most ss-tunnel's; each forwarder's
 # resident memory after the bulk echo at most 2 x ss-tunnel's. tunnel-2
 # sends every packet over both sockets and the relay answers over both, so
-# it moves twice the bytes between client and relay.
+# it moves twice the bytes between client and relay, and so does tunnel-1+1,
+# whose MB/s is a figure without a goal.
 #
 # usage: bench/tunnel/run_tunnel_bench.sh [build-dir]   (MIB=64 RTTS=2000 ROUNDS=5)
 # Allocations are counted over the second half of each flow's bytes (both
@@ -198,6 +202,13 @@ for sockets in 1 2; do
   client[tunnel-$sockets]=$last_pid server[tunnel-$sockets]=$relay_pid
   tcp_port[tunnel-$sockets]=$port udp_port[tunnel-$sockets]=$port
 done
+port=$(free_port)
+start forward1+1 "$bench" forward --bridges "$bridges" --sockets 1 --udp-routes 1 --warm-up-mib "$mib" \
+  --dest-tcp "$echo_port" --dest-udp "$echo_port" --listen-tcp "$port" --listen-udp "$port"
+mixed_forwarder=$last_pid
+wait_for "$tmp/forward1+1" "^forward tcp="
+client[tunnel-1+1]=$last_pid server[tunnel-1+1]=$relay_pid
+tcp_port[tunnel-1+1]=$port udp_port[tunnel-1+1]=$port
 
 # shadowsocks-libev
 ss_port=$(free_port)
@@ -228,7 +239,7 @@ wait_port "$socat_front"
 client[socat]=$socat_client server[socat]=$socat_server
 tcp_port[socat]=$socat_front udp_port[socat]=$socat_front
 
-paths=(direct tunnel-1 tunnel-2 shadowsocks socat)
+paths=(direct tunnel-1 tunnel-2 tunnel-1+1 shadowsocks socat)
 declare -A rtt_source
 for name in "${paths[@]}"; do rtt_source[$name]=$(free_port); done
 for ((r = 1; r <= rounds; r++)); do
@@ -249,6 +260,8 @@ for ((r = 1; r <= rounds; r++)); do
   printf ')'
   printf '\n'
 done
+kill -TERM "$mixed_forwarder"
+wait "$mixed_forwarder" || true
 for sockets in 1 2; do
   kill -TERM "${forwarder[$sockets]}"
   wait "${forwarder[$sockets]}" || true
@@ -321,6 +334,10 @@ for name in tunnel-1 tunnel-2; do
     printf "goal: %s resident memory after the bulk echo <= 2 x ss-tunnel (%s vs %s KiB, median %.2fx; rounds %s): %s\n",
       n, t, s, r, list, (r != "-" && r + 0 > 0 && r + 0 <= 2 ? "PASS" : "MISS") }'
 done
+ratio=$(median $(ratios mbps tunnel-1+1 shadowsocks))
+awk -v r="$ratio" -v list="$(ratios mbps tunnel-1+1 shadowsocks | paste -sd' ')" 'BEGIN {
+  printf "figure: tunnel-1+1 bulk MB/s, a TCP and a UDP socket per TCP flow: median %.2fx shadowsocks (rounds %s)\n",
+    r, list }'
 # Beside the goal: the same comparison on the pages only this process holds,
 # which leaves out the shared library pages that make up most of a C++
 # program's resident figure before its first byte.

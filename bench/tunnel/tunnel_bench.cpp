@@ -165,6 +165,7 @@ public:
           udp_(io, udp::endpoint(asio::ip::address_v4::loopback(), std::uint16_t(args.number("listen-udp", 0)))),
           tick_(io),
           sockets_(std::uint8_t(args.number("sockets", 1))),
+          tcp_flow_udp_routes_(std::uint8_t(args.number("udp-routes", 0))),
           dest_tcp_(std::uint16_t(args.number("dest-tcp", 0))),
           dest_udp_(std::uint16_t(args.number("dest-udp", 0))) {
         g_forwarder = this;
@@ -219,7 +220,7 @@ private:
         args.target = AppID{1};
         args.protocol = protocol;
         args.tcp_routes = protocol == 2 ? sockets_ : 0;
-        args.udp_routes = protocol == 2 ? 0 : sockets_;
+        args.udp_routes = protocol == 2 ? tcp_flow_udp_routes_ : sockets_;
         args.fs_mode = kFinalServerStatic;
         args.fs_value = 1;
         args.destination.family = 4;
@@ -400,6 +401,7 @@ private:
     udp::socket udp_;
     asio::steady_timer tick_;
     std::uint8_t sockets_;  // per flow: TCP flows over TCP sockets, UDP flows over UDP sockets
+    std::uint8_t tcp_flow_udp_routes_;  // UDP sockets a TCP flow has beside its TCP sockets
     std::uint16_t dest_tcp_, dest_udp_;
     std::map<BridgePoolDescriptor, std::shared_ptr<TcpFlow>> tcp_;
     std::map<udp::endpoint, BridgePoolDescriptor> udp_flows_;
@@ -605,7 +607,7 @@ int bulk(const Args& args) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: corvane-tunnel-bench forward --bridges T:U[,T:U] --sockets N "
+                     "usage: corvane-tunnel-bench forward --bridges T:U[,T:U] --sockets N [--udp-routes N] "
                      "--dest-tcp P --dest-udp P [--listen-tcp P --listen-udp P]\n"
                      "       corvane-tunnel-bench echo [--port P]\n"
                      "       corvane-tunnel-bench rtt --port P [--count N] [--bind P]\n"
