@@ -6,17 +6,20 @@
 // Nor does a bulk transfer's flow control write a line at each pause or
 // suspend, nor the tunnel one at each gap in its downstream, at each packet
 // it drops behind a gap, or at each replacement of a socket whose relay
-// refuses it. Besides, a transfer through relays that refuse TCP on a link
-// that drops IP fragments.
+// refuses it. Besides, on a link that drops IP fragments, a transfer
+// through relays that refuse TCP, and one whose relays' TCP is lost
+// mid-transfer.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <future>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -160,6 +163,22 @@ public:
     RefusedTcp(const RefusedTcp&) = delete;
     RefusedTcp& operator=(const RefusedTcp&) = delete;
 
+    // Ends the established TCP connections of the relay's ports, both
+    // their ends, as `ss -K` does: each end reads an abort. How many
+    // sockets it ended.
+    std::size_t end_established() const {
+        std::vector<std::string> argv{"ss", "-K", "-H", "-t", "state", "established", "("};
+        for (const auto& port : ports_) {
+            if (argv.back() != "(") argv.push_back("or");
+            argv.insert(argv.end(), {"sport", "=", ":" + port, "or", "dport", "=", ":" + port});
+        }
+        argv.push_back(")");
+        std::istringstream listing(corvane_test::run_output(argv));
+        std::size_t ended = 0;
+        for (std::string line; std::getline(listing, line);) ended += !line.empty();
+        return ended;
+    }
+
     std::uint64_t refused() const {
         static const std::regex counted(R"(^\s*([0-9]+)\s.*\bdpt:([0-9]+) .*reject-with tcp-reset)");
         std::uint64_t out = 0;
@@ -268,7 +287,7 @@ inline std::string transfer_state(relay_standin::RelayStandin& relay, std::uint1
 }
 
 // The relay link, the loopback of the test's namespace where the relay
-// listens, carries packets of at most 1400 bytes and drops every IP
+// listens, carries packets of at most `mtu` bytes and drops every IP
 // fragment while the scope lives, as some paths do. The chain runs before
 // the kernel reassembles a datagram delivered locally (priority -450):
 // `iptables -f` sees it only whole again. Its counters tell how many
@@ -276,12 +295,12 @@ inline std::string transfer_state(relay_standin::RelayStandin& relay, std::uint1
 // which IP fragments at MTU 1500, crossed the link either way.
 class FragmentsDropped {
 public:
-    FragmentsDropped() {
-        static const std::regex mtu(R"( mtu ([0-9]+) )");
+    explicit FragmentsDropped(unsigned mtu = 1400) {
+        static const std::regex link_mtu(R"( mtu ([0-9]+) )");
         std::smatch match;
         const std::string link = corvane_test::run_output({"ip", "-o", "link", "show", "lo"});
-        if (std::regex_search(link, match, mtu)) mtu_ = match[1];
-        EXPECT_EQ(corvane_test::run({"ip", "link", "set", "lo", "mtu", "1400"}), 0);
+        if (std::regex_search(link, match, link_mtu)) mtu_ = match[1];
+        EXPECT_EQ(corvane_test::run({"ip", "link", "set", "lo", "mtu", std::to_string(mtu)}), 0);
         EXPECT_EQ(corvane_test::run({"nft", std::string("add table inet ") + kTable + "; add chain inet " + kTable +
                                                 " prerouting { type filter hook prerouting priority -450; }; "
                                                 "add rule inet " + kTable + " prerouting udp length > 1480 counter; "
@@ -355,6 +374,111 @@ inline void expect_transfer_whole_when_fragments_dropped(const RunGame& game, Ap
     EXPECT_EQ(counts.fragments_dropped, 0u) << "IP fragments on the relay link";
     EXPECT_EQ(relay_long_datagrams(relay), relay_before) << "UDP datagrams over 1472 bytes at the relay";
     EXPECT_GT(refusals.refused(), 0u) << "the relays' TCP was never tried";
+}
+
+// The relay's session of a flow to the port that its game has not ended
+// yet; none without.
+inline const relay_standin::SessionInfo* unfinished_session(const relay_standin::RelaySnapshot& snapshot,
+                                                            std::uint16_t port) {
+    for (const auto& s : snapshot.sessions) {
+        if (s.request.port == port && !s.client_fin) return &s;
+    }
+    return nullptr;
+}
+
+inline bool over_both_kinds_of_socket(const relay_standin::SessionInfo& session) {
+    const auto tcp = [](const relay_standin::LegInfo& leg) { return leg.tcp; };
+    return std::any_of(session.legs.begin(), session.legs.end(), tcp) &&
+           !std::all_of(session.legs.begin(), session.legs.end(), tcp);
+}
+
+// A game's 16 MiB to the TCP echo server at 192.168.77.2 and back, over a
+// TCP and a UDP relay socket, on a link of MTU 1500 that drops IP
+// fragments; once an eighth went up, the relays' TCP is refused and its established
+// connections end. The relays answer late, so the tunnel's upstream window
+// is full then: what it sent over TCP and the relay had not confirmed must
+// now cross the UDP relay socket. Every byte comes back in order, and both
+// FINs end the connection, no reset.
+inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game, App& app, std::uint16_t port,
+                                                             relay_standin::RelayStandin& relay,
+                                                             const ClosedConnections& closed) {
+    using std::chrono::steady_clock;
+    for (const char* tool : {"iptables", "ip6tables", "nft", "ss"}) {
+        if (!corvane_test::have_tool(tool)) GTEST_SKIP() << "needs " << tool;
+    }
+    auto log = apps_test::LogCapture::install();
+    install_library_log_hooks();
+    const TcpConnectionRoutes both(app, 1, 1);
+    // The common path, where a datagram of up to 1472 bytes needs no
+    // fragments.
+    const FragmentsDropped fragments(1500);
+    relay_standin::FaultKnobs late;
+    late.delay = std::chrono::milliseconds(50);
+    const FaultyRelays faulty(relay, late);
+    const std::size_t bytes = std::size_t(16) << 20;
+    const std::vector<std::string> args{
+        "tcp", "192.168.77.2", std::to_string(port), std::to_string(bytes), "0", "0",
+        std::to_string(std::chrono::milliseconds(kTransferDeadline + kGameGivesUpLater).count())};
+    const auto started = steady_clock::now();
+    auto run = std::async(std::launch::async, [&] { return game(args); });
+    const bool mid_transfer = relay.wait_until(
+        [&](const relay_standin::RelaySnapshot& snapshot) {
+            const auto* session = unfinished_session(snapshot, port);
+            return session != nullptr && session->upstream_bytes >= bytes / 8 && over_both_kinds_of_socket(*session);
+        },
+        kTransferDeadline);
+    std::optional<RefusedTcp> refusals;
+    std::size_t ended = 0;
+    if (mid_transfer) {
+        refusals.emplace(relay);
+        ended = refusals->end_established();
+    }
+    const auto lost_at = steady_clock::now() - started;
+    const auto snapshot = relay.snapshot();
+    const auto* session = unfinished_session(snapshot, port);
+    const std::uint64_t upstream_at_loss = session != nullptr ? session->upstream_bytes : bytes;
+    std::string state;
+    if (run.wait_until(started + kTransferDeadline) != std::future_status::ready) {
+        state = "unfinished after " + std::to_string(kTransferDeadline.count()) + " s\n" +
+                transfer_state(relay, port, log->lines());
+    }
+    const std::string result = run.get();
+    const auto took = steady_clock::now() - started;
+    if (state.empty() && result != "ok 192.168.77.2 " + std::to_string(bytes)) {
+        state = transfer_state(relay, port, log->lines());
+    }
+    const auto ms = [](steady_clock::duration d) {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+    };
+    std::printf("%zu bytes each way; the relays' TCP lost after %lld ms, %llu bytes up; done after %lld ms; "
+                "%llu IP fragments dropped\n",
+                bytes, ms(lost_at), static_cast<unsigned long long>(upstream_at_loss), ms(took),
+                static_cast<unsigned long long>(fragments.counts().fragments_dropped));
+    ASSERT_TRUE(mid_transfer) << "the transfer never went an eighth up over both kinds of relay socket\n" << state;
+    EXPECT_GT(ended, 0u) << "no established relay TCP connection to end";
+    // Else the loss came too late to test anything.
+    EXPECT_LT(upstream_at_loss, bytes) << "the upload was over when the relays' TCP went";
+    ASSERT_EQ(result, "ok 192.168.77.2 " + std::to_string(bytes)) << state;
+    // Both FINs close the tunnel's connection, and no reset goes either way.
+    const auto connections = connections_of(
+        log->lines(), std::regex(R"(\] Destination: \[192\.168\.77\.2\]:)" + std::to_string(port) + "/TCP"));
+    ASSERT_EQ(connections.size(), 1u) << "the game's connections";
+    const std::uint64_t descriptor = *connections.begin();
+    ASSERT_TRUE(eventually([&] { return closed.contains(descriptor); }, std::chrono::seconds(30)))
+        << "the game's connection did not close";
+    const std::string pool = "[BridgePool #" + std::to_string(descriptor) + "] ";
+    static const std::regex clean(R"(Close: (App and DS|DS and app) sent TCP FIN$)");
+    static const std::regex reset("Send TCP RST to DS|DS sent TCP RST");
+    std::size_t clean_closes = 0;
+    for (const auto& line : log->lines()) {
+        if (line.find(pool) == std::string::npos) continue;
+        if (line.find(pool + "Close: ") != std::string::npos) {
+            EXPECT_TRUE(std::regex_search(line, clean)) << line;
+            clean_closes += std::regex_search(line, clean);
+        }
+        EXPECT_FALSE(std::regex_search(line, reset)) << line;
+    }
+    EXPECT_EQ(clean_closes, 1u) << "the game's connection did not close on both FINs";
 }
 
 // A TCP and a UDP flow of the game to the echo servers at 192.168.77.2,

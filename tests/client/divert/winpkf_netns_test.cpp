@@ -267,6 +267,14 @@ TEST_F(DivertNetns, ATransferThroughRelaysThatRefuseTcpArrivesWholeWithFragments
                                                               *g_world->tunnel->relay);
 }
 
+// A transfer over a TCP and a UDP relay socket, on a link that drops IP
+// fragments, whose relays' TCP is refused and ended mid-transfer: it goes on
+// over the UDP relay socket, arrives whole both ways and ends cleanly.
+TEST_F(DivertNetns, ATransferArrivesWholeAndEndsCleanlyWithTheRelaysTcpLostMidTransfer) {
+    divert_test::expect_transfer_whole_when_tcp_lost_mid_transfer(runner(), *app, g_world->tcp4->port(),
+                                                                  *g_world->tunnel->relay, closed);
+}
+
 TEST_F(DivertNetns, ADeadTunnelResetsTheGamesConnection) {
     divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
 }
