@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// The general drop-down. In value mode (`valueRole` set) it keeps
-// `currentIndex` and `selectedId` in step: the index follows `selectedId`
-// at completion and on each change of it, and a pick assigns the picked
-// value to `selectedId` (replacing a page's binding) before the page's own
-// onActivated handler runs. In index mode the page drives `currentIndex`.
+// The general drop-down. In value mode (`valueRole` set) the page binds
+// `selectedId` to its stored setting and handles `picked(value)`, where it
+// writes the picked value back; the box shows `selectedId` at completion,
+// on each change of it and after each pick, whatever the page's write made
+// of it (taken, refused, changed later). The box never assigns
+// `selectedId`, so the page's binding holds: a restore of defaults or a
+// change from elsewhere reaches the box. In index mode the page drives
+// `currentIndex` and handles `activated`.
 ComboBox {
     id: root
 
@@ -13,6 +16,9 @@ ComboBox {
     property string topText: ""
     property var controller
     property string selectedId: ""
+
+    // Value mode: the user picked the entry whose value is `value`.
+    signal picked(string value)
 
     function syncIndex() {
         if (valueRole === "" || !creation.completed)
@@ -37,7 +43,10 @@ ComboBox {
     onActivated: {
         if (valueRole === "")
             return
-        selectedId = model[currentIndex][valueRole]
+        root.picked(model[currentIndex][valueRole])
+        // A write the setting refused, or one that lands later, leaves
+        // `selectedId` as it was meanwhile: the box shows that.
+        syncIndex()
     }
 
     HoverHandler {

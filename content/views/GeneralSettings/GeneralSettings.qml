@@ -344,7 +344,7 @@ Corvane_Page {
                                 { id: "medium", label: qsTr("Medium") },
                                 { id: "high", label: qsTr("High") }]
                         selectedId: GeneralSettingsController !== null ? GeneralSettingsController.accuracyInRoute : ""
-                        onActivated: GeneralSettingsController.accuracyInRoute = accuracyComboBox.selectedId
+                        onPicked: value => GeneralSettingsController.accuracyInRoute = value
                     }
                 }
 
@@ -378,9 +378,9 @@ Corvane_Page {
                                 { id: "tcp_udp", label: qsTr("UDP/TCP") }]
                         selectedId: GeneralSettingsController !== null
                                     ? GeneralSettingsController.upperProtocolForRoutes : ""
-                        onActivated: {
-                            GeneralSettingsController.upperProtocolForRoutes = protocolComboBox.selectedId
-                            AppController.track("routes_check", { method: protocolComboBox.selectedId })
+                        onPicked: value => {
+                            GeneralSettingsController.upperProtocolForRoutes = value
+                            AppController.track("routes_check", { method: value })
                         }
                     }
 
@@ -394,7 +394,7 @@ Corvane_Page {
                                 { id: "ipv4_and_ipv6", label: qsTr("IPv4/IPv6") }]
                         selectedId: GeneralSettingsController !== null
                                     ? GeneralSettingsController.lowerProtocolForRoutes : ""
-                        onActivated: GeneralSettingsController.lowerProtocolForRoutes = ipVersionComboBox.selectedId
+                        onPicked: value => GeneralSettingsController.lowerProtocolForRoutes = value
                     }
                 }
 
@@ -489,28 +489,19 @@ Corvane_Page {
                             { id: "nfsdk", label: qsTr("Beta - WFP") }
                         ]
 
-                        // What the controller keeps: a method it refuses
-                        // (its driver is not there) leaves the setting as it was.
-                        function methodInUse() {
-                            return GeneralSettingsController !== null
-                                    ? GeneralSettingsController.packetRedirectionMethod : "auto"
-                        }
-
                         // The Russian labels need a little more room in the
                         // small window.
                         Layout.preferredWidth: 292 * (AppController.applicationLanguage === "ru_RU"
                                                       && resizeAspectRatio < 1
                                                       ? resizeAspectRatio + 0.02 : resizeAspectRatio)
                         model: redirectionMethodsModel
-                        selectedId: methodInUse()
-                        onActivated: {
-                            const method = packetsComboBox.selectedId
-                            GeneralSettingsController.packetRedirectionMethod = method
-                            // The pick replaced the binding: the menu follows
-                            // the controller again, so a refusal shows the
-                            // method in use.
-                            packetsComboBox.selectedId = Qt.binding(packetsComboBox.methodInUse)
-                            AppController.track("settings_routes_pktsredir", { method: method })
+                        // A method the controller refuses (its driver is not
+                        // there) leaves the setting, and so the box, as it was.
+                        selectedId: GeneralSettingsController !== null
+                                    ? GeneralSettingsController.packetRedirectionMethod : "auto"
+                        onPicked: value => {
+                            GeneralSettingsController.packetRedirectionMethod = value
+                            AppController.track("settings_routes_pktsredir", { method: value })
                         }
                     }
                 }

@@ -370,11 +370,11 @@ Rectangle {
                             Layout.minimumWidth: 150
                             Layout.preferredWidth: 10 * currentText.length
                             Layout.rightMargin: defaultSettingsModelDelegate.width / 100
-                            onActivated: {
-                                view.controller.packetRedirectionMethod = selectedId
+                            onPicked: value => {
+                                view.controller.packetRedirectionMethod = value
                                 reloadProxy.open()
                                 reloadProxy.close()
-                                AppController.track("settings_routes_pktsredir", { method: selectedId })
+                                AppController.track("settings_routes_pktsredir", { method: value })
                             }
                         }
 

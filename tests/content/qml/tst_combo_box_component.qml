@@ -15,7 +15,10 @@ HarnessTestCase {
     }
 
     property string setting: "auto"
-    property var pageSawOnActivated: []
+    // What the page's handler was given, and whether its write is refused
+    // (the setting keeps its value).
+    property var picks: []
+    property bool refuse: false
 
     readonly property var servers: [
         { id: "auto", label: "Automatic" },
@@ -35,7 +38,11 @@ HarnessTestCase {
             textRole: "label"
             valueRole: "id"
             selectedId: test.setting
-            onActivated: test.pageSawOnActivated = test.pageSawOnActivated.concat([selectedId])
+            onPicked: value => {
+                test.picks = test.picks.concat([value])
+                if (!test.refuse)
+                    test.setting = value
+            }
         }
     }
 
@@ -51,7 +58,8 @@ HarnessTestCase {
 
     function init() {
         setting = "auto"
-        pageSawOnActivated = []
+        picks = []
+        refuse = false
         main.resizeAspectRatio = 1
     }
 
@@ -79,17 +87,31 @@ HarnessTestCase {
         compare(box.currentIndex, 2)
     }
 
-    // A pick sets selectedId before the page's handler runs, and replaces
-    // the page's binding.
-    function test_pickSetsSelectedIdFirst() {
+    // A pick hands its value to the page, and the box shows what the
+    // setting made of it: the pick when taken, the value kept when refused.
+    // The page's binding holds either way, so a later change of the setting
+    // (a restore, another page, a late acceptance) moves the box.
+    function test_pickKeepsThePagesBinding_data() {
+        return [
+            { tag: "taken", refuse: false, index: 1, text: "Frankfurt", selected: "fra" },
+            { tag: "refused", refuse: true, index: 0, text: "Automatic", selected: "auto" }
+        ]
+    }
+
+    function test_pickKeepsThePagesBinding(row) {
+        refuse = row.refuse
         const box = createTemporaryObject(valueComponent, main.contentItem)
         const list = openList(box)
         mouseClick(list.itemAtIndex(1))
         tryCompare(box.popup, "visible", false)
-        compare(box.selectedId, "fra")
-        compare(pageSawOnActivated, ["fra"])
+        compare(picks, ["fra"])
+        compare(box.selectedId, row.selected)
+        compare(box.currentIndex, row.index)
+        compare(box.displayText, row.text)
         setting = "sgp"
-        compare(box.currentIndex, 1, "the page's binding was replaced")
+        compare(box.currentIndex, 2, "the page's binding holds")
+        setting = "auto"
+        compare(box.displayText, "Automatic")
     }
 
     // Changing the model alone does not repeat the lookup.

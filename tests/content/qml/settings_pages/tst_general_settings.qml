@@ -9,8 +9,8 @@ import ".."
 // scroll to the packet redirection method, both restores, the network
 // reset dialog, hardware monitoring, the rows' switches and analytics, the
 // hot-key capture, the route choices (a refused packet redirection method
-// among them) and a missing controller. Under Xvfb the states are saved to
-// build/screenshots/.
+// among them, and each menu following its setting after a pick) and a
+// missing controller. Under Xvfb the states are saved to build/screenshots/.
 HarnessTestCase {
     id: test
     name: "GeneralSettingsPage"
@@ -639,6 +639,33 @@ HarnessTestCase {
         compare(GeneralSettingsController[row.property], row.value)
         compare(tracks(), row.events)
         compare(box.currentText, row.label)
+    }
+
+    // After a pick each menu goes on following its setting: a change from
+    // elsewhere and a reset to the default reach it.
+    function test_menusFollowTheirSettingAfterAPick_data() {
+        return [
+            { tag: "accuracy", box: "accuracyComboBox", pick: "Low", property: "accuracyInRoute",
+              other: "medium", otherLabel: "Medium", defaultLabel: "High" },
+            { tag: "protocol", box: "protocolComboBox", pick: "TCP", property: "upperProtocolForRoutes",
+              other: "icmp", otherLabel: "ICMP", defaultLabel: "Automatic" },
+            { tag: "IP version", box: "ipVersionComboBox", pick: "IPv4", property: "lowerProtocolForRoutes",
+              other: "ipv4_and_ipv6", otherLabel: "IPv4/IPv6", defaultLabel: "Automatic" },
+            { tag: "packets", box: "packetsComboBox", pick: "Legacy - NDIS", property: "packetRedirectionMethod",
+              other: "nfsdk", otherLabel: "Beta - WFP", defaultLabel: "Automatic (Recommended)" }
+        ]
+    }
+
+    function test_menusFollowTheirSettingAfterAPick(row) {
+        const page = makePage()
+        const box = child(page, row.box)
+        reveal(page, box)
+        pick(box, row.pick)
+        compare(box.currentText, row.pick)
+        GeneralSettingsController[row.property] = row.other
+        compare(box.currentText, row.otherLabel, "a change from elsewhere")
+        GeneralSettingsController[row.property] = undefined
+        compare(box.currentText, row.defaultLabel, "a reset to the default")
     }
 
     function test_packetsEventEvenWhenRefused() {

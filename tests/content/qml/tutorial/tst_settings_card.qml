@@ -287,6 +287,9 @@ HarnessTestCase {
         compare(GeneralSettingsController.packetRedirectionMethod, "nfsdk")
         compare(calls(AppController, "track"), [["settings_routes_pktsredir", { method: "nfsdk" }]])
         verify(!child(item, "reloadProxy").visible)
+        compare(picker.currentText, "Beta - WFP")
+        GeneralSettingsController.packetRedirectionMethod = "auto"
+        compare(picker.currentText, "Automatic (Recommended)", "the picker goes on following the setting")
     }
 
     function test_toggleEvent() {
