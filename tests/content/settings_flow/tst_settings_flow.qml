@@ -9,9 +9,9 @@ import "../qml"
 // The pages with the real controllers: the traffic shaper's limits and
 // exceptions in the settings store, the profile of the account signed in
 // at the web-service stand-in and its sign-out, and the general settings'
-// rows, restores, network reset, hot key, hardware switch and a refused
-// packet redirection method. Every stored value is read back from the file
-// with the sqlite3 program.
+// rows, restores, network reset, hot key, hardware switch, a refused
+// packet redirection method and the route menus after a restore. Every
+// stored value is read back from the file with the sqlite3 program.
 HarnessTestCase {
     id: test
     name: "SettingsFlow"
@@ -93,6 +93,18 @@ HarnessTestCase {
         const top = item.mapToItem(flick.contentItem, 0, 0).y
         flick.contentY = Math.max(0, Math.min(top - 200, flick.contentHeight - flick.height))
         waitForRendering(page)
+    }
+
+    // Opens a menu and clicks the row that reads `label`.
+    function pick(box, label) {
+        mouseClick(box)
+        tryVerify(() => box.popup.opened)
+        const index = box.find(label)
+        verify(index >= 0, label)
+        const list = box.popup.contentItem
+        tryVerify(() => list.itemAtIndex(index) !== null)
+        mouseClick(list.itemAtIndex(index))
+        tryVerify(() => !box.popup.visible)
     }
 
     function typeInto(field, text) {
@@ -336,13 +348,7 @@ HarnessTestCase {
         const shown = box.currentText
         compare(box.currentValue, inUse)
         methodSpy.clear()
-        mouseClick(box)
-        tryVerify(() => box.popup.opened)
-        const index = box.find("Legacy - NDIS")
-        const list = box.popup.contentItem
-        tryVerify(() => list.itemAtIndex(index) !== null)
-        mouseClick(list.itemAtIndex(index))
-        tryVerify(() => !box.popup.visible)
+        pick(box, "Legacy - NDIS")
         compare(RunState.logLines("Cannot change packet redirection method").length, 1)
         compare(GeneralSettingsController.packetRedirectionMethod, inUse)
         compare(stored("packet_redirection__text", "method2"), storedBefore)
@@ -350,5 +356,49 @@ HarnessTestCase {
         tryCompare(methodSpy, "count", 1)
         compare(box.currentText, shown, "after the controller's notice")
         screenshot(page, "packets-refused")
+    }
+
+    // A pick in each route menu, then the route card's restore: each menu
+    // reads the default the store now holds, with the page still open.
+    // [menu, its default's label, table, stored name, stored default]
+    readonly property var routeMenus: [
+        ["accuracyComboBox", "High", "routes__integer", "optimization_accuracy", "100"],
+        ["protocolComboBox", "Automatic", "routes__text", "upper_ping_protocols", "auto"],
+        ["ipVersionComboBox", "Automatic", "routes__text", "lower_ping_protocols", "auto"]
+    ]
+
+    function test_9_routeMenusShowRestoredDefaults_data() {
+        return [
+            { tag: "Low, TCP, IPv4", picks: ["Low", "TCP", "IPv4"], stored: ["0", "tcp", "ipv4"] },
+            { tag: "Medium, UDP/TCP, IPv4/IPv6", picks: ["Medium", "UDP/TCP", "IPv4/IPv6"],
+              stored: ["50", "tcp_udp", "ipv4_and_ipv6"] }
+        ]
+    }
+
+    function test_9_routeMenusShowRestoredDefaults(row) {
+        const page = make(settingsComponent)
+        for (let i = 0; i < routeMenus.length; ++i) {
+            const [name, , table, key] = routeMenus[i]
+            const box = child(page, name)
+            reveal(page, box)
+            pick(box, row.picks[i])
+            compare(stored(table, key), row.stored[i], name)
+            compare(box.currentText, row.picks[i], name)
+        }
+        const button = child(page, "buttonResetNetworkConfigs")
+        reveal(page, button)
+        mouseClick(button)
+        const loader = child(page, "modalRestoreDefaultSettings")
+        tryVerify(() => loader.item !== null && loader.item.opened)
+        mouseClick(child(loader.item, "rightButton"))
+        tryVerify(() => loader.item === null)
+        compare(main.toastCalls.map(call => call.contentString), ["Settings restored!"])
+        compare([GeneralSettingsController.accuracyInRoute, GeneralSettingsController.upperProtocolForRoutes,
+                 GeneralSettingsController.lowerProtocolForRoutes], ["high", "auto", "auto"])
+        for (const [name, label, table, key, initial] of routeMenus) {
+            compare(stored(table, key), initial, name)
+            compare(child(page, name).currentText, label, name + " reads its default")
+        }
+        screenshot(page, "route-menus-restored-" + row.picks[0])
     }
 }
