@@ -159,28 +159,44 @@ std::vector<Link> tree_links(const fs::path& net) {
 }
 
 // The interfaces of this process's network namespace, from rtnetlink: names,
-// indexes, flags and hardware addresses only.
+// indexes, flags and hardware addresses only. Every link counts, with a
+// hardware address or without (a TUN device, WireGuard or PPP has none, and
+// getifaddrs gives those no AF_PACKET entry).
 std::vector<Link> namespace_links() {
     std::vector<Link> links;
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) {
+    struct if_nameindex* names = ::if_nameindex();
+    if (names == nullptr) {
         return links;
     }
+    for (const auto* n = names; n->if_index != 0 && n->if_name != nullptr; ++n) {
+        Link link;
+        link.index = static_cast<int>(n->if_index);
+        link.name = n->if_name;
+        links.push_back(std::move(link));
+    }
+    ::if_freenameindex(names);
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) {
+        return {};
+    }
     for (auto* a = list; a != nullptr; a = a->ifa_next) {
+        const auto link = std::find_if(links.begin(), links.end(), [a](const Link& l) { return l.name == a->ifa_name; });
+        if (link == links.end()) {
+            continue;
+        }
+        link->flags = a->ifa_flags;
         if (a->ifa_addr == nullptr || a->ifa_addr->sa_family != AF_PACKET) {
             continue;
         }
         const auto* address = reinterpret_cast<const sockaddr_ll*>(a->ifa_addr);
-        Link link;
-        link.index = address->sll_ifindex;
-        link.name = a->ifa_name;
-        link.flags = a->ifa_flags;
+        if (address->sll_ifindex != link->index) {
+            continue;
+        }
         for (int i = 0; i < address->sll_halen && i < 8; ++i) {
             char byte[4];
             std::snprintf(byte, sizeof byte, i == 0 ? "%02x" : ":%02x", address->sll_addr[i]);
-            link.mac += byte;
+            link->mac += byte;
         }
-        links.push_back(std::move(link));
     }
     ::freeifaddrs(list);
     return links;

@@ -9,7 +9,9 @@
 #include <QTcpServer>
 
 #include <net/if.h>
+#include <unistd.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,10 +42,9 @@ protected:
         PlatformTest::TearDown();
     }
 
-    // The probe's first output line, run in the client namespace: under
-    // `ip netns exec`, or entered with nsenter, which keeps the machine's
-    // /sys.
-    std::string probe(std::vector<std::string> argv, bool keep_sys = false) {
+    // The probe's output, run in the client namespace: under `ip netns exec`,
+    // or entered with nsenter, which keeps the machine's /sys.
+    std::string probe_output(std::vector<std::string> argv, bool keep_sys = false) {
         argv.insert(argv.begin(), {CORVANE_NETNS_PROBE, root().string()});
         if (keep_sys) {
             argv.insert(argv.begin(), {"nsenter", "--net=/run/netns/" + topology_->cli});
@@ -53,10 +54,27 @@ protected:
         int code = -1;
         std::string out = corvane_test::run_output(argv, &code);
         EXPECT_EQ(code, 0);
+        return out;
+    }
+
+    // Its first line.
+    std::string probe(std::vector<std::string> argv, bool keep_sys = false) {
+        std::string out = probe_output(std::move(argv), keep_sys);
         if (const auto end = out.find('\n'); end != std::string::npos) {
             out.resize(end);
         }
         return out;
+    }
+
+    // The client namespace's index of each link named; 0 for one it lacks.
+    std::map<std::string, unsigned> cli_indexes(const std::vector<std::string>& names) {
+        corvane_test::NetnsEnter cli(topology_->cli);
+        EXPECT_TRUE(cli.entered());
+        std::map<std::string, unsigned> indexes;
+        for (const auto& name : names) {
+            indexes[name] = cli.entered() ? ::if_nametoindex(name.c_str()) : 0;
+        }
+        return indexes;
     }
 
     void listen_in_far(const QHostAddress& address, quint16 port) {
@@ -77,16 +95,46 @@ TEST_F(NetnsExecTest, AdapterNamesComeFromTheNamespacesOwnLinks) {
     for (const bool keep_sys : {false, true}) {
         for (const char* name : {"up1", "up2"}) {
             SCOPED_TRACE(std::string(name) + (keep_sys ? " with the machine's /sys" : ""));
-            unsigned index = 0;
-            {
-                corvane_test::NetnsEnter cli(topology_->cli);
-                ASSERT_TRUE(cli.entered());
-                index = ::if_nametoindex(name);
-            }
+            const unsigned index = cli_indexes({name})[name];
             ASSERT_NE(index, 0u);
             EXPECT_EQ(probe({"adapter", name}, keep_sys), std::to_string(index) + " " + name);
         }
     }
+}
+
+// A link without a hardware address, as a VPN's TUN device, has no
+// AF_PACKET entry in getifaddrs: the namespace's own /sys is still its own,
+// so the adapters come from it, that link among them and the veths with the
+// speed they read there; the machine's /sys still gives way to the
+// namespace's links.
+TEST_F(NetnsExecTest, AdaptersComeFromTheNamespacesSysBesideALinkWithoutHardwareAddress) {
+    if (::access("/dev/net/tun", R_OK | W_OK) != 0) {
+        GTEST_SKIP() << "needs /dev/net/tun";
+    }
+    ASSERT_EQ(corvane_test::in_ns(topology_->cli, {"ip", "tuntap", "add", "dev", "tun0", "mode", "tun"}), 0);
+    const auto indexes = cli_indexes({"lo", "up1", "up2", "tun0"});
+    for (const auto& [name, index] : indexes) {
+        ASSERT_NE(index, 0u) << name;
+    }
+    // "<index> <connection> <product> <speed> <physical>", by index as the
+    // model lists them; a veth reads 10000 Mbit/s, lo and a link that is
+    // down none.
+    const auto rows = [&indexes](bool with_speeds) {
+        std::map<unsigned, std::string> by_index;
+        for (const auto& [name, index] : indexes) {
+            const bool veth = name.rfind("up", 0) == 0;
+            by_index[index] = std::to_string(index) + " " + name + " " + name + " " +
+                              (with_speeds && veth ? "10000000000" : "-") + " 0\n";
+        }
+        std::string text;
+        for (const auto& [index, row] : by_index) {
+            text += row;
+        }
+        return text;
+    };
+    EXPECT_EQ(probe_output({"adapters"}), rows(true));
+    SCOPED_TRACE("with the machine's /sys");
+    EXPECT_EQ(probe_output({"adapters"}, true), rows(false));
 }
 
 TEST_F(NetnsExecTest, ADualStackHostIsProbedOverIpv4UnlessIpv6IsAllowed) {

@@ -3,6 +3,9 @@
 // client would see them:
 //   netns_probe <model folder> adapter <interface name>
 //     prints "<index> <adapter name>" as discovery names the adapter;
+//   netns_probe <model folder> adapters
+//     prints a line "<InterfaceIndex> <NetConnectionID> <ProductName>
+//     <Speed or -> <PhysicalAdapter>" for each network adapter of the WMI model;
 //   netns_probe <model folder> gateway <host> <port> yes|no
 //     prints "found <address>" or "failed <error>" of one gateway probe.
 // Exit code 2 on bad arguments.
@@ -16,6 +19,7 @@
 #include "client/network/gateway_finder.h"
 #include "client/network/network_interfaces_model.h"
 #include "client/platform/model/system_model.h"
+#include "client/platform/wmi/wmi_client.h"
 
 using namespace corvane;
 
@@ -43,6 +47,23 @@ int main(int argc, char** argv) {
             return print(QString::number(index) + ' ' + NetworkInterfacesModel::wmi_adapter_name(index));
         } catch (const std::exception& e) {
             return print(QString::number(index) + " error " + QString::fromUtf8(e.what()));
+        }
+    }
+    if (args[2] == "adapters" && args.size() == 3) {
+        try {
+            WmiClient wmi(L"ROOT\\CIMV2");
+            for (const auto& row : wmi.query(
+                     {L"InterfaceIndex", L"NetConnectionID", L"ProductName", L"Speed", L"PhysicalAdapter"},
+                     L"Win32_NetworkAdapter")) {
+                QStringList fields;
+                for (const auto& field : row) {
+                    fields << (field.empty() ? QStringLiteral("-") : QString::fromStdWString(field));
+                }
+                print(fields.join(' '));
+            }
+            return 0;
+        } catch (const std::exception& e) {
+            return print("error " + QString::fromUtf8(e.what()));
         }
     }
     if (args[2] == "gateway" && args.size() == 6) {
