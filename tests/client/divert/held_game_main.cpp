@@ -15,11 +15,15 @@
 //             "receive <count>" (udp: reads up to that many datagrams from
 //             anywhere, each awaited for 2 s: "got <n>"),
 //             "reconnect" (a new socket: "ok" or "fail <reason>"),
+//             "reconnect-from <port> <ms>" (tcp: a new socket bound to that
+//             local port, as a game that reuses its port, connected within
+//             <ms>: "ok" or "fail <reason>"),
 //             "end <ms>" (tcp: waits up to that long, sending nothing, for
 //             the connection's end: "reset", "fin", "data" or "nothing"),
 //             "close" (closes the socket: "closed"), "quit".
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -46,7 +50,31 @@ bool tcp = true;
 bool connected = true;
 int fd = -1;
 
-std::string open_socket() {
+// Connects within `ms`.
+bool connect_within(int ms) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&server), server_size) != 0) {
+        if (errno != EINPROGRESS) return false;
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, ms) != 1) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        int error = 0;
+        socklen_t size = sizeof error;
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
+        if (error != 0) {
+            errno = error;
+            return false;
+        }
+    }
+    ::fcntl(fd, F_SETFL, flags);
+    return true;
+}
+
+// A new socket; with a port, bound to it and connected within `ms`.
+std::string open_socket(std::uint16_t port = 0, int ms = 0) {
     if (fd >= 0) ::close(fd);
     fd = ::socket(server.ss_family, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC, 0);
     if (fd < 0) return std::string("fail socket: ") + std::strerror(errno);
@@ -54,6 +82,22 @@ std::string open_socket() {
         // An IPv4-mapped server address (::ffff:a.b.c.d) makes a dual-stack socket.
         const int off = 0;
         ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+    }
+    if (tcp) {
+        // A port whose last connection lingers in TIME-WAIT can be bound again.
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    }
+    if (port != 0) {
+        sockaddr_storage local{};
+        local.ss_family = server.ss_family;
+        if (local.ss_family == AF_INET) reinterpret_cast<sockaddr_in*>(&local)->sin_port = htons(port);
+        else reinterpret_cast<sockaddr_in6*>(&local)->sin6_port = htons(port);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), server_size) != 0) {
+            return std::string("fail bind: ") + std::strerror(errno);
+        }
+        if (!connect_within(ms)) return std::string("fail connect: ") + std::strerror(errno);
+        return "ok";
     }
     if (connected && ::connect(fd, reinterpret_cast<const sockaddr*>(&server), server_size) != 0) {
         return std::string("fail connect: ") + std::strerror(errno);
@@ -178,6 +222,11 @@ int main(int argc, char** argv) {
             std::cout << await_end(std::atoi(line.c_str() + 4)) << std::endl;
         } else if (line == "reconnect") {
             std::cout << open_socket() << std::endl;
+        } else if (line.rfind("reconnect-from ", 0) == 0 && tcp) {
+            const char* port = line.c_str() + 15;
+            const char* ms = std::strchr(port, ' ');
+            std::cout << open_socket(static_cast<std::uint16_t>(std::atoi(port)), ms ? std::atoi(ms + 1) : 1000)
+                      << std::endl;
         } else if (line == "close") {
             ::close(fd);
             fd = -1;
