@@ -89,11 +89,11 @@ std::size_t ProxyConnOwnerCache::cached() const {
     return owners_.size();
 }
 
-std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::get_owner(const ProxyConn& conn) {
+std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::get_owner(const ProxyConn& conn, bool reuse) {
     std::lock_guard lock(mutex_);
     const auto now = system_.now();
     const auto window = reuse_window(conn.protocol);
-    if (const auto it = owners_.find(conn); it != owners_.end() && it->second && window &&
+    if (const auto it = owners_.find(conn); reuse && it != owners_.end() && it->second && window &&
                                             now - it->second->created < *window) {
         return it->second;
     }

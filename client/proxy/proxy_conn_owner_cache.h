@@ -54,8 +54,9 @@ public:
     ProxyConnOwnerCache(const ProxyConnOwnerCache&) = delete;
     ProxyConnOwnerCache& operator=(const ProxyConnOwnerCache&) = delete;
 
-    // Empty when no socket of the flow is found.
-    std::shared_ptr<ProxyConnOwner> get_owner(const ProxyConn& conn);
+    // Empty when no socket of the flow is found. `reuse` false: the tables
+    // are read again, whatever answer is cached.
+    std::shared_ptr<ProxyConnOwner> get_owner(const ProxyConn& conn, bool reuse = true);
     std::wstring get_module_name(std::uint32_t pid);
 
     std::size_t cached() const;

@@ -180,6 +180,7 @@ struct ScriptedSystem {
     bool denied = false;
     std::wstring image = L"Image.EXE";
     std::vector<std::uint16_t> ports{5000};
+    std::uint32_t pid = 77;  // 0: a socket no process holds
 
     ProxyConnOwnerCache::System system() {
         ProxyConnOwnerCache::System s;
@@ -188,7 +189,7 @@ struct ScriptedSystem {
             rows->clear();
             TcpTableRow row;
             row.family = family;
-            row.owning_pid = 77;
+            row.owning_pid = pid;
             row.local_address = {127, 0, 0, 1};
             row.remote_address = {192, 0, 2, 1};
             row.remote_port = htons(protocol == IPPROTO_TCP ? 443 : 0);
@@ -236,6 +237,28 @@ TEST(ProxyConnOwnerCache, ReuseWindowsByProtocolAndPruning) {
     machine.now += std::chrono::seconds(2);
     cache.get_owner(flow(6, "127.0.0.1", 5000, "192.0.2.1", 443));
     EXPECT_EQ(cache.cached(), 1u);
+}
+
+// A closed socket is no process's; the port's next connection to the same
+// server, a new socket of the same flow a moment later, is its process's:
+// asked without reuse, the cache reads the tables again and keeps that.
+TEST(ProxyConnOwnerCache, AskedWithoutReuseTheTablesAreReadAgain) {
+    ScriptedSystem machine;
+    machine.pid = 0;
+    ProxyConnOwnerCache cache(machine.system());
+    const auto conn = flow(6, "127.0.0.1", 5000, "192.0.2.1", 443);
+    ASSERT_TRUE(cache.get_owner(conn));
+    machine.pid = 77;
+    machine.now += std::chrono::milliseconds(100);
+    EXPECT_EQ(cache.get_owner(conn)->pid, 0u);  // within its window
+    EXPECT_EQ(machine.reads, 1);
+    const auto fresh = cache.get_owner(conn, false);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->pid, 77u);
+    EXPECT_EQ(fresh->name, L"game.exe");
+    EXPECT_EQ(machine.reads, 2);
+    EXPECT_EQ(cache.get_owner(conn), fresh);  // the new answer is the one reused
+    EXPECT_EQ(machine.reads, 2);
 }
 
 TEST(ProxyConnOwnerCache, DeniedModulesFallBackToHistoryThenToTheImageName) {
