@@ -3,6 +3,7 @@
 #include <boost/format.hpp>
 
 #include <cstring>
+#include <optional>
 #include <shared_mutex>
 
 #include "client/apps/app.h"
@@ -77,6 +78,27 @@ void note_teardown(TcpControlBlock& block, bool from_app, const IpHeaderView& ip
     } else if (fins != 0) {
         block.state = fins == 2 ? TcpFlowState::BothFinsSeen : TcpFlowState::FinSeen;
     }
+}
+
+// What a SYN recorded for a flow the diversion turned around, while its
+// block lasts.
+struct TurnedAroundFlow {
+    App* app = nullptr;
+    std::shared_ptr<ProxyConnOwner> owner;
+    std::shared_ptr<ProxyRule> rule;
+};
+
+std::optional<TurnedAroundFlow> turned_around_flow(ProtocolControlBlocks& pcbs, const ProxyConn& flow) {
+    const TcpControlBlockKey key{static_cast<std::uint8_t>(flow.dst_addr.is_v4() ? 1 : 0), flow.src_port};
+    std::shared_lock lock(pcbs.tcp_lock);
+    const auto found = pcbs.tcp_blocks.find(key);
+    if (found == pcbs.tcp_blocks.end() || found->second.app == nullptr) return std::nullopt;
+    const auto& block = found->second;
+    if (block.conn.dst_port != flow.dst_port || block.conn.dst_addr != flow.dst_addr ||
+        block.conn.src_addr != flow.src_addr) {
+        return std::nullopt;
+    }
+    return TurnedAroundFlow{block.app, block.owner, block.rule};
 }
 
 }  // namespace
@@ -236,7 +258,32 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
         return false;
     }
 
-    const auto owner = owner_of(flow);
+    auto owner = owner_of(flow);
+    // A socket its process has closed belongs to no process (pid 0 in the
+    // system's tables, or no row once it is gone).
+    if (tcp && (!owner || owner->pid == 0)) {
+        if ((t.header[13] & kSyn) != 0) {
+            // A SYN comes from a socket a process has just connected: an
+            // answer of no process is the one cached a moment ago for the
+            // closed socket of the port's last connection to that server.
+            if (owner) owner = owner_of(flow, false);
+        } else if (auto carried = turned_around_flow(*pcbs, flow)) {
+            // The closed socket's FIN, its ACK of the local server's FIN or
+            // its kernel's reset is still due to the local server: passed
+            // on, it would reach the server, which never saw the connection,
+            // and leave the local server's socket in LAST-ACK.
+            if (packet_notifications.load()) {
+                emit outbound_packet_intercepted(flow, carried->owner,
+                                                 static_cast<int>(tcp_payload_length(ip, t.header)));
+            }
+            if (Log::packet_trace_enabled()) {
+                Log::debug(boost::format("[Proxy] Outbound frame %1% of a closed socket goes on to the local server") %
+                           frame_number);
+            }
+            return redirect_outbound_tcp(carried->app, flow, std::move(carried->owner), std::move(carried->rule),
+                                         request, ip, t.header, mstcp);
+        }
+    }
     if (!owner || owner->pid == env_.own_pid) return false;
     const bool whole_udp = udp && !(t.fragment && !t.first_fragment) && !t.fragment;
     if (packet_notifications.load()) {

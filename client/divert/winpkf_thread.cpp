@@ -136,8 +136,8 @@ void WinpkFilterThread::post_firewall_detector(const Adapters& adapters) {
     });
 }
 
-std::shared_ptr<ProxyConnOwner> WinpkFilterThread::owner_of(const ProxyConn& flow) {
-    return env_.owner_of ? env_.owner_of(flow) : owner_cache->get_owner(flow);
+std::shared_ptr<ProxyConnOwner> WinpkFilterThread::owner_of(const ProxyConn& flow, bool reuse) {
+    return env_.owner_of ? env_.owner_of(flow) : owner_cache->get_owner(flow, reuse);
 }
 
 void WinpkFilterThread::set_local_tcp_server_ports(std::uint16_t ipv4, std::uint16_t ipv6) {

@@ -217,7 +217,8 @@ private:
     void fill_ignored_destinations();
     void recache_app_file_names();
     void index_app_file_name(App* app, const std::u16string& name);
-    std::shared_ptr<ProxyConnOwner> owner_of(const ProxyConn& flow);
+    // `reuse` false: the owner cache reads the system's tables again.
+    std::shared_ptr<ProxyConnOwner> owner_of(const ProxyConn& flow, bool reuse = true);
 
     bool redirect_outbound_tcp(App* app, const ProxyConn& flow, std::shared_ptr<ProxyConnOwner> owner,
                                std::shared_ptr<ProxyRule> rule, ndisapi::ETH_REQUEST& request, const IpHeaderView& ip,

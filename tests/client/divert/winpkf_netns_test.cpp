@@ -246,6 +246,51 @@ TEST_F(DivertNetns, LargeFlowsArriveWholeAndEndCleanly) {
     }
 }
 
+// The game closes its connection and the server's end comes well after
+// (relays that answer late): by then the system names no process for the
+// game's closed socket, whose ACK of the local server's FIN must reach the
+// local server all the same. No socket of the local server is left in
+// LAST-ACK, so the game's next connection from that port to the same
+// server is answered at once.
+TEST_F(DivertNetns, LastAckOfAClosedGameSocketReachesTheLocalServerAndItsPortConnectsAgain) {
+    if (!corvane_test::have_tool("ss")) GTEST_SKIP() << "needs ss";
+    auto log = apps_test::LogCapture::install();
+    const auto fins = g_world->stats_of(*g_world->tcp4).tcp_fins;
+    const int before = created.load();
+    divert_test::HeldGame game("tcp", "192.168.77.2", g_world->tcp4->port());
+    ASSERT_EQ(game.opened, "ok");
+    ASSERT_EQ(game.command("echo"), "ok 192.168.77.2");
+    ASSERT_EQ(created.load(), before + 1) << "the connection was not carried";
+    const std::string port = game.command("port");
+    // The local server's socket of the flow: from the server's address and the game's port.
+    auto last_ack = [&] {
+        return corvane_test::run_output(
+            {"ss", "-Htan", "state", "last-ack", "dst", "192.168.77.2", "dport", "=", ":" + port});
+    };
+    auto ls_fin_sent = [&] {
+        const auto lines = log->lines();
+        const std::string fin = "[Proxy] Received FIN from LS to application at local port " + port;
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.size() >= fin.size() && line.compare(line.size() - fin.size(), fin.size(), fin) == 0;
+        });
+    };
+    {
+        relay_standin::FaultKnobs late;
+        late.delay = std::chrono::milliseconds(1500);  // longer than a socket's owner is remembered
+        const divert_test::FaultyRelays slow(*g_world->tunnel->relay, late);
+        ASSERT_EQ(game.command("close"), "closed");
+        ASSERT_TRUE(divert_test::eventually(
+            [&] { return g_world->stats_of(*g_world->tcp4).tcp_fins > fins && ls_fin_sent(); },
+            std::chrono::seconds(10)))
+            << "the connection did not end with both FINs";
+    }
+    EXPECT_TRUE(divert_test::eventually([&] { return last_ack().empty(); }, std::chrono::seconds(1)))
+        << "the local server's socket is left in LAST-ACK:\n" << last_ack();
+    EXPECT_EQ(game.command("reconnect-from " + port + " 1000"), "ok") << "a new connection from port " << port;
+    EXPECT_EQ(game.command("echo"), "ok 192.168.77.2");
+    EXPECT_EQ(created.load(), before + 2) << "the new connection was not carried";
+}
+
 TEST_F(DivertNetns, StreamStaysInOrderWithTheRelaysTcpRefusedAndTheirUdpLossy) {
     divert_test::expect_stream_in_order_over_lossy_udp(runner(), *app, *g_world->tunnel->relay, g_world->tcp4->port());
 }

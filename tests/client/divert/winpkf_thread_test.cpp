@@ -351,6 +351,67 @@ TEST_F(WinpkfTcp, TeardownLastsUntilBothFinsAreAcknowledged) {
     }
 }
 
+// A socket its process has closed belongs to no process in the system's
+// tables (no row, or a row of pid 0), yet its FIN, its ACK of the local
+// server's FIN or its kernel's reset is still due to the local server: a
+// turned-around flow's frames go on there by its block. A closed socket's
+// frame of another flow, or after the flow's end, passes.
+TEST_F(WinpkfTcp, AClosedSocketsLastFramesStillReachTheLocalServer) {
+    struct Frame {
+        bool from_ls;
+        std::uint8_t flags;
+        std::uint32_t seq, ack;
+        int state_after;  // -1: block erased
+    };
+    struct Ending {
+        const char* name;
+        std::vector<Frame> frames;
+    };
+    const Ending endings[] = {
+        {"the game ends first",
+         {{false, kFin | kAck, 1001, 5001, 4}, {true, kFin | kAck, 5001, 1002, 5}, {false, kAck, 1002, 5002, -1}}},
+        {"the game's port resets the server's FIN",
+         {{true, kFin | kAck, 5001, 1001, 4}, {false, kRst, 1001, 0, -1}}},
+    };
+    const std::pair<const char*, std::shared_ptr<ProxyConnOwner>> answers[] = {{"no row", nullptr},
+                                                                                {"a row of no process", owner(0, L"")}};
+    for (const auto& [answer, closed] : answers) {
+        for (const auto& ending : endings) {
+            SCOPED_TRACE(std::string(answer) + ", " + ending.name);
+            rig.owners[40000] = owner(100, L"game.exe");
+            auto syn = app_frame(kSyn, 7000, false, 1000);
+            ASSERT_TRUE(rig.outbound(syn));
+            auto synack = ls_frame(kSyn | kAck, false, 5000, 1001);
+            ASSERT_TRUE(rig.outbound(synack));
+            auto ack = app_frame(kAck, 7000, false, 1001, 5001);
+            ASSERT_TRUE(rig.outbound(ack));
+            ASSERT_EQ(state(), 3);
+            if (closed) rig.owners[40000] = closed;
+            else rig.owners.erase(40000);
+
+            rig.injected.clear();
+            auto elsewhere = app_frame(kAck, 7002, false, 1001, 5001);
+            EXPECT_FALSE(rig.outbound(elsewhere)) << "another flow's frame took the block";
+            EXPECT_TRUE(rig.injected.empty());
+            for (const auto& f : ending.frames) {
+                auto frame = f.from_ls ? ls_frame(f.flags, false, f.seq, f.ack)
+                                       : app_frame(f.flags, 7000, false, f.seq, f.ack);
+                rig.injected.clear();
+                EXPECT_TRUE(rig.outbound(frame)) << (f.from_ls ? "server " : "game ") << int(f.flags);
+                ASSERT_EQ(rig.injected.size(), 1u) << (f.from_ls ? "server " : "game ") << int(f.flags);
+                const View out(rig.injected[0]);
+                EXPECT_TRUE(out.checksums_ok());
+                EXPECT_EQ(out.dport(), f.from_ls ? 40000 : 5001);  // the game's frames reach the local server
+                EXPECT_EQ(state(), f.state_after) << (f.from_ls ? "server " : "game ") << int(f.flags);
+            }
+            rig.injected.clear();
+            auto late = app_frame(kAck, 7000, false, 1002, 5002);
+            EXPECT_FALSE(rig.outbound(late)) << "a frame after the flow's end was taken";
+            EXPECT_TRUE(rig.injected.empty());
+        }
+    }
+}
+
 TEST_F(WinpkfTcp, EdgeCasesAsATable) {
     Log::create();
     struct Case {
