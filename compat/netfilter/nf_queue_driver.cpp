@@ -40,6 +40,7 @@
 #include <unordered_map>
 
 #include "compat/flowpacer/pacer_rules.h"
+#include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_driver_file.h"
 #include "compat/netfilter/nf_queue_internal.h"
 #include "compat/netfilter/nfapi_fake.h"
@@ -648,6 +649,7 @@ private:
         std::uint16_t number = 0;
         unsigned port = 0;
         SocketDiag diag;  // used by the queue's thread only
+        ConntrackTable conntrack;  // likewise
         std::vector<Received> received;  // kept from one receive to the next
         // Packets judged alike in a row, not yet answered: one batch verdict
         // answers all of them, as the queue releases every waiting packet up
@@ -765,12 +767,20 @@ bool Driver::install_chains(std::string& error) {
         };
         save_flow_bits(p + "-out");
         const std::vector<std::vector<std::string>> out = {
+            // Every packet once, to the read-only IP view while its rule is
+            // installed; a connect comes here judged already, marked.
+            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn", "-m", "mark", "--mark", judged, "-j",
+             p + "-log"},
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j", "RETURN"},
-            // Every packet once, to the read-only IP view while its rule is installed.
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-j", p + "-log"},
-            queue({tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn"}),
             queue({tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp"}),
             {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-out"},
+            // A new connect is judged before connection tracking files it, so
+            // that an entry left on its four-tuple can go first (see handle).
+            {tool, "-w", "-t", "raw", "-N", p + "-connect"},
+            {tool, "-w", "-t", "raw", "-A", p + "-connect", "-m", "mark", "--mark", judged, "-j", "RETURN"},
+            queue({tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "tcp", "--syn"}),
+            {tool, "-w", "-t", "raw", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-connect"},
             {tool, "-w", "-t", "mangle", "-N", p + "-in"},
         };
         rules.insert(rules.end(), out.begin(), out.end());
@@ -805,13 +815,14 @@ void Driver::remove_chains() {
     for (const std::string tool : {"iptables", "ip6tables"}) {
         const std::vector<std::vector<std::string>> jumps = {
             {tool, "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", p + "-out"},
+            {tool, "-w", "-t", "raw", "-D", "OUTPUT", "!", "-o", "lo", "-j", p + "-connect"},
             {tool, "-w", "-t", "mangle", "-D", "INPUT", "!", "-i", "lo", "-j", p + "-in"},
             {tool, "-w", "-t", "nat", "-D", "OUTPUT", "-j", p + "-nat"},
             {tool, "-w", "-t", "filter", "-D", "OUTPUT", "-j", p + "-filter"},
         };
         removal.insert(removal.end(), jumps.begin(), jumps.end());
         for (const auto& [table, chain] : {std::pair{"mangle", p + "-out"}, {"mangle", p + "-in"}, {"mangle", p + "-log"},
-                                           {"nat", p + "-nat"}, {"filter", p + "-filter"}}) {
+                                           {"raw", p + "-connect"}, {"nat", p + "-nat"}, {"filter", p + "-filter"}}) {
             removal.push_back({tool, "-w", "-t", table, "-F", chain});
             removal.push_back({tool, "-w", "-t", table, "-X", chain});
         }
@@ -840,6 +851,11 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         ok = q.diag.open();
         if (!ok) {
             error = std::string("socket table: ") + std::strerror(errno);
+            break;
+        }
+        ok = q.conntrack.open();
+        if (!ok) {
+            error = std::string("connection-tracking table: ") + std::strerror(errno);
             break;
         }
         const int size = 4 << 20;
@@ -900,6 +916,7 @@ void Driver::detach() {
         if (q.nl != nullptr) mnl_socket_close(q.nl);
         q.nl = nullptr;
         q.diag.close();
+        q.conntrack.close();
     }
     if (log_ != nullptr) mnl_socket_close(log_);
     log_ = nullptr;
@@ -1120,9 +1137,22 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
         if ((info.filteringFlag & kFlagControlFlow) != 0) mark |= flow_mark(true, row->cookie);
         if (std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0) {
             if (const auto redirect = redirect_mark(p->v6, info.remoteAddress)) mark |= *redirect;
+            // Filed under an entry its four-tuple kept from an earlier
+            // connection, the connect would never meet the nat rule and go
+            // to its server: that entry goes first. One that stays refuses
+            // the connect, as one that cannot start, rather than let it go
+            // there unseen.
+            std::string failure;
+            if (!queue.conntrack.clear_for_redirect(TcpTuple{p->v6, p->src, p->sport, p->dst, p->dport},
+                                                    info.remoteAddress, failure)) {
+                mark |= kBlocked;
+                std::lock_guard lock(mutex_);
+                error_ = failure;
+            }
         }
-        // The nat and filter hooks after this one read the packet's mark;
-        // only the flow-control bits need another pass to reach the conntrack mark.
+        // The hooks after this one read the packet's mark: mangle saves the
+        // flow-control bits in the new entry's conntrack mark, nat and filter
+        // redirect or refuse.
         pass(queue, packet_id, mark);
         return;
     }

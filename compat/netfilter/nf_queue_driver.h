@@ -5,16 +5,22 @@
 // Our own chains (iptables and ip6tables, run as argument vectors) send every
 // new outbound TCP SYN and every UDP datagram, both directions, that does not
 // travel over loopback, to NFQUEUE; a queue nobody reads (the program was
-// killed) lets them pass. Two queue threads read the queues and
-// evaluate the installed rule list (first match wins) for each: a connect
-// request or datagram that a rule filters is handed to the handler, which
-// answers on that thread:
+// killed) lets them pass. A SYN is queued from the raw table, before
+// connection tracking files it, a datagram from the mangle table. Two queue
+// threads read the queues and evaluate the installed rule list (first match
+// wins) for each: a connect request or datagram that a rule filters is
+// handed to the handler, which answers on that thread:
 // - a changed remote address of a connect request becomes a packet mark that
 //   a nat OUTPUT DNAT rule for that target (added on first use) applies to
-//   the whole connection; NF_BLOCK refuses the connect with a reset (a
-//   filter OUTPUT REJECT rule for the block mark); NF_CONTROL_FLOW stores the
-//   flow-control context's mark in the connection's conntrack mark for the
-//   pacer (FlowControlBackend::mark);
+//   the whole connection. The nat table sees a connection's first packet
+//   only, and the kernel files a SYN under an entry its four-tuple kept from
+//   an earlier connection whose end it did not count (a server's reset
+//   before any FIN): such an entry is removed before the SYN goes on
+//   (conntrack_table.h), and a connect whose entry cannot be removed is
+//   refused, never sent to its server unredirected. NF_BLOCK refuses the
+//   connect with a reset (a filter OUTPUT REJECT rule for the block mark);
+//   NF_CONTROL_FLOW stores the flow-control context's mark in the
+//   connection's conntrack mark for the pacer (FlowControlBackend::mark);
 // - nf_udpPostSend/nf_udpPostReceive inside the handler accept the queued
 //   datagram (rebuilt when its payload or remote address changed); one not
 //   posted is dropped. nf_udpPostReceive outside a handler is injected

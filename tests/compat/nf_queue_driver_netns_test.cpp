@@ -3,7 +3,8 @@
 // socket in the same descriptor number take turns reconnecting, so the
 // owner of every connect must be found again, not taken from the last one;
 // and a new program that got the number of one that has ended is named by
-// its own executable.
+// its own executable. A connect the handler redirects reaches the redirect's
+// target, also on the four-tuple of an earlier direct connection.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,9 +39,12 @@
 namespace {
 
 // Records the process of every connect request, and the executable the
-// driver names for it, and lets it pass.
+// driver names for it, and lets it pass; while `redirect_to` holds a
+// socket address, the connect goes there.
 class ConnectRecorder : public nfapi::NF_EventHandler {
 public:
+    std::atomic<const sockaddr_storage*> redirect_to{nullptr};
+
     std::vector<std::uint32_t> pids() {
         std::lock_guard lock(mutex_);
         return pids_;
@@ -55,6 +60,7 @@ public:
         if (nfapi::nf_getProcessNameFromKernel(info->processId, name, nfapi::NF_MAX_PROCESS_NAME) != 0) {
             for (const char16_t* c = name; *c != u'\0'; ++c) path += static_cast<char>(*c);
         }
+        if (const sockaddr_storage* to = redirect_to.load()) redirect(*to, info->remoteAddress);
         std::lock_guard lock(mutex_);
         pids_.push_back(info->processId);
         processes_.emplace_back(info->processId, path);
@@ -76,6 +82,20 @@ public:
     void udpCanSend(nfapi::ENDPOINT_ID) override {}
 
 private:
+    // The driver's socket address: family, port, then the address at 4
+    // (IPv4) or 8 (IPv6).
+    static void redirect(const sockaddr_storage& to, unsigned char* remote) {
+        if (to.ss_family == AF_INET) {
+            const auto& v4 = reinterpret_cast<const sockaddr_in&>(to);
+            std::memcpy(remote + 2, &v4.sin_port, 2);
+            std::memcpy(remote + 4, &v4.sin_addr, 4);
+        } else {
+            const auto& v6 = reinterpret_cast<const sockaddr_in6&>(to);
+            std::memcpy(remote + 2, &v6.sin6_port, 2);
+            std::memcpy(remote + 8, &v6.sin6_addr, 16);
+        }
+    }
+
     std::mutex mutex_;
     std::vector<std::uint32_t> pids_;
     std::vector<std::pair<std::uint32_t, std::string>> processes_;
@@ -111,6 +131,73 @@ pid_t spawn_with_pid(pid_t wanted, const std::vector<std::string>& argv, int& ou
     return static_cast<pid_t>(child);
 }
 
+// The socket address of an address text and a port.
+sockaddr_storage socket_address(const char* text, std::uint16_t port, socklen_t& size) {
+    sockaddr_storage address{};
+    if (std::strchr(text, ':') != nullptr) {
+        auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+        v6.sin6_family = AF_INET6;
+        v6.sin6_port = htons(port);
+        ::inet_pton(AF_INET6, text, &v6.sin6_addr);
+        size = sizeof v6;
+    } else {
+        auto& v4 = reinterpret_cast<sockaddr_in&>(address);
+        v4.sin_family = AF_INET;
+        v4.sin_port = htons(port);
+        ::inet_pton(AF_INET, text, &v4.sin_addr);
+        size = sizeof v4;
+    }
+    return address;
+}
+
+// A TCP socket bound to the address and port (0: any); -1 on failure.
+int bound_socket(const char* text, std::uint16_t port) {
+    socklen_t size = 0;
+    const sockaddr_storage address = socket_address(text, port, size);
+    const int fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int listen_on(const char* text, std::uint16_t port) {
+    const int fd = bound_socket(text, port);
+    if (fd >= 0 && ::listen(fd, 64) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A connection from the local address and port to `to`; -1 when it failed.
+int connect_from(const char* local, std::uint16_t port, const sockaddr_storage& to, socklen_t size) {
+    const int fd = bound_socket(local, port);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&to), size) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The connection a listener has within `ms`; -1 for none.
+int accept_within(int listener, int ms) {
+    pollfd p{listener, POLLIN, 0};
+    if (::poll(&p, 1, ms) != 1) return -1;
+    return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+}
+
+std::uint16_t port_of(int fd, bool peer) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if ((peer ? ::getpeername : ::getsockname)(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+    return ntohs(address.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in&>(address).sin_port
+                                              : reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+}
+
 // The first line a child writes, within ten seconds.
 std::string first_line(int fd) {
     std::string line;
@@ -120,9 +207,9 @@ std::string first_line(int fd) {
     return line;
 }
 
-// A namespace pair with a listener that never accepts (the kernel
-// completes the connects) and the driver attached in the client's side,
-// with one rule that indicates every outgoing connect.
+// A namespace pair with listeners on both families that accept only when a
+// test asks (the kernel completes the connects) and the driver attached in
+// the client's side, with one rule that indicates every outgoing connect.
 class ConnectOwners : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -140,13 +227,10 @@ protected:
         {
             corvane_test::NetnsEnter server(pair_->b);
             ASSERT_TRUE(server.entered());
-            listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(7100);
-            ::inet_pton(AF_INET, "192.168.79.2", &address.sin_addr);
-            ASSERT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            ASSERT_EQ(::listen(listener_, 64), 0);
+            listener_ = listen_on("192.168.79.2", 7100);
+            ASSERT_GE(listener_, 0);
+            listener6_ = listen_on("3fff:79::2", 7100);
+            ASSERT_GE(listener6_, 0);
         }
         client_ = std::make_unique<corvane_test::NetnsEnter>(pair_->a);
         ASSERT_TRUE(client_->entered());
@@ -167,16 +251,20 @@ protected:
         if (attached_) nfapi::nf_free();
         nfapi::model::disable_queue_driver();
         client_.reset();
-        if (listener_ >= 0) ::close(listener_);
+        for (const int fd : {listener_, listener6_}) {
+            if (fd >= 0) ::close(fd);
+        }
         pair_.reset();
     }
 
     ConnectRecorder recorder_;
+    // The server side's listeners on port 7100.
+    int listener_ = -1;
+    int listener6_ = -1;
 
 private:
     std::unique_ptr<corvane_test::VethPair> pair_;
     std::unique_ptr<corvane_test::NetnsEnter> client_;
-    int listener_ = -1;
     bool attached_ = false;
 };
 
@@ -233,6 +321,78 @@ TEST_F(ConnectOwners, ANewProgramWithAnEndedOnesNumberIsNamedByItsOwnExecutable)
     const auto n = static_cast<std::uint32_t>(number);
     const std::vector<std::pair<std::uint32_t, std::string>> expected{{n, held}, {n, held}, {n, other}};
     EXPECT_EQ(recorder_.processes(), expected);
+}
+
+// A direct connection that its server resets before any FIN leaves its
+// connection-tracking entry behind, and the kernel files the next SYN on
+// that four-tuple under it. A connect the handler redirects there must
+// still reach the redirect's target: the nat rule sees a new entry's first
+// packet only.
+class RedirectedConnects : public ConnectOwners {};
+
+TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionItsServerResetTheyStillReachTheirTarget) {
+    struct Case {
+        const char* name;
+        const char* local;
+        const char* server;
+        const char* target;
+        std::uint16_t port;
+    };
+    const Case cases[] = {
+        {"IPv4", "192.168.79.1", "192.168.79.2", "127.0.0.1", 20101},
+        {"IPv6", "3fff:79::1", "3fff:79::2", "::1", 20102},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int server_listener = std::strchr(c.server, ':') != nullptr ? listener6_ : listener_;
+        socklen_t server_size = 0;
+        const sockaddr_storage server = socket_address(c.server, 7100, server_size);
+        const int target = listen_on(c.target, 0);
+        ASSERT_GE(target, 0);
+        socklen_t target_size = 0;
+        const sockaddr_storage to = socket_address(c.target, port_of(target, false), target_size);
+
+        // The first redirect of the family puts its nat rule, and with it
+        // connection tracking, in place.
+        recorder_.redirect_to = &to;
+        const int first = connect_from(c.local, 0, server, server_size);
+        ASSERT_GE(first, 0) << std::strerror(errno);
+        const int first_arrived = accept_within(target, 5000);
+        ASSERT_GE(first_arrived, 0);
+        ::close(first_arrived);
+        ::close(first);
+
+        recorder_.redirect_to = nullptr;
+        const int direct = connect_from(c.local, c.port, server, server_size);
+        ASSERT_GE(direct, 0) << std::strerror(errno);
+        const int at_server = accept_within(server_listener, 5000);
+        ASSERT_GE(at_server, 0);
+        const linger reset{1, 0};
+        ::setsockopt(at_server, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(at_server);
+        char byte = 0;
+        pollfd p{direct, POLLIN, 0};
+        ASSERT_EQ(::poll(&p, 1, 5000), 1);
+        EXPECT_EQ(::recv(direct, &byte, 1, 0), -1);
+        EXPECT_EQ(errno, ECONNRESET);
+        ::close(direct);
+
+        recorder_.redirect_to = &to;
+        const int again = connect_from(c.local, c.port, server, server_size);
+        ASSERT_GE(again, 0) << std::strerror(errno);
+        const int arrived = accept_within(target, 5000);
+        EXPECT_GE(arrived, 0) << "the redirected connect did not reach its target";
+        if (arrived >= 0) {
+            EXPECT_EQ(port_of(arrived, true), c.port);
+            ::close(arrived);
+        }
+        const int strayed = accept_within(server_listener, 0);
+        EXPECT_LT(strayed, 0) << "the redirected connect went to its server";
+        if (strayed >= 0) ::close(strayed);
+        recorder_.redirect_to = nullptr;
+        ::close(again);
+        ::close(target);
+    }
 }
 
 }  // namespace

@@ -50,12 +50,12 @@ public:
     }
 };
 
-// How many chains of the queue driver exist in this namespace (ten while
-// it is attached: five tables' worth for IPv4 and for IPv6).
+// How many chains of the queue driver exist in this namespace (twelve
+// while it is attached: six for IPv4 and six for IPv6).
 int queue_driver_chains() {
     int chains = 0;
     for (const char* tool : {"iptables", "ip6tables"}) {
-        for (const char* table : {"mangle", "nat", "filter"}) {
+        for (const char* table : {"raw", "mangle", "nat", "filter"}) {
             const std::string rules = corvane_test::run_output({tool, "-w", "-t", table, "-S"});
             for (std::size_t at = rules.find("-N corvane-nf-"); at != std::string::npos;
                  at = rules.find("-N corvane-nf-", at + 1)) {
@@ -222,7 +222,7 @@ private:
         QVERIFY2(app()->startProxy(), nfapi::model::queue_driver_error().c_str());
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().first().value<DivertDriver>() == DivertDriver::nfsdk);
-        QCOMPARE(queue_driver_chains(), 10);
+        QCOMPARE(queue_driver_chains(), 12);
         QCOMPARE(queue_balance(), queues);
         app()->stopProxy(false);
         QTRY_COMPARE(stopped.size(), 1);

@@ -548,7 +548,7 @@ netfilter_crash)
   firewall() {
     local tool table
     for tool in iptables ip6tables; do
-      for table in mangle nat filter; do "${inside[@]}" "$tool" -w -t "$table" -S; done
+      for table in raw mangle nat filter; do "${inside[@]}" "$tool" -w -t "$table" -S; done
     done
   }
   firewall >"$work/firewall.before"

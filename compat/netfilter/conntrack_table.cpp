@@ -1,0 +1,155 @@
+#include "compat/netfilter/conntrack_table.h"
+
+#include <linux/netfilter/nfnetlink.h>
+#include <linux/netfilter/nfnetlink_conntrack.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <libmnl/libmnl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace nfapi::model {
+namespace {
+
+// The attributes of one nesting level, by type.
+struct Attributes {
+    explicit Attributes(int max) : max(max) {}
+    const nlattr* at[CTA_MAX + 1] = {};
+    int max;
+};
+
+int keep_attribute(const nlattr* attribute, void* data) {
+    auto* attributes = static_cast<Attributes*>(data);
+    const int type = mnl_attr_get_type(attribute);
+    if (type <= attributes->max) attributes->at[type] = attribute;
+    return MNL_CB_OK;
+}
+
+Attributes nested(const nlattr* attribute, int max) {
+    Attributes inside(max);
+    if (attribute != nullptr) mnl_attr_parse_nested(attribute, keep_attribute, &inside);
+    return inside;
+}
+
+void put_tuple(nlmsghdr* nlh, const TcpTuple& tuple) {
+    const std::size_t size = tuple.v6 ? 16 : 4;
+    nlattr* orig = mnl_attr_nest_start(nlh, CTA_TUPLE_ORIG);
+    nlattr* ip = mnl_attr_nest_start(nlh, CTA_TUPLE_IP);
+    mnl_attr_put(nlh, tuple.v6 ? CTA_IP_V6_SRC : CTA_IP_V4_SRC, size, tuple.src);
+    mnl_attr_put(nlh, tuple.v6 ? CTA_IP_V6_DST : CTA_IP_V4_DST, size, tuple.dst);
+    mnl_attr_nest_end(nlh, ip);
+    nlattr* proto = mnl_attr_nest_start(nlh, CTA_TUPLE_PROTO);
+    mnl_attr_put_u8(nlh, CTA_PROTO_NUM, IPPROTO_TCP);
+    // Network order both ways: the bytes go as they are.
+    mnl_attr_put_u16(nlh, CTA_PROTO_SRC_PORT, tuple.sport);
+    mnl_attr_put_u16(nlh, CTA_PROTO_DST_PORT, tuple.dport);
+    mnl_attr_nest_end(nlh, proto);
+    mnl_attr_nest_end(nlh, orig);
+}
+
+}  // namespace
+
+// What a get tells of the entry: where its replies come from, and its id.
+struct ConntrackTable::Entry {
+    bool found = false;
+    bool v6 = false;
+    unsigned char reply_src[16] = {};
+    std::uint16_t reply_sport = 0;  // network order
+    std::optional<std::uint32_t> id;
+};
+
+bool ConntrackTable::open() {
+    close();
+    nl_ = mnl_socket_open(NETLINK_NETFILTER);
+    if (nl_ == nullptr || mnl_socket_bind(nl_, 0, MNL_SOCKET_AUTOPID) < 0) {
+        close();
+        return false;
+    }
+    port_ = mnl_socket_get_portid(nl_);
+    return true;
+}
+
+void ConntrackTable::close() {
+    if (nl_ != nullptr) mnl_socket_close(nl_);
+    nl_ = nullptr;
+}
+
+int ConntrackTable::request(std::uint16_t type, const TcpTuple& tuple, const std::uint32_t* id, Entry* found) {
+    if (nl_ == nullptr) return EBADF;
+    char buffer[MNL_SOCKET_BUFFER_SIZE];
+    nlmsghdr* nlh = mnl_nlmsg_put_header(buffer);
+    nlh->nlmsg_type = static_cast<std::uint16_t>((NFNL_SUBSYS_CTNETLINK << 8) | type);
+    nlh->nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK;
+    const std::uint32_t sequence = ++sequence_;
+    nlh->nlmsg_seq = sequence;
+    auto* header = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(nfgenmsg)));
+    header->nfgen_family = tuple.v6 ? AF_INET6 : AF_INET;
+    header->version = NFNETLINK_V0;
+    header->res_id = 0;
+    put_tuple(nlh, tuple);
+    if (id != nullptr) mnl_attr_put_u32(nlh, CTA_ID, *id);
+    if (mnl_socket_sendto(nl_, nlh, nlh->nlmsg_len) < 0) {
+        const int failed = errno;
+        open();
+        return failed;
+    }
+    const auto on_entry = [](const nlmsghdr* message, void* data) {
+        auto* entry = static_cast<Entry*>(data);
+        if (entry == nullptr) return MNL_CB_OK;
+        Attributes top(CTA_MAX);
+        if (mnl_attr_parse(message, sizeof(nfgenmsg), keep_attribute, &top) < 0) return MNL_CB_OK;
+        const Attributes reply = nested(top.at[CTA_TUPLE_REPLY], CTA_TUPLE_MAX);
+        const Attributes ip = nested(reply.at[CTA_TUPLE_IP], CTA_IP_MAX);
+        const Attributes proto = nested(reply.at[CTA_TUPLE_PROTO], CTA_PROTO_MAX);
+        entry->found = true;
+        const nlattr* src = ip.at[entry->v6 ? CTA_IP_V6_SRC : CTA_IP_V4_SRC];
+        const std::size_t size = entry->v6 ? 16 : 4;
+        if (src != nullptr && mnl_attr_get_payload_len(src) == size) {
+            std::memcpy(entry->reply_src, mnl_attr_get_payload(src), size);
+        }
+        if (proto.at[CTA_PROTO_SRC_PORT] != nullptr) entry->reply_sport = mnl_attr_get_u16(proto.at[CTA_PROTO_SRC_PORT]);
+        if (top.at[CTA_ID] != nullptr) entry->id = mnl_attr_get_u32(top.at[CTA_ID]);
+        return MNL_CB_OK;
+    };
+    char answer[MNL_SOCKET_BUFFER_SIZE];
+    for (;;) {
+        const ssize_t n = mnl_socket_recvfrom(nl_, answer, sizeof answer);
+        if (n < 0) {
+            const int failed = errno;
+            open();
+            return failed;
+        }
+        const int run = mnl_cb_run(answer, static_cast<std::size_t>(n), sequence, port_, on_entry, found);
+        if (run == MNL_CB_STOP) return 0;  // acknowledged
+        if (run == MNL_CB_ERROR) {
+            const int failed = errno;
+            // Not ours (another sender, an earlier request's answer): start clean.
+            if (failed == ESRCH || failed == EPROTO) open();
+            return failed;
+        }
+    }
+}
+
+bool ConntrackTable::clear_for_redirect(const TcpTuple& tuple, const unsigned char* target, std::string& error) {
+    Entry entry;
+    entry.v6 = tuple.v6;
+    const int got = request(IPCTNL_MSG_CT_GET, tuple, nullptr, &entry);
+    if (got != 0 || !entry.found) return true;  // none, or none we could see
+    std::uint16_t target_port = 0;
+    std::memcpy(&target_port, target + 2, 2);
+    const unsigned char* target_address = target + (tuple.v6 ? 8 : 4);
+    if (entry.reply_sport == target_port && std::memcmp(entry.reply_src, target_address, tuple.v6 ? 16 : 4) == 0) {
+        return true;  // this connect's own redirect, from an earlier copy of its SYN
+    }
+    const std::uint32_t* id = entry.id ? &*entry.id : nullptr;
+    const int removed = request(IPCTNL_MSG_CT_DELETE, tuple, id, nullptr);
+    if (removed == 0 || removed == ENOENT) return true;
+    error = std::string("cannot remove the connection-tracking entry a redirected connect would join: ") +
+            std::strerror(removed);
+    return false;
+}
+
+}  // namespace nfapi::model

@@ -1,0 +1,58 @@
+#pragma once
+// The connection-tracking table of the namespace it is opened in, as the
+// queue driver needs it for a connect it redirects. The kernel files a new
+// connect under an entry its four-tuple still has from an earlier
+// connection whose end it did not count (one a server's reset closed before
+// any FIN, one whose end it never saw); the nat table sees only a new
+// entry's first packet, so a redirect never reaches such a connect and it
+// goes straight to its server. The driver takes that entry away while it
+// judges the connect, before connection tracking files it.
+//
+// Threads: one object per queue thread, used by that thread only.
+
+#include <cstdint>
+#include <string>
+
+struct mnl_socket;
+
+namespace nfapi::model {
+
+// A TCP four-tuple as a packet carries it: the sender's side first, ports
+// in network order, addresses of 4 or 16 bytes.
+struct TcpTuple {
+    bool v6 = false;
+    const unsigned char* src = nullptr;
+    std::uint16_t sport = 0;
+    const unsigned char* dst = nullptr;
+    std::uint16_t dport = 0;
+};
+
+class ConntrackTable {
+public:
+    ConntrackTable() = default;
+    ConntrackTable(const ConntrackTable&) = delete;
+    ConntrackTable& operator=(const ConntrackTable&) = delete;
+    ~ConntrackTable() { close(); }
+
+    bool open();
+    void close();
+
+    // Makes room for a connect redirected to `target` (a driver socket
+    // address): the tuple's entry goes, unless its replies already come from
+    // `target`, as they do when an earlier copy of the same SYN was
+    // redirected. False, with the reason, only when an entry that had to go
+    // is still there; a table that cannot be read is no reason to refuse.
+    bool clear_for_redirect(const TcpTuple& tuple, const unsigned char* target, std::string& error);
+
+private:
+    struct Entry;
+    // One request about the tuple, read to its acknowledgement; the kernel's
+    // error number (0: done). A get fills `found`.
+    int request(std::uint16_t type, const TcpTuple& tuple, const std::uint32_t* id, Entry* found);
+
+    mnl_socket* nl_ = nullptr;
+    unsigned port_ = 0;
+    std::uint32_t sequence_ = 0;
+};
+
+}  // namespace nfapi::model
