@@ -72,6 +72,16 @@ struct NetworkSide {
         return read.get_future().get();
     }
 
+    // Resets every connection of a TCP echo server, on the servers' thread.
+    void reset_connections_of(relay_standin::TcpEchoServer& server) {
+        std::promise<void> done;
+        boost::asio::post(echo_io, [&] {
+            server.reset_connections();
+            done.set_value();
+        });
+        done.get_future().wait();
+    }
+
     void start_servers() {
         echo_thread = std::thread([this] { echo_io.run(); });
     }

@@ -461,6 +461,46 @@ TEST_F(NfsdkNetns, DisablingTheAppClosesItsProxiedFlowsAndAClosedSocketClosesIts
     EXPECT_EQ(close_reasons().back(), "app socket closed");
 }
 
+// The game's carried connection, its app's last, ends with its server's
+// reset, and at once the game connects again, a hundred times. Each new
+// connection has the four-tuple of a direct connection of this program
+// that the same reset ended before any FIN, as a port the kernel hands out
+// again can meet the entry connection tracking kept of an earlier
+// connection: the kernel files the new SYN under that entry, which the nat
+// rule never sees again. The new connection is carried all the same: the
+// server sees it come from the relay's port, never from the game's.
+TEST_F(NfsdkNetns, AConnectionOpenedAsTheLastClosesIsCarriedOnTheFourTupleOfAResetOne) {
+    const ip::tcp::endpoint server(ip::make_address("192.168.77.2"), g_world->tcp4->port());
+    HeldGame game("tcp", "192.168.77.2", server.port());
+    ASSERT_EQ(game.opened, "ok");
+    ASSERT_EQ(game.command("echo"), "ok 192.168.77.2");
+    boost::asio::io_context io;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto port = static_cast<std::uint16_t>(20200 + round);  // below the ports the kernel picks
+        ip::tcp::socket direct(io);
+        direct.open(ip::tcp::v4());
+        direct.set_option(ip::tcp::socket::reuse_address(true));
+        direct.bind(ip::tcp::endpoint(ip::make_address("192.168.77.1"), port));
+        direct.connect(server);
+        std::string echo = "direct";
+        boost::asio::write(direct, boost::asio::buffer(echo));
+        boost::asio::read(direct, boost::asio::buffer(echo));
+        const int before = created.load();
+        g_world->reset_connections_of(*g_world->tcp4);
+        boost::system::error_code ended;
+        direct.read_some(boost::asio::buffer(echo), ended);
+        ASSERT_EQ(ended, boost::asio::error::connection_reset);
+        direct.close();
+
+        ASSERT_EQ(game.command("reconnect-from " + std::to_string(port) + " 5000"), "ok");
+        ASSERT_EQ(game.command("echo"), "ok 192.168.77.2");
+        const auto peers = g_world->stats_of(*g_world->tcp4).tcp_peer_ports;
+        ASSERT_EQ(std::count(peers.begin(), peers.end(), port), 1) << "the game's connection went to its server";
+        ASSERT_TRUE(eventually([&] { return created.load() > before; })) << "no tunnel connection was made";
+    }
+}
+
 TEST_F(NfsdkNetns, AGameSwitchedOffHearsItsServerAtOnce) {
     divert_test::expect_echoes_go_on_when_switched_off(
         g_world->udp4->port(), [this] { set_app_enabled(false); }, [this] { return created.load(); });

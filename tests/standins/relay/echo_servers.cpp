@@ -107,6 +107,8 @@ void TcpEchoServer::accept() {
         }
         if (!ec) {
             ++stats_->tcp_accepted;
+            boost::system::error_code unknown;
+            stats_->tcp_peer_ports.push_back(socket.remote_endpoint(unknown).port());
             auto connection = std::make_shared<Connection>(*this, std::move(socket));
             connections_[connection.get()] = connection;
             connection->read();
@@ -142,6 +144,7 @@ void TcpEchoServer::add_stats(EchoStats& out) const {
     out.tcp_fins += stats_->tcp_fins;
     out.tcp_resets += stats_->tcp_resets;
     out.tcp_open += connections_.size();
+    out.tcp_peer_ports.insert(out.tcp_peer_ports.end(), stats_->tcp_peer_ports.begin(), stats_->tcp_peer_ports.end());
 }
 
 struct UdpEchoServer::State : std::enable_shared_from_this<State> {

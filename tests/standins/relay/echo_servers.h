@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "tests/standins/relay/standin_thread.h"
 
@@ -25,6 +26,9 @@ struct EchoStats {
     std::uint64_t udp_datagrams = 0;
     std::uint64_t udp_bytes = 0;
     std::size_t tcp_open = 0;
+    // The remote port of each TCP connection accepted, in order: a tunnelled
+    // flow comes from its relay's port, a direct one from its game's.
+    std::vector<std::uint16_t> tcp_peer_ports;
 };
 
 class TcpEchoServer {
