@@ -3,9 +3,10 @@
 // the catalogue's "Stand-in Arena", so a capture takes its flows for that
 // game's.
 //
-//   arena.exe [--server A:P] [--tick-rate N] [--run-for SECONDS]
+//   arena.exe [--server A:P] [--tick-rate N] [--run-for SECONDS] [--linger-ms MS]
 //
-// (default server 192.168.77.2:27960, 30 ticks a second, no time limit)
+// (default server 192.168.77.2:27960, 30 ticks a second, no time limit, no
+// linger)
 // - UDP: one connected socket sends a tick of 100 to 300 bytes N times a
 //   second, numbered in its first 4 bytes, and reads the server's snapshots.
 // - TCP: one session sends a message of 64 to 512 bytes every 1 to 4 seconds
@@ -14,7 +15,8 @@
 // session closed, reset, or without its echo for 10 seconds) is replaced by
 // a new one, as a game reconnects. Prints one line per flow started and
 // ended, and a line "playing: ..." with its counts every 10 seconds; ends
-// at the time limit or on SIGTERM or SIGINT.
+// at the time limit, or on SIGTERM or SIGINT: at once, or MS milliseconds
+// later with --linger-ms, as a game that takes its time to close.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -255,21 +258,25 @@ int main(int argc, char** argv) {
     std::string server_text = "192.168.77.2:27960";
     int tick_rate = 30;
     long run_for = 0;
+    long linger_ms = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--server") server_text = argv[i + 1];
         else if (option == "--tick-rate") tick_rate = std::atoi(argv[i + 1]);
         else if (option == "--run-for") run_for = std::atol(argv[i + 1]);
+        else if (option == "--linger-ms") linger_ms = std::atol(argv[i + 1]);
         else return fail("unknown option " + option);
     }
-    if (argc % 2 == 0) return fail("usage: arena.exe [--server A:P] [--tick-rate N] [--run-for SECONDS]");
+    if (argc % 2 == 0) {
+        return fail("usage: arena.exe [--server A:P] [--tick-rate N] [--run-for SECONDS] [--linger-ms MS]");
+    }
     const auto colon = server_text.rfind(':');
     sockaddr_storage server{};
     socklen_t size = 0;
-    if (colon == std::string::npos || tick_rate <= 0 || tick_rate > 1000 || run_for < 0 ||
+    if (colon == std::string::npos || tick_rate <= 0 || tick_rate > 1000 || run_for < 0 || linger_ms < 0 ||
         !game_standin::make_address(server_text.substr(0, colon).c_str(), std::atoi(server_text.c_str() + colon + 1),
                                     server, size)) {
-        return fail("bad server, tick rate or time limit");
+        return fail("bad server, tick rate, time limit or linger");
     }
     struct sigaction action {};
     action.sa_handler = on_signal;
@@ -280,8 +287,11 @@ int main(int argc, char** argv) {
     say("playing against " + server_text);
     {
         Game game(server, size, tick_rate);
-        while (!g_stop) {
+        std::optional<Clock::time_point> end;
+        for (;;) {
             const auto now = Clock::now();
+            if (g_stop && !end) end = now + std::chrono::milliseconds(linger_ms);
+            if (end && now >= *end) break;
             if (now >= deadline) {
                 say("time limit reached");
                 break;
