@@ -10,11 +10,12 @@
 // the game's connections live (route, server, growing bytes, the details'
 // ping series), the rating is asked for once the session has run long
 // enough, and when the game stops its connections close and the home
-// page's last session is the game's. Every game of the catalogue has the
-// icon the stand-in serves, cached on disk for the pages. The namespace's
-// resolver is a DNS stand-in, as in the demo, and a default scan of the
-// network analyzer gets every figure its cards show. Multi internet finds
-// the demo's link, with the provider the web service names.
+// page's last session is the game's; scripts/demo-game's stop and start,
+// back to back, leave one game playing, carried. Every game of the
+// catalogue has the icon the stand-in serves, cached on disk for the pages.
+// The namespace's resolver is a DNS stand-in, as in the demo, and a default
+// scan of the network analyzer gets every figure its cards show. Multi
+// internet finds the demo's link, with the provider the web service names.
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -64,6 +65,7 @@
 #include "client/program/qml_engine_setup.h"
 #include "client/routes/rtt_samples.h"
 #include "client/services/icon_cache.h"
+#include "compat/systemtools/system_tool.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/private_netns.h"
@@ -151,6 +153,65 @@ std::string bind_demo_resolver(const QString& dir) {
     return {};
 }
 
+// The state letter of process `pid` (R, S, Z, ...); 0 once it is gone.
+char state_of(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+        if (!line.startsWith("State:")) continue;
+        const QByteArray state = line.mid(6).trimmed();
+        return state.isEmpty() ? '?' : state.at(0);
+    }
+    return 0;
+}
+
+// Gone, or a zombie its parent has not reaped yet: it runs no more.
+bool has_ended(qint64 pid) {
+    const char state = state_of(pid);
+    return state == 0 || state == 'Z' || state == 'X';
+}
+
+// The namespace of `kind` that process `pid` ("self" for this one) is in;
+// empty when it is not to be read.
+QString ns_of(const QString& pid, const char* kind) {
+    std::error_code error;
+    const auto target = std::filesystem::read_symlink("/proc/" + pid.toStdString() + "/ns/" + kind, error);
+    return error ? QString() : QString::fromStdString(target.string());
+}
+
+// The stand-in games that play in this process's network namespace, the
+// demo's: none of another test's.
+QList<qint64> games_playing_here() {
+    const QString here = ns_of(QStringLiteral("self"), "net");
+    QList<qint64> games;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = name.toLongLong(&number);
+        if (!number || ns_of(name, "net") != here) continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(name));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "arena.exe" && !has_ended(pid)) games << pid;
+    }
+    return games;
+}
+
+// What a run of a script printed (its standard output and error) and its
+// exit status; -1 when it did not end in 30 s.
+struct ScriptRun {
+    int status = -1;
+    QString output;
+};
+
+ScriptRun run_script(const QString& script, const QStringList& arguments) {
+    StandinProcess process;
+    ScriptRun run;
+    if (!process.start(QStringLiteral("/bin/sh"), QStringList{"-c", "exec \"$0\" \"$@\" 2>&1", script} + arguments)) {
+        return run;
+    }
+    if (process.waitForFinished(30000)) run.status = process.exitCode();
+    run.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return run;
+}
+
 int sample_count(const RoutesDetailsModel& routes, int row) {
     auto* generator = qobject_cast<RTT_SamplesGenerator*>(routes.getSamplesGenerator(row));
     int count = 0;
@@ -196,6 +257,12 @@ private slots:
 
     void cleanupTestCase() {
         stopGame();
+        // What scripts/demo-game started and did not stop.
+        for (const qint64 pid : games_playing_here()) ::kill(static_cast<pid_t>(pid), SIGKILL);
+        if (namespace_ != nullptr) {
+            namespace_->kill();
+            namespace_->waitForFinished(10000);
+        }
         delete game_;
         delete game_page_;
         delete login_;
@@ -456,6 +523,78 @@ private slots:
         QVERIFY2(saved.contains("\"pktLossPerc\":0"), qPrintable(saved));
     }
 
+    // scripts/demo-game as a user runs it from another terminal, outside the
+    // demo's user namespace: a stop and a start right after it leave one
+    // game playing, and the client carries it. The games take a second to
+    // close, and those the script starts are left to whatever adopts
+    // orphans, which reaps them late on some machines, so a game that has
+    // ended may still be listed.
+    void demoGameStopThenStartLeavesOneGameCarried() {
+        const QString script = demoGame();
+        QVERIFY(!script.isEmpty());
+        setLinger(1000);
+        const QString stopped = QStringLiteral("The stand-in game stopped.");
+        const QString plays = QStringLiteral("The stand-in game plays again.");
+
+        ScriptRun run = run_script(script, {"start"});
+        QCOMPARE(run.output, plays);
+        QCOMPARE(run.status, 0);
+        const qint64 first = scriptGame();
+        QVERIFY(first > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(carried(first), 15000);
+
+        const ScriptRun stop = run_script(script, {"stop"});
+        const bool first_ended = has_ended(first);
+        const ScriptRun start = run_script(script, {"start"});
+        QCOMPARE(stop.output, stopped);
+        QCOMPARE(stop.status, 0);
+        QCOMPARE(start.output, plays);
+        QCOMPARE(start.status, 0);
+        QVERIFY2(first_ended, "the stop returned while its game still ran");
+        const qint64 second = scriptGame();
+        QVERIFY(second > 0 && second != first);
+        QCOMPARE(games_playing_here(), QList<qint64>{second});
+        QCOMPARE(run_script(script, {"status"}).output, QStringLiteral("The stand-in game plays."));
+        QTRY_VERIFY_WITH_TIMEOUT(carried(second), 15000);
+
+        // The last stop leaves no game, and its connections close.
+        run = run_script(script, {"stop"});
+        QCOMPARE(run.output, stopped);
+        QCOMPARE(run.status, 0);
+        QVERIFY(has_ended(second));
+        QVERIFY(games_playing_here().isEmpty());
+        QCOMPARE(run_script(script, {"stop"}).output, QStringLiteral("The stand-in game does not play."));
+        QTRY_VERIFY_WITH_TIMEOUT(connections_->connectionsModelEmpty(), 15000);
+    }
+
+    // A game that does not close within the stop's 10 s: the stop says so,
+    // with the way to end it, and fails; the game still counts as playing
+    // until it has ended.
+    void demoGameStopSaysWhenTheGameDoesNotEnd() {
+        const QString script = demoGame();
+        QVERIFY(!script.isEmpty());
+        setLinger(600000);
+        const ScriptRun start = run_script(script, {"start"});
+        QCOMPARE(start.output, QStringLiteral("The stand-in game plays again."));
+        QCOMPARE(start.status, 0);
+        const qint64 game = scriptGame();
+        QVERIFY(game > 0);
+
+        const ScriptRun stop = run_script(script, {"stop"});
+        QCOMPARE(stop.output, QStringLiteral("The stand-in game (pid %1) did not end within 10 s of the signal; "
+                                             "kill -KILL %1 ends it.")
+                                  .arg(game));
+        QCOMPARE(stop.status, 1);
+        QCOMPARE(games_playing_here(), QList<qint64>{game});
+        QCOMPARE(scriptGame(), game);
+        QCOMPARE(run_script(script, {"status"}).output, QStringLiteral("The stand-in game plays."));
+        QCOMPARE(run_script(script, {"start"}).output, QStringLiteral("The stand-in game plays already."));
+
+        QCOMPARE(::kill(static_cast<pid_t>(game), SIGKILL), 0);
+        QTRY_VERIFY(has_ended(game));
+        QCOMPARE(run_script(script, {"stop"}).output, QStringLiteral("The stand-in game does not play."));
+    }
+
     // Multi internet in the demo: the discovery lists the link to the game
     // server under the namespace's own name for it (this process still sees
     // the machine's /sys, whose interface of that index has another name),
@@ -490,6 +629,70 @@ private:
         if (game_ != nullptr && game_->processId() > 0) ::kill(static_cast<pid_t>(game_->processId()), SIGTERM);
     }
 
+    // A checkout of the test's own for scripts/demo-game, made at the first
+    // call: its scripts/ holds the real script, its build/ a game that runs
+    // this build's with the linger of setLinger, and the run folder
+    // (CORVANE_RUN_DIR) names as the demo's namespace a process in a user
+    // namespace of its own and in this network namespace, as scripts/run's
+    // `unshare -Urnm` is. The script's path; empty when it could not be made.
+    QString demoGame() {
+        if (!demo_script_.isEmpty()) return demo_script_;
+        const QDir root(demo_dir_.path());
+        const QString script = root.filePath("checkout/scripts/demo-game");
+        const QString game = root.filePath("checkout/build/tests/standins/game/arena.exe");
+        if (!demo_dir_.isValid() || !root.mkpath("checkout/scripts") ||
+            !root.mkpath("checkout/build/tests/standins/game") || !root.mkpath("run/standins") ||
+            !QFile::link(QStringLiteral(CORVANE_SOURCE_DIR "/scripts/demo-game"), script)) {
+            return {};
+        }
+        // A shell script by the game's file name, which a process is named
+        // after, that becomes this build's game.
+        std::ofstream(game.toStdString()) << "#!/bin/sh\nexec '" CORVANE_ARENA_GAME "' --linger-ms \"$(cat '"
+                                          << root.filePath("linger-ms").toStdString() << "')\"\n";
+        if (!QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther)) {
+            return {};
+        }
+        namespace_ = std::make_unique<StandinProcess>();
+        const auto unshare = QString::fromStdString(corvane::system_tools::find_system_tool("unshare"));
+        if (!namespace_->start(unshare, {"--user", "--map-root-user", "sleep", "infinity"})) return {};
+        // In its namespace once unshare has become sleep.
+        const QString pid = QString::number(namespace_->processId());
+        const auto entered = [&pid] {
+            QFile comm("/proc/" + pid + "/comm");
+            return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "sleep" &&
+                   ns_of(pid, "user") != ns_of(QStringLiteral("self"), "user");
+        };
+        if (!QTest::qWaitFor(entered, 10000)) return {};
+        standins_ = root.filePath("run/standins");
+        std::ofstream(QDir(standins_).filePath("namespace.pid").toStdString()) << pid.toStdString() << '\n';
+        qputenv("CORVANE_RUN_DIR", root.filePath("run").toUtf8());
+        demo_script_ = script;
+        return script;
+    }
+
+    // How long the games scripts/demo-game starts from now on play on after
+    // the signal to end.
+    void setLinger(int ms) {
+        std::ofstream(QDir(demo_dir_.path()).filePath("linger-ms").toStdString()) << ms << '\n';
+    }
+
+    // The game scripts/demo-game last started; 0 when it names none.
+    qint64 scriptGame() const {
+        QFile file(QDir(standins_).filePath("arena.pid"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+    }
+
+    // A connection of the game's process carries bytes both ways.
+    static bool carried(qint64 pid) {
+        for (const auto& connection : app()->connections()) {
+            if (connection->process_id() == pid && !connection->closed && connection->app->name == kArenaName &&
+                connection->upstream_bytes > 0 && connection->downstream_bytes > 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     QString skip_;
     DiskStorage& storage_;
     std::shared_ptr<LogRecorder> log_;
@@ -502,6 +705,10 @@ private:
     StandinProcess* game_ = nullptr;
     quint64 current_id_ = 0;
     QString rated_id_;
+    QTemporaryDir demo_dir_;
+    QString demo_script_;
+    QString standins_;
+    std::unique_ptr<StandinProcess> namespace_;
 };
 
 namespace {
