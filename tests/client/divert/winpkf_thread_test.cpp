@@ -240,6 +240,17 @@ protected:
         const auto found = rig.pcbs->tcp_blocks.find({static_cast<std::uint8_t>(v4 ? 1 : 0), 40000});
         return found == rig.pcbs->tcp_blocks.end() ? -1 : found->second.state;
     }
+    // The game's connection to port 7000 turned around to the local server
+    // and established (SYN 1000, the local server's 5000).
+    void establish() {
+        auto syn = app_frame(kSyn, 7000, false, 1000);
+        ASSERT_TRUE(rig.outbound(syn));
+        auto synack = ls_frame(kSyn | kAck, false, 5000, 1001);
+        ASSERT_TRUE(rig.outbound(synack));
+        auto ack = app_frame(kAck, 7000, false, 1001, 5001);
+        ASSERT_TRUE(rig.outbound(ack));
+        ASSERT_EQ(state(), 3);
+    }
     Rig rig;
 };
 
@@ -333,13 +344,7 @@ TEST_F(WinpkfTcp, TeardownLastsUntilBothFinsAreAcknowledged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto syn = app_frame(kSyn, 7000, false, 1000);
-        ASSERT_TRUE(rig.outbound(syn));
-        auto synack = ls_frame(kSyn | kAck, false, 5000, 1001);
-        ASSERT_TRUE(rig.outbound(synack));
-        auto ack = app_frame(kAck, 7000, false, 1001, 5001);
-        ASSERT_TRUE(rig.outbound(ack));
-        ASSERT_EQ(state(), 3);
+        ASSERT_NO_FATAL_FAILURE(establish());
         for (const auto& f : c.frames) {
             auto frame = f.from_ls ? ls_frame(f.flags, false, f.seq, f.ack, f.payload)
                                    : app_frame(f.flags, 7000, false, f.seq, f.ack, f.payload);
@@ -379,13 +384,7 @@ TEST_F(WinpkfTcp, AClosedSocketsLastFramesStillReachTheLocalServer) {
         for (const auto& ending : endings) {
             SCOPED_TRACE(std::string(answer) + ", " + ending.name);
             rig.owners[40000] = owner(100, L"game.exe");
-            auto syn = app_frame(kSyn, 7000, false, 1000);
-            ASSERT_TRUE(rig.outbound(syn));
-            auto synack = ls_frame(kSyn | kAck, false, 5000, 1001);
-            ASSERT_TRUE(rig.outbound(synack));
-            auto ack = app_frame(kAck, 7000, false, 1001, 5001);
-            ASSERT_TRUE(rig.outbound(ack));
-            ASSERT_EQ(state(), 3);
+            ASSERT_NO_FATAL_FAILURE(establish());
             if (closed) rig.owners[40000] = closed;
             else rig.owners.erase(40000);
 

@@ -161,16 +161,8 @@ TEST_F(DataPathTest, PacketsFitADatagramWhileNoTcpBridgeSocketWorks) {
 // at the next keep-alive it asks for, and at its requests for what it
 // missed, it gets every one of those packets again.
 TEST_F(DataPathTest, EveryPacketFitsTheUdpSocketOnceTheTcpBridgeIsLostMidTransfer) {
-    network->set_routes({route(1), route(2)});
-    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
-    start(pool);
-    for (std::size_t i = 0; i < 2; ++i) {
-        bridges[i]->send(relay_standin::connection_response(bridges[i]->gid(), 2));
-    }
-    ASSERT_TRUE(run_until(io, [&] {
-        return pool->sockets()[0]->has(BridgePoolSocket::kAccepted) &&
-               pool->sockets()[1]->has(BridgePoolSocket::kAccepted);
-    }));
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
     // One read of the game's socket, as the local server hands it on.
     const std::string block(32 << 10, 'u');
     ASSERT_EQ(pool->send_payload(block.data(), block.size()), kSuccess);

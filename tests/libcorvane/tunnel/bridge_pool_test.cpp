@@ -31,23 +31,6 @@ protected:
         EXPECT_TRUE(run_until(io, [&] { return pool->sockets()[1]->has(BridgePoolSocket::kAccepted); }));
         return pool;
     }
-    // A TCP connection with a TCP route and a UDP route whose bridges both
-    // took the set-up request; the UDP bridge accepted, the TCP bridge only
-    // when `tcp_accepted`, else it has not answered yet.
-    std::shared_ptr<BridgePool> started_with_two_bridges(bool tcp_accepted = false) {
-        network->set_routes({route(1), route(2)});
-        auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
-        start(pool);
-        if (tcp_accepted) {
-            bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 2));
-        }
-        bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
-        EXPECT_TRUE(run_until(io, [&] {
-            return pool->sockets()[1]->has(BridgePoolSocket::kAccepted) &&
-                   pool->sockets()[0]->has(BridgePoolSocket::kAccepted) == tcp_accepted;
-        }));
-        return pool;
-    }
 };
 
 TEST_F(BridgePoolTest, ConstructionRefusesUnknownProtocolsAndNeedsAProcess) {
@@ -397,7 +380,7 @@ TEST_F(BridgePoolTest, AFinOverUdpSocketsAloneWaitsForEveryPacketBeforeIt) {
         if (c.tcp == TcpBridge::kRefusingTheConnect) {
             pool = started_with_refusing_tcp_bridge();
         } else {
-            pool = started_with_two_bridges();
+            pool = started_over_tcp_and_udp(false);
             if (c.tcp == TcpBridge::kRefusingWithAStatus) {
                 bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 4));
                 ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
@@ -464,7 +447,7 @@ TEST_F(BridgePoolTest, AFinWithAnEmptySlotWaitsForItsPackets) {
 // still arrive, delayed on the way or through a NAT that kept the mapping.
 // Its FIN, data and confirmations are not this connection's.
 TEST_F(BridgePoolTest, MessagesOfAnOtherSessionAreDroppedAndCounted) {
-    const auto pool = started_with_two_bridges(true);
+    const auto pool = started_over_tcp_and_udp(true);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
@@ -506,16 +489,8 @@ TEST_F(BridgePoolTest, MessagesOfAnOtherSessionAreDroppedAndCounted) {
 // With a TCP socket the bridge accepted, its stream carries every packet:
 // a keep-alive is only answered.
 TEST_F(BridgePoolTest, AKeepAliveOverAWorkingTcpSocketResendsNothing) {
-    network->set_routes({route(1), route(2)});
-    const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
-    start(pool);
-    for (std::size_t i = 0; i < 2; ++i) {
-        bridges[i]->send(relay_standin::connection_response(bridges[i]->gid(), 2));
-    }
-    ASSERT_TRUE(run_until(io, [&] {
-        return pool->sockets()[0]->has(BridgePoolSocket::kAccepted) &&
-               pool->sockets()[1]->has(BridgePoolSocket::kAccepted);
-    }));
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
     bridges[1]->send(relay_standin::bare_session_message(wire::kKeepAliveRequest, bridges[1]->gid()));

@@ -67,6 +67,24 @@ protected:
         }));
     }
 
+    // A TCP connection with a TCP route (bridge 1) and a UDP route (bridge
+    // 2) whose bridges both took the set-up request; the UDP bridge accepted,
+    // the TCP bridge only when `tcp_accepted`, else it has not answered yet.
+    std::shared_ptr<BridgePool> started_over_tcp_and_udp(bool tcp_accepted) {
+        network->set_routes({route(1), route(2)});
+        auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+        start(pool);
+        if (tcp_accepted) {
+            bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 2));
+        }
+        bridges[1]->send(relay_standin::connection_response(bridges[1]->gid(), 2));
+        EXPECT_TRUE(run_until(io, [&] {
+            return pool->sockets()[1]->has(BridgePoolSocket::kAccepted) &&
+                   pool->sockets()[0]->has(BridgePoolSocket::kAccepted) == tcp_accepted;
+        }));
+        return pool;
+    }
+
     // A data packet from a bridge over its socket of the pool.
     void send_data(ScriptedBridge& bridge, std::uint64_t number, const std::string& payload, bool confirm = true) {
         bridge.send(relay_standin::data_packet(
