@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <stdexcept>
 
@@ -442,6 +443,100 @@ TEST_F(BridgePoolTest, AFinWithAnEmptySlotWaitsForItsPackets) {
     EXPECT_FALSE(pool->closing());  // the DS's FIN has not come
 }
 
+// The app's FIN that waits for its packets goes once each of them is
+// confirmed, whatever socket the confirmation comes over: the TCP bridge
+// that accepts only after the FIN (and may then end its stream, or reset
+// it), or the sockets that replace every broken one and hold no delivery
+// entry of the packet. A pool left without any socket does not wait for
+// ever: its silence closes it.
+TEST_F(BridgePoolTest, AHeldFinGoesOnceItsPacketsAreConfirmedOverAnySocket) {
+    enum class Then {
+        kTcpAccepts,
+        kTcpAcceptsThenEndsItsStream,
+        kTcpAcceptsThenResets,
+        kEverySocketIsReplaced,
+        kNoSocketIsLeft,
+    };
+    struct Case {
+        const char* name;
+        Then then;
+    };
+    const Case cases[] = {
+        {"TCP bridge accepts after the FIN and confirms over its stream", Then::kTcpAccepts},
+        {"TCP bridge accepts after the FIN, then ends its stream", Then::kTcpAcceptsThenEndsItsStream},
+        {"TCP bridge accepts after the FIN, then resets its stream", Then::kTcpAcceptsThenResets},
+        {"every socket breaks, a replacement confirms", Then::kEverySocketIsReplaced},
+        {"every socket breaks, none can be made again", Then::kNoSocketIsLeft},
+    };
+    const auto known_bridges = network->bridges;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool failed_before = HasFailure();
+        network->bridges = known_bridges;
+        const auto pool = started_over_tcp_and_udp(false);
+        ASSERT_EQ(HasFailure(), failed_before);
+        const auto fins = [&] { return bridges[0]->count(wire::kTcpFin) + bridges[1]->count(wire::kTcpFin); };
+        ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
+        pool->send_tcp_fin();
+        settle();
+        ASSERT_EQ(fins(), 0u);
+
+        ScriptedBridge* confirming = bridges[1].get();
+        if (c.then == Then::kTcpAccepts || c.then == Then::kTcpAcceptsThenEndsItsStream ||
+            c.then == Then::kTcpAcceptsThenResets) {
+            bridges[0]->send(relay_standin::connection_response(bridges[0]->gid(), 2));
+            ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->has(BridgePoolSocket::kAccepted); }));
+            if (c.then == Then::kTcpAccepts) {
+                confirming = bridges[0].get();
+            } else {
+                if (c.then == Then::kTcpAcceptsThenEndsItsStream) {
+                    bridges[0]->shutdown_tcp_send();
+                } else {
+                    bridges[0]->reset_tcp();
+                }
+                ASSERT_TRUE(run_until(io, [&] { return pool->closing() || pool->sockets()[0]->broken(); }));
+                EXPECT_FALSE(pool->closing());
+            }
+        } else {
+            if (c.then == Then::kNoSocketIsLeft) {
+                network->bridges.erase(1);
+                network->bridges.erase(2);
+            }
+            for (const auto& socket : pool->sockets()) {
+                socket->mark_broken();
+            }
+            pool->tick(ManualClock::now());
+            if (c.then == Then::kNoSocketIsLeft) {
+                ASSERT_EQ(pool->sockets()[0], nullptr);
+                ASSERT_EQ(pool->sockets()[1], nullptr);
+                ManualClock::advance(std::chrono::seconds(10));
+                pool->tick(ManualClock::now());
+                EXPECT_TRUE(pool->closed());
+                EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) +
+                                         "] Close: No alive bridges"));
+                continue;
+            }
+            // The replacements sent their set-up and every unconfirmed packet.
+            ASSERT_TRUE(run_until(io, [&] {
+                return bridges[0]->count(wire::kSetupRequest) == 2 && bridges[1]->count(wire::kDataPacket) == 2;
+            }));
+        }
+        settle();
+        EXPECT_EQ(fins(), 0u);
+        EXPECT_FALSE(pool->closing());
+
+        confirming->send(relay_standin::confirmation(confirming->gid(), 1));
+        ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kTcpFin) == 1; }));
+        bridges[1]->send(relay_standin::bare_session_message(wire::kTcpFin, bridges[1]->gid()));
+        ASSERT_TRUE(run_until(io, [&] { return pool->closed(); }));
+        EXPECT_TRUE(log.contains("D [BridgePool #" + std::to_string(pool->descriptor()) +
+                                 "] Close: App and DS sent TCP FIN"));
+        EXPECT_EQ(pool->packet_counts().lost, 0u);
+    }
+    network->bridges = known_bridges;
+}
+
 // A UDP socket's local port can have served another session just before
 // (its pool closed, the port was free), and a datagram of that session can
 // still arrive, delayed on the way or through a NAT that kept the mapping.
@@ -484,6 +579,114 @@ TEST_F(BridgePoolTest, MessagesOfAnOtherSessionAreDroppedAndCounted) {
     const auto told = corvane_tests::repeated_lines(log.all(), std::regex("of another session"));
     EXPECT_EQ(told.occurrences, 3u);
     EXPECT_EQ(told.lines, 2u);  // the first, and the count at the close
+}
+
+// Another session's messages come in every form a stale peer may send: over
+// the TCP stream as over the UDP socket, with a GID that differs in one
+// byte, is a byte short or long, or is empty. None of them is this
+// connection's: an acceptance does not make the TCP socket one that carries
+// the stream (the app's FIN still waits for its packet), a refusal does not
+// break it, a keep-alive request makes nothing resend, and data, a
+// confirmation, a FIN or a reset change nothing.
+TEST_F(BridgePoolTest, AnOtherSessionsMessagesChangeNothingInAnyForm) {
+    enum class Gid { kOneByteDiffers, kAByteShort, kAByteLong, kEmpty };
+    struct Case {
+        const char* name;
+        bool over_tcp;
+        Gid gid;
+    };
+    const Case cases[] = {
+        {"over UDP, one byte differs", false, Gid::kOneByteDiffers},
+        {"over TCP, one byte differs", true, Gid::kOneByteDiffers},
+        {"over UDP, a byte short", false, Gid::kAByteShort},
+        {"over TCP, a byte short", true, Gid::kAByteShort},
+        {"over UDP, a byte long", false, Gid::kAByteLong},
+        {"over TCP, empty", true, Gid::kEmpty},
+    };
+    const auto gid_of = [](Gid form, const relay_standin::Gid& own) {
+        std::vector<std::uint8_t> gid(own.begin(), own.end());
+        switch (form) {
+        case Gid::kOneByteDiffers:
+            gid.back() ^= 1;
+            break;
+        case Gid::kAByteShort:
+            gid.pop_back();
+            break;
+        case Gid::kAByteLong:
+            gid.push_back(0);
+            break;
+        case Gid::kEmpty:
+            gid.clear();
+            break;
+        }
+        return gid;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool failed_before = HasFailure();
+        const auto pool = started_over_tcp_and_udp(false);
+        ASSERT_EQ(HasFailure(), failed_before);
+        ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
+
+        ScriptedBridge& from = *bridges[c.over_tcp ? 0 : 1];
+        const std::vector<std::uint8_t> gid = gid_of(c.gid, from.gid());
+        const auto message = [&](std::uint32_t id, const std::function<void(wire::Writer&)>& fields = {}) {
+            std::vector<std::uint8_t> out;
+            wire::Writer w(out);
+            const std::uint8_t fs = wire::kFsValue;
+            w.uint(wire::kMessageId, id).bytes(wire::kFs, {&fs, 1}).bytes(wire::kSessionGid, gid);
+            if (fields) {
+                fields(w);
+            }
+            w.finish();
+            return out;
+        };
+        const std::uint8_t x[] = {'x', 'y', 'z'};
+        const auto status = [](std::uint32_t s) {
+            return [s](wire::Writer& w) { w.uint(wire::kConnectionStatus, s); };
+        };
+        const std::vector<std::vector<std::uint8_t>> foreign = {
+            message(wire::kConnectionResponse, status(2)),
+            message(wire::kConnectionResponse, status(4)),
+            message(wire::kKeepAliveRequest),
+            message(wire::kDataPacket,
+                    [&](wire::Writer& w) {
+                        w.uint(wire::kPacketNumber, 1).bytes(wire::kPayload, {x, sizeof x});
+                        w.uint(wire::kConfirmationRequested, 1);
+                    }),
+            message(wire::kConfirmation, [](wire::Writer& w) { w.uint(wire::kConfirmedNumber, 1); }),
+            message(wire::kTcpFin),
+            message(wire::kTcpRst),
+        };
+        for (const auto& m : foreign) {
+            from.send(m);
+        }
+        // Its own keep-alive request behind them: once answered, they have
+        // been read. It resends the packet once, as no TCP socket works.
+        from.send(relay_standin::bare_session_message(wire::kKeepAliveRequest, from.gid()));
+        ASSERT_TRUE(run_until(io, [&] { return from.count(wire::kKeepAliveResponse) >= 1; }));
+        settle();
+
+        const auto& h = host.connections[pool->descriptor()];
+        EXPECT_EQ(from.count(wire::kKeepAliveResponse), 1u);
+        EXPECT_EQ(bridges[1]->count(wire::kDataPacket), 2u);
+        EXPECT_EQ(from.count(wire::kConfirmation), 0u);
+        EXPECT_EQ(h.fins, 0);
+        EXPECT_EQ(h.rsts, 0);
+        EXPECT_TRUE(h.received.empty());
+        EXPECT_TRUE(h.rejections.empty());
+        EXPECT_EQ(pool->unconfirmed_count(), 1u);
+        EXPECT_FALSE(pool->sockets()[0]->has(BridgePoolSocket::kAccepted));
+        EXPECT_FALSE(pool->sockets()[0]->broken());
+        EXPECT_FALSE(pool->closing());
+
+        pool->send_tcp_fin();
+        settle();
+        EXPECT_EQ(bridges[0]->count(wire::kTcpFin) + bridges[1]->count(wire::kTcpFin), 0u);
+        pool->close("next case");
+        settle();
+    }
 }
 
 // With a TCP socket the bridge accepted, its stream carries every packet:

@@ -96,6 +96,15 @@ public:
             tcp_->socket.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
         }
     }
+    // Aborts the stream: the pool reads a reset, not an end of stream.
+    void reset_tcp() {
+        if (tcp_) {
+            boost::system::error_code ignored;
+            tcp_->socket.set_option(boost::asio::socket_base::linger(true, 0), ignored);
+            tcp_->socket.close(ignored);
+            tcp_.reset();
+        }
+    }
     void close_tcp() {
         if (tcp_) {
             boost::system::error_code ignored;
