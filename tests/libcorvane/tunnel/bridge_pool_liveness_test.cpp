@@ -67,6 +67,39 @@ TEST_F(LivenessTest, ASilentSocketIsReplacedBySpareBridge) {
     ASSERT_TRUE(run_until(io, [&] { return bridges[2]->count(wire::kSetupRequest) == 1; }));
 }
 
+// A bridge that lost this session can still send another session's
+// messages to the socket's port (the port served that session before, and
+// the bridge kept it). They say nothing of this connection: the socket is
+// as silent as one that hears nothing and is replaced by a spare as such,
+// before the connection's own silence ends it.
+TEST_F(LivenessTest, ASocketHearingOnlyAnotherSessionIsReplacedAsASilentOne) {
+    network->set_routes({route(1)});
+    network->spare_candidates = {2};
+    const auto pool = make_pool(BridgePool::kProtocolUdp, 0, 1);
+    start(pool);
+    auto& stale = *bridges[0];
+    stale.send(relay_standin::connection_response(stale.gid(), 2));
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->has(BridgePoolSocket::kAccepted); }));
+    relay_standin::Gid other = stale.gid();
+    other[0] ^= 0xFF;
+
+    // Its keep-alive requests come once a second; this session's bridge says
+    // nothing any more.
+    for (int second = 1; second <= 7; ++second) {
+        ManualClock::advance(seconds(1));
+        const auto read_before = pool->sockets()[0]->bytes_received();
+        stale.send_udp(relay_standin::bare_session_message(wire::kKeepAliveRequest, other));
+        ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->bytes_received() > read_before; }));
+        pool->tick(ManualClock::now());
+        if (bridge_of(pool->sockets()[0]) != 1u || pool->closing()) {
+            break;
+        }
+    }
+    EXPECT_FALSE(pool->closing());
+    EXPECT_EQ(bridge_of(pool->sockets()[0]), 2u);
+    EXPECT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kSetupRequest) == 1; }, milliseconds(2000)));
+}
+
 TEST_F(LivenessTest, WithEverySpareExcludedTheListIsClearedOnceThenTheSameBridgeIsReused) {
     network->set_routes({route(1), route(2)});
     network->spare_candidates = {2};
