@@ -91,6 +91,159 @@ TEST_F(TunnelEndToEndTest, AUdpSocketFollowsItsBridgeToANewPort) {
     EXPECT_NE(sessions[0].legs[0].local_port, relay->bridge(1).udp_port);
 }
 
+// A TCP path to a bridge on which what the pool sends arrives `delay` late,
+// as a segment the path lost does when it is sent again after the
+// retransmission timeout; what the bridge sends comes at once.
+class SlowUpstreamTcpPath {
+public:
+    SlowUpstreamTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port, std::chrono::milliseconds delay)
+        : io_(io), acceptor_(io, {boost::asio::ip::address_v4::loopback(), 0}),
+          bridge_({boost::asio::ip::address_v4::loopback(), bridge_port}), delay_(delay) {
+        accept();
+    }
+    ~SlowUpstreamTcpPath() {
+        boost::system::error_code ignored;
+        acceptor_.close(ignored);
+        for (const auto& weak : links_) {
+            if (const auto link = weak.lock()) {
+                link->close();
+            }
+        }
+    }
+    std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Link : std::enable_shared_from_this<Link> {
+        Link(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::chrono::milliseconds d)
+            : client(std::move(c)), bridge(io), timer(io), delay(d) {}
+        void start(const boost::asio::ip::tcp::endpoint& to) {
+            bridge.async_connect(to, [self = shared_from_this()](const boost::system::error_code& e) {
+                if (e) {
+                    self->close();
+                    return;
+                }
+                self->read_up();
+                self->read_down();
+            });
+        }
+        void read_up() {
+            client.async_read_some(boost::asio::buffer(up), [self = shared_from_this()](
+                                                                const boost::system::error_code& e, std::size_t n) {
+                if (e) {
+                    self->close();
+                    return;
+                }
+                self->held.emplace_back(Clock::now() + self->delay,
+                                        std::vector<std::uint8_t>(self->up.begin(), self->up.begin() + n));
+                self->pass_due();
+                self->read_up();
+            });
+        }
+        void pass_due() {
+            if (waiting || writing || held.empty()) {
+                return;
+            }
+            waiting = true;
+            timer.expires_at(held.front().first);
+            timer.async_wait([self = shared_from_this()](const boost::system::error_code& e) {
+                self->waiting = false;
+                if (e) {
+                    return;
+                }
+                auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(self->held.front().second));
+                self->held.pop_front();
+                self->writing = true;
+                boost::asio::async_write(self->bridge, boost::asio::buffer(*bytes),
+                                         [self, bytes](const boost::system::error_code& e2, std::size_t) {
+                                             self->writing = false;
+                                             if (!e2) {
+                                                 self->pass_due();
+                                             }
+                                         });
+            });
+        }
+        void read_down() {
+            bridge.async_read_some(boost::asio::buffer(down), [self = shared_from_this()](
+                                                                  const boost::system::error_code& e, std::size_t n) {
+                if (e) {
+                    self->close();
+                    return;
+                }
+                boost::asio::async_write(self->client, boost::asio::buffer(self->down.data(), n),
+                                         [self](const boost::system::error_code& e2, std::size_t) {
+                                             if (!e2) {
+                                                 self->read_down();
+                                             }
+                                         });
+            });
+        }
+        void close() {
+            boost::system::error_code ignored;
+            client.close(ignored);
+            bridge.close(ignored);
+            timer.cancel();
+        }
+        boost::asio::ip::tcp::socket client, bridge;
+        boost::asio::steady_timer timer;
+        std::chrono::milliseconds delay;
+        std::deque<std::pair<Clock::time_point, std::vector<std::uint8_t>>> held;
+        std::array<std::uint8_t, 65536> up{}, down{};
+        bool waiting = false, writing = false;
+    };
+
+    void accept() {
+        acceptor_.async_accept([this](const boost::system::error_code& e, boost::asio::ip::tcp::socket s) {
+            if (e) {
+                return;
+            }
+            auto link = std::make_shared<Link>(io_, std::move(s), delay_);
+            links_.push_back(link);
+            link->start(bridge_);
+            accept();
+        });
+    }
+
+    boost::asio::io_context& io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::ip::tcp::endpoint bridge_;
+    std::chrono::milliseconds delay_;
+    std::vector<std::weak_ptr<Link>> links_;
+};
+
+// While a TCP socket that its bridge accepted works, the app's FIN goes at
+// once, to every socket. Over the UDP socket it can overtake the packets
+// before it that are still on their way on the TCP stream: a packet whose
+// copy over UDP was lost, and whose TCP segment comes again only after the
+// retransmission timeout, arrives after the FIN. The relay has no gap to
+// wait for, so it ends the destination's stream without those bytes, and
+// the destination takes it for the whole stream.
+TEST_F(TunnelEndToEndTest, TheAppsFinOverUdpDoesNotOvertakeItsDataOnTheTcpStream) {
+    SlowUpstreamTcpPath path(io, relay->bridge(1).tcp_port, 500ms);
+    network->bridges[1]->tcp_port = Port{path.port()};
+    relay_standin::FaultKnobs losing_data;
+    losing_data.drop_incoming_data = 1.0;
+    relay->set_faults(2, losing_data);
+    const auto d = connect(BridgePool::kProtocolTcp, 1, 1);
+    ASSERT_TRUE(pump([&] {
+        const auto pool = bridge_pool_registry()->find(d);
+        if (!pool) {
+            return false;
+        }
+        const auto& sockets = pool->sockets();
+        return std::all_of(sockets.begin(), sockets.end(),
+                           [](const auto& s) { return s && s->has(BridgePoolSocket::kAccepted); });
+    }));
+
+    const std::string last_words = "last words";
+    ASSERT_EQ(corvane_send_payload(nullptr, d, last_words.data(), last_words.size()), kSuccess);
+    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }, 10s));
+    EXPECT_EQ(echo.stats().tcp_bytes, last_words.size());
+    EXPECT_EQ(host.connections[d].received, last_words);
+    EXPECT_EQ(host.connections[d].fins, 1);
+}
+
 // Each of two UDP sockets loses a tenth of everything in both directions,
 // once the connection is set up.
 class LossTest : public TunnelEndToEndTest {
