@@ -173,8 +173,7 @@ TEST_F(DataPathTest, EveryPacketFitsTheUdpSocketOnceTheTcpBridgeIsLostMidTransfe
     bridges[0]->close_tcp();
     ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
     auto& udp = *bridges[1];
-    udp.send(relay_standin::bare_session_message(wire::kKeepAliveRequest, udp.gid()));
-    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kKeepAliveResponse) == 1; }));
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
     EXPECT_EQ(numbers(udp, wire::kDataPacket, wire::kPacketNumber).size(), packets);
     udp.send(relay_standin::retransmission_request(udp.gid(), 2, 3));
     ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == packets + 2; }));

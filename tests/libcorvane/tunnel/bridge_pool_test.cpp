@@ -403,7 +403,15 @@ TEST_F(BridgePoolTest, AFinOverUdpSocketsAloneWaitsForEveryPacketBeforeIt) {
             bridges[0]->shutdown_tcp_send();
             ASSERT_TRUE(run_until(io, [&] { return pool->closing() || pool->sockets()[0]->broken(); }));
         }
-        settle();
+        // A FIN sent at once would arrive before the keep-alive's answer, on
+        // the UDP socket and on a TCP socket not answered yet alike (a pool
+        // the FINs closed answers nothing).
+        if (!pool->closing()) {
+            ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(*bridges[1]));
+            if (c.tcp == TcpBridge::kNotAnswered || c.tcp == TcpBridge::kRefusingWithAStatus) {
+                ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kKeepAliveResponse) == 1; }));
+            }
+        }
         EXPECT_TRUE(fin_held());
 
         bridges[1]->send(relay_standin::confirmation(bridges[1]->gid(), 1));
@@ -435,7 +443,7 @@ TEST_F(BridgePoolTest, AFinWithAnEmptySlotWaitsForItsPackets) {
     ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
     pool->send_tcp_fin();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(*bridges[1]));
     EXPECT_EQ(bridges[1]->count(wire::kTcpFin), 0u);
 
     bridges[1]->send(relay_standin::confirmation(bridges[1]->gid(), 1));
@@ -556,8 +564,7 @@ TEST_F(BridgePoolTest, MessagesOfAnOtherSessionAreDroppedAndCounted) {
     udp.send_udp(relay_standin::confirmation(other, 1));
     // Its own message behind them, over the same socket: once answered, the
     // others have been read.
-    udp.send_udp(relay_standin::bare_session_message(wire::kKeepAliveRequest, udp.gid()));
-    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kKeepAliveResponse) == 1; }));
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
 
     const auto& h = host.connections[pool->descriptor()];
     EXPECT_EQ(h.fins, 0);

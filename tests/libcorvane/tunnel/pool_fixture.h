@@ -91,6 +91,15 @@ protected:
             bridge.gid(), number, {reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()}, confirm));
     }
 
+    // A keep-alive the bridge asks for, answered: what the bridge sent
+    // before it has been read, and what the pool sent that socket before
+    // its answer has arrived.
+    void keep_alive_round_trip(ScriptedBridge& bridge) {
+        const std::size_t answered = bridge.count(wire::kKeepAliveResponse);
+        bridge.send(relay_standin::bare_session_message(wire::kKeepAliveRequest, bridge.gid()));
+        ASSERT_TRUE(run_until(io, [&] { return bridge.count(wire::kKeepAliveResponse) > answered; }));
+    }
+
     // Lets messages travel; loopback needs no more than a few turns.
     void settle() {
         for (int i = 0; i < 20; ++i) {
