@@ -526,7 +526,9 @@ void BridgePool::dispatch_message(const std::shared_ptr<BridgePoolSocket>& socke
         return;
     }
     // Another session's message is neither data nor a sign of life of this
-    // one: its FIN would end a connection that has not sent its first byte.
+    // one: its FIN would end a connection that has not sent its first byte,
+    // and a UDP socket that hears only such is silent for this connection
+    // and replaced as such (a TCP stream is this session's alone).
     if (foreign_session(message)) {
         if (std::uint64_t held = 0; logging_enabled() && foreign_messages_.admit(held)) {
             const FieldView id = find_field(message, kFieldMessageId);
@@ -536,6 +538,7 @@ void BridgePool::dispatch_message(const std::shared_ptr<BridgePoolSocket>& socke
         }
         return;
     }
+    socket->set_last_activity_at(now);
     last_received_at_ = now;
     const FieldView id_field = find_field(message, kFieldMessageId);
     if (!id_field.present()) {
@@ -713,7 +716,9 @@ void BridgePool::send_tcp_fin() {
         app_fin_at_ = now;
     }
     flags_ |= kAppSentFin;
-    if (unconfirmed_count_ != 0 && without_working_tcp_socket()) {
+    // Unnumbered, the FIN over a UDP socket can reach the relay before a
+    // packet still on its way, lost or behind on a slow TCP stream.
+    if (unconfirmed_count_ != 0 && (without_working_tcp_socket() || (tcp() && routes_.udp_routes > 0))) {
         fin_held_ = true;
         return;
     }

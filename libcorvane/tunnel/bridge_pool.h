@@ -200,8 +200,8 @@ public:
     // A TCP connection that no TCP bridge socket carries now: it has none,
     // or none that a bridge accepted and that still works, as while its
     // bridges refuse TCP or before the first accepts. What it sends is then
-    // only on UDP sockets. Both the packet cut and the hold of the app's FIN
-    // go by it.
+    // only on UDP sockets. The packet cut goes by it, and so does the hold of
+    // the app's FIN.
     bool without_working_tcp_socket() const noexcept;
     const SessionGid& session_gid() const noexcept { return session_gid_; }
     // 36 lower-case hexadecimal characters in groups 8-4-4-4-12.
@@ -365,8 +365,9 @@ private:
     std::int64_t app_fin_at_ = 0;
     std::int64_t last_data_at_ = 0;
     // The application's FIN waits for the confirmation of every packet before
-    // it while only UDP sockets carry them: it travels unnumbered, so a relay
-    // that got it before a lost packet would end the stream short of it.
+    // it while a UDP socket may carry it, or no TCP socket that a bridge
+    // accepted works: it travels unnumbered, so a relay that got it before a
+    // packet lost or delayed on the way would end the stream short of it.
     bool fin_held_ = false;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;

@@ -407,20 +407,25 @@ void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         }
         return;
     }
-    socket->set_last_activity_at(now);
     socket->add_bytes_received(bytes);
     MessageBuffer& buffer = socket->receive_buffer();
     if (const int rc = buffer.resize(bytes); rc != kSuccess) {
+        socket->set_last_activity_at(now);
         log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
                   "Cannot resize receive buffer", error_text(rc));
     } else {
         const std::size_t announced =
             bytes < kTunnelHeaderSize ? 0 : kTunnelHeaderSize + field_encoding::read_body_length(buffer.data());
         if (bytes >= kTunnelHeaderSize && bytes >= announced) {
+            // Stamps the socket's activity, unless the datagram is another
+            // session's.
             dispatch_message(socket, buffer.bytes(), now);
-        } else if (logging_enabled()) {
-            log_warning("[BridgePool #%zu] Received packet from UDP-socket %p is corrupted (status %d)", descriptor_,
-                        static_cast<void*>(socket.get()), announced > kMaxTcpMessageSize ? 3 : 2);
+        } else {
+            socket->set_last_activity_at(now);
+            if (logging_enabled()) {
+                log_warning("[BridgePool #%zu] Received packet from UDP-socket %p is corrupted (status %d)",
+                            descriptor_, static_cast<void*>(socket.get()), announced > kMaxTcpMessageSize ? 3 : 2);
+            }
         }
     }
     if (closing() || socket->closed()) {
