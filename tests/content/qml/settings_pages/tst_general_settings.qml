@@ -668,6 +668,53 @@ HarnessTestCase {
         compare(box.currentText, row.defaultLabel, "a reset to the default")
     }
 
+    // A language switch while the page is open makes each menu's entries
+    // anew in the new language; the menu still shows its setting (the
+    // stored one, and the one a pick just made), not its first entry.
+    function test_menusKeepTheirSettingThroughALanguageSwitch_data() {
+        return [
+            { tag: "accuracy stored", box: "accuracyComboBox", property: "accuracyInRoute", stored: "medium",
+              label: "Medium" },
+            { tag: "accuracy default", box: "accuracyComboBox", property: "accuracyInRoute", stored: undefined,
+              label: "High" },
+            { tag: "accuracy picked", box: "accuracyComboBox", property: "accuracyInRoute", stored: undefined,
+              pick: "Medium", label: "Medium" },
+            { tag: "protocol stored", box: "protocolComboBox", property: "upperProtocolForRoutes", stored: "tcp",
+              label: "TCP" },
+            { tag: "protocol picked", box: "protocolComboBox", property: "upperProtocolForRoutes", stored: undefined,
+              pick: "UDP/TCP", label: "UDP/TCP" },
+            { tag: "IP version stored", box: "ipVersionComboBox", property: "lowerProtocolForRoutes", stored: "ipv4",
+              label: "IPv4" },
+            { tag: "packets stored", box: "packetsComboBox", property: "packetRedirectionMethod", stored: "nfsdk",
+              label: "Beta - WFP" },
+            { tag: "packets picked", box: "packetsComboBox", property: "packetRedirectionMethod", stored: undefined,
+              pick: "Legacy - NDIS", label: "Legacy - NDIS" }
+        ]
+    }
+
+    function test_menusKeepTheirSettingThroughALanguageSwitch(row) {
+        if (row.stored !== undefined)
+            GeneralSettingsController[row.property] = row.stored
+        const page = makePage()
+        const box = child(page, row.box)
+        reveal(page, box)
+        if (row.pick !== undefined)
+            pick(box, row.pick)
+        compare(box.currentText, row.label)
+        const value = GeneralSettingsController[row.property]
+        compare(box.currentValue, value)
+
+        AppController.applicationLanguage = "pseudo"
+        compare(box.selectedId, value)
+        compare(box.currentValue, value, "after the switch")
+        compare(box.currentText, box.model[box.indexOfValue(value)].label, "after the switch")
+        verify(/^\[[^]*\]$/.test(box.currentText), "a translated label: " + box.currentText)
+
+        AppController.applicationLanguage = "en_US"
+        compare(box.currentValue, value, "back in English")
+        compare(box.currentText, row.label, "back in English")
+    }
+
     function test_packetsEventEvenWhenRefused() {
         const page = makePage()
         // The controller keeps its method (a driver that is not there).
