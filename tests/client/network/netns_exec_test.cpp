@@ -11,7 +11,10 @@
 #include <net/if.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <map>
+#include <sstream>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +138,49 @@ TEST_F(NetnsExecTest, AdaptersComeFromTheNamespacesSysBesideALinkWithoutHardware
     EXPECT_EQ(probe_output({"adapters"}), rows(true));
     SCOPED_TRACE("with the machine's /sys");
     EXPECT_EQ(probe_output({"adapters"}, true), rows(false));
+}
+
+// A link that appears or goes while the adapters are read (a VPN that
+// connects or drops, a container's veth) leaves the namespace's /sys its
+// own: every answer still has the veths with the speed they read there.
+TEST_F(NetnsExecTest, AdaptersKeepTheirDetailsWhileALinkComesAndGoes) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> changes{0};
+    std::thread churn([&] {
+        while (!stop.load()) {
+            corvane_test::in_ns(topology_->cli, {"ip", "link", "add", "flap0", "type", "veth", "peer", "name", "flap1"});
+            corvane_test::in_ns(topology_->cli, {"ip", "link", "del", "flap0"});
+            changes.fetch_add(2);
+        }
+    });
+    // Until the links have come and gone a couple of hundred times.
+    int answers = 0;
+    std::vector<std::string> short_of_speeds;
+    while (changes.load() < 200 && !HasFailure()) {
+        std::istringstream out(probe_output({"adapters", "50"}));
+        std::string answer;
+        for (std::string line; std::getline(out, line);) {
+            if (line != "--") {
+                answer += line + "\n";
+                continue;
+            }
+            ++answers;
+            for (const char* veth : {"up1", "up2"}) {
+                if (answer.find(std::string(" ") + veth + " " + veth + " 10000000000 ") == std::string::npos) {
+                    short_of_speeds.push_back(answer);
+                    break;
+                }
+            }
+            answer.clear();
+        }
+    }
+    stop = true;
+    churn.join();
+    corvane_test::in_ns(topology_->cli, {"ip", "link", "del", "flap0"});
+    EXPECT_GT(answers, 0);
+    EXPECT_TRUE(short_of_speeds.empty()) << short_of_speeds.size() << " of " << answers
+                                         << " answers lack a veth's speed, as:\n"
+                                         << short_of_speeds.front();
 }
 
 TEST_F(NetnsExecTest, ADualStackHostIsProbedOverIpv4UnlessIpv6IsAllowed) {

@@ -3,9 +3,10 @@
 // client would see them:
 //   netns_probe <model folder> adapter <interface name>
 //     prints "<index> <adapter name>" as discovery names the adapter;
-//   netns_probe <model folder> adapters
+//   netns_probe <model folder> adapters [<times>]
 //     prints a line "<InterfaceIndex> <NetConnectionID> <ProductName>
 //     <Speed or -> <PhysicalAdapter>" for each network adapter of the WMI model;
+//     asked <times> times, each answer is followed by a line "--";
 //   netns_probe <model folder> gateway <host> <port> yes|no
 //     prints "found <address>" or "failed <error>" of one gateway probe.
 // Exit code 2 on bad arguments.
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QNetworkInterface>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -49,17 +51,21 @@ int main(int argc, char** argv) {
             return print(QString::number(index) + " error " + QString::fromUtf8(e.what()));
         }
     }
-    if (args[2] == "adapters" && args.size() == 3) {
+    if (args[2] == "adapters" && (args.size() == 3 || args.size() == 4)) {
+        const int times = args.size() == 4 ? args[3].toInt() : 0;
         try {
             WmiClient wmi(L"ROOT\\CIMV2");
-            for (const auto& row : wmi.query(
-                     {L"InterfaceIndex", L"NetConnectionID", L"ProductName", L"Speed", L"PhysicalAdapter"},
-                     L"Win32_NetworkAdapter")) {
-                QStringList fields;
-                for (const auto& field : row) {
-                    fields << (field.empty() ? QStringLiteral("-") : QString::fromStdWString(field));
+            for (int i = 0; i < std::max(times, 1); ++i) {
+                for (const auto& row : wmi.query(
+                         {L"InterfaceIndex", L"NetConnectionID", L"ProductName", L"Speed", L"PhysicalAdapter"},
+                         L"Win32_NetworkAdapter")) {
+                    QStringList fields;
+                    for (const auto& field : row) {
+                        fields << (field.empty() ? QStringLiteral("-") : QString::fromStdWString(field));
+                    }
+                    print(fields.join(' '));
                 }
-                print(fields.join(' '));
+                if (times > 0) print(QStringLiteral("--"));
             }
             return 0;
         } catch (const std::exception& e) {
