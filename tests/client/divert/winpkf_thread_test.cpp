@@ -411,6 +411,88 @@ TEST_F(WinpkfTcp, AClosedSocketsLastFramesStillReachTheLocalServer) {
     }
 }
 
+// The system may give one local port to two connections at once when they
+// go to different servers (the four-tuples differ): both carried, each
+// connection's frames of the local server reach the game as from its own
+// server, and the end of one leaves the other carried.
+TEST_F(WinpkfTcp, TwoConnectionsFromOnePortToTwoServersKeepTheirOwnServers) {
+    const auto game = [this](const char* server, std::uint8_t flags, std::uint32_t seq, std::uint32_t ack) {
+        Spec s;
+        s.dst = server;
+        s.flags = flags;
+        s.seq = seq;
+        s.ack = ack;
+        return frames::build(s);
+    };
+    // The local server answers the turned-around flow: to the server's
+    // address, at the game's port.
+    const auto local = [](const char* server, std::uint8_t flags, std::uint32_t seq, std::uint32_t ack) {
+        Spec s;
+        s.src = "192.168.77.1";
+        s.dst = server;
+        s.sport = 5001;
+        s.dport = 40000;
+        s.flags = flags;
+        s.seq = seq;
+        s.ack = ack;
+        return frames::build(s);
+    };
+    const char* const servers[] = {"192.168.77.2", "192.168.77.3"};
+    for (const char* server : servers) {
+        auto syn = game(server, kSyn, 1000, 0);
+        ASSERT_TRUE(rig.outbound(syn)) << server;
+    }
+    for (const char* server : servers) {
+        SCOPED_TRACE(server);
+        rig.injected.clear();
+        auto synack = local(server, kSyn | kAck, 5000, 1001);
+        EXPECT_TRUE(rig.outbound(synack));
+        ASSERT_EQ(rig.injected.size(), 1u);
+        const View out(rig.injected[0]);
+        EXPECT_EQ(out.src(), server) << "the game hears its SYN answered by another server";
+        EXPECT_EQ(out.sport(), 7000);
+        EXPECT_EQ(out.dport(), 40000);
+    }
+    for (const char* server : servers) {
+        auto ack = game(server, kAck, 1001, 5001);
+        EXPECT_TRUE(rig.outbound(ack)) << server;
+    }
+    // The first ends with a reset; the second's data still reaches the game
+    // from its own server.
+    auto reset = game(servers[0], kRst, 1001, 0);
+    EXPECT_TRUE(rig.outbound(reset));
+    rig.injected.clear();
+    auto data = local(servers[1], kAck | frames::kPsh, 5001, 1001);
+    EXPECT_TRUE(rig.outbound(data)) << "the second connection was forgotten with the first";
+    ASSERT_EQ(rig.injected.size(), 1u);
+    EXPECT_EQ(View(rig.injected[0]).src(), servers[1]);
+}
+
+// A connection of another program on the four-tuple of a carried flow whose
+// turn-around never completed (the game closed its connecting socket, which
+// sends nothing) goes direct, and so do its last frames once that program
+// has closed its socket: they belong to the server, not to the local server.
+TEST_F(WinpkfTcp, ADirectConnectionOnAnEarlierCarriedFlowsTupleEndsAtItsServer) {
+    auto syn = app_frame(kSyn, 7000, false, 1000);
+    ASSERT_TRUE(rig.outbound(syn));
+    rig.owners[40000] = owner(200, L"browser.exe");
+    rig.injected.clear();
+    auto direct_syn = app_frame(kSyn, 7000, false, 9000);
+    EXPECT_FALSE(rig.outbound(direct_syn)) << "another program's connection was turned around";
+    auto direct_ack = app_frame(kAck, 7000, false, 9001, 3001);
+    EXPECT_FALSE(rig.outbound(direct_ack));
+    EXPECT_TRUE(rig.injected.empty());
+    // The program closes its socket: no process owns it any more.
+    rig.owners[40000] = owner(0, L"");
+    for (const std::uint8_t flags : {std::uint8_t(kFin | kAck), std::uint8_t(kAck)}) {
+        SCOPED_TRACE(int(flags));
+        rig.injected.clear();
+        auto last = app_frame(flags, 7000, false, 9001, 3002);
+        EXPECT_FALSE(rig.outbound(last)) << "a direct connection's last frame went to the local server";
+        EXPECT_TRUE(rig.injected.empty());
+    }
+}
+
 TEST_F(WinpkfTcp, EdgeCasesAsATable) {
     Log::create();
     struct Case {
