@@ -395,4 +395,62 @@ TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionItsServerResetTheyStillRea
     }
 }
 
+// The other way round: a redirected connection that its target resets
+// before any FIN (the local server ends a carried connection) leaves its
+// entry, with the redirect, on the four-tuple. A connect there that the
+// handler leaves alone must reach its own server, not the old target.
+TEST_F(RedirectedConnects, ADirectConnectOnTheFourTupleOfARedirectedOneItsTargetResetReachesItsServer) {
+    struct Case {
+        const char* name;
+        const char* local;
+        const char* server;
+        const char* target;
+        std::uint16_t port;
+    };
+    const Case cases[] = {
+        {"IPv4", "192.168.79.1", "192.168.79.2", "127.0.0.1", 20103},
+        {"IPv6", "3fff:79::1", "3fff:79::2", "::1", 20104},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int server_listener = std::strchr(c.server, ':') != nullptr ? listener6_ : listener_;
+        socklen_t server_size = 0;
+        const sockaddr_storage server = socket_address(c.server, 7100, server_size);
+        const int target = listen_on(c.target, 0);
+        ASSERT_GE(target, 0);
+        socklen_t target_size = 0;
+        const sockaddr_storage to = socket_address(c.target, port_of(target, false), target_size);
+
+        recorder_.redirect_to = &to;
+        const int carried = connect_from(c.local, c.port, server, server_size);
+        ASSERT_GE(carried, 0) << std::strerror(errno);
+        const int at_target = accept_within(target, 5000);
+        ASSERT_GE(at_target, 0);
+        const linger reset{1, 0};
+        ::setsockopt(at_target, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(at_target);
+        char byte = 0;
+        pollfd p{carried, POLLIN, 0};
+        ASSERT_EQ(::poll(&p, 1, 5000), 1);
+        EXPECT_EQ(::recv(carried, &byte, 1, 0), -1);
+        EXPECT_EQ(errno, ECONNRESET);
+        ::close(carried);
+
+        recorder_.redirect_to = nullptr;
+        const int direct = connect_from(c.local, c.port, server, server_size);
+        ASSERT_GE(direct, 0) << std::strerror(errno);
+        const int arrived = accept_within(server_listener, 5000);
+        EXPECT_GE(arrived, 0) << "the direct connect did not reach its server";
+        if (arrived >= 0) {
+            EXPECT_EQ(port_of(arrived, true), c.port);
+            ::close(arrived);
+        }
+        const int strayed = accept_within(target, 0);
+        EXPECT_LT(strayed, 0) << "the direct connect went to the earlier connection's redirect target";
+        if (strayed >= 0) ::close(strayed);
+        ::close(direct);
+        ::close(target);
+    }
+}
+
 }  // namespace
