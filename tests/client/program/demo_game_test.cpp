@@ -567,6 +567,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(connections_->connectionsModelEmpty(), 15000);
     }
 
+    // Two starts at once, as from two terminals or a start typed twice: one
+    // game plays, the one the run folder names (which a stop and the
+    // demo's end signal), whatever each start says.
+    void demoGameTwoStartsAtOnceLeaveOneGame() {
+        const QString script = demoGame();
+        QVERIFY(!script.isEmpty());
+        setLinger(0);
+        for (int round = 0; round < 5; ++round) {
+            StandinProcess starts[2];
+            for (auto& start : starts) {
+                QVERIFY(start.start(QStringLiteral("/bin/sh"),
+                                    QStringList{"-c", "exec \"$0\" \"$@\" 2>&1", script, "start"}));
+            }
+            QStringList said;
+            for (auto& start : starts) {
+                QVERIFY(start.waitForFinished(30000));
+                said << QString::fromUtf8(start.readAllStandardOutput()).trimmed();
+            }
+            const QList<qint64> games = games_playing_here();
+            const QString shown = QStringLiteral("round %1: %2; games %3")
+                                      .arg(round)
+                                      .arg(said.join(QStringLiteral(" / ")))
+                                      .arg(games.size());
+            // Every game ends before the round is judged, so that none plays
+            // on into the next test: one the run folder does not name by a
+            // kill, the one it names by a stop.
+            const qint64 named = scriptGame();
+            for (const qint64 game : games) {
+                if (game != named) ::kill(static_cast<pid_t>(game), SIGKILL);
+            }
+            const ScriptRun stop = run_script(script, {"stop"});
+            QTRY_VERIFY(games_playing_here().isEmpty());
+            QVERIFY2(games.size() == 1, qPrintable(shown));
+            QVERIFY2(games.first() == named, qPrintable(shown));
+            QCOMPARE(stop.output, QStringLiteral("The stand-in game stopped."));
+        }
+    }
+
     // A game that does not close within the stop's 10 s: the stop says so,
     // with the way to end it, and fails; the game still counts as playing
     // until it has ended.
