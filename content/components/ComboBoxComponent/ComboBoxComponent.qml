@@ -4,8 +4,9 @@ import QtQuick.Controls.Basic
 // The general drop-down. In value mode (`valueRole` set) the page binds
 // `selectedId` to its stored setting and handles `picked(value)`, where it
 // writes the picked value back; the box shows `selectedId` at completion,
-// on each change of it and after each pick, whatever the page's write made
-// of it (taken, refused, changed later). The box never assigns
+// on each change of it or of the entries (a language switch makes them
+// anew) and after each pick, whatever the page's write made of it (taken,
+// refused, changed later). The box never assigns
 // `selectedId`, so the page's binding holds: a restore of defaults or a
 // change from elsewhere reaches the box. In index mode the page drives
 // `currentIndex` and handles `activated`.
@@ -40,6 +41,8 @@ ComboBox {
         syncIndex()
     }
     onSelectedIdChanged: syncIndex()
+    // New entries put the box back on the first one.
+    onModelChanged: syncIndex()
     onActivated: {
         if (valueRole === "")
             return

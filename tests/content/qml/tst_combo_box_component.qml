@@ -114,12 +114,16 @@ HarnessTestCase {
         compare(box.displayText, "Automatic")
     }
 
-    // Changing the model alone does not repeat the lookup.
-    function test_modelChangeKeepsTheIndex() {
+    // New entries (a language switch makes them anew) still show the
+    // setting, wherever it stands among them; one they lack shows none.
+    function test_modelChangeShowsTheSetting() {
         setting = "fra"
         const box = createTemporaryObject(valueComponent, main.contentItem)
         box.model = [{ id: "x", label: "X" }, { id: "y", label: "Y" }, { id: "fra", label: "Frankfurt" }]
-        verify(box.currentIndex !== 2)
+        compare(box.currentIndex, 2)
+        compare(box.displayText, "Frankfurt")
+        box.model = [{ id: "x", label: "X" }]
+        compare(box.currentIndex, -1)
     }
 
     function test_indexMode() {
