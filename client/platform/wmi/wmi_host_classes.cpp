@@ -208,20 +208,35 @@ std::vector<Link> namespace_links() {
 // under their names and indexes, they come from the namespace itself (names
 // of another namespace's interfaces with the same indexes were shown
 // otherwise). A tree made in place of /sys is taken as it is.
-std::vector<Link> adapter_links() {
-    const auto net = SystemModel::sys_root() / "class" / "net";
-    auto tree = tree_links(net);
-    struct statfs info {};
-    if (::statfs(net.c_str(), &info) != 0 || info.f_type != SYSFS_MAGIC) {
-        return tree;
-    }
-    auto own = namespace_links();
-    const bool ours = own.size() == tree.size() && std::all_of(own.begin(), own.end(), [&tree](const Link& link) {
-        return std::any_of(tree.begin(), tree.end(), [&link](const Link& shown) {
-            return shown.index == link.index && shown.name == link.name;
+// The same links by name and index.
+bool same_links(const std::vector<Link>& a, const std::vector<Link>& b) {
+    return a.size() == b.size() && std::all_of(a.begin(), a.end(), [&b](const Link& link) {
+        return std::any_of(b.begin(), b.end(), [&link](const Link& other) {
+            return other.index == link.index && other.name == link.name;
         });
     });
-    return ours ? tree : own;
+}
+
+std::vector<Link> adapter_links() {
+    const auto net = SystemModel::sys_root() / "class" / "net";
+    struct statfs info {};
+    if (::statfs(net.c_str(), &info) != 0 || info.f_type != SYSFS_MAGIC) {
+        return tree_links(net);
+    }
+    // A link that comes or goes while /sys is read (a VPN that connects or
+    // drops) would make this namespace's own /sys look like another's: it
+    // is read again until the namespace's links are the same before and
+    // after it.
+    constexpr int kReads = 8;
+    auto own = namespace_links();
+    for (int read = 1;; ++read) {
+        auto tree = tree_links(net);
+        auto after = namespace_links();
+        if (same_links(own, after) || read == kReads) {
+            return same_links(after, tree) ? tree : after;
+        }
+        own = std::move(after);
+    }
 }
 
 std::vector<WmiObject> network_adapters() {
