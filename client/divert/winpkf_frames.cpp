@@ -101,6 +101,22 @@ std::optional<TurnedAroundFlow> turned_around_flow(ProtocolControlBlocks& pcbs, 
     return TurnedAroundFlow{block.app, block.owner, block.rule};
 }
 
+// A game's SYN opens a new connection on its four-tuple: a block that an
+// earlier flow left on exactly that four-tuple is over, whether this one is
+// carried (its SYN fills a new block) or goes direct. A block of another
+// flow from the same local port stays.
+void forget_earlier_flow(ProtocolControlBlocks& pcbs, const ProxyConn& flow) {
+    const TcpControlBlockKey key{static_cast<std::uint8_t>(flow.dst_addr.is_v4() ? 1 : 0), flow.src_port};
+    std::unique_lock lock(pcbs.tcp_lock);
+    const auto found = pcbs.tcp_blocks.find(key);
+    if (found == pcbs.tcp_blocks.end()) return;
+    const auto& conn = found->second.conn;
+    if (conn.src_port == flow.src_port && conn.dst_port == flow.dst_port && conn.dst_addr == flow.dst_addr &&
+        conn.src_addr == flow.src_addr) {
+        pcbs.tcp_blocks.erase(found);
+    }
+}
+
 }  // namespace
 
 void swap_ethernet_addresses(std::uint8_t* frame) {
@@ -207,6 +223,7 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
             }
         }
         flow = ProxyConn(1, ip, reinterpret_cast<const TcpHeader*>(t.header));
+        if ((t.header[13] & (kSyn | kAck)) == kSyn) forget_earlier_flow(*pcbs, flow);
     } else if (udp) {
         std::uint16_t source_port = 0;
         bool built = false;
