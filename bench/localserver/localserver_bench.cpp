@@ -356,14 +356,14 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return f;
     };
-    auto record_tcp = [&](ProtocolControlBlocks& pcbs, std::uint16_t game_port) {
+    auto record_tcp = [&](DivertDriver driver, ProtocolControlBlocks& pcbs, std::uint16_t game_port) {
         TcpControlBlock block;
         block.app = &app;
         block.conn = ProxyConn(6, game_port, echo_tcp, ip::make_address("127.0.0.1"), ip::make_address("127.0.0.1"));
         block.owner = owner;
         block.rule = rule;
         std::unique_lock lock(pcbs.tcp_lock);
-        pcbs.tcp_blocks[{1, game_port}] = block;
+        pcbs.tcp_blocks[TcpControlBlockKey::of(driver, block.conn)] = block;
     };
     auto record_udp = [&](ProtocolControlBlocks& pcbs, std::uint16_t game_port, std::uint64_t endpoint) {
         pcbs.refill_udp_block({game_port, ip::make_address("127.0.0.1")}, &app,
@@ -416,7 +416,8 @@ int main(int argc, char** argv) {
             });
             const auto payloads = g_upstream_payloads.load(), bytes = g_upstream_bytes.load(), pauses = g_pauses.load();
             measure_tcp(f, mib, io_thread_stat, relay_stat, [&] {
-                return tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+                return tcp_round_trip(std::get<0>(ports), mib,
+                                      [&](std::uint16_t p) { record_tcp(DivertDriver::nfsdk, pcbs, p); });
             });
             g_counting = false;
             std::printf("\n  NetFilter TCP upstream: %llu payloads of %.0f bytes on average, %llu pauses of reading\n",
@@ -476,7 +477,8 @@ int main(int argc, char** argv) {
         return run_server(DivertDriver::winpkf, [&](LocalServer&, ProtocolControlBlocks& pcbs, auto ports) {
             Figures f;
             measure_tcp(f, mib, io_thread_stat, relay_stat, [&] {
-                return tcp_round_trip(std::get<0>(ports), mib, [&](std::uint16_t p) { record_tcp(pcbs, p); });
+                return tcp_round_trip(std::get<0>(ports), mib,
+                                      [&](std::uint16_t p) { record_tcp(DivertDriver::winpkf, pcbs, p); });
             });
             const auto u = udp_socket_figures(std::get<2>(ports), datagrams, probes,
                                               [&](std::uint16_t p) { record_udp(pcbs, p, 0); });

@@ -89,7 +89,7 @@ struct TurnedAroundFlow {
 };
 
 std::optional<TurnedAroundFlow> turned_around_flow(ProtocolControlBlocks& pcbs, const ProxyConn& flow) {
-    const TcpControlBlockKey key{static_cast<std::uint8_t>(flow.dst_addr.is_v4() ? 1 : 0), flow.src_port};
+    const auto key = TcpControlBlockKey::of(DivertDriver::winpkf, flow);
     std::shared_lock lock(pcbs.tcp_lock);
     const auto found = pcbs.tcp_blocks.find(key);
     if (found == pcbs.tcp_blocks.end() || found->second.app == nullptr) return std::nullopt;
@@ -106,7 +106,7 @@ std::optional<TurnedAroundFlow> turned_around_flow(ProtocolControlBlocks& pcbs, 
 // carried (its SYN fills a new block) or goes direct. A block of another
 // flow from the same local port stays.
 void forget_earlier_flow(ProtocolControlBlocks& pcbs, const ProxyConn& flow) {
-    const TcpControlBlockKey key{static_cast<std::uint8_t>(flow.dst_addr.is_v4() ? 1 : 0), flow.src_port};
+    const auto key = TcpControlBlockKey::of(DivertDriver::winpkf, flow);
     std::unique_lock lock(pcbs.tcp_lock);
     const auto found = pcbs.tcp_blocks.find(key);
     if (found == pcbs.tcp_blocks.end()) return;
@@ -349,7 +349,7 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
                                               std::shared_ptr<ProxyRule> rule, ndisapi::ETH_REQUEST& request,
                                               const IpHeaderView& ip, std::uint8_t* tcp, ReinjectQueue& mstcp) {
     const std::uint8_t flags = tcp[13];
-    const TcpControlBlockKey key{static_cast<std::uint8_t>(flow.dst_addr.is_v4() ? 1 : 0), flow.src_port};
+    const auto key = TcpControlBlockKey::of(DivertDriver::winpkf, flow);
     std::uint8_t* frame = request.EthPacket->m_IBuffer;
     {
         std::unique_lock lock(pcbs->tcp_lock);
@@ -451,7 +451,9 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
 bool WinpkFilterThread::return_ls_tcp_reply(ndisapi::ETH_REQUEST& request, const IpHeaderView& ip, std::uint8_t* tcp,
                                             ReinjectQueue& mstcp) {
     const std::uint8_t flags = tcp[13];
-    const TcpControlBlockKey key{static_cast<std::uint8_t>(ip.ipv4 != nullptr ? 1 : 0), port_host(read_net16(tcp + 2))};
+    // The local server answers the flow's server at the game's port.
+    const TcpControlBlockKey key{static_cast<std::uint8_t>(ip.ipv4 != nullptr ? 1 : 0), port_host(read_net16(tcp + 2)),
+                                 packet_ip_address(ip, 0)};
     ProxyConn flow;
     {
         std::unique_lock lock(pcbs->tcp_lock);

@@ -70,7 +70,7 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     }
     if (decision == 2) {
         std::unique_lock lock(pcbs->tcp_lock);
-        TcpControlBlock& block = pcbs->tcp_blocks[TcpControlBlockKey{flow.dst_addr.is_v4() ? std::uint8_t(1) : std::uint8_t(0), flow.src_port}];
+        TcpControlBlock& block = pcbs->tcp_blocks[TcpControlBlockKey::of(DivertDriver::nfsdk, flow)];
         block.conn = flow;
         block.owner = owner;
         block.app = app;

@@ -40,7 +40,8 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
     socket->set_option(boost::asio::ip::tcp::no_delay(true));
     const auto remote = socket->remote_endpoint();
     const auto remote_address = unmapped(remote.address());
-    const TcpControlBlockKey key{static_cast<std::uint8_t>(remote_address.is_v4() ? 1 : 0), remote.port()};
+    TcpControlBlockKey key{static_cast<std::uint8_t>(remote_address.is_v4() ? 1 : 0), remote.port()};
+    if (divert_driver_ == DivertDriver::winpkf) key.server = remote_address;
 
     App* app = nullptr;
     ProxyConn conn;

@@ -33,20 +33,36 @@ QueuedDatagram* QueuedDatagram::make(std::uint16_t family, std::uint16_t app_por
     return d;
 }
 
-std::size_t ControlBlockKeyHash::operator()(const TcpControlBlockKey& key) const noexcept {
-    return (std::size_t{key.is_ipv4} << 16) | key.port;
+TcpControlBlockKey TcpControlBlockKey::of(DivertDriver driver, const ProxyConn& flow) {
+    TcpControlBlockKey key{static_cast<std::uint8_t>(flow.dst_addr.is_v4() ? 1 : 0), flow.src_port};
+    if (driver == DivertDriver::winpkf) key.server = flow.dst_addr;
+    return key;
 }
 
-std::size_t ControlBlockKeyHash::operator()(const UdpControlBlockKey& key) const noexcept {
-    std::size_t seed = key.port;
-    if (key.address.is_v4()) {
-        boost::hash_combine(seed, key.address.to_v4().to_uint());
+namespace {
+
+void hash_address(std::size_t& seed, const boost::asio::ip::address& address) {
+    if (address.is_v4()) {
+        boost::hash_combine(seed, address.to_v4().to_uint());
     } else {
-        const auto v6 = key.address.to_v6();
+        const auto v6 = address.to_v6();
         const auto bytes = v6.to_bytes();
         boost::hash_range(seed, bytes.begin(), bytes.end());
         boost::hash_combine(seed, v6.scope_id());
     }
+}
+
+}  // namespace
+
+std::size_t ControlBlockKeyHash::operator()(const TcpControlBlockKey& key) const noexcept {
+    std::size_t seed = (std::size_t{key.is_ipv4} << 16) | key.port;
+    hash_address(seed, key.server);
+    return seed;
+}
+
+std::size_t ControlBlockKeyHash::operator()(const UdpControlBlockKey& key) const noexcept {
+    std::size_t seed = key.port;
+    hash_address(seed, key.address);
     return seed;
 }
 

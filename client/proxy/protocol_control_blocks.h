@@ -32,6 +32,7 @@
 #include <unordered_map>
 
 #include "client/platform/net/proxy_conn.h"
+#include "client/app/divert_driver.h"
 #include "client/app/proxy_conn_owner.h"
 
 
@@ -52,10 +53,21 @@ enum TcpFlowState : std::int32_t {
     BothFinsSeen = 5,
 };
 
+// A TCP flow's block is found by what the local server can tell of the
+// connection it accepts. On the packet filter the turned-around connection
+// comes from the flow's server at the game's port, and the system may give
+// one local port to connections to several servers at once: the server is
+// part of the key. On NetFilter the redirected connect comes from the game's
+// own address, which tells one flow from another no better than the port:
+// the server stays unspecified there.
 struct TcpControlBlockKey {
     std::uint8_t is_ipv4 = 0;
     std::uint16_t port = 0;  // the game's local port, host order
+    boost::asio::ip::address server = {};  // packet filter only
     bool operator==(const TcpControlBlockKey&) const = default;
+
+    // The key of a flow as the game sends it (local side -> server).
+    static TcpControlBlockKey of(DivertDriver driver, const ProxyConn& flow);
 };
 
 struct TcpControlBlock {

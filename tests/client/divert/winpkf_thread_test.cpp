@@ -237,7 +237,9 @@ protected:
         return frames::build(s);
     }
     int state(bool v4 = true) {
-        const auto found = rig.pcbs->tcp_blocks.find({static_cast<std::uint8_t>(v4 ? 1 : 0), 40000});
+        const TcpControlBlockKey key{static_cast<std::uint8_t>(v4 ? 1 : 0), 40000,
+                                     ip(v4 ? "192.168.77.2" : "3fff:77::2")};
+        const auto found = rig.pcbs->tcp_blocks.find(key);
         return found == rig.pcbs->tcp_blocks.end() ? -1 : found->second.state;
     }
     // The game's connection to port 7000 turned around to the local server

@@ -33,6 +33,7 @@ void LocalServerFixture::start(DivertDriver driver, corvane::CoreLibrary core) {
     environment.shaper_watches_rtt = [this] { return shaper_watches; };
     environment.multi_internet_enabled = [] { return false; };
     server = std::make_shared<corvane::LocalServer>(driver, pcbs, environment);
+    this->driver = driver;
     auto name = [](const char* what, const std::shared_ptr<corvane::Connection>& c) {
         return std::string(what) + " #" + std::to_string(c->descriptor);
     };
@@ -80,7 +81,7 @@ void LocalServerFixture::record_tcp(std::uint16_t game_port, const ip::address& 
     }
     block.rule = rule;
     std::unique_lock lock(pcbs->tcp_lock);
-    pcbs->tcp_blocks[{static_cast<std::uint8_t>(destination.is_v4() ? 1 : 0), game_port}] = block;
+    pcbs->tcp_blocks[corvane::TcpControlBlockKey::of(driver, block.conn)] = block;
 }
 
 void LocalServerFixture::record_udp(std::uint16_t game_port, const ip::address& destination,

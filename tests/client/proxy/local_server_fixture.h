@@ -40,7 +40,8 @@ public:
     bool run_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s);
     void run_for(std::chrono::milliseconds time);
 
-    // The diversion side's record of a TCP flow from the game's port.
+    // The diversion side's record of a TCP flow from the game's port, filed
+    // as the started server's back-end files it.
     void record_tcp(std::uint16_t game_port, const ip::address& destination, std::uint16_t destination_port,
                     bool with_owner = true);
     void record_udp(std::uint16_t game_port, const ip::address& destination, std::uint16_t destination_port,
@@ -70,6 +71,7 @@ public:
     boost::asio::io_context game_io;
     std::shared_ptr<corvane::ProtocolControlBlocks> pcbs;
     std::shared_ptr<corvane::LocalServer> server;
+    DivertDriver driver = DivertDriver::nfsdk;
     std::tuple<std::uint16_t, std::uint16_t, std::uint16_t> ports;
     std::unique_ptr<App> app;
     std::shared_ptr<ProxyRule> rule;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <shared_mutex>
+#include <utility>
 
 #include "compat/netfilter/nfapi_fake.h"
 #include "tests/client/proxy/local_server_fixture.h"
@@ -514,6 +516,27 @@ TEST_F(LocalServerTest, PacketFilterServesOnlyTheRecordedPeer) {
                       " and remote address 127.0.0.9");
     }));
     EXPECT_TRUE(ScriptedCore::instance().created.empty());
+}
+
+// On the packet filter one game port may carry flows to two servers at
+// once: each turned-around connection is served as the flow of the server
+// it comes from.
+TEST_F(LocalServerTest, PacketFilterServesEachServersFlowOfOnePort) {
+    start(DivertDriver::winpkf);
+    auto first = connect_game(ip::make_address("127.0.0.9"));
+    const auto port = first.local_endpoint().port();
+    ip::tcp::socket second(game_io);
+    second.open(ip::tcp::v4());
+    second.bind({ip::make_address("127.0.0.5"), port});
+    record_tcp(port, ip::make_address("127.0.0.9"), 27016);
+    record_tcp(port, ip::make_address("127.0.0.5"), 27015);
+    first.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    second.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 2; }));
+    std::set<std::pair<std::uint32_t, std::uint16_t>> destinations;
+    for (const auto& args : ScriptedCore::instance().created) destinations.insert({args.destination.ipv4, args.port});
+    const std::set<std::pair<std::uint32_t, std::uint16_t>> expected{{0x7F000009u, 27016}, {0x7F000005u, 27015}};
+    EXPECT_EQ(destinations, expected);
 }
 
 // A fixed-port game's next flow takes the block over before the first

@@ -139,7 +139,8 @@ public:
         }
     }
 
-    void record_tcp(std::uint16_t game_port, std::uint16_t destination_port) {
+    // Returns the key it filed the block under.
+    TcpControlBlockKey record_tcp(std::uint16_t game_port, std::uint16_t destination_port) {
         corvane::TcpControlBlock block;
         block.app = app.get();
         block.conn = ProxyConn(6, game_port, destination_port, ip::make_address("127.0.0.1"),
@@ -147,7 +148,9 @@ public:
         block.owner = std::make_shared<corvane::ProxyConnOwner>(corvane::ProxyConnOwner{4242, L"game.exe", {}});
         block.rule = rule;
         std::unique_lock lock(pcbs->tcp_lock);
-        pcbs->tcp_blocks[{1, game_port}] = block;
+        const auto key = TcpControlBlockKey::of(GetParam(), block.conn);
+        pcbs->tcp_blocks[key] = block;
+        return key;
     }
 
     void record_udp(std::uint16_t game_port, std::uint16_t destination_port,
@@ -371,11 +374,11 @@ TEST_P(LocalServerTunnelTest, TheRelaySessionCarriesTheAppsChoices) {
         game.open(ip::tcp::v4());
         game.bind({ip::make_address("127.0.0.1"), 0});
         const auto port = game.local_endpoint().port();
-        record_tcp(port, g_env->echo->tcp_port());
+        const auto key = record_tcp(port, g_env->echo->tcp_port());
         {
             std::unique_lock lock(pcbs->tcp_lock);
-            pcbs->tcp_blocks[{1, port}].app = &subject;
-            pcbs->tcp_blocks[{1, port}].rule = subject.rules->front();
+            pcbs->tcp_blocks[key].app = &subject;
+            pcbs->tcp_blocks[key].rule = subject.rules->front();
         }
         std::vector<relay_standin::Gid> before;
         for (const auto& known : g_env->relay->snapshot().sessions) before.push_back(known.request.gid);
@@ -443,10 +446,10 @@ TEST_P(LocalServerTunnelTest, TheLibrarysRefusalIsLoggedAndTheGameDropped) {
         ip::tcp::socket game(game_io);
         game.open(ip::tcp::v4());
         game.bind({ip::make_address("127.0.0.1"), 0});
-        record_tcp(game.local_endpoint().port(), g_env->echo->tcp_port());
+        const auto key = record_tcp(game.local_endpoint().port(), g_env->echo->tcp_port());
         {
             std::unique_lock lock(pcbs->tcp_lock);
-            auto& block = pcbs->tcp_blocks[{1, game.local_endpoint().port()}];
+            auto& block = pcbs->tcp_blocks[key];
             block.app = &refused;
             block.rule = refused.rules->front();
         }
