@@ -133,22 +133,22 @@ int ConntrackTable::request(std::uint16_t type, const TcpTuple& tuple, const std
     }
 }
 
-bool ConntrackTable::clear_for_redirect(const TcpTuple& tuple, const unsigned char* target, std::string& error) {
+bool ConntrackTable::clear_for_connect(const TcpTuple& tuple, const unsigned char* destination, std::string& error) {
     Entry entry;
     entry.v6 = tuple.v6;
     const int got = request(IPCTNL_MSG_CT_GET, tuple, nullptr, &entry);
     if (got != 0 || !entry.found) return true;  // none, or none we could see
-    std::uint16_t target_port = 0;
-    std::memcpy(&target_port, target + 2, 2);
-    const unsigned char* target_address = target + (tuple.v6 ? 8 : 4);
-    if (entry.reply_sport == target_port && std::memcmp(entry.reply_src, target_address, tuple.v6 ? 16 : 4) == 0) {
-        return true;  // this connect's own redirect, from an earlier copy of its SYN
+    std::uint16_t destination_port = 0;
+    std::memcpy(&destination_port, destination + 2, 2);
+    const unsigned char* destination_address = destination + (tuple.v6 ? 8 : 4);
+    if (entry.reply_sport == destination_port &&
+        std::memcmp(entry.reply_src, destination_address, tuple.v6 ? 16 : 4) == 0) {
+        return true;  // this connect's own, from an earlier copy of its SYN
     }
     const std::uint32_t* id = entry.id ? &*entry.id : nullptr;
     const int removed = request(IPCTNL_MSG_CT_DELETE, tuple, id, nullptr);
     if (removed == 0 || removed == ENOENT) return true;
-    error = std::string("cannot remove the connection-tracking entry a redirected connect would join: ") +
-            std::strerror(removed);
+    error = std::string("cannot remove the connection-tracking entry a connect would join: ") + std::strerror(removed);
     return false;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The connection-tracking table of the namespace it is opened in, as the
-// queue driver needs it for a connect it redirects. The kernel files a new
+// queue driver needs it for a connect it judges. The kernel files a new
 // connect under an entry its four-tuple still has from an earlier
 // connection whose end it did not count (one a server's reset closed before
-// any FIN, one whose end it never saw); the nat table sees only a new
-// entry's first packet, so a redirect never reaches such a connect and it
-// goes straight to its server. The driver takes that entry away while it
-// judges the connect, before connection tracking files it.
+// any FIN, one whose end it never saw), with that entry's address
+// translation; the nat table sees only a new entry's first packet. A
+// connect redirected where the earlier one was not would go straight to its
+// server, and one left alone where the earlier one was redirected would go
+// to the earlier redirect's target. The driver takes such an entry away
+// while it judges the connect, before connection tracking files it.
 //
 // Threads: one object per queue thread, used by that thread only.
 
@@ -37,12 +39,13 @@ public:
     bool open();
     void close();
 
-    // Makes room for a connect redirected to `target` (a driver socket
-    // address): the tuple's entry goes, unless its replies already come from
-    // `target`, as they do when an earlier copy of the same SYN was
-    // redirected. False, with the reason, only when an entry that had to go
-    // is still there; a table that cannot be read is no reason to refuse.
-    bool clear_for_redirect(const TcpTuple& tuple, const unsigned char* target, std::string& error);
+    // Makes room for a connect going to `destination` (a driver socket
+    // address: its own server, or the target it is redirected to): the
+    // tuple's entry goes, unless its replies already come from
+    // `destination`, as they do when an earlier copy of the same SYN went
+    // there. False, with the reason, only when an entry that had to go is
+    // still there; a table that cannot be read is no reason to refuse.
+    bool clear_for_connect(const TcpTuple& tuple, const unsigned char* destination, std::string& error);
 
 private:
     struct Entry;

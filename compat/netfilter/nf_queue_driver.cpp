@@ -1135,20 +1135,28 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
         std::uint32_t mark = kJudged;
         if ((info.filteringFlag & kFlagBlock) != 0) mark |= kBlocked;
         if ((info.filteringFlag & kFlagControlFlow) != 0) mark |= flow_mark(true, row->cookie);
+        const unsigned char* destination = asked;
         if (std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0) {
-            if (const auto redirect = redirect_mark(p->v6, info.remoteAddress)) mark |= *redirect;
-            // Filed under an entry its four-tuple kept from an earlier
-            // connection, the connect would never meet the nat rule and go
-            // to its server: that entry goes first. One that stays refuses
-            // the connect, as one that cannot start, rather than let it go
-            // there unseen.
-            std::string failure;
-            if (!queue.conntrack.clear_for_redirect(TcpTuple{p->v6, p->src, p->sport, p->dst, p->dport},
-                                                    info.remoteAddress, failure)) {
-                mark |= kBlocked;
-                std::lock_guard lock(mutex_);
-                error_ = failure;
+            if (const auto redirect = redirect_mark(p->v6, info.remoteAddress)) {
+                mark |= *redirect;
+                destination = info.remoteAddress;
             }
+        }
+        // Filed under an entry its four-tuple kept from an earlier
+        // connection, the connect would take that one's way instead of
+        // meeting the nat rule afresh: a redirected one would go to its
+        // server, one left alone to the earlier redirect's target. An entry
+        // whose replies come from elsewhere than where this connect goes
+        // is taken away first; one that stays refuses the connect, as one
+        // that cannot start, rather than let it go there unseen. A refused
+        // connect goes nowhere and needs no room.
+        std::string failure;
+        if ((mark & kBlocked) == 0 &&
+            !queue.conntrack.clear_for_connect(TcpTuple{p->v6, p->src, p->sport, p->dst, p->dport}, destination,
+                                               failure)) {
+            mark |= kBlocked;
+            std::lock_guard lock(mutex_);
+            error_ = failure;
         }
         // The hooks after this one read the packet's mark: mangle saves the
         // flow-control bits in the new entry's conntrack mark, nat and filter
