@@ -323,24 +323,33 @@ TEST_F(ConnectOwners, ANewProgramWithAnEndedOnesNumberIsNamedByItsOwnExecutable)
     EXPECT_EQ(recorder_.processes(), expected);
 }
 
-// A direct connection that its server resets before any FIN leaves its
+// A connection whose far end resets it before any FIN leaves its
 // connection-tracking entry behind, and the kernel files the next SYN on
-// that four-tuple under it. A connect the handler redirects there must
-// still reach the redirect's target: the nat rule sees a new entry's first
-// packet only.
+// that four-tuple under it: a direct connection its server reset, or a
+// redirected one its target reset (the local server ends a carried
+// connection). The next connect there goes where the handler says, not
+// where the earlier one went: the nat rule sees a new entry's first packet
+// only.
 class RedirectedConnects : public ConnectOwners {};
 
-TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionItsServerResetTheyStillReachTheirTarget) {
+TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionResetBeforeAnyFinTheyGoWhereTheHandlerSays) {
     struct Case {
         const char* name;
         const char* local;
         const char* server;
         const char* target;
         std::uint16_t port;
+        bool first_redirected;  // and the second one left alone
     };
     const Case cases[] = {
-        {"IPv4", "192.168.79.1", "192.168.79.2", "127.0.0.1", 20101},
-        {"IPv6", "3fff:79::1", "3fff:79::2", "::1", 20102},
+        {"IPv4, a direct one reset by its server, then a redirected one", "192.168.79.1", "192.168.79.2",
+         "127.0.0.1", 20101, false},
+        {"IPv6, a direct one reset by its server, then a redirected one", "3fff:79::1", "3fff:79::2", "::1", 20102,
+         false},
+        {"IPv4, a redirected one reset by its target, then a direct one", "192.168.79.1", "192.168.79.2",
+         "127.0.0.1", 20103, true},
+        {"IPv6, a redirected one reset by its target, then a direct one", "3fff:79::1", "3fff:79::2", "::1", 20104,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,104 +360,50 @@ TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionItsServerResetTheyStillRea
         ASSERT_GE(target, 0);
         socklen_t target_size = 0;
         const sockaddr_storage to = socket_address(c.target, port_of(target, false), target_size);
+        const int first_end = c.first_redirected ? target : server_listener;
+        const int second_end = c.first_redirected ? server_listener : target;
 
         // The first redirect of the family puts its nat rule, and with it
         // connection tracking, in place.
         recorder_.redirect_to = &to;
-        const int first = connect_from(c.local, 0, server, server_size);
+        const int opening = connect_from(c.local, 0, server, server_size);
+        ASSERT_GE(opening, 0) << std::strerror(errno);
+        const int opening_arrived = accept_within(target, 5000);
+        ASSERT_GE(opening_arrived, 0);
+        ::close(opening_arrived);
+        ::close(opening);
+
+        recorder_.redirect_to = c.first_redirected ? &to : nullptr;
+        const int first = connect_from(c.local, c.port, server, server_size);
         ASSERT_GE(first, 0) << std::strerror(errno);
-        const int first_arrived = accept_within(target, 5000);
-        ASSERT_GE(first_arrived, 0);
-        ::close(first_arrived);
+        const int at_first_end = accept_within(first_end, 5000);
+        ASSERT_GE(at_first_end, 0);
+        const linger reset{1, 0};
+        ::setsockopt(at_first_end, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(at_first_end);
+        char byte = 0;
+        pollfd p{first, POLLIN, 0};
+        ASSERT_EQ(::poll(&p, 1, 5000), 1);
+        EXPECT_EQ(::recv(first, &byte, 1, 0), -1);
+        EXPECT_EQ(errno, ECONNRESET);
         ::close(first);
 
-        recorder_.redirect_to = nullptr;
-        const int direct = connect_from(c.local, c.port, server, server_size);
-        ASSERT_GE(direct, 0) << std::strerror(errno);
-        const int at_server = accept_within(server_listener, 5000);
-        ASSERT_GE(at_server, 0);
-        const linger reset{1, 0};
-        ::setsockopt(at_server, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        ::close(at_server);
-        char byte = 0;
-        pollfd p{direct, POLLIN, 0};
-        ASSERT_EQ(::poll(&p, 1, 5000), 1);
-        EXPECT_EQ(::recv(direct, &byte, 1, 0), -1);
-        EXPECT_EQ(errno, ECONNRESET);
-        ::close(direct);
-
-        recorder_.redirect_to = &to;
-        const int again = connect_from(c.local, c.port, server, server_size);
-        ASSERT_GE(again, 0) << std::strerror(errno);
-        const int arrived = accept_within(target, 5000);
-        EXPECT_GE(arrived, 0) << "the redirected connect did not reach its target";
+        recorder_.redirect_to = c.first_redirected ? nullptr : &to;
+        const int second = connect_from(c.local, c.port, server, server_size);
+        ASSERT_GE(second, 0) << std::strerror(errno);
+        const int arrived = accept_within(second_end, 5000);
+        EXPECT_GE(arrived, 0) << (c.first_redirected ? "the direct connect did not reach its server"
+                                                     : "the redirected connect did not reach its target");
         if (arrived >= 0) {
             EXPECT_EQ(port_of(arrived, true), c.port);
             ::close(arrived);
         }
-        const int strayed = accept_within(server_listener, 0);
-        EXPECT_LT(strayed, 0) << "the redirected connect went to its server";
+        const int strayed = accept_within(first_end, 0);
+        EXPECT_LT(strayed, 0) << (c.first_redirected ? "the direct connect went to the earlier connection's redirect target"
+                                                     : "the redirected connect went to its server");
         if (strayed >= 0) ::close(strayed);
         recorder_.redirect_to = nullptr;
-        ::close(again);
-        ::close(target);
-    }
-}
-
-// The other way round: a redirected connection that its target resets
-// before any FIN (the local server ends a carried connection) leaves its
-// entry, with the redirect, on the four-tuple. A connect there that the
-// handler leaves alone must reach its own server, not the old target.
-TEST_F(RedirectedConnects, ADirectConnectOnTheFourTupleOfARedirectedOneItsTargetResetReachesItsServer) {
-    struct Case {
-        const char* name;
-        const char* local;
-        const char* server;
-        const char* target;
-        std::uint16_t port;
-    };
-    const Case cases[] = {
-        {"IPv4", "192.168.79.1", "192.168.79.2", "127.0.0.1", 20103},
-        {"IPv6", "3fff:79::1", "3fff:79::2", "::1", 20104},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int server_listener = std::strchr(c.server, ':') != nullptr ? listener6_ : listener_;
-        socklen_t server_size = 0;
-        const sockaddr_storage server = socket_address(c.server, 7100, server_size);
-        const int target = listen_on(c.target, 0);
-        ASSERT_GE(target, 0);
-        socklen_t target_size = 0;
-        const sockaddr_storage to = socket_address(c.target, port_of(target, false), target_size);
-
-        recorder_.redirect_to = &to;
-        const int carried = connect_from(c.local, c.port, server, server_size);
-        ASSERT_GE(carried, 0) << std::strerror(errno);
-        const int at_target = accept_within(target, 5000);
-        ASSERT_GE(at_target, 0);
-        const linger reset{1, 0};
-        ::setsockopt(at_target, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        ::close(at_target);
-        char byte = 0;
-        pollfd p{carried, POLLIN, 0};
-        ASSERT_EQ(::poll(&p, 1, 5000), 1);
-        EXPECT_EQ(::recv(carried, &byte, 1, 0), -1);
-        EXPECT_EQ(errno, ECONNRESET);
-        ::close(carried);
-
-        recorder_.redirect_to = nullptr;
-        const int direct = connect_from(c.local, c.port, server, server_size);
-        ASSERT_GE(direct, 0) << std::strerror(errno);
-        const int arrived = accept_within(server_listener, 5000);
-        EXPECT_GE(arrived, 0) << "the direct connect did not reach its server";
-        if (arrived >= 0) {
-            EXPECT_EQ(port_of(arrived, true), c.port);
-            ::close(arrived);
-        }
-        const int strayed = accept_within(target, 0);
-        EXPECT_LT(strayed, 0) << "the direct connect went to the earlier connection's redirect target";
-        if (strayed >= 0) ::close(strayed);
-        ::close(direct);
+        ::close(second);
         ::close(target);
     }
 }
