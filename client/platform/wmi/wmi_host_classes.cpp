@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -208,13 +209,19 @@ std::vector<Link> namespace_links() {
 // under their names and indexes, they come from the namespace itself (names
 // of another namespace's interfaces with the same indexes were shown
 // otherwise). A tree made in place of /sys is taken as it is.
-// The same links by name and index.
+// Links are told apart by name and index.
+bool has_link(const std::vector<Link>& links, const Link& link) {
+    return std::any_of(links.begin(), links.end(),
+                       [&link](const Link& other) { return other.index == link.index && other.name == link.name; });
+}
+
+// Whether every link of `a` is among `b`.
+bool among(const std::vector<Link>& a, const std::vector<Link>& b) {
+    return std::all_of(a.begin(), a.end(), [&b](const Link& link) { return has_link(b, link); });
+}
+
 bool same_links(const std::vector<Link>& a, const std::vector<Link>& b) {
-    return a.size() == b.size() && std::all_of(a.begin(), a.end(), [&b](const Link& link) {
-        return std::any_of(b.begin(), b.end(), [&link](const Link& other) {
-            return other.index == link.index && other.name == link.name;
-        });
-    });
+    return a.size() == b.size() && among(a, b);
 }
 
 std::vector<Link> adapter_links() {
@@ -223,19 +230,30 @@ std::vector<Link> adapter_links() {
     if (::statfs(net.c_str(), &info) != 0 || info.f_type != SYSFS_MAGIC) {
         return tree_links(net);
     }
-    // A link that comes or goes while /sys is read (a VPN that connects or
-    // drops) would make this namespace's own /sys look like another's: it
-    // is read again until the namespace's links are the same before and
-    // after it.
-    constexpr int kReads = 8;
-    auto own = namespace_links();
+    // /sys is this namespace's when it holds exactly the namespace's links.
+    // A link that comes or goes meanwhile (a VPN that connects or drops)
+    // makes them differ for a moment: the namespace lists a link before or
+    // after /sys does, or changes between the two reads. While every link
+    // the namespace kept throughout is in /sys, all is read again after a
+    // pause that doubles, up to about 60 ms; a link of the namespace that
+    // /sys lacks says at once that /sys is another namespace's.
+    constexpr int kReads = 7;
+    auto pause = std::chrono::milliseconds(1);
     for (int read = 1;; ++read) {
+        const auto before = namespace_links();
         auto tree = tree_links(net);
         auto after = namespace_links();
-        if (same_links(own, after) || read == kReads) {
-            return same_links(after, tree) ? tree : after;
+        if (same_links(after, tree)) {
+            return tree;
         }
-        own = std::move(after);
+        std::vector<Link> kept;
+        std::copy_if(after.begin(), after.end(), std::back_inserter(kept),
+                     [&before](const Link& link) { return has_link(before, link); });
+        if (read == kReads || !among(kept, tree)) {
+            return after;
+        }
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
     }
 }
 
