@@ -203,12 +203,6 @@ std::vector<Link> namespace_links() {
     return links;
 }
 
-// The interfaces to list. A mounted sysfs shows the interfaces of the network
-// namespace it was mounted in, which a process moved by setns or `unshare -n`
-// no longer shares: unless it holds exactly this namespace's interfaces,
-// under their names and indexes, they come from the namespace itself (names
-// of another namespace's interfaces with the same indexes were shown
-// otherwise). A tree made in place of /sys is taken as it is.
 // Links are told apart by name and index.
 bool has_link(const std::vector<Link>& links, const Link& link) {
     return std::any_of(links.begin(), links.end(),
@@ -224,6 +218,12 @@ bool same_links(const std::vector<Link>& a, const std::vector<Link>& b) {
     return a.size() == b.size() && among(a, b);
 }
 
+// The interfaces to list. A mounted sysfs shows the interfaces of the network
+// namespace it was mounted in, which a process moved by setns or `unshare -n`
+// no longer shares: unless it holds exactly this namespace's interfaces,
+// under their names and indexes, they come from the namespace itself (names
+// of another namespace's interfaces with the same indexes were shown
+// otherwise). A tree made in place of /sys is taken as it is.
 std::vector<Link> adapter_links() {
     const auto net = SystemModel::sys_root() / "class" / "net";
     struct statfs info {};
