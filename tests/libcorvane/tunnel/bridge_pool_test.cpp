@@ -487,7 +487,9 @@ TEST_F(BridgePoolTest, AHeldFinGoesOnceItsPacketsAreConfirmedOverAnySocket) {
         ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
         ASSERT_TRUE(run_until(io, [&] { return bridges[1]->count(wire::kDataPacket) == 1; }));
         pool->send_tcp_fin();
-        settle();
+        // A FIN sent at once would arrive before the keep-alive's answer
+        // (which resends the packet, as no TCP socket works yet).
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(*bridges[1]));
         ASSERT_EQ(fins(), 0u);
 
         ScriptedBridge* confirming = bridges[1].get();
@@ -511,6 +513,7 @@ TEST_F(BridgePoolTest, AHeldFinGoesOnceItsPacketsAreConfirmedOverAnySocket) {
                 network->bridges.erase(1);
                 network->bridges.erase(2);
             }
+            const std::size_t udp_copies = bridges[1]->count(wire::kDataPacket);
             for (const auto& socket : pool->sockets()) {
                 socket->mark_broken();
             }
@@ -527,10 +530,12 @@ TEST_F(BridgePoolTest, AHeldFinGoesOnceItsPacketsAreConfirmedOverAnySocket) {
             }
             // The replacements sent their set-up and every unconfirmed packet.
             ASSERT_TRUE(run_until(io, [&] {
-                return bridges[0]->count(wire::kSetupRequest) == 2 && bridges[1]->count(wire::kDataPacket) == 2;
+                return bridges[0]->count(wire::kSetupRequest) == 2 &&
+                       bridges[1]->count(wire::kDataPacket) == udp_copies + 1;
             }));
         }
-        settle();
+        ASSERT_FALSE(pool->closing());
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(*bridges[1]));
         EXPECT_EQ(fins(), 0u);
         EXPECT_FALSE(pool->closing());
 
@@ -670,26 +675,36 @@ TEST_F(BridgePoolTest, AnOtherSessionsMessagesChangeNothingInAnyForm) {
             from.send(m);
         }
         // Its own keep-alive request behind them: once answered, they have
-        // been read. It resends the packet once, as no TCP socket works.
+        // been read, and what the pool sent this socket in answer to them
+        // has arrived. It resends the packet once, as no TCP socket works.
         from.send(relay_standin::bare_session_message(wire::kKeepAliveRequest, from.gid()));
-        ASSERT_TRUE(run_until(io, [&] { return from.count(wire::kKeepAliveResponse) >= 1; }));
-        settle();
+        ASSERT_TRUE(run_until(io, [&] { return from.count(wire::kKeepAliveResponse) >= 1 || pool->closing(); }));
+        // A foreign RST would have closed it (and let go of its sockets).
+        ASSERT_FALSE(pool->closing());
+        EXPECT_EQ(from.count(wire::kKeepAliveResponse), 1u);  // the foreign request got none
+        std::size_t udp_copies = 2;
+        if (&from != bridges[1].get()) {
+            // The UDP bridge's own round trip resends the packet again.
+            ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(*bridges[1]));
+            udp_copies = 3;
+        }
 
         const auto& h = host.connections[pool->descriptor()];
-        EXPECT_EQ(from.count(wire::kKeepAliveResponse), 1u);
-        EXPECT_EQ(bridges[1]->count(wire::kDataPacket), 2u);
+        EXPECT_EQ(bridges[1]->count(wire::kDataPacket), udp_copies);
         EXPECT_EQ(from.count(wire::kConfirmation), 0u);
         EXPECT_EQ(h.fins, 0);
         EXPECT_EQ(h.rsts, 0);
         EXPECT_TRUE(h.received.empty());
         EXPECT_TRUE(h.rejections.empty());
         EXPECT_EQ(pool->unconfirmed_count(), 1u);
+        ASSERT_TRUE(pool->sockets()[0]);
         EXPECT_FALSE(pool->sockets()[0]->has(BridgePoolSocket::kAccepted));
         EXPECT_FALSE(pool->sockets()[0]->broken());
-        EXPECT_FALSE(pool->closing());
 
         pool->send_tcp_fin();
-        settle();
+        // A FIN sent at once would arrive before the keep-alives' answers.
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(*bridges[0]));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(*bridges[1]));
         EXPECT_EQ(bridges[0]->count(wire::kTcpFin) + bridges[1]->count(wire::kTcpFin), 0u);
         pool->close("next case");
         settle();
