@@ -128,6 +128,9 @@ struct TcpAppSide {
 
 // The local server's end of a UDP flow.
 struct UdpAppSide {
+    // "Cannot send upstream data": each datagram the tunnel cannot take
+    // (one too long for its relay sockets) again.
+    libcorvane::RepeatedLine upstream_failures{&TcpAppSide::steady_now};
     boost::asio::ip::udp::endpoint app_endpoint;   // packet filter: where replies go
     std::shared_ptr<unsigned char[]> udp_options;  // NetFilter: the flow's options record
     std::uint64_t endpoint_id = 0;                 // NetFilter: the game socket

@@ -232,6 +232,11 @@ void LocalServer::connection_closed(libcorvane::BridgePoolDescriptor descriptor)
     }
     if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp) {
         log_held_suspends(*connection, *tcp, true);
+    } else if (auto* udp = connection->udp(); udp != nullptr && Log::enabled()) {
+        if (const std::uint64_t held = udp->upstream_failures.take_due(true); held != 0) {
+            Log::error(boost::format("[Connection #%1%] Cannot send upstream data: %2% more since the last one logged") %
+                       connection->descriptor % held);
+        }
     }
     if (connection->created_hook_called) {
         connection_closed_hook(connection);

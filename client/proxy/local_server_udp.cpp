@@ -139,8 +139,12 @@ void LocalServer::serve_udp_datagram(const UdpControlBlockKey& key, const void* 
             existing->upstream_bytes += length;
             existing->upstream_rate.add(static_cast<std::int32_t>(length));
         } else if (Log::enabled()) {
-            Log::error(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % existing->descriptor %
-                       core.error_string(code));
+            // A datagram the tunnel cannot take fails each time it comes.
+            std::uint64_t held = 0;
+            if (auto* udp = existing->udp(); udp == nullptr || udp->upstream_failures.admit(held)) {
+                Log::error(boost::format("[Connection #%1%] Cannot send upstream data: %2%%3%") % existing->descriptor %
+                           core.error_string(code) % libcorvane::RepeatedLine::held_text(held));
+            }
         }
         return;
     }

@@ -10,9 +10,11 @@
 
 #include <cstring>
 #include <mutex>
+#include <regex>
 
 #include "compat/netfilter/nfapi_fake.h"
 #include "tests/client/proxy/local_server_fixture.h"
+#include "tests/repeated_lines.h"
 
 namespace proxy_test {
 namespace {
@@ -232,6 +234,30 @@ TEST_F(LocalServerUdpTest, RefillRespectsALiveConnectionAndACreationUnderWay) {
 }
 
 // A closing UDP connection leaves a block that serves another connection.
+// A datagram the tunnel cannot take (one too long for its relay sockets)
+// fails each time the game sends one: the line says so once, counts the
+// rest, and the count is written when the connection closes.
+TEST_F(LocalServerUdpTest, UpstreamDatagramsTheTunnelRefusesAreLoggedOnceThenCounted) {
+    start(DivertDriver::winpkf);
+    auto game = game_socket("127.0.0.5");
+    record_udp(game.local_endpoint().port(), ip::make_address("127.0.0.5"), 3478);
+    send(game, "a");
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    const auto d = only_connection()->descriptor;
+    ASSERT_TRUE(run_until([&] { return ScriptedCore::instance().initial_data[d] == "a"; }));
+    ScriptedCore::instance().send_code = 90;
+    for (int i = 0; i < 5; ++i) {
+        send(game, "x");
+    }
+    ASSERT_TRUE(run_until([&] { return ScriptedCore::instance().refused_sends == 5; }));
+    core_close(d);
+    const auto told =
+        corvane_tests::repeated_lines(log->lines(), std::regex("\\[Connection #" + std::to_string(d) +
+                                                              "\\] Cannot send upstream data"));
+    EXPECT_EQ(told.occurrences, 5u);
+    EXPECT_EQ(told.lines, 2u);  // the first, and the count at the close
+}
+
 TEST_F(LocalServerUdpTest, AClosingConnectionLeavesABlockItNoLongerOwns) {
     start(DivertDriver::winpkf);
     auto game = game_socket("127.0.0.5");

@@ -36,6 +36,8 @@ int send(CORVANE_CLIENT_BASE*, libcorvane::BridgePoolDescriptor d, const void* d
     auto& core = ScriptedCore::instance();
     if (core.send_code == 0) {
         core.upstream[d].append(static_cast<const char*>(data), size);
+    } else {
+        ++core.refused_sends;
     }
     return core.send_code;
 }

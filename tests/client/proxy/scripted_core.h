@@ -27,6 +27,7 @@ struct ScriptedCore {
     std::vector<libcorvane::CreateConnectionArgs> created;
     std::map<libcorvane::BridgePoolDescriptor, std::string> initial_data;
     std::map<libcorvane::BridgePoolDescriptor, std::string> upstream;
+    std::size_t refused_sends = 0;  // sends answered with send_code
     std::vector<std::pair<libcorvane::BridgePoolDescriptor, int>> suspensions;
     std::vector<libcorvane::BridgePoolDescriptor> fins;
     std::map<libcorvane::BridgePoolDescriptor, std::size_t> upstream_at_fin;  // bytes sent before the FIN
