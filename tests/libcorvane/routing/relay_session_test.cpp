@@ -282,8 +282,8 @@ TEST_F(RelaySessionTest, CarriesATcpFlowOverEverySocketOfItsSession) {
 // A bridge reads as much of a datagram as the client does, so a longer one
 // arrives cut short, as at a real relay: it is counted, and goes no
 // further. Datagrams that IP had to send as fragments at MTU 1500 are
-// counted too. What the bridge sends down a UDP socket needs no fragments,
-// even where the configured chunk would make longer packets.
+// counted too. What the bridge sends down a UDP socket needs no fragments
+// on any path, even where the configured chunk would make longer packets.
 TEST_F(RelaySessionTest, ReadsDatagramsAsTheTunnelDoesAndSendsNoneThatNeedFragments) {
     start(1, [](RelayConfig& c) { c.udp_chunk = 4000; });
     auto udp = leg(1, false);
@@ -334,7 +334,7 @@ TEST_F(RelaySessionTest, ReadsDatagramsAsTheTunnelDoesAndSendsNoneThatNeedFragme
         if (!m || wire::message_id(*m) != wire::kDataPacket) {
             continue;
         }
-        EXPECT_LE(m->size(), wire::kMaxUnfragmentedDatagram);
+        EXPECT_LE(m->size(), wire::kMaxDatagramOnAnyPath);
         const auto n = *uint_field(*m, wire::kPacketNumber);
         if (seen.insert(n).second) {
             have += payload_of(*m).size();

@@ -60,9 +60,12 @@ struct RelayConfig {
         [](const boost::asio::ip::address& a) { return a.is_loopback(); };
     std::size_t tcp_chunk = 16384;  // downstream payload per packet, TCP sockets only
     // ... when the pool uses UDP sockets; cut further, if need be, so that
-    // no data packet is longer than wire::kMaxUnfragmentedDatagram.
+    // no data packet is longer than wire::kMaxDatagramOnAnyPath.
     std::size_t udp_chunk = 1200;
-    std::size_t downstream_window = 1024;  // unconfirmed downstream packets before reading stops
+    // Unconfirmed downstream before reading stops: this many packets of
+    // tcp_chunk, or as many bytes of packets cut for UDP sockets, so that a
+    // flow with UDP sockets has as much in flight as one without.
+    std::size_t downstream_window = 1024;
     std::uint64_t max_gap = 1u << 20;      // packet numbers further ahead are dropped
     std::size_t max_missing_udp = 1024;    // late UDP packets remembered per session
     milliseconds tick{100};

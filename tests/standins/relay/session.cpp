@@ -17,6 +17,8 @@ constexpr std::size_t kUdpDatagram = 65536;
 constexpr auto kUdpMissingLife = std::chrono::milliseconds(5000);
 // A data packet's bytes besides its payload, at most.
 constexpr std::size_t kDataPacketOverhead = 64;
+// What one read of a TCP destination takes at most, cut into packets.
+constexpr std::size_t kDestinationRead = 65536;
 
 std::string text_of(wire::Bytes v) { return std::string(v.begin(), v.end()); }
 
@@ -43,6 +45,25 @@ bool Session::matches(const SetupRequest& r) const {
 
 bool Session::has_tcp_legs() const {
     return std::any_of(legs_.begin(), legs_.end(), [](const auto& l) { return l->tcp(); });
+}
+
+bool Session::cuts_downstream() const noexcept {
+    return (info_.request.flags & kFlagUdpSockets) != 0;
+}
+
+std::size_t Session::downstream_chunk() const noexcept {
+    const auto& cfg = relay_.config();
+    // What may go over a UDP socket must not need IP fragments.
+    return cuts_downstream() ? std::min(cfg.udp_chunk, wire::kMaxDatagramOnAnyPath - kDataPacketOverhead)
+                             : cfg.tcp_chunk;
+}
+
+bool Session::window_full() const noexcept {
+    const auto& cfg = relay_.config();
+    if (cuts_downstream()) {
+        return window_payload_ >= cfg.downstream_window * cfg.tcp_chunk;
+    }
+    return window_.size() >= cfg.downstream_window;
 }
 
 void Session::add_leg(const std::shared_ptr<Leg>& leg) {
@@ -273,7 +294,8 @@ void Session::emit_downstream(wire::Bytes payload) {
     ++info_.downstream_packets;
     info_.downstream_bytes += payload.size();
     if (!udp()) {
-        window_.push_back({message, false, Clock::now()});
+        window_.push_back({message, false, Clock::now(), payload.size()});
+        window_payload_ += payload.size();
     }
     broadcast(message);
 }
@@ -290,10 +312,11 @@ void Session::on_confirmation(wire::Bytes message) {
     }
     window_[number - window_base_].confirmed = true;
     while (!window_.empty() && window_.front().confirmed) {
+        window_payload_ -= window_.front().payload;
         window_.pop_front();
         ++window_base_;
     }
-    if (read_paused_ && window_.size() < relay_.config().downstream_window) {
+    if (read_paused_ && !window_full()) {
         read_paused_ = false;
         read_tcp();
     }
@@ -373,7 +396,8 @@ void Session::connect_tcp() {
         boost::system::error_code ignored;
         self->tcp_->set_option(tcp::no_delay(true), ignored);
         self->info_.destination_connected = true;
-        self->read_buffer_.resize(std::max(self->relay_.config().tcp_chunk, self->relay_.config().udp_chunk));
+        self->read_buffer_.resize(std::max({self->relay_.config().tcp_chunk, self->relay_.config().udp_chunk,
+                                            kDestinationRead}));
         self->read_tcp();
         self->write_tcp();
         self->try_shutdown_destination(Clock::now());
@@ -385,14 +409,9 @@ void Session::read_tcp() {
         !info_.destination_connected) {
         return;
     }
-    const auto& cfg = relay_.config();
-    // What may go over a UDP socket must not need IP fragments.
-    const std::size_t chunk = (info_.request.flags & kFlagUdpSockets) != 0
-                                  ? std::min(cfg.udp_chunk, wire::kMaxUnfragmentedDatagram - kDataPacketOverhead)
-                                  : cfg.tcp_chunk;
     read_in_flight_ = true;
     tcp_->async_read_some(
-        boost::asio::buffer(read_buffer_.data(), std::min(chunk, read_buffer_.size())),
+        boost::asio::buffer(read_buffer_.data(), read_buffer_.size()),
         [self = shared_from_this()](const boost::system::error_code& ec, std::size_t bytes) {
             self->read_in_flight_ = false;
             if (self->closed_ || self->info_.client_rst) {
@@ -405,13 +424,18 @@ void Session::read_tcp() {
                 } else if (ec != boost::asio::error::operation_aborted) {
                     self->info_.destination_rst = true;
                     self->window_.clear();
+                    self->window_payload_ = 0;
                     self->broadcast(share(bare_session_message(wire::kTcpRst, self->gid())));
                     self->finish(Clock::now());
                 }
                 return;
             }
-            self->emit_downstream({self->read_buffer_.data(), bytes});
-            if (self->window_.size() >= self->relay_.config().downstream_window) {
+            // One read becomes as many packets as its bytes fill.
+            const std::size_t chunk = self->downstream_chunk();
+            for (std::size_t at = 0; at < bytes; at += chunk) {
+                self->emit_downstream({self->read_buffer_.data() + at, std::min(chunk, bytes - at)});
+            }
+            if (self->window_full()) {
                 self->read_paused_ = true;
                 return;
             }
@@ -535,6 +559,7 @@ void Session::close() {
     }
     legs_.clear();
     window_.clear();
+    window_payload_ = 0;
 }
 
 SessionInfo Session::info() const {

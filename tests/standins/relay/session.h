@@ -47,10 +47,15 @@ private:
         MessagePtr message;
         bool confirmed = false;
         Clock::time_point sent_at{};
+        std::size_t payload = 0;
     };
 
     bool udp() const noexcept { return info_.request.udp(); }
     bool has_tcp_legs() const;
+    // Packets cut to fit a datagram on any path: the client has UDP sockets.
+    bool cuts_downstream() const noexcept;
+    std::size_t downstream_chunk() const noexcept;
+    bool window_full() const noexcept;
     void broadcast(const MessagePtr& message);
     void send(Leg& leg, const MessagePtr& message);
 
@@ -94,6 +99,7 @@ private:
     std::uint64_t last_downstream_ = 0;
     std::uint64_t window_base_ = 1;  // number of window_.front()
     std::deque<Sent> window_;
+    std::size_t window_payload_ = 0;  // payload bytes of window_
 
     Clock::time_point last_received_{}, last_sent_{}, finished_at_{};
     bool finished_ = false;

@@ -1,5 +1,6 @@
 #include "tests/standins/relay/tcp_connection.h"
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
 #include <cstring>
@@ -10,7 +11,7 @@
 namespace relay_standin {
 namespace {
 constexpr std::size_t kInitialBuffer = 64 * 1024;
-constexpr std::size_t kMaxBatch = 64;
+constexpr std::size_t kMaxBatch = 256;
 }  // namespace
 
 TcpConnection::TcpConnection(Bridge& bridge, boost::asio::ip::tcp::socket socket, int family)
@@ -87,8 +88,17 @@ void TcpConnection::on_read(const boost::system::error_code& ec, std::size_t byt
 
 void TcpConnection::transmit(const MessagePtr& message) {
     queue_.push_back(message);
-    if (writing_.empty()) {
-        write();
+    // What the messages of one read answer goes as one write, once the read
+    // is handled.
+    if (writing_.empty() && !write_posted_) {
+        write_posted_ = true;
+        boost::asio::post(socket_.get_executor(),
+                          [self = std::static_pointer_cast<TcpConnection>(shared_from_this())] {
+                              self->write_posted_ = false;
+                              if (self->writing_.empty()) {
+                                  self->write();
+                              }
+                          });
     }
 }
 

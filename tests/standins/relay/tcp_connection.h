@@ -34,6 +34,7 @@ private:
     std::size_t begin_ = 0, end_ = 0;
     std::deque<MessagePtr> queue_;
     std::vector<MessagePtr> writing_;
+    bool write_posted_ = false;
     bool closed_ = false;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 // One UDP port of a bridge. Each datagram is one message; the bridge
 // answers pings from any peer and knows its session peers as UDP legs.
+// Datagrams are read and sent in batches (recvmmsg, sendmmsg, and runs of
+// one size to one peer as one segmented message): what the messages of one
+// read answer leaves together, once the read is handled, so that the
+// stand-in is not what limits a tunnel's throughput.
 //
 // Thread: the relay's io_context thread. Owned by its bridge.
 
@@ -21,7 +25,8 @@ public:
     void start();
     void close();
     bool closed() const noexcept { return closed_; }
-    // Sends at once when the socket takes it, else queues a little.
+    // Queues the datagram; the queue goes once the current handler is done
+    // (a full queue drops it, as a full socket buffer would).
     void send_to(const boost::asio::ip::udp::endpoint& peer, const MessagePtr& message);
 
     std::uint16_t port() const noexcept { return port_; }
@@ -33,16 +38,22 @@ public:
     std::vector<std::weak_ptr<UdpLeg>> arriving;
 
 private:
+    static constexpr std::size_t kBatch = 16;
+
     void receive();
+    // Reads and hands on what waits, batch by batch; false once the port closed.
+    bool read_waiting();
+    // Sends what is queued while the socket takes it; waits for room else.
     void flush();
 
     Bridge& bridge_;
     boost::asio::ip::udp::socket socket_;
     int family_;
     std::uint16_t port_ = 0;
-    std::vector<std::uint8_t> buffer_;
-    boost::asio::ip::udp::endpoint sender_;
+    std::vector<std::uint8_t> buffers_;  // room for kBatch reads
     std::deque<std::pair<boost::asio::ip::udp::endpoint, MessagePtr>> queue_;
+    bool flush_posted_ = false;
+    bool segmentation_ = true;
     bool waiting_ = false;
     bool closed_ = false;
 };

@@ -29,6 +29,9 @@ inline constexpr std::size_t kMaxUdpDatagram = 16640;
 // headers take 28 bytes): a longer one goes as fragments, which some paths
 // drop.
 inline constexpr std::size_t kMaxUnfragmentedDatagram = 1472;
+// The longest datagram that crosses any path whole, down to the smallest
+// MTU IPv6 allows (1280, less the IPv6 and UDP headers), over IPv4 as well.
+inline constexpr std::size_t kMaxDatagramOnAnyPath = 1232;
 
 enum FieldId : std::uint32_t {
     kMessageId = 1,
