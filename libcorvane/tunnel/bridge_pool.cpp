@@ -33,7 +33,6 @@ std::size_t g_live_pools = 0;
 constexpr std::size_t kSetupRequestCapacity = 512;
 constexpr std::size_t kSessionMessageReserve = 40;
 constexpr std::size_t kProcessInformationReserve = 60;
-constexpr std::size_t kUdpReceiveBuffer = kMaxUdpDatagramSize;
 // A TCP socket reads this much at once and hands on every whole message in
 // it; a larger message grows the buffer for its time.
 constexpr std::size_t kTcpReceiveBuffer = 65536;
@@ -203,7 +202,7 @@ void BridgePool::log_construction() const {
               tcp() ? "TCP" : "UDP");
     log_debug("[BridgePool #%zu] Routes     : tcp=%d udp=%d local=%d ipv6=%d", descriptor_, routes_.tcp_routes,
               routes_.udp_routes, routes_.prefer_local, routes_.prefer_ipv6);
-    log_debug("[BridgePool #%zu] Constructed at 0x%p (total: %zu)", descriptor_, static_cast<const void*>(this),
+    log_debug("[BridgePool #%zu] Constructed at %p (total: %zu)", descriptor_, static_cast<const void*>(this),
               g_live_pools);
 }
 
@@ -439,6 +438,12 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
                   static_cast<void*>(socket.get()));
         socket->set_flag(BridgePoolSocket::kReady);
 
+        // What the pool owes goes first: the app's FIN or RST, queued while
+        // the socket connected, must follow every packet sent before it, or
+        // the relay would end the stream short of them. What was queued
+        // meanwhile follows (its data packets again: the bridge drops the
+        // copies by their numbers).
+        PacketQueue queued_early = socket->take_queue();
         unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
             if (!packet->confirmed) {
                 log_packet_trace("[BridgePool #%zu] Send data packets starting from %llu via socket %p...", descriptor_,
@@ -446,6 +451,9 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
                 socket->enqueue(packet);
             }
         });
+        while (!queued_early.empty()) {
+            socket->enqueue(queued_early.pop_front());
+        }
 
         const std::int64_t now = clock_();
         std::size_t used = 0;
@@ -473,25 +481,16 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
 }
 
 void BridgePool::start_reading(const std::shared_ptr<BridgePoolSocket>& socket) {
-    MessageBuffer& buffer = socket->receive_buffer();
     if (socket->kind() == BridgePoolSocket::kUdp) {
-        int rc = buffer.reserve(kUdpReceiveBuffer);
-        if (rc == kSuccess) {
-            rc = buffer.resize(kUdpReceiveBuffer);
-        }
-        if (rc != kSuccess) {
-            log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
-                      "Cannot allocate receive buffer", error_text(rc));
-            socket->mark_broken();
-            return;
-        }
-        if (const int r = receive_data(socket, 0, kUdpReceiveBuffer); r != kSuccess) {
+        // Datagrams are read into the I/O thread's room for a batch of them.
+        if (const int r = receive_data(socket, 0, 0); r != kSuccess) {
             log_error("[BridgePool #%zu] Cannot receive authentication response from socket %p: %s", descriptor_,
                       static_cast<void*>(socket.get()), error_text(r));
             socket->mark_broken();
         }
         return;
     }
+    MessageBuffer& buffer = socket->receive_buffer();
     int rc = buffer.reserve(kTcpReceiveBuffer);
     if (rc == kSuccess) {
         buffer.clear();
@@ -521,7 +520,7 @@ void BridgePool::dispatch_message(const std::shared_ptr<BridgePoolSocket>& socke
                                   std::span<const std::uint8_t> message, std::int64_t now) {
     if (!socket || socket->closed()) {
         last_received_at_ = now;
-        log_error("[BridgePool #%zu] Prevented attempt to process message from closed/null socket 0x%p", descriptor_,
+        log_error("[BridgePool #%zu] Prevented attempt to process message from closed/null socket %p", descriptor_,
                   static_cast<void*>(socket.get()));
         return;
     }
@@ -540,9 +539,15 @@ void BridgePool::dispatch_message(const std::shared_ptr<BridgePoolSocket>& socke
     }
     socket->set_last_activity_at(now);
     last_received_at_ = now;
+    // Time has passed since the last message: what is overdue goes again
+    // first, so that whatever this message answers follows it.
+    resend_overdue_packets(now);
+    if (closing()) {
+        return;
+    }
     const FieldView id_field = find_field(message, kFieldMessageId);
     if (!id_field.present()) {
-        log_warning("[BridgePool #%zu] No message ID found in packet from socket 0x%p", descriptor_,
+        log_warning("[BridgePool #%zu] No message ID found in packet from socket %p", descriptor_,
                     static_cast<void*>(socket.get()));
         return;
     }

@@ -12,9 +12,12 @@
 // connection whose sockets are all UDP sockets is an "unreliable tunnel":
 // smaller packets, lost downstream packets re-requested every second. One
 // with UDP routes sends the smaller packets too while no TCP bridge socket
-// works, and at other times packets that fit one datagram unfragmented, so
-// that its UDP sockets can carry every packet once its TCP bridges break.
-// No UDP socket sends a datagram longer than a bridge reads.
+// works, and at other times packets that fit one datagram unfragmented on
+// any path, so that its UDP sockets can carry every packet once its TCP
+// bridges break. No UDP socket sends a datagram longer than a bridge reads.
+// A TCP connection also sends an unconfirmed packet again by itself once
+// its retransmission timer runs out, over its UDP sockets: a datagram lost
+// at the end of what the app sends is asked for by no bridge.
 //
 // The members are spread over four sources: bridge_pool.cpp (construction,
 // start, set-up exchange, dispatch, FIN/RST, close), bridge_pool_sockets.cpp
@@ -77,24 +80,36 @@ public:
     static constexpr std::uint32_t kProtocolTcp = 2;
     static constexpr std::uint32_t kProtocolUdp = 4;
 
-    // Upstream packets above this many unconfirmed pause a TCP application.
+    // Upstream packets above this many unconfirmed pause a TCP application
+    // whose packets are whole payloads.
     static constexpr std::size_t kPauseThreshold = 100;
     // So do this many bytes of them: a payload is never split, so with the
     // count alone an application that writes large blocks would have 100 of
-    // them waiting.
+    // them waiting. A connection whose packets are cut to fit a datagram
+    // pauses by these bytes alone, so that its window holds as much as one
+    // whose packets are whole.
     static constexpr std::size_t kPauseBytes = 1 << 20;
     // Payload per data packet on an unreliable tunnel.
     static constexpr std::size_t kUnreliableChunk = 444;
     // What a data packet's header and fields add to its payload, at most.
     static constexpr std::size_t kDataPacketOverhead = 64;
-    // The longest datagram that crosses a path of MTU 1500 without IP
-    // fragments, over IPv6 as well (1500 - 40 - 8).
-    static constexpr std::size_t kUnfragmentedDatagram = 1452;
+    // The longest datagram that crosses any path without IP fragments: one
+    // of the smallest MTU IPv6 allows, 1280 (1280 - 40 - 8), over IPv4 as
+    // well. Tunnels, VPNs and PPPoE links below 1500 are common, and some
+    // drop fragments.
+    static constexpr std::size_t kUnfragmentedDatagram = 1232;
     // Payload per data packet of a TCP connection with UDP routes while a TCP
     // bridge socket works: a packet made then may have to go over a UDP
     // socket later, when the TCP bridges break, and a path that drops IP
     // fragments carries nothing longer.
     static constexpr std::size_t kUdpRouteChunk = kUnfragmentedDatagram - kDataPacketOverhead;
+    // A TCP connection's packet sent again this many times, over this long
+    // since it was made, and never confirmed while no TCP socket carries the
+    // stream cannot cross: the connection is reset rather than left frozen.
+    // A destination that is only slow to read does not trip it: its relay
+    // still confirms what arrives.
+    static constexpr std::uint32_t kStuckPacketResends = 10;
+    static constexpr std::int64_t kStuckPacketAge = 10'000'000'000;
     // How far ahead of the expected number a downstream packet may be. Beyond
     // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
     // UDP packet is delivered with only the latest missing numbers recorded.
@@ -161,13 +176,31 @@ public:
                                                    std::size_t position, std::size_t count);
     void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
                                  const boost::system::error_code& error, std::size_t bytes);
-    void on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
-                                 const boost::system::error_code& error, std::size_t bytes);
+    // A UDP socket has datagrams to read (or an error to tell).
+    void on_udp_bridge_readable(const std::shared_ptr<BridgePoolSocket>& socket,
+                                const boost::system::error_code& error);
+    // One datagram as read: a whole message is dispatched, a short one
+    // logged.
+    void handle_datagram(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> datagram,
+                         std::int64_t now);
+    // Reads and hands on the datagrams that wait, a batch at a time, until
+    // none waits or the host suspends the downstream.
+    void read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now);
 
     // --- data path ---
     std::shared_ptr<OutboundPacket> create_outbound_packet(std::uint32_t message_id, std::size_t reserve,
                                                            std::int64_t now, std::size_t* used = nullptr);
-    [[nodiscard]] int send_outbound_packet(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now);
+    // The sockets a packet goes over.
+    enum class Over : std::uint8_t {
+        kEverySocket,
+        kUdpSockets,
+        // Every socket but those that lag far behind (BridgePoolSocket::lags),
+        // unless all do: a confirmation queued behind a lagging socket's
+        // backlog comes too late to matter, the others carry it.
+        kSocketsKeepingUp,
+    };
+    [[nodiscard]] int send_outbound_packet(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now,
+                                           Over over = Over::kEverySocket);
     [[nodiscard]] int on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket,
                                      std::span<const std::uint8_t> message, std::int64_t now);
     [[nodiscard]] int on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
@@ -177,6 +210,8 @@ public:
     void deliver_payload(const std::uint8_t* bytes, std::size_t count, std::int64_t now);
     [[nodiscard]] int request_retransmission(const BridgePoolSocket* socket, std::uint64_t first, std::uint64_t last,
                                              std::int64_t now);
+    [[nodiscard]] int request_retransmission_walk(const BridgePoolSocket* socket, std::uint64_t first,
+                                                  std::uint64_t last, std::int64_t now);
     [[nodiscard]] int request_and_remember_retransmission(const BridgePoolSocket* socket, std::uint64_t first,
                                                           std::uint64_t last, std::int64_t now);
     [[nodiscard]] int send_retransmission_request(std::uint64_t first, std::uint64_t last, std::int64_t now);
@@ -255,10 +290,32 @@ private:
     // The most payload one data packet takes now.
     std::size_t payload_limit(std::size_t count) const noexcept;
     // A numbered packet that no socket of the pool can carry, now or after
-    // a replacement (longer than a datagram, and no TCP socket): a TCP
-    // connection is reset, since the stream could never go on past it; a
-    // UDP connection loses that datagram. Either way the line names it.
+    // a replacement (longer than a datagram, and no TCP socket): a UDP
+    // connection loses that datagram, with a line that names it. A TCP
+    // connection's packets never get there, since they are cut to fit a
+    // datagram whenever it has UDP routes; were one to, the connection would
+    // be reset, for the stream could never go on past it.
     void on_uncarriable_packet(const OutboundPacket& packet);
+    // Sends the app's TCP RST once the current handler is done (its caller
+    // may be walking the packet list that the close lets go of).
+    void schedule_reset();
+    // Whether the packet is one that cannot cross (kStuckPacketResends); it
+    // then resets the connection, with a line that names the packet, its
+    // size and why.
+    bool stuck(const OutboundPacket& packet, std::int64_t now);
+    // Packets cut to fit a datagram: a TCP connection that has, or may
+    // come to have, only UDP sockets.
+    bool cuts_packets() const noexcept { return tcp() && (unreliable() || routes_.udp_routes > 0); }
+    // The retransmission timer of a packet sent `resends` times again, from
+    // the round trips measured as a TCP sender has it (initial 1 s; at least
+    // 200 ms, at most 60 s; doubled per resend).
+    std::int64_t retransmission_timeout(std::uint32_t resends) const noexcept;
+    void sample_round_trip(std::int64_t rtt) noexcept;
+    // Sends each unconfirmed packet whose timer ran out again, over the UDP
+    // sockets (a TCP stream loses nothing, and a new socket gets every
+    // unconfirmed packet at its set-up); due at retransmit_at_.
+    void resend_overdue_packets(std::int64_t now);
+    bool has_datagram_socket() const noexcept;
     // A message whose session GID is not the pool's: another session's, to
     // a local port this pool took over, or a datagram delayed on the way.
     // Messages without a GID are the pool's.
@@ -271,7 +328,7 @@ private:
     void cancel_confirmation_requests();
     void log_usage(const char* what, std::size_t used, std::size_t reserve) const;
     bool upstream_window_full() const noexcept {
-        return unconfirmed_count_ >= kPauseThreshold || unconfirmed_bytes_ >= kPauseBytes;
+        return unconfirmed_bytes_ >= kPauseBytes || (unconfirmed_count_ >= kPauseThreshold && !cuts_packets());
     }
     // While held (the messages of one read being handed on), sends only
     // queue, so that what they answer leaves together; the release starts
@@ -338,6 +395,11 @@ private:
     RepeatedLine foreign_messages_;
     // "... fits no bridge socket" of a UDP connection's long datagrams.
     RepeatedLine uncarriable_datagrams_;
+    // "Cannot enqueue data packet": each such datagram again.
+    RepeatedLine enqueue_failures_;
+    // "Resend ... unconfirmed packets, no confirmation within ...": while a
+    // path loses datagrams, at each run of the timer.
+    RepeatedLine timeout_resends_;
     bool reset_scheduled_ = false;
     std::uint8_t flags_ = 0;
     std::uint8_t ds_flags_ = 0;
@@ -369,6 +431,13 @@ private:
     // accepted works: it travels unnumbered, so a relay that got it before a
     // packet lost or delayed on the way would end the stream short of it.
     bool fin_held_ = false;
+    // The retransmission timer: smoothed round trip and its variation
+    // (nanoseconds), from first confirmations of packets sent once, and when
+    // the earliest unconfirmed packet's timer runs out (0: none runs).
+    bool rtt_sampled_ = false;
+    std::int64_t srtt_ = 0;
+    std::int64_t rttvar_ = 0;
+    std::int64_t retransmit_at_ = 0;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;
@@ -377,6 +446,12 @@ private:
     std::map<std::uint64_t, std::int64_t> missing_downstream_;                     // UDP, found missing at
     // Numbers asked for again, with the sockets whose gaps asked for them.
     std::map<std::uint64_t, boost::container::small_vector<const BridgePoolSocket*, 4>> requested_retransmissions_;
+    // The last range asked for, and through which socket.
+    struct RequestedRange {
+        const BridgePoolSocket* socket = nullptr;
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+    } last_request_;
 };
 
 }  // namespace libcorvane

@@ -63,20 +63,42 @@ std::shared_ptr<OutboundPacket> BridgePool::create_outbound_packet(std::uint32_t
     return packet;
 }
 
-int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now) {
-    if (packet->number && !packet->queued) {
-        unconfirmed_.push_back(packet);
-        packet->queued = true;
-        if (!packet->confirmed) {
-            ++unconfirmed_count_;
-            unconfirmed_bytes_ += packet->body.size();
+int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now,
+                                     Over over) {
+    if (packet->number) {
+        if (!packet->queued) {
+            unconfirmed_.push_back(packet);
+            packet->queued = true;
+            if (!packet->confirmed) {
+                ++unconfirmed_count_;
+                unconfirmed_bytes_ += packet->body.size();
+            }
+            if (tcp()) {
+                const std::int64_t due = now + retransmission_timeout(0);
+                if (retransmit_at_ == 0 || due < retransmit_at_) {
+                    retransmit_at_ = due;
+                }
+            }
+        } else if (!packet->confirmed) {
+            ++packet->resends;
+            if (stuck(*packet, now)) {
+                return kSuccess;
+            }
         }
+        packet->sent_at = now;
+    }
+    if (over == Over::kSocketsKeepingUp &&
+        std::none_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
+            return s && !s->lags() && !s->broken() && !s->closed();
+        })) {
+        over = Over::kEverySocket;
     }
     bool any_socket = false;
     bool any_took = false;
     bool too_long = false;
     for (const auto& socket : sockets_) {
-        if (!socket) {
+        if (!socket || (over == Over::kUdpSockets && socket->kind() != BridgePoolSocket::kUdp) ||
+            (over == Over::kSocketsKeepingUp && socket->lags())) {
             continue;
         }
         try {
@@ -101,7 +123,7 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
         log_error("[BridgePool #%zu] %s", descriptor_, "No one socket sent the packet");
         return kNoSocket;
     }
-    if (too_long && !any_took) {
+    if (too_long && !any_took && over != Over::kUdpSockets) {
         // Only UDP sockets are left, and a replacement is of the same kind:
         // no socket will ever carry this packet.
         on_uncarriable_packet(*packet);
@@ -125,8 +147,30 @@ void BridgePool::on_uncarriable_packet(const OutboundPacket& packet) {
     }
     log_error("[BridgePool #%zu] Packet %llu of %zu bytes fits no bridge socket, reset the connection", descriptor_,
               number, packet.body.size());
-    // Not from inside the send: its callers may be walking the packet list
-    // that the close lets go of.
+    schedule_reset();
+}
+
+bool BridgePool::stuck(const OutboundPacket& packet, std::int64_t now) {
+    // While a TCP socket carries the stream it delivers the packet in the
+    // end, however slow its path; what goes over UDP meanwhile is extra.
+    if (!tcp() || packet.resends < kStuckPacketResends || now - packet.created_at < kStuckPacketAge ||
+        !without_working_tcp_socket()) {
+        return false;
+    }
+    if (!reset_scheduled_ && !closing()) {
+        log_error("[BridgePool #%zu] Packet %llu of %zu bytes sent again %u times in %lli seconds, never confirmed: "
+                  "no bridge gets it through, reset the connection",
+                  descriptor_, static_cast<unsigned long long>(packet.number.value_or(0)), packet.body.size(),
+                  packet.resends, static_cast<long long>((now - packet.created_at) / 1'000'000'000));
+        schedule_reset();
+    }
+    return true;
+}
+
+void BridgePool::schedule_reset() {
+    if (reset_scheduled_ || closing()) {
+        return;
+    }
     reset_scheduled_ = true;
     boost::asio::post(io_, [self = shared_from_this()] {
         if (!self->closing()) {
@@ -139,10 +183,100 @@ std::size_t BridgePool::payload_limit(std::size_t count) const noexcept {
     if (carried_by_udp_alone()) {
         return kUnreliableChunk;
     }
-    if (tcp() && routes_.udp_routes > 0) {
+    if (cuts_packets()) {
         return kUdpRouteChunk;
     }
     return count;
+}
+
+// --- the retransmission timer ---
+
+namespace {
+
+constexpr std::int64_t kInitialRetransmissionTimeout = 1'000'000'000;
+constexpr std::int64_t kMinRetransmissionTimeout = 200'000'000;
+constexpr std::int64_t kMaxRetransmissionTimeout = 60'000'000'000;
+// The clock's granularity in the estimate, as a TCP sender takes it.
+constexpr std::int64_t kRetransmissionGranularity = 10'000'000;
+
+}  // namespace
+
+std::int64_t BridgePool::retransmission_timeout(std::uint32_t resends) const noexcept {
+    std::int64_t timeout = rtt_sampled_ ? srtt_ + std::max(4 * rttvar_, kRetransmissionGranularity)
+                                        : kInitialRetransmissionTimeout;
+    timeout = std::clamp(timeout, kMinRetransmissionTimeout, kMaxRetransmissionTimeout);
+    for (std::uint32_t i = 0; i < resends && timeout < kMaxRetransmissionTimeout; ++i) {
+        timeout *= 2;
+    }
+    return std::min(timeout, kMaxRetransmissionTimeout);
+}
+
+void BridgePool::sample_round_trip(std::int64_t rtt) noexcept {
+    rtt = std::max<std::int64_t>(rtt, 0);
+    if (!rtt_sampled_) {
+        rtt_sampled_ = true;
+        srtt_ = rtt;
+        rttvar_ = rtt / 2;
+        return;
+    }
+    const std::int64_t deviation = srtt_ > rtt ? srtt_ - rtt : rtt - srtt_;
+    rttvar_ = (3 * rttvar_ + deviation) / 4;
+    srtt_ = (7 * srtt_ + rtt) / 8;
+}
+
+bool BridgePool::has_datagram_socket() const noexcept {
+    return std::any_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
+        return s && s->kind() == BridgePoolSocket::kUdp && !s->broken() && !s->closed();
+    });
+}
+
+void BridgePool::resend_overdue_packets(std::int64_t now) {
+    if (retransmit_at_ == 0 || now < retransmit_at_ || closing()) {
+        return;
+    }
+    retransmit_at_ = 0;
+    if (!tcp() || !has_datagram_socket()) {
+        // Streams lose nothing; a UDP socket made later gets every
+        // unconfirmed packet at its set-up.
+        return;
+    }
+    // Collected first: sending may not change the list while it is walked.
+    boost::container::small_vector<std::shared_ptr<OutboundPacket>, 16> due;
+    std::int64_t next = 0;
+    const auto earliest = [&next](std::int64_t at) {
+        if (next == 0 || at < next) {
+            next = at;
+        }
+    };
+    unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
+        if (packet->confirmed) {
+            return;
+        }
+        const std::int64_t at = packet->sent_at + retransmission_timeout(packet->resends);
+        if (at <= now) {
+            due.push_back(packet);
+        } else {
+            earliest(at);
+        }
+    });
+    if (!due.empty()) {
+        if (std::uint64_t held = 0; logging_enabled() && timeout_resends_.admit(held)) {
+            log_debug("[BridgePool #%zu] Resend %zu unconfirmed packets from %llu on, no confirmation within %lli ms%s",
+                      descriptor_, due.size(), static_cast<unsigned long long>(due.front()->number.value_or(0)),
+                      static_cast<long long>(retransmission_timeout(due.front()->resends) / 1'000'000),
+                      RepeatedLine::held_text(held).c_str());
+        }
+    }
+    for (const auto& packet : due) {
+        // A packet that no bridge got through in all this time resets the
+        // connection (stuck()); the rest wait for their next turn.
+        static_cast<void>(send_outbound_packet(packet, now, Over::kUdpSockets));
+        if (reset_scheduled_ || closing()) {
+            return;
+        }
+        earliest(now + retransmission_timeout(packet->resends));
+    }
+    retransmit_at_ = next;
 }
 
 void BridgePool::release_sends() noexcept {
@@ -199,6 +333,9 @@ int BridgePool::send_payload(const void* bytes_pointer, std::size_t count) {
     }
     const auto* bytes = static_cast<const std::uint8_t*>(bytes_pointer);
     const std::size_t limit = payload_limit(count);
+    // The packets of one payload leave together: one gathered write, one
+    // batch of datagrams.
+    SendHold hold(*this);
     std::size_t offset = 0;
     while (offset < count) {
         if (last_upstream_number_ == std::numeric_limits<std::uint64_t>::max()) {
@@ -218,7 +355,10 @@ int BridgePool::send_payload(const void* bytes_pointer, std::size_t count) {
         log_packet_trace("[BridgePool #%zu] Send new packet %llu from original connection to BS (%zu bytes of payload)",
                   descriptor_, static_cast<unsigned long long>(number), chunk);
         if (const int rc = send_outbound_packet(packet, now); rc != kSuccess) {
-            log_error("[BridgePool #%zu] %s", descriptor_, "Cannot enqueue data packet");
+            if (std::uint64_t held = 0; logging_enabled() && enqueue_failures_.admit(held)) {
+                log_error("[BridgePool #%zu] %s%s", descriptor_, "Cannot enqueue data packet",
+                          RepeatedLine::held_text(held).c_str());
+            }
             return rc;
         }
         offset += chunk;
@@ -382,7 +522,7 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
         }
         packet->body.resize(buffer.size());
         log_usage("confirmation", buffer.size(), kConfirmationReserve);
-        if (const int rc = send_outbound_packet(packet, now); rc != kSuccess) {
+        if (const int rc = send_outbound_packet(packet, now, Over::kSocketsKeepingUp); rc != kSuccess) {
             log_error("[BridgePool #%zu] %s", descriptor_, "Cannot send confirmation");
             return rc;
         }
@@ -413,12 +553,22 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
         packet->confirmed = true;
         --unconfirmed_count_;
         unconfirmed_bytes_ -= packet->body.size();
+        // A packet sent again may be confirmed for any of its copies: only
+        // one sent once measures its round trip.
+        if (packet->resends == 0) {
+            sample_round_trip(now - packet->sent_at);
+        }
     }
     for (auto& delivery : packet->deliveries) {
         if (delivery.socket_identity == socket.get() && !delivery.socket.expired()) {
             delivery.confirmed = true;
             delivery.rtt_ms = rtt;
-            break;
+        } else if (first && !delivery.confirmed) {
+            // A socket that lags far behind owes no copy of what got through
+            // (it does not send it): the packet need not wait for it.
+            if (const auto lagging = delivery.socket.lock(); lagging && lagging->lags()) {
+                delivery.confirmed = true;
+            }
         }
     }
     // A socket that is gone or closed (the host may still hold it) will
@@ -498,6 +648,21 @@ int BridgePool::on_retransmission_request(const std::shared_ptr<BridgePoolSocket
 
 int BridgePool::request_retransmission(const BridgePoolSocket* socket, std::uint64_t first, std::uint64_t last,
                                        std::int64_t now) {
+    // Every packet that arrives behind a gap asks for the same range: once
+    // it has been asked for through this socket, the walk below would find
+    // each of its numbers asked already, at a cost that grows with the gap.
+    if (socket == last_request_.socket && first == last_request_.first && last == last_request_.last) {
+        return kSuccess;
+    }
+    const int rc = request_retransmission_walk(socket, first, last, now);
+    if (rc == kSuccess) {
+        last_request_ = {socket, first, last};
+    }
+    return rc;
+}
+
+int BridgePool::request_retransmission_walk(const BridgePoolSocket* socket, std::uint64_t first, std::uint64_t last,
+                                            std::int64_t now) {
     if (requested_retransmissions_.empty()) {
         return request_and_remember_retransmission(socket, first, last, now);
     }

@@ -56,6 +56,8 @@ void BridgePool::log_held_repeats(bool end) {
         {keep_alive_resends_, &log_debug, "Resend all queued packets instead of keep-alive response"},
         {foreign_messages_, &log_warning, "Drop message of another session"},
         {uncarriable_datagrams_, &log_error, "Packet fits no bridge socket, datagram dropped"},
+        {enqueue_failures_, &log_error, "Cannot enqueue data packet"},
+        {timeout_resends_, &log_debug, "Resend unconfirmed packets, no confirmation in time"},
         {socket.ipv4_retry, &log_debug, "Attempt to use IPv4 for a bridge"},
         {socket.spare_search, &log_debug, "Search for spare bridge to replace a socket"},
         {socket.exclusions_cleared, &log_warning, "Clear ignored bridges to try again"},
@@ -109,6 +111,16 @@ void BridgePool::tick(std::int64_t now) {
         close("No alive bridges");
         return;
     }
+    if (fin_held_ && now - app_fin_at_ >= fin_answer_timeout().count()) {
+        // Data from the destination does not move this bound: a packet
+        // before the FIN that no bridge confirms in all this time would
+        // hold the stream open for good.
+        log_error("[BridgePool #%zu] TCP FIN from app held for %lli seconds, %zu packets before it never confirmed: "
+                  "reset the connection",
+                  descriptor_, static_cast<long long>((now - app_fin_at_) / kSecond), unconfirmed_count_);
+        send_tcp_rst();
+        return;
+    }
     if (fin_answer_overdue(now)) {
         // The FIN or its answer went missing (each travels once); only the
         // keep-alives were left to hold the connection open.
@@ -128,6 +140,10 @@ void BridgePool::tick(std::int64_t now) {
         } catch (const std::exception& e) {
             log_error("[BridgePool #%zu] %s: %s", descriptor_, "Cannot send keep-alive request", e.what());
         }
+    }
+    resend_overdue_packets(now);
+    if (closing()) {
+        return;
     }
     if (unreliable() && !requested_retransmissions_.empty()) {
         // Numbers already delivered are no longer outstanding.

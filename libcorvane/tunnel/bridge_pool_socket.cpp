@@ -2,6 +2,7 @@
 
 #include <boost/asio/write.hpp>
 
+#include <netinet/udp.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 
 #include "libcorvane/api/connection_exports.h"
@@ -85,8 +87,35 @@ bool BridgePoolSocket::enqueue(std::shared_ptr<OutboundPacket> packet) {
                          static_cast<unsigned long long>(packet->number.value_or(0)), packet->body.size());
         return false;
     }
+    if (lags()) {
+        drop_copies_not_owed();
+    }
     send_queue_.push_back(std::move(packet));
     return true;
+}
+
+bool BridgePoolSocket::owes_no_copy(const OutboundPacket& packet) const noexcept {
+    if (!packet.number) {
+        return false;
+    }
+    for (const auto& delivery : packet.deliveries) {
+        if (delivery.socket_identity == this) {
+            return delivery.confirmed;
+        }
+    }
+    return false;
+}
+
+void BridgePoolSocket::drop_copies_not_owed() noexcept {
+    while (!send_queue_.empty() && owes_no_copy(*send_queue_[0])) {
+        send_queue_.pop_front();
+    }
+}
+
+PacketQueue BridgePoolSocket::take_queue() noexcept {
+    PacketQueue taken;
+    taken.swap(send_queue_);
+    return taken;
 }
 
 void BridgePoolSocket::activate() {
@@ -98,7 +127,7 @@ void BridgePoolSocket::activate() {
         return;
     }
     if (has(kSending)) {
-        log_packet_trace("[BridgePoolSocket 0x%p] Sender is running, ignore activation", static_cast<void*>(this));
+        log_packet_trace("[BridgePoolSocket %p] Sender is running, ignore activation", static_cast<void*>(this));
         return;
     }
     if (!has(kReady)) {
@@ -114,6 +143,10 @@ void BridgePoolSocket::activate() {
             log_debug_format("[BridgePool #{}] [Socket {}] No more outbound packets to send", descriptor_,
                              pointer_text(this));
         }
+        return;
+    }
+    drop_copies_not_owed();
+    if (send_queue_.empty()) {
         return;
     }
     if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_); udp != nullptr && send_queue_.size() > 1) {
@@ -137,6 +170,9 @@ void BridgePoolSocket::start_send() {
     gather_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
+        if (owes_no_copy(*packet) && !gather_.empty()) {
+            continue;
+        }
         gather_.emplace_back(packet->body.data(), packet->body.size());
         in_flight_.push_back(std::move(packet));
     }
@@ -153,18 +189,76 @@ void BridgePoolSocket::start_send() {
     flags_ |= kSending;
 }
 
+namespace {
+
+// Datagrams of one size to one peer leave as one segmentation-offload send
+// (UDP_SEGMENT): the kernel takes them through its stack once and cuts them
+// apart at the end, so each copy that crosses a UDP socket costs little more
+// than the bytes. At most this many per send, and this many bytes, as every
+// kernel since the option came takes them.
+constexpr std::size_t kMaxSegments = 64;
+constexpr std::size_t kMaxSegmentedBytes = 65000;
+
+struct SegmentControl {
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(std::uint16_t))> bytes{};
+};
+
+bool segmentation_refused(int error) noexcept {
+    // Not offered by this kernel or device, or a path whose MTU a segment
+    // does not fit: the datagrams go one by one instead.
+    return error == EINVAL || error == EIO || error == ENOPROTOOPT || error == EOPNOTSUPP;
+}
+
+}  // namespace
+
 bool BridgePoolSocket::send_datagram_batches(boost::asio::ip::udp::socket& udp) {
     std::array<mmsghdr, kMaxBatch> messages;
     std::array<iovec, kMaxBatch> vectors;
+    std::array<SegmentControl, kMaxBatch> controls;
+    std::array<std::size_t, kMaxBatch> packets_of;  // the datagrams each message carries
     // A lone datagram takes the asynchronous send, which waits for room.
     while (send_queue_.size() > 1) {
-        const std::size_t count = std::min(send_queue_.size(), kMaxBatch);
-        for (std::size_t i = 0; i < count; ++i) {
-            auto& body = send_queue_[i]->body;
-            vectors[i] = iovec{body.data(), body.size()};
-            messages[i] = mmsghdr{};
-            messages[i].msg_hdr.msg_iov = &vectors[i];
-            messages[i].msg_hdr.msg_iovlen = 1;
+        const std::size_t available = std::min(send_queue_.size(), kMaxBatch);
+        std::size_t taken = 0;
+        std::size_t count = 0;
+        while (taken < available) {
+            // A run of datagrams as long as the first, the last of which may
+            // be shorter, is one message.
+            const std::size_t size = send_queue_[taken]->body.size();
+            std::size_t run = 1;
+            std::size_t bytes = size;
+            while (segmentation_ && taken + run < available && run < kMaxSegments) {
+                const std::size_t next = send_queue_[taken + run]->body.size();
+                if (next > size || bytes + next > kMaxSegmentedBytes) {
+                    break;
+                }
+                bytes += next;
+                ++run;
+                if (next < size) {
+                    break;
+                }
+            }
+            for (std::size_t i = 0; i < run; ++i) {
+                auto& body = send_queue_[taken + i]->body;
+                vectors[taken + i] = iovec{body.data(), body.size()};
+            }
+            mmsghdr& message = messages[count];
+            message = mmsghdr{};
+            message.msg_hdr.msg_iov = &vectors[taken];
+            message.msg_hdr.msg_iovlen = run;
+            if (run > 1) {
+                message.msg_hdr.msg_control = controls[count].bytes.data();
+                message.msg_hdr.msg_controllen = controls[count].bytes.size();
+                cmsghdr* control = CMSG_FIRSTHDR(&message.msg_hdr);
+                control->cmsg_level = SOL_UDP;
+                control->cmsg_type = UDP_SEGMENT;
+                control->cmsg_len = CMSG_LEN(sizeof(std::uint16_t));
+                const auto segment = static_cast<std::uint16_t>(size);
+                std::memcpy(CMSG_DATA(control), &segment, sizeof segment);
+            }
+            packets_of[count] = run;
+            taken += run;
+            ++count;
         }
         const int sent = ::sendmmsg(udp.native_handle(), messages.data(), static_cast<unsigned>(count),
                                     MSG_DONTWAIT | MSG_NOSIGNAL);
@@ -172,12 +266,18 @@ bool BridgePoolSocket::send_datagram_batches(boost::asio::ip::udp::socket& udp) 
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 return true;
             }
+            if (packets_of[0] > 1 && segmentation_refused(errno)) {
+                segmentation_ = false;
+                continue;
+            }
             log_send_failure(boost::system::error_code(errno, boost::system::system_category()));
             mark_broken();
             return false;
         }
         for (int i = 0; i < sent; ++i) {
-            add_bytes_sent(send_queue_.pop_front()->body.size());
+            for (std::size_t k = 0; k < packets_of[static_cast<std::size_t>(i)]; ++k) {
+                add_bytes_sent(send_queue_.pop_front()->body.size());
+            }
         }
         if (static_cast<std::size_t>(sent) < count) {
             return true;
@@ -255,7 +355,7 @@ void BridgePoolSocket::send_queued_packets_now() {
     }
     while (!send_queue_.empty()) {
         std::shared_ptr<OutboundPacket> packet = send_queue_.pop_front();
-        log_debug("[BridgePoolSocket 0x%p] Send queued packet immediately ...", static_cast<void*>(this));
+        log_debug("[BridgePoolSocket %p] Send queued packet immediately ...", static_cast<void*>(this));
         boost::system::error_code error;
         if (auto* udp = std::get_if<boost::asio::ip::udp::socket>(&socket_)) {
             udp->send(boost::asio::buffer(packet->body.data(), packet->body.size()), 0, error);
@@ -313,7 +413,7 @@ void BridgePoolSocket::close(bool tell_host) {
     }
     flags_ |= kClosed;
     if (std::uint64_t held = 0; logging_enabled() && (!replaced_ || repeats_->closed.admit(held))) {
-        log_debug("[BridgePoolSocket 0x%p] Close...%s", static_cast<void*>(this),
+        log_debug("[BridgePoolSocket %p] Close...%s", static_cast<void*>(this),
                   RepeatedLine::held_text(held).c_str());
     }
     if (drain_on_close_ && has(kSending)) {

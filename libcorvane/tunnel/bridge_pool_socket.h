@@ -8,7 +8,8 @@
 // A send takes everything queued at once, so that a busy flow costs a system
 // call per batch rather than per message: a TCP socket writes the queued
 // bodies as one gathered write, a UDP socket hands several waiting datagrams
-// to the kernel in one sendmmsg.
+// to the kernel in one sendmmsg, and a run of datagrams of one size in one
+// message of it, which the kernel cuts apart (UDP segmentation offload).
 //
 // Thread: the host I/O thread. Always owned through std::shared_ptr; the
 // host may hold one (from the socket callbacks) and use the address as the
@@ -114,7 +115,11 @@ public:
     // socket takes no packet longer than a bridge reads from a datagram
     // (kMaxUdpDatagramSize): it would arrive cut short, or not at all where
     // the path drops IP fragments. False when the packet was not taken.
+    // A socket that lags (see lags()) first lets go of the packets at the
+    // front of its queue whose copies it no longer owes.
     bool enqueue(std::shared_ptr<OutboundPacket> packet);
+    // Empties the send queue and hands over what it held, oldest first.
+    PacketQueue take_queue() noexcept;
     // Starts sending the queued packets, oldest first, when no send is in
     // flight and the set-up request has been sent.
     void activate();
@@ -162,6 +167,14 @@ public:
     HandlerMemory& send_memory() noexcept { return send_memory_; }
     HandlerMemory& read_memory() noexcept { return read_memory_; }
     std::size_t queued() const noexcept { return send_queue_.size(); }
+    std::size_t queued_bytes() const noexcept { return send_queue_.bytes(); }
+    // A socket whose queue holds this much lags behind the others: the
+    // copies it has not sent of packets that another socket got through are
+    // no longer owed (the pool settles its delivery entry) and are not sent,
+    // as a socket that joins late sends only what is unconfirmed. Else a
+    // path slower than the others would queue the whole transfer.
+    static constexpr std::size_t kLagBytes = 1 << 20;
+    bool lags() const noexcept { return send_queue_.bytes() >= kLagBytes; }
     // Packets of the send in flight.
     std::size_t in_flight() const noexcept { return in_flight_.size(); }
 
@@ -197,6 +210,10 @@ private:
     bool send_datagram_batches(boost::asio::ip::udp::socket& udp);
     void on_packet_sent(const boost::system::error_code& error, std::size_t bytes);
     std::uint64_t release_in_flight() noexcept;
+    // A numbered packet whose delivery entry for this socket is settled:
+    // this socket owes no copy of it.
+    bool owes_no_copy(const OutboundPacket& packet) const noexcept;
+    void drop_copies_not_owed() noexcept;
     void log_send_failure(const boost::system::error_code& error);
     void close_underlying() noexcept;
     void send_next_while_draining();
@@ -226,6 +243,9 @@ private:
     std::atomic<std::uint64_t> bytes_received_{0};
     std::shared_ptr<SocketLogRepeats> repeats_;
     bool replaced_ = false;
+    // Datagrams of one size go as one segmented send until the kernel or
+    // the path refuses it.
+    bool segmentation_ = true;
     // Whether the destructor writes its line, and the count it carries;
     // decided at the replacement, so the count is the pool's before it
     // closes, however long the socket outlives it.

@@ -4,10 +4,15 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/ip.h>
+#include <netinet/udp.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <boost/asio/read.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -30,6 +35,9 @@ using boost::asio::ip::udp;
 
 // What a TCP socket reads at once (the receive buffer's usual size).
 constexpr std::size_t kTcpReadSize = 65536;
+// A UDP socket's receive buffer: about an upstream window's worth of
+// datagrams with what the kernel keeps beside each.
+constexpr int kUdpReceiveRoom = 2 << 20;
 
 // Makes the receive buffer, of which `used` bytes hold the start of a
 // message of `need` bytes, big enough for that message and a read: grown
@@ -208,6 +216,16 @@ Error BridgePool::create_socket(const InitialRoute& route, int kind, int ip_vers
 bool BridgePool::configure_connected_socket(const std::shared_ptr<BridgePoolSocket>& socket) {
     auto* t = std::get_if<tcp::socket>(&socket->underlying());
     if (socket->kind() != BridgePoolSocket::kTcp) {
+        // Room for a window of datagrams that arrive faster than one turn of
+        // the loop reads them, as a relay's burst does; the system caps it.
+        if (auto* u = std::get_if<udp::socket>(&socket->underlying())) {
+            boost::system::error_code ignored;
+            u->set_option(boost::asio::socket_base::receive_buffer_size(kUdpReceiveRoom), ignored);
+            // A burst of datagrams of one size may be read at once, where the
+            // system offers it.
+            const int on = 1;
+            static_cast<void>(::setsockopt(u->native_handle(), SOL_UDP, UDP_GRO, &on, sizeof on));
+        }
         return true;
     }
     boost::system::error_code error = boost::asio::error::bad_descriptor;
@@ -302,11 +320,15 @@ int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSoc
     if (socket->closed() || u == nullptr) {
         return kClosed;
     }
-    u->async_receive(boost::asio::buffer(socket->receive_buffer().data() + position, count),
-                     bind_handler_memory(socket->read_memory(), [self = shared_from_this(), socket](
-                                                                    const boost::system::error_code& e, std::size_t n) {
-                         self->on_udp_bridge_sent_data(socket, e, n);
-                     }));
+    // The datagrams are read once the socket has some, as many at once as
+    // wait (read_waiting_datagrams).
+    static_cast<void>(position);
+    static_cast<void>(count);
+    u->async_wait(boost::asio::socket_base::wait_read,
+                  bind_handler_memory(socket->read_memory(),
+                                      [self = shared_from_this(), socket](const boost::system::error_code& e) {
+                                          self->on_udp_bridge_readable(socket, e);
+                                      }));
     return kSuccess;
 }
 
@@ -320,12 +342,20 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         if (error) {
             if (error == boost::asio::error::eof && (flags_ & kAppSentFin) != 0) {
                 socket->mark_broken();
-                if (fin_held_) {
-                    // The app's FIN has not gone yet: packets before it may
-                    // still be owed, and the other sockets carry them on.
-                    log_debug("[BridgePool #%zu] [Socket %p] Bridge closed connection with TCP FIN while app's TCP "
-                              "FIN waits for confirmations",
-                              descriptor_, static_cast<void*>(socket.get()));
+                // A relay that ends the connection says so first, with the
+                // destination's FIN or RST over the stream, which closes the
+                // pool before the stream's end is read. A bare end is the
+                // relay's TCP lost: the app's FIN may still wait for packets
+                // before it, or the destination may still be sending, and
+                // the other sockets carry the connection on.
+                const bool others_carry = std::any_of(sockets_.begin(), sockets_.end(), [&](const auto& s) {
+                    return s && s != socket && !s->broken() && !s->closed();
+                });
+                if (fin_held_ || others_carry) {
+                    log_debug("[BridgePool #%zu] [Socket %p] Bridge closed connection with TCP FIN after app's TCP "
+                              "FIN, %s",
+                              descriptor_, static_cast<void*>(socket.get()),
+                              fin_held_ ? "which waits for confirmations" : "the other sockets carry it on");
                     return;
                 }
                 close("Bridge closed connection with TCP FIN and app has sent TCP FIN");
@@ -393,8 +423,8 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
     }
 }
 
-void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
-                                         const boost::system::error_code& error, std::size_t bytes) {
+void BridgePool::on_udp_bridge_readable(const std::shared_ptr<BridgePoolSocket>& socket,
+                                        const boost::system::error_code& error) {
     const std::int64_t now = clock_();
     if (closing()) {
         return;
@@ -407,38 +437,124 @@ void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         }
         return;
     }
-    socket->add_bytes_received(bytes);
-    MessageBuffer& buffer = socket->receive_buffer();
-    if (const int rc = buffer.resize(bytes); rc != kSuccess) {
-        socket->set_last_activity_at(now);
-        log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
-                  "Cannot resize receive buffer", error_text(rc));
-    } else {
-        const std::size_t announced =
-            bytes < kTunnelHeaderSize ? 0 : kTunnelHeaderSize + field_encoding::read_body_length(buffer.data());
-        if (bytes >= kTunnelHeaderSize && bytes >= announced) {
-            // Stamps the socket's activity, unless the datagram is another
-            // session's.
-            dispatch_message(socket, buffer.bytes(), now);
-        } else {
-            socket->set_last_activity_at(now);
-            if (logging_enabled()) {
-                log_warning("[BridgePool #%zu] Received packet from UDP-socket %p is corrupted (status %d)",
-                            descriptor_, static_cast<void*>(socket.get()), announced > kMaxTcpMessageSize ? 3 : 2);
-            }
-        }
+    {
+        // The answers to what was read (confirmations above all) leave
+        // together once all of it is handed on.
+        SendHold hold(*this);
+        read_waiting_datagrams(socket, now);
     }
-    if (closing() || socket->closed()) {
+    if (closing() || socket->closed() || socket->broken()) {
         return;
     }
-    int rc = buffer.resize(buffer.capacity());
-    if (rc == kSuccess) {
-        rc = receive_data(socket, 0, buffer.size());
-    }
-    if (rc != kSuccess) {
+    if (const int rc = receive_data(socket, 0, 0); rc != kSuccess) {
         log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
                   "Cannot receive packet (initiation)", error_text(rc));
         socket->mark_broken();
+    }
+}
+
+void BridgePool::handle_datagram(const std::shared_ptr<BridgePoolSocket>& socket,
+                                 std::span<const std::uint8_t> datagram, std::int64_t now) {
+    const std::size_t bytes = datagram.size();
+    const std::size_t announced =
+        bytes < kTunnelHeaderSize ? 0 : kTunnelHeaderSize + field_encoding::read_body_length(datagram.data());
+    if (bytes >= kTunnelHeaderSize && bytes >= announced) {
+        // Stamps the socket's activity, unless the datagram is another
+        // session's.
+        dispatch_message(socket, datagram, now);
+        return;
+    }
+    socket->set_last_activity_at(now);
+    if (logging_enabled()) {
+        log_warning("[BridgePool #%zu] Received packet from UDP-socket %p is corrupted (status %d)", descriptor_,
+                    static_cast<void*>(socket.get()), announced > kMaxTcpMessageSize ? 3 : 2);
+    }
+}
+
+namespace {
+
+// Reads at once: each may be one datagram or, where the kernel coalesced a
+// burst of one size (UDP_GRO), up to 64 KiB of them.
+constexpr std::size_t kReadBatch = 8;
+constexpr std::size_t kCoalescedRead = 65536;
+
+struct DatagramBatch {
+    // The I/O thread's own room: each read is handed on before the next.
+    std::vector<std::uint8_t> room = std::vector<std::uint8_t>(kReadBatch * kCoalescedRead);
+    std::array<mmsghdr, kReadBatch> messages{};
+    std::array<iovec, kReadBatch> vectors{};
+    struct Control {
+        alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int))> bytes{};
+    };
+    std::array<Control, kReadBatch> controls{};
+};
+
+// The size of each datagram a coalesced read holds; 0 for a read of one.
+std::size_t coalesced_size(msghdr& header) noexcept {
+    for (cmsghdr* c = CMSG_FIRSTHDR(&header); c != nullptr; c = CMSG_NXTHDR(&header, c)) {
+        if (c->cmsg_level == SOL_UDP && c->cmsg_type == UDP_GRO) {
+            int size = 0;
+            std::memcpy(&size, CMSG_DATA(c), sizeof size);
+            return size > 0 ? static_cast<std::size_t>(size) : 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now) {
+    auto* u = std::get_if<udp::socket>(&socket->underlying());
+    if (u == nullptr) {
+        return;
+    }
+    thread_local DatagramBatch batch;
+    // A few batches at most, so that one busy socket does not hold up the rest.
+    for (int round = 0; round < 4; ++round) {
+        if (closing() || socket->closed() || (round != 0 && socket->suspended_until() != 0)) {
+            return;
+        }
+        for (std::size_t i = 0; i < kReadBatch; ++i) {
+            batch.vectors[i] = iovec{batch.room.data() + i * kCoalescedRead, kCoalescedRead};
+            msghdr& header = batch.messages[i].msg_hdr;
+            batch.messages[i] = mmsghdr{};
+            header.msg_iov = &batch.vectors[i];
+            header.msg_iovlen = 1;
+            header.msg_control = batch.controls[i].bytes.data();
+            header.msg_controllen = batch.controls[i].bytes.size();
+        }
+        const int count = ::recvmmsg(u->native_handle(), batch.messages.data(), kReadBatch, MSG_DONTWAIT, nullptr);
+        if (count < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                const boost::system::error_code error(errno, boost::system::system_category());
+                log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
+                          "Cannot receive packet", error.message().c_str());
+                socket->mark_broken();
+            }
+            return;
+        }
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            const std::uint8_t* read = batch.room.data() + i * kCoalescedRead;
+            const std::size_t length = batch.messages[i].msg_len;
+            socket->add_bytes_received(length);
+            const std::size_t each = coalesced_size(batch.messages[i].msg_hdr);
+            // A bridge's datagram longer than a datagram is read arrives cut
+            // short, as it would with a read of that size.
+            const std::size_t step = each != 0 ? each : length;
+            for (std::size_t at = 0; at < length || (length == 0 && at == 0); at += std::max<std::size_t>(step, 1)) {
+                const std::size_t size = std::min({step, length - at, kMaxUdpDatagramSize});
+                handle_datagram(socket, {read + at, size}, now);
+                if (closing() || socket->closed()) {
+                    return;
+                }
+                if (length == 0) {
+                    break;
+                }
+            }
+        }
+        if (static_cast<std::size_t>(count) < kReadBatch) {
+            return;
+        }
     }
 }
 

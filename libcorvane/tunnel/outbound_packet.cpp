@@ -78,6 +78,8 @@ struct Recycle {
         packet->queued = false;
         packet->confirmed = false;
         packet->created_at = 0;
+        packet->sent_at = 0;
+        packet->resends = 0;
         try {
             list->push_back(packet);
             if (large) {

@@ -33,6 +33,11 @@ struct OutboundPacket {
     };
 
     std::int64_t created_at = 0;  // round trips are measured from here, also for resent copies
+    // A numbered packet: when the pool last sent it, and how often it sent
+    // it again since the first time (for the retransmission timer, and the
+    // bound on a packet that never gets through).
+    std::int64_t sent_at = 0;
+    std::uint32_t resends = 0;
     boost::container::small_vector<Delivery, 4> deliveries;
     std::optional<std::uint64_t> number;  // data packets only
     std::vector<std::uint8_t> body;       // the whole tunnel message

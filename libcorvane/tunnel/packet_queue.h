@@ -17,11 +17,14 @@ class PacketQueue {
 public:
     bool empty() const noexcept { return size_ == 0; }
     std::size_t size() const noexcept { return size_; }
+    // Body bytes of the packets queued.
+    std::size_t bytes() const noexcept { return bytes_; }
 
     void push_back(std::shared_ptr<OutboundPacket> packet) {
         if (size_ == slots_.size()) {
             grow();
         }
+        bytes_ += packet->body.size();
         slots_[(head_ + size_) & (slots_.size() - 1)] = std::move(packet);
         ++size_;
     }
@@ -30,6 +33,7 @@ public:
         std::shared_ptr<OutboundPacket> packet = std::move(slots_[head_]);
         head_ = (head_ + 1) & (slots_.size() - 1);
         --size_;
+        bytes_ -= packet->body.size();
         return packet;
     }
 
@@ -37,11 +41,19 @@ public:
         return slots_[(head_ + index) & (slots_.size() - 1)];
     }
 
+    void swap(PacketQueue& other) noexcept {
+        slots_.swap(other.slots_);
+        std::swap(head_, other.head_);
+        std::swap(size_, other.size_);
+        std::swap(bytes_, other.bytes_);
+    }
+
     void clear() noexcept {
         while (!empty()) {
             pop_front();
         }
         head_ = 0;
+        bytes_ = 0;
     }
 
 private:
@@ -57,6 +69,7 @@ private:
     std::vector<std::shared_ptr<OutboundPacket>> slots_;  // size is 0 or a power of two
     std::size_t head_ = 0;
     std::size_t size_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace libcorvane

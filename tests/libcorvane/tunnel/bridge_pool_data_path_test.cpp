@@ -9,6 +9,7 @@
 
 #include "libcorvane/api/library_settings.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
+#include "tests/repeated_lines.h"
 #include "tests/resident_memory.h"
 
 namespace libcorvane::test {
@@ -188,16 +189,18 @@ TEST_F(DataPathTest, EveryPacketFitsTheUdpSocketOnceTheTcpBridgeIsLostMidTransfe
         }
     }
     EXPECT_EQ(carried, block);
-    EXPECT_FALSE(log.contains("fits no bridge socket"));
 }
 
 // A UDP flow's datagram longer than a bridge reads of one cannot go over a
 // UDP socket, and a UDP connection without TCP routes has no other: it is
-// dropped, and the log says which and how long.
+// dropped, and the log says which and how long. Each such datagram fails
+// again: every line of that path is written once and then counted.
 TEST_F(DataPathTest, ADatagramThatFitsNoBridgeSocketIsDroppedWithALine) {
     const auto pool = started(BridgePool::kProtocolUdp, 0, 1);
     const std::string datagram(kMaxUdpDatagramSize, 'd');
-    EXPECT_EQ(pool->send_payload(datagram.data(), datagram.size()), kNoSocket);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(pool->send_payload(datagram.data(), datagram.size()), kNoSocket);
+    }
     EXPECT_EQ(pool->send_payload("ok", 2), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 1; }));
     EXPECT_EQ(payload_size(*bridges[0]->of(wire::kDataPacket)[0]), 2u);
@@ -207,6 +210,136 @@ TEST_F(DataPathTest, ADatagramThatFitsNoBridgeSocketIsDroppedWithALine) {
                                                   "dropped$"));
     }));
     EXPECT_FALSE(pool->closing());
+    pool->close("done");
+    for (const char* line : {"fits no bridge socket, datagram dropped", "Cannot enqueue data packet"}) {
+        SCOPED_TRACE(line);
+        const auto told = corvane_tests::repeated_lines(log.all(), std::regex(line));
+        EXPECT_EQ(told.occurrences, 5u);
+        EXPECT_EQ(told.lines, 2u);  // the first, and the count at the close
+    }
+}
+
+// A datagram lost at the end of what the app sends is asked for by no
+// bridge: nothing comes after it to show the gap, and a bridge that keeps
+// sending never asks for a keep-alive. The pool sends such a packet again by
+// itself once its retransmission timer runs out (a second before any round
+// trip is measured, then from the round trips, doubled at each resend), over
+// the UDP socket only: the TCP stream loses nothing. The timer runs on the
+// messages that come in and on the tick alike.
+TEST_F(DataPathTest, AnUnconfirmedPacketGoesAgainOverUdpWhenItsTimerRunsOut) {
+    using std::chrono::milliseconds;
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == 1 && udp.count(wire::kDataPacket) == 1; }));
+
+    // A keep-alive's answer follows whatever the pool sent before it.
+    struct Step {
+        milliseconds later;
+        bool by_tick;
+        std::size_t udp_copies;
+    };
+    const Step steps[] = {
+        {milliseconds(999), false, 1},   // not due yet
+        {milliseconds(1), false, 2},     // a second: sent again
+        {milliseconds(1999), false, 2},  // twice as long now
+        {milliseconds(1), true, 3},      // due, and the tick finds it
+        {milliseconds(3999), false, 3},  // twice as long again
+        {milliseconds(1), false, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.udp_copies);
+        ManualClock::advance(step.later);
+        if (step.by_tick) {
+            pool->tick(ManualClock::now());
+        }
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        EXPECT_EQ(udp.count(wire::kDataPacket), step.udp_copies);
+        EXPECT_EQ(tcp.count(wire::kDataPacket), 1u);
+    }
+    // Confirmed, it goes no more.
+    confirm(udp, 1);
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    ManualClock::advance(std::chrono::seconds(5));
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+    EXPECT_EQ(udp.count(wire::kDataPacket), 4u);
+
+    // Round trips measured bring the timer down to its floor of 200 ms.
+    ASSERT_EQ(pool->send_payload("def", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 5; }));
+    confirm(udp, 2);  // at once: a round trip of 0 ms
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    ASSERT_EQ(pool->send_payload("ghi", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 6; }));
+    ManualClock::advance(milliseconds(199));
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+    EXPECT_EQ(udp.count(wire::kDataPacket), 6u);
+    ManualClock::advance(milliseconds(1));
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+    EXPECT_EQ(udp.count(wire::kDataPacket), 7u);
+    EXPECT_EQ(tcp.count(wire::kDataPacket), 3u);
+}
+
+// A packet that cannot cross, as a datagram too long for a path that drops
+// IP fragments, is asked for by its bridge again and again and never
+// confirmed. Once it has been sent again ten times over ten seconds the
+// connection is reset, with a line that names it, its size and why, never
+// left frozen. A packet the bridge confirms in the end leaves the
+// connection as it was.
+TEST_F(DataPathTest, APacketThatNeverGetsThroughResetsTheConnectionNoProgress) {
+    struct Case {
+        const char* name;
+        int confirmed_at;  // the second the bridge confirms it; 0: never
+    };
+    const Case cases[] = {{"never confirmed", 0}, {"confirmed after nine seconds", 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+        auto& udp = *bridges[0];
+        ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+        int reset_at = 0;
+        for (int second = 1; second <= 15 && reset_at == 0; ++second) {
+            ManualClock::advance(std::chrono::seconds(1));
+            if (second == c.confirmed_at) {
+                confirm(udp, 1);
+                ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+            }
+            const std::size_t before = udp.count(wire::kDataPacket);
+            // The request answered, or the connection reset meanwhile.
+            const std::size_t answered = udp.count(wire::kKeepAliveResponse);
+            udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+            udp.send(relay_standin::bare_session_message(wire::kKeepAliveRequest, udp.gid()));
+            ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kKeepAliveResponse) > answered || pool->closing(); }));
+            if (pool->closing()) {
+                reset_at = second;
+            } else if (c.confirmed_at == 0 || second < c.confirmed_at) {
+                EXPECT_GT(udp.count(wire::kDataPacket), before) << "second " << second;
+            }
+        }
+        const std::string pool_name = "[BridgePool #" + std::to_string(pool->descriptor()) + "] ";
+        if (c.confirmed_at != 0) {
+            EXPECT_EQ(reset_at, 0);
+            EXPECT_EQ(udp.count(wire::kTcpRst), 0u);
+            EXPECT_FALSE(log.contains("never confirmed"));
+            pool->close("next case");
+            settle();
+            continue;
+        }
+        EXPECT_GE(reset_at, 10);
+        EXPECT_LE(reset_at, 11);
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
+        EXPECT_TRUE(log.contains("D " + pool_name + "Close: Sent TCP RST to DS"));
+        EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [&](const std::string& line) {
+            return std::regex_search(line, std::regex("^E \\[BridgePool #" + std::to_string(pool->descriptor()) +
+                                                      "\\] Packet 1 of [0-9]+ bytes sent again [0-9]+ times in "
+                                                      "1[01] seconds, never confirmed: no bridge gets it through, "
+                                                      "reset the connection$"));
+        })) << "the line naming the packet";
+        settle();
+    }
 }
 
 TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
@@ -233,6 +366,31 @@ TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
         ASSERT_EQ(udp->send_payload("p", 1), kSuccess);
     }
     EXPECT_TRUE(host_of(udp).buffer_states.empty());
+}
+
+// A connection whose packets are cut to fit a datagram (it has UDP routes)
+// has as many bytes in flight as one whose packets are whole: its window
+// counts bytes alone, not the hundred packets, which would hold only about
+// a seventh of it.
+TEST_F(DataPathTest, ACutConnectionsWindowHoldsAsManyBytesAsAWholeOnes) {
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    const std::string block(64 << 10, 'w');
+    while (pool->unconfirmed_bytes() + block.size() < BridgePool::kPauseBytes) {
+        ASSERT_EQ(pool->send_payload(block.data(), block.size()), kSuccess);
+    }
+    EXPECT_TRUE(host_of(pool).buffer_states.empty());
+    EXPECT_GT(pool->unconfirmed_count(), 8 * BridgePool::kPauseThreshold);
+    ASSERT_EQ(pool->send_payload(block.data(), block.size()), kSuccess);
+    EXPECT_EQ(host_of(pool).buffer_states, std::vector<bool>{false});
+    const std::uint64_t sent = pool->last_upstream_number();
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == sent; }));
+    for (std::uint64_t n = 1; n <= 60; ++n) {
+        confirm(*bridges[0], n);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return host_of(pool).buffer_states.size() == 2; }));
+    EXPECT_TRUE(host_of(pool).buffer_states[1]);
+    EXPECT_LT(pool->unconfirmed_bytes(), BridgePool::kPauseBytes);
 }
 
 TEST_F(DataPathTest, TheUpstreamWindowIsBoundedInBytesToo) {

@@ -93,12 +93,15 @@ TEST_F(TunnelEndToEndTest, AUdpSocketFollowsItsBridgeToANewPort) {
 
 // A TCP path to a bridge on which what the pool sends arrives `delay` late,
 // as a segment the path lost does when it is sent again after the
-// retransmission timeout; what the bridge sends comes at once.
+// retransmission timeout; what the bridge sends comes at once. The path can
+// be cut: each side of every connection then reads the end of its stream,
+// and new connections are refused, as when the relay's TCP is lost.
 class SlowUpstreamTcpPath {
 public:
     SlowUpstreamTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port, std::chrono::milliseconds delay)
         : io_(io), acceptor_(io, {boost::asio::ip::address_v4::loopback(), 0}),
-          bridge_({boost::asio::ip::address_v4::loopback(), bridge_port}), delay_(delay) {
+          bridge_({boost::asio::ip::address_v4::loopback(), bridge_port}), delay_(delay),
+          port_(acceptor_.local_endpoint().port()) {
         accept();
     }
     ~SlowUpstreamTcpPath() {
@@ -110,7 +113,16 @@ public:
             }
         }
     }
-    std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    std::uint16_t port() const { return port_; }
+    void cut() {
+        boost::system::error_code ignored;
+        acceptor_.close(ignored);
+        for (const auto& weak : links_) {
+            if (const auto link = weak.lock()) {
+                link->cut();
+            }
+        }
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -120,7 +132,7 @@ private:
         void start(const boost::asio::ip::tcp::endpoint& to) {
             bridge.async_connect(to, [self = shared_from_this()](const boost::system::error_code& e) {
                 if (e) {
-                    self->close();
+                    self->end();
                     return;
                 }
                 self->read_up();
@@ -131,7 +143,11 @@ private:
             client.async_read_some(boost::asio::buffer(up), [self = shared_from_this()](
                                                                 const boost::system::error_code& e, std::size_t n) {
                 if (e) {
-                    self->close();
+                    self->end();
+                    return;
+                }
+                if (self->was_cut) {
+                    self->read_up();  // what still comes goes nowhere
                     return;
                 }
                 self->held.emplace_back(Clock::now() + self->delay,
@@ -167,7 +183,7 @@ private:
             bridge.async_read_some(boost::asio::buffer(down), [self = shared_from_this()](
                                                                   const boost::system::error_code& e, std::size_t n) {
                 if (e) {
-                    self->close();
+                    self->end();
                     return;
                 }
                 boost::asio::async_write(self->client, boost::asio::buffer(self->down.data(), n),
@@ -184,12 +200,29 @@ private:
             bridge.close(ignored);
             timer.cancel();
         }
+        // A side's end or error: a cut path keeps the pool's side open, so
+        // that it reads only the end of its stream.
+        void end() {
+            if (!was_cut) {
+                close();
+            }
+        }
+        // The pool's side reads a clean end of stream (a close could answer
+        // bytes it has not read with a reset instead); the bridge's ends.
+        void cut() {
+            was_cut = true;
+            boost::system::error_code ignored;
+            client.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+            bridge.close(ignored);
+            timer.cancel();
+            held.clear();
+        }
         boost::asio::ip::tcp::socket client, bridge;
         boost::asio::steady_timer timer;
         std::chrono::milliseconds delay;
         std::deque<std::pair<Clock::time_point, std::vector<std::uint8_t>>> held;
         std::array<std::uint8_t, 65536> up{}, down{};
-        bool waiting = false, writing = false;
+        bool waiting = false, writing = false, was_cut = false;
     };
 
     void accept() {
@@ -208,6 +241,7 @@ private:
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::ip::tcp::endpoint bridge_;
     std::chrono::milliseconds delay_;
+    std::uint16_t port_;
     std::vector<std::weak_ptr<Link>> links_;
 };
 
@@ -242,6 +276,245 @@ TEST_F(TunnelEndToEndTest, TheAppsFinOverUdpDoesNotOvertakeItsDataOnTheTcpStream
     EXPECT_EQ(echo.stats().tcp_bytes, last_words.size());
     EXPECT_EQ(host.connections[d].received, last_words);
     EXPECT_EQ(host.connections[d].fins, 1);
+}
+
+// A destination of the test's own: it keeps what it reads and how its
+// peer's stream ended, and once asked sends 512 bytes every 50 ms until it
+// is told to finish (its own FIN). What it sent is known, byte for byte.
+class StreamingServer {
+public:
+    explicit StreamingServer(boost::asio::io_context& io) : state_(std::make_shared<State>(io)) {
+        state_->acceptor.async_accept(state_->socket, [state = state_](const boost::system::error_code& e) {
+            if (!e) {
+                state->accepted = true;
+                read(state);
+            }
+        });
+    }
+    ~StreamingServer() {
+        boost::system::error_code ignored;
+        state_->streaming = false;
+        state_->timer.cancel();
+        state_->acceptor.close(ignored);
+        state_->socket.close(ignored);
+    }
+    std::uint16_t port() const { return state_->acceptor.local_endpoint().port(); }
+    bool accepted() const { return state_->accepted; }
+    const std::string& read_bytes() const { return state_->read; }
+    bool peer_ended() const { return state_->peer_ended; }
+    bool peer_reset() const { return state_->peer_reset; }
+    const std::string& sent() const { return state_->sent; }
+
+    void stream() {
+        state_->streaming = true;
+        send_later(state_);
+    }
+    void finish() {
+        state_->streaming = false;
+        state_->timer.cancel();
+        boost::system::error_code ignored;
+        state_->socket.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    }
+
+private:
+    struct State {
+        explicit State(boost::asio::io_context& io)
+            : acceptor(io, {boost::asio::ip::address_v4::loopback(), 0}), socket(io), timer(io) {}
+        boost::asio::ip::tcp::acceptor acceptor;
+        boost::asio::ip::tcp::socket socket;
+        boost::asio::steady_timer timer;
+        std::array<char, 4096> buffer{};
+        std::string read, sent;
+        bool accepted = false, peer_ended = false, peer_reset = false, streaming = false;
+    };
+    static void read(const std::shared_ptr<State>& state) {
+        state->socket.async_read_some(boost::asio::buffer(state->buffer),
+                                      [state](const boost::system::error_code& e, std::size_t n) {
+                                          if (e) {
+                                              state->peer_ended = e == boost::asio::error::eof;
+                                              state->peer_reset = e == boost::asio::error::connection_reset;
+                                              return;
+                                          }
+                                          state->read.append(state->buffer.data(), n);
+                                          read(state);
+                                      });
+    }
+    static void send_later(const std::shared_ptr<State>& state) {
+        state->timer.expires_after(50ms);
+        state->timer.async_wait([state](const boost::system::error_code& e) {
+            if (e || !state->streaming) {
+                return;
+            }
+            const std::string chunk(512, static_cast<char>('a' + state->sent.size() / 512 % 26));
+            boost::system::error_code error;
+            boost::asio::write(state->socket, boost::asio::buffer(chunk), error);
+            if (error) {
+                return;
+            }
+            state->sent += chunk;
+            send_later(state);
+        });
+    }
+    std::shared_ptr<State> state_;
+};
+
+// A TCP connection over two TCP routes. Socket 1 breaks; the app's last
+// bytes go on socket 0, whose path is slow, as a TCP path is while it waits
+// to resend a lost segment; the tick replaces socket 1, and the app's FIN
+// comes while the replacement still connects. The replacement's stream
+// carries the packets it owes before that FIN: else the relay, which has no
+// gap to wait for, would end the destination's stream at the FIN, and the
+// bytes coming after it on socket 0 would never get there.
+TEST_F(TunnelEndToEndTest, TheAppsFinAfterReplacementFollowsThePacketsTheNewSocketOwes) {
+    SlowUpstreamTcpPath slow(io, relay->bridge(1).tcp_port, 500ms);
+    SlowUpstreamTcpPath breaking(io, relay->bridge(2).tcp_port, 0ms);
+    network->bridges[1]->tcp_port = Port{slow.port()};
+    network->bridges[2]->tcp_port = Port{breaking.port()};
+    network->spare_candidates = {3};
+    const auto d = connect(BridgePool::kProtocolTcp, 2, 0);
+    const auto pool = bridge_pool_registry()->find(d);
+    ASSERT_TRUE(pool);
+    ASSERT_TRUE(pump([&] {
+        const auto& sockets = pool->sockets();
+        return std::all_of(sockets.begin(), sockets.end(),
+                           [](const auto& s) { return s && s->has(BridgePoolSocket::kAccepted); });
+    }));
+
+    breaking.cut();
+    // No tick meanwhile: the replacement is made below, just before the FIN.
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[1]->broken(); }));
+    const std::string last_words = "last words";
+    ASSERT_EQ(corvane_send_payload(nullptr, d, last_words.data(), last_words.size()), kSuccess);
+    bridge_pool_registry()->tick(RealClock::now());
+    ASSERT_TRUE(pool->sockets()[1] && !pool->sockets()[1]->has(BridgePoolSocket::kReady))
+        << "the replacement is not connecting";
+    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }, 10s));
+    EXPECT_EQ(echo.stats().tcp_bytes, last_words.size()) << "the destination's stream ended short";
+    EXPECT_EQ(host.connections[d].received, last_words);
+    EXPECT_EQ(host.connections[d].fins, 1);
+    EXPECT_EQ(host.connections[d].rsts, 0);
+    EXPECT_EQ(relay->snapshot().bridge(3)->accepted, 1u) << "the replacement went elsewhere";
+}
+
+// The end of a TCP connection while its destination still sends.
+class EndOfStreamTest : public TunnelEndToEndTest {
+protected:
+    void TearDown() override {
+        set_fin_answer_timeout(default_fin_answer_timeout());
+        TunnelEndToEndTest::TearDown();
+    }
+    bool every_socket_accepted(BridgePoolDescriptor d) {
+        const auto pool = bridge_pool_registry()->find(d);
+        if (!pool) {
+            return false;
+        }
+        const auto& sockets = pool->sockets();
+        return std::all_of(sockets.begin(), sockets.end(),
+                           [](const auto& s) { return s && s->has(BridgePoolSocket::kAccepted); });
+    }
+    // The relay's record of a session.
+    relay_standin::SessionInfo session_of(const SessionGid& gid) {
+        for (const auto& session : relay->snapshot().sessions) {
+            if (std::equal(session.request.gid.begin(), session.request.gid.end(), gid.begin(), gid.end())) {
+                return session;
+            }
+        }
+        return {};
+    }
+};
+
+// A TCP connection carried by its UDP socket alone (its TCP bridge
+// refuses) whose last packet before the app's FIN is lost: the FIN waits
+// for it. While the destination keeps sending, no bridge asks for a
+// keep-alive, and every packet that comes down would move the bound on the
+// FIN's answer. The pool's own retransmission timer sends the packet again:
+// the last bytes and the FIN reach the destination, and the connection goes
+// on until the destination's FIN. A packet lost for good resets the
+// connection once the FIN has waited as long as the bound allows.
+TEST_F(EndOfStreamTest, AHeldFinBoundHoldsWhileTheDestinationSends) {
+    set_fin_answer_timeout(3s);
+    relay_standin::FaultKnobs refusing;
+    refusing.status = 4;
+    relay->set_faults(1, refusing);
+    for (const bool lost_for_good : {false, true}) {
+        SCOPED_TRACE(lost_for_good ? "the last packet lost for good" : "the last packet lost once");
+        relay->set_faults(2, {});
+        StreamingServer server(io);
+        const auto d = connect(BridgePool::kProtocolTcp, 1, 1, "request", 0, server.port());
+        const SessionGid gid = bridge_pool_registry()->find(d)->session_gid();
+        ASSERT_TRUE(pump([&] { return server.read_bytes() == "request"; }));
+        ASSERT_TRUE(pump([&] {
+            const auto pool = bridge_pool_registry()->find(d);
+            return pool && pool->unconfirmed_count() == 0;
+        }));
+        server.stream();
+        ASSERT_TRUE(pump([&] { return host.connections[d].received.size() >= 2 * 512; }));
+
+        relay_standin::FaultKnobs losing;
+        losing.drop_incoming_data = 1.0;
+        relay->set_faults(2, losing);
+        const auto dropped = relay->snapshot().bridge(2)->dropped_in_data;
+        const std::string last = "last bytes";
+        ASSERT_EQ(corvane_send_payload(nullptr, d, last.data(), last.size()), kSuccess);
+        ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+        const auto fin_at = std::chrono::steady_clock::now();
+        ASSERT_TRUE(pump([&] { return relay->snapshot().bridge(2)->dropped_in_data > dropped; }));
+        if (lost_for_good) {
+            ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }, 20s));
+            EXPECT_GE(std::chrono::steady_clock::now() - fin_at, 3s) << "reset before the bound";
+            EXPECT_TRUE(log.closed_with(d, "Sent TCP RST to DS"));
+            EXPECT_TRUE(pump([&] { return session_of(gid).client_rst; })) << "the relay heard no reset";
+            EXPECT_TRUE(pump([&] { return server.peer_reset(); })) << "the destination heard no reset";
+            EXPECT_EQ(server.read_bytes(), "request");
+            continue;
+        }
+        relay->set_faults(2, {});
+        ASSERT_TRUE(pump([&] { return server.peer_ended() || server.peer_reset(); }, 20s));
+        EXPECT_TRUE(server.peer_ended()) << "the destination's stream was reset";
+        EXPECT_EQ(server.read_bytes(), "request" + last);
+        EXPECT_EQ(host.connections[d].closed, 0);
+
+        server.finish();
+        ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
+        EXPECT_TRUE(log.closed_with(d, "App and DS sent TCP FIN"));
+        EXPECT_EQ(host.connections[d].fins, 1);
+        EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
+    }
+}
+
+// A half-close over a TCP and a UDP socket: the app sent its request and
+// its FIN, every packet was confirmed and the FIN went; the destination
+// still sends. The relay's TCP is then lost, and the TCP socket reads a bare
+// end of its stream (a relay that ends the connection sends the
+// destination's FIN or RST first). The UDP socket carries the rest of the
+// destination's answer, and the destination's FIN ends the connection.
+TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesItsTcpBridgesEndOfStream) {
+    SlowUpstreamTcpPath tcp_path(io, relay->bridge(1).tcp_port, 0ms);
+    network->bridges[1]->tcp_port = Port{tcp_path.port()};
+    StreamingServer server(io);
+    const auto d = connect(BridgePool::kProtocolTcp, 1, 1, "request", 0, server.port());
+    ASSERT_TRUE(pump([&] { return server.read_bytes() == "request" && every_socket_accepted(d); }));
+    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+    ASSERT_TRUE(pump([&] { return server.peer_ended(); })) << "the app's FIN did not go";
+    server.stream();
+    ASSERT_TRUE(pump([&] { return host.connections[d].received.size() >= 4 * 512; }));
+
+    tcp_path.cut();
+    const std::size_t at_cut = server.sent().size();
+    ASSERT_TRUE(pump([&] {
+        return host.connections[d].closed != 0 || host.connections[d].received.size() >= at_cut + 8 * 512;
+    }));
+    EXPECT_FALSE(log.closed_with(d, "Bridge closed connection with TCP FIN and app has sent TCP FIN"));
+    ASSERT_EQ(host.connections[d].closed, 0) << "closed at the bridge's end of stream";
+
+    server.finish();
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
+    EXPECT_TRUE(log.closed_with(d, "App and DS sent TCP FIN"));
+    EXPECT_EQ(host.connections[d].fins, 1);
+    EXPECT_EQ(host.connections[d].rsts, 0);
+    EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
 }
 
 // Each of two UDP sockets loses a tenth of everything in both directions,
