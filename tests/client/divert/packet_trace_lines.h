@@ -292,15 +292,20 @@ inline std::string transfer_state(relay_standin::RelayStandin& relay, std::uint1
 // the kernel reassembles a datagram delivered locally (priority -450):
 // `iptables -f` sees it only whole again. Its counters tell how many
 // fragments it dropped and how many UDP datagrams longer than 1472 bytes,
-// which IP fragments at MTU 1500, crossed the link either way.
+// which IP fragments at MTU 1500, crossed the link either way. Like a
+// network card, the link takes each packet of a segmented send apart
+// (gso_max_segs 1): loopback would carry such a send whole, as one packet
+// no real link carries.
 class FragmentsDropped {
 public:
     explicit FragmentsDropped(unsigned mtu = 1400) {
         static const std::regex link_mtu(R"( mtu ([0-9]+) )");
         std::smatch match;
-        const std::string link = corvane_test::run_output({"ip", "-o", "link", "show", "lo"});
+        static const std::regex link_segments(R"( gso_max_segs ([0-9]+) )");
+        const std::string link = corvane_test::run_output({"ip", "-o", "-d", "link", "show", "lo"});
         if (std::regex_search(link, match, link_mtu)) mtu_ = match[1];
-        EXPECT_EQ(corvane_test::run({"ip", "link", "set", "lo", "mtu", std::to_string(mtu)}), 0);
+        if (std::regex_search(link, match, link_segments)) segments_ = match[1];
+        EXPECT_EQ(corvane_test::run({"ip", "link", "set", "lo", "mtu", std::to_string(mtu), "gso_max_segs", "1"}), 0);
         EXPECT_EQ(corvane_test::run({"nft", std::string("add table inet ") + kTable + "; add chain inet " + kTable +
                                                 " prerouting { type filter hook prerouting priority -450; }; "
                                                 "add rule inet " + kTable + " prerouting udp length > 1480 counter; "
@@ -311,7 +316,7 @@ public:
     }
     ~FragmentsDropped() {
         corvane_test::run({"nft", "delete", "table", "inet", kTable});
-        corvane_test::run({"ip", "link", "set", "lo", "mtu", mtu_});
+        corvane_test::run({"ip", "link", "set", "lo", "mtu", mtu_, "gso_max_segs", segments_});
     }
     FragmentsDropped(const FragmentsDropped&) = delete;
     FragmentsDropped& operator=(const FragmentsDropped&) = delete;
@@ -336,6 +341,7 @@ public:
 private:
     static constexpr const char* kTable = "corvane_fragments";
     std::string mtu_ = "65536";
+    std::string segments_ = "65535";
 };
 
 // UDP datagrams the relay received that IP had to fragment at MTU 1500, and
@@ -393,15 +399,16 @@ inline bool over_both_kinds_of_socket(const relay_standin::SessionInfo& session)
 }
 
 // A game's 16 MiB to the TCP echo server at 192.168.77.2 and back, over a
-// TCP and a UDP relay socket, on a link of MTU 1500 that drops IP
-// fragments; once an eighth went up, the relays' TCP is refused and its established
-// connections end. The relays answer late, so the tunnel's upstream window
-// is full then: what it sent over TCP and the relay had not confirmed must
-// now cross the UDP relay socket. Every byte comes back in order, and both
+// TCP and a UDP relay socket, on a link of MTU `mtu` that drops IP
+// fragments; once an eighth went up, the relays' TCP is refused and its
+// established connections end. The relays answer late, so the tunnel's
+// upstream window is full then: what it sent over TCP and the relay had not
+// confirmed must now cross the UDP relay socket, in datagrams that need no
+// fragments below MTU 1500 as well. Every byte comes back in order, and both
 // FINs end the connection, no reset.
 inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game, App& app, std::uint16_t port,
                                                              relay_standin::RelayStandin& relay,
-                                                             const ClosedConnections& closed) {
+                                                             const ClosedConnections& closed, unsigned mtu = 1500) {
     using std::chrono::steady_clock;
     for (const char* tool : {"iptables", "ip6tables", "nft", "ss"}) {
         if (!corvane_test::have_tool(tool)) GTEST_SKIP() << "needs " << tool;
@@ -409,9 +416,7 @@ inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game
     auto log = apps_test::LogCapture::install();
     install_library_log_hooks();
     const TcpConnectionRoutes both(app, 1, 1);
-    // The common path, where a datagram of up to 1472 bytes needs no
-    // fragments.
-    const FragmentsDropped fragments(1500);
+    const FragmentsDropped fragments(mtu);
     relay_standin::FaultKnobs late;
     late.delay = std::chrono::milliseconds(50);
     const FaultyRelays faulty(relay, late);
@@ -691,8 +696,8 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
 // Relays whose TCP ports answer with a reset and whose UDP sockets lose a
 // twentieth of the data packets each way, which leaves the game's TCP flows
 // on those sockets alone: bulk transfers one after the other, whose reading
-// the tunnel pauses and resumes again and again (a hundred small packets
-// fill its window), come back byte for byte
+// the tunnel pauses and resumes again and again (the relays answer late, and
+// each transfer is longer than the window), come back byte for byte
 // and end cleanly. The game's stream never repeats, so a piece swapped or
 // cut out shows. Only data packets are lost: a FIN, sent once, is not asked
 // for again.
@@ -708,9 +713,10 @@ inline void expect_stream_in_order_over_lossy_udp(const RunGame& game, App& app,
     relay_standin::FaultKnobs lossy;
     lossy.drop_incoming_data = 0.05;
     lossy.drop_outgoing_data = 0.05;
+    lossy.delay = std::chrono::milliseconds(20);
     const FaultyRelays faulty(relay, lossy);
-    constexpr int kTransfers = 16;
-    const std::string bytes = std::to_string(std::size_t(256) << 10);
+    constexpr int kTransfers = 6;
+    const std::string bytes = std::to_string(std::size_t(2) << 20);
     for (int i = 0; i < kTransfers; ++i) {
         EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(port), bytes, "0", "0", "60000"}),
                   "ok 192.168.77.2 " + bytes)

@@ -320,6 +320,14 @@ TEST_F(DivertNetns, ATransferArrivesWholeAndEndsCleanlyWithTheRelaysTcpLostMidTr
                                                                   *g_world->tunnel->relay, closed);
 }
 
+// The same below MTU 1500, at 1400, as on a tunnel or a PPPoE link that drops
+// IP fragments: what the UDP relay socket carries after the loss crosses it
+// whole, so the transfer makes progress to its end, never freezes.
+TEST_F(DivertNetns, NoProgressNeverFreezesATransferWhoseRelaysTcpIsLostBelowMtu1500) {
+    divert_test::expect_transfer_whole_when_tcp_lost_mid_transfer(runner(), *app, g_world->tcp4->port(),
+                                                                  *g_world->tunnel->relay, closed, 1400);
+}
+
 TEST_F(DivertNetns, ADeadTunnelResetsTheGamesConnection) {
     divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
 }
