@@ -29,15 +29,27 @@
 # tracepoint while the bulk runs) and its resident memory once the bulk
 # echo's connection has ended.
 #
+# Then a second set of ROUNDS rounds against a second relay stand-in that
+# delays every message it sends by DELAY_MS (20): a round trip to the relay
+# as a real route has, where the flow control's window, not the CPU, sets
+# the speed. Only the tunnels (tunnel-1, tunnel-2, tunnel-1+1) take part,
+# in turns as above, each with the bulk echo of DELAY_MIB (by default MIB,
+# the first rounds' size: at 20 ms the slowest of them takes seconds, not
+# minutes), with the client's and the relay's CPU; the added round trip is
+# shown once as tunnel-1's UDP echo (p50, p99).
+#
 # Goals, each PASS or MISS: tunnel-1 at least 1.5 x and tunnel-2 at least
 # 1.0 x shadowsocks' bulk MB/s (a peer that encrypts every byte); each
 # tunnel's system calls per MiB at most ss-tunnel's; each forwarder's
-# resident memory after the bulk echo at most 2 x ss-tunnel's. tunnel-2
-# sends every packet over both sockets and the relay answers over both, so
-# it moves twice the bytes between client and relay, and so does tunnel-1+1,
-# whose MB/s is a figure without a goal.
+# resident memory after the bulk echo at most 2 x ss-tunnel's; tunnel-1+1
+# at least 0.4 x tunnel-1's bulk MB/s in the first rounds (no added round
+# trip) and at least 0.8 x with the round trip. tunnel-2 sends every packet
+# over both sockets and the relay answers over both, so it moves twice the
+# bytes between client and relay, and so does tunnel-1+1, whose MB/s beside
+# shadowsocks is a figure without a goal.
 #
-# usage: bench/tunnel/run_tunnel_bench.sh [build-dir]   (MIB=64 RTTS=2000 ROUNDS=5)
+# usage: bench/tunnel/run_tunnel_bench.sh [build-dir]
+#   (MIB=64 RTTS=2000 ROUNDS=5; the rounds with the round trip: DELAY_MS=20 DELAY_MIB=MIB)
 # Allocations are counted over the second half of each flow's bytes (both
 # directions), once the packets in flight have reached their working set.
 set -euo pipefail
@@ -48,6 +60,8 @@ relay=$build/tests/standins/relay/corvane-relay-standin
 mib=${MIB:-64}
 rtts=${RTTS:-2000}
 rounds=${ROUNDS:-5}
+delay_ms=${DELAY_MS:-20}
+delay_mib=${DELAY_MIB:-$mib}
 cipher=chacha20-ietf-poly1305
 for tool in "$bench" "$relay" ss-server ss-tunnel socat; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
@@ -346,3 +360,71 @@ for name in tunnel-1 tunnel-2; do
   awk -v n="$name" -v r="$ratio" -v t="${m_private[$name]}" -v s="${m_private[shadowsocks]}" 'BEGIN {
     printf "figure: %s private memory after the bulk echo: %s vs %s KiB, median %.2fx ss-tunnel\n", n, t, s, r }'
 done
+
+# The second set of rounds: the tunnels to a relay stand-in that delays all
+# it sends by delay_ms. The first set's forwarders have stopped; its other
+# processes stay, idle.
+start relay-rt "$relay" --bridges 2 --no-ipv6 --delay-ms "$delay_ms"
+relay_rt_pid=$last_pid
+wait_for "$tmp/relay-rt" "^ready"
+bridges_rt=$(sed -n 's/^bridge id=[0-9]* .*tcp=\([0-9]*\) udp=\([0-9]*\).*/\1:\2/p' "$tmp/relay-rt" | paste -sd,)
+declare -A client_rt port_rt
+for flow in "tunnel-1 1 0" "tunnel-2 2 0" "tunnel-1+1 1 1"; do
+  set -- $flow
+  name=$1
+  port=$(free_port)
+  start "forward-rt-$name" "$bench" forward --bridges "$bridges_rt" --sockets "$2" --udp-routes "$3" \
+    --warm-up-mib "$delay_mib" --dest-tcp "$echo_port" --dest-udp "$echo_port" --listen-tcp "$port" --listen-udp "$port"
+  wait_for "$tmp/forward-rt-$name" "^forward tcp="
+  client_rt[$name]=$last_pid port_rt[$name]=$port
+done
+rt_paths=(tunnel-1 tunnel-2 tunnel-1+1)
+
+declare -A rt_mbps rt_client rt_server
+measure_rt() {  # name round
+  local name=$1 key="$1:$2" out before after server_before server_after t0 t1
+  before=$(cpu_ticks "${client_rt[$name]}")
+  server_before=$(cpu_ticks "$relay_rt_pid")
+  t0=$(date +%s%N)
+  out=$("$bench" bulk --port "${port_rt[$name]}" --mib "$delay_mib")
+  t1=$(date +%s%N)
+  grep -q complete=1 <<<"$out" || { echo "$name (round trip): bulk transfer incomplete: $out" >&2; exit 1; }
+  rt_mbps[$key]=$(sed -n 's/.*mb_per_s=\([0-9.]*\).*/\1/p' <<<"$out")
+  after=$(cpu_ticks "${client_rt[$name]}")
+  server_after=$(cpu_ticks "$relay_rt_pid")
+  rt_client[$key]=$(core_share "$before" "$after" $((t1 - t0)))
+  rt_server[$key]=$(core_share "$server_before" "$server_after" $((t1 - t0)))
+}
+
+out=$("$bench" rtt --port "${port_rt[tunnel-1]}" --count 20 --bind "$(free_port)")
+printf '\nwith a %d ms round trip to the relay (relay stand-in --delay-ms %d; UDP echo through tunnel-1: p50 %s us, p99 %s us), bulk echo of %d MiB\n' \
+  "$delay_ms" "$delay_ms" "$(sed -n 's/.*p50_us=\([0-9.]*\).*/\1/p' <<<"$out")" \
+  "$(sed -n 's/.*p99_us=\([0-9.]*\).*/\1/p' <<<"$out")" "$delay_mib"
+for ((r = 1; r <= rounds; r++)); do
+  load=$(cut -d' ' -f1 /proc/loadavg)
+  order=()
+  for ((i = 0; i < ${#rt_paths[@]}; i++)); do order+=("${rt_paths[(i + r - 1) % ${#rt_paths[@]}]}"); done
+  for name in "${order[@]}"; do measure_rt "$name" "$r"; done
+  printf 'round %d with the %d ms round trip (load %s, order %s): MB/s' "$r" "$delay_ms" "$load" "${order[*]}"
+  for name in "${rt_paths[@]}"; do printf ' %s=%s' "$name" "${rt_mbps[$name:$r]}"; done
+  printf '\n'
+done
+
+printf '\nmedians over %d rounds with the %d ms round trip to the relay\n' "$rounds" "$delay_ms"
+printf '%-12s %10s %10s %8s %8s\n' path MB/s /tunnel-1 client relay
+for name in "${rt_paths[@]}"; do
+  awk -v n="$name" -v m="$(median $(over_rounds rt_mbps "$name"))" -v r="$(median $(ratios rt_mbps "$name" tunnel-1))" \
+      -v c="$(median $(over_rounds rt_client "$name"))" -v s="$(median $(over_rounds rt_server "$name"))" \
+      'BEGIN { printf "%-12s %10.1f %10.2f %8s %8s\n", n, m, r, c, s }'
+done
+printf '(client, relay: %% of one core during the bulk echo)\n\n'
+
+# The route mix against TCP alone, on the medians of each round's ratio.
+ratio=$(median $(ratios mbps tunnel-1+1 tunnel-1))
+awk -v r="$ratio" -v list="$(ratios mbps tunnel-1+1 tunnel-1 | paste -sd' ')" 'BEGIN {
+  printf "goal: tunnel-1+1 bulk MB/s >= 0.4 x tunnel-1 (no added round trip; median %.2fx; rounds %s): %s\n", r, list,
+    (r != "-" && r + 0 >= 0.4 ? "PASS" : "MISS") }'
+ratio=$(median $(ratios rt_mbps tunnel-1+1 tunnel-1))
+awk -v r="$ratio" -v d="$delay_ms" -v list="$(ratios rt_mbps tunnel-1+1 tunnel-1 | paste -sd' ')" 'BEGIN {
+  printf "goal: tunnel-1+1 bulk MB/s >= 0.8 x tunnel-1 with the %d ms round trip to the relay (median %.2fx; rounds %s): %s\n",
+    d, r, list, (r != "-" && r + 0 >= 0.8 ? "PASS" : "MISS") }'
