@@ -94,6 +94,26 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
     connection->tcp()->app_socket = socket;
     connection->set_flow(conn);
     connections_[info.descriptor] = connection;
+    {
+        std::unique_lock lock(pcbs_->tcp_lock);
+        // A later flow from the same game port may have taken the block over.
+        if (const auto it = pcbs_->tcp_blocks.find(key);
+            it != pcbs_->tcp_blocks.end() && it->second.app == app && it->second.conn.src_addr == conn.src_addr &&
+            it->second.conn.dst_addr == conn.dst_addr && it->second.conn.dst_port == conn.dst_port) {
+            it->second.connection = connection;
+        }
+    }
+    // The app may have been switched off since its SYN was turned around.
+    // Read once the block names the connection, so that a switch-off either
+    // is seen here or finds the connection there and resets it.
+    if (!app->is_enabled()) {
+        if (Log::enabled()) {
+            Log::debug("[Proxy] ignoring disabled app connection");
+        }
+        environment_.core.close_connection(nullptr, info.descriptor, "app was disabled");
+        guard.disarm();
+        return;
+    }
 
     const int code = environment_.core.start_connection(nullptr, info.descriptor, nullptr, 0);
     if (code != 0) {
