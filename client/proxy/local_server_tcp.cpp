@@ -230,6 +230,12 @@ void LocalServer::on_app_socket_written(const std::shared_ptr<Connection>& conne
         }
         boost::system::error_code ignored;
         socket->close(ignored);
+        // The game's socket is gone. The server hears a reset at once, also
+        // when no read is out to see it (the game's FIN came, or reading is
+        // paused), and never an end that would pass for a clean one.
+        if (!connection->closed) {
+            environment_.core.send_tcp_rst(nullptr, connection->descriptor);
+        }
         return;
     }
     tcp->downstream_queue.pop_front();
