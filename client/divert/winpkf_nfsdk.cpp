@@ -267,6 +267,26 @@ void WinpkFilterThread::close_connections(std::vector<std::uint64_t> descriptors
     }
 }
 
+void WinpkFilterThread::reset_connections(std::vector<std::weak_ptr<Connection>> connections) {
+    auto task = [connections = std::move(connections), reset = env_.reset_connection] {
+        for (const auto& weak : connections) {
+            // One that closed meanwhile has had its end.
+            const auto connection = weak.lock();
+            if (!connection || connection->closed) continue;
+            if (reset) {
+                reset(connection->descriptor);
+            } else {
+                corvane_send_tcp_rst(nullptr, connection->descriptor);
+            }
+        }
+    };
+    if (client_base) {
+        boost::asio::dispatch(client_base->io_context(), std::move(task));
+    } else {
+        task();
+    }
+}
+
 bool WinpkFilterThread::close_active_tcp_connections_to_proxify(const App* app) {
     return close_tcp([this, app](const ConnectionInfo& row) -> TcpCloseDecision {
         if (row.pid == env_.own_pid) return 0;
@@ -303,6 +323,36 @@ void WinpkFilterThread::close_app_tcp_connections(const App* app) {
     close_tcp([ports = std::move(ports)](const ConnectionInfo& row) -> TcpCloseDecision {
         return ports.count(row.conn.src_port) != 0 ? kTcpCloseConnection : 0;
     });
+}
+
+// The game is cut off from its carried connections: each one still open
+// resets its server now, which must not take what reached it for all the
+// game sent, nor wait for the relay to give the connection up. One whose
+// FINs have both crossed is closing as it should and is left to end. On the
+// packet filter the game's frames of the connection go direct from now on,
+// so its next segment is reset by its server and its socket's last frames
+// do not reach the local server; the flow is no longer turned around.
+void WinpkFilterThread::reset_app_tcp_connections(const App* app) {
+    std::vector<std::weak_ptr<Connection>> connections;
+    {
+        std::unique_lock lock(pcbs->tcp_lock);
+        for (auto it = pcbs->tcp_blocks.begin(); it != pcbs->tcp_blocks.end();) {
+            const TcpControlBlock& block = it->second;
+            const auto connection = block.connection.lock();
+            if (block.app == nullptr || block.app->id != app->id || !connection || connection->closed ||
+                block.state == TcpFlowState::BothFinsSeen) {
+                ++it;
+                continue;
+            }
+            if (Log::enabled()) {
+                Log::debug(boost::format("[proxy] Connection to reset found #%1%: %2%") % connection->descriptor %
+                           block.conn.to_string());
+            }
+            connections.push_back(connection);
+            it = driver == DivertDriver::winpkf ? pcbs->tcp_blocks.erase(it) : std::next(it);
+        }
+    }
+    if (!connections.empty()) reset_connections(std::move(connections));
 }
 
 void WinpkFilterThread::close_app_udp_connections(const App* app) {

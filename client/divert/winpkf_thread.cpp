@@ -171,9 +171,12 @@ void WinpkFilterThread::on_app_status_changed(App* app) {
     if (app == nullptr) return;
     if (driver != DivertDriver::nfsdk) {
         // The packet loop reads the app's state frame by frame and sends a
-        // switched-off app's datagrams direct; its carried flows end now, so
+        // switched-off app's frames direct; its carried flows end now, so
         // that the server's replies to them reach the game at once.
-        if (!app->is_enabled()) close_app_udp_connections(app);
+        if (!app->is_enabled()) {
+            close_app_udp_connections(app);
+            reset_app_tcp_connections(app);
+        }
         return;
     }
     if (app->is_enabled()) {
@@ -182,6 +185,9 @@ void WinpkFilterThread::on_app_status_changed(App* app) {
     } else {
         close_app_udp_connections(app);
         close_app_tcp_connections(app);
+        // The game's sockets are reset, and the local server hears it; the
+        // relay hears the reset also where the local server could not.
+        reset_app_tcp_connections(app);
     }
 }
 

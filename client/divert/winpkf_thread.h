@@ -50,6 +50,7 @@ namespace corvane {
 
 class App;
 class ClientBase;
+class Connection;
 class DnsRedirector;
 class GameRedirector;
 class ProtocolControlBlocks;
@@ -109,6 +110,9 @@ public:
         // NetFilter: closes one core-library connection (run on the core
         // I/O thread); empty: the library's own call.
         std::function<void(std::uint64_t descriptor, const char* reason)> close_connection;
+        // Ends one core-library TCP connection with a reset to its server
+        // (run on the core I/O thread); empty: the library's own call.
+        std::function<void(std::uint64_t descriptor)> reset_connection;
     };
     static Environment application_environment();
     // How long a stop waits for the local server's teardown (see shutdown).
@@ -177,6 +181,9 @@ public:
     void reset_udp_sockets();
     bool close_active_tcp_connections_to_proxify(const App* app);
     void close_app_tcp_connections(const App* app);
+    // A switched-off app's carried TCP connections: each still open resets
+    // its server at once (see winpkf_nfsdk.cpp).
+    void reset_app_tcp_connections(const App* app);
     void close_app_udp_connections(const App* app);
     void close_udp_endpoint_connections(std::uint64_t endpoint_id);
     PacketSniffer& packet_sniffer() { return sniffer; }
@@ -210,6 +217,7 @@ private:
                                    int length);
     bool close_tcp(TcpClosePredicate predicate);
     void close_connections(std::vector<std::uint64_t> descriptors, const char* reason);
+    void reset_connections(std::vector<std::weak_ptr<Connection>> connections);
     TrafficShaper* shaper() const;
     void run_winpktfilter();
     void packet_loop(WinpkFilter& filter);

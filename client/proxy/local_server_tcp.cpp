@@ -94,6 +94,26 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
     connection->tcp()->app_socket = socket;
     connection->set_flow(conn);
     connections_[info.descriptor] = connection;
+    {
+        std::unique_lock lock(pcbs_->tcp_lock);
+        // A later flow from the same game port may have taken the block over.
+        if (const auto it = pcbs_->tcp_blocks.find(key);
+            it != pcbs_->tcp_blocks.end() && it->second.app == app && it->second.conn.src_addr == conn.src_addr &&
+            it->second.conn.dst_addr == conn.dst_addr && it->second.conn.dst_port == conn.dst_port) {
+            it->second.connection = connection;
+        }
+    }
+    // The app may have been switched off since its SYN was turned around.
+    // Read once the block names the connection, so that a switch-off either
+    // is seen here or finds the connection there and resets it.
+    if (!app->is_enabled()) {
+        if (Log::enabled()) {
+            Log::debug("[Proxy] ignoring disabled app connection");
+        }
+        environment_.core.close_connection(nullptr, info.descriptor, "app was disabled");
+        guard.disarm();
+        return;
+    }
 
     const int code = environment_.core.start_connection(nullptr, info.descriptor, nullptr, 0);
     if (code != 0) {
@@ -210,6 +230,12 @@ void LocalServer::on_app_socket_written(const std::shared_ptr<Connection>& conne
         }
         boost::system::error_code ignored;
         socket->close(ignored);
+        // The game's socket is gone. The server hears a reset at once, also
+        // when no read is out to see it (the game's FIN came, or reading is
+        // paused), and never an end that would pass for a clean one.
+        if (!connection->closed) {
+            environment_.core.send_tcp_rst(nullptr, connection->descriptor);
+        }
         return;
     }
     tcp->downstream_queue.pop_front();

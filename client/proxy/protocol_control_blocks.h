@@ -77,6 +77,9 @@ struct TcpControlBlock {
     std::shared_ptr<ProxyConnOwner> owner;
     std::shared_ptr<ProxyRule> rule;
     std::uint64_t endpoint_id = 0;  // NetFilter only
+    // The flow's tunnel connection, once the local server made it: a
+    // switch-off of the app resets it.
+    std::weak_ptr<Connection> connection;
     // Packet filter: the teardown of the turned-around flow. For each side's
     // FIN, once seen, the acknowledgement number that covers it, and whether
     // the other side has sent that acknowledgement. The local server's

@@ -76,8 +76,18 @@ void ZombieConnCloser::scan(int kind) {
                        connection->src_addr.to_string() % connection->src_port % connection->dst_addr.to_string() %
                        connection->dst_port);
         }
-        boost::asio::post(client_base_->io_context(), [core = core_, descriptor = connection->descriptor] {
-            const int code = core.close_connection(nullptr, descriptor, "Original connection does not exist");
+        // Decided on the core I/O thread, which alone reads the local server's side.
+        boost::asio::post(client_base_->io_context(), [core = core_, descriptor = connection->descriptor,
+                                                       weak_connection = weak] {
+            const auto gone = weak_connection.lock();
+            const TcpAppSide* tcp = gone ? gone->tcp() : nullptr;
+            // A game that ended its stream with its FIN left as games do: the
+            // server may still be busy with what it got. Any other socket went
+            // without a word, so the server hears a reset: what the game sent
+            // may be cut short.
+            const int code = tcp != nullptr && tcp->app_sent_fin != 0
+                                 ? core.close_connection(nullptr, descriptor, "Original connection does not exist")
+                                 : core.send_tcp_rst(nullptr, descriptor);
             if (code != 0 && Log::enabled()) {
                 Log::error(std::string("[Proxy] Cannot close zombie connection: ") + core.error_string(code));
             }

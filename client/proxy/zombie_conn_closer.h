@@ -1,8 +1,9 @@
 #pragma once
 // Closes tunnel connections whose game socket has gone: every five seconds
-// per IP version it reads the system's TCP connections and asks the core
-// library to close each watched TCP connection whose game port has no row
-// owned by a watched process any more ("Original connection does not exist").
+// per IP version it reads the system's TCP connections and ends each watched
+// TCP connection whose game port has no row owned by a watched process any
+// more: with a reset to its server, or, when the game had sent its FIN, with
+// a close ("Original connection does not exist").
 //
 // A child of the running proxy (it dies with it); holds only weak pointers.
 //

@@ -2,9 +2,10 @@
 // Flows of the game stand-in that the namespace tests of both back-ends run
 // alike: large flows that must arrive whole and end cleanly, relays that
 // die under a flow, a dual-stack connection that outlasts the zombie
-// closer's scans, and a Windows game run by Wine. The relays are made to
-// stop answering, as relays that went away would, and answer again
-// afterwards, so the next test finds the tunnel whole.
+// closer's scans, a switched-off game's carried connections, and a Windows
+// game run by Wine. The relays are made to stop answering, as relays that
+// went away would, and answer again afterwards, so the next test finds the
+// tunnel whole.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "client/proxy/zombie_conn_closer.h"
 #include "tests/client/divert/held_game.h"
 #include "tests/netns/netns_harness.h"
+#include "tests/standins/relay/echo_servers.h"
 #include "tests/standins/relay/relay_standin.h"
 
 namespace corvane::divert_test {
@@ -205,6 +207,62 @@ inline void expect_echoes_go_on_when_switched_off(std::uint16_t port, const std:
     EXPECT_EQ(created(), after_switch) << "an echo after the switch-off was carried";
     const auto [answered_all, lost_all] = tally(switched);
     std::printf("%d echoes sent after the switch-off, %d of them lost\n", answered_all + lost_all, lost_all);
+}
+
+// The held game's TCP echo is carried to the echo server at 192.168.77.2
+// when `set_enabled(false)` switches its app off, as the Connections page
+// does. The carried connection is cut there: within a second the server
+// reads a reset, never an end that would pass for a clean one. The game
+// hears of it at its next segment; then it stays, or it connects again at
+// once from the same port, which goes direct and must not keep the old
+// connection alive. Each case switches the app on first.
+inline void expect_switch_off_resets_carried_tcp(std::uint16_t port, const std::function<void(bool)>& set_enabled,
+                                                 const std::function<relay_standin::EchoStats()>& server_stats,
+                                                 const std::function<int()>& created) {
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        const char* name;
+        bool reconnect;
+    };
+    const Case cases[] = {{"the game stays", false}, {"the game connects again from its port at once", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_enabled(true);
+        const int before = created();
+        HeldGame game("tcp", "192.168.77.2", port);
+        ASSERT_EQ(game.opened, "ok");
+        for (int n = 0; n < 3; ++n) ASSERT_EQ(game.command("echo " + std::to_string(n)), "ok 192.168.77.2");
+        ASSERT_EQ(created(), before + 1) << "the connection was not carried";
+        const std::string game_port = game.command("port");
+        const auto at_switch = server_stats();
+        const auto switched = Clock::now();
+        set_enabled(false);
+        EXPECT_EQ(game.command("echo").substr(0, 4), "fail") << "the game's next segment was answered";
+        if (c.reconnect) {
+            ASSERT_EQ(game.command("reconnect-from " + game_port + " 1000"), "ok");
+            EXPECT_EQ(game.command("echo"), "ok 192.168.77.2");
+            EXPECT_EQ(created(), before + 1) << "the new connection was carried";
+        }
+        // This thread's events run meanwhile, the zombie closer's scans among them.
+        const auto reset = [&] { return server_stats().tcp_resets > at_switch.tcp_resets; };
+        while (!reset() && Clock::now() < switched + std::chrono::seconds(1)) QTest::qWait(2);
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - switched);
+        const auto after = server_stats();
+        EXPECT_EQ(after.tcp_resets - at_switch.tcp_resets, 1u) << "no reset within a second of the switch-off";
+        EXPECT_EQ(after.tcp_fins, at_switch.tcp_fins) << "the carried connection ended with a FIN";
+        if (after.tcp_resets > at_switch.tcp_resets) {
+            std::printf("%s: the server read the reset within %lld ms of the switch-off\n", c.name,
+                        static_cast<long long>(waited.count()));
+        }
+        if (c.reconnect) {
+            // The direct connection's end is the game's FIN, before the next case counts.
+            EXPECT_EQ(game.command("close"), "closed");
+            const auto fin = [&] { return server_stats().tcp_fins > after.tcp_fins; };
+            const auto deadline = Clock::now() + std::chrono::seconds(10);
+            while (!fin() && Clock::now() < deadline) QTest::qWait(2);
+            EXPECT_TRUE(fin()) << "the direct connection did not end with the game's FIN";
+        }
+    }
 }
 
 // The game stand-in as Wine runs a Windows game: its executable is a copy

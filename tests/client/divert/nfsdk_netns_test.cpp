@@ -514,6 +514,13 @@ TEST_F(NfsdkNetns, AGameSwitchedOffHearsItsServerAtOnce) {
         g_world->udp4->port(), [this] { set_app_enabled(false); }, [this] { return created.load(); });
 }
 
+// The game's socket is reset, and so is its carried connection at its server.
+TEST_F(NfsdkNetns, SwitchOffResetsTheCarriedConnectionAtItsServer) {
+    divert_test::expect_switch_off_resets_carried_tcp(
+        g_world->tcp4->port(), [this](bool enabled) { set_app_enabled(enabled); },
+        [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); });
+}
+
 class NfsdkNetnsCdn : public divert_test::WithCdnRedirect<NfsdkNetns> {};
 
 TEST_F(NfsdkNetnsCdn, ConnectGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) {

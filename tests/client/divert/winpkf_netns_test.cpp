@@ -131,6 +131,7 @@ protected:
         };
         WinpkFilterThread::Environment env;
         env.traffic_shaper = std::make_shared<Shaper>();
+        env.client_base = g_world->tunnel->base;  // a switch-off's closes run on its thread
         env.has_apps_registry = true;
         env.apps = {app.get()};
         env.ipv6_final_servers = {static_cast<int>(TunnelEnvironment::kFinalServer)};
@@ -350,6 +351,19 @@ TEST_F(DivertNetns, AGameSwitchedOffHearsItsServerAtOnce) {
             proxy->divert_thread()->on_app_status_changed(app.get());  // as the application object tells it
         },
         [this] { return created.load(); });
+}
+
+// The server of a switched-off game's carried connection reads a reset at
+// once: not, a quarter of a minute later, the relay's FIN of an abandoned
+// session, which would pass for a connection the game finished.
+TEST_F(DivertNetns, SwitchOffResetsTheCarriedConnectionAtItsServer) {
+    divert_test::expect_switch_off_resets_carried_tcp(
+        g_world->tcp4->port(),
+        [this](bool enabled) {
+            enabled ? app->enable() : app->disable();
+            proxy->divert_thread()->on_app_status_changed(app.get());  // as the application object tells it
+        },
+        [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); });
 }
 
 // A Windows game run by Wine: its executable is Wine's loader and its own

@@ -495,6 +495,73 @@ TEST_F(WinpkfTcp, ADirectConnectionOnAnEarlierCarriedFlowsTupleEndsAtItsServer) 
     }
 }
 
+// Switched off, the app's carried connection is cut: its reset at its
+// server is asked at once, and nothing of the flow is turned around from
+// then on. The game's next segment and its closed socket's last frames go
+// to the server, which resets them, and the local server's reset of its own
+// socket is dropped. A connection whose FINs have both crossed, or whose
+// tunnel connection has closed already, keeps its teardown.
+TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedAround) {
+    std::vector<std::uint64_t> resets;
+    rig.env.reset_connection = [&resets](std::uint64_t descriptor) { resets.push_back(descriptor); };
+    rig.make();
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::uint8_t>> before;  // after the handshake, both turned around
+        bool tunnel_closed;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"open", {}, false, true},
+        {"the game's FIN only", {app_frame(kFin | kAck, 7000, false, 1001, 5001)}, false, true},
+        {"both FINs crossed",
+         {app_frame(kFin | kAck, 7000, false, 1001, 5001), ls_frame(kFin | kAck, false, 5001, 1002)},
+         false,
+         false},
+        {"the tunnel connection closed", {}, true, false},
+    };
+    std::uint64_t descriptor = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.apps[0]->enable();
+        rig.owners[40000] = owner(100, L"game.exe");
+        ASSERT_NO_FATAL_FAILURE(establish());
+        for (auto frame : c.before) ASSERT_TRUE(rig.outbound(frame));
+        libcorvane::BridgePoolStartupInfo startup;
+        startup.descriptor = ++descriptor;
+        auto connection = std::make_shared<Connection>(libcorvane::CreateConnectionArgs{}, startup, rig.apps[0].get(),
+                                                       rig.owners[40000], false, false, std::nullopt);
+        connection->closed = c.tunnel_closed;
+        rig.pcbs->tcp_blocks[{1, 40000, ip("192.168.77.2")}].connection = connection;
+        const int state_before = state();
+        resets.clear();
+
+        rig.apps[0]->disable();
+        rig.thread->on_app_status_changed(rig.apps[0].get());
+        rig.injected.clear();
+        if (!c.reset) {
+            EXPECT_TRUE(resets.empty());
+            EXPECT_EQ(state(), state_before);
+            // The teardown goes on: the local server's reset reaches the game.
+            auto rst = ls_frame(kRst, false, 5002, 0);
+            EXPECT_TRUE(rig.outbound(rst));
+            EXPECT_EQ(rig.injected.size(), 1u);
+            EXPECT_EQ(state(), -1);
+            continue;
+        }
+        EXPECT_EQ(resets, std::vector<std::uint64_t>{descriptor});
+        EXPECT_EQ(state(), -1);
+        auto data = app_frame(kAck | frames::kPsh, 7000, false, 1002, 5001, 100);
+        EXPECT_FALSE(rig.outbound(data)) << "the game's next segment was turned around";
+        rig.owners[40000] = owner(0, L"");  // the game closed its socket
+        auto fin = app_frame(kFin | kAck, 7000, false, 1102, 5001);
+        EXPECT_FALSE(rig.outbound(fin)) << "the closed socket's FIN reached the local server";
+        auto rst = ls_frame(kRst, false, 5001, 0);
+        EXPECT_TRUE(rig.outbound(rst));
+        EXPECT_TRUE(rig.injected.empty()) << "a frame reached the game";
+    }
+}
+
 TEST_F(WinpkfTcp, EdgeCasesAsATable) {
     Log::create();
     struct Case {

@@ -145,6 +145,49 @@ TEST_F(LocalServerTest, HalfClosesInBothDirections) {
     EXPECT_FALSE(only_connection()->closed);  // a FIN does not close the connection
 }
 
+// The game's socket goes while only the server still sends: its FIN came,
+// so no read is out to see the reset, and the write that fails tells the
+// server with a reset of its own.
+TEST_F(LocalServerTest, AWriteToAGoneGameSocketResetsTheServer) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    const auto d = only_connection()->descriptor;
+    auto& core = ScriptedCore::instance();
+    game.shutdown(ip::tcp::socket::shutdown_send);
+    ASSERT_TRUE(run_until([&] { return !core.fins.empty(); }));
+    game.set_option(ip::tcp::socket::linger(true, 0));
+    game.close();
+
+    // Until the server's socket has the game's reset, a write may still be taken.
+    ASSERT_TRUE(run_until([&] {
+        if (core.rsts.empty()) LocalServer::on_connection_payload_received(d, "late", 4);
+        return !core.rsts.empty();
+    }));
+    EXPECT_EQ(core.rsts, (std::vector<libcorvane::BridgePoolDescriptor>{d}));
+}
+
+// The diversion turned the game's connection around just before its app
+// was switched off: the local server refuses it when it comes, so nothing
+// starts for it and the game reads a reset.
+TEST_F(LocalServerTest, AConnectionOfASwitchedOffAppIsRefused) {
+    start(DivertDriver::nfsdk);
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    app->disable();
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    auto& core = ScriptedCore::instance();
+    ASSERT_TRUE(run_until([&] { return !core.closes.empty(); }));
+    EXPECT_EQ(core.closes.size(), 1u);
+    EXPECT_EQ(core.closes[0].second, "app was disabled");
+    EXPECT_TRUE(core.initial_data.empty()) << "the connection was started";
+    EXPECT_TRUE(created.empty());
+    EXPECT_EQ(server->connection_count(), 0u);
+    EXPECT_EQ(read_end(game), boost::asio::error::connection_reset);
+}
+
 // The game's socket when the library closes the connection, with a tail
 // still queued for it: after both FINs it gets the tail and then the end of
 // the stream; after anything else (the relays gone, a refusal, a stop, an
@@ -466,6 +509,7 @@ TEST_F(LocalServerTest, RefusalsAreLoggedAndLeaveNothingBehind) {
         SCOPED_TRACE(c.name);
         ScriptedCore::reset();
         app->set_static_fs(10);
+        app->enable();  // a route selection cleared switches the app off
         log->clear();
         hooks.clear();
         created.clear();

@@ -1,6 +1,6 @@
 // The zombie closer against the real TCP table: a child process plays the
 // game, from an IPv4 socket or a dual-stack IPv6 one; its socket's end
-// closes the tunnel connection at the next scan of that family only, and
+// ends the tunnel connection at the next scan of that family only, and
 // rows of this process keep nothing alive.
 
 #include <gtest/gtest.h>
@@ -92,11 +92,14 @@ public:
         closer.add_connection(c);
         return c;
     }
+    // How the tunnel connections were ended: "<descriptor> <close reason>"
+    // or "<descriptor> reset".
     std::vector<std::string> closes() {
         base->io_context().restart();
         base->io_context().poll();
         std::vector<std::string> out;
         for (const auto& [d, reason] : ScriptedCore::instance().closes) out.push_back(std::to_string(d) + " " + reason);
+        for (const auto d : ScriptedCore::instance().rsts) out.push_back(std::to_string(d) + " reset");
         return out;
     }
 
@@ -122,8 +125,7 @@ TEST_F(ZombieCloserTest, AGoneGameSocketIsClosedAtTheNextScanOfItsFamilyOnly) {
     closer.scan(1);  // the IPv6 scan leaves IPv4 connections alone
     EXPECT_TRUE(closes().empty());
     closer.scan(0);
-    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) +
-                                                  " Original connection does not exist"}));
+    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) + " reset"}));
     EXPECT_TRUE(log->contains("4:Closing zombie connection: 127.0.0.1:" + std::to_string(child.local_port) +
                               " -> 127.0.0.1:80"));
     closer.scan(0);  // emptied: not tried again
@@ -147,8 +149,29 @@ TEST_F(ZombieCloserTest, ADualStackGameSocketKeepsItsIpv4ConnectionAliveUntilItG
 
     child.kill_it();
     closer.scan(0);
-    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) +
-                                                  " Original connection does not exist"}));
+    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) + " reset"}));
+}
+
+// A game socket that went without a word leaves its server a reset: what
+// the game sent may be cut short. One that had sent its FIN ended its
+// stream, and its server may still be busy with it: a close.
+TEST_F(ZombieCloserTest, AGoneSocketIsResetAtItsServerUnlessTheGameHadSentItsFin) {
+    ScriptedCore::reset();
+    closer.start();
+    GameChild silent(listener.local_endpoint().port());
+    GameChild finished(listener.local_endpoint().port());
+    ip::tcp::socket first(io), second(io);
+    listener.accept(first);
+    listener.accept(second);
+    auto cut = tracked(static_cast<std::uint32_t>(silent.pid), silent.local_port);
+    auto ended = tracked(static_cast<std::uint32_t>(finished.pid), finished.local_port);
+    ended->tcp()->app_sent_fin = 1;
+    silent.kill_it();
+    finished.kill_it();
+    closer.scan(0);
+    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(ended->descriptor) +
+                                                      " Original connection does not exist",
+                                                  std::to_string(cut->descriptor) + " reset"}));
 }
 
 TEST_F(ZombieCloserTest, OwnRowsKeepNothingAliveAndUdpIsNotTracked) {
