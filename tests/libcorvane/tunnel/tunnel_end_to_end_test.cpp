@@ -259,15 +259,7 @@ TEST_F(TunnelEndToEndTest, TheAppsFinOverUdpDoesNotOvertakeItsDataOnTheTcpStream
     losing_data.drop_incoming_data = 1.0;
     relay->set_faults(2, losing_data);
     const auto d = connect(BridgePool::kProtocolTcp, 1, 1);
-    ASSERT_TRUE(pump([&] {
-        const auto pool = bridge_pool_registry()->find(d);
-        if (!pool) {
-            return false;
-        }
-        const auto& sockets = pool->sockets();
-        return std::all_of(sockets.begin(), sockets.end(),
-                           [](const auto& s) { return s && s->has(BridgePoolSocket::kAccepted); });
-    }));
+    ASSERT_TRUE(pump([&] { return every_socket_accepted(d); }));
 
     const std::string last_words = "last words";
     ASSERT_EQ(corvane_send_payload(nullptr, d, last_words.data(), last_words.size()), kSuccess);
@@ -374,11 +366,7 @@ TEST_F(TunnelEndToEndTest, TheAppsFinAfterReplacementFollowsThePacketsTheNewSock
     const auto d = connect(BridgePool::kProtocolTcp, 2, 0);
     const auto pool = bridge_pool_registry()->find(d);
     ASSERT_TRUE(pool);
-    ASSERT_TRUE(pump([&] {
-        const auto& sockets = pool->sockets();
-        return std::all_of(sockets.begin(), sockets.end(),
-                           [](const auto& s) { return s && s->has(BridgePoolSocket::kAccepted); });
-    }));
+    ASSERT_TRUE(pump([&] { return every_socket_accepted(d); }));
 
     breaking.cut();
     // No tick meanwhile: the replacement is made below, just before the FIN.
@@ -404,15 +392,6 @@ protected:
     void TearDown() override {
         set_fin_answer_timeout(default_fin_answer_timeout());
         TunnelEndToEndTest::TearDown();
-    }
-    bool every_socket_accepted(BridgePoolDescriptor d) {
-        const auto pool = bridge_pool_registry()->find(d);
-        if (!pool) {
-            return false;
-        }
-        const auto& sockets = pool->sockets();
-        return std::all_of(sockets.begin(), sockets.end(),
-                           [](const auto& s) { return s && s->has(BridgePoolSocket::kAccepted); });
     }
     // The relay's record of a session.
     relay_standin::SessionInfo session_of(const SessionGid& gid) {

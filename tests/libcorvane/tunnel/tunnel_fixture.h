@@ -174,6 +174,17 @@ protected:
         return info.descriptor;
     }
 
+    // Every socket of the connection's pool was accepted by its bridge.
+    bool every_socket_accepted(BridgePoolDescriptor d) {
+        const auto pool = bridge_pool_registry()->find(d);
+        if (!pool) {
+            return false;
+        }
+        const auto& sockets = pool->sockets();
+        return std::all_of(sockets.begin(), sockets.end(),
+                           [](const auto& s) { return s && s->has(BridgePoolSocket::kAccepted); });
+    }
+
     // Runs the loop with a tick of the registry every 50 ms of real time
     // until `done`.
     bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s,
