@@ -282,6 +282,95 @@ TEST_F(DataPathTest, AnUnconfirmedPacketGoesAgainOverUdpWhenItsTimerRunsOut) {
     EXPECT_EQ(tcp.count(wire::kDataPacket), 3u);
 }
 
+// The retransmission timer runs out at a moment when no UDP socket works:
+// the only one broke, and the tick has not replaced it yet. Nothing can go
+// then, but the packet is still owed: once the replacement works, the timer
+// sends it again, as it would have. The copy the replacement's set-up sends
+// may be lost as well, and while the bridge keeps sending it asks for no
+// keep-alive, so nothing else ever sends the packet again.
+TEST_F(DataPathTest, TheRetransmissionTimerKeepsRunningWhileNoUdpSocketWorks) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& udp = *bridges[0];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+
+    // The socket breaks; the bridge's next message, a second later, is
+    // still read from it.
+    pool->sockets()[0]->mark_broken();
+    ManualClock::advance(std::chrono::seconds(1));
+    std::uint64_t downstream = 0;
+    auto stream_one = [&] {
+        const std::size_t confirmed = udp.count(wire::kConfirmation);
+        send_data(udp, ++downstream, "down");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) > confirmed; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(stream_one());
+
+    // The tick replaces the socket, whose set-up sends the packet again.
+    pool->tick(ManualClock::now());
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kProcessInformation) == 2; }));
+    ASSERT_FALSE(pool->sockets()[0]->broken());
+    const std::size_t copies = udp.count(wire::kDataPacket);
+    EXPECT_GE(copies, 2u);
+
+    // Those copies are lost too. The bridge streams on, a packet every
+    // 100 ms, for ten seconds: the timer sends the packet again.
+    for (int i = 0; i < 100 && udp.count(wire::kDataPacket) == copies; ++i) {
+        ManualClock::advance(std::chrono::milliseconds(100));
+        ASSERT_NO_FATAL_FAILURE(stream_one());
+    }
+    EXPECT_GT(udp.count(wire::kDataPacket), copies) << "the packet was not sent again in 10 s";
+    EXPECT_EQ(pool->unconfirmed_count(), 1u);
+}
+
+// The round trip grows past the retransmission timer learned while it was
+// short, as when a path's queue fills. The first packet then goes again
+// before its confirmation comes, and a packet sent again measures nothing;
+// the timer must still come to hold the longer round trip (kept backed off
+// until a packet sent once is confirmed, as a TCP sender keeps it), or every
+// packet goes twice over the UDP sockets for as long as the round trip
+// stays long.
+TEST_F(DataPathTest, TheRetransmissionTimerLearnsARoundTripLongerThanItself) {
+    using std::chrono::milliseconds;
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    std::uint64_t number = 0;
+    // Sends a packet, and its confirmation comes over the TCP socket
+    // `round_trip` later; a keep-alive answered on the UDP socket before
+    // that shows whether the packet went there again.
+    auto round = [&](milliseconds round_trip) {
+        const std::size_t copies = udp.count(wire::kDataPacket);
+        ASSERT_EQ(pool->send_payload("data", 4), kSuccess);
+        ++number;
+        ASSERT_TRUE(run_until(io, [&] {
+            return tcp.count(wire::kDataPacket) == number && udp.count(wire::kDataPacket) == copies + 1;
+        }));
+        ManualClock::advance(round_trip - milliseconds(1));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        ManualClock::advance(milliseconds(1));
+        confirm(tcp, number);
+        ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    };
+    // Round trips of 1 ms bring the timer down to its floor of 200 ms.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NO_FATAL_FAILURE(round(milliseconds(1)));
+    }
+    ASSERT_EQ(udp.count(wire::kDataPacket), number);
+    // Then every round trip takes 300 ms.
+    std::vector<std::uint64_t> sent_again;
+    for (int i = 0; i < 20; ++i) {
+        const std::size_t copies = udp.count(wire::kDataPacket);
+        ASSERT_NO_FATAL_FAILURE(round(milliseconds(300)));
+        if (udp.count(wire::kDataPacket) > copies + 1) {
+            sent_again.push_back(number);
+        }
+    }
+    EXPECT_LE(sent_again.size(), 2u) << "packets sent again before their confirmation: " << sent_again.size()
+                                     << " of 20, the last " << (sent_again.empty() ? 0 : sent_again.back());
+}
+
 // A packet that cannot cross, as a datagram too long for a path that drops
 // IP fragments, is asked for by its bridge again and again and never
 // confirmed. Once it has been sent again ten times over ten seconds the
