@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "libcorvane/api/library_settings.h"
+#include "libcorvane/tunnel/fin_answer_timeout.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
 #include "tests/repeated_lines.h"
 #include "tests/resident_memory.h"
@@ -369,6 +370,40 @@ TEST_F(DataPathTest, TheRetransmissionTimerLearnsARoundTripLongerThanItself) {
     }
     EXPECT_LE(sent_again.size(), 2u) << "packets sent again before their confirmation: " << sent_again.size()
                                      << " of 20, the last " << (sent_again.empty() ? 0 : sent_again.back());
+}
+
+// A slow path upstream: the app writes its last bytes and its FIN, and the
+// window before the FIN takes longer than the FIN-answer bound to drain,
+// though a packet is confirmed every second. The FIN waits for them (the
+// connection has a UDP route); a connection that keeps getting its packets
+// through is not one whose FIN cannot go, and the FIN goes once the last is
+// confirmed, never a reset that loses what was still on its way.
+TEST_F(DataPathTest, AHeldFinBoundSparesAnUploadThatProgresses) {
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    const std::size_t packets = 45;
+    const std::string upload(packets * BridgePool::kUdpRouteChunk, 'u');
+    ASSERT_EQ(pool->send_payload(upload.data(), upload.size()), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == packets; }));
+    pool->send_tcp_fin();
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
+    ASSERT_EQ(tcp.count(wire::kTcpFin), 0u);
+    ASSERT_GT(std::chrono::nanoseconds(std::chrono::seconds(packets)), fin_answer_timeout());
+
+    for (std::size_t second = 1; second <= packets; ++second) {
+        ManualClock::advance(std::chrono::seconds(1));
+        confirm(tcp, second);
+        ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == packets - second; }));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));  // the UDP socket is not silent
+        pool->tick(ManualClock::now());
+        const auto reset = lines("E [BridgePool #" + std::to_string(pool->descriptor()) + "] TCP FIN from app held");
+        ASSERT_FALSE(pool->closing()) << "second " << second << ", " << packets - second
+                                      << " packets still on their way: " << (reset.empty() ? "" : reset[0]);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kTcpFin) == 1; })) << "the FIN did not go";
+    EXPECT_EQ(tcp.count(wire::kTcpRst), 0u);
 }
 
 // A packet that cannot cross, as a datagram too long for a path that drops
