@@ -466,6 +466,102 @@ TEST_F(DataPathTest, APacketThatNeverGetsThroughResetsTheConnectionNoProgress) {
     }
 }
 
+// A run of datagrams of one size leaves a UDP socket as one segmented send;
+// where the kernel refuses that (here for a socket that sends without UDP
+// checksums; elsewhere a device or a path MTU that does not allow it), the
+// datagrams go one by one, every one of them, in order, and the socket
+// keeps working.
+TEST_F(DataPathTest, DatagramsWhoseSegmentedSendIsRefusedGoOneByOne) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "segmented send refused" : "segmented send taken");
+        bridges[0]->received.clear();
+        const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+        auto& udp = *bridges[0];
+        auto* socket = std::get_if<boost::asio::ip::udp::socket>(&pool->sockets()[0]->underlying());
+        ASSERT_NE(socket, nullptr);
+        if (refused) {
+            const int on = 1;
+            ASSERT_EQ(::setsockopt(socket->native_handle(), SOL_SOCKET, SO_NO_CHECK, &on, sizeof on), 0);
+        }
+        // Each payload: a run of packets of one size and a shorter last one.
+        std::string sent;
+        for (int round = 0; round < 3; ++round) {
+            std::string payload;
+            for (std::size_t i = 0; i < 10 * BridgePool::kUnreliableChunk + 100; ++i) {
+                payload += static_cast<char>('a' + (sent.size() + i) % 26);
+            }
+            ASSERT_EQ(pool->send_payload(payload.data(), payload.size()), kSuccess);
+            sent += payload;
+        }
+        const std::uint64_t packets = pool->last_upstream_number();
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) >= packets; }))
+            << udp.count(wire::kDataPacket) << " of " << packets << " datagrams arrived";
+        std::string carried;
+        for (const auto* r : udp.of(wire::kDataPacket)) {
+            const auto payload = wire::find_field(r->bytes, wire::kPayload);
+            ASSERT_TRUE(payload);
+            carried.append(payload->begin(), payload->end());
+        }
+        EXPECT_EQ(numbers(udp, wire::kDataPacket, wire::kPacketNumber).back(), packets);
+        EXPECT_TRUE(carried == sent) << "the datagrams differ or are out of order";
+        EXPECT_FALSE(pool->sockets()[0]->broken());
+        pool->close("next case");
+        settle();
+    }
+}
+
+// A burst of datagrams of one size, the last one shorter, that the kernel
+// hands over in one read (UDP_GRO): each is a message of its own, delivered
+// in order and confirmed. A host that closes the connection from its
+// callback in the middle of the burst gets nothing more of it.
+TEST_F(DataPathTest, DatagramsReadCoalescedAreEachHandedOn) {
+    for (const bool closed_midway : {false, true}) {
+        SCOPED_TRACE(closed_midway ? "closed by the host midway" : "read whole");
+        bridges[0]->received.clear();
+        const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+        auto& udp = *bridges[0];
+        // A first datagram for the bridge to learn the pool's port.
+        send_data(udp, 1, "first");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) == 1; }));
+        std::vector<std::vector<std::uint8_t>> burst;
+        std::string expected = "first";
+        for (std::uint64_t n = 2; n <= 30; ++n) {
+            const std::string payload(n == 30 ? 100 : 900, static_cast<char>('a' + n % 26));
+            if (!closed_midway || n <= 6) {  // the fifth of the burst is number 6
+                expected += payload;
+            }
+            burst.push_back(relay_standin::data_packet(
+                udp.gid(), n, {reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()}, true));
+            if (n < 30) {
+                ASSERT_EQ(burst.back().size(), burst.front().size());
+            }
+        }
+        std::size_t payloads = 0;
+        host.on_payload = [&](BridgePoolDescriptor, const char*, std::size_t) {
+            if (++payloads == 5 && closed_midway) {
+                pool->close("host closed it");
+            }
+        };
+        udp.send_udp_segmented(burst);
+        ASSERT_TRUE(udp.segmented_sent);
+        if (closed_midway) {
+            // The close stops the read it came from; the socket is gone.
+            ASSERT_TRUE(run_until(io, [&] { return payloads >= 5; }));
+            EXPECT_EQ(payloads, 5u);
+        } else {
+            ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) == 30; }))
+                << udp.count(wire::kConfirmation) << " of 30 confirmed";
+            EXPECT_EQ(pool->next_downstream_number(), 31u);
+        }
+        host.on_payload = nullptr;
+        EXPECT_TRUE(host_of(pool).received == expected)
+            << host_of(pool).received.size() << " of " << expected.size();
+        EXPECT_FALSE(log.contains("is corrupted"));
+        pool->close("next case");
+        settle();
+    }
+}
+
 TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
     const auto pool = started(BridgePool::kProtocolTcp, 1, 0);
     for (int i = 0; i < 99; ++i) {
