@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "libcorvane/api/library_settings.h"
+#include "libcorvane/tunnel/fin_answer_timeout.h"
 #include "tests/libcorvane/tunnel/pool_fixture.h"
 #include "tests/repeated_lines.h"
 #include "tests/resident_memory.h"
@@ -282,6 +283,129 @@ TEST_F(DataPathTest, AnUnconfirmedPacketGoesAgainOverUdpWhenItsTimerRunsOut) {
     EXPECT_EQ(tcp.count(wire::kDataPacket), 3u);
 }
 
+// The retransmission timer runs out at a moment when no UDP socket works:
+// the only one broke, and the tick has not replaced it yet. Nothing can go
+// then, but the packet is still owed: once the replacement works, the timer
+// sends it again, as it would have. The copy the replacement's set-up sends
+// may be lost as well, and while the bridge keeps sending it asks for no
+// keep-alive, so nothing else ever sends the packet again.
+TEST_F(DataPathTest, TheRetransmissionTimerKeepsRunningWhileNoUdpSocketWorks) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& udp = *bridges[0];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+
+    // The socket breaks; the bridge's next message, a second later, is
+    // still read from it.
+    pool->sockets()[0]->mark_broken();
+    ManualClock::advance(std::chrono::seconds(1));
+    std::uint64_t downstream = 0;
+    auto stream_one = [&] {
+        const std::size_t confirmed = udp.count(wire::kConfirmation);
+        send_data(udp, ++downstream, "down");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) > confirmed; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(stream_one());
+
+    // The tick replaces the socket, whose set-up sends the packet again.
+    pool->tick(ManualClock::now());
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kProcessInformation) == 2; }));
+    ASSERT_FALSE(pool->sockets()[0]->broken());
+    const std::size_t copies = udp.count(wire::kDataPacket);
+    EXPECT_GE(copies, 2u);
+
+    // Those copies are lost too. The bridge streams on, a packet every
+    // 100 ms, for ten seconds: the timer sends the packet again.
+    for (int i = 0; i < 100 && udp.count(wire::kDataPacket) == copies; ++i) {
+        ManualClock::advance(std::chrono::milliseconds(100));
+        ASSERT_NO_FATAL_FAILURE(stream_one());
+    }
+    EXPECT_GT(udp.count(wire::kDataPacket), copies) << "the packet was not sent again in 10 s";
+    EXPECT_EQ(pool->unconfirmed_count(), 1u);
+}
+
+// The round trip grows past the retransmission timer learned while it was
+// short, as when a path's queue fills. The first packet then goes again
+// before its confirmation comes, and a packet sent again measures nothing;
+// the timer must still come to hold the longer round trip (kept backed off
+// until a packet sent once is confirmed, as a TCP sender keeps it), or every
+// packet goes twice over the UDP sockets for as long as the round trip
+// stays long.
+TEST_F(DataPathTest, TheRetransmissionTimerLearnsARoundTripLongerThanItself) {
+    using std::chrono::milliseconds;
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    std::uint64_t number = 0;
+    // Sends a packet, and its confirmation comes over the TCP socket
+    // `round_trip` later; a keep-alive answered on the UDP socket before
+    // that shows whether the packet went there again.
+    auto round = [&](milliseconds round_trip) {
+        const std::size_t copies = udp.count(wire::kDataPacket);
+        ASSERT_EQ(pool->send_payload("data", 4), kSuccess);
+        ++number;
+        ASSERT_TRUE(run_until(io, [&] {
+            return tcp.count(wire::kDataPacket) == number && udp.count(wire::kDataPacket) == copies + 1;
+        }));
+        ManualClock::advance(round_trip - milliseconds(1));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        ManualClock::advance(milliseconds(1));
+        confirm(tcp, number);
+        ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    };
+    // Round trips of 1 ms bring the timer down to its floor of 200 ms.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NO_FATAL_FAILURE(round(milliseconds(1)));
+    }
+    ASSERT_EQ(udp.count(wire::kDataPacket), number);
+    // Then every round trip takes 300 ms.
+    std::vector<std::uint64_t> sent_again;
+    for (int i = 0; i < 20; ++i) {
+        const std::size_t copies = udp.count(wire::kDataPacket);
+        ASSERT_NO_FATAL_FAILURE(round(milliseconds(300)));
+        if (udp.count(wire::kDataPacket) > copies + 1) {
+            sent_again.push_back(number);
+        }
+    }
+    EXPECT_LE(sent_again.size(), 2u) << "packets sent again before their confirmation: " << sent_again.size()
+                                     << " of 20, the last " << (sent_again.empty() ? 0 : sent_again.back());
+}
+
+// A slow path upstream: the app writes its last bytes and its FIN, and the
+// window before the FIN takes longer than the FIN-answer bound to drain,
+// though a packet is confirmed every second. The FIN waits for them (the
+// connection has a UDP route); a connection that keeps getting its packets
+// through is not one whose FIN cannot go, and the FIN goes once the last is
+// confirmed, never a reset that loses what was still on its way.
+TEST_F(DataPathTest, AHeldFinBoundSparesAnUploadThatProgresses) {
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    const std::size_t packets = 45;
+    const std::string upload(packets * BridgePool::kUdpRouteChunk, 'u');
+    ASSERT_EQ(pool->send_payload(upload.data(), upload.size()), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == packets; }));
+    pool->send_tcp_fin();
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
+    ASSERT_EQ(tcp.count(wire::kTcpFin), 0u);
+    ASSERT_GT(std::chrono::nanoseconds(std::chrono::seconds(packets)), fin_answer_timeout());
+
+    for (std::size_t second = 1; second <= packets; ++second) {
+        ManualClock::advance(std::chrono::seconds(1));
+        confirm(tcp, second);
+        ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == packets - second; }));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));  // the UDP socket is not silent
+        pool->tick(ManualClock::now());
+        const auto reset = lines("E [BridgePool #" + std::to_string(pool->descriptor()) + "] TCP FIN from app held");
+        ASSERT_FALSE(pool->closing()) << "second " << second << ", " << packets - second
+                                      << " packets still on their way: " << (reset.empty() ? "" : reset[0]);
+    }
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kTcpFin) == 1; })) << "the FIN did not go";
+    EXPECT_EQ(tcp.count(wire::kTcpRst), 0u);
+}
+
 // A packet that cannot cross, as a datagram too long for a path that drops
 // IP fragments, is asked for by its bridge again and again and never
 // confirmed. Once it has been sent again ten times over ten seconds the
@@ -338,6 +462,102 @@ TEST_F(DataPathTest, APacketThatNeverGetsThroughResetsTheConnectionNoProgress) {
                                                       "1[01] seconds, never confirmed: no bridge gets it through, "
                                                       "reset the connection$"));
         })) << "the line naming the packet";
+        settle();
+    }
+}
+
+// A run of datagrams of one size leaves a UDP socket as one segmented send;
+// where the kernel refuses that (here for a socket that sends without UDP
+// checksums; elsewhere a device or a path MTU that does not allow it), the
+// datagrams go one by one, every one of them, in order, and the socket
+// keeps working.
+TEST_F(DataPathTest, DatagramsWhoseSegmentedSendIsRefusedGoOneByOne) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "segmented send refused" : "segmented send taken");
+        bridges[0]->received.clear();
+        const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+        auto& udp = *bridges[0];
+        auto* socket = std::get_if<boost::asio::ip::udp::socket>(&pool->sockets()[0]->underlying());
+        ASSERT_NE(socket, nullptr);
+        if (refused) {
+            const int on = 1;
+            ASSERT_EQ(::setsockopt(socket->native_handle(), SOL_SOCKET, SO_NO_CHECK, &on, sizeof on), 0);
+        }
+        // Each payload: a run of packets of one size and a shorter last one.
+        std::string sent;
+        for (int round = 0; round < 3; ++round) {
+            std::string payload;
+            for (std::size_t i = 0; i < 10 * BridgePool::kUnreliableChunk + 100; ++i) {
+                payload += static_cast<char>('a' + (sent.size() + i) % 26);
+            }
+            ASSERT_EQ(pool->send_payload(payload.data(), payload.size()), kSuccess);
+            sent += payload;
+        }
+        const std::uint64_t packets = pool->last_upstream_number();
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) >= packets; }))
+            << udp.count(wire::kDataPacket) << " of " << packets << " datagrams arrived";
+        std::string carried;
+        for (const auto* r : udp.of(wire::kDataPacket)) {
+            const auto payload = wire::find_field(r->bytes, wire::kPayload);
+            ASSERT_TRUE(payload);
+            carried.append(payload->begin(), payload->end());
+        }
+        EXPECT_EQ(numbers(udp, wire::kDataPacket, wire::kPacketNumber).back(), packets);
+        EXPECT_TRUE(carried == sent) << "the datagrams differ or are out of order";
+        EXPECT_FALSE(pool->sockets()[0]->broken());
+        pool->close("next case");
+        settle();
+    }
+}
+
+// A burst of datagrams of one size, the last one shorter, that the kernel
+// hands over in one read (UDP_GRO): each is a message of its own, delivered
+// in order and confirmed. A host that closes the connection from its
+// callback in the middle of the burst gets nothing more of it.
+TEST_F(DataPathTest, DatagramsReadCoalescedAreEachHandedOn) {
+    for (const bool closed_midway : {false, true}) {
+        SCOPED_TRACE(closed_midway ? "closed by the host midway" : "read whole");
+        bridges[0]->received.clear();
+        const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+        auto& udp = *bridges[0];
+        // A first datagram for the bridge to learn the pool's port.
+        send_data(udp, 1, "first");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) == 1; }));
+        std::vector<std::vector<std::uint8_t>> burst;
+        std::string expected = "first";
+        for (std::uint64_t n = 2; n <= 30; ++n) {
+            const std::string payload(n == 30 ? 100 : 900, static_cast<char>('a' + n % 26));
+            if (!closed_midway || n <= 6) {  // the fifth of the burst is number 6
+                expected += payload;
+            }
+            burst.push_back(relay_standin::data_packet(
+                udp.gid(), n, {reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()}, true));
+            if (n < 30) {
+                ASSERT_EQ(burst.back().size(), burst.front().size());
+            }
+        }
+        std::size_t payloads = 0;
+        host.on_payload = [&](BridgePoolDescriptor, const char*, std::size_t) {
+            if (++payloads == 5 && closed_midway) {
+                pool->close("host closed it");
+            }
+        };
+        udp.send_udp_segmented(burst);
+        ASSERT_TRUE(udp.segmented_sent);
+        if (closed_midway) {
+            // The close stops the read it came from; the socket is gone.
+            ASSERT_TRUE(run_until(io, [&] { return payloads >= 5; }));
+            EXPECT_EQ(payloads, 5u);
+        } else {
+            ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) == 30; }))
+                << udp.count(wire::kConfirmation) << " of 30 confirmed";
+            EXPECT_EQ(pool->next_downstream_number(), 31u);
+        }
+        host.on_payload = nullptr;
+        EXPECT_TRUE(host_of(pool).received == expected)
+            << host_of(pool).received.size() << " of " << expected.size();
+        EXPECT_FALSE(log.contains("is corrupted"));
+        pool->close("next case");
         settle();
     }
 }

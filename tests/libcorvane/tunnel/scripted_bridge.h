@@ -10,7 +10,13 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <netinet/udp.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -81,6 +87,35 @@ public:
             boost::asio::write(tcp_->socket, boost::asio::buffer(message));
         }
     }
+    // Datagrams to the pool's UDP socket as one segmented send (UDP_SEGMENT),
+    // each as long as the first but the last, which may be shorter: the
+    // kernel takes them apart, or a socket that reads coalesced gets them
+    // in one read.
+    void send_udp_segmented(const std::vector<std::vector<std::uint8_t>>& datagrams) {
+        if (!udp_peer_ || datagrams.empty()) {
+            return;
+        }
+        std::vector<iovec> vectors;
+        for (const auto& d : datagrams) {
+            vectors.push_back(iovec{const_cast<std::uint8_t*>(d.data()), d.size()});
+        }
+        alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(std::uint16_t))> control{};
+        msghdr header{};
+        header.msg_name = udp_peer_->data();
+        header.msg_namelen = static_cast<socklen_t>(udp_peer_->size());
+        header.msg_iov = vectors.data();
+        header.msg_iovlen = vectors.size();
+        header.msg_control = control.data();
+        header.msg_controllen = control.size();
+        cmsghdr* c = CMSG_FIRSTHDR(&header);
+        c->cmsg_level = SOL_UDP;
+        c->cmsg_type = UDP_SEGMENT;
+        c->cmsg_len = CMSG_LEN(sizeof(std::uint16_t));
+        const auto segment = static_cast<std::uint16_t>(datagrams.front().size());
+        std::memcpy(CMSG_DATA(c), &segment, sizeof segment);
+        segmented_sent = ::sendmsg(udp_.native_handle(), &header, 0) >= 0;
+    }
+    bool segmented_sent = false;
     void send(const std::vector<std::uint8_t>& message) {
         if (tcp_) {
             send_tcp(message);

@@ -496,6 +496,153 @@ TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesItsTcpBridgesEndOfStream) {
     EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
 }
 
+// A TCP path to a bridge that takes what the pool sends at a trickle while
+// throttled, as a slow link does: what it has not taken stays in the pool's
+// socket. What the bridge sends comes at once.
+class ThrottledTcpPath {
+public:
+    ThrottledTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port)
+        : io_(io), acceptor_(io), bridge_({boost::asio::ip::address_v4::loopback(), bridge_port}) {
+        const boost::asio::ip::tcp::endpoint local(boost::asio::ip::address_v4::loopback(), 0);
+        acceptor_.open(local.protocol());
+        // A small window towards the pool: its socket keeps what is not taken.
+        acceptor_.set_option(boost::asio::socket_base::receive_buffer_size(16384));
+        acceptor_.bind(local);
+        acceptor_.listen();
+        accept();
+    }
+    ~ThrottledTcpPath() {
+        boost::system::error_code ignored;
+        acceptor_.close(ignored);
+        for (const auto& weak : links_) {
+            if (const auto link = weak.lock()) {
+                link->close();
+            }
+        }
+    }
+    std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    void set_throttled(bool on) { *throttled_ = on; }
+
+private:
+    struct Link : std::enable_shared_from_this<Link> {
+        Link(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::shared_ptr<bool> t)
+            : client(std::move(c)), bridge(io), timer(io), throttled(std::move(t)) {}
+        void start(const boost::asio::ip::tcp::endpoint& to) {
+            bridge.async_connect(to, [self = shared_from_this()](const boost::system::error_code& e) {
+                if (e) {
+                    self->close();
+                    return;
+                }
+                self->read_up();
+                self->read_down();
+            });
+        }
+        // 2 KiB every 10 ms while throttled, else as much as comes.
+        void read_up() {
+            const std::size_t room = *throttled ? 2048 : up.size();
+            client.async_read_some(boost::asio::buffer(up.data(), room), [self = shared_from_this()](
+                                                                            const boost::system::error_code& e,
+                                                                            std::size_t n) {
+                if (e) {
+                    self->close();
+                    return;
+                }
+                boost::asio::async_write(self->bridge, boost::asio::buffer(self->up.data(), n),
+                                         [self](const boost::system::error_code& e2, std::size_t) {
+                                             if (e2) {
+                                                 self->close();
+                                             } else if (!*self->throttled) {
+                                                 self->read_up();
+                                             } else {
+                                                 self->timer.expires_after(10ms);
+                                                 self->timer.async_wait([self](const boost::system::error_code& e3) {
+                                                     if (!e3) {
+                                                         self->read_up();
+                                                     }
+                                                 });
+                                             }
+                                         });
+            });
+        }
+        void read_down() {
+            bridge.async_read_some(boost::asio::buffer(down), [self = shared_from_this()](
+                                                                  const boost::system::error_code& e, std::size_t n) {
+                if (e) {
+                    self->close();
+                    return;
+                }
+                boost::asio::async_write(self->client, boost::asio::buffer(self->down.data(), n),
+                                         [self](const boost::system::error_code& e2, std::size_t) {
+                                             if (!e2) {
+                                                 self->read_down();
+                                             }
+                                         });
+            });
+        }
+        void close() {
+            boost::system::error_code ignored;
+            client.close(ignored);
+            bridge.close(ignored);
+            timer.cancel();
+        }
+        boost::asio::ip::tcp::socket client, bridge;
+        boost::asio::steady_timer timer;
+        std::shared_ptr<bool> throttled;
+        std::array<std::uint8_t, 65536> up{}, down{};
+    };
+
+    void accept() {
+        acceptor_.async_accept([this](const boost::system::error_code& e, boost::asio::ip::tcp::socket s) {
+            if (e) {
+                return;
+            }
+            auto link = std::make_shared<Link>(io_, std::move(s), throttled_);
+            links_.push_back(link);
+            link->start(bridge_);
+            accept();
+        });
+    }
+
+    boost::asio::io_context& io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::ip::tcp::endpoint bridge_;
+    std::shared_ptr<bool> throttled_ = std::make_shared<bool>(true);
+    std::vector<std::weak_ptr<Link>> links_;
+};
+
+// An echo over a TCP and a UDP socket whose TCP path is slow: the UDP
+// socket gets the packets through, the TCP socket falls a megabyte behind
+// and then owes no copy of what the UDP socket got through, nor carries the
+// confirmations. Then the TCP path is fast again and the socket catches up.
+// Every byte comes back in order, both FINs end the connection, and no
+// reset.
+TEST_F(TunnelEndToEndTest, ASocketThatLagsAndRecoversLosesNothing) {
+    ThrottledTcpPath path(io, relay->bridge(1).tcp_port);
+    network->bridges[1]->tcp_port = Port{path.port()};
+    const auto d = connect(BridgePool::kProtocolTcp, 1, 1);
+    const auto pool = bridge_pool_registry()->find(d);
+    ASSERT_TRUE(pool);
+    const std::string data = random_bytes(12 * 1024 * 1024);
+    bool lagged = false, recovered = false;
+    host.on_payload = [&](BridgePoolDescriptor, const char*, std::size_t) {
+        const auto& tcp_socket = pool->sockets()[0];
+        lagged = lagged || (tcp_socket && tcp_socket->kind() == BridgePoolSocket::kTcp && tcp_socket->lags());
+        if (lagged && !recovered && host.connections[d].received.size() > data.size() / 2) {
+            recovered = true;
+            path.set_throttled(false);
+        }
+    };
+    tcp_echo(d, data);
+    host.on_payload = nullptr;
+    ASSERT_TRUE(lagged) << "the TCP socket never fell behind";
+    EXPECT_TRUE(recovered);
+    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
+    EXPECT_EQ(host.connections[d].fins, 1);
+    EXPECT_EQ(host.connections[d].rsts, 0);
+    EXPECT_EQ(echo.stats().tcp_bytes, data.size());
+}
+
 // Each of two UDP sockets loses a tenth of everything in both directions,
 // once the connection is set up.
 class LossTest : public TunnelEndToEndTest {
