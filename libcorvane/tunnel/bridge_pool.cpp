@@ -444,6 +444,7 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
         // meanwhile follows (its data packets again: the bridge drops the
         // copies by their numbers).
         PacketQueue queued_early = socket->take_queue();
+        const std::int64_t now = clock_();
         unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
             if (!packet->confirmed) {
                 log_packet_trace("[BridgePool #%zu] Send data packets starting from %llu via socket %p...", descriptor_,
@@ -455,7 +456,6 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
             socket->enqueue(queued_early.pop_front());
         }
 
-        const std::int64_t now = clock_();
         std::size_t used = 0;
         auto info = create_outbound_packet(kMessageProcessInformation,
                                            process_->name.size() + kProcessInformationReserve, now, &used);

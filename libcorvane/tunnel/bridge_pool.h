@@ -184,8 +184,9 @@ public:
     void handle_datagram(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> datagram,
                          std::int64_t now);
     // Reads and hands on the datagrams that wait, a batch at a time, until
-    // none waits or the host suspends the downstream.
-    void read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now);
+    // none waits or the host suspends the downstream; false when a read
+    // failed (the socket is then broken).
+    bool read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now);
 
     // --- data path ---
     std::shared_ptr<OutboundPacket> create_outbound_packet(std::uint32_t message_id, std::size_t reserve,
@@ -437,7 +438,10 @@ private:
     bool rtt_sampled_ = false;
     std::int64_t srtt_ = 0;
     std::int64_t rttvar_ = 0;
+    std::uint32_t retransmission_backoff_ = 0;  // doublings since a round trip was measured
     std::int64_t retransmit_at_ = 0;
+    // When a packet was last confirmed the first time: the upload's progress.
+    std::int64_t last_confirmed_at_ = 0;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;

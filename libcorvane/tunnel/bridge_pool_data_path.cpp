@@ -198,6 +198,7 @@ constexpr std::int64_t kMinRetransmissionTimeout = 200'000'000;
 constexpr std::int64_t kMaxRetransmissionTimeout = 60'000'000'000;
 // The clock's granularity in the estimate, as a TCP sender takes it.
 constexpr std::int64_t kRetransmissionGranularity = 10'000'000;
+constexpr std::uint32_t kMaxRetransmissionBackoff = 9;  // 200 ms becomes over 60 s
 
 }  // namespace
 
@@ -205,13 +206,18 @@ std::int64_t BridgePool::retransmission_timeout(std::uint32_t resends) const noe
     std::int64_t timeout = rtt_sampled_ ? srtt_ + std::max(4 * rttvar_, kRetransmissionGranularity)
                                         : kInitialRetransmissionTimeout;
     timeout = std::clamp(timeout, kMinRetransmissionTimeout, kMaxRetransmissionTimeout);
-    for (std::uint32_t i = 0; i < resends && timeout < kMaxRetransmissionTimeout; ++i) {
+    // A packet doubles its own wait at each resend; every packet waits as
+    // long as the timer has backed off since the last round trip measured.
+    const std::uint32_t doublings = std::max<std::uint32_t>(resends, retransmission_backoff_);
+    for (std::uint32_t i = 0; i < doublings && timeout < kMaxRetransmissionTimeout; ++i) {
         timeout *= 2;
     }
     return std::min(timeout, kMaxRetransmissionTimeout);
 }
 
 void BridgePool::sample_round_trip(std::int64_t rtt) noexcept {
+    // A packet sent once got through: the round trip is known again.
+    retransmission_backoff_ = 0;
     rtt = std::max<std::int64_t>(rtt, 0);
     if (!rtt_sampled_) {
         rtt_sampled_ = true;
@@ -234,12 +240,19 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
     if (retransmit_at_ == 0 || now < retransmit_at_ || closing()) {
         return;
     }
-    retransmit_at_ = 0;
-    if (!tcp() || !has_datagram_socket()) {
-        // Streams lose nothing; a UDP socket made later gets every
-        // unconfirmed packet at its set-up.
+    if (!tcp() || (routes_.udp_routes == 0 && !unreliable())) {
+        // Streams lose nothing.
+        retransmit_at_ = 0;
         return;
     }
+    if (!has_datagram_socket()) {
+        // Looked at again later: the UDP socket that replaces a broken one
+        // gets every unconfirmed packet at its set-up, but that copy may be
+        // lost too.
+        retransmit_at_ = now + retransmission_timeout(0);
+        return;
+    }
+    retransmit_at_ = 0;
     // Collected first: sending may not change the list while it is walked.
     boost::container::small_vector<std::shared_ptr<OutboundPacket>, 16> due;
     std::int64_t next = 0;
@@ -260,6 +273,10 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
         }
     });
     if (!due.empty()) {
+        // Until a packet sent once is confirmed, each run of the timer
+        // doubles every packet's wait: a round trip that grew past the timer
+        // would else be met by resends alone, and never measured.
+        retransmission_backoff_ = std::min<std::uint32_t>(retransmission_backoff_ + 1, kMaxRetransmissionBackoff);
         if (std::uint64_t held = 0; logging_enabled() && timeout_resends_.admit(held)) {
             log_debug("[BridgePool #%zu] Resend %zu unconfirmed packets from %llu on, no confirmation within %lli ms%s",
                       descriptor_, due.size(), static_cast<unsigned long long>(due.front()->number.value_or(0)),
@@ -553,6 +570,7 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
         packet->confirmed = true;
         --unconfirmed_count_;
         unconfirmed_bytes_ -= packet->body.size();
+        last_confirmed_at_ = now;
         // A packet sent again may be confirmed for any of its copies: only
         // one sent once measures its round trip.
         if (packet->resends == 0) {

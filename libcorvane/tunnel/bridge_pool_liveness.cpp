@@ -111,13 +111,14 @@ void BridgePool::tick(std::int64_t now) {
         close("No alive bridges");
         return;
     }
-    if (fin_held_ && now - app_fin_at_ >= fin_answer_timeout().count()) {
-        // Data from the destination does not move this bound: a packet
-        // before the FIN that no bridge confirms in all this time would
-        // hold the stream open for good.
-        log_error("[BridgePool #%zu] TCP FIN from app held for %lli seconds, %zu packets before it never confirmed: "
-                  "reset the connection",
-                  descriptor_, static_cast<long long>((now - app_fin_at_) / kSecond), unconfirmed_count_);
+    if (fin_held_ && now - std::max(app_fin_at_, last_confirmed_at_) >= fin_answer_timeout().count()) {
+        // Data from the destination does not move this bound, only the
+        // packets before the FIN getting through: one that no bridge
+        // confirms in all this time would hold the stream open for good.
+        log_error("[BridgePool #%zu] TCP FIN from app held for %lli seconds, %zu packets before it unconfirmed for "
+                  "%lli seconds: reset the connection",
+                  descriptor_, static_cast<long long>((now - app_fin_at_) / kSecond), unconfirmed_count_,
+                  static_cast<long long>((now - std::max(app_fin_at_, last_confirmed_at_)) / kSecond));
         send_tcp_rst();
         return;
     }

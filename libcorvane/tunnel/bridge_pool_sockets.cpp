@@ -441,9 +441,11 @@ void BridgePool::on_udp_bridge_readable(const std::shared_ptr<BridgePoolSocket>&
         // The answers to what was read (confirmations above all) leave
         // together once all of it is handed on.
         SendHold hold(*this);
-        read_waiting_datagrams(socket, now);
+        if (!read_waiting_datagrams(socket, now)) {
+            return;
+        }
     }
-    if (closing() || socket->closed() || socket->broken()) {
+    if (closing() || socket->closed()) {
         return;
     }
     if (const int rc = receive_data(socket, 0, 0); rc != kSuccess) {
@@ -503,16 +505,16 @@ std::size_t coalesced_size(msghdr& header) noexcept {
 
 }  // namespace
 
-void BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now) {
+bool BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now) {
     auto* u = std::get_if<udp::socket>(&socket->underlying());
     if (u == nullptr) {
-        return;
+        return true;
     }
     thread_local DatagramBatch batch;
     // A few batches at most, so that one busy socket does not hold up the rest.
     for (int round = 0; round < 4; ++round) {
         if (closing() || socket->closed() || (round != 0 && socket->suspended_until() != 0)) {
-            return;
+            return true;
         }
         for (std::size_t i = 0; i < kReadBatch; ++i) {
             batch.vectors[i] = iovec{batch.room.data() + i * kCoalescedRead, kCoalescedRead};
@@ -530,8 +532,9 @@ void BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>&
                 log_error("[BridgePool #%zu] [Socket %p] %s: %s", descriptor_, static_cast<void*>(socket.get()),
                           "Cannot receive packet", error.message().c_str());
                 socket->mark_broken();
+                return false;
             }
-            return;
+            return true;
         }
         for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
             const std::uint8_t* read = batch.room.data() + i * kCoalescedRead;
@@ -545,7 +548,7 @@ void BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>&
                 const std::size_t size = std::min({step, length - at, kMaxUdpDatagramSize});
                 handle_datagram(socket, {read + at, size}, now);
                 if (closing() || socket->closed()) {
-                    return;
+                    return true;
                 }
                 if (length == 0) {
                     break;
@@ -553,9 +556,10 @@ void BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>&
             }
         }
         if (static_cast<std::size_t>(count) < kReadBatch) {
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 }  // namespace libcorvane

@@ -197,8 +197,8 @@ void Session::on_data(Leg& leg, wire::Bytes message, Clock::time_point now) {
         leg.bridge().note_error("packet " + std::to_string(number) + " is too far ahead");
         return;
     }
-    last_upstream_data_ = now;
     if (udp()) {
+        last_upstream_data_ = now;
         if (number == next_upstream_) {
             next_upstream_ = number + 1;
         } else if (number > next_upstream_) {
@@ -225,6 +225,8 @@ void Session::on_data(Leg& leg, wire::Bytes message, Clock::time_point now) {
         ++info_.upstream_duplicates;
         return;
     }
+    // A copy of what came already is no straggler a FIN over UDP waits for.
+    last_upstream_data_ = now;
     if (number > next_upstream_) {
         pending_upstream_.emplace(number, std::vector<std::uint8_t>(payload->begin(), payload->end()));
         request_gap(leg, now, false);
