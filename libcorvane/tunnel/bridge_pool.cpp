@@ -801,6 +801,7 @@ void BridgePool::release_memory() noexcept {
     unconfirmed_.clear();
     unconfirmed_count_ = 0;
     unconfirmed_bytes_ = 0;
+    kept_confirmed_bytes_ = 0;
     pending_downstream_.clear();
     pending_downstream_bytes_ = 0;
     missing_downstream_.clear();

@@ -410,6 +410,11 @@ private:
     // so a long UDP flow cannot wrap it.
     std::size_t unconfirmed_count_ = 0;
     std::size_t unconfirmed_bytes_ = 0;
+    // Body bytes of the listed packets that a socket confirmed and that wait
+    // for the others' confirmations (of their round trips): at most
+    // kPauseBytes, so that a socket whose path holds megabytes does not keep
+    // every packet of a transfer alive.
+    std::size_t kept_confirmed_bytes_ = 0;
     unsigned send_holds_ = 0;
     std::uint64_t next_downstream_number_ = 1;
     std::uint64_t last_upstream_number_ = 0;

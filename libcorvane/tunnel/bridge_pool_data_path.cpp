@@ -400,9 +400,13 @@ void BridgePool::deliver_payload(const std::uint8_t* bytes, std::size_t count, s
 
 int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, std::span<const std::uint8_t> message,
                                std::int64_t now) {
-    const FieldView number_field = find_field(message, kFieldPacketNumber);
+    // One walk of the message for its three fields.
+    static constexpr std::uint32_t kIds[] = {kFieldPacketNumber, kFieldPayload, kFieldConfirmationRequested};
+    FieldView fields[3];
+    find_fields(message, kIds, fields);
+    const FieldView number_field = fields[0];
     const std::uint64_t number = number_field.present() ? read_uint<std::uint64_t>(number_field) : 0;
-    const FieldView payload = find_field(message, kFieldPayload);
+    const FieldView payload = fields[1];
     void* const s = socket.get();
 
     if (number != 0 && payload.size != 0) {
@@ -528,7 +532,7 @@ int BridgePool::on_data_packet(const std::shared_ptr<BridgePoolSocket>& socket, 
         }
     }
 
-    const FieldView confirm = find_field(message, kFieldConfirmationRequested);
+    const FieldView confirm = fields[2];
     if (confirm.present() && confirm.size > 0 && confirm.data[0] != 0 && !closing()) {
         std::size_t used = 0;
         auto packet = create_outbound_packet(kMessageConfirmation, kConfirmationReserve, now, &used);
@@ -591,13 +595,28 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
     }
     // A socket that is gone or closed (the host may still hold it) will
     // never confirm: it does not hold the packet back.
-    const bool all_confirmed = std::all_of(packet->deliveries.begin(), packet->deliveries.end(), [](const auto& d) {
+    bool all_confirmed = std::all_of(packet->deliveries.begin(), packet->deliveries.end(), [](const auto& d) {
         if (d.confirmed) {
             return true;
         }
         const auto delivery_socket = d.socket.lock();
         return !delivery_socket || delivery_socket->closed();
     });
+    if (first && !all_confirmed) {
+        if (kept_confirmed_bytes_ + packet->body.size() > kPauseBytes) {
+            // A window's worth already waits for the confirmations of slower
+            // sockets (their streams and the relay's buffers behind them): the
+            // rest get through without holding their packets.
+            for (auto& delivery : packet->deliveries) {
+                delivery.confirmed = true;
+            }
+            all_confirmed = true;
+        } else {
+            kept_confirmed_bytes_ += packet->body.size();
+        }
+    } else if (!first && all_confirmed) {
+        kept_confirmed_bytes_ -= packet->body.size();
+    }
     if (packet_trace_enabled()) {
         char line[200];
         int n = std::snprintf(line, sizeof line,
@@ -756,7 +775,7 @@ std::size_t BridgePool::purge_outbound_packets(std::int64_t now) {
     if (tcp()) {
         return unconfirmed_.remove_if(
             [now](const OutboundPacket& p) { return p.confirmed && now - p.created_at > kConfirmedTcpPacketLife; },
-            [](const OutboundPacket&) {});
+            [this](const OutboundPacket& p) { kept_confirmed_bytes_ -= p.body.size(); });
     }
     return unconfirmed_.remove_if([now](const OutboundPacket& p) { return now - p.created_at > kUdpPacketLife; },
                                   [this](const OutboundPacket& p) {
@@ -770,6 +789,8 @@ std::size_t BridgePool::purge_outbound_packets(std::int64_t now) {
                                           --unconfirmed_count_;
                                           unconfirmed_bytes_ -= p.body.size();
                                           ++upstream_lost_;
+                                      } else {
+                                          kept_confirmed_bytes_ -= p.body.size();
                                       }
                                   });
 }

@@ -37,7 +37,7 @@ using boost::asio::ip::udp;
 constexpr std::size_t kTcpReadSize = 65536;
 // A UDP socket's receive buffer: about an upstream window's worth of
 // datagrams with what the kernel keeps beside each.
-constexpr int kUdpReceiveRoom = 2 << 20;
+constexpr int kUdpReceiveRoom = 4 << 20;
 
 // Makes the receive buffer, of which `used` bytes hold the start of a
 // message of `need` bytes, big enough for that message and a read: grown

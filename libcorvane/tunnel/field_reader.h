@@ -30,6 +30,11 @@ inline FieldView find_field(std::span<const std::uint8_t> message, std::uint32_t
     return find_field(message.data(), message.size(), id);
 }
 
+// find_field() for several ids in one pass over the message: out[i] is the
+// first field with ids[i], as find_field() would find it.
+void find_fields(std::span<const std::uint8_t> message, std::span<const std::uint32_t> ids,
+                 std::span<FieldView> out) noexcept;
+
 // Little-endian over at most sizeof(T) bytes; extra bytes are ignored and an
 // empty value reads as 0.
 template <typename T>

@@ -10,8 +10,8 @@ namespace {
 
 // How much is kept for reuse per thread: enough for the packets of busy
 // flows in flight, bounded so an idle thread gives its memory back.
-constexpr std::size_t kMaxCachedPackets = 4096;
-constexpr std::size_t kMaxCachedBlocks = 4096;
+constexpr std::size_t kMaxCachedPackets = 16384;
+constexpr std::size_t kMaxCachedBlocks = 32768;
 // A body grown beyond this for one large payload is not kept.
 constexpr std::size_t kMaxKeptBodyCapacity = 256 * 1024;
 // Large bodies kept in all, a few upstream windows' worth.

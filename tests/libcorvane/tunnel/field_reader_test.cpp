@@ -229,8 +229,9 @@ TEST(FindField, RandomAndMutatedMessages) {
         }
 
         const std::vector<std::uint8_t> exact(m.begin(), m.end());
+        std::uint32_t probed[4] = {};
         for (int probe = 0; probe < 4; ++probe) {
-            std::uint32_t id;
+            std::uint32_t& id = probed[probe];
             if (probe == 0 || exact.size() < 6) {
                 id = below(70);
             } else {
@@ -249,6 +250,15 @@ TEST(FindField, RandomAndMutatedMessages) {
             ASSERT_LE(offset + static_cast<long long>(v.size), static_cast<long long>(exact.size()));
             ASSERT_EQ(offset, expected->first) << "iteration " << iteration << ": " << to_hex(m);
             ASSERT_EQ(static_cast<long long>(v.size), expected->second) << "iteration " << iteration;
+        }
+        // Several fields in one walk are each what a walk of its own finds,
+        // the same ID asked twice included.
+        FieldView together[4];
+        find_fields(exact, probed, together);
+        for (int probe = 0; probe < 4; ++probe) {
+            const FieldView alone = find_field(exact.data(), exact.size(), probed[probe]);
+            ASSERT_EQ(together[probe].data, alone.data) << "iteration " << iteration << ": " << to_hex(m);
+            ASSERT_EQ(together[probe].size, alone.size) << "iteration " << iteration;
         }
     }
 }
