@@ -182,4 +182,23 @@ void Relay::tick() {
     }
 }
 
+std::vector<std::uint8_t> Relay::take_block() {
+    if (spare_blocks_.empty()) {
+        std::vector<std::uint8_t> block;
+        block.reserve(kSessionBlock);
+        return block;
+    }
+    std::vector<std::uint8_t> block = std::move(spare_blocks_.back());
+    spare_blocks_.pop_back();
+    return block;
+}
+
+void Relay::give_block(std::vector<std::uint8_t> block) {
+    // At most 64 MiB kept.
+    if (spare_blocks_.size() < 1024) {
+        block.clear();
+        spare_blocks_.push_back(std::move(block));
+    }
+}
+
 }  // namespace relay_standin

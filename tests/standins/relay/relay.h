@@ -19,6 +19,9 @@ namespace relay_standin {
 class Bridge;
 class Session;
 
+// The size of a block of what a session writes to its destination.
+inline constexpr std::size_t kSessionBlock = 65536;
+
 class Relay {
 public:
     Relay(boost::asio::io_context& io, RelayConfig config);
@@ -53,9 +56,16 @@ public:
     bool chance(double probability);
     void log(const std::string& line) const;
 
+    // Storage for what sessions write to their destinations, reused: a
+    // destination that reads slower than its client sends has megabytes
+    // queued, and fresh pages for them cost more than the bytes.
+    std::vector<std::uint8_t> take_block();
+    void give_block(std::vector<std::uint8_t> block);
+
 private:
     void arm_tick();
     void tick();
+    std::vector<std::vector<std::uint8_t>> spare_blocks_;
 
     boost::asio::io_context& io_;
     RelayConfig config_;

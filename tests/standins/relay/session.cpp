@@ -269,7 +269,15 @@ void Session::deliver_upstream(wire::Bytes payload) {
         }
         return;
     }
-    outgoing_.insert(outgoing_.end(), payload.begin(), payload.end());
+    while (!payload.empty()) {
+        if (outgoing_.empty() || outgoing_.back().size() == kSessionBlock) {
+            outgoing_.push_back(relay_.take_block());
+        }
+        auto& block = outgoing_.back();
+        const std::size_t n = std::min(payload.size(), kSessionBlock - block.size());
+        block.insert(block.end(), payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(n));
+        payload = payload.subspan(n);
+    }
     write_tcp();
 }
 
@@ -450,12 +458,20 @@ void Session::write_tcp() {
         return;
     }
     write_in_flight_ = true;
-    writing_.swap(outgoing_);
-    outgoing_.clear();
+    // Up to 64 blocks at a time, as many buffers as one gathered write takes.
+    gather_.clear();
+    while (!outgoing_.empty() && writing_.size() < 64) {
+        writing_.push_back(std::move(outgoing_.front()));
+        outgoing_.pop_front();
+        gather_.emplace_back(writing_.back().data(), writing_.back().size());
+    }
     boost::asio::async_write(
-        *tcp_, boost::asio::buffer(writing_),
+        *tcp_, gather_,
         [self = shared_from_this()](const boost::system::error_code& ec, std::size_t) {
             self->write_in_flight_ = false;
+            for (auto& block : self->writing_) {
+                self->relay_.give_block(std::move(block));
+            }
             self->writing_.clear();
             if (ec || self->closed_) {
                 return;

@@ -87,7 +87,11 @@ private:
     std::optional<boost::asio::ip::udp::socket> udp_;
     bool write_in_flight_ = false, read_in_flight_ = false, read_paused_ = false;
     bool destination_shut_ = false;
-    std::vector<std::uint8_t> outgoing_, writing_;
+    // What waits for the destination, and what is being written to it, in
+    // blocks of the relay's.
+    std::deque<std::vector<std::uint8_t>> outgoing_;
+    std::vector<std::vector<std::uint8_t>> writing_;
+    std::vector<boost::asio::const_buffer> gather_;
     std::vector<std::uint8_t> read_buffer_;
 
     std::uint64_t next_upstream_ = 1;
