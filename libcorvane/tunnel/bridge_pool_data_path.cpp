@@ -605,11 +605,9 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
     if (first && !all_confirmed) {
         if (kept_confirmed_bytes_ + packet->body.size() > kPauseBytes) {
             // A window's worth already waits for the confirmations of slower
-            // sockets (their streams and the relay's buffers behind them): the
-            // rest get through without holding their packets.
-            for (auto& delivery : packet->deliveries) {
-                delivery.confirmed = true;
-            }
+            // sockets (their streams and the relay's buffers behind them):
+            // the rest are let go at their first confirmation. Their copies
+            // still go over every socket; a later confirmation finds nothing.
             all_confirmed = true;
         } else {
             kept_confirmed_bytes_ += packet->body.size();
