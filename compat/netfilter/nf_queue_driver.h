@@ -17,7 +17,10 @@
 //   an earlier connection whose end it did not count (a server's reset
 //   before any FIN): such an entry is removed before the SYN goes on
 //   (conntrack_table.h), and a connect whose entry cannot be removed is
-//   refused, never sent to its server unredirected. NF_BLOCK refuses the
+//   refused, never sent to its server unredirected. A connect refused so,
+//   or one whose DNAT rule could not be added (it goes on unredirected),
+//   is told to the connect handler (nf_setConnectEventHandler) with the
+//   reason before it goes on. NF_BLOCK refuses the
 //   connect with a reset (a filter OUTPUT REJECT rule for the block mark);
 //   NF_CONTROL_FLOW stores the flow-control context's mark in the
 //   connection's conntrack mark for the pacer (FlowControlBackend::mark);
@@ -26,11 +29,14 @@
 //   posted is dropped. nf_udpPostReceive outside a handler is injected
 //   through a raw socket from the remote address to the address the socket's
 //   datagrams left from, with the mark the queues skip.
-// A datagram or connect let through carries no mark unless flow control is
-// on (it then goes round its hook again, marked as judged) or the handler
-// gave it one; a run of equal verdicts goes back as one batch verdict, in
-// the packets' order, and a queue thread answers what waits before it looks
-// up a socket it has not seen.
+// A datagram or connect let through goes round its hook again and on
+// through the rest of its chain, so that the rules after our jumps, other
+// programs' too, see it as if the model were not there: it leaves our chain
+// with the mark it came with, unless flow control is on (it then leaves
+// marked as judged, with its context's bits) or the handler gave it one. A
+// run of equal verdicts goes back as one batch verdict, in the packets'
+// order, and a queue thread answers what waits before it looks up a socket
+// it has not seen.
 // Sockets are found through sock_diag, their processes through /proc/*/fd;
 // udpCreated comes before a socket's first datagram and udpClosed from the
 // kernel's socket-destroy notifications. The read-only IP rule is served
