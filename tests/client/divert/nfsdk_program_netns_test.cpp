@@ -222,7 +222,7 @@ private:
         QVERIFY2(app()->startProxy(), nfapi::model::queue_driver_error().c_str());
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().first().value<DivertDriver>() == DivertDriver::nfsdk);
-        QCOMPARE(queue_driver_chains(), 12);
+        QCOMPARE(queue_driver_chains(), 16);  // eight per tool
         QCOMPARE(queue_balance(), queues);
         app()->stopProxy(false);
         QTRY_COMPARE(stopped.size(), 1);
