@@ -51,7 +51,9 @@ namespace {
 constexpr std::uint32_t kJudged = 0x80000000u;  // seen by the model, or injected: the queues skip it
 constexpr std::uint32_t kBlocked = 0x40000000u;
 // Let through as it came: our chain's first rule takes the bit off again and
-// sends the packet on past our jump, with the mark it had.
+// sends the packet on past our jump, with the mark it had. Only our chains
+// in raw OUTPUT and mangle INPUT ever see it, where a changed mark costs no
+// second route lookup (install_chains).
 constexpr std::uint32_t kPassed = 0x20000000u;
 constexpr std::uint32_t kRedirectMask = 0x0000ffffu;
 constexpr std::uint32_t kFlagBlock = 1;
@@ -694,9 +696,8 @@ private:
     // would miss it. With flow control it leaves marked as judged, with its
     // context's bits for the pacer, and so does one the handler gave a block
     // or a redirect; any other leaves with the mark it came with (`own`),
-    // since our chain takes the passed bit off again at once: a changed mark
-    // makes the kernel route a local packet again, and other programs'
-    // rules and routes may read the mark.
+    // since our chain takes the passed bit off again at once: other
+    // programs' rules and routes may read the mark.
     std::uint32_t pass_mark(std::uint32_t own, std::uint32_t mark) const {
         if (pacer_mask_ != 0 || mark != kJudged) return mark;
         return own | kPassed;
@@ -772,6 +773,7 @@ bool Driver::install_chains(std::string& error) {
     for (const char* tool : {"iptables", "ip6tables"}) {
         std::vector<std::vector<std::string>> rules = {
             {tool, "-w", "-t", "mangle", "-N", p + "-log"},
+            {tool, "-w", "-t", "raw", "-N", p + "-log"},
             {tool, "-w", "-t", "mangle", "-N", p + "-out"},
         };
         // A packet let through comes round again with the passed bit: it
@@ -784,15 +786,16 @@ bool Driver::install_chains(std::string& error) {
         const auto let_through = [&](const char* table, const std::string& chain) {
             rules.push_back({tool, "-w", "-t", table, "-A", chain, "-m", "mark", "--mark",
                              hex(kPassed) + "/" + hex(kPassed), "-g", p + "-pass"});
-            // The pacer lets its packets go round the hook again too: ours
-            // judged them already on their first way through.
-            if (pacer_mask_ != 0 && std::string_view(table) == "mangle") {
-                rules.push_back({tool, "-w", "-t", table, "-A", chain, "-m", "mark", "--mark",
-                                 hex(corvane::flowpacer::kPacedMark) + "/" + hex(corvane::flowpacer::kPacedMark), "-j",
-                                 "RETURN"});
-            }
         };
-        let_through("mangle", p + "-out");
+        // The pacer lets its packets go round the mangle hooks again too:
+        // ours saw them already on their first way through.
+        const auto past_the_pacer = [&](const std::string& chain) {
+            if (pacer_mask_ == 0) return;
+            rules.push_back({tool, "-w", "-t", "mangle", "-A", chain, "-m", "mark", "--mark",
+                             hex(corvane::flowpacer::kPacedMark) + "/" + hex(corvane::flowpacer::kPacedMark), "-j",
+                             "RETURN"});
+        };
+        past_the_pacer(p + "-out");
         // A judged packet carries its socket's flow-control bits into the
         // conntrack mark, both ways: a flow the socket only receives on
         // follows the socket as closely as one it sends on.
@@ -804,15 +807,22 @@ bool Driver::install_chains(std::string& error) {
         save_flow_bits(p + "-out");
         const std::vector<std::vector<std::string>> out = {
             // Every packet once, to the read-only IP view while its rule is
-            // installed; a connect comes here judged already, marked.
+            // installed; a connect comes here judged already, marked, and a
+            // datagram was shown in raw, before it was judged.
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn", "-m", "mark", "--mark", judged, "-j",
              p + "-log"},
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j", "RETURN"},
+            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp", "-j", "RETURN"},
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-j", p + "-log"},
-            queue({tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp"}),
             {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-out"},
-            // A new connect is judged before connection tracking files it, so
-            // that an entry left on its four-tuple can go first (see handle).
+            // What leaves is judged in raw: a new connect before connection
+            // tracking files it, so that an entry left on its four-tuple can
+            // go first (see handle), and a datagram too. The kernel routes a
+            // local packet again when its mark at the end of mangle OUTPUT
+            // differs from the one it entered that table with, or from the
+            // one it was queued with, so there the passed bit could neither
+            // come off nor stay on without a second route lookup for every
+            // datagram; raw routes nothing, and the bit comes off at once.
             {tool, "-w", "-t", "raw", "-N", p + "-connect"},
         };
         rules.insert(rules.end(), out.begin(), out.end());
@@ -820,11 +830,16 @@ bool Driver::install_chains(std::string& error) {
         const std::vector<std::vector<std::string>> connect = {
             {tool, "-w", "-t", "raw", "-A", p + "-connect", "-m", "mark", "--mark", judged, "-j", "RETURN"},
             queue({tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "tcp", "--syn"}),
+            {tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "udp", "-j", p + "-log"},
+            queue({tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "udp"}),
             {tool, "-w", "-t", "raw", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-connect"},
             {tool, "-w", "-t", "mangle", "-N", p + "-in"},
         };
         rules.insert(rules.end(), connect.begin(), connect.end());
+        // Inbound, mangle INPUT routes nothing again: the passed bit comes
+        // off there.
         let_through("mangle", p + "-in");
+        past_the_pacer(p + "-in");
         save_flow_bits(p + "-in");
         const std::vector<std::vector<std::string>> rest = {
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-m", "mark", "--mark", judged, "-j", "RETURN"},
@@ -864,7 +879,7 @@ void Driver::remove_chains() {
         removal.insert(removal.end(), jumps.begin(), jumps.end());
         for (const auto& [table, chain] : {std::pair{"mangle", p + "-out"}, {"mangle", p + "-in"}, {"mangle", p + "-log"},
                                            {"raw", p + "-connect"}, {"nat", p + "-nat"}, {"filter", p + "-filter"},
-                                           {"mangle", p + "-pass"}, {"raw", p + "-pass"}}) {
+                                           {"mangle", p + "-pass"}, {"raw", p + "-pass"}, {"raw", p + "-log"}}) {
             removal.push_back({tool, "-w", "-t", table, "-F", chain});
             removal.push_back({tool, "-w", "-t", table, "-X", chain});
         }
@@ -1419,11 +1434,14 @@ void Driver::set_logging(bool on) {
     }
     const std::string chain = options_.chain_prefix + "-log";
     for (const char* tool : {"iptables", "ip6tables"}) {
-        if (on) {
-            run({tool, "-w", "-t", "mangle", "-A", chain, "-j", "NFLOG", "--nflog-group",
-                 std::to_string(options_.log_group)});
-        } else {
-            corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", "mangle", "-F", chain});
+        // Datagrams going out are shown from raw, everything else from mangle.
+        for (const char* table : {"mangle", "raw"}) {
+            if (on) {
+                run({tool, "-w", "-t", table, "-A", chain, "-j", "NFLOG", "--nflog-group",
+                     std::to_string(options_.log_group)});
+            } else {
+                corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-F", chain});
+            }
         }
     }
 }

@@ -6,10 +6,12 @@
 // new outbound TCP SYN and every UDP datagram, both directions, that does not
 // travel over loopback, to NFQUEUE; a queue nobody reads (the program was
 // killed) lets them pass. A SYN is queued from the raw table, before
-// connection tracking files it, a datagram from the mangle table. Two queue
-// threads read the queues and evaluate the installed rule list (first match
-// wins) for each: a connect request or datagram that a rule filters is
-// handed to the handler, which answers on that thread:
+// connection tracking files it, and so is an outbound datagram (one let
+// through from mangle OUTPUT would be routed a second time); an inbound one
+// from the mangle table. Two queue threads read the queues and evaluate the
+// installed rule list (first match wins) for each: a connect request or
+// datagram that a rule filters is handed to the handler, which answers on
+// that thread:
 // - a changed remote address of a connect request becomes a packet mark that
 //   a nat OUTPUT DNAT rule for that target (added on first use) applies to
 //   the whole connection. The nat table sees a connection's first packet
