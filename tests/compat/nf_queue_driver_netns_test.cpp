@@ -4,7 +4,9 @@
 // owner of every connect must be found again, not taken from the last one;
 // and a new program that got the number of one that has ended is named by
 // its own executable. A connect the handler redirects reaches the redirect's
-// target, also on the four-tuple of an earlier direct connection.
+// target, also on the four-tuple of an earlier direct connection. What the
+// driver lets through is seen by other programs' rules after its jumps, and
+// by the IP view once.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -36,6 +39,7 @@
 #include "compat/netfilter/nfapi.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "compat/netfilter/nfapi_pacer.h"
+#include "tests/client/divert/eventually.h"
 #include "tests/client/platform/child_process.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/veth_pair.h"
@@ -142,6 +146,30 @@ public:
 private:
     std::mutex mutex_;
     std::vector<Told> told_;
+};
+
+// Counts what the IP view shows of the game's traffic with 192.168.79.2:
+// SYNs to port 7100, datagrams to and from port 7101, and the datagrams to
+// port 7102 that mark the end of a test's traffic.
+class IpView : public nfapi::NF_IPEventHandler {
+public:
+    std::atomic<int> syns{0}, sent{0}, received{0}, ends{0};
+
+    void ipSend(const char* buf, int len, const void*) override { count(buf, len, true); }
+    void ipReceive(const char* buf, int len, const void*) override { count(buf, len, false); }
+
+private:
+    void count(const char* buf, int len, bool outbound) {
+        const auto* p = reinterpret_cast<const unsigned char*>(buf);
+        if (len < 20 || (p[0] >> 4) != 4) return;
+        const int at = (p[0] & 0x0F) * 4;
+        const unsigned char server[4] = {192, 168, 79, 2};
+        if (len < at + 8 || std::memcmp(p + (outbound ? 16 : 12), server, 4) != 0) return;
+        const int port = p[at + (outbound ? 2 : 0)] << 8 | p[at + (outbound ? 3 : 1)];
+        if (p[9] == IPPROTO_TCP && outbound && port == 7100 && len >= at + 14 && (p[at + 13] & 0x12) == 0x02) ++syns;
+        if (p[9] == IPPROTO_UDP && port == 7101) ++(outbound ? sent : received);
+        if (p[9] == IPPROTO_UDP && outbound && port == 7102) ++ends;
+    }
 };
 
 // A program started with a chosen process id (clone3's set_tid), its
@@ -299,9 +327,9 @@ protected:
     }
 
     // Attached afresh, with flow control through `backend` (none: off): a
-    // rule that indicates every outgoing connect, and with `datagrams` one
-    // that filters UDP both ways.
-    void attach(nfapi::fake::FlowControlBackend* backend = nullptr, bool datagrams = false) {
+    // rule that indicates every outgoing connect, with `datagrams` one that
+    // filters UDP both ways, and with `ip_view` last one for the IP view.
+    void attach(nfapi::fake::FlowControlBackend* backend = nullptr, bool datagrams = false, bool ip_view = false) {
         if (attached_) nfapi::nf_free();
         attached_ = false;
         nfapi::fake::set_flow_control_backend(backend);
@@ -309,7 +337,7 @@ protected:
             << nfapi::model::queue_driver_error();
         attached_ = true;
         nfapi::nf_setConnectEventHandler(&failures_);
-        std::vector<nfapi::NF_RULE_EX> rules(datagrams ? 2 : 1);
+        std::vector<nfapi::NF_RULE_EX> rules(1 + (datagrams ? 1 : 0) + (ip_view ? 1 : 0));
         std::memset(rules.data(), 0, rules.size() * sizeof rules[0]);
         rules[0].protocol = IPPROTO_TCP;
         rules[0].direction = 2;
@@ -318,11 +346,62 @@ protected:
             rules[1].protocol = IPPROTO_UDP;
             rules[1].filteringFlag = 2;  // filter UDP
         }
+        if (ip_view) rules.back().filteringFlag = 128;  // every IP packet to the IP view
         ASSERT_EQ(nfapi::nf_setRulesEx(rules.data(), static_cast<int>(rules.size())), nfapi::NF_STATUS_SUCCESS);
     }
     void detach() {
         if (attached_) nfapi::nf_free();
         attached_ = false;
+    }
+
+    // The game connects to the server's port 7100, then sends `count`
+    // datagrams to its port 7101, each echoed before the next goes; its
+    // sockets mark their packets with `mark`. The echoes that came back.
+    int connect_and_echo(int count, std::uint32_t mark) {
+        socklen_t size = 0;
+        const sockaddr_storage server = socket_address("192.168.79.2", 7100, size);
+        const int connection = bound_socket("192.168.79.1", 0);
+        if (connection < 0 || ::setsockopt(connection, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0 ||
+            ::connect(connection, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
+            ADD_FAILURE() << "the connect failed: " << std::strerror(errno);
+            if (connection >= 0) ::close(connection);
+            return 0;
+        }
+        const int accepted = accept_within(listener_, 5000);
+        EXPECT_GE(accepted, 0);
+        if (accepted >= 0) ::close(accepted);
+        ::close(connection);
+
+        const sockaddr_storage echo = socket_address("192.168.79.2", 7101, size);
+        const int game = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (::setsockopt(game, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0 ||
+            ::connect(game, reinterpret_cast<const sockaddr*>(&echo), size) != 0) {
+            ADD_FAILURE() << "the game's datagram socket: " << std::strerror(errno);
+            ::close(game);
+            return 0;
+        }
+        int echoed = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::string text = "d" + std::to_string(i);
+            EXPECT_EQ(::send(game, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+            pollfd at_server{udp_server_, POLLIN, 0};
+            if (::poll(&at_server, 1, 5000) != 1) {
+                ADD_FAILURE() << "datagram " << i << " did not arrive";
+                break;
+            }
+            char buffer[64];
+            sockaddr_storage from{};
+            socklen_t from_size = sizeof from;
+            const ssize_t n = ::recvfrom(udp_server_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from),
+                                         &from_size);
+            if (n <= 0) continue;
+            ::sendto(udp_server_, buffer, static_cast<std::size_t>(n), 0, reinterpret_cast<sockaddr*>(&from),
+                     from_size);
+            pollfd at_game{game, POLLIN, 0};
+            if (::poll(&at_game, 1, 5000) == 1 && ::recv(game, buffer, sizeof buffer, 0) == n) ++echoed;
+        }
+        ::close(game);
+        return echoed;
     }
 
     ConnectRecorder recorder_;
@@ -406,19 +485,33 @@ long counted(const std::string& table, const std::string& chain, const std::stri
 }
 
 // Another program's rules, appended after our jumps in raw OUTPUT (where the
-// driver judges connects), mangle OUTPUT and mangle INPUT (datagrams), see
-// the game's connect and each of its datagrams both ways while the driver
-// is attached and lets them through: with flow control off, and on, where
-// the pacer's chain, between our jump and theirs, queues them once more.
+// driver judges connects and outbound datagrams), mangle OUTPUT and mangle
+// INPUT (inbound datagrams), see the game's connect and each of its
+// datagrams both ways while the driver is attached and lets them through:
+// with flow control off, with the mark each came with (the game's sockets
+// mark theirs), and on, where the pacer's chain, between our jump and
+// theirs, queues them once more and they carry the judged mark.
 TEST_F(ConnectOwners, OtherProgramsRulesAfterTheJumpsSeeEveryConnectAndDatagram) {
     constexpr int kDatagrams = 10;
-    const std::vector<std::pair<std::string, std::vector<std::string>>> counters = {
-        {"raw OUTPUT", {"-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100", "-j", "ACCEPT"}},
-        {"mangle OUTPUT", {"-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"}},
-        {"mangle OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}},
-        {"mangle INPUT", {"-p", "udp", "-s", "192.168.79.2", "--sport", "7101"}},
+    constexpr std::uint32_t kGameMark = 0x01000000u;  // none of the driver's or the pacer's bits
+    struct Counter {
+        std::string table, chain;
+        std::vector<std::string> match;
+        long expected;
+        std::uint32_t own;  // the mark the packet came with
     };
-    const std::vector<long> expected{1, 1, kDatagrams, kDatagrams};
+    const std::vector<Counter> counters = {
+        {"raw", "OUTPUT", {"-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100", "-j", "ACCEPT"}, 1, kGameMark},
+        {"mangle", "OUTPUT", {"-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"}, 1, kGameMark},
+        {"raw", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101", "-j", "ACCEPT"}, kDatagrams, kGameMark},
+        {"mangle", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}, kDatagrams, kGameMark},
+        {"mangle", "INPUT", {"-p", "udp", "-s", "192.168.79.2", "--sport", "7101"}, kDatagrams, 0},
+    };
+    const auto hex = [](std::uint32_t value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%x", value);
+        return std::string(text);
+    };
     for (const bool paced : {false, true}) {
         SCOPED_TRACE(paced ? "flow control on" : "flow control off");
         corvane::flowpacer::FlowPacer pacer;
@@ -434,61 +527,74 @@ TEST_F(ConnectOwners, OtherProgramsRulesAfterTheJumpsSeeEveryConnectAndDatagram)
             ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
             recorder_.flow_control = context;
         }
-        std::vector<std::string> comments;
+        std::vector<std::vector<std::string>> rules;
         for (std::size_t i = 0; i < counters.size(); ++i) {
-            const auto& [where, match] = counters[i];
-            const std::string table = where.substr(0, where.find(' ')), chain = where.substr(where.find(' ') + 1);
-            comments.push_back("nfq-other-" + std::to_string(i));
-            std::vector<std::string> argv{"iptables", "-w", "-t", table, "-A", chain};
-            argv.insert(argv.end(), match.begin(), match.end());
-            argv.insert(argv.end(), {"-m", "comment", "--comment", comments.back()});
-            ASSERT_EQ(corvane_test::run(argv), 0) << where;
+            const Counter& c = counters[i];
+            std::vector<std::string> rule = c.match;
+            if (!paced) rule.insert(rule.begin(), {"-m", "mark", "--mark", hex(c.own)});
+            rule.insert(rule.end(), {"-m", "comment", "--comment", "nfq-other-" + std::to_string(i)});
+            std::vector<std::string> argv{"iptables", "-w", "-t", c.table, "-A", c.chain};
+            argv.insert(argv.end(), rule.begin(), rule.end());
+            ASSERT_EQ(corvane_test::run(argv), 0) << c.table << " " << c.chain;
+            rules.push_back(std::move(rule));
         }
 
-        socklen_t size = 0;
-        const sockaddr_storage server = socket_address("192.168.79.2", 7100, size);
-        const int connection = connect_from("192.168.79.1", 0, server, size);
-        ASSERT_GE(connection, 0) << std::strerror(errno);
-        const int accepted = accept_within(listener_, 5000);
-        EXPECT_GE(accepted, 0);
-        if (accepted >= 0) ::close(accepted);
-        ::close(connection);
-
-        const sockaddr_storage echo = socket_address("192.168.79.2", 7101, size);
-        const int game = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        ASSERT_EQ(::connect(game, reinterpret_cast<const sockaddr*>(&echo), size), 0);
-        int echoed = 0;
-        for (int i = 0; i < kDatagrams; ++i) {
-            const std::string text = "d" + std::to_string(i);
-            ASSERT_EQ(::send(game, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
-            pollfd at_server{udp_server_, POLLIN, 0};
-            ASSERT_EQ(::poll(&at_server, 1, 5000), 1) << "datagram " << i << " did not arrive";
-            char buffer[64];
-            sockaddr_storage from{};
-            socklen_t from_size = sizeof from;
-            const ssize_t n = ::recvfrom(udp_server_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from),
-                                         &from_size);
-            ASSERT_GT(n, 0);
-            ::sendto(udp_server_, buffer, static_cast<std::size_t>(n), 0, reinterpret_cast<sockaddr*>(&from),
-                     from_size);
-            pollfd at_game{game, POLLIN, 0};
-            if (::poll(&at_game, 1, 5000) == 1 && ::recv(game, buffer, sizeof buffer, 0) == n) ++echoed;
-        }
-        ::close(game);
-        EXPECT_EQ(echoed, kDatagrams);
+        EXPECT_EQ(connect_and_echo(kDatagrams, kGameMark), kDatagrams);
 
         for (std::size_t i = 0; i < counters.size(); ++i) {
-            const std::string& where = counters[i].first;
-            const std::string table = where.substr(0, where.find(' ')), chain = where.substr(where.find(' ') + 1);
-            EXPECT_EQ(counted(table, chain, comments[i]), expected[i]) << where << " " << comments[i];
-            std::vector<std::string> argv{"iptables", "-w", "-t", table, "-D", chain};
-            argv.insert(argv.end(), counters[i].second.begin(), counters[i].second.end());
-            argv.insert(argv.end(), {"-m", "comment", "--comment", comments[i]});
+            const Counter& c = counters[i];
+            const std::string comment = "nfq-other-" + std::to_string(i);
+            EXPECT_EQ(counted(c.table, c.chain, comment), c.expected) << c.table << " " << c.chain << " " << comment;
+            std::vector<std::string> argv{"iptables", "-w", "-t", c.table, "-D", c.chain};
+            argv.insert(argv.end(), rules[i].begin(), rules[i].end());
             EXPECT_EQ(corvane_test::run(argv), 0);
         }
         recorder_.flow_control = 0;
         // The driver lets go of the pacer's marks before the pacer goes.
         detach();
+        nfapi::fake::set_flow_control_backend(nullptr);
+    }
+}
+
+// While its rule is installed, the read-only IP view shows the game's
+// connect and each of its datagrams, both ways, once: a datagram going out
+// is shown before the driver judges it, a connect once judged, and neither
+// again when it comes round after its verdict; with flow control off, and
+// on, where the pacer queues them once more.
+TEST_F(ConnectOwners, TheIpViewShowsEachConnectAndDatagramOnce) {
+    constexpr int kDatagrams = 10;
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "flow control on" : "flow control off");
+        corvane::flowpacer::FlowPacer pacer;
+        nfapi::PacerFlowControl backend(pacer);
+        if (paced) {
+            detach();
+            ASSERT_TRUE(pacer.start()) << pacer.error();
+        }
+        IpView view;
+        attach(paced ? &backend : nullptr, true, true);
+        nfapi::nf_setIPEventHandler(&view);
+        if (paced) {
+            const nfapi::NF_FLOWCTL_DATA unlimited{};
+            nfapi::FLOWCTL_HANDLE context = 0;
+            ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
+            recorder_.flow_control = context;
+        }
+        EXPECT_EQ(connect_and_echo(kDatagrams, 0), kDatagrams);
+        // The view hears the kernel's log in order: once it has shown a
+        // datagram sent after all of that traffic, it has shown the rest.
+        socklen_t size = 0;
+        const sockaddr_storage end = socket_address("192.168.79.2", 7102, size);
+        const int last = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::sendto(last, "end", 3, 0, reinterpret_cast<const sockaddr*>(&end), size), 3);
+        ::close(last);
+        EXPECT_TRUE(corvane::divert_test::eventually([&] { return view.ends.load() > 0; }))
+            << "the view did not show the last datagram";
+        EXPECT_EQ(view.syns.load(), 1);
+        EXPECT_EQ(view.sent.load(), kDatagrams);
+        EXPECT_EQ(view.received.load(), kDatagrams);
+        recorder_.flow_control = 0;
+        detach();  // before `view` goes: the log thread ends with it
         nfapi::fake::set_flow_control_backend(nullptr);
     }
 }
