@@ -68,6 +68,7 @@ bool WinpkFilterThread::start_nfsdk() {
         return false;
     }
     nf_attached = true;
+    nfapi::nf_setConnectEventHandler(&connect_failures);
     const auto version = check_nfsdk_driver_version();
     if (!version.done) {
         emit generic_error_occurred(QStringLiteral("Driver version check failed"));

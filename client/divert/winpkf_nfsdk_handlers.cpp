@@ -89,6 +89,32 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     }
 }
 
+// A connect the driver refused, or let go on unredirected, is one that did
+// not start as decided: its line names it and the driver's reason, and a
+// proxified one's block, which no connection to the local server will ever
+// claim, goes, as the local server's close takes away the block of a
+// connection whose start failed.
+void WinpkFilterThread::nf_connect_failed(nfapi::ENDPOINT_ID id, const nfapi::NF_TCP_CONN_INFO& info,
+                                          const char* reason) {
+    const ProxyConn flow(info);
+    bool proxified = false;
+    {
+        std::unique_lock lock(pcbs->tcp_lock);
+        const auto found = pcbs->tcp_blocks.find(TcpControlBlockKey::of(DivertDriver::nfsdk, flow));
+        if (found != pcbs->tcp_blocks.end() && found->second.endpoint_id == id &&
+            found->second.conn.dst_addr == flow.dst_addr && found->second.conn.dst_port == flow.dst_port) {
+            proxified = true;
+            pcbs->tcp_blocks.erase(found);
+        }
+    }
+    if (proxified) {
+        Log::error(boost::format("[Proxy] Cannot start TCP-connection: %1% (#%2%): %3%") % flow.to_string() % id %
+                   reason);
+    } else {
+        Log::error(boost::format("%1% (#%2%): %3%") % flow.to_string() % id % reason);
+    }
+}
+
 void WinpkFilterThread::udpCreated(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_CONN_INFO* info) {
     if (info == nullptr) return;
     const ProxyConn flow(*info);

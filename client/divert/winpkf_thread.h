@@ -166,6 +166,8 @@ public:
                     nfapi::NF_UDP_OPTIONS* options) override;
     void udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remote_address, const char* buf, int len,
                  nfapi::NF_UDP_OPTIONS* options) override;
+    // A connect the driver refused or could not redirect (ConnectFailures).
+    void nf_connect_failed(nfapi::ENDPOINT_ID id, const nfapi::NF_TCP_CONN_INFO& info, const char* reason);
 
     bool apply_nfsdk_rules();
     static void add_allowed_process_rules(std::vector<nfapi::NF_RULE_EX>& rules);
@@ -283,6 +285,14 @@ private:
     std::atomic<std::atomic<bool>*> firewall_replied_{nullptr};
     std::atomic<FirewallDetector*> firewall_detector{nullptr};  // GUI thread makes and deletes it
     PacketSniffer sniffer;
+    // The driver's word on connects it could not carry out as decided.
+    struct ConnectFailures final : nfapi::NF_ConnectEventHandler {
+        explicit ConnectFailures(WinpkFilterThread& thread) : thread(thread) {}
+        void tcpConnectFailed(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_CONN_INFO* info, const char* reason) override {
+            if (info != nullptr) thread.nf_connect_failed(id, *info, reason != nullptr ? reason : "");
+        }
+        WinpkFilterThread& thread;
+    } connect_failures{*this};
     std::mutex nf_udp_endpoints_mutex;
     std::unordered_map<std::uint64_t, NfUdpEndpoint> nf_udp_endpoints;
     // The DNS redirector's copy buffer is one for all driver threads: the

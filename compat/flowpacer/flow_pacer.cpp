@@ -15,6 +15,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 
 #include "compat/flowpacer/pacer_rules.h"
 
@@ -95,13 +97,16 @@ struct FlowPacer::Socket {
         return true;
     }
 
-    void verdict(std::uint32_t id, int verdict) {
+    void verdict(std::uint32_t id, int verdict, std::optional<std::uint32_t> mark = std::nullopt) {
         constexpr std::size_t kRoom = 64;
         if (out.size() - out_used < kRoom) {
             flush();
         }
         nlmsghdr* nlh = nfq_nlmsg_put(out.data() + out_used, NFQNL_MSG_VERDICT, queue);
         nfq_nlmsg_verdict_put(nlh, static_cast<int>(id), verdict);
+        if (mark) {
+            nfq_nlmsg_verdict_put_mark(nlh, *mark);
+        }
         out_used += NLMSG_ALIGN(nlh->nlmsg_len);
     }
 
@@ -247,6 +252,10 @@ bool FlowPacer::start() {
         set_error("empty mark mask");
         return false;
     }
+    if ((options_.mark_mask & kPacedMark) != 0) {
+        set_error("the mark mask holds the paced bit");
+        return false;
+    }
     netns_fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
     auto socket = std::make_unique<Socket>(options_.queue_number);
     std::string error;
@@ -289,6 +298,17 @@ void FlowPacer::run() {
     std::vector<char> buffer(256 * 1024);
     std::vector<QueuedPacket> packets;
     std::vector<std::uint32_t> accept, drop;
+    // Each packet's mark as it was queued, until its verdict: one let go
+    // goes round its hook again with it, and the paced bit.
+    std::unordered_map<std::uint32_t, std::uint32_t> marks;
+    const auto let_go = [&](std::uint32_t id, bool paced) {
+        std::uint32_t mark = 0;
+        if (const auto it = marks.find(id); it != marks.end()) {
+            mark = it->second;
+            marks.erase(it);
+        }
+        socket_->verdict(id, NF_REPEAT, paced ? mark | kPacedMark : mark);
+    };
     constexpr auto kNever = Clock::time_point::max();
     Clock::time_point due = kNever;  // when the next held packet may go
 
@@ -301,7 +321,11 @@ void FlowPacer::run() {
                 }
                 return;
             }
+            const std::size_t first = packets.size();
             mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, socket_->port_id, parse_packet, &packets);
+            for (std::size_t i = first; i < packets.size(); ++i) {
+                marks[packets[i].id] = packets[i].mark;
+            }
         }
     };
 
@@ -383,9 +407,10 @@ void FlowPacer::run() {
             released_.clear();
         }
         for (const auto id : accept) {
-            socket_->verdict(id, NF_ACCEPT);
+            let_go(id, true);
         }
         for (const auto id : drop) {
+            marks.erase(id);
             socket_->verdict(id, NF_DROP);
         }
         socket_->flush();
@@ -408,8 +433,9 @@ void FlowPacer::run() {
     for (const QueuedPacket& p : packets) {
         accept.push_back(p.id);
     }
+    // The chains are out already: nothing takes the paced bit off now.
     for (const auto id : accept) {
-        socket_->verdict(id, NF_ACCEPT);
+        let_go(id, false);
     }
     socket_->flush();
 }

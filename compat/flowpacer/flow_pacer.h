@@ -33,6 +33,14 @@
 
 namespace corvane::flowpacer {
 
+// The packet-mark bit of a packet the pacer let go: it goes round its hook
+// again, as if the pacer's jump were not there (an accept would end the
+// table for it, and the rules after the jump would miss it), and the
+// pacer's chain takes the bit off and sends it on past the jump. Chains
+// before the pacer's that queue packets let it pass: they saw it already.
+// Reserved, beside the handle bits, in the pacer's namespace.
+inline constexpr std::uint32_t kPacedMark = 0x10000000u;
+
 struct PacerOptions {
     std::uint16_t queue_number = 7417;
     // Contiguous conntrack-mark bits that carry the handle; reserved for

@@ -26,13 +26,21 @@ std::vector<std::vector<std::string>> removal(const std::string& tool, const Pac
         {tool, "-w", "-t", "mangle", "-D", "INPUT", "!", "-i", "lo", "-j", o.chain},
         {tool, "-w", "-t", "mangle", "-F", o.chain},
         {tool, "-w", "-t", "mangle", "-X", o.chain},
+        {tool, "-w", "-t", "mangle", "-F", o.chain + "-paced"},
+        {tool, "-w", "-t", "mangle", "-X", o.chain + "-paced"},
     };
 }
 
 std::vector<std::vector<std::string>> installation(const std::string& tool, const PacerOptions& o) {
     const std::string mask = hex(o.mark_mask);
     return {
+        {tool, "-w", "-t", "mangle", "-N", o.chain + "-paced"},
+        {tool, "-w", "-t", "mangle", "-A", o.chain + "-paced", "-j", "MARK", "--and-mark", hex(~kPacedMark)},
         {tool, "-w", "-t", "mangle", "-N", o.chain},
+        // A packet let go comes round again: it leaves without the bit and,
+        // gone to by goto, goes on after the pacer's jump.
+        {tool, "-w", "-t", "mangle", "-A", o.chain, "-m", "mark", "--mark", hex(kPacedMark) + "/" + hex(kPacedMark),
+         "-g", o.chain + "-paced"},
         // Unmarked connections leave the chain at once.
         {tool, "-w", "-t", "mangle", "-A", o.chain, "-m", "connmark", "--mark", "0/" + mask, "-j", "RETURN"},
         // The packet carries its connection's context bits into the queue.

@@ -7,12 +7,15 @@
 
 #include <libmnl/libmnl.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
 namespace nfapi::model {
 namespace {
+
+std::atomic<int> g_removal_failure{0};
 
 // The attributes of one nesting level, by type.
 struct Attributes {
@@ -60,6 +63,10 @@ struct ConntrackTable::Entry {
     std::uint16_t reply_sport = 0;  // network order
     std::optional<std::uint32_t> id;
 };
+
+void set_conntrack_removal_failure(int error_number) {
+    g_removal_failure = error_number;
+}
 
 bool ConntrackTable::open() {
     close();
@@ -146,7 +153,8 @@ bool ConntrackTable::clear_for_connect(const TcpTuple& tuple, const unsigned cha
         return true;  // this connect's own, from an earlier copy of its SYN
     }
     const std::uint32_t* id = entry.id ? &*entry.id : nullptr;
-    const int removed = request(IPCTNL_MSG_CT_DELETE, tuple, id, nullptr);
+    const int forced = g_removal_failure.load();
+    const int removed = forced != 0 ? forced : request(IPCTNL_MSG_CT_DELETE, tuple, id, nullptr);
     if (removed == 0 || removed == ENOENT) return true;
     error = std::string("cannot remove the connection-tracking entry a connect would join: ") + std::strerror(removed);
     return false;

@@ -29,6 +29,10 @@ struct TcpTuple {
     std::uint16_t dport = 0;
 };
 
+// Tests: while not 0, each entry that has to go stays, and its removal
+// fails with this error number, as from a kernel that refuses it.
+void set_conntrack_removal_failure(int error_number);
+
 class ConntrackTable {
 public:
     ConntrackTable() = default;

@@ -50,6 +50,11 @@ namespace {
 
 constexpr std::uint32_t kJudged = 0x80000000u;  // seen by the model, or injected: the queues skip it
 constexpr std::uint32_t kBlocked = 0x40000000u;
+// Let through as it came: our chain's first rule takes the bit off again and
+// sends the packet on past our jump, with the mark it had. Only our chains
+// in raw OUTPUT and mangle INPUT ever see it, where a changed mark costs no
+// second route lookup (install_chains).
+constexpr std::uint32_t kPassed = 0x20000000u;
 constexpr std::uint32_t kRedirectMask = 0x0000ffffu;
 constexpr std::uint32_t kFlagBlock = 1;
 constexpr std::uint32_t kFlagFilterUdp = 2;
@@ -605,6 +610,7 @@ public:
     struct Received {
         std::uint32_t id = 0;
         bool outbound = false;
+        std::uint32_t mark = 0;  // the packet's own, as it was queued
         const unsigned char* packet = nullptr;
         std::size_t size = 0;
     };
@@ -657,10 +663,13 @@ private:
         Run run;
     };
 
-    bool run(const std::vector<std::string>& argv);
+    // False, with the failure in `failure` and error(), when the command failed.
+    bool run(const std::vector<std::string>& argv, std::string* failure = nullptr);
     bool install_chains(std::string& error);
     void remove_chains();
-    std::optional<std::uint32_t> redirect_mark(bool v6, const unsigned char* remote);
+    // The mark whose nat rule sends a connect to `remote`, the rule put in
+    // on first use; none, with the reason, when it cannot be had.
+    std::optional<std::uint32_t> redirect_mark(bool v6, const unsigned char* remote, std::string& failure);
     const NF_RULE_EX* match(int protocol, std::uint8_t direction, bool v6, const unsigned char* remote,
                             std::uint32_t pid);
     void queue_loop(Queue& queue);
@@ -669,7 +678,7 @@ private:
     bool open_log(std::string& error);
     void set_logging(bool on);
     // The verdict of one queued packet: its id, verdict, mark, new payload.
-    void handle(Queue& queue, std::uint32_t packet_id, bool outbound, const unsigned char* packet, std::size_t size);
+    void handle(Queue& queue, const Received& received);
     // The datagram's socket and the flags of the rule it matches; a socket
     // seen before costs one locked section.
     std::optional<std::pair<ENDPOINT_ID, Endpoint>> udp_endpoint(Queue& queue, const Parsed& p, bool outbound,
@@ -681,16 +690,20 @@ private:
     void verdict(Queue& queue, std::uint32_t id, int verdict, std::optional<std::uint32_t> mark,
                  const std::vector<unsigned char>* payload = nullptr);
     void flush(Queue& queue);
-    // A packet let through: with flow control it goes round its hook again
-    // and the judged mark lets it pass the queue then; without, it carries
-    // no mark unless it has one to give (a block or a redirect), since a
-    // changed mark makes the kernel route a local packet again.
-    void pass(Queue& queue, std::uint32_t id, std::uint32_t mark = kJudged) {
-        if (pacer_mask_ != 0) {
-            verdict(queue, id, NF_REPEAT, mark);
-        } else {
-            verdict(queue, id, NF_ACCEPT, mark != kJudged ? std::optional(mark) : std::nullopt);
-        }
+    // A packet let through goes round its hook again and on through the rest
+    // of its chain, as if our jump were not there: an accept would end the
+    // table for it, and every rule after our jump, another program's too,
+    // would miss it. With flow control it leaves marked as judged, with its
+    // context's bits for the pacer, and so does one the handler gave a block
+    // or a redirect; any other leaves with the mark it came with (`own`),
+    // since our chain takes the passed bit off again at once: other
+    // programs' rules and routes may read the mark.
+    std::uint32_t pass_mark(std::uint32_t own, std::uint32_t mark) const {
+        if (pacer_mask_ != 0 || mark != kJudged) return mark;
+        return own | kPassed;
+    }
+    void pass(Queue& queue, std::uint32_t id, std::uint32_t own, std::uint32_t mark = kJudged) {
+        verdict(queue, id, NF_REPEAT, pass_mark(own, mark));
     }
     std::uint32_t flow_mark(bool tcp, ENDPOINT_ID id) const {
         if (pacer_mask_ == 0) return 0;
@@ -713,9 +726,11 @@ private:
     mnl_socket* log_ = nullptr;
     bool logging_ = false;
     std::atomic<NF_IPEventHandler*> ip_handler_{nullptr};
+    std::atomic<NF_ConnectEventHandler*> connect_handler_{nullptr};
 
 public:
     void set_ip_handler(NF_IPEventHandler* handler) { ip_handler_ = handler; }
+    void set_connect_handler(NF_ConnectEventHandler* handler) { connect_handler_ = handler; }
 
 private:
     std::vector<std::thread> threads_;
@@ -728,12 +743,15 @@ private:
     SocketOwners owners_;
 };
 
-bool Driver::run(const std::vector<std::string>& argv) {
+bool Driver::run(const std::vector<std::string>& argv, std::string* failure) {
     std::string output;
     const int code = corvane::flowpacer::run_in_netns(netns_fd_, argv, &output);
     if (code != 0) {
+        while (!output.empty() && output.back() == '\n') output.pop_back();
+        const std::string text = argv[0] + " " + argv[3] + " " + argv[4] + " " + argv[5] + " failed: " + output;
+        if (failure != nullptr) *failure = text;
         std::lock_guard lock(mutex_);
-        error_ = argv[0] + " " + argv[3] + " " + argv[4] + " " + argv[5] + " failed: " + output;
+        error_ = text;
     }
     return code == 0;
 }
@@ -755,8 +773,29 @@ bool Driver::install_chains(std::string& error) {
     for (const char* tool : {"iptables", "ip6tables"}) {
         std::vector<std::vector<std::string>> rules = {
             {tool, "-w", "-t", "mangle", "-N", p + "-log"},
+            {tool, "-w", "-t", "raw", "-N", p + "-log"},
             {tool, "-w", "-t", "mangle", "-N", p + "-out"},
         };
+        // A packet let through comes round again with the passed bit: it
+        // leaves with the bit off, and, gone to by goto, goes on in the
+        // chain that jumped to ours, after the jump.
+        for (const char* table : {"mangle", "raw"}) {
+            rules.push_back({tool, "-w", "-t", table, "-N", p + "-pass"});
+            rules.push_back({tool, "-w", "-t", table, "-A", p + "-pass", "-j", "MARK", "--and-mark", hex(~kPassed)});
+        }
+        const auto let_through = [&](const char* table, const std::string& chain) {
+            rules.push_back({tool, "-w", "-t", table, "-A", chain, "-m", "mark", "--mark",
+                             hex(kPassed) + "/" + hex(kPassed), "-g", p + "-pass"});
+        };
+        // The pacer lets its packets go round the mangle hooks again too:
+        // ours saw them already on their first way through.
+        const auto past_the_pacer = [&](const std::string& chain) {
+            if (pacer_mask_ == 0) return;
+            rules.push_back({tool, "-w", "-t", "mangle", "-A", chain, "-m", "mark", "--mark",
+                             hex(corvane::flowpacer::kPacedMark) + "/" + hex(corvane::flowpacer::kPacedMark), "-j",
+                             "RETURN"});
+        };
+        past_the_pacer(p + "-out");
         // A judged packet carries its socket's flow-control bits into the
         // conntrack mark, both ways: a flow the socket only receives on
         // follows the socket as closely as one it sends on.
@@ -768,22 +807,39 @@ bool Driver::install_chains(std::string& error) {
         save_flow_bits(p + "-out");
         const std::vector<std::vector<std::string>> out = {
             // Every packet once, to the read-only IP view while its rule is
-            // installed; a connect comes here judged already, marked.
+            // installed; a connect comes here judged already, marked, and a
+            // datagram was shown in raw, before it was judged.
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn", "-m", "mark", "--mark", judged, "-j",
              p + "-log"},
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j", "RETURN"},
+            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp", "-j", "RETURN"},
             {tool, "-w", "-t", "mangle", "-A", p + "-out", "-j", p + "-log"},
-            queue({tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp"}),
             {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-out"},
-            // A new connect is judged before connection tracking files it, so
-            // that an entry left on its four-tuple can go first (see handle).
+            // What leaves is judged in raw: a new connect before connection
+            // tracking files it, so that an entry left on its four-tuple can
+            // go first (see handle), and a datagram too. The kernel routes a
+            // local packet again when its mark at the end of mangle OUTPUT
+            // differs from the one it entered that table with, or from the
+            // one it was queued with, so there the passed bit could neither
+            // come off nor stay on without a second route lookup for every
+            // datagram; raw routes nothing, and the bit comes off at once.
             {tool, "-w", "-t", "raw", "-N", p + "-connect"},
+        };
+        rules.insert(rules.end(), out.begin(), out.end());
+        let_through("raw", p + "-connect");
+        const std::vector<std::vector<std::string>> connect = {
             {tool, "-w", "-t", "raw", "-A", p + "-connect", "-m", "mark", "--mark", judged, "-j", "RETURN"},
             queue({tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "tcp", "--syn"}),
+            {tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "udp", "-j", p + "-log"},
+            queue({tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "udp"}),
             {tool, "-w", "-t", "raw", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-connect"},
             {tool, "-w", "-t", "mangle", "-N", p + "-in"},
         };
-        rules.insert(rules.end(), out.begin(), out.end());
+        rules.insert(rules.end(), connect.begin(), connect.end());
+        // Inbound, mangle INPUT routes nothing again: the passed bit comes
+        // off there.
+        let_through("mangle", p + "-in");
+        past_the_pacer(p + "-in");
         save_flow_bits(p + "-in");
         const std::vector<std::vector<std::string>> rest = {
             {tool, "-w", "-t", "mangle", "-A", p + "-in", "-m", "mark", "--mark", judged, "-j", "RETURN"},
@@ -822,7 +878,8 @@ void Driver::remove_chains() {
         };
         removal.insert(removal.end(), jumps.begin(), jumps.end());
         for (const auto& [table, chain] : {std::pair{"mangle", p + "-out"}, {"mangle", p + "-in"}, {"mangle", p + "-log"},
-                                           {"raw", p + "-connect"}, {"nat", p + "-nat"}, {"filter", p + "-filter"}}) {
+                                           {"raw", p + "-connect"}, {"nat", p + "-nat"}, {"filter", p + "-filter"},
+                                           {"mangle", p + "-pass"}, {"raw", p + "-pass"}, {"raw", p + "-log"}}) {
             removal.push_back({tool, "-w", "-t", table, "-F", chain});
             removal.push_back({tool, "-w", "-t", table, "-X", chain});
         }
@@ -922,6 +979,7 @@ void Driver::detach() {
     log_ = nullptr;
     logging_ = false;
     ip_handler_ = nullptr;
+    connect_handler_ = nullptr;
     for (int* fd : {&destroy_fd_, &raw4_, &raw6_, &stop_fd_, &netns_fd_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
@@ -934,7 +992,7 @@ void Driver::detach() {
     keys_of_.clear();
 }
 
-std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char* remote) {
+std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char* remote, std::string& failure) {
     std::vector<unsigned char> key(remote, remote + NF_MAX_ADDRESS_LENGTH);
     if (!v6) std::fill(key.begin() + 8, key.end(), 0);
     std::uint32_t mark = 0;
@@ -943,7 +1001,6 @@ std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char*
         const auto found = redirects_.find({v6, key});
         if (found != redirects_.end()) return found->second;
         mark = static_cast<std::uint32_t>(redirects_.size() + 1);
-        if (mark > kRedirectMask) return std::nullopt;
     }
     std::uint16_t port = 0;
     std::memcpy(&port, remote + 2, 2);
@@ -951,8 +1008,15 @@ std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char*
     ::inet_ntop(v6 ? AF_INET6 : AF_INET, remote + (v6 ? 8 : 4), text, sizeof text);
     const std::string target = v6 ? "[" + std::string(text) + "]:" + std::to_string(ntohs(port))
                                   : std::string(text) + ":" + std::to_string(ntohs(port));
+    if (mark > kRedirectMask) {
+        failure = "no redirect to " + target + " can be added: every redirect mark is taken";
+        return std::nullopt;
+    }
+    std::string why;
     if (!run({v6 ? "ip6tables" : "iptables", "-w", "-t", "nat", "-A", options_.chain_prefix + "-nat", "-p", "tcp", "-m",
-              "mark", "--mark", hex(mark) + "/" + hex(kRedirectMask), "-j", "DNAT", "--to-destination", target})) {
+              "mark", "--mark", hex(mark) + "/" + hex(kRedirectMask), "-j", "DNAT", "--to-destination", target},
+             &why)) {
+        failure = "the redirect to " + target + " could not be put in place: " + why;
         return std::nullopt;
     }
     std::lock_guard lock(mutex_);
@@ -1084,16 +1148,18 @@ std::optional<std::pair<ENDPOINT_ID, Endpoint>> Driver::udp_endpoint(Queue& queu
     return std::make_pair(row->cookie, endpoint);
 }
 
-void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const unsigned char* packet,
-                    std::size_t size) {
-    const auto p = parse(packet, size);
+void Driver::handle(Queue& queue, const Received& received) {
+    const std::uint32_t packet_id = received.id;
+    const bool outbound = received.outbound;
+    const unsigned char* packet = received.packet;
+    const auto p = parse(packet, received.size);
     if (!p) {
-        verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
+        pass(queue, packet_id, received.mark);
         return;
     }
     if (p->protocol == IPPROTO_TCP) {
         if (!outbound || !p->syn) {
-            verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
+            pass(queue, packet_id, received.mark);
             return;
         }
         // The lookups and the handler take a while: what waits goes first.
@@ -1119,7 +1185,7 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
             flag = rule != nullptr ? rule->filteringFlag : 0;
         }
         if ((flag & kFlagIndicateConnect) == 0 || row == nullptr) {
-            verdict(queue, packet_id, NF_ACCEPT, std::nullopt);
+            pass(queue, packet_id, received.mark);
             return;
         }
         NF_TCP_CONN_INFO info{};
@@ -1136,10 +1202,15 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
         if ((info.filteringFlag & kFlagBlock) != 0) mark |= kBlocked;
         if ((info.filteringFlag & kFlagControlFlow) != 0) mark |= flow_mark(true, row->cookie);
         const unsigned char* destination = asked;
+        // What the driver could not do as the handler asked; the handler hears
+        // it before the connect goes on.
+        std::string failure;
         if (std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0) {
-            if (const auto redirect = redirect_mark(p->v6, info.remoteAddress)) {
+            if (const auto redirect = redirect_mark(p->v6, info.remoteAddress, failure)) {
                 mark |= *redirect;
                 destination = info.remoteAddress;
+            } else {
+                failure = "the connect goes on to its server unredirected: " + failure;
             }
         }
         // Filed under an entry its four-tuple kept from an earlier
@@ -1150,27 +1221,32 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
         // is taken away first; one that stays refuses the connect, as one
         // that cannot start, rather than let it go there unseen. A refused
         // connect goes nowhere and needs no room.
-        std::string failure;
+        std::string refusal;
         if ((mark & kBlocked) == 0 &&
             !queue.conntrack.clear_for_connect(TcpTuple{p->v6, p->src, p->sport, p->dst, p->dport}, destination,
-                                               failure)) {
+                                               refusal)) {
             mark |= kBlocked;
+            failure = "the connect is refused: " + refusal;
             std::lock_guard lock(mutex_);
-            error_ = failure;
+            error_ = refusal;
+        }
+        if (!failure.empty()) {
+            if (NF_ConnectEventHandler* told = connect_handler_.load()) {
+                std::memcpy(info.remoteAddress, asked, sizeof asked);
+                told->tcpConnectFailed(row->cookie, &info, failure.c_str());
+            }
         }
         // The hooks after this one read the packet's mark: mangle saves the
         // flow-control bits in the new entry's conntrack mark, nat and filter
         // redirect or refuse.
-        pass(queue, packet_id, mark);
+        pass(queue, packet_id, received.mark, mark);
         return;
     }
-    // UDP. A datagram let through goes round its hook again when flow
-    // control is on: an accept would skip the rest of the mangle table, the
-    // pacer's chain with it, in both directions.
+    // UDP.
     std::uint32_t flag = 0;
     const auto endpoint = udp_endpoint(queue, *p, outbound, flag);
     if (!endpoint || (flag & kFlagFilterUdp) == 0 || fake::is_filtering_disabled(endpoint->first)) {
-        pass(queue, packet_id);
+        pass(queue, packet_id, received.mark);
         return;
     }
     Current context;
@@ -1194,7 +1270,7 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
     }
     const std::uint32_t mark = kJudged | flow_mark(false, context.id);
     if (!context.new_payload && !context.new_remote) {
-        pass(queue, packet_id, mark);
+        pass(queue, packet_id, received.mark, mark);
         return;
     }
     // Rebuilt: the remote side (address and port) and the payload as posted.
@@ -1206,8 +1282,7 @@ void Driver::handle(Queue& queue, std::uint32_t packet_id, bool outbound, const 
     std::memcpy(&remote_port, remote.data() + 2, 2);
     const auto rebuilt = outbound ? build_udp(v6, p->src, p->sport, remote_address, remote_port, payload.data(), payload.size())
                                   : build_udp(v6, remote_address, remote_port, p->dst, p->dport, payload.data(), payload.size());
-    verdict(queue, packet_id, pacer_mask_ != 0 ? NF_REPEAT : NF_ACCEPT,
-            pacer_mask_ != 0 || mark != kJudged ? std::optional(mark) : std::nullopt, &rebuilt);
+    verdict(queue, packet_id, NF_REPEAT, pass_mark(received.mark, mark), &rebuilt);
 }
 
 NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {
@@ -1260,6 +1335,7 @@ int on_packet(const nlmsghdr* nlh, void* data) {
     Driver::Received r;
     r.id = ntohl(header->packet_id);
     r.outbound = header->hook == NF_INET_LOCAL_OUT;
+    if (attr[NFQA_MARK] != nullptr) r.mark = ntohl(mnl_attr_get_u32(attr[NFQA_MARK]));
     if (attr[NFQA_PAYLOAD] != nullptr) {
         r.packet = static_cast<const unsigned char*>(mnl_attr_get_payload(attr[NFQA_PAYLOAD]));
         r.size = mnl_attr_get_payload_len(attr[NFQA_PAYLOAD]);
@@ -1279,7 +1355,7 @@ void Driver::queue_loop(Queue& queue) {
         if (n <= 0) continue;
         queue.received.clear();
         mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, queue.port, on_packet, &queue.received);
-        for (const auto& r : queue.received) handle(queue, r.id, r.outbound, r.packet, r.size);
+        for (const auto& r : queue.received) handle(queue, r);
         flush(queue);
     }
 }
@@ -1358,11 +1434,14 @@ void Driver::set_logging(bool on) {
     }
     const std::string chain = options_.chain_prefix + "-log";
     for (const char* tool : {"iptables", "ip6tables"}) {
-        if (on) {
-            run({tool, "-w", "-t", "mangle", "-A", chain, "-j", "NFLOG", "--nflog-group",
-                 std::to_string(options_.log_group)});
-        } else {
-            corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", "mangle", "-F", chain});
+        // Datagrams going out are shown from raw, everything else from mangle.
+        for (const char* table : {"mangle", "raw"}) {
+            if (on) {
+                run({tool, "-w", "-t", table, "-A", chain, "-j", "NFLOG", "--nflog-group",
+                     std::to_string(options_.log_group)});
+            } else {
+                corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-F", chain});
+            }
         }
     }
 }
@@ -1476,6 +1555,12 @@ void ip_handler_changed(NF_IPEventHandler* handler) {
     if (!live()) return;
     std::lock_guard lock(g_mutex);
     if (g_driver) g_driver->set_ip_handler(handler);
+}
+
+void connect_handler_changed(NF_ConnectEventHandler* handler) {
+    if (!live()) return;
+    std::lock_guard lock(g_mutex);
+    if (g_driver) g_driver->set_connect_handler(handler);
 }
 
 NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {

@@ -6,10 +6,12 @@
 // new outbound TCP SYN and every UDP datagram, both directions, that does not
 // travel over loopback, to NFQUEUE; a queue nobody reads (the program was
 // killed) lets them pass. A SYN is queued from the raw table, before
-// connection tracking files it, a datagram from the mangle table. Two queue
-// threads read the queues and evaluate the installed rule list (first match
-// wins) for each: a connect request or datagram that a rule filters is
-// handed to the handler, which answers on that thread:
+// connection tracking files it, and so is an outbound datagram (one let
+// through from mangle OUTPUT would be routed a second time); an inbound one
+// from the mangle table. Two queue threads read the queues and evaluate the
+// installed rule list (first match wins) for each: a connect request or
+// datagram that a rule filters is handed to the handler, which answers on
+// that thread:
 // - a changed remote address of a connect request becomes a packet mark that
 //   a nat OUTPUT DNAT rule for that target (added on first use) applies to
 //   the whole connection. The nat table sees a connection's first packet
@@ -17,7 +19,10 @@
 //   an earlier connection whose end it did not count (a server's reset
 //   before any FIN): such an entry is removed before the SYN goes on
 //   (conntrack_table.h), and a connect whose entry cannot be removed is
-//   refused, never sent to its server unredirected. NF_BLOCK refuses the
+//   refused, never sent to its server unredirected. A connect refused so,
+//   or one whose DNAT rule could not be added (it goes on unredirected),
+//   is told to the connect handler (nf_setConnectEventHandler) with the
+//   reason before it goes on. NF_BLOCK refuses the
 //   connect with a reset (a filter OUTPUT REJECT rule for the block mark);
 //   NF_CONTROL_FLOW stores the flow-control context's mark in the
 //   connection's conntrack mark for the pacer (FlowControlBackend::mark);
@@ -26,11 +31,14 @@
 //   posted is dropped. nf_udpPostReceive outside a handler is injected
 //   through a raw socket from the remote address to the address the socket's
 //   datagrams left from, with the mark the queues skip.
-// A datagram or connect let through carries no mark unless flow control is
-// on (it then goes round its hook again, marked as judged) or the handler
-// gave it one; a run of equal verdicts goes back as one batch verdict, in
-// the packets' order, and a queue thread answers what waits before it looks
-// up a socket it has not seen.
+// A datagram or connect let through goes round its hook again and on
+// through the rest of its chain, so that the rules after our jumps, other
+// programs' too, see it as if the model were not there: it leaves our chain
+// with the mark it came with, unless flow control is on (it then leaves
+// marked as judged, with its context's bits) or the handler gave it one. A
+// run of equal verdicts goes back as one batch verdict, in the packets'
+// order, and a queue thread answers what waits before it looks up a socket
+// it has not seen.
 // Sockets are found through sock_diag, their processes through /proc/*/fd;
 // udpCreated comes before a socket's first datagram and udpClosed from the
 // kernel's socket-destroy notifications. The read-only IP rule is served

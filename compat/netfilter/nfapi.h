@@ -133,10 +133,27 @@ protected:
     ~NF_IPEventHandler() = default;
 };
 
+// The driver's word on a connect request it could not carry out as its
+// handler answered it: refused (an earlier connection's tracking entry on
+// its four-tuple could not be taken away), or sent on where it was going,
+// unredirected (the redirect could not be put in place). `info` is the
+// connect as it was asked for, before the handler changed it; `reason`
+// says what happened and why. On the driver thread that judged the
+// connect, after tcpConnectRequest returned and before the connect goes on.
+class NF_ConnectEventHandler {
+public:
+    virtual void tcpConnectFailed(ENDPOINT_ID id, NF_TCP_CONN_INFO* info, const char* reason) = 0;
+
+protected:
+    ~NF_ConnectEventHandler() = default;
+};
+
 NF_STATUS nf_init(const char* driver_name, NF_EventHandler* handler);
 void nf_free();
 int nf_getExtensionsVersion();
 NF_STATUS nf_setIPEventHandler(NF_IPEventHandler* handler);
+// Null: none. nf_free forgets it.
+NF_STATUS nf_setConnectEventHandler(NF_ConnectEventHandler* handler);
 NF_STATUS nf_setRulesEx(const NF_RULE_EX* rules, int count);
 NF_STATUS nf_udpPostSend(ENDPOINT_ID id, const unsigned char* remoteAddress, const char* buf, int len,
                          const NF_UDP_OPTIONS* options);

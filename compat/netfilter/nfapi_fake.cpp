@@ -16,6 +16,7 @@ struct Model {
     std::condition_variable changed;
     NF_EventHandler* handler = nullptr;
     NF_IPEventHandler* ip_handler = nullptr;
+    NF_ConnectEventHandler* connect_handler = nullptr;
     std::vector<NF_RULE_EX> rules;
     std::vector<fake::PostedDatagram> receives;
     std::vector<fake::PostedDatagram> sends;
@@ -84,6 +85,7 @@ void nf_free() {
     std::lock_guard lock(m.mutex);
     m.handler = nullptr;
     m.ip_handler = nullptr;
+    m.connect_handler = nullptr;
 }
 
 int nf_getExtensionsVersion() {
@@ -99,6 +101,16 @@ NF_STATUS nf_setIPEventHandler(NF_IPEventHandler* handler) {
         m.ip_handler = handler;
     }
     model::detail::ip_handler_changed(handler);
+    return NF_STATUS_SUCCESS;
+}
+
+NF_STATUS nf_setConnectEventHandler(NF_ConnectEventHandler* handler) {
+    auto& m = state();
+    {
+        std::lock_guard lock(m.mutex);
+        m.connect_handler = handler;
+    }
+    model::detail::connect_handler_changed(handler);
     return NF_STATUS_SUCCESS;
 }
 
@@ -253,6 +265,7 @@ void reset() {
     std::lock_guard lock(m.mutex);
     m.handler = nullptr;
     m.ip_handler = nullptr;
+    m.connect_handler = nullptr;
     m.rules.clear();
     m.receives.clear();
     m.sends.clear();
@@ -280,6 +293,11 @@ NF_EventHandler* handler() {
 NF_IPEventHandler* ip_handler() {
     std::lock_guard lock(state().mutex);
     return state().ip_handler;
+}
+
+NF_ConnectEventHandler* connect_handler() {
+    std::lock_guard lock(state().mutex);
+    return state().connect_handler;
 }
 
 std::vector<NF_RULE_EX> rules() {

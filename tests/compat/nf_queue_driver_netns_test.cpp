@@ -4,7 +4,9 @@
 // owner of every connect must be found again, not taken from the last one;
 // and a new program that got the number of one that has ended is named by
 // its own executable. A connect the handler redirects reaches the redirect's
-// target, also on the four-tuple of an earlier direct connection.
+// target, also on the four-tuple of an earlier direct connection. What the
+// driver lets through is seen by other programs' rules after its jumps, and
+// by the IP view once.
 
 #include <gtest/gtest.h>
 
@@ -20,18 +22,24 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "compat/flowpacer/flow_pacer.h"
+#include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi.h"
 #include "compat/netfilter/nfapi_fake.h"
+#include "compat/netfilter/nfapi_pacer.h"
+#include "tests/client/divert/eventually.h"
 #include "tests/client/platform/child_process.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/veth_pair.h"
@@ -40,10 +48,13 @@ namespace {
 
 // Records the process of every connect request, and the executable the
 // driver names for it, and lets it pass; while `redirect_to` holds a
-// socket address, the connect goes there.
+// socket address, the connect goes there. Datagrams it posts on as they
+// came; while `flow_control` holds a context, each connect and socket
+// joins it.
 class ConnectRecorder : public nfapi::NF_EventHandler {
 public:
     std::atomic<const sockaddr_storage*> redirect_to{nullptr};
+    std::atomic<nfapi::FLOWCTL_HANDLE> flow_control{0};
 
     std::vector<std::uint32_t> pids() {
         std::lock_guard lock(mutex_);
@@ -54,13 +65,17 @@ public:
         return processes_;
     }
 
-    void tcpConnectRequest(nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO* info) override {
+    void tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_CONN_INFO* info) override {
         char16_t name[nfapi::NF_MAX_PROCESS_NAME] = {};
         std::string path;
         if (nfapi::nf_getProcessNameFromKernel(info->processId, name, nfapi::NF_MAX_PROCESS_NAME) != 0) {
             for (const char16_t* c = name; *c != u'\0'; ++c) path += static_cast<char>(*c);
         }
         if (const sockaddr_storage* to = redirect_to.load()) redirect(*to, info->remoteAddress);
+        if (const auto context = flow_control.load(); context != 0) {
+            info->filteringFlag |= 0x200;  // control the flow
+            nfapi::nf_setTCPFlowCtl(id, context);
+        }
         std::lock_guard lock(mutex_);
         pids_.push_back(info->processId);
         processes_.emplace_back(info->processId, path);
@@ -73,11 +88,19 @@ public:
     void tcpSend(nfapi::ENDPOINT_ID, const char*, int) override {}
     void tcpCanReceive(nfapi::ENDPOINT_ID) override {}
     void tcpCanSend(nfapi::ENDPOINT_ID) override {}
-    void udpCreated(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_INFO*) override {}
+    void udpCreated(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_CONN_INFO*) override {
+        if (const auto context = flow_control.load(); context != 0) nfapi::nf_setUDPFlowCtl(id, context);
+    }
     void udpConnectRequest(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_REQUEST*) override {}
     void udpClosed(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_INFO*) override {}
-    void udpReceive(nfapi::ENDPOINT_ID, const unsigned char*, const char*, int, nfapi::NF_UDP_OPTIONS*) override {}
-    void udpSend(nfapi::ENDPOINT_ID, const unsigned char*, const char*, int, nfapi::NF_UDP_OPTIONS*) override {}
+    void udpReceive(nfapi::ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
+                    nfapi::NF_UDP_OPTIONS* options) override {
+        nfapi::nf_udpPostReceive(id, remote, buf, len, options);
+    }
+    void udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
+                 nfapi::NF_UDP_OPTIONS* options) override {
+        nfapi::nf_udpPostSend(id, remote, buf, len, options);
+    }
     void udpCanReceive(nfapi::ENDPOINT_ID) override {}
     void udpCanSend(nfapi::ENDPOINT_ID) override {}
 
@@ -99,6 +122,54 @@ private:
     std::mutex mutex_;
     std::vector<std::uint32_t> pids_;
     std::vector<std::pair<std::uint32_t, std::string>> processes_;
+};
+
+// What the driver tells of the connects it refused or could not redirect.
+class FailureRecorder : public nfapi::NF_ConnectEventHandler {
+public:
+    struct Told {
+        nfapi::ENDPOINT_ID id = 0;
+        std::uint16_t remote_port = 0;  // host order, as the connect asked
+        std::string reason;
+    };
+    std::vector<Told> told() {
+        std::lock_guard lock(mutex_);
+        return told_;
+    }
+    void tcpConnectFailed(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_CONN_INFO* info, const char* reason) override {
+        std::uint16_t port = 0;
+        std::memcpy(&port, info->remoteAddress + 2, 2);
+        std::lock_guard lock(mutex_);
+        told_.push_back({id, ntohs(port), reason});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Told> told_;
+};
+
+// Counts what the IP view shows of the game's traffic with 192.168.79.2:
+// SYNs to port 7100, datagrams to and from port 7101, and the datagrams to
+// port 7102 that mark the end of a test's traffic.
+class IpView : public nfapi::NF_IPEventHandler {
+public:
+    std::atomic<int> syns{0}, sent{0}, received{0}, ends{0};
+
+    void ipSend(const char* buf, int len, const void*) override { count(buf, len, true); }
+    void ipReceive(const char* buf, int len, const void*) override { count(buf, len, false); }
+
+private:
+    void count(const char* buf, int len, bool outbound) {
+        const auto* p = reinterpret_cast<const unsigned char*>(buf);
+        if (len < 20 || (p[0] >> 4) != 4) return;
+        const int at = (p[0] & 0x0F) * 4;
+        const unsigned char server[4] = {192, 168, 79, 2};
+        if (len < at + 8 || std::memcmp(p + (outbound ? 16 : 12), server, 4) != 0) return;
+        const int port = p[at + (outbound ? 2 : 0)] << 8 | p[at + (outbound ? 3 : 1)];
+        if (p[9] == IPPROTO_TCP && outbound && port == 7100 && len >= at + 14 && (p[at + 13] & 0x12) == 0x02) ++syns;
+        if (p[9] == IPPROTO_UDP && port == 7101) ++(outbound ? sent : received);
+        if (p[9] == IPPROTO_UDP && outbound && port == 7102) ++ends;
+    }
 };
 
 // A program started with a chosen process id (clone3's set_tid), its
@@ -231,36 +302,114 @@ protected:
             ASSERT_GE(listener_, 0);
             listener6_ = listen_on("3fff:79::2", 7100);
             ASSERT_GE(listener6_, 0);
+            socklen_t size = 0;
+            const sockaddr_storage address = socket_address("192.168.79.2", 7101, size);
+            udp_server_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            ASSERT_EQ(::bind(udp_server_, reinterpret_cast<const sockaddr*>(&address), size), 0);
         }
         client_ = std::make_unique<corvane_test::NetnsEnter>(pair_->a);
         ASSERT_TRUE(client_->entered());
         std::string error;
         ASSERT_TRUE(nfapi::model::enable_queue_driver({}, &error)) << error;
         nfapi::fake::reset();
-        ASSERT_EQ(nfapi::nf_init("nfcorvan", &recorder_), nfapi::NF_STATUS_SUCCESS)
-            << nfapi::model::queue_driver_error();
-        attached_ = true;
-        nfapi::NF_RULE_EX connects;
-        std::memset(&connects, 0, sizeof connects);
-        connects.protocol = IPPROTO_TCP;
-        connects.direction = 2;
-        connects.filteringFlag = 16;  // indicate the connect
-        ASSERT_EQ(nfapi::nf_setRulesEx(&connects, 1), nfapi::NF_STATUS_SUCCESS);
+        attach();
     }
     void TearDown() override {
         if (attached_) nfapi::nf_free();
+        nfapi::model::set_conntrack_removal_failure(0);
+        nfapi::fake::reset();
         nfapi::model::disable_queue_driver();
         client_.reset();
-        for (const int fd : {listener_, listener6_}) {
+        for (const int fd : {listener_, listener6_, udp_server_}) {
             if (fd >= 0) ::close(fd);
         }
         pair_.reset();
     }
 
+    // Attached afresh, with flow control through `backend` (none: off): a
+    // rule that indicates every outgoing connect, with `datagrams` one that
+    // filters UDP both ways, and with `ip_view` last one for the IP view.
+    void attach(nfapi::fake::FlowControlBackend* backend = nullptr, bool datagrams = false, bool ip_view = false) {
+        if (attached_) nfapi::nf_free();
+        attached_ = false;
+        nfapi::fake::set_flow_control_backend(backend);
+        ASSERT_EQ(nfapi::nf_init("nfcorvan", &recorder_), nfapi::NF_STATUS_SUCCESS)
+            << nfapi::model::queue_driver_error();
+        attached_ = true;
+        nfapi::nf_setConnectEventHandler(&failures_);
+        std::vector<nfapi::NF_RULE_EX> rules(1 + (datagrams ? 1 : 0) + (ip_view ? 1 : 0));
+        std::memset(rules.data(), 0, rules.size() * sizeof rules[0]);
+        rules[0].protocol = IPPROTO_TCP;
+        rules[0].direction = 2;
+        rules[0].filteringFlag = 16;  // indicate the connect
+        if (datagrams) {
+            rules[1].protocol = IPPROTO_UDP;
+            rules[1].filteringFlag = 2;  // filter UDP
+        }
+        if (ip_view) rules.back().filteringFlag = 128;  // every IP packet to the IP view
+        ASSERT_EQ(nfapi::nf_setRulesEx(rules.data(), static_cast<int>(rules.size())), nfapi::NF_STATUS_SUCCESS);
+    }
+    void detach() {
+        if (attached_) nfapi::nf_free();
+        attached_ = false;
+    }
+
+    // The game connects to the server's port 7100, then sends `count`
+    // datagrams to its port 7101, each echoed before the next goes; its
+    // sockets mark their packets with `mark`. The echoes that came back.
+    int connect_and_echo(int count, std::uint32_t mark) {
+        socklen_t size = 0;
+        const sockaddr_storage server = socket_address("192.168.79.2", 7100, size);
+        const int connection = bound_socket("192.168.79.1", 0);
+        if (connection < 0 || ::setsockopt(connection, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0 ||
+            ::connect(connection, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
+            ADD_FAILURE() << "the connect failed: " << std::strerror(errno);
+            if (connection >= 0) ::close(connection);
+            return 0;
+        }
+        const int accepted = accept_within(listener_, 5000);
+        EXPECT_GE(accepted, 0);
+        if (accepted >= 0) ::close(accepted);
+        ::close(connection);
+
+        const sockaddr_storage echo = socket_address("192.168.79.2", 7101, size);
+        const int game = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (::setsockopt(game, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0 ||
+            ::connect(game, reinterpret_cast<const sockaddr*>(&echo), size) != 0) {
+            ADD_FAILURE() << "the game's datagram socket: " << std::strerror(errno);
+            ::close(game);
+            return 0;
+        }
+        int echoed = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::string text = "d" + std::to_string(i);
+            EXPECT_EQ(::send(game, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+            pollfd at_server{udp_server_, POLLIN, 0};
+            if (::poll(&at_server, 1, 5000) != 1) {
+                ADD_FAILURE() << "datagram " << i << " did not arrive";
+                break;
+            }
+            char buffer[64];
+            sockaddr_storage from{};
+            socklen_t from_size = sizeof from;
+            const ssize_t n = ::recvfrom(udp_server_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from),
+                                         &from_size);
+            if (n <= 0) continue;
+            ::sendto(udp_server_, buffer, static_cast<std::size_t>(n), 0, reinterpret_cast<sockaddr*>(&from),
+                     from_size);
+            pollfd at_game{game, POLLIN, 0};
+            if (::poll(&at_game, 1, 5000) == 1 && ::recv(game, buffer, sizeof buffer, 0) == n) ++echoed;
+        }
+        ::close(game);
+        return echoed;
+    }
+
     ConnectRecorder recorder_;
-    // The server side's listeners on port 7100.
+    FailureRecorder failures_;
+    // The server side's listeners on port 7100, and its UDP socket on 7101.
     int listener_ = -1;
     int listener6_ = -1;
+    int udp_server_ = -1;
 
 private:
     std::unique_ptr<corvane_test::VethPair> pair_;
@@ -321,6 +470,133 @@ TEST_F(ConnectOwners, ANewProgramWithAnEndedOnesNumberIsNamedByItsOwnExecutable)
     const auto n = static_cast<std::uint32_t>(number);
     const std::vector<std::pair<std::uint32_t, std::string>> expected{{n, held}, {n, held}, {n, other}};
     EXPECT_EQ(recorder_.processes(), expected);
+}
+
+// The packets that the rule with this comment in a table's chain counted; -1
+// for no such rule.
+long counted(const std::string& table, const std::string& chain, const std::string& comment) {
+    std::istringstream lines(
+        corvane_test::run_output({"iptables", "-w", "-t", table, "-L", chain, "-v", "-x", "-n"}));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("/* " + comment + " */") == std::string::npos) continue;
+        return std::atol(line.c_str() + line.find_first_not_of(' '));
+    }
+    return -1;
+}
+
+// Another program's rules, appended after our jumps in raw OUTPUT (where the
+// driver judges connects and outbound datagrams), mangle OUTPUT and mangle
+// INPUT (inbound datagrams), see the game's connect and each of its
+// datagrams both ways while the driver is attached and lets them through:
+// with flow control off, with the mark each came with (the game's sockets
+// mark theirs), and on, where the pacer's chain, between our jump and
+// theirs, queues them once more and they carry the judged mark.
+TEST_F(ConnectOwners, OtherProgramsRulesAfterTheJumpsSeeEveryConnectAndDatagram) {
+    constexpr int kDatagrams = 10;
+    constexpr std::uint32_t kGameMark = 0x01000000u;  // none of the driver's or the pacer's bits
+    struct Counter {
+        std::string table, chain;
+        std::vector<std::string> match;
+        long expected;
+        std::uint32_t own;  // the mark the packet came with
+    };
+    const std::vector<Counter> counters = {
+        {"raw", "OUTPUT", {"-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100", "-j", "ACCEPT"}, 1, kGameMark},
+        {"mangle", "OUTPUT", {"-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"}, 1, kGameMark},
+        {"raw", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101", "-j", "ACCEPT"}, kDatagrams, kGameMark},
+        {"mangle", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}, kDatagrams, kGameMark},
+        {"mangle", "INPUT", {"-p", "udp", "-s", "192.168.79.2", "--sport", "7101"}, kDatagrams, 0},
+    };
+    const auto hex = [](std::uint32_t value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%x", value);
+        return std::string(text);
+    };
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "flow control on" : "flow control off");
+        corvane::flowpacer::FlowPacer pacer;
+        nfapi::PacerFlowControl backend(pacer);
+        if (paced) {
+            detach();
+            ASSERT_TRUE(pacer.start()) << pacer.error();  // its jumps go after the driver's
+        }
+        attach(paced ? &backend : nullptr, true);
+        if (paced) {
+            const nfapi::NF_FLOWCTL_DATA unlimited{};
+            nfapi::FLOWCTL_HANDLE context = 0;
+            ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
+            recorder_.flow_control = context;
+        }
+        std::vector<std::vector<std::string>> rules;
+        for (std::size_t i = 0; i < counters.size(); ++i) {
+            const Counter& c = counters[i];
+            std::vector<std::string> rule = c.match;
+            if (!paced) rule.insert(rule.begin(), {"-m", "mark", "--mark", hex(c.own)});
+            rule.insert(rule.end(), {"-m", "comment", "--comment", "nfq-other-" + std::to_string(i)});
+            std::vector<std::string> argv{"iptables", "-w", "-t", c.table, "-A", c.chain};
+            argv.insert(argv.end(), rule.begin(), rule.end());
+            ASSERT_EQ(corvane_test::run(argv), 0) << c.table << " " << c.chain;
+            rules.push_back(std::move(rule));
+        }
+
+        EXPECT_EQ(connect_and_echo(kDatagrams, kGameMark), kDatagrams);
+
+        for (std::size_t i = 0; i < counters.size(); ++i) {
+            const Counter& c = counters[i];
+            const std::string comment = "nfq-other-" + std::to_string(i);
+            EXPECT_EQ(counted(c.table, c.chain, comment), c.expected) << c.table << " " << c.chain << " " << comment;
+            std::vector<std::string> argv{"iptables", "-w", "-t", c.table, "-D", c.chain};
+            argv.insert(argv.end(), rules[i].begin(), rules[i].end());
+            EXPECT_EQ(corvane_test::run(argv), 0);
+        }
+        recorder_.flow_control = 0;
+        // The driver lets go of the pacer's marks before the pacer goes.
+        detach();
+        nfapi::fake::set_flow_control_backend(nullptr);
+    }
+}
+
+// While its rule is installed, the read-only IP view shows the game's
+// connect and each of its datagrams, both ways, once: a datagram going out
+// is shown before the driver judges it, a connect once judged, and neither
+// again when it comes round after its verdict; with flow control off, and
+// on, where the pacer queues them once more.
+TEST_F(ConnectOwners, TheIpViewShowsEachConnectAndDatagramOnce) {
+    constexpr int kDatagrams = 10;
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "flow control on" : "flow control off");
+        corvane::flowpacer::FlowPacer pacer;
+        nfapi::PacerFlowControl backend(pacer);
+        if (paced) {
+            detach();
+            ASSERT_TRUE(pacer.start()) << pacer.error();
+        }
+        IpView view;
+        attach(paced ? &backend : nullptr, true, true);
+        nfapi::nf_setIPEventHandler(&view);
+        if (paced) {
+            const nfapi::NF_FLOWCTL_DATA unlimited{};
+            nfapi::FLOWCTL_HANDLE context = 0;
+            ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
+            recorder_.flow_control = context;
+        }
+        EXPECT_EQ(connect_and_echo(kDatagrams, 0), kDatagrams);
+        // The view hears the kernel's log in order: once it has shown a
+        // datagram sent after all of that traffic, it has shown the rest.
+        socklen_t size = 0;
+        const sockaddr_storage end = socket_address("192.168.79.2", 7102, size);
+        const int last = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::sendto(last, "end", 3, 0, reinterpret_cast<const sockaddr*>(&end), size), 3);
+        ::close(last);
+        EXPECT_TRUE(corvane::divert_test::eventually([&] { return view.ends.load() > 0; }))
+            << "the view did not show the last datagram";
+        EXPECT_EQ(view.syns.load(), 1);
+        EXPECT_EQ(view.sent.load(), kDatagrams);
+        EXPECT_EQ(view.received.load(), kDatagrams);
+        recorder_.flow_control = 0;
+        detach();  // before `view` goes: the log thread ends with it
+        nfapi::fake::set_flow_control_backend(nullptr);
+    }
 }
 
 // A connection whose far end resets it before any FIN leaves its
@@ -406,6 +682,95 @@ TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionResetBeforeAnyFinTheyGoWhe
         ::close(second);
         ::close(target);
     }
+}
+
+
+// A connect the driver cannot carry out as the handler answered it is told
+// to the connect handler, with the connect as it was asked for and the
+// reason, before it goes on: one whose four-tuple keeps an earlier
+// connection's entry that cannot be taken away is refused, never sent to
+// its server; one whose redirect cannot be put in place goes on to its
+// server.
+TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReason) {
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    const int target = listen_on("127.0.0.1", 0);
+    ASSERT_GE(target, 0);
+    socklen_t target_size = 0;
+    const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
+    // The first redirect puts its nat rule, and with it connection tracking, in place.
+    recorder_.redirect_to = &to;
+    const int opening = connect_from("192.168.79.1", 0, server, server_size);
+    ASSERT_GE(opening, 0) << std::strerror(errno);
+    const int opening_arrived = accept_within(target, 5000);
+    ASSERT_GE(opening_arrived, 0);
+    ::close(opening_arrived);
+    ::close(opening);
+    EXPECT_TRUE(failures_.told().empty());
+
+    {
+        SCOPED_TRACE("an entry that cannot go");
+        recorder_.redirect_to = nullptr;
+        const int direct = connect_from("192.168.79.1", 20111, server, server_size);
+        ASSERT_GE(direct, 0) << std::strerror(errno);
+        const int at_server = accept_within(listener_, 5000);
+        ASSERT_GE(at_server, 0);
+        const linger reset{1, 0};
+        ::setsockopt(at_server, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(at_server);
+        char byte = 0;
+        pollfd p{direct, POLLIN, 0};
+        ASSERT_EQ(::poll(&p, 1, 5000), 1);
+        EXPECT_EQ(::recv(direct, &byte, 1, 0), -1);
+        ::close(direct);
+
+        nfapi::model::set_conntrack_removal_failure(EPERM);
+        recorder_.redirect_to = &to;
+        const int refused = connect_from("192.168.79.1", 20111, server, server_size);
+        const int failure = errno;
+        nfapi::model::set_conntrack_removal_failure(0);
+        EXPECT_LT(refused, 0);
+        EXPECT_EQ(failure, ECONNREFUSED) << std::strerror(failure);
+        if (refused >= 0) ::close(refused);
+        EXPECT_LT(accept_within(target, 0), 0);
+        EXPECT_LT(accept_within(listener_, 0), 0);
+        const auto told = failures_.told();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].remote_port, 7100);
+        EXPECT_NE(told[0].reason.find("refused"), std::string::npos) << told[0].reason;
+        EXPECT_NE(told[0].reason.find("connection-tracking entry"), std::string::npos) << told[0].reason;
+        EXPECT_NE(told[0].reason.find(std::strerror(EPERM)), std::string::npos) << told[0].reason;
+    }
+    {
+        SCOPED_TRACE("a redirect that cannot be put in place");
+        // Without our nat chain no new target's rule can be added.
+        for (const std::vector<std::string>& argv :
+             {std::vector<std::string>{"iptables", "-w", "-t", "nat", "-D", "OUTPUT", "-j", "corvane-nf-nat"},
+              {"iptables", "-w", "-t", "nat", "-F", "corvane-nf-nat"},
+              {"iptables", "-w", "-t", "nat", "-X", "corvane-nf-nat"}}) {
+            ASSERT_EQ(corvane_test::run(argv), 0);
+        }
+        const int other = listen_on("127.0.0.1", 0);
+        ASSERT_GE(other, 0);
+        socklen_t other_size = 0;
+        const sockaddr_storage elsewhere = socket_address("127.0.0.1", port_of(other, false), other_size);
+        recorder_.redirect_to = &elsewhere;
+        const int unredirected = connect_from("192.168.79.1", 0, server, server_size);
+        EXPECT_GE(unredirected, 0) << std::strerror(errno);
+        const int arrived = accept_within(listener_, 5000);
+        EXPECT_GE(arrived, 0) << "the connect did not go on to its server";
+        if (arrived >= 0) ::close(arrived);
+        if (unredirected >= 0) ::close(unredirected);
+        const auto told = failures_.told();
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(told[1].remote_port, 7100);
+        EXPECT_NE(told[1].reason.find("unredirected"), std::string::npos) << told[1].reason;
+        EXPECT_NE(told[1].reason.find("127.0.0.1:" + std::to_string(port_of(other, false))), std::string::npos)
+            << told[1].reason;
+        ::close(other);
+    }
+    recorder_.redirect_to = nullptr;
+    ::close(target);
 }
 
 }  // namespace

@@ -18,8 +18,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
+#include <shared_mutex>
 #include <thread>
 
 #include "client/app/connection.h"
@@ -31,8 +34,10 @@
 #include "client/platform/model/system_model.h"
 #include "client/platform/system/file_version.h"
 #include "client/proxy/local_server.h"
+#include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
+#include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "libcorvane/api/connection_exports.h"
@@ -162,6 +167,7 @@ protected:
         before_start(env);
         proxy = std::make_shared<Proxy>(
             [this, env](DivertDriver driver, std::shared_ptr<ProtocolControlBlocks> pcbs) -> std::shared_ptr<DivertThread> {
+                blocks = pcbs;
                 auto made = std::make_shared<WinpkFilterThread>(driver, std::move(pcbs), env);
                 diversion = made;
                 return made;
@@ -232,6 +238,7 @@ protected:
     std::shared_ptr<Proxy> proxy;
     ZombieConnCloser* zombie_closer = nullptr;  // a child of the proxy
     std::weak_ptr<WinpkFilterThread> diversion;
+    std::shared_ptr<ProtocolControlBlocks> blocks;  // the diversion's and the local server's
     std::atomic<int> created{0};
     std::atomic<int> closed{0};
     divert_test::ClosedConnections closed_connections;
@@ -507,6 +514,64 @@ TEST_F(NfsdkNetns, AConnectionOpenedAsTheLastClosesIsCarriedOnTheFourTupleOfARes
         ASSERT_EQ(std::count(peers.begin(), peers.end(), port), 1) << "the game's connection went to its server";
         ASSERT_TRUE(eventually([&] { return created.load() > before; })) << "no tunnel connection was made";
     }
+}
+
+// A proxified connect the driver refuses, since an earlier connection's
+// connection-tracking entry on its four-tuple cannot be taken away, fails
+// at the game with "Connection refused". The client's log names it, beside
+// its "-> proxify", with the driver's reason, and it counts as a connection
+// that could not start: no tunnel connection, and its block gone. The
+// game's next connect is carried.
+TEST_F(NfsdkNetns, ADriverRefusalIsLoggedWithItsReasonAndStartsNothing) {
+    const ip::tcp::endpoint server(ip::make_address("192.168.77.2"), g_world->tcp4->port());
+    HeldGame game("tcp", "192.168.77.2", server.port());
+    ASSERT_EQ(game.opened, "ok");
+    constexpr std::uint16_t kPort = 20400;  // below the ports the kernel picks
+    // A direct connection from the game's next port, which its server
+    // resets: its entry stays behind.
+    boost::asio::io_context io;
+    ip::tcp::socket direct(io);
+    direct.open(ip::tcp::v4());
+    direct.set_option(ip::tcp::socket::reuse_address(true));
+    direct.bind(ip::tcp::endpoint(ip::make_address("192.168.77.1"), kPort));
+    direct.connect(server);
+    std::string echo = "direct";
+    boost::asio::write(direct, boost::asio::buffer(echo));
+    boost::asio::read(direct, boost::asio::buffer(echo));
+    g_world->reset_connections_of(*g_world->tcp4);
+    boost::system::error_code ended;
+    direct.read_some(boost::asio::buffer(echo), ended);
+    ASSERT_EQ(ended, boost::asio::error::connection_reset);
+    direct.close();
+
+    auto log = apps_test::LogCapture::install();
+    const int before = created.load();
+    nfapi::model::set_conntrack_removal_failure(EPERM);
+    const std::string refused = game.command("reconnect-from " + std::to_string(kPort) + " 5000");
+    nfapi::model::set_conntrack_removal_failure(0);
+    EXPECT_EQ(refused, "fail connect: Connection refused");
+    const std::string flow =
+        "[TCP] 192.168.77.1:" + std::to_string(kPort) + " -> 192.168.77.2:" + std::to_string(server.port());
+    const auto has_line = [&](const std::vector<std::string>& parts) {
+        const auto lines = log->lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return std::all_of(parts.begin(), parts.end(),
+                               [&](const std::string& part) { return line.find(part) != std::string::npos; });
+        });
+    };
+    EXPECT_TRUE(has_line({flow, "-> proxify"}));
+    EXPECT_TRUE(eventually([&] {
+        return has_line({"[Proxy] Cannot start TCP-connection: " + flow, "the connect is refused",
+                         "connection-tracking entry", std::strerror(EPERM)});
+    })) << "no line names the refused connection and the driver's reason";
+    EXPECT_EQ(created.load(), before);
+    {
+        std::shared_lock lock(blocks->tcp_lock);
+        EXPECT_EQ(blocks->tcp_blocks.count(TcpControlBlockKey{1, kPort}), 0u) << "the refused connect's block stayed";
+    }
+    ASSERT_EQ(game.command("reconnect-from " + std::to_string(kPort + 1) + " 5000"), "ok");
+    EXPECT_EQ(game.command("echo"), "ok 192.168.77.2");
+    EXPECT_TRUE(eventually([&] { return created.load() > before; })) << "the next connect was not carried";
 }
 
 TEST_F(NfsdkNetns, AGameSwitchedOffHearsItsServerAtOnce) {

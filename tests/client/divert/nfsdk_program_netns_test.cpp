@@ -50,8 +50,8 @@ public:
     }
 };
 
-// How many chains of the queue driver exist in this namespace (twelve
-// while it is attached: six for IPv4 and six for IPv6).
+// How many chains of the queue driver exist in this namespace (eighteen
+// while it is attached: nine for IPv4 and nine for IPv6).
 int queue_driver_chains() {
     int chains = 0;
     for (const char* tool : {"iptables", "ip6tables"}) {
@@ -68,7 +68,7 @@ int queue_driver_chains() {
 
 // The queues the driver's outbound chain sends to, e.g. "7430:7431".
 QString queue_balance() {
-    const std::string rules = corvane_test::run_output({"iptables", "-w", "-t", "mangle", "-S", "corvane-nf-out"});
+    const std::string rules = corvane_test::run_output({"iptables", "-w", "-t", "raw", "-S", "corvane-nf-connect"});
     const std::string option = "--queue-balance ";
     const auto at = rules.find(option);
     if (at == std::string::npos) return {};
@@ -222,7 +222,7 @@ private:
         QVERIFY2(app()->startProxy(), nfapi::model::queue_driver_error().c_str());
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().first().value<DivertDriver>() == DivertDriver::nfsdk);
-        QCOMPARE(queue_driver_chains(), 12);
+        QCOMPARE(queue_driver_chains(), 18);  // nine per tool
         QCOMPARE(queue_balance(), queues);
         app()->stopProxy(false);
         QTRY_COMPARE(stopped.size(), 1);
