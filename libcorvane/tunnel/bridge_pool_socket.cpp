@@ -198,6 +198,10 @@ namespace {
 // kernel since the option came takes them.
 constexpr std::size_t kMaxSegments = 64;
 constexpr std::size_t kMaxSegmentedBytes = 65000;
+// Segments no longer than a datagram that crosses any path whole: a longer
+// one would need IP fragments, which a segmented send cannot make, and the
+// kernel would refuse the send.
+constexpr std::size_t kMaxSegmentSize = 1232;
 
 struct SegmentControl {
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(std::uint16_t))> bytes{};
@@ -227,7 +231,7 @@ bool BridgePoolSocket::send_datagram_batches(boost::asio::ip::udp::socket& udp) 
             const std::size_t size = send_queue_[taken]->body.size();
             std::size_t run = 1;
             std::size_t bytes = size;
-            while (segmentation_ && taken + run < available && run < kMaxSegments) {
+            while (segmentation_ && size <= kMaxSegmentSize && taken + run < available && run < kMaxSegments) {
                 const std::size_t next = send_queue_[taken + run]->body.size();
                 if (next > size || bytes + next > kMaxSegmentedBytes) {
                     break;

@@ -22,6 +22,9 @@ constexpr std::size_t kMaxQueued = 16384;
 constexpr std::size_t kMaxSegments = 64;
 constexpr std::size_t kMaxSegmentedBytes = 65000;
 constexpr std::size_t kMaxIovecs = 1024;
+// Longer datagrams would need IP fragments, which a segmented send cannot
+// make: they go one by one.
+constexpr std::size_t kMaxSegmentSize = wire::kMaxDatagramOnAnyPath;
 
 struct SegmentControl {
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(std::uint16_t))> bytes{};
@@ -167,7 +170,7 @@ void UdpPort::flush() {
             const std::size_t size = first->size();
             std::size_t run = 1;
             std::size_t bytes = size;
-            while (segmentation_ && taken + run < queue_.size() && taken + run < kMaxIovecs &&
+            while (segmentation_ && size <= kMaxSegmentSize && taken + run < queue_.size() && taken + run < kMaxIovecs &&
                    run < kMaxSegments && queue_[taken + run].first == peer) {
                 const std::size_t next = queue_[taken + run].second->size();
                 if (next > size || bytes + next > kMaxSegmentedBytes) {
