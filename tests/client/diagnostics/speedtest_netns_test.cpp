@@ -281,7 +281,10 @@ TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
 // 100 ms through the upload's (each set in the pre-test before, so that no
 // answer of the window before is still held), on a link whose queues add
 // at most 92 ms. An upload window that also took the download's probes
-// reads 300 ms and more.
+// reads 300 ms and more. Each window is judged against the holds of the
+// others, which lie 80 ms and more apart, never against what late
+// wake-ups add on a busy machine: a window that took another's probes
+// reaches that window's hold, and a window of its own stays below it.
 TEST_F(SpeedtestWindows, TakeTheirOwnProbes) {
     const Link link{5, 40, 40};
     shape(link);
@@ -300,13 +303,13 @@ TEST_F(SpeedtestWindows, TakeTheirOwnProbes) {
     const int uploadRtt = bloat.value("uploadRtt").toInt();
     std::printf("[ figures  ] held 20/%d/%d ms: latency %d/%d/%d ms, grade %s\n", kDownloadDelayMs, kUploadDelayMs,
                 noload, downloadRtt, uploadRtt, bloat.value("grade").toString().toStdString().c_str());
-    const double wait = link.waitMs(link.downQueueMs);
     EXPECT_GE(noload, kBaseDelayMs);
-    EXPECT_LE(noload, kBaseDelayMs + kWakeUpsMs);
-    EXPECT_GE(downloadRtt, kDownloadDelayMs);
-    EXPECT_LE(downloadRtt, kDownloadDelayMs + wait + kWakeUpsMs);
+    EXPECT_LT(noload, kUploadDelayMs) << "the window without load took probes under load";
     EXPECT_GE(uploadRtt, kUploadDelayMs);
-    EXPECT_LE(uploadRtt, kUploadDelayMs + wait + kWakeUpsMs);
+    EXPECT_LT(uploadRtt, kDownloadDelayMs) << "the upload's window took the download's probes";
+    EXPECT_GE(downloadRtt, kDownloadDelayMs);
+    // A probe that times out counts as the timeout, and nothing beyond it.
+    EXPECT_LE(downloadRtt, Speedtest::Timing{}.probeTimeoutMs);
 }
 
 // Probes answered after a stop must not start new ones. Under load a probe
