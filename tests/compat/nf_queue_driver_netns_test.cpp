@@ -261,6 +261,33 @@ int accept_within(int listener, int ms) {
     return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
 }
 
+// A connect from `local` to `server` arrives at `listener`; both ends are
+// closed then.
+void connect_arrives(const char* local, const sockaddr_storage& server, socklen_t size, int listener) {
+    const int connected = connect_from(local, 0, server, size);
+    ASSERT_GE(connected, 0) << std::strerror(errno);
+    const int arrived = accept_within(listener, 5000);
+    ::close(connected);
+    ASSERT_GE(arrived, 0);
+    ::close(arrived);
+}
+
+// The connection's server end, waiting at `listener`, ends it with a
+// reset, and `connected` reads that reset; `connected` is closed then.
+void reset_by_its_server(int connected, int listener) {
+    const int at_server = accept_within(listener, 5000);
+    ASSERT_GE(at_server, 0);
+    const linger reset{1, 0};
+    ::setsockopt(at_server, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ::close(at_server);
+    char byte = 0;
+    pollfd p{connected, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 5000), 1);
+    EXPECT_EQ(::recv(connected, &byte, 1, 0), -1);
+    EXPECT_EQ(errno, ECONNRESET);
+    ::close(connected);
+}
+
 std::uint16_t port_of(int fd, bool peer) {
     sockaddr_storage address{};
     socklen_t size = sizeof address;
@@ -642,27 +669,14 @@ TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionResetBeforeAnyFinTheyGoWhe
         // The first redirect of the family puts its nat rule, and with it
         // connection tracking, in place.
         recorder_.redirect_to = &to;
-        const int opening = connect_from(c.local, 0, server, server_size);
-        ASSERT_GE(opening, 0) << std::strerror(errno);
-        const int opening_arrived = accept_within(target, 5000);
-        ASSERT_GE(opening_arrived, 0);
-        ::close(opening_arrived);
-        ::close(opening);
+        connect_arrives(c.local, server, server_size, target);
+        if (HasFatalFailure()) return;
 
         recorder_.redirect_to = c.first_redirected ? &to : nullptr;
         const int first = connect_from(c.local, c.port, server, server_size);
         ASSERT_GE(first, 0) << std::strerror(errno);
-        const int at_first_end = accept_within(first_end, 5000);
-        ASSERT_GE(at_first_end, 0);
-        const linger reset{1, 0};
-        ::setsockopt(at_first_end, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        ::close(at_first_end);
-        char byte = 0;
-        pollfd p{first, POLLIN, 0};
-        ASSERT_EQ(::poll(&p, 1, 5000), 1);
-        EXPECT_EQ(::recv(first, &byte, 1, 0), -1);
-        EXPECT_EQ(errno, ECONNRESET);
-        ::close(first);
+        reset_by_its_server(first, first_end);
+        if (HasFatalFailure()) return;
 
         recorder_.redirect_to = c.first_redirected ? nullptr : &to;
         const int second = connect_from(c.local, c.port, server, server_size);
@@ -700,12 +714,8 @@ TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReaso
     const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
     // The first redirect puts its nat rule, and with it connection tracking, in place.
     recorder_.redirect_to = &to;
-    const int opening = connect_from("192.168.79.1", 0, server, server_size);
-    ASSERT_GE(opening, 0) << std::strerror(errno);
-    const int opening_arrived = accept_within(target, 5000);
-    ASSERT_GE(opening_arrived, 0);
-    ::close(opening_arrived);
-    ::close(opening);
+    connect_arrives("192.168.79.1", server, server_size, target);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(failures_.told().empty());
 
     {
@@ -713,16 +723,8 @@ TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReaso
         recorder_.redirect_to = nullptr;
         const int direct = connect_from("192.168.79.1", 20111, server, server_size);
         ASSERT_GE(direct, 0) << std::strerror(errno);
-        const int at_server = accept_within(listener_, 5000);
-        ASSERT_GE(at_server, 0);
-        const linger reset{1, 0};
-        ::setsockopt(at_server, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        ::close(at_server);
-        char byte = 0;
-        pollfd p{direct, POLLIN, 0};
-        ASSERT_EQ(::poll(&p, 1, 5000), 1);
-        EXPECT_EQ(::recv(direct, &byte, 1, 0), -1);
-        ::close(direct);
+        reset_by_its_server(direct, listener_);
+        if (HasFatalFailure()) return;
 
         nfapi::model::set_conntrack_removal_failure(EPERM);
         recorder_.redirect_to = &to;

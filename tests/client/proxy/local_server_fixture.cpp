@@ -1,5 +1,7 @@
 #include "tests/client/proxy/local_server_fixture.h"
 
+#include <stdexcept>
+
 #include <boost/asio/read.hpp>
 
 namespace proxy_test {
@@ -97,6 +99,17 @@ ip::tcp::socket LocalServerFixture::connect_game(const ip::address& from) {
     ip::tcp::socket game(game_io);
     game.open(from.is_v4() ? ip::tcp::v4() : ip::tcp::v6());
     game.bind(ip::tcp::endpoint(from, 0));
+    return game;
+}
+
+ip::tcp::socket LocalServerFixture::carried_game() {
+    auto game = connect_game();
+    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    const std::size_t before = created.size();
+    if (!run_until([&] { return created.size() == before + 1; })) {
+        throw std::runtime_error("the server made no connection for the game");
+    }
     return game;
 }
 

@@ -50,6 +50,10 @@ public:
     // A game socket bound to `from` (the address the accepted connection
     // shows), connected to the server's IPv4 listener.
     ip::tcp::socket connect_game(const ip::address& from = ip::make_address("127.0.0.1"));
+    // A game's connection to 127.0.0.1:80, recorded and connected to the
+    // started server: the game's socket, once the server has made the
+    // connection (the newest of `created`).
+    ip::tcp::socket carried_game();
     // Reads what the game socket has until `n` bytes or end of stream.
     std::string read_game(ip::tcp::socket& game, std::size_t n);
     // Reads the game socket to its end: eof for a clean end, else the error

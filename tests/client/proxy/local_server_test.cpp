@@ -119,10 +119,7 @@ TEST_F(LocalServerTest, TcpFlowGoesUpAndDownAndClosesOnce) {
 // sends reaches the game. Destination FIN: the game's socket is shut for sending.
 TEST_F(LocalServerTest, HalfClosesInBothDirections) {
     start(DivertDriver::nfsdk);
-    auto game = connect_game();
-    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto game = carried_game();
     const auto d = only_connection()->descriptor;
     auto& core = ScriptedCore::instance();
 
@@ -150,10 +147,7 @@ TEST_F(LocalServerTest, HalfClosesInBothDirections) {
 // server with a reset of its own.
 TEST_F(LocalServerTest, AWriteToAGoneGameSocketResetsTheServer) {
     start(DivertDriver::nfsdk);
-    auto game = connect_game();
-    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto game = carried_game();
     const auto d = only_connection()->descriptor;
     auto& core = ScriptedCore::instance();
     game.shutdown(ip::tcp::socket::shutdown_send);
@@ -210,11 +204,7 @@ TEST_F(LocalServerTest, TheGameReadsAnEndOnlyAfterBothFins) {
     const std::string tail(16 << 20, 't');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto game = connect_game();
-        record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-        game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-        const auto before = created.size();
-        ASSERT_TRUE(run_until([&] { return created.size() == before + 1; }));
+        auto game = carried_game();
         const auto d = created.back()->descriptor;
         if (c.game_fin) {
             game.shutdown(ip::tcp::socket::shutdown_send);
@@ -233,10 +223,7 @@ TEST_F(LocalServerTest, TheGameReadsAnEndOnlyAfterBothFins) {
 
 TEST_F(LocalServerTest, PayloadsArrivingDuringAWriteSuspendDownstreamByQueueLength) {
     start(DivertDriver::nfsdk);
-    auto game = connect_game();
-    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto game = carried_game();
     const auto d = only_connection()->descriptor;
     // A payload the socket takes at once needs no buffer and no pause.
     LocalServer::on_connection_payload_received(d, "zero,", 5);
@@ -269,10 +256,7 @@ TEST_F(LocalServerTest, PayloadsArrivingDuringAWriteSuspendDownstreamByQueueLeng
 // pauses instead of dropping.
 TEST_F(LocalServerTest, ASlowGameReaderLosesNothing) {
     start(DivertDriver::nfsdk);
-    auto game = connect_game();
-    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto game = carried_game();
     const auto d = only_connection()->descriptor;
     std::string expected;
     for (int i = 0; i < 400; ++i) {
@@ -288,10 +272,7 @@ TEST_F(LocalServerTest, ASlowGameReaderLosesNothing) {
 
 TEST_F(LocalServerTest, UpstreamFlowControlStopsAndResumesReading) {
     start(DivertDriver::nfsdk);
-    auto game = connect_game();
-    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto game = carried_game();
     auto connection = only_connection();
     auto& upstream = ScriptedCore::instance().upstream[connection->descriptor];
 
@@ -318,11 +299,7 @@ TEST_F(LocalServerTest, StreamStaysInOrderAcrossAPauseAndAResumeWhileAReadIsOut)
     start(DivertDriver::nfsdk);
     for (const bool game_ends : {false, true}) {
         SCOPED_TRACE(game_ends ? "the game's end comes next" : "more bytes come next");
-        auto game = connect_game();
-        record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-        game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-        const std::size_t before = created.size();
-        ASSERT_TRUE(run_until([&] { return created.size() == before + 1; }));
+        auto game = carried_game();
         const auto d = created.back()->descriptor;
         auto& core = ScriptedCore::instance();
         // Paused, with the first read done and none out.
@@ -361,10 +338,7 @@ TEST_F(LocalServerTest, StreamStaysInOrderAcrossAPauseAndAResumeWhileAReadIsOut)
 
 TEST_F(LocalServerTest, AFullReadGrowsItsBufferOnce) {
     start(DivertDriver::nfsdk);
-    auto game = connect_game();
-    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto game = carried_game();
     auto connection = only_connection();
     const std::string data(100000, 'y');
     boost::asio::write(game, boost::asio::buffer(data));
@@ -541,10 +515,7 @@ TEST_F(LocalServerTest, RefusalsAreLoggedAndLeaveNothingBehind) {
     }
     // The listener still accepts.
     ScriptedCore::reset();
-    auto game = connect_game();
-    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    EXPECT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto game = carried_game();
 }
 
 // On the packet filter only the recorded destination is the flow; another
@@ -644,10 +615,7 @@ TEST_F(LocalServerTest, TakeBufferReusesFreeBuffersAndGrowsThePoolWhenAllAreHeld
 // The ping handler: statistics always; spikes only while a shaper watches.
 TEST_F(LocalServerTest, PingsFeedStatisticsAndSpikesOnlyWhileTheShaperWatches) {
     start(DivertDriver::nfsdk);
-    auto game = connect_game();
-    record_tcp(game.local_endpoint().port(), ip::make_address("127.0.0.1"), 80);
-    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
-    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    auto game = carried_game();
     auto connection = only_connection();
     for (int rtt : {50, 50, 50, 50, 500}) LocalServer::on_connection_ping_measured(connection->descriptor, rtt);
     EXPECT_EQ(high_rtt, 0);

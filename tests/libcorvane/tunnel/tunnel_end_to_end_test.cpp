@@ -91,57 +91,119 @@ TEST_F(TunnelEndToEndTest, AUdpSocketFollowsItsBridgeToANewPort) {
     EXPECT_NE(sessions[0].legs[0].local_port, relay->bridge(1).udp_port);
 }
 
-// A TCP path to a bridge on which what the pool sends arrives `delay` late,
-// as a segment the path lost does when it is sent again after the
-// retransmission timeout; what the bridge sends comes at once. The path can
-// be cut: each side of every connection then reads the end of its stream,
-// and new connections are refused, as when the relay's TCP is lost.
-class SlowUpstreamTcpPath {
+// The frame of a TCP path to a bridge: it accepts the pool's connections on
+// a port of its own and connects each on to the bridge. A link passes what
+// the bridge sends on to the pool at once; what the pool sends is the link's
+// own (`read_up`), and so is what ends it (`end`, a close unless the link
+// says otherwise).
+template <class Derived>
+struct PathLink : std::enable_shared_from_this<Derived> {
+    PathLink(boost::asio::io_context& io, boost::asio::ip::tcp::socket c)
+        : client(std::move(c)), bridge(io), timer(io) {}
+    void start(const boost::asio::ip::tcp::endpoint& to) {
+        bridge.async_connect(to, [self = this->shared_from_this()](const boost::system::error_code& e) {
+            if (e) {
+                self->end();
+                return;
+            }
+            self->read_up();
+            self->read_down();
+        });
+    }
+    void read_down() {
+        bridge.async_read_some(boost::asio::buffer(down),
+                               [self = this->shared_from_this()](const boost::system::error_code& e, std::size_t n) {
+                                   if (e) {
+                                       self->end();
+                                       return;
+                                   }
+                                   boost::asio::async_write(self->client, boost::asio::buffer(self->down.data(), n),
+                                                            [self](const boost::system::error_code& e2, std::size_t) {
+                                                                if (!e2) {
+                                                                    self->read_down();
+                                                                }
+                                                            });
+                               });
+    }
+    void end() { close(); }
+    void close() {
+        boost::system::error_code ignored;
+        client.close(ignored);
+        bridge.close(ignored);
+        timer.cancel();
+    }
+    boost::asio::ip::tcp::socket client, bridge;
+    boost::asio::steady_timer timer;
+    std::array<std::uint8_t, 65536> up{}, down{};
+};
+
+template <class Link>
+class TcpPath {
 public:
-    SlowUpstreamTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port, std::chrono::milliseconds delay)
-        : io_(io), acceptor_(io, {boost::asio::ip::address_v4::loopback(), 0}),
-          bridge_({boost::asio::ip::address_v4::loopback(), bridge_port}), delay_(delay),
-          port_(acceptor_.local_endpoint().port()) {
+    using MakeLink = std::function<std::shared_ptr<Link>(boost::asio::ip::tcp::socket)>;
+    // `receive_buffer`, where not 0, is the window of the path's side
+    // towards the pool.
+    TcpPath(boost::asio::io_context& io, std::uint16_t bridge_port, MakeLink make, int receive_buffer = 0)
+        : acceptor_(io), bridge_({boost::asio::ip::address_v4::loopback(), bridge_port}), make_(std::move(make)) {
+        const boost::asio::ip::tcp::endpoint local(boost::asio::ip::address_v4::loopback(), 0);
+        acceptor_.open(local.protocol());
+        if (receive_buffer > 0) {
+            acceptor_.set_option(boost::asio::socket_base::receive_buffer_size(receive_buffer));
+        }
+        acceptor_.bind(local);
+        acceptor_.listen();
+        port_ = acceptor_.local_endpoint().port();
         accept();
     }
-    ~SlowUpstreamTcpPath() {
-        boost::system::error_code ignored;
-        acceptor_.close(ignored);
-        for (const auto& weak : links_) {
-            if (const auto link = weak.lock()) {
-                link->close();
-            }
-        }
+    ~TcpPath() {
+        stop_accepting();
+        for_each_link([](Link& link) { link.close(); });
     }
+    TcpPath(const TcpPath&) = delete;
+    TcpPath& operator=(const TcpPath&) = delete;
     std::uint16_t port() const { return port_; }
-    void cut() {
+
+protected:
+    void stop_accepting() {
         boost::system::error_code ignored;
         acceptor_.close(ignored);
+    }
+    template <class F>
+    void for_each_link(F&& f) {
         for (const auto& weak : links_) {
             if (const auto link = weak.lock()) {
-                link->cut();
+                f(*link);
             }
         }
     }
 
 private:
+    void accept() {
+        acceptor_.async_accept([this](const boost::system::error_code& e, boost::asio::ip::tcp::socket s) {
+            if (e) {
+                return;
+            }
+            auto link = make_(std::move(s));
+            links_.push_back(link);
+            link->start(bridge_);
+            accept();
+        });
+    }
+
+    boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::ip::tcp::endpoint bridge_;
+    MakeLink make_;
+    std::uint16_t port_ = 0;
+    std::vector<std::weak_ptr<Link>> links_;
+};
+
+struct SlowUpstreamLink : PathLink<SlowUpstreamLink> {
     using Clock = std::chrono::steady_clock;
-    struct Link : std::enable_shared_from_this<Link> {
-        Link(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::chrono::milliseconds d)
-            : client(std::move(c)), bridge(io), timer(io), delay(d) {}
-        void start(const boost::asio::ip::tcp::endpoint& to) {
-            bridge.async_connect(to, [self = shared_from_this()](const boost::system::error_code& e) {
-                if (e) {
-                    self->end();
-                    return;
-                }
-                self->read_up();
-                self->read_down();
-            });
-        }
-        void read_up() {
-            client.async_read_some(boost::asio::buffer(up), [self = shared_from_this()](
-                                                                const boost::system::error_code& e, std::size_t n) {
+    SlowUpstreamLink(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::chrono::milliseconds d)
+        : PathLink(io, std::move(c)), delay(d) {}
+    void read_up() {
+        client.async_read_some(
+            boost::asio::buffer(up), [self = shared_from_this()](const boost::system::error_code& e, std::size_t n) {
                 if (e) {
                     self->end();
                     return;
@@ -155,94 +217,67 @@ private:
                 self->pass_due();
                 self->read_up();
             });
+    }
+    void pass_due() {
+        if (waiting || writing || held.empty()) {
+            return;
         }
-        void pass_due() {
-            if (waiting || writing || held.empty()) {
-                return;
-            }
-            waiting = true;
-            timer.expires_at(held.front().first);
-            timer.async_wait([self = shared_from_this()](const boost::system::error_code& e) {
-                self->waiting = false;
-                if (e) {
-                    return;
-                }
-                auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(self->held.front().second));
-                self->held.pop_front();
-                self->writing = true;
-                boost::asio::async_write(self->bridge, boost::asio::buffer(*bytes),
-                                         [self, bytes](const boost::system::error_code& e2, std::size_t) {
-                                             self->writing = false;
-                                             if (!e2) {
-                                                 self->pass_due();
-                                             }
-                                         });
-            });
-        }
-        void read_down() {
-            bridge.async_read_some(boost::asio::buffer(down), [self = shared_from_this()](
-                                                                  const boost::system::error_code& e, std::size_t n) {
-                if (e) {
-                    self->end();
-                    return;
-                }
-                boost::asio::async_write(self->client, boost::asio::buffer(self->down.data(), n),
-                                         [self](const boost::system::error_code& e2, std::size_t) {
-                                             if (!e2) {
-                                                 self->read_down();
-                                             }
-                                         });
-            });
-        }
-        void close() {
-            boost::system::error_code ignored;
-            client.close(ignored);
-            bridge.close(ignored);
-            timer.cancel();
-        }
-        // A side's end or error: a cut path keeps the pool's side open, so
-        // that it reads only the end of its stream.
-        void end() {
-            if (!was_cut) {
-                close();
-            }
-        }
-        // The pool's side reads a clean end of stream (a close could answer
-        // bytes it has not read with a reset instead); the bridge's ends.
-        void cut() {
-            was_cut = true;
-            boost::system::error_code ignored;
-            client.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
-            bridge.close(ignored);
-            timer.cancel();
-            held.clear();
-        }
-        boost::asio::ip::tcp::socket client, bridge;
-        boost::asio::steady_timer timer;
-        std::chrono::milliseconds delay;
-        std::deque<std::pair<Clock::time_point, std::vector<std::uint8_t>>> held;
-        std::array<std::uint8_t, 65536> up{}, down{};
-        bool waiting = false, writing = false, was_cut = false;
-    };
-
-    void accept() {
-        acceptor_.async_accept([this](const boost::system::error_code& e, boost::asio::ip::tcp::socket s) {
+        waiting = true;
+        timer.expires_at(held.front().first);
+        timer.async_wait([self = shared_from_this()](const boost::system::error_code& e) {
+            self->waiting = false;
             if (e) {
                 return;
             }
-            auto link = std::make_shared<Link>(io_, std::move(s), delay_);
-            links_.push_back(link);
-            link->start(bridge_);
-            accept();
+            auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(self->held.front().second));
+            self->held.pop_front();
+            self->writing = true;
+            boost::asio::async_write(self->bridge, boost::asio::buffer(*bytes),
+                                     [self, bytes](const boost::system::error_code& e2, std::size_t) {
+                                         self->writing = false;
+                                         if (!e2) {
+                                             self->pass_due();
+                                         }
+                                     });
         });
     }
+    // A side's end or error: a cut path keeps the pool's side open, so
+    // that it reads only the end of its stream.
+    void end() {
+        if (!was_cut) {
+            close();
+        }
+    }
+    // The pool's side reads a clean end of stream (a close could answer
+    // bytes it has not read with a reset instead); the bridge's ends.
+    void cut() {
+        was_cut = true;
+        boost::system::error_code ignored;
+        client.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+        bridge.close(ignored);
+        timer.cancel();
+        held.clear();
+    }
+    std::chrono::milliseconds delay;
+    std::deque<std::pair<Clock::time_point, std::vector<std::uint8_t>>> held;
+    bool waiting = false, writing = false, was_cut = false;
+};
 
-    boost::asio::io_context& io_;
-    boost::asio::ip::tcp::acceptor acceptor_;
-    boost::asio::ip::tcp::endpoint bridge_;
-    std::chrono::milliseconds delay_;
-    std::uint16_t port_;
-    std::vector<std::weak_ptr<Link>> links_;
+// A TCP path to a bridge on which what the pool sends arrives `delay` late,
+// as a segment the path lost does when it is sent again after the
+// retransmission timeout; what the bridge sends comes at once. The path can
+// be cut: each side of every connection then reads the end of its stream,
+// and new connections are refused, as when the relay's TCP is lost.
+class SlowUpstreamTcpPath : public TcpPath<SlowUpstreamLink> {
+public:
+    SlowUpstreamTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port, std::chrono::milliseconds delay)
+        : TcpPath(io, bridge_port, [&io, delay](boost::asio::ip::tcp::socket s) {
+              return std::make_shared<SlowUpstreamLink>(io, std::move(s), delay);
+          }) {}
+    void cut() {
+        stop_accepting();
+        for_each_link([](SlowUpstreamLink& link) { link.cut(); });
+    }
 };
 
 // While a TCP socket that its bridge accepted works, the app's FIN goes at
@@ -496,118 +531,59 @@ TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesItsTcpBridgesEndOfStream) {
     EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
 }
 
+struct ThrottledLink : PathLink<ThrottledLink> {
+    ThrottledLink(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::shared_ptr<bool> t)
+        : PathLink(io, std::move(c)), throttled(std::move(t)) {}
+    // 2 KiB every 10 ms while throttled, else as much as comes.
+    void read_up() {
+        const std::size_t room = *throttled ? 2048 : up.size();
+        client.async_read_some(boost::asio::buffer(up.data(), room),
+                               [self = shared_from_this()](const boost::system::error_code& e, std::size_t n) {
+                                   if (e) {
+                                       self->close();
+                                       return;
+                                   }
+                                   boost::asio::async_write(
+                                       self->bridge, boost::asio::buffer(self->up.data(), n),
+                                       [self](const boost::system::error_code& e2, std::size_t) {
+                                           if (e2) {
+                                               self->close();
+                                           } else if (!*self->throttled) {
+                                               self->read_up();
+                                           } else {
+                                               self->timer.expires_after(10ms);
+                                               self->timer.async_wait([self](const boost::system::error_code& e3) {
+                                                   if (!e3) {
+                                                       self->read_up();
+                                                   }
+                                               });
+                                           }
+                                       });
+                               });
+    }
+    std::shared_ptr<bool> throttled;
+};
+
 // A TCP path to a bridge that takes what the pool sends at a trickle while
 // throttled, as a slow link does: what it has not taken stays in the pool's
 // socket. What the bridge sends comes at once.
-class ThrottledTcpPath {
+class ThrottledTcpPath : public TcpPath<ThrottledLink> {
 public:
+    // A small window towards the pool: its socket keeps what is not taken.
     ThrottledTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port)
-        : io_(io), acceptor_(io), bridge_({boost::asio::ip::address_v4::loopback(), bridge_port}) {
-        const boost::asio::ip::tcp::endpoint local(boost::asio::ip::address_v4::loopback(), 0);
-        acceptor_.open(local.protocol());
-        // A small window towards the pool: its socket keeps what is not taken.
-        acceptor_.set_option(boost::asio::socket_base::receive_buffer_size(16384));
-        acceptor_.bind(local);
-        acceptor_.listen();
-        accept();
-    }
-    ~ThrottledTcpPath() {
-        boost::system::error_code ignored;
-        acceptor_.close(ignored);
-        for (const auto& weak : links_) {
-            if (const auto link = weak.lock()) {
-                link->close();
-            }
-        }
-    }
-    std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+        : ThrottledTcpPath(io, bridge_port, std::make_shared<bool>(true)) {}
     void set_throttled(bool on) { *throttled_ = on; }
 
 private:
-    struct Link : std::enable_shared_from_this<Link> {
-        Link(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::shared_ptr<bool> t)
-            : client(std::move(c)), bridge(io), timer(io), throttled(std::move(t)) {}
-        void start(const boost::asio::ip::tcp::endpoint& to) {
-            bridge.async_connect(to, [self = shared_from_this()](const boost::system::error_code& e) {
-                if (e) {
-                    self->close();
-                    return;
-                }
-                self->read_up();
-                self->read_down();
-            });
-        }
-        // 2 KiB every 10 ms while throttled, else as much as comes.
-        void read_up() {
-            const std::size_t room = *throttled ? 2048 : up.size();
-            client.async_read_some(boost::asio::buffer(up.data(), room), [self = shared_from_this()](
-                                                                            const boost::system::error_code& e,
-                                                                            std::size_t n) {
-                if (e) {
-                    self->close();
-                    return;
-                }
-                boost::asio::async_write(self->bridge, boost::asio::buffer(self->up.data(), n),
-                                         [self](const boost::system::error_code& e2, std::size_t) {
-                                             if (e2) {
-                                                 self->close();
-                                             } else if (!*self->throttled) {
-                                                 self->read_up();
-                                             } else {
-                                                 self->timer.expires_after(10ms);
-                                                 self->timer.async_wait([self](const boost::system::error_code& e3) {
-                                                     if (!e3) {
-                                                         self->read_up();
-                                                     }
-                                                 });
-                                             }
-                                         });
-            });
-        }
-        void read_down() {
-            bridge.async_read_some(boost::asio::buffer(down), [self = shared_from_this()](
-                                                                  const boost::system::error_code& e, std::size_t n) {
-                if (e) {
-                    self->close();
-                    return;
-                }
-                boost::asio::async_write(self->client, boost::asio::buffer(self->down.data(), n),
-                                         [self](const boost::system::error_code& e2, std::size_t) {
-                                             if (!e2) {
-                                                 self->read_down();
-                                             }
-                                         });
-            });
-        }
-        void close() {
-            boost::system::error_code ignored;
-            client.close(ignored);
-            bridge.close(ignored);
-            timer.cancel();
-        }
-        boost::asio::ip::tcp::socket client, bridge;
-        boost::asio::steady_timer timer;
-        std::shared_ptr<bool> throttled;
-        std::array<std::uint8_t, 65536> up{}, down{};
-    };
-
-    void accept() {
-        acceptor_.async_accept([this](const boost::system::error_code& e, boost::asio::ip::tcp::socket s) {
-            if (e) {
-                return;
-            }
-            auto link = std::make_shared<Link>(io_, std::move(s), throttled_);
-            links_.push_back(link);
-            link->start(bridge_);
-            accept();
-        });
-    }
-
-    boost::asio::io_context& io_;
-    boost::asio::ip::tcp::acceptor acceptor_;
-    boost::asio::ip::tcp::endpoint bridge_;
-    std::shared_ptr<bool> throttled_ = std::make_shared<bool>(true);
-    std::vector<std::weak_ptr<Link>> links_;
+    ThrottledTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port, const std::shared_ptr<bool>& throttled)
+        : TcpPath(
+              io, bridge_port,
+              [&io, throttled](boost::asio::ip::tcp::socket s) {
+                  return std::make_shared<ThrottledLink>(io, std::move(s), throttled);
+              },
+              16384),
+          throttled_(throttled) {}
+    std::shared_ptr<bool> throttled_;
 };
 
 // An echo over a TCP and a UDP socket whose TCP path is slow: the UDP
