@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <regex>
 
@@ -464,6 +465,39 @@ TEST_F(DataPathTest, APacketThatNeverGetsThroughResetsTheConnectionNoProgress) {
         })) << "the line naming the packet";
         settle();
     }
+}
+
+// The same packet, the last the app sent, that no bridge ever asks for: its
+// relay sees no gap behind it, and a bridge that keeps sending asks for no
+// keep-alive. Only the pool's own timer sends it again, at ever longer
+// intervals; the connection is reset in the end all the same, with the
+// line, never left frozen while the destination streams.
+TEST_F(DataPathTest, ATailPacketNoBridgeAsksForStillResetsWhileTheBridgeStreamsNoProgress) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& udp = *bridges[0];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+    std::uint64_t down = 0;
+    int reset_at = 0;
+    // Ten minutes at most, a packet from the bridge every second.
+    for (int second = 1; second <= 600 && reset_at == 0; ++second) {
+        ManualClock::advance(std::chrono::seconds(1));
+        const std::size_t confirmed = udp.count(wire::kConfirmation);
+        send_data(udp, ++down, "downstream");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) > confirmed || pool->closing(); }));
+        if (!pool->closing()) {
+            pool->tick(ManualClock::now());
+        }
+        if (pool->closing()) {
+            reset_at = second;
+        }
+    }
+    std::cout << "reset after " << reset_at << " s, " << udp.count(wire::kDataPacket) << " copies of the packet\n";
+    ASSERT_NE(reset_at, 0) << "not reset in ten minutes while the bridge streams";
+    EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
+        return line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
+    })) << "the line naming the packet";
+    EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
 }
 
 // A run of datagrams of one size leaves a UDP socket as one segmented send;

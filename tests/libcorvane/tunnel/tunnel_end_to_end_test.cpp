@@ -531,6 +531,37 @@ TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesItsTcpBridgesEndOfStream) {
     EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
 }
 
+// The same half-close over two TCP sockets and no UDP socket: the app's FIN
+// went at once, and one relay TCP is lost while the destination still
+// sends. The other TCP socket carries the rest of the answer; the lost one
+// is only broken (its replacement is refused on the same path).
+TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesOneOfItsTwoTcpBridgesEndOfStream) {
+    SlowUpstreamTcpPath tcp_path(io, relay->bridge(2).tcp_port, 0ms);
+    network->bridges[2]->tcp_port = Port{tcp_path.port()};
+    StreamingServer server(io);
+    const auto d = connect(BridgePool::kProtocolTcp, 2, 0, "request", 0, server.port());
+    ASSERT_TRUE(pump([&] { return server.read_bytes() == "request" && every_socket_accepted(d); }));
+    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+    ASSERT_TRUE(pump([&] { return server.peer_ended(); })) << "the app's FIN did not go";
+    server.stream();
+    ASSERT_TRUE(pump([&] { return host.connections[d].received.size() >= 4 * 512; }));
+
+    tcp_path.cut();
+    const std::size_t at_cut = server.sent().size();
+    ASSERT_TRUE(pump([&] {
+        return host.connections[d].closed != 0 || host.connections[d].received.size() >= at_cut + 8 * 512;
+    }));
+    EXPECT_FALSE(log.closed_with(d, "Bridge closed connection with TCP FIN and app has sent TCP FIN"));
+    ASSERT_EQ(host.connections[d].closed, 0) << "closed at the bridge's end of stream";
+
+    server.finish();
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
+    EXPECT_TRUE(log.closed_with(d, "App and DS sent TCP FIN"));
+    EXPECT_EQ(host.connections[d].fins, 1);
+    EXPECT_EQ(host.connections[d].rsts, 0);
+    EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
+}
+
 struct ThrottledLink : PathLink<ThrottledLink> {
     ThrottledLink(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::shared_ptr<bool> t)
         : PathLink(io, std::move(c)), throttled(std::move(t)) {}
