@@ -540,20 +540,19 @@ bool BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>&
             const std::uint8_t* read = batch.room.data() + i * kCoalescedRead;
             const std::size_t length = batch.messages[i].msg_len;
             socket->add_bytes_received(length);
+            // A coalesced read is taken apart again; an empty datagram is
+            // one too. A bridge's datagram longer than a datagram is read
+            // arrives cut short, as it would with a read of that size.
             const std::size_t each = coalesced_size(batch.messages[i].msg_hdr);
-            // A bridge's datagram longer than a datagram is read arrives cut
-            // short, as it would with a read of that size.
-            const std::size_t step = each != 0 ? each : length;
-            for (std::size_t at = 0; at < length || (length == 0 && at == 0); at += std::max<std::size_t>(step, 1)) {
-                const std::size_t size = std::min({step, length - at, kMaxUdpDatagramSize});
-                handle_datagram(socket, {read + at, size}, now);
+            const std::size_t step = each != 0 ? each : std::max<std::size_t>(length, 1);
+            std::size_t at = 0;
+            do {
+                handle_datagram(socket, {read + at, std::min({step, length - at, kMaxUdpDatagramSize})}, now);
                 if (closing() || socket->closed()) {
                     return true;
                 }
-                if (length == 0) {
-                    break;
-                }
-            }
+                at += step;
+            } while (at < length);
         }
         if (static_cast<std::size_t>(count) < kReadBatch) {
             return true;
