@@ -51,6 +51,26 @@ bool carries_tcp_stream(const std::shared_ptr<BridgePoolSocket>& s) noexcept {
            !s->closed();
 }
 
+// A socket that sends what is queued on it now.
+bool sends_now(const std::shared_ptr<BridgePoolSocket>& s) noexcept {
+    return s && s->has(BridgePoolSocket::kReady) && !s->broken() && !s->closed();
+}
+
+// Whether the queue holds an unnumbered message of this ID.
+bool holds_message(const PacketQueue& queue, std::uint32_t id) noexcept {
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const OutboundPacket& packet = *queue[i];
+        if (packet.number) {
+            continue;
+        }
+        const FieldView field = find_field(packet.body.data(), packet.body.size(), kFieldMessageId);
+        if (field.present() && read_uint<std::uint32_t>(field) == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool has_sdr_signature(const std::uint8_t* bytes) {
     const std::string_view head(reinterpret_cast<const char*>(bytes), kSdrSignatureWindow);
     return head.find("sdping") != std::string_view::npos;
@@ -438,13 +458,21 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
                   static_cast<void*>(socket.get()));
         socket->set_flag(BridgePoolSocket::kReady);
 
+        const std::int64_t now = clock_();
+        if (rst_pending_) {
+            // The app's reset waited for a socket that works: it goes alone,
+            // and the connection ends with it.
+            static_cast<void>(socket->take_queue());
+            socket->enqueue(create_outbound_packet(kMessageTcpRst, kSessionMessageReserve, now));
+            close("Sent TCP RST to DS");
+            return;
+        }
         // What the pool owes goes first: the app's FIN or RST, queued while
         // the socket connected, must follow every packet sent before it, or
         // the relay would end the stream short of them. What was queued
         // meanwhile follows (its data packets again: the bridge drops the
         // copies by their numbers).
         PacketQueue queued_early = socket->take_queue();
-        const std::int64_t now = clock_();
         unconfirmed_.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
             if (!packet->confirmed) {
                 log_packet_trace("[BridgePool #%zu] Send data packets starting from %llu via socket %p...", descriptor_,
@@ -452,6 +480,12 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
                 socket->enqueue(packet);
             }
         });
+        // The app's FIN that went is owed as well: the sockets it went on
+        // may have been broken, their queues thrown away, and a FIN is never
+        // sent again otherwise. A relay takes a second copy as the first.
+        if (tcp() && (flags_ & kAppSentFin) != 0 && !fin_held_ && !holds_message(queued_early, kMessageTcpFin)) {
+            socket->enqueue(create_outbound_packet(kMessageTcpFin, kSessionMessageReserve, now));
+        }
         while (!queued_early.empty()) {
             socket->enqueue(queued_early.pop_front());
         }
@@ -742,6 +776,16 @@ void BridgePool::pass_tcp_fin(std::int64_t now) {
 }
 
 void BridgePool::send_tcp_rst() {
+    if (tcp() && std::none_of(sockets_.begin(), sockets_.end(), sends_now)) {
+        // No socket would send it: the first one set up takes it (the tick
+        // replaces broken ones), or the connection ends once they all fall
+        // silent. Closed now, the relay would never hear the reset.
+        if (!rst_pending_) {
+            rst_pending_ = true;
+            log_debug("[BridgePool #%zu] TCP RST from app waits for a working socket", descriptor_);
+        }
+        return;
+    }
     log_debug("[BridgePool #%zu] Send TCP RST to DS", descriptor_);
     if (const int rc = send_session_message(kMessageTcpRst, clock_()); rc != kSuccess && logging_enabled()) {
         log_error("[BridgePool #%zu] Cannot send TCP RST packet: %s", descriptor_, error_text(rc));

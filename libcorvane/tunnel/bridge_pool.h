@@ -301,9 +301,10 @@ private:
     // may be walking the packet list that the close lets go of).
     void schedule_reset();
     // Whether the packet is one that cannot cross (kStuckPacketResends); it
-    // then resets the connection, with a line that names the packet, its
-    // size and why.
-    bool stuck(const OutboundPacket& packet, std::int64_t now);
+    // then resets the connection, unless a confirmation read with the
+    // request shows it crossed, with a line that names the packet, its size
+    // and why.
+    bool stuck(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now);
     // Packets cut to fit a datagram: a TCP connection that has, or may
     // come to have, only UDP sockets.
     bool cuts_packets() const noexcept { return tcp() && (unreliable() || routes_.udp_routes > 0); }
@@ -437,6 +438,10 @@ private:
     // accepted works: it travels unnumbered, so a relay that got it before a
     // packet lost or delayed on the way would end the stream short of it.
     bool fin_held_ = false;
+    // The app's RST came while no socket worked: the next socket set up
+    // sends it, and the connection ends; what comes down meanwhile is not
+    // delivered.
+    bool rst_pending_ = false;
     // The retransmission timer: smoothed round trip and its variation
     // (nanoseconds), from first confirmations of packets sent once, and when
     // the earliest unconfirmed packet's timer runs out (0: none runs).

@@ -81,7 +81,7 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
             }
         } else if (!packet->confirmed) {
             ++packet->resends;
-            if (stuck(*packet, now)) {
+            if (stuck(packet, now)) {
                 return kSuccess;
             }
         }
@@ -150,19 +150,29 @@ void BridgePool::on_uncarriable_packet(const OutboundPacket& packet) {
     schedule_reset();
 }
 
-bool BridgePool::stuck(const OutboundPacket& packet, std::int64_t now) {
+bool BridgePool::stuck(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now) {
     // While a TCP socket carries the stream it delivers the packet in the
     // end, however slow its path; what goes over UDP meanwhile is extra.
-    if (!tcp() || packet.resends < kStuckPacketResends || now - packet.created_at < kStuckPacketAge ||
+    if (!tcp() || packet->resends < kStuckPacketResends || now - packet->created_at < kStuckPacketAge ||
         !without_working_tcp_socket()) {
         return false;
     }
     if (!reset_scheduled_ && !closing()) {
-        log_error("[BridgePool #%zu] Packet %llu of %zu bytes sent again %u times in %lli seconds, never confirmed: "
-                  "no bridge gets it through, reset the connection",
-                  descriptor_, static_cast<unsigned long long>(packet.number.value_or(0)), packet.body.size(),
-                  packet.resends, static_cast<long long>((now - packet.created_at) / 1'000'000'000));
-        schedule_reset();
+        // Decided once what was read with the request is handed on: a
+        // confirmation in the same read shows the packet crossed after all.
+        reset_scheduled_ = true;
+        boost::asio::post(io_, [self = shared_from_this(), packet, now] {
+            self->reset_scheduled_ = false;
+            if (self->closing() || packet->confirmed) {
+                return;
+            }
+            log_error("[BridgePool #%zu] Packet %llu of %zu bytes sent again %u times in %lli seconds, never "
+                      "confirmed: no bridge gets it through, reset the connection",
+                      self->descriptor_, static_cast<unsigned long long>(packet->number.value_or(0)),
+                      packet->body.size(), packet->resends,
+                      static_cast<long long>((now - packet->created_at) / 1'000'000'000));
+            self->send_tcp_rst();
+        });
     }
     return true;
 }
@@ -286,9 +296,10 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
     }
     for (const auto& packet : due) {
         // A packet that no bridge got through in all this time resets the
-        // connection (stuck()); the rest wait for their next turn.
+        // connection (stuck(), once the current read is handed on); the
+        // timer runs on meanwhile, for a confirmation may still spare it.
         static_cast<void>(send_outbound_packet(packet, now, Over::kUdpSockets));
-        if (reset_scheduled_ || closing()) {
+        if (closing()) {
             return;
         }
         earliest(now + retransmission_timeout(packet->resends));
@@ -387,6 +398,9 @@ int BridgePool::send_payload(const void* bytes_pointer, std::size_t count) {
 }
 
 void BridgePool::deliver_payload(const std::uint8_t* bytes, std::size_t count, std::int64_t now) {
+    if (rst_pending_) {
+        return;  // the app has reset the connection
+    }
     if (udp()) {
         last_udp_downstream_at_ = now;
     }

@@ -467,6 +467,35 @@ TEST_F(DataPathTest, APacketThatNeverGetsThroughResetsTheConnectionNoProgress) {
     }
 }
 
+// The packet of the case above gets through just as the bound runs out: the
+// bridge's last request for it and its confirmation come in one read. The
+// request trips the bound, but the confirmation after it shows the packet
+// crossed; the connection carries on, as one confirmed a second earlier.
+TEST_F(DataPathTest, APacketConfirmedInTheReadThatTripsTheBoundKeepsItsConnectionNoProgress) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& udp = *bridges[0];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+    for (int second = 1; second <= 9; ++second) {
+        ManualClock::advance(std::chrono::seconds(1));
+        udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        ASSERT_FALSE(pool->closing()) << "second " << second;
+    }
+    ManualClock::advance(std::chrono::seconds(1));
+    // Both wait in the socket before the pool reads: one read takes them.
+    udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+    confirm(udp, 1);
+    // Answered in the same read: the pool had not closed before it.
+    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+    settle();
+    EXPECT_FALSE(pool->closing()) << "reset although the packet was confirmed";
+    EXPECT_EQ(udp.count(wire::kTcpRst), 0u);
+    EXPECT_FALSE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
+        return line.find("never confirmed") != std::string::npos;
+    }));
+}
+
 // The same packet, the last the app sent, that no bridge ever asks for: its
 // relay sees no gap behind it, and a bridge that keeps sending asks for no
 // keep-alive. Only the pool's own timer sends it again, at ever longer

@@ -562,6 +562,77 @@ TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesOneOfItsTwoTcpBridgesEndOfS
     EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
 }
 
+// A TCP connection over one TCP route whose relay TCP is lost while the
+// destination streams; every packet the app sent is confirmed. The app's
+// FIN comes before the tick has replaced the broken socket, so no socket
+// works at that moment. Once the replacement works, the FIN still reaches
+// the destination (it waits for the request's end), and the connection ends
+// on both FINs.
+TEST_F(EndOfStreamTest, AnAppsFinWhileItsOnlySocketIsBrokenGoesOnceTheReplacementWorks) {
+    SlowUpstreamTcpPath tcp_path(io, relay->bridge(1).tcp_port, 0ms);
+    network->bridges[1]->tcp_port = Port{tcp_path.port()};
+    network->spare_candidates = {3};
+    StreamingServer server(io);
+    const auto d = connect(BridgePool::kProtocolTcp, 1, 0, "request", 0, server.port());
+    const auto pool = bridge_pool_registry()->find(d);
+    ASSERT_TRUE(pool);
+    ASSERT_TRUE(pump([&] { return server.read_bytes() == "request" && every_socket_accepted(d); }));
+    ASSERT_TRUE(pump([&] { return pool->unconfirmed_count() == 0; }));
+    server.stream();
+    ASSERT_TRUE(pump([&] { return host.connections[d].received.size() >= 4 * 512; }));
+
+    tcp_path.cut();
+    // No tick meanwhile: the FIN comes while the broken socket is still there.
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
+    const std::size_t at_fin = host.connections[d].received.size();
+    ASSERT_TRUE(pump([&] { return host.connections[d].received.size() >= at_fin + 8 * 512; }))
+        << "the replacement carries nothing";
+    EXPECT_TRUE(pump([&] { return server.peer_ended() || server.peer_reset(); }, 10s))
+        << "the app's FIN never reached the destination, " << host.connections[d].received.size() - at_fin
+        << " bytes came down meanwhile";
+    EXPECT_FALSE(server.peer_reset());
+
+    server.finish();
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
+    EXPECT_TRUE(log.closed_with(d, "App and DS sent TCP FIN"));
+    EXPECT_EQ(host.connections[d].rsts, 0);
+    EXPECT_TRUE(pump([&] { return server.peer_ended() || server.peer_reset(); }, 10s))
+        << "the connection closed on both FINs, and the destination never heard the app's";
+}
+
+// Relays that give up a silent session after 3 s, as they do after 30.
+class LostResetTest : public EndOfStreamTest {
+protected:
+    void tweak(relay_standin::RelayConfig& config) override { config.session_idle = 3000ms; }
+};
+
+// The app resets its connection (the game aborts, or is switched off) while
+// the only socket of the connection is broken, its relay TCP lost. The
+// destination hears a reset, never an end that passes for the whole
+// request: the relay, hearing nothing more, would else end its stream once
+// it gives the session up.
+TEST_F(LostResetTest, AnAppsResetWhileItsOnlySocketIsBrokenReachesTheDestinationAsAReset) {
+    SlowUpstreamTcpPath tcp_path(io, relay->bridge(1).tcp_port, 0ms);
+    network->bridges[1]->tcp_port = Port{tcp_path.port()};
+    network->spare_candidates = {3};
+    StreamingServer server(io);
+    const auto d = connect(BridgePool::kProtocolTcp, 1, 0, "request", 0, server.port());
+    const auto pool = bridge_pool_registry()->find(d);
+    ASSERT_TRUE(pool);
+    ASSERT_TRUE(pump([&] { return server.read_bytes() == "request" && every_socket_accepted(d); }));
+    ASSERT_TRUE(pump([&] { return pool->unconfirmed_count() == 0; }));
+
+    tcp_path.cut();
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+    ASSERT_EQ(corvane_send_tcp_rst(nullptr, d), kSuccess);
+    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
+    ASSERT_TRUE(pump([&] { return server.peer_ended() || server.peer_reset(); }, 15s))
+        << "the destination heard nothing";
+    EXPECT_TRUE(server.peer_reset()) << "the destination read a clean end of the request";
+    EXPECT_FALSE(server.peer_ended());
+}
+
 struct ThrottledLink : PathLink<ThrottledLink> {
     ThrottledLink(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::shared_ptr<bool> t)
         : PathLink(io, std::move(c)), throttled(std::move(t)) {}
