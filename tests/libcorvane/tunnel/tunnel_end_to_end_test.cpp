@@ -428,6 +428,7 @@ protected:
         set_fin_answer_timeout(default_fin_answer_timeout());
         TunnelEndToEndTest::TearDown();
     }
+    void half_close_outlives_a_lost_relay_tcp(std::uint32_t bridge, std::uint8_t tcp_routes, std::uint8_t udp_routes);
     // The relay's record of a session.
     relay_standin::SessionInfo session_of(const SessionGid& gid) {
         for (const auto& session : relay->snapshot().sessions) {
@@ -498,17 +499,18 @@ TEST_F(EndOfStreamTest, AHeldFinBoundHoldsWhileTheDestinationSends) {
     }
 }
 
-// A half-close over a TCP and a UDP socket: the app sent its request and
-// its FIN, every packet was confirmed and the FIN went; the destination
-// still sends. The relay's TCP is then lost, and the TCP socket reads a bare
-// end of its stream (a relay that ends the connection sends the
-// destination's FIN or RST first). The UDP socket carries the rest of the
-// destination's answer, and the destination's FIN ends the connection.
-TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesItsTcpBridgesEndOfStream) {
-    SlowUpstreamTcpPath tcp_path(io, relay->bridge(1).tcp_port, 0ms);
-    network->bridges[1]->tcp_port = Port{tcp_path.port()};
+// A half-close: the app sent its request and its FIN, every packet was
+// confirmed and the FIN went; the destination still sends. The relay's TCP
+// behind `bridge` is then lost, and that TCP socket reads a bare end of its
+// stream (a relay that ends the connection sends the destination's FIN or
+// RST first). The other socket carries the rest of the destination's
+// answer, and the destination's FIN ends the connection.
+void EndOfStreamTest::half_close_outlives_a_lost_relay_tcp(std::uint32_t bridge, std::uint8_t tcp_routes,
+                                                          std::uint8_t udp_routes) {
+    SlowUpstreamTcpPath tcp_path(io, relay->bridge(bridge).tcp_port, 0ms);
+    network->bridges[bridge]->tcp_port = Port{tcp_path.port()};
     StreamingServer server(io);
-    const auto d = connect(BridgePool::kProtocolTcp, 1, 1, "request", 0, server.port());
+    const auto d = connect(BridgePool::kProtocolTcp, tcp_routes, udp_routes, "request", 0, server.port());
     ASSERT_TRUE(pump([&] { return server.read_bytes() == "request" && every_socket_accepted(d); }));
     ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
     ASSERT_TRUE(pump([&] { return server.peer_ended(); })) << "the app's FIN did not go";
@@ -531,35 +533,16 @@ TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesItsTcpBridgesEndOfStream) {
     EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
 }
 
-// The same half-close over two TCP sockets and no UDP socket: the app's FIN
-// went at once, and one relay TCP is lost while the destination still
-// sends. The other TCP socket carries the rest of the answer; the lost one
-// is only broken (its replacement is refused on the same path).
+// Over a TCP and a UDP socket: the UDP socket carries the rest.
+TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesItsTcpBridgesEndOfStream) {
+    half_close_outlives_a_lost_relay_tcp(1, 1, 1);
+}
+
+// Over two TCP sockets and no UDP socket: the app's FIN went at once, and
+// the other TCP socket carries the rest; the lost one is only broken (its
+// replacement is refused on the same path).
 TEST_F(EndOfStreamTest, AHalfClosedConnectionOutlivesOneOfItsTwoTcpBridgesEndOfStream) {
-    SlowUpstreamTcpPath tcp_path(io, relay->bridge(2).tcp_port, 0ms);
-    network->bridges[2]->tcp_port = Port{tcp_path.port()};
-    StreamingServer server(io);
-    const auto d = connect(BridgePool::kProtocolTcp, 2, 0, "request", 0, server.port());
-    ASSERT_TRUE(pump([&] { return server.read_bytes() == "request" && every_socket_accepted(d); }));
-    ASSERT_EQ(corvane_send_tcp_fin(nullptr, d), kSuccess);
-    ASSERT_TRUE(pump([&] { return server.peer_ended(); })) << "the app's FIN did not go";
-    server.stream();
-    ASSERT_TRUE(pump([&] { return host.connections[d].received.size() >= 4 * 512; }));
-
-    tcp_path.cut();
-    const std::size_t at_cut = server.sent().size();
-    ASSERT_TRUE(pump([&] {
-        return host.connections[d].closed != 0 || host.connections[d].received.size() >= at_cut + 8 * 512;
-    }));
-    EXPECT_FALSE(log.closed_with(d, "Bridge closed connection with TCP FIN and app has sent TCP FIN"));
-    ASSERT_EQ(host.connections[d].closed, 0) << "closed at the bridge's end of stream";
-
-    server.finish();
-    ASSERT_TRUE(pump([&] { return host.connections[d].closed == 1; }));
-    EXPECT_TRUE(log.closed_with(d, "App and DS sent TCP FIN"));
-    EXPECT_EQ(host.connections[d].fins, 1);
-    EXPECT_EQ(host.connections[d].rsts, 0);
-    EXPECT_TRUE(host.connections[d].received == server.sent()) << "the downstream differs";
+    half_close_outlives_a_lost_relay_tcp(2, 2, 0);
 }
 
 // A TCP connection over one TCP route whose relay TCP is lost while the
