@@ -215,6 +215,12 @@ void Bridge::on_datagram(UdpPort& port, const udp::endpoint& peer, wire::Bytes d
         return;
     }
     const auto message = datagram.first(*size);
+    if (const auto f = config_.faults.drop_udp_session;
+        f > 0 && wire::message_id(message) >= wire::kKeepAliveRequest && relay_.chance(f)) {
+        ++stats_.dropped_in;
+        stats_.dropped_in_data += wire::message_id(message) == wire::kDataPacket ? 1 : 0;
+        return;
+    }
     const auto id = take_incoming(message, "UDP");
     if (!id) {
         return;

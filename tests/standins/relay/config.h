@@ -25,6 +25,11 @@ struct FaultKnobs {
     double drop_outgoing = 0;   // chance that a message to send is dropped
     double drop_outgoing_data = 0;  // ... a data packet to send, copies sent again included; no other message
     double drop_incoming_data = 0;  // ... a data packet received; no other message
+    // Chance that a session's message over a UDP socket is lost, each way:
+    // keep-alives, data (copies included), confirmations, FIN, RST,
+    // retransmission requests. Set-up, pings and port changes still go, so
+    // that a lossy path costs no set-up's wait; TCP sockets lose nothing.
+    double drop_udp_session = 0;
     double duplicate = 0;       // chance that a sent message goes out twice
     double reorder = 0;         // chance that a message is held back behind the next one
     milliseconds delay{0};      // added to everything the bridge sends, pongs included

@@ -29,7 +29,9 @@ void Leg::send(const MessagePtr& message) {
     auto& counters = bridge_.counters();
     if (relay.chance(f.drop_outgoing) || drops_flow_end(f, *message) ||
         (f.drop_outgoing_data > 0 && wire::message_id(*message) == wire::kDataPacket &&
-         relay.chance(f.drop_outgoing_data))) {
+         relay.chance(f.drop_outgoing_data)) ||
+        (f.drop_udp_session > 0 && !tcp() && wire::message_id(*message) >= wire::kKeepAliveRequest &&
+         relay.chance(f.drop_udp_session))) {
         bridge_.count_dropped_out(*message);
         return;
     }

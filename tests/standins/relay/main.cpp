@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
         ("drop-in", po::value(&faults.drop_incoming)->default_value(0), "chance to drop a message received")
         ("drop-data-in", po::value(&faults.drop_incoming_data)->default_value(0),
          "chance to drop a data packet received")
+        ("drop-udp", po::value(&faults.drop_udp_session)->default_value(0),
+         "chance to lose a session's message over a UDP socket, each way (set-up and pings go)")
         ("duplicate", po::value(&faults.duplicate)->default_value(0), "chance to send a message twice")
         ("reorder", po::value(&faults.reorder)->default_value(0), "chance to hold a message behind the next")
         ("delay-ms", po::value(&delay_ms)->default_value(0), "delay added to every message sent")
