@@ -741,6 +741,28 @@ TEST_F(LossTest, UdpLossFallsToTheProductOfBothPaths) {
     EXPECT_GT(round_trip_loss, 0.0) << "the faults did not act";
 }
 
+// A TCP connection over one UDP socket whose relay loses 1 % of the data
+// packets it sends: the relay never has more unconfirmed than the pool holds
+// behind a lost packet, so it sends again about what it lost, not the
+// packets the pool had to drop for want of room.
+TEST_F(TunnelEndToEndTest, WindowFitsThePoolSoALossyEchoSendsLittleAgain) {
+    const auto d = connect(BridgePool::kProtocolTcp, 0, 1);
+    ASSERT_TRUE(pump([&] { return every_socket_accepted(d); }));
+    relay_standin::FaultKnobs lossy;
+    lossy.drop_outgoing_data = 0.01;
+    relay->set_faults(1, lossy);
+    tcp_echo(d, random_bytes(24 * 1024 * 1024), 120s);
+    const auto snapshot = relay->snapshot();
+    ASSERT_EQ(snapshot.sessions.size(), 1u);
+    const auto& session = snapshot.sessions[0];
+    std::printf("%llu data packets, %llu lost, %llu sent again\n",
+                static_cast<unsigned long long>(session.downstream_packets),
+                static_cast<unsigned long long>(snapshot.bridge(1)->dropped_out_data),
+                static_cast<unsigned long long>(session.downstream_resent));
+    EXPECT_GT(snapshot.bridge(1)->dropped_out_data, 0u) << "the faults did not act";
+    EXPECT_LE(session.downstream_resent, session.downstream_packets / 20);
+}
+
 TEST_F(TunnelEndToEndTest, RefusalsReachTheHostWithTheirTexts) {
     relay_standin::FaultKnobs refusing;
     refusing.status = 7;

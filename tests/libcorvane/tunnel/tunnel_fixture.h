@@ -18,6 +18,7 @@
 #include <numeric>
 #include <random>
 
+#include "libcorvane/api/library_settings.h"
 #include "libcorvane/api/log.h"
 #include "libcorvane/api/steady_clock.h"
 #include "libcorvane/tunnel/bridge_pool_registry.h"
@@ -119,6 +120,7 @@ protected:
         config.expected_email = "player@example.test";
         config.keepalive_after = 200ms;
         config.resend_after = 100ms;
+        config.client_pending_limit = pending_downstream_byte_limit();
         tweak(config);
         relay = std::make_unique<relay_standin::RelayStandin>(std::move(config));
         for (const auto& e : relay->bridges()) {

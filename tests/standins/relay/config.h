@@ -69,8 +69,14 @@ struct RelayConfig {
     std::size_t udp_chunk = 1200;
     // Unconfirmed downstream before reading stops: this many packets of
     // tcp_chunk, or as many bytes of packets cut for UDP sockets, so that a
-    // flow with UDP sockets has as much in flight as one without.
+    // flow with UDP sockets has as much in flight as one without ...
     std::size_t downstream_window = 1024;
+    // ... and for a flow with UDP sockets, which lose packets on the way,
+    // never more payload bytes than the client's pool holds out of order
+    // (its pending_downstream_byte_limit, 4 MiB by default): the pool drops,
+    // unconfirmed, what it cannot hold behind a lost packet, and every
+    // packet it dropped would be sent again.
+    std::size_t client_pending_limit = std::size_t{4} << 20;
     std::uint64_t max_gap = 1u << 20;      // packet numbers further ahead are dropped
     std::size_t max_missing_udp = 1024;    // late UDP packets remembered per session
     milliseconds tick{100};

@@ -58,12 +58,21 @@ std::size_t Session::downstream_chunk() const noexcept {
                              : cfg.tcp_chunk;
 }
 
-bool Session::window_full() const noexcept {
+std::size_t Session::window_room() const noexcept {
     const auto& cfg = relay_.config();
-    if (cuts_downstream()) {
-        return window_payload_ >= cfg.downstream_window * cfg.tcp_chunk;
+    if (!cuts_downstream()) {
+        // TCP sockets lose nothing on the way, so nothing waits behind a gap
+        // in the client's pool: the window counts packets.
+        return window_.size() < cfg.downstream_window ? read_buffer_.size() : 0;
     }
-    return window_.size() >= cfg.downstream_window;
+    const std::size_t limit = std::min(cfg.client_pending_limit, cfg.downstream_window * cfg.tcp_chunk);
+    return window_payload_ >= limit ? 0 : limit - window_payload_;
+}
+
+bool Session::window_full() const noexcept {
+    // Full short of a whole packet, so that reading resumes with room for
+    // one at least.
+    return window_room() < std::min(downstream_chunk(), relay_.config().client_pending_limit);
 }
 
 void Session::add_leg(const std::shared_ptr<Leg>& leg) {
@@ -420,8 +429,9 @@ void Session::read_tcp() {
         return;
     }
     read_in_flight_ = true;
+    // No more than the window takes: what one read brings is sent at once.
     tcp_->async_read_some(
-        boost::asio::buffer(read_buffer_.data(), read_buffer_.size()),
+        boost::asio::buffer(read_buffer_.data(), std::min(read_buffer_.size(), window_room())),
         [self = shared_from_this()](const boost::system::error_code& ec, std::size_t bytes) {
             self->read_in_flight_ = false;
             if (self->closed_ || self->info_.client_rst) {

@@ -55,6 +55,8 @@ private:
     // Packets cut to fit a datagram on any path: the client has UDP sockets.
     bool cuts_downstream() const noexcept;
     std::size_t downstream_chunk() const noexcept;
+    // Payload bytes the downstream window takes before it is full.
+    std::size_t window_room() const noexcept;
     bool window_full() const noexcept;
     void broadcast(const MessagePtr& message);
     void send(Leg& leg, const MessagePtr& message);
