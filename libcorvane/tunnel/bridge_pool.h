@@ -172,8 +172,7 @@ public:
                                    std::size_t count);
     [[nodiscard]] int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
                                                    std::size_t position, std::size_t count);
-    [[nodiscard]] int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
-                                                   std::size_t position, std::size_t count);
+    [[nodiscard]] int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
     void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
                                  const boost::system::error_code& error, std::size_t bytes);
     // A UDP socket has datagrams to read (or an error to tell).

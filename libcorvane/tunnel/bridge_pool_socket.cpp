@@ -15,6 +15,7 @@
 
 #include "libcorvane/api/connection_exports.h"
 #include "libcorvane/api/log.h"
+#include "libcorvane/tunnel/bridge_pool.h"
 #include "libcorvane/tunnel/pool_log.h"
 #include "libcorvane/tunnel/tunnel_format.h"
 
@@ -201,7 +202,7 @@ constexpr std::size_t kMaxSegmentedBytes = 65000;
 // Segments no longer than a datagram that crosses any path whole: a longer
 // one would need IP fragments, which a segmented send cannot make, and the
 // kernel would refuse the send.
-constexpr std::size_t kMaxSegmentSize = 1232;
+constexpr std::size_t kMaxSegmentSize = BridgePool::kUnfragmentedDatagram;
 
 struct SegmentControl {
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(std::uint16_t))> bytes{};

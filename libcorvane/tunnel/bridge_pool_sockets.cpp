@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 #include "libcorvane/api/connection_exports.h"
 #include "libcorvane/api/library_settings.h"
@@ -278,7 +279,7 @@ int BridgePool::receive_data(const std::shared_ptr<BridgePoolSocket>& socket, st
             }
             const int rc = socket->kind() == BridgePoolSocket::kTcp
                                ? self->receive_data_from_tcp_bridge(socket, position, count)
-                               : self->receive_data_from_udp_bridge(socket, position, count);
+                               : self->receive_data_from_udp_bridge(socket);
             if (rc != kSuccess) {
                 log_error("[BridgePool #%zu] Cannot continue receiving data from socket %p: %s", self->descriptor_,
                           static_cast<void*>(socket.get()), error_text(rc));
@@ -291,7 +292,7 @@ int BridgePool::receive_data(const std::shared_ptr<BridgePoolSocket>& socket, st
     case BridgePoolSocket::kTcp:
         return receive_data_from_tcp_bridge(socket, position, count);
     case BridgePoolSocket::kUdp:
-        return receive_data_from_udp_bridge(socket, position, count);
+        return receive_data_from_udp_bridge(socket);
     default:
         return kBadProtocol;
     }
@@ -314,16 +315,13 @@ int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSoc
     return kSuccess;
 }
 
-int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t position,
-                                             std::size_t count) {
+int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket) {
     auto* u = std::get_if<udp::socket>(&socket->underlying());
     if (socket->closed() || u == nullptr) {
         return kClosed;
     }
     // The datagrams are read once the socket has some, as many at once as
     // wait (read_waiting_datagrams).
-    static_cast<void>(position);
-    static_cast<void>(count);
     u->async_wait(boost::asio::socket_base::wait_read,
                   bind_handler_memory(socket->read_memory(),
                                       [self = shared_from_this(), socket](const boost::system::error_code& e) {
@@ -482,7 +480,11 @@ constexpr std::size_t kCoalescedRead = 65536;
 
 struct DatagramBatch {
     // The I/O thread's own room: each read is handed on before the next.
-    std::vector<std::uint8_t> room = std::vector<std::uint8_t>(kReadBatch * kCoalescedRead);
+    // Made when a UDP socket of the thread first reads, and left unfilled,
+    // so that only the pages the kernel writes datagrams into take memory
+    // (a page per read of small datagrams, not 512 KiB).
+    std::unique_ptr<std::uint8_t[]> room =
+        std::make_unique_for_overwrite<std::uint8_t[]>(kReadBatch * kCoalescedRead);
     std::array<mmsghdr, kReadBatch> messages{};
     std::array<iovec, kReadBatch> vectors{};
     struct Control {
@@ -517,7 +519,7 @@ bool BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>&
             return true;
         }
         for (std::size_t i = 0; i < kReadBatch; ++i) {
-            batch.vectors[i] = iovec{batch.room.data() + i * kCoalescedRead, kCoalescedRead};
+            batch.vectors[i] = iovec{batch.room.get() + i * kCoalescedRead, kCoalescedRead};
             msghdr& header = batch.messages[i].msg_hdr;
             batch.messages[i] = mmsghdr{};
             header.msg_iov = &batch.vectors[i];
@@ -537,7 +539,7 @@ bool BridgePool::read_waiting_datagrams(const std::shared_ptr<BridgePoolSocket>&
             return true;
         }
         for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-            const std::uint8_t* read = batch.room.data() + i * kCoalescedRead;
+            const std::uint8_t* read = batch.room.get() + i * kCoalescedRead;
             const std::size_t length = batch.messages[i].msg_len;
             socket->add_bytes_received(length);
             // A coalesced read is taken apart again; an empty datagram is
