@@ -38,18 +38,33 @@
 # minutes), with the client's and the relay's CPU; the added round trip is
 # shown once as tunnel-1's UDP echo (p50, p99).
 #
+# Then a third set of ROUNDS rounds, tunnel-1 and tunnel-1+1 in turns, against
+# a third relay stand-in with the same round trip that loses LOSS (0.05) of
+# the messages of a session over its UDP sockets each way (--drop-udp; its
+# TCP sockets lose nothing): a mixed route whose UDP path is lossy while its
+# TCP path works.
+#
 # Goals, each PASS or MISS: tunnel-1 at least 1.5 x and tunnel-2 at least
 # 1.0 x shadowsocks' bulk MB/s (a peer that encrypts every byte); each
 # tunnel's system calls per MiB at most ss-tunnel's; each forwarder's
-# resident memory after the bulk echo at most 2 x ss-tunnel's; tunnel-1+1
-# at least 0.4 x tunnel-1's bulk MB/s in the first rounds (no added round
-# trip) and at least 0.8 x with the round trip. tunnel-2 sends every packet
-# over both sockets and the relay answers over both, so it moves twice the
-# bytes between client and relay, and so does tunnel-1+1, whose MB/s beside
-# shadowsocks is a figure without a goal.
+# private memory (the resident pages no other process shares) after the
+# bulk echo at most 2 x ss-tunnel's, its resident memory, shared library
+# pages included, a figure; tunnel-1+1's client CPU per MB at most
+# 3 x tunnel-1's in the first rounds (no added round trip: each byte goes
+# twice and is confirmed twice, and both processes are CPU-bound, so its
+# MB/s beside tunnel-1 is a figure); tunnel-1+1 at least 0.8 x tunnel-1's
+# bulk MB/s with the round trip, and with the round trip and the loss.
+# tunnel-2 sends every packet over both sockets and the relay answers over
+# both, so it moves twice the bytes between client and relay, and so does
+# tunnel-1+1, whose MB/s beside shadowsocks is a figure without a goal.
+#
+# Where perf is missing or may not attach (kernel.perf_event_paranoid 2 for a
+# user without CAP_PERFMON), the system calls are not counted and their
+# goals say MISS; everything else is measured as usual.
 #
 # usage: bench/tunnel/run_tunnel_bench.sh [build-dir]
-#   (MIB=64 RTTS=2000 ROUNDS=5; the rounds with the round trip: DELAY_MS=20 DELAY_MIB=MIB)
+#   (MIB=64 RTTS=2000 ROUNDS=5; the rounds with the round trip: DELAY_MS=20
+#   DELAY_MIB=MIB; the lossy rounds: LOSS=0.05 LOSS_MIB=DELAY_MIB)
 # Allocations are counted over the second half of each flow's bytes (both
 # directions), once the packets in flight have reached their working set.
 set -euo pipefail
@@ -62,6 +77,8 @@ rtts=${RTTS:-2000}
 rounds=${ROUNDS:-5}
 delay_ms=${DELAY_MS:-20}
 delay_mib=${DELAY_MIB:-$mib}
+loss=${LOSS:-0.05}
+loss_mib=${LOSS_MIB:-$delay_mib}
 cipher=chacha20-ietf-poly1305
 for tool in "$bench" "$relay" ss-server ss-tunnel socat; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
@@ -73,6 +90,21 @@ source "$(dirname "$0")/../bench_common.sh"
 # calls are not counted and their goals say MISS.
 command -v perf >/dev/null || "$(dirname "$0")/../../scripts/install-packages" linux-perf >&2 || true
 command -v perf >/dev/null || echo "perf not found: system calls are not counted" >&2
+# perf may be there and still not attach to another process (the tracepoint
+# needs kernel.perf_event_paranoid -1 or CAP_PERFMON): tried once on a
+# process of ours, so that the rounds do not start a perf that ends at once.
+counting=
+if command -v perf >/dev/null; then
+  sleep 5 &
+  probe=$!
+  if perf stat -e raw_syscalls:sys_enter -x, -o /dev/null -p "$probe" -- sleep 0.1 2>"$tmp/perf-probe"; then
+    counting=1
+  else
+    echo "perf cannot count system calls here: $(head -1 "$tmp/perf-probe"); their goals say MISS" >&2
+  fi
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+fi
 
 
 # Starts a process in the background with its output in $tmp/$1.
@@ -113,7 +145,8 @@ resident_kib() {  # pid [RssAnon]
 # the machine, without the library pages that every program linking them
 # maps from the same page cache.
 private_kib() {  # pid
-  awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { s += $2 } END { print s }' "/proc/$1/smaps_rollup"
+  awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { s += $2 } END { print s }' "/proc/$1/smaps_rollup" \
+    2>/dev/null || true
 }
 # Paths whose client side's system calls and resident memory are judged.
 counted() {
@@ -125,7 +158,8 @@ measure() {  # name round client-pid server-pid tcp-port udp-port
   out=$("$bench" rtt --port "$udp" --count "$rtts" --bind "${rtt_source[$name]}")
   p50[$key]=$(sed -n 's/.*p50_us=\([0-9.]*\).*/\1/p' <<<"$out")
   p99[$key]=$(sed -n 's/.*p99_us=\([0-9.]*\).*/\1/p' <<<"$out")
-  if counted "$name" && command -v perf >/dev/null; then
+  counted "$name" && calls[$key]=nan  # unless perf counts them
+  if counted "$name" && [[ -n $counting ]]; then
     perf stat -e raw_syscalls:sys_enter -x, -o "$tmp/perf-$key" -p "$pid" 2>/dev/null &
     perf_pid=$!
     sleep 0.3  # attached before the first byte
@@ -139,10 +173,11 @@ measure() {  # name round client-pid server-pid tcp-port udp-port
   mbps[$key]=$(sed -n 's/.*mb_per_s=\([0-9.]*\).*/\1/p' <<<"$out")
   grep -q complete=1 <<<"$out" || { echo "$name: bulk transfer incomplete: $out" >&2; exit 1; }
   if [[ -n $perf_pid ]]; then
-    kill -INT "$perf_pid"
+    # A perf that could not attach has ended already.
+    kill -INT "$perf_pid" 2>/dev/null || true
     wait "$perf_pid" || true
     calls[$key]=$(awk -F, -v m="$mib" '$3 ~ /raw_syscalls:sys_enter/ && $1 ~ /^[0-9]+$/ { printf "%.0f", $1 / m }' \
-      "$tmp/perf-$key")
+      "$tmp/perf-$key" 2>/dev/null || true)
     [[ -n ${calls[$key]} ]] || calls[$key]=nan
   fi
   sleep 0.2  # forked socat children are reaped, their time counted
@@ -229,7 +264,12 @@ ss_port=$(free_port)
 ss_local=$(free_port)
 start ss-server ss-server -s 127.0.0.1 -p "$ss_port" -k corvane-bench -m "$cipher" -u
 ss_server=$last_pid
-start ss-tunnel ss-tunnel -s 127.0.0.1 -p "$ss_port" -b 127.0.0.1 -l "$ss_local" -k corvane-bench -m "$cipher" \
+# Debian gives ss-tunnel a file capability (cap_net_bind_service), which
+# makes its process's memory maps unreadable to the user who started it; a
+# copy has none and maps the same pages.
+mkdir "$tmp/bin"
+cp "$(command -v ss-tunnel)" "$tmp/bin/ss-tunnel"
+start ss-tunnel "$tmp/bin/ss-tunnel" -s 127.0.0.1 -p "$ss_port" -b 127.0.0.1 -l "$ss_local" -k corvane-bench -m "$cipher" \
   -u -L "127.0.0.1:$echo_port"
 ss_client=$last_pid
 wait_port "$ss_port"
@@ -341,90 +381,125 @@ for name in tunnel-1 tunnel-2; do
     printf "goal: %s system calls per MiB <= ss-tunnel (%s vs %s, median %.2fx; rounds %s): %s\n", n, t, s, r, list,
       (r != "-" && r + 0 > 0 && r + 0 <= 1 ? "PASS" : "MISS") }'
 done
+# Memory is judged on the pages only this process holds: its resident figure
+# also counts the pages of the shared libraries it maps (protobuf, libstdc++,
+# libcrypto: about 7 MiB before its first byte, twice ss-tunnel's whole
+# resident figure), which every program linking them shares.
 for name in tunnel-1 tunnel-2; do
-  ratio=$(median $(ratios rss "$name" shadowsocks))
-  awk -v n="$name" -v r="$ratio" -v t="${m_rss[$name]}" -v s="${m_rss[shadowsocks]}" \
-      -v list="$(ratios rss "$name" shadowsocks | paste -sd' ')" 'BEGIN {
-    printf "goal: %s resident memory after the bulk echo <= 2 x ss-tunnel (%s vs %s KiB, median %.2fx; rounds %s): %s\n",
+  ratio=$(median $(ratios private "$name" shadowsocks))
+  awk -v n="$name" -v r="$ratio" -v t="${m_private[$name]}" -v s="${m_private[shadowsocks]}" \
+      -v list="$(ratios private "$name" shadowsocks | paste -sd' ')" 'BEGIN {
+    printf "goal: %s private memory after the bulk echo <= 2 x ss-tunnel (%s vs %s KiB, median %.2fx; rounds %s): %s\n",
       n, t, s, r, list, (r != "-" && r + 0 > 0 && r + 0 <= 2 ? "PASS" : "MISS") }'
 done
 ratio=$(median $(ratios mbps tunnel-1+1 shadowsocks))
 awk -v r="$ratio" -v list="$(ratios mbps tunnel-1+1 shadowsocks | paste -sd' ')" 'BEGIN {
   printf "figure: tunnel-1+1 bulk MB/s, a TCP and a UDP socket per TCP flow: median %.2fx shadowsocks (rounds %s)\n",
     r, list }'
-# Beside the goal: the same comparison on the pages only this process holds,
-# which leaves out the shared library pages that make up most of a C++
-# program's resident figure before its first byte.
 for name in tunnel-1 tunnel-2; do
-  ratio=$(median $(ratios private "$name" shadowsocks))
-  awk -v n="$name" -v r="$ratio" -v t="${m_private[$name]}" -v s="${m_private[shadowsocks]}" 'BEGIN {
-    printf "figure: %s private memory after the bulk echo: %s vs %s KiB, median %.2fx ss-tunnel\n", n, t, s, r }'
+  ratio=$(median $(ratios rss "$name" shadowsocks))
+  awk -v n="$name" -v r="$ratio" -v t="${m_rss[$name]}" -v s="${m_rss[shadowsocks]}" 'BEGIN {
+    printf "figure: %s resident memory after the bulk echo, shared library pages included: %s vs %s KiB, " \
+      "median %.2fx ss-tunnel\n", n, t, s, r }'
 done
 
-# The second set of rounds: the tunnels to a relay stand-in that delays all
-# it sends by delay_ms. The first set's forwarders have stopped; its other
-# processes stay, idle.
-start relay-rt "$relay" --bridges 2 --no-ipv6 --delay-ms "$delay_ms"
-relay_rt_pid=$last_pid
-wait_for "$tmp/relay-rt" "^ready"
-bridges_rt=$(sed -n 's/^bridge id=[0-9]* .*tcp=\([0-9]*\) udp=\([0-9]*\).*/\1:\2/p' "$tmp/relay-rt" | paste -sd,)
-declare -A client_rt port_rt
-for flow in "tunnel-1 1 0" "tunnel-2 2 0" "tunnel-1+1 1 1"; do
-  set -- $flow
-  name=$1
-  port=$(free_port)
-  start "forward-rt-$name" "$bench" forward --bridges "$bridges_rt" --sockets "$2" --udp-routes "$3" \
-    --warm-up-mib "$delay_mib" --dest-tcp "$echo_port" --dest-udp "$echo_port" --listen-tcp "$port" --listen-udp "$port"
-  wait_for "$tmp/forward-rt-$name" "^forward tcp="
-  client_rt[$name]=$last_pid port_rt[$name]=$port
-done
-rt_paths=(tunnel-1 tunnel-2 tunnel-1+1)
-
-declare -A rt_mbps rt_client rt_server
-measure_rt() {  # name round
-  local name=$1 key="$1:$2" out before after server_before server_after t0 t1
-  before=$(cpu_ticks "${client_rt[$name]}")
-  server_before=$(cpu_ticks "$relay_rt_pid")
-  t0=$(date +%s%N)
-  out=$("$bench" bulk --port "${port_rt[$name]}" --mib "$delay_mib")
-  t1=$(date +%s%N)
-  grep -q complete=1 <<<"$out" || { echo "$name (round trip): bulk transfer incomplete: $out" >&2; exit 1; }
-  rt_mbps[$key]=$(sed -n 's/.*mb_per_s=\([0-9.]*\).*/\1/p' <<<"$out")
-  after=$(cpu_ticks "${client_rt[$name]}")
-  server_after=$(cpu_ticks "$relay_rt_pid")
-  rt_client[$key]=$(core_share "$before" "$after" $((t1 - t0)))
-  rt_server[$key]=$(core_share "$server_before" "$server_after" $((t1 - t0)))
+# The second and third sets of rounds: the tunnels to relay stand-ins that
+# delay all they send by delay_ms, the third one losing a share of its UDP
+# sockets' messages as well. The first set's forwarders have stopped; its
+# other processes stay, idle.
+declare -A client_rt port_rt relay_rt
+# A relay stand-in with the options given and a forwarder to it per flow
+# ("name sockets udp-routes"), under the set's name.
+start_set() {  # set relay-options flow...
+  local set=$1 options=$2 flow bridges_set port name sockets routes
+  shift 2
+  start "relay-$set" "$relay" --bridges 2 --no-ipv6 $options
+  relay_rt[$set]=$last_pid
+  wait_for "$tmp/relay-$set" "^ready"
+  bridges_set=$(sed -n 's/^bridge id=[0-9]* .*tcp=\([0-9]*\) udp=\([0-9]*\).*/\1:\2/p' "$tmp/relay-$set" | paste -sd,)
+  for flow in "$@"; do
+    read -r name sockets routes <<<"$flow"
+    port=$(free_port)
+    start "forward-$set-$name" "$bench" forward --bridges "$bridges_set" --sockets "$sockets" --udp-routes "$routes" \
+      --warm-up-mib "$delay_mib" --dest-tcp "$echo_port" --dest-udp "$echo_port" --listen-tcp "$port" --listen-udp "$port"
+    wait_for "$tmp/forward-$set-$name" "^forward tcp="
+    client_rt[$set/$name]=$last_pid port_rt[$set/$name]=$port
+  done
 }
 
-out=$("$bench" rtt --port "${port_rt[tunnel-1]}" --count 20 --bind "$(free_port)")
+# Figures keyed set/name:round.
+declare -A rt_mbps rt_client rt_server rt_cpu
+measure_rt() {  # set name round mib
+  local key="$1/$2:$3" pid=${client_rt[$1/$2]} server=${relay_rt[$1]} out before after server_before server_after t0 t1
+  before=$(cpu_ticks "$pid")
+  server_before=$(cpu_ticks "$server")
+  t0=$(date +%s%N)
+  out=$("$bench" bulk --port "${port_rt[$1/$2]}" --mib "$4")
+  t1=$(date +%s%N)
+  grep -q complete=1 <<<"$out" || { echo "$2 ($1): bulk transfer incomplete: $out" >&2; exit 1; }
+  rt_mbps[$key]=$(sed -n 's/.*mb_per_s=\([0-9.]*\).*/\1/p' <<<"$out")
+  after=$(cpu_ticks "$pid")
+  server_after=$(cpu_ticks "$server")
+  rt_client[$key]=$(core_share "$before" "$after" $((t1 - t0)))
+  rt_server[$key]=$(core_share "$server_before" "$server_after" $((t1 - t0)))
+  rt_cpu[$key]=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v m="$4" \
+    'BEGIN { printf "%.2f", t / hz * 1000 / (m * 1.048576) }')
+}
+
+# ROUNDS rounds of a set, its paths taking turns, then its medians.
+run_set() {  # set title mib path...
+  local set=$1 title=$2 set_mib=$3 r i name order load
+  shift 3
+  local set_paths=("$@")
+  for ((r = 1; r <= rounds; r++)); do
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    order=()
+    for ((i = 0; i < ${#set_paths[@]}; i++)); do order+=("${set_paths[(i + r - 1) % ${#set_paths[@]}]}"); done
+    for name in "${order[@]}"; do measure_rt "$set" "$name" "$r" "$set_mib"; done
+    printf 'round %d %s (load %s, order %s): MB/s' "$r" "$title" "$load" "${order[*]}"
+    for name in "${set_paths[@]}"; do printf ' %s=%s' "$name" "${rt_mbps[$set/$name:$r]}"; done
+    printf '\n'
+  done
+  printf '\nmedians over %d rounds %s\n' "$rounds" "$title"
+  printf '%-12s %10s %10s %8s %8s %12s %10s\n' path MB/s /tunnel-1 client relay cpu_ms/MB /tunnel-1
+  for name in "${set_paths[@]}"; do
+    awk -v n="$name" -v m="$(median $(over_rounds rt_mbps "$set/$name"))" \
+        -v r="$(median $(ratios rt_mbps "$set/$name" "$set/tunnel-1"))" \
+        -v c="$(median $(over_rounds rt_client "$set/$name"))" -v s="$(median $(over_rounds rt_server "$set/$name"))" \
+        -v u="$(median $(over_rounds rt_cpu "$set/$name"))" -v ur="$(median $(ratios rt_cpu "$set/$name" "$set/tunnel-1"))" \
+        'BEGIN { printf "%-12s %10.1f %10.2f %8s %8s %12s %10.2f\n", n, m, r, c, s, u, ur }'
+  done
+  printf '(client, relay: %% of one core during the bulk echo; cpu_ms/MB: the client'"'"'s)\n\n'
+}
+
+start_set rt "--delay-ms $delay_ms" "tunnel-1 1 0" "tunnel-2 2 0" "tunnel-1+1 1 1"
+out=$("$bench" rtt --port "${port_rt[rt/tunnel-1]}" --count 20 --bind "$(free_port)")
 printf '\nwith a %d ms round trip to the relay (relay stand-in --delay-ms %d; UDP echo through tunnel-1: p50 %s us, p99 %s us), bulk echo of %d MiB\n' \
   "$delay_ms" "$delay_ms" "$(sed -n 's/.*p50_us=\([0-9.]*\).*/\1/p' <<<"$out")" \
   "$(sed -n 's/.*p99_us=\([0-9.]*\).*/\1/p' <<<"$out")" "$delay_mib"
-for ((r = 1; r <= rounds; r++)); do
-  load=$(cut -d' ' -f1 /proc/loadavg)
-  order=()
-  for ((i = 0; i < ${#rt_paths[@]}; i++)); do order+=("${rt_paths[(i + r - 1) % ${#rt_paths[@]}]}"); done
-  for name in "${order[@]}"; do measure_rt "$name" "$r"; done
-  printf 'round %d with the %d ms round trip (load %s, order %s): MB/s' "$r" "$delay_ms" "$load" "${order[*]}"
-  for name in "${rt_paths[@]}"; do printf ' %s=%s' "$name" "${rt_mbps[$name:$r]}"; done
-  printf '\n'
-done
+run_set rt "with the $delay_ms ms round trip" "$delay_mib" tunnel-1 tunnel-2 tunnel-1+1
 
-printf '\nmedians over %d rounds with the %d ms round trip to the relay\n' "$rounds" "$delay_ms"
-printf '%-12s %10s %10s %8s %8s\n' path MB/s /tunnel-1 client relay
-for name in "${rt_paths[@]}"; do
-  awk -v n="$name" -v m="$(median $(over_rounds rt_mbps "$name"))" -v r="$(median $(ratios rt_mbps "$name" tunnel-1))" \
-      -v c="$(median $(over_rounds rt_client "$name"))" -v s="$(median $(over_rounds rt_server "$name"))" \
-      'BEGIN { printf "%-12s %10.1f %10.2f %8s %8s\n", n, m, r, c, s }'
-done
-printf '(client, relay: %% of one core during the bulk echo)\n\n'
+loss_percent=$(awk -v l="$loss" 'BEGIN { printf "%g", l * 100 }')
+start_set loss "--delay-ms $delay_ms --drop-udp $loss" "tunnel-1 1 0" "tunnel-1+1 1 1"
+printf 'with the %d ms round trip and %s %% of the UDP sockets'"'"' session messages lost each way (relay stand-in --drop-udp %s), bulk echo of %d MiB\n' \
+  "$delay_ms" "$loss_percent" "$loss" "$loss_mib"
+run_set loss "with the $delay_ms ms round trip and $loss_percent % UDP loss" "$loss_mib" tunnel-1 tunnel-1+1
 
 # The route mix against TCP alone, on the medians of each round's ratio.
 ratio=$(median $(ratios mbps tunnel-1+1 tunnel-1))
 awk -v r="$ratio" -v list="$(ratios mbps tunnel-1+1 tunnel-1 | paste -sd' ')" 'BEGIN {
-  printf "goal: tunnel-1+1 bulk MB/s >= 0.4 x tunnel-1 (no added round trip; median %.2fx; rounds %s): %s\n", r, list,
-    (r != "-" && r + 0 >= 0.4 ? "PASS" : "MISS") }'
-ratio=$(median $(ratios rt_mbps tunnel-1+1 tunnel-1))
-awk -v r="$ratio" -v d="$delay_ms" -v list="$(ratios rt_mbps tunnel-1+1 tunnel-1 | paste -sd' ')" 'BEGIN {
+  printf "figure: tunnel-1+1 bulk MB/s, no added round trip: median %.2fx tunnel-1 (rounds %s)\n", r, list }'
+ratio=$(median $(ratios cpu tunnel-1+1 tunnel-1))
+awk -v r="$ratio" -v a="${m_cpu[tunnel-1+1]}" -v b="${m_cpu[tunnel-1]}" \
+    -v list="$(ratios cpu tunnel-1+1 tunnel-1 | paste -sd' ')" 'BEGIN {
+  printf "goal: tunnel-1+1 client CPU per MB <= 3 x tunnel-1 (no added round trip; %s vs %s ms/MB, median %.2fx; rounds %s): %s\n",
+    a, b, r, list, (r != "-" && r + 0 > 0 && r + 0 <= 3 ? "PASS" : "MISS") }'
+ratio=$(median $(ratios rt_mbps rt/tunnel-1+1 rt/tunnel-1))
+awk -v r="$ratio" -v d="$delay_ms" -v list="$(ratios rt_mbps rt/tunnel-1+1 rt/tunnel-1 | paste -sd' ')" 'BEGIN {
   printf "goal: tunnel-1+1 bulk MB/s >= 0.8 x tunnel-1 with the %d ms round trip to the relay (median %.2fx; rounds %s): %s\n",
     d, r, list, (r != "-" && r + 0 >= 0.8 ? "PASS" : "MISS") }'
+ratio=$(median $(ratios rt_mbps loss/tunnel-1+1 loss/tunnel-1))
+awk -v r="$ratio" -v d="$delay_ms" -v l="$loss_percent" \
+    -v list="$(ratios rt_mbps loss/tunnel-1+1 loss/tunnel-1 | paste -sd' ')" 'BEGIN {
+  printf "goal: tunnel-1+1 bulk MB/s >= 0.8 x tunnel-1 with the %d ms round trip and %s %% of relay UDP lost each way (median %.2fx; rounds %s): %s\n",
+    d, l, r, list, (r != "-" && r + 0 >= 0.8 ? "PASS" : "MISS") }'
