@@ -407,7 +407,9 @@ private:
     std::map<udp::endpoint, BridgePoolDescriptor> udp_flows_;
     std::map<BridgePoolDescriptor, udp::endpoint> udp_peers_;
     std::map<BridgePoolDescriptor, std::size_t> udp_datagrams_;
-    std::array<char, 65536> datagram_{};
+    // Not zero-filled: the forwarder's memory after the bulk echo counts only
+    // the pages datagrams were read into, as a peer's malloc'd buffer does.
+    std::array<char, 65536> datagram_;
     udp::endpoint peer_;
     HandlerMemory udp_memory_;
 };
