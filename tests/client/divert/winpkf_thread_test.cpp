@@ -593,7 +593,79 @@ TEST_F(WinpkfTcp, EdgeCasesAsATable) {
     }
 }
 
-TEST_F(WinpkfTcp, RetransmittedSynRefillsAndRstErases) {
+// The game's kernel sends its SYN again when the answer is late: after the
+// local server answered the first, the block goes on as the one connection,
+// whose next frames all reach the local server (a fresh block would send the
+// game's ACK to its server, which resets the game), and the local server's
+// answer to the second SYN reaches the game. A SYN with another number on
+// the tuple is a new connection. Both ends' frames keep their numbers.
+TEST_F(WinpkfTcp, SynSentAgainIsTheSameConnection) {
+    struct Frame {
+        bool from_ls;
+        std::uint8_t flags;
+        std::uint32_t seq, ack;
+        std::size_t payload;
+        int state_after;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+    };
+    const Case cases[] = {
+        {"the second SYN before the game's ACK",
+         {{false, kSyn, 1000, 0, 0, 1},
+          {true, kSyn | kAck, 5000, 1001, 0, 2},
+          {false, kSyn, 1000, 0, 0, 2},
+          {false, kAck, 1001, 5001, 0, 3},
+          {true, kSyn | kAck, 5000, 1001, 0, 3},  // the local server answers the second SYN
+          {false, kAck, 1001, 5001, 0, 3},
+          {true, kAck | frames::kPsh, 5001, 1001, 100, 3},  // the server's bytes
+          {false, kAck | frames::kPsh, 1001, 5101, 100, 3}}},
+        {"the second SYN after the game's ACK",
+         {{false, kSyn, 1000, 0, 0, 1},
+          {true, kSyn | kAck, 5000, 1001, 0, 2},
+          {false, kAck, 1001, 5001, 0, 3},
+          {false, kSyn, 1000, 0, 0, 3},
+          {true, kAck, 5001, 1001, 0, 3},  // its answer to a SYN on an open connection
+          {true, kAck | frames::kPsh, 5001, 1001, 100, 3},
+          {false, kAck, 1001, 5101, 0, 3}}},
+        {"the second SYN before the local server's answer",
+         {{false, kSyn, 1000, 0, 0, 1},
+          {false, kSyn, 1000, 0, 0, 1},
+          {true, kSyn | kAck, 5000, 1001, 0, 2},
+          {false, kAck, 1001, 5001, 0, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.pcbs->tcp_blocks.clear();
+        for (const auto& step : c.frames) {
+            auto frame = step.from_ls ? ls_frame(step.flags, false, step.seq, step.ack, step.payload)
+                                      : app_frame(step.flags, 7000, false, step.seq, step.ack, step.payload);
+            rig.injected.clear();
+            EXPECT_TRUE(rig.outbound(frame)) << "frame " << int(step.flags) << " " << step.seq << " went its own way";
+            ASSERT_EQ(rig.injected.size(), 1u);
+            const View out(rig.injected[0]);
+            EXPECT_TRUE(out.checksums_ok());
+            EXPECT_EQ(out.flags(), step.flags);
+            EXPECT_EQ(out.seq(), step.seq);
+            EXPECT_EQ(out.ack(), step.ack);
+            if (step.from_ls) {
+                EXPECT_EQ(out.sport(), 7000);  // to the game, from its server
+                EXPECT_EQ(out.dport(), 40000);
+            } else {
+                EXPECT_EQ(out.sport(), 40000);  // to the local server
+                EXPECT_EQ(out.dport(), 5001);
+            }
+            EXPECT_EQ(state(), step.state_after) << int(step.flags) << " " << step.seq;
+        }
+    }
+    // Another number: the game's new connection from the same port.
+    auto other = app_frame(kSyn, 7000, false, 9000);
+    ASSERT_TRUE(rig.outbound(other));
+    EXPECT_EQ(state(), 1);
+}
+
+TEST_F(WinpkfTcp, RetransmittedSynKeepsItsBlockAndRstErases) {
     auto syn = app_frame(kSyn);
     ASSERT_TRUE(rig.outbound(syn));
     auto synack = ls_frame(kSyn | kAck);
@@ -601,7 +673,7 @@ TEST_F(WinpkfTcp, RetransmittedSynRefillsAndRstErases) {
     EXPECT_EQ(state(), 2);
     auto again = app_frame(kSyn);
     ASSERT_TRUE(rig.outbound(again));
-    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(state(), 2);
     auto rst = app_frame(kRst | kAck);
     ASSERT_TRUE(rig.outbound(rst));
     EXPECT_EQ(state(), -1);
