@@ -496,11 +496,12 @@ TEST_F(WinpkfTcp, ADirectConnectionOnAnEarlierCarriedFlowsTupleEndsAtItsServer) 
 }
 
 // Switched off, the app's carried connection is cut: its reset at its
-// server is asked at once, and nothing of the flow is turned around from
-// then on. The game's next segment and its closed socket's last frames go
-// to the server, which resets them, and the local server's reset of its own
-// socket is dropped. A connection whose FINs have both crossed, or whose
-// tunnel connection has closed already, keeps its teardown.
+// server is asked at once, the game's socket is reset at once (a game that
+// sent its FIN and only reads would send nothing to hear it by), and
+// nothing of the flow is turned around from then on. Its socket's last
+// frames go to the server, which resets them, and the local server's reset
+// of its own socket is dropped. A connection whose FINs have both crossed,
+// or whose tunnel connection has closed already, keeps its teardown.
 TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedAround) {
     std::vector<std::uint64_t> resets;
     rig.env.reset_connection = [&resets](std::uint64_t descriptor) { resets.push_back(descriptor); };
@@ -521,8 +522,16 @@ TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedA
         {"the tunnel connection closed", {}, true, false},
     };
     std::uint64_t descriptor = 10;
+    // The game's socket, one of the same port to another server, and the
+    // local server's socket of the flow.
+    const auto row = [](const char* src, std::uint16_t sport, const char* dst, std::uint16_t dport) {
+        return ConnectionInfo{ProxyConn(6, sport, dport, ip(src), ip(dst)), 100};
+    };
+    rig.tcp_table = {row("192.168.77.1", 40000, "192.168.77.2", 7000), row("192.168.77.1", 40000, "192.168.77.3", 7000),
+                     row("192.168.77.1", 5001, "192.168.77.2", 40000)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        rig.closed_tcp.clear();
         rig.apps[0]->enable();
         rig.owners[40000] = owner(100, L"game.exe");
         ASSERT_NO_FATAL_FAILURE(establish());
@@ -541,6 +550,7 @@ TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedA
         rig.injected.clear();
         if (!c.reset) {
             EXPECT_TRUE(resets.empty());
+            EXPECT_TRUE(rig.closed_tcp.empty());
             EXPECT_EQ(state(), state_before);
             // The teardown goes on: the local server's reset reaches the game.
             auto rst = ls_frame(kRst, false, 5002, 0);
@@ -550,6 +560,8 @@ TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedA
             continue;
         }
         EXPECT_EQ(resets, std::vector<std::uint64_t>{descriptor});
+        ASSERT_EQ(rig.closed_tcp.size(), 1u) << "the game's socket was not reset, or another was";
+        EXPECT_EQ(rig.closed_tcp[0].to_string(), rig.tcp_table[0].conn.to_string());
         EXPECT_EQ(state(), -1);
         auto data = app_frame(kAck | frames::kPsh, 7000, false, 1002, 5001, 100);
         EXPECT_FALSE(rig.outbound(data)) << "the game's next segment was turned around";
