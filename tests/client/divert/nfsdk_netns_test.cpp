@@ -610,6 +610,14 @@ TEST_F(NfsdkNetnsCdn, ConnectGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) 
     }));
 }
 
+// A switched-off game that sends nothing, its connection half-closed or
+// open, hears at once that the connection is gone.
+TEST_F(NfsdkNetns, SwitchOffResetsAHalfClosedGame) {
+    divert_test::expect_switch_off_resets_an_idle_game(
+        *g_world->tunnel->relay, g_world->tcp4->port(), [this](bool enabled) { set_app_enabled(enabled); },
+        [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); });
+}
+
 }  // namespace
 }  // namespace corvane
 
