@@ -378,6 +378,13 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
                            flow.src_port);
                 return false;
             }
+            if (ip.ipv4 == nullptr && tcp_ls_port_v6.load() == 0) {
+                if (block.app == nullptr && block.state == TcpFlowState::Closed) pcbs->tcp_blocks.erase(key);
+                Log::debug(boost::format("[Proxy] Received SYN from app at :%1% will not be proxifed, because the "
+                                         "local server does not listen for IPv6") %
+                           flow.src_port);
+                return false;
+            }
             const std::uint32_t seq = read_net32(tcp + 4);
             if (syn_sent_again(block, flow, seq)) {
                 // The local server's socket answers it as the connection it
