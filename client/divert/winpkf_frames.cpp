@@ -391,8 +391,9 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
                 // has (its SYN+ACK again, or an ACK); a fresh block would send
                 // the game's next frames past it.
                 if (Log::enabled()) {
-                    Log::debug(boost::format("[Proxy] Received SYN again from proxified application at local port %1%") %
-                               flow.src_port);
+                    Log::debug(
+                        boost::format("[Proxy] Received SYN again from proxified application at local port %1%") %
+                        flow.src_port);
                 }
             } else {
                 if (Log::enabled()) {

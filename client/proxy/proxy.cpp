@@ -77,7 +77,8 @@ bool Proxy::start(DivertDriver driver) {
         Log::error(std::string("[Proxy] Cannot start local server: ") + e.what());
         local_server_->stop();
         running_ = false;
-        emit generic_error_occurred(QStringLiteral("The local server cannot listen: %1").arg(QString::fromLocal8Bit(e.what())));
+        emit generic_error_occurred(
+            QStringLiteral("The local server cannot listen: %1").arg(QString::fromLocal8Bit(e.what())));
         return false;
     }
     const auto [tcp4, tcp6, udp] = ports;
