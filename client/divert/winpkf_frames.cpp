@@ -101,18 +101,30 @@ std::optional<TurnedAroundFlow> turned_around_flow(ProtocolControlBlocks& pcbs, 
     return TurnedAroundFlow{block.app, block.owner, block.rule};
 }
 
+bool same_four_tuple(const ProxyConn& a, const ProxyConn& b) {
+    return a.src_port == b.src_port && a.dst_port == b.dst_port && a.dst_addr == b.dst_addr && a.src_addr == b.src_addr;
+}
+
+// The game's kernel sends its SYN again when the answer is late; the flow
+// it names is the one the block turns around already, however far its
+// handshake has come. A SYN with another number is a new connection.
+bool syn_sent_again(const TcpControlBlock& block, const ProxyConn& flow, std::uint32_t seq) {
+    return block.app != nullptr && block.syn_seq == seq && same_four_tuple(block.conn, flow) &&
+           (block.state == TcpFlowState::SynSeen || block.state == TcpFlowState::SynAckSeen ||
+            block.state == TcpFlowState::Established);
+}
+
 // A game's SYN opens a new connection on its four-tuple: a block that an
 // earlier flow left on exactly that four-tuple is over, whether this one is
 // carried (its SYN fills a new block) or goes direct. A block of another
-// flow from the same local port stays.
-void forget_earlier_flow(ProtocolControlBlocks& pcbs, const ProxyConn& flow) {
+// flow from the same local port stays, and so does the block of the flow
+// whose SYN this is again.
+void forget_earlier_flow(ProtocolControlBlocks& pcbs, const ProxyConn& flow, std::uint32_t seq) {
     const auto key = TcpControlBlockKey::of(DivertDriver::winpkf, flow);
     std::unique_lock lock(pcbs.tcp_lock);
     const auto found = pcbs.tcp_blocks.find(key);
     if (found == pcbs.tcp_blocks.end()) return;
-    const auto& conn = found->second.conn;
-    if (conn.src_port == flow.src_port && conn.dst_port == flow.dst_port && conn.dst_addr == flow.dst_addr &&
-        conn.src_addr == flow.src_addr) {
+    if (same_four_tuple(found->second.conn, flow) && !syn_sent_again(found->second, flow, seq)) {
         pcbs.tcp_blocks.erase(found);
     }
 }
@@ -223,7 +235,7 @@ bool WinpkFilterThread::process_outbound_frame(ndisapi::CNdisApi& api, ndisapi::
             }
         }
         flow = ProxyConn(1, ip, reinterpret_cast<const TcpHeader*>(t.header));
-        if ((t.header[13] & (kSyn | kAck)) == kSyn) forget_earlier_flow(*pcbs, flow);
+        if ((t.header[13] & (kSyn | kAck)) == kSyn) forget_earlier_flow(*pcbs, flow, read_net32(t.header + 4));
     } else if (udp) {
         std::uint16_t source_port = 0;
         bool built = false;
@@ -366,16 +378,37 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ProxyConn& flow, s
                            flow.src_port);
                 return false;
             }
-            if (Log::enabled()) {
-                Log::debug(boost::format("[Proxy] Received SYN from proxified application at local port %1% to %2%:%3%") %
-                           flow.src_port % flow.dst_addr.to_string() % flow.dst_port);
+            if (ip.ipv4 == nullptr && tcp_ls_port_v6.load() == 0) {
+                if (block.app == nullptr && block.state == TcpFlowState::Closed) pcbs->tcp_blocks.erase(key);
+                Log::debug(boost::format("[Proxy] Received SYN from app at :%1% will not be proxifed, because the "
+                                         "local server does not listen for IPv6") %
+                           flow.src_port);
+                return false;
             }
-            block = TcpControlBlock{};  // a new flow: nothing of an earlier one's teardown stays
-            block.conn = flow;
-            block.owner = std::move(owner);
-            block.app = app;
-            block.rule = std::move(rule);
-            block.state = TcpFlowState::SynSeen;
+            const std::uint32_t seq = read_net32(tcp + 4);
+            if (syn_sent_again(block, flow, seq)) {
+                // The local server's socket answers it as the connection it
+                // has (its SYN+ACK again, or an ACK); a fresh block would send
+                // the game's next frames past it.
+                if (Log::enabled()) {
+                    Log::debug(
+                        boost::format("[Proxy] Received SYN again from proxified application at local port %1%") %
+                        flow.src_port);
+                }
+            } else {
+                if (Log::enabled()) {
+                    Log::debug(
+                        boost::format("[Proxy] Received SYN from proxified application at local port %1% to %2%:%3%") %
+                        flow.src_port % flow.dst_addr.to_string() % flow.dst_port);
+                }
+                block = TcpControlBlock{};  // a new flow: nothing of an earlier one's teardown stays
+                block.conn = flow;
+                block.owner = std::move(owner);
+                block.app = app;
+                block.rule = std::move(rule);
+                block.state = TcpFlowState::SynSeen;
+                block.syn_seq = seq;
+            }
         } else if ((flags & (kFin | kRst)) != 0 && block.app == nullptr) {
             // No SYN filled this block: the flow is not the local server's
             // (a passed flow, or one opened before the proxy took over) and
@@ -465,8 +498,13 @@ bool WinpkFilterThread::return_ls_tcp_reply(ndisapi::ETH_REQUEST& request, const
         }
         auto& block = found->second;
         if ((flags & kSyn) != 0 && (flags & kAck) != 0) {
-            if (block.state != TcpFlowState::SynSeen) return false;
-            block.state = TcpFlowState::SynAckSeen;
+            if (block.state == TcpFlowState::SynSeen) {
+                block.state = TcpFlowState::SynAckSeen;
+            } else if (block.state != TcpFlowState::SynAckSeen && block.state != TcpFlowState::Established) {
+                return false;
+            }
+            // Again: the answer to a SYN the game sent again, which its
+            // kernel takes for a duplicate.
             if (Log::enabled()) Log::debug(boost::format("[Proxy] Received SYN+ACK from LS to application at local port %1%") % key.port);
         } else if ((flags & kFin) != 0) {
             if (Log::enabled()) Log::debug(boost::format("[Proxy] Received FIN from LS to application at local port %1%") % key.port);

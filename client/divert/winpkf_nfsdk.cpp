@@ -330,11 +330,13 @@ void WinpkFilterThread::close_app_tcp_connections(const App* app) {
 // resets its server now, which must not take what reached it for all the
 // game sent, nor wait for the relay to give the connection up. One whose
 // FINs have both crossed is closing as it should and is left to end. On the
-// packet filter the game's frames of the connection go direct from now on,
-// so its next segment is reset by its server and its socket's last frames
-// do not reach the local server; the flow is no longer turned around.
+// packet filter the game's frames of the connection go direct from now on
+// (the flow is no longer turned around), and its socket is reset here: a
+// game that has sent its FIN and only reads would send nothing its server
+// could reset.
 void WinpkFilterThread::reset_app_tcp_connections(const App* app) {
     std::vector<std::weak_ptr<Connection>> connections;
+    std::vector<ProxyConn> game_sockets;
     {
         std::unique_lock lock(pcbs->tcp_lock);
         for (auto it = pcbs->tcp_blocks.begin(); it != pcbs->tcp_blocks.end();) {
@@ -350,8 +352,24 @@ void WinpkFilterThread::reset_app_tcp_connections(const App* app) {
                            block.conn.to_string());
             }
             connections.push_back(connection);
-            it = driver == DivertDriver::winpkf ? pcbs->tcp_blocks.erase(it) : std::next(it);
+            if (driver == DivertDriver::winpkf) {
+                game_sockets.push_back(block.conn);
+                it = pcbs->tcp_blocks.erase(it);
+            } else {
+                ++it;
+            }
         }
+    }
+    if (!game_sockets.empty()) {
+        close_tcp([game_sockets = std::move(game_sockets)](const ConnectionInfo& row) -> TcpCloseDecision {
+            for (const auto& flow : game_sockets) {
+                if (row.conn.src_port == flow.src_port && row.conn.dst_port == flow.dst_port &&
+                    unmapped(row.conn.dst_addr) == unmapped(flow.dst_addr)) {
+                    return kTcpCloseConnection;
+                }
+            }
+            return 0;
+        });
     }
     if (!connections.empty()) reset_connections(std::move(connections));
 }

@@ -68,6 +68,12 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
         info->filteringFlag |= kBlock;
         return;
     }
+    if (decision == 2 && info->ip_family != nfapi::NF_AF_INET && tcp_ls_port_v6.load() == 0) {
+        if (Log::enabled()) {
+            Log::debug(boost::format("TCP #%1% will not be proxified: the local server does not listen for IPv6") % id);
+        }
+        return;
+    }
     if (decision == 2) {
         std::unique_lock lock(pcbs->tcp_lock);
         TcpControlBlock& block = pcbs->tcp_blocks[TcpControlBlockKey::of(DivertDriver::nfsdk, flow)];

@@ -58,9 +58,19 @@ std::tuple<std::uint16_t, std::uint16_t, std::uint16_t> LocalServer::start() {
         g_current = self;
     }
     const std::uint16_t tcp4 = open_tcp_acceptor(4);
-    const std::uint16_t tcp6 = open_tcp_acceptor(6);
+    std::uint16_t tcp6 = 0;
+    try {
+        tcp6 = open_tcp_acceptor(6);
+    } catch (const boost::system::system_error& e) {
+        // A host without IPv6 (or without ::1 on loopback) still carries its
+        // IPv4 flows; its IPv6 ones are not diverted (port 0).
+        tcp_acceptor_v6_.reset();
+        Log::warning(std::string("[Proxy] No TCP6 proxy listener, IPv4 only: ") + e.what());
+    }
     start_accept(*tcp_acceptor_v4_);
-    start_accept(*tcp_acceptor_v6_);
+    if (tcp_acceptor_v6_) {
+        start_accept(*tcp_acceptor_v6_);
+    }
 
     std::uint16_t udp_port = 0;
     if (divert_driver_ == DivertDriver::winpkf) {

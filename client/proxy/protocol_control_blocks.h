@@ -77,6 +77,10 @@ struct TcpControlBlock {
     std::shared_ptr<ProxyConnOwner> owner;
     std::shared_ptr<ProxyRule> rule;
     std::uint64_t endpoint_id = 0;  // NetFilter only
+    // Packet filter: the sequence number of the game's SYN. A SYN with the
+    // same number on the same four-tuple is the game's kernel sending it
+    // again, not a new connection.
+    std::uint32_t syn_seq = 0;
     // The flow's tunnel connection, once the local server made it: a
     // switch-off of the app resets it.
     std::weak_ptr<Connection> connection;

@@ -68,7 +68,20 @@ bool Proxy::start(DivertDriver driver) {
     }
     running_ = true;
     emit local_server_is_about_to_start(local_server_);
-    const auto [tcp4, tcp6, udp] = local_server_->start();
+    std::tuple<std::uint16_t, std::uint16_t, std::uint16_t> ports;
+    try {
+        ports = local_server_->start();
+    } catch (const std::exception& e) {
+        // Nothing would be carried: the user hears it, and the proxy ends
+        // as a stop would end it (its diversion never started).
+        Log::error(std::string("[Proxy] Cannot start local server: ") + e.what());
+        local_server_->stop();
+        running_ = false;
+        emit generic_error_occurred(
+            QStringLiteral("The local server cannot listen: %1").arg(QString::fromLocal8Bit(e.what())));
+        return false;
+    }
+    const auto [tcp4, tcp6, udp] = ports;
     winpkf_thread_->set_local_tcp_server_ports(tcp4, tcp6);
     winpkf_thread_->set_local_udp_server_port(udp);
     emit winpkf_thread_is_about_to_start(winpkf_thread_);

@@ -311,4 +311,48 @@ inline void expect_wine_game_carried(std::uint16_t tcp_port, std::uint16_t udp_p
     EXPECT_GT(relay_sessions(), sessions) << "the relay saw no session";
 }
 
+// The held game's TCP echo is carried to the echo server at 192.168.77.2
+// and the game sends nothing more when `set_enabled(false)` switches its app
+// off: its connection open, or half-closed (its request and its FIN sent, it
+// reads on while the relays hold the server's FIN back, as a download that
+// has not ended). Its socket is cut at once, as every carried one is: within
+// a second the game reads a reset (or the abort of a socket the system
+// reset), never an end of stream, nor nothing at all.
+inline void expect_switch_off_resets_an_idle_game(relay_standin::RelayStandin& relay, std::uint16_t port,
+                                                  const std::function<void(bool)>& set_enabled,
+                                                  const std::function<relay_standin::EchoStats()>& server_stats,
+                                                  const std::function<int()>& created) {
+    using Clock = std::chrono::steady_clock;
+    for (const bool half_closed : {false, true}) {
+        SCOPED_TRACE(half_closed ? "half-closed" : "open");
+        set_enabled(true);
+        const int before = created();
+        HeldGame game("tcp", "192.168.77.2", port);
+        ASSERT_EQ(game.opened, "ok");
+        ASSERT_EQ(game.command("echo 1"), "ok 192.168.77.2");
+        ASSERT_EQ(created(), before + 1) << "the connection was not carried";
+        relay_standin::FaultKnobs held;
+        held.drop_fin_to_client = half_closed;
+        const FaultyRelays relays(relay, held);
+        if (half_closed) {
+            const auto at_fin = server_stats();
+            ASSERT_EQ(game.command("half-close"), "ok");
+            const auto deadline = Clock::now() + std::chrono::seconds(10);
+            while (server_stats().tcp_fins == at_fin.tcp_fins && Clock::now() < deadline) QTest::qWait(2);
+            ASSERT_GT(server_stats().tcp_fins, at_fin.tcp_fins) << "the game's FIN did not reach its server";
+            // Its FIN acknowledged, the game's socket has nothing left to send.
+            while (game.command("state") != "fin-wait-2" && Clock::now() < deadline) QTest::qWait(2);
+            ASSERT_EQ(game.command("state"), "fin-wait-2");
+        }
+        const auto switched = Clock::now();
+        set_enabled(false);
+        const std::string end = game.command("end 1000");
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - switched);
+        EXPECT_TRUE(end == "reset" || end == "fail recv: Software caused connection abort")
+            << "the game read \"" << end << "\" within a second of the switch-off";
+        std::printf("%s: the game read \"%s\" %lld ms after the switch-off\n", half_closed ? "half-closed" : "open",
+                    end.c_str(), static_cast<long long>(waited.count()));
+    }
+}
+
 }  // namespace corvane::divert_test

@@ -20,11 +20,15 @@
 //             <ms>: "ok" or "fail <reason>"),
 //             "end <ms>" (tcp: waits up to that long, sending nothing, for
 //             the connection's end: "reset", "fin", "data" or "nothing"),
+//             "half-close" (tcp: sends its FIN and goes on reading: "ok" or
+//             "fail <reason>"), "state" (tcp: the socket's state,
+//             "established", "fin-wait-1", "fin-wait-2" or "other"),
 //             "close" (closes the socket: "closed"), "quit".
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -193,6 +197,18 @@ std::string await_end(int ms) {
     return errno == ECONNRESET ? "reset" : std::string("fail recv: ") + std::strerror(errno);
 }
 
+std::string tcp_state() {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (fd < 0 || !tcp || ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return "fail";
+    switch (info.tcpi_state) {
+        case TCP_ESTABLISHED: return "established";
+        case TCP_FIN_WAIT1: return "fin-wait-1";
+        case TCP_FIN_WAIT2: return "fin-wait-2";
+        default: return "other";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +243,12 @@ int main(int argc, char** argv) {
             const char* ms = std::strchr(port, ' ');
             std::cout << open_socket(static_cast<std::uint16_t>(std::atoi(port)), ms ? std::atoi(ms + 1) : 1000)
                       << std::endl;
+        } else if (line == "half-close" && tcp) {
+            std::cout << (fd >= 0 && ::shutdown(fd, SHUT_WR) == 0 ? std::string("ok")
+                                                                   : std::string("fail ") + std::strerror(errno))
+                      << std::endl;
+        } else if (line == "state") {
+            std::cout << tcp_state() << std::endl;
         } else if (line == "close") {
             ::close(fd);
             fd = -1;

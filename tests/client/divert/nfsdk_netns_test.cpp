@@ -610,6 +610,42 @@ TEST_F(NfsdkNetnsCdn, ConnectGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) 
     }));
 }
 
+// A switched-off game that sends nothing, its connection half-closed or
+// open, hears at once that the connection is gone.
+TEST_F(NfsdkNetns, SwitchOffResetsAHalfClosedGame) {
+    divert_test::expect_switch_off_resets_an_idle_game(
+        *g_world->tunnel->relay, g_world->tcp4->port(), [this](bool enabled) { set_app_enabled(enabled); },
+        [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); });
+}
+
+// Loopback without ::1, as on a host that turns IPv6 off: the proxy starts
+// with the local server listening for IPv4 alone, and the game's IPv4
+// connection is carried. Its IPv6 one goes where IPv6 goes on the host.
+class NfsdkNetnsWithoutIpv6 : public NfsdkNetns {
+protected:
+    void SetUp() override {
+        if (!g_world->skip.empty()) GTEST_SKIP() << g_world->skip;
+        ASSERT_EQ(g_world->failure, "");
+        ASSERT_EQ(corvane_test::in_ns(g_world->topology->a, {"ip", "-6", "addr", "del", "::1/128", "dev", "lo"}), 0);
+        removed = true;
+        NfsdkNetns::SetUp();
+    }
+    void TearDown() override {
+        NfsdkNetns::TearDown();
+        if (removed) corvane_test::in_ns(g_world->topology->a, {"ip", "-6", "addr", "add", "::1/128", "dev", "lo"});
+    }
+    bool removed = false;
+};
+
+TEST_F(NfsdkNetnsWithoutIpv6, AGamesIpv4ConnectionIsCarriedWithoutIpv6) {
+    int before = created.load();
+    EXPECT_EQ(game({"tcp", "192.168.77.2", std::to_string(g_world->tcp4->port()), "20000"}), "ok 192.168.77.2 20000");
+    EXPECT_EQ(created.load(), before + 1) << "the IPv4 connection was not carried";
+    before = created.load();
+    EXPECT_EQ(game({"tcp", "3fff:77::2", std::to_string(g_world->tcp6->port()), "20000"}), "ok 3fff:77::2 20000");
+    EXPECT_EQ(created.load(), before) << "an IPv6 connection reached the local server";
+}
+
 }  // namespace
 }  // namespace corvane
 

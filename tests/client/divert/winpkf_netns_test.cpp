@@ -477,6 +477,18 @@ TEST_F(DivertNetnsBlocked, FirewallCheckReportsABlockedLocalServer) {
     EXPECT_EQ(errors.at(0).at(0).value<ProxyErrorCode>(), ProxyErrorCode::firewall_blocks);
 }
 
+// A switched-off game that sends nothing, its connection half-closed or
+// open, hears at once that the connection is gone.
+TEST_F(DivertNetns, SwitchOffResetsAHalfClosedGame) {
+    divert_test::expect_switch_off_resets_an_idle_game(
+        *g_world->tunnel->relay, g_world->tcp4->port(),
+        [this](bool enabled) {
+            enabled ? app->enable() : app->disable();
+            proxy->divert_thread()->on_app_status_changed(app.get());  // as the application object tells it
+        },
+        [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); });
+}
+
 }  // namespace
 }  // namespace corvane
 

@@ -47,6 +47,14 @@ Rig::Rig() {
         const auto found = owners.find(flow.src_port);
         return found == owners.end() ? nullptr : found->second;
     };
+    env.close_tcp_connections = [this](TcpClosePredicate predicate) {
+        for (const auto& row : tcp_table) {
+            const auto decision = predicate(row);
+            if ((decision & kTcpCloseConnection) != 0) closed_tcp.push_back(row.conn);
+            if ((decision & kTcpStopWalk) != 0) break;
+        }
+        return true;
+    };
 }
 
 Rig::~Rig() {

@@ -52,6 +52,10 @@ struct Rig {
     std::shared_ptr<ProtocolControlBlocks> pcbs = std::make_shared<ProtocolControlBlocks>();
     WinpkFilterThread::Environment env;
     std::map<std::uint16_t, std::shared_ptr<ProxyConnOwner>> owners;  // by the game's local port
+    // The system's TCP table as the diversion's closer walks it, and the
+    // rows it closed.
+    std::vector<ConnectionInfo> tcp_table;
+    std::vector<ProxyConn> closed_tcp;
     std::shared_ptr<WinpkFilterThread> thread;
     ndisapi::HANDLE adapter = nullptr;
     std::unique_ptr<ndisapi::CNdisApi> api = std::make_unique<ndisapi::CNdisApi>();

@@ -496,11 +496,12 @@ TEST_F(WinpkfTcp, ADirectConnectionOnAnEarlierCarriedFlowsTupleEndsAtItsServer) 
 }
 
 // Switched off, the app's carried connection is cut: its reset at its
-// server is asked at once, and nothing of the flow is turned around from
-// then on. The game's next segment and its closed socket's last frames go
-// to the server, which resets them, and the local server's reset of its own
-// socket is dropped. A connection whose FINs have both crossed, or whose
-// tunnel connection has closed already, keeps its teardown.
+// server is asked at once, the game's socket is reset at once (a game that
+// sent its FIN and only reads would send nothing to hear it by), and
+// nothing of the flow is turned around from then on. Its socket's last
+// frames go to the server, which resets them, and the local server's reset
+// of its own socket is dropped. A connection whose FINs have both crossed,
+// or whose tunnel connection has closed already, keeps its teardown.
 TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedAround) {
     std::vector<std::uint64_t> resets;
     rig.env.reset_connection = [&resets](std::uint64_t descriptor) { resets.push_back(descriptor); };
@@ -521,8 +522,16 @@ TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedA
         {"the tunnel connection closed", {}, true, false},
     };
     std::uint64_t descriptor = 10;
+    // The game's socket, one of the same port to another server, and the
+    // local server's socket of the flow.
+    const auto row = [](const char* src, std::uint16_t sport, const char* dst, std::uint16_t dport) {
+        return ConnectionInfo{ProxyConn(6, sport, dport, ip(src), ip(dst)), 100};
+    };
+    rig.tcp_table = {row("192.168.77.1", 40000, "192.168.77.2", 7000), row("192.168.77.1", 40000, "192.168.77.3", 7000),
+                     row("192.168.77.1", 5001, "192.168.77.2", 40000)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        rig.closed_tcp.clear();
         rig.apps[0]->enable();
         rig.owners[40000] = owner(100, L"game.exe");
         ASSERT_NO_FATAL_FAILURE(establish());
@@ -541,6 +550,7 @@ TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedA
         rig.injected.clear();
         if (!c.reset) {
             EXPECT_TRUE(resets.empty());
+            EXPECT_TRUE(rig.closed_tcp.empty());
             EXPECT_EQ(state(), state_before);
             // The teardown goes on: the local server's reset reaches the game.
             auto rst = ls_frame(kRst, false, 5002, 0);
@@ -550,6 +560,8 @@ TEST_F(WinpkfTcp, ASwitchedOffAppsOpenCarriedConnectionIsResetAndNoLongerTurnedA
             continue;
         }
         EXPECT_EQ(resets, std::vector<std::uint64_t>{descriptor});
+        ASSERT_EQ(rig.closed_tcp.size(), 1u) << "the game's socket was not reset, or another was";
+        EXPECT_EQ(rig.closed_tcp[0].to_string(), rig.tcp_table[0].conn.to_string());
         EXPECT_EQ(state(), -1);
         auto data = app_frame(kAck | frames::kPsh, 7000, false, 1002, 5001, 100);
         EXPECT_FALSE(rig.outbound(data)) << "the game's next segment was turned around";
@@ -593,7 +605,79 @@ TEST_F(WinpkfTcp, EdgeCasesAsATable) {
     }
 }
 
-TEST_F(WinpkfTcp, RetransmittedSynRefillsAndRstErases) {
+// The game's kernel sends its SYN again when the answer is late: after the
+// local server answered the first, the block goes on as the one connection,
+// whose next frames all reach the local server (a fresh block would send the
+// game's ACK to its server, which resets the game), and the local server's
+// answer to the second SYN reaches the game. A SYN with another number on
+// the tuple is a new connection. Both ends' frames keep their numbers.
+TEST_F(WinpkfTcp, SynSentAgainIsTheSameConnection) {
+    struct Frame {
+        bool from_ls;
+        std::uint8_t flags;
+        std::uint32_t seq, ack;
+        std::size_t payload;
+        int state_after;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+    };
+    const Case cases[] = {
+        {"the second SYN before the game's ACK",
+         {{false, kSyn, 1000, 0, 0, 1},
+          {true, kSyn | kAck, 5000, 1001, 0, 2},
+          {false, kSyn, 1000, 0, 0, 2},
+          {false, kAck, 1001, 5001, 0, 3},
+          {true, kSyn | kAck, 5000, 1001, 0, 3},  // the local server answers the second SYN
+          {false, kAck, 1001, 5001, 0, 3},
+          {true, kAck | frames::kPsh, 5001, 1001, 100, 3},  // the server's bytes
+          {false, kAck | frames::kPsh, 1001, 5101, 100, 3}}},
+        {"the second SYN after the game's ACK",
+         {{false, kSyn, 1000, 0, 0, 1},
+          {true, kSyn | kAck, 5000, 1001, 0, 2},
+          {false, kAck, 1001, 5001, 0, 3},
+          {false, kSyn, 1000, 0, 0, 3},
+          {true, kAck, 5001, 1001, 0, 3},  // its answer to a SYN on an open connection
+          {true, kAck | frames::kPsh, 5001, 1001, 100, 3},
+          {false, kAck, 1001, 5101, 0, 3}}},
+        {"the second SYN before the local server's answer",
+         {{false, kSyn, 1000, 0, 0, 1},
+          {false, kSyn, 1000, 0, 0, 1},
+          {true, kSyn | kAck, 5000, 1001, 0, 2},
+          {false, kAck, 1001, 5001, 0, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.pcbs->tcp_blocks.clear();
+        for (const auto& step : c.frames) {
+            auto frame = step.from_ls ? ls_frame(step.flags, false, step.seq, step.ack, step.payload)
+                                      : app_frame(step.flags, 7000, false, step.seq, step.ack, step.payload);
+            rig.injected.clear();
+            EXPECT_TRUE(rig.outbound(frame)) << "frame " << int(step.flags) << " " << step.seq << " went its own way";
+            ASSERT_EQ(rig.injected.size(), 1u);
+            const View out(rig.injected[0]);
+            EXPECT_TRUE(out.checksums_ok());
+            EXPECT_EQ(out.flags(), step.flags);
+            EXPECT_EQ(out.seq(), step.seq);
+            EXPECT_EQ(out.ack(), step.ack);
+            if (step.from_ls) {
+                EXPECT_EQ(out.sport(), 7000);  // to the game, from its server
+                EXPECT_EQ(out.dport(), 40000);
+            } else {
+                EXPECT_EQ(out.sport(), 40000);  // to the local server
+                EXPECT_EQ(out.dport(), 5001);
+            }
+            EXPECT_EQ(state(), step.state_after) << int(step.flags) << " " << step.seq;
+        }
+    }
+    // Another number: the game's new connection from the same port.
+    auto other = app_frame(kSyn, 7000, false, 9000);
+    ASSERT_TRUE(rig.outbound(other));
+    EXPECT_EQ(state(), 1);
+}
+
+TEST_F(WinpkfTcp, RetransmittedSynKeepsItsBlockAndRstErases) {
     auto syn = app_frame(kSyn);
     ASSERT_TRUE(rig.outbound(syn));
     auto synack = ls_frame(kSyn | kAck);
@@ -601,7 +685,7 @@ TEST_F(WinpkfTcp, RetransmittedSynRefillsAndRstErases) {
     EXPECT_EQ(state(), 2);
     auto again = app_frame(kSyn);
     ASSERT_TRUE(rig.outbound(again));
-    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(state(), 2);
     auto rst = app_frame(kRst | kAck);
     ASSERT_TRUE(rig.outbound(rst));
     EXPECT_EQ(state(), -1);
