@@ -163,7 +163,9 @@ void ConnectionDetails::refresh() {
             packetLossFinal_ = c.end_time.has_value();
             assign(this, packetLoss_, c.packetCounts().loss_percent(), &ConnectionDetails::packetLossChanged);
         }
-        const auto [sentRate, receivedRate] = env_.rates ? env_.rates(c) : std::make_pair(0u, 0u);
+        // A closed connection moves no bytes, whatever its meters last held.
+        const bool ended = c.closed.load() || c.end_time.has_value();
+        const auto [sentRate, receivedRate] = !ended && env_.rates ? env_.rates(c) : std::make_pair(0u, 0u);
         assign(this, bytesSent_, static_cast<qint64>(c.upstream_bytes.load()), &ConnectionDetails::bytesSentChanged);
         assign(this, bytesSentPerSecond_, static_cast<qint64>(sentRate), &ConnectionDetails::bytesSentPerSecondChanged);
         assign(this, bytesReceived_, static_cast<qint64>(c.downstream_bytes.load()),

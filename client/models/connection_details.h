@@ -5,7 +5,8 @@
 // the final server, the game server with its location, protocol, port,
 // elapsed time, ping figures, packet loss, byte counts and rates, and the
 // connection's routes (a RoutesDetailsModel). Once the connection closed,
-// its elapsed time and packet loss stay as they were at the close.
+// its elapsed time and packet loss stay as they were at the close, and its
+// rates read 0.
 //
 // Threads: GUI thread only. Starting to track waits for the core I/O
 // thread's location lookup.

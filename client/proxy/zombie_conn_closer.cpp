@@ -7,7 +7,9 @@
 #include <boost/asio/post.hpp>
 #include <boost/format.hpp>
 
+#include <cerrno>
 #include <set>
+#include <tuple>
 
 #include "client/log/log.h"
 #include "client/platform/process/processes.h"
@@ -34,9 +36,37 @@ void ZombieConnCloser::start() {
 
 void ZombieConnCloser::add_connection(std::shared_ptr<Connection> connection) {
     if (connection && connection->protocol == Connection::kTcp) {
-        tracked_.emplace(connection->process_id(), connection);
+        tracked_.emplace(connection->process_id(), Tracked{connection, nullptr});
     }
 }
+
+namespace {
+
+// What the local server's side of a game's connection still has for it to read.
+enum class Unread { nothing, bytes_or_fin, gone };
+
+Unread unread(const TcpAppSide& tcp) {
+    if (!tcp.app_socket || !tcp.app_socket->is_open()) {
+        return Unread::gone;
+    }
+    char byte = 0;
+    ssize_t n = 0;
+    do {
+        n = ::recv(tcp.app_socket->native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    if (n >= 0) {
+        return Unread::bytes_or_fin;  // 0: the FIN
+    }
+    return errno == EAGAIN || errno == EWOULDBLOCK ? Unread::nothing : Unread::gone;  // a reset
+}
+
+// The states of a socket that has sent its FIN.
+bool sent_fin(std::uint8_t state) {
+    return state == TCP_FIN_WAIT1 || state == TCP_FIN_WAIT2 || state == TCP_CLOSING || state == TCP_TIME_WAIT ||
+           state == TCP_LAST_ACK;
+}
+
+}  // namespace
 
 void ZombieConnCloser::scan(int kind) {
     std::optional<std::chrono::steady_clock::time_point> began;
@@ -62,8 +92,14 @@ void ZombieConnCloser::scan(int kind) {
         alive.emplace(row.family == AF_INET ? 1 : 0, ntohs(row.local_port));
     }
     bool found = false;
-    for (auto& [pid, weak] : tracked_) {
-        const auto connection = weak.lock();
+    std::vector<std::pair<Tracked*, std::shared_ptr<Connection>>> missed;
+    for (auto& [pid, entry] : tracked_) {
+        if (entry.settled && entry.settled->load()) {
+            entry.connection.reset();
+            found = true;
+            continue;
+        }
+        auto connection = entry.connection.lock();
         if (!connection || connection->closed || connection->is_ipv6 != (kind == 1)) {
             continue;
         }
@@ -71,32 +107,38 @@ void ZombieConnCloser::scan(int kind) {
             continue;
         }
         found = true;
-        if (Log::enabled()) {
-            Log::debug(boost::format("Closing zombie connection: %1%:%2% -> %3%:%4%") %
-                       connection->src_addr.to_string() % connection->src_port % connection->dst_addr.to_string() %
-                       connection->dst_port);
+        missed.emplace_back(&entry, std::move(connection));
+    }
+    if (!missed.empty()) {
+        // A game socket that went with its FIN lingers without an owner for
+        // a while: its row, from the game's port to its server's.
+        using Flow = std::tuple<std::uint8_t, std::uint16_t, std::uint16_t>;
+        const auto flow_of = [](const Connection& c) {
+            return Flow{c.src_addr.is_v4() ? 1 : 0, c.src_port, c.dst_port};
+        };
+        std::set<Flow> wanted;
+        for (const auto& [entry, connection] : missed) {
+            wanted.insert(flow_of(*connection));
         }
-        // Decided on the core I/O thread, which alone reads the local server's side.
-        boost::asio::post(client_base_->io_context(), [core = core_, descriptor = connection->descriptor,
-                                                       weak_connection = weak] {
-            const auto gone = weak_connection.lock();
-            const TcpAppSide* tcp = gone ? gone->tcp() : nullptr;
-            // A game that ended its stream with its FIN left as games do: the
-            // server may still be busy with what it got. Any other socket went
-            // without a word, so the server hears a reset: what the game sent
-            // may be cut short.
-            const int code = tcp != nullptr && tcp->app_sent_fin != 0
-                                 ? core.close_connection(nullptr, descriptor, "Original connection does not exist")
-                                 : core.send_tcp_rst(nullptr, descriptor);
-            if (code != 0 && Log::enabled()) {
-                Log::error(std::string("[Proxy] Cannot close zombie connection: ") + core.error_string(code));
+        std::set<Flow> ended;
+        for (const auto& row : table_) {
+            if (row.owning_pid != own_pid_ && sent_fin(row.state)) {
+                const Flow flow{row.family == AF_INET ? 1 : 0, ntohs(row.local_port), ntohs(row.remote_port)};
+                if (wanted.count(flow) != 0) {
+                    ended.insert(flow);
+                }
             }
-        });
-        weak.reset();
+        }
+        for (auto& [entry, connection] : missed) {
+            if (!entry->settled) {
+                entry->settled = std::make_shared<std::atomic<bool>>(false);
+            }
+            decide(connection, ended.count(flow_of(*connection)) != 0, entry->settled);
+        }
     }
     if (found) {
         for (auto it = tracked_.begin(); it != tracked_.end();) {
-            it = it->second.expired() ? tracked_.erase(it) : std::next(it);
+            it = it->second.connection.expired() ? tracked_.erase(it) : std::next(it);
         }
     }
     if (began) {
@@ -107,6 +149,45 @@ void ZombieConnCloser::scan(int kind) {
                        (kind == 0 ? "IPv4" : "IPv6") % ms);
         }
     }
+}
+
+void ZombieConnCloser::decide(const std::shared_ptr<Connection>& connection, bool fin_sent,
+                              std::shared_ptr<std::atomic<bool>> settled) {
+    // Decided on the core I/O thread, which alone reads the local server's side.
+    boost::asio::post(client_base_->io_context(), [core = core_, weak = std::weak_ptr<Connection>(connection),
+                                                   fin_sent, settled = std::move(settled)] {
+        const auto gone = weak.lock();
+        TcpAppSide* tcp = gone ? gone->tcp() : nullptr;
+        if (tcp == nullptr || gone->closed) {
+            settled->store(true);
+            return;
+        }
+        // The game's stream and its end went on to the tunnel: the server
+        // gets all of it and answers, as to any half-closed game.
+        if (tcp->app_sent_fin != 0) {
+            settled->store(true);
+            return;
+        }
+        const Unread left = unread(*tcp);
+        if (left == Unread::bytes_or_fin || (left == Unread::nothing && fin_sent)) {
+            if (Log::enabled()) {
+                Log::debug(boost::format("[Proxy] Game socket of connection #%1% has gone, its %2%: not a zombie") %
+                           gone->descriptor %
+                           (left == Unread::nothing ? "FIN is on its way" : "data or FIN is still to be read"));
+            }
+            return;
+        }
+        // Gone without a word: what the game sent may be cut short.
+        if (Log::enabled()) {
+            Log::debug(boost::format("Closing zombie connection: %1%:%2% -> %3%:%4%") % gone->src_addr.to_string() %
+                       gone->src_port % gone->dst_addr.to_string() % gone->dst_port);
+        }
+        settled->store(true);
+        const int code = core.send_tcp_rst(nullptr, gone->descriptor);
+        if (code != 0 && Log::enabled()) {
+            Log::error(std::string("[Proxy] Cannot close zombie connection: ") + core.error_string(code));
+        }
+    });
 }
 
 }  // namespace corvane

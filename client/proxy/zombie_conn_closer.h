@@ -1,17 +1,26 @@
 #pragma once
-// Closes tunnel connections whose game socket has gone: every five seconds
-// per IP version it reads the system's TCP connections and ends each watched
-// TCP connection whose game port has no row owned by a watched process any
-// more: with a reset to its server, or, when the game had sent its FIN, with
-// a close ("Original connection does not exist").
+// Resets tunnel connections whose game socket went without a word: every
+// five seconds per IP version it reads the system's TCP connections and
+// looks at each watched TCP connection whose game port has no row owned by
+// a watched process any more. A socket that ended with its FIN is no
+// zombie: what the game wrote and its end are the local server's to hand
+// on, however long the tunnel's window holds its reading back, and the
+// connection then ends as any half-closed one does (the server's answer,
+// or the tunnel's bound on it). So the closer leaves alone a connection
+// whose local side still has the game's bytes or FIN to read, or whose
+// game socket lingers having sent its FIN (on the packet filter the FIN
+// may still be on its way), and looks again at the next scan; it resets
+// the server's side of one that was reset or left nothing to read.
 //
 // A child of the running proxy (it dies with it); holds only weak pointers.
 //
-// Threads: GUI thread; the close calls are posted to the core I/O thread.
+// Threads: GUI thread; each decision on a connection, which reads the
+// local server's side, and its reset are posted to the core I/O thread.
 
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -46,13 +55,26 @@ public:
     std::size_t tracked_count() const { return tracked_.size(); }
 
 private:
+    // On the core I/O thread: resets the connection's server side unless
+    // the local side still has the game's data or FIN to read, or the
+    // game's socket had sent its FIN (`fin_sent`).
+    void decide(const std::shared_ptr<Connection>& connection, bool fin_sent,
+                std::shared_ptr<std::atomic<bool>> settled);
+
     const std::shared_ptr<ClientBase> client_base_;
     const std::chrono::milliseconds interval_;
     const TableReader reader_;
     const CoreLibrary core_;
     std::uint32_t own_pid_ = 0;
     std::vector<TcpTableRow> table_;
-    std::unordered_multimap<std::uint32_t, std::weak_ptr<Connection>> tracked_;
+    struct Tracked {
+        std::weak_ptr<Connection> connection;
+        // Set on the core I/O thread once the connection needs no more
+        // scans (it was reset, or the game's end was handed on); made when
+        // the game socket is first missed.
+        std::shared_ptr<std::atomic<bool>> settled;
+    };
+    std::unordered_multimap<std::uint32_t, Tracked> tracked_;
 };
 
 }  // namespace corvane

@@ -51,6 +51,7 @@ class ConnectionDetailsTest : public QObject {
 
 private slots:
     void init() {
+        rates = {0, 0};
         fixture = std::make_unique<Fixture>();
         fixture->load({{1, "Arena", "Game", "", true}});
         libcorvane::CreateConnectionArgs args;
@@ -160,6 +161,28 @@ private slots:
         QCOMPARE(loss.count(), 0);
     }
 
+    // The meters still hold the last seconds' bytes for a while after the
+    // close; a closed connection moves none. The core I/O thread's mark
+    // comes before the application object's end time.
+    void ratesReadZeroOnceTheConnectionClosed() {
+        rates = {3256, 1200};
+        auto details = make();
+        details->setConnectionId(77);
+        QCOMPARE(details->bytesSentPerSecond(), 3256);
+        QCOMPARE(details->bytesReceivedPerSecond(), 1200);
+        QSignalSpy sent(details.get(), &ConnectionDetails::bytesSentPerSecondChanged);
+        QSignalSpy received(details.get(), &ConnectionDetails::bytesReceivedPerSecondChanged);
+        connection->closed = true;
+        details->refresh();
+        QCOMPARE(details->bytesSentPerSecond(), 0);
+        QCOMPARE(details->bytesReceivedPerSecond(), 0);
+        connection->end_time = now;
+        details->refresh();
+        QCOMPARE(details->bytesSentPerSecond(), 0);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(received.count(), 1);
+    }
+
     void routesOfTheConnection() {
         auto details = make();
         RoutesDetailsModel* routes = details->routes();
@@ -254,7 +277,7 @@ private:
         env.networkMap = [this] { return map; };
         env.location = [this](const Connection&) { return std::optional<QString>(where); };
         env.socketsOfConnection = [this](std::uint64_t) { return live; };
-        env.rates = [](const Connection&) { return std::make_pair(0u, 0u); };
+        env.rates = [this](const Connection&) { return rates; };
         env.now = [this] { return now; };
         env.refreshInterval = std::chrono::hours(1);
         auto details = std::make_unique<ConnectionDetails>(env, nullptr);
@@ -268,6 +291,7 @@ private:
     std::vector<std::shared_ptr<Socket>> live;
     std::chrono::steady_clock::time_point now;
     QString where;
+    std::pair<std::uint32_t, std::uint32_t> rates{0, 0};
 };
 
 QTEST_GUILESS_MAIN(ConnectionDetailsTest)

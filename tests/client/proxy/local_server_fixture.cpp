@@ -73,13 +73,13 @@ void LocalServerFixture::run_for(std::chrono::milliseconds time) {
 }
 
 void LocalServerFixture::record_tcp(std::uint16_t game_port, const ip::address& destination,
-                                    std::uint16_t destination_port, bool with_owner) {
+                                    std::uint16_t destination_port, bool with_owner, std::uint32_t owner_pid) {
     corvane::TcpControlBlock block;
     block.app = app.get();
     block.conn = ProxyConn(6, game_port, destination_port, ip::make_address("127.0.0.1"), destination);
     block.state = corvane::TcpFlowState::SynSeen;
     if (with_owner) {
-        block.owner = std::make_shared<corvane::ProxyConnOwner>(corvane::ProxyConnOwner{4242, L"game.exe", {}});
+        block.owner = std::make_shared<corvane::ProxyConnOwner>(corvane::ProxyConnOwner{owner_pid, L"game.exe", {}});
     }
     block.rule = rule;
     std::unique_lock lock(pcbs->tcp_lock);

@@ -41,9 +41,9 @@ public:
     void run_for(std::chrono::milliseconds time);
 
     // The diversion side's record of a TCP flow from the game's port, filed
-    // as the started server's back-end files it.
+    // as the started server's back-end files it, owned by `owner_pid`.
     void record_tcp(std::uint16_t game_port, const ip::address& destination, std::uint16_t destination_port,
-                    bool with_owner = true);
+                    bool with_owner = true, std::uint32_t owner_pid = 4242);
     void record_udp(std::uint16_t game_port, const ip::address& destination, std::uint16_t destination_port,
                     const std::function<void(corvane::UdpControlBlock&)>& fill = {});
 

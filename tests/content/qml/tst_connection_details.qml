@@ -98,6 +98,20 @@ HarnessTestCase {
                   "Jitter": "20 ms" })
     }
 
+    // The meters still hold the last seconds' bytes after the close; the page
+    // keeps the totals and reads no rate.
+    function test_aClosedConnectionKeepsItsTotalsAndReadsNoRate() {
+        const id = ConnectionsRig.openConnection(12, { udp: true, port: 27015 })
+        const page = open(id)
+        ConnectionsRig.setTraffic(id, 366764, 2048, 3256, 1200)
+        tryVerify(() => rows(page, "thirdStatisticsCard")["Bytes Sent"] === "358.17 KB, 3.18 KB/s", 3000,
+                  "the model's one-second refresh")
+        ConnectionsRig.closeConnection(id)
+        tryVerify(() => rows(page, "thirdStatisticsCard")["Bytes Sent"] === "358.17 KB, 0 B/s", 3000,
+                  "the model's one-second refresh")
+        compare(rows(page, "thirdStatisticsCard")["Bytes Received"], "2 KB, 0 B/s")
+    }
+
     // Steady round trips: the jitter is 0 ms, a figure, not the "-" of a
     // connection with no round trip yet.
     function test_steadyPingsReadZeroJitter() {
