@@ -735,6 +735,7 @@ public:
 private:
     std::vector<std::thread> threads_;
     std::atomic<bool> stopping_{false};
+    std::mutex redirect_mutex_;  // one new redirect target at a time; taken before mutex_
     std::map<std::pair<bool, std::vector<unsigned char>>, std::uint32_t> redirects_;
     std::unordered_map<ENDPOINT_ID, Endpoint> endpoints_;
     // A datagram's four-tuple -> its socket, until the socket is destroyed.
@@ -995,6 +996,15 @@ void Driver::detach() {
 std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char* remote, std::string& failure) {
     std::vector<unsigned char> key(remote, remote + NF_MAX_ADDRESS_LENGTH);
     if (!v6) std::fill(key.begin() + 8, key.end(), 0);
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = redirects_.find({v6, key});
+        if (found != redirects_.end()) return found->second;
+    }
+    // Held from the number's choice until its rule is filed: two threads
+    // adding new targets at once would take the same number, and the
+    // second target's connects would meet the first one's rule.
+    std::lock_guard adding(redirect_mutex_);
     std::uint32_t mark = 0;
     {
         std::lock_guard lock(mutex_);
@@ -1020,7 +1030,6 @@ std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char*
         return std::nullopt;
     }
     std::lock_guard lock(mutex_);
-    // Two threads may add the same target at once: the first entry stays.
     return redirects_.try_emplace({v6, key}, mark).first->second;
 }
 

@@ -22,14 +22,19 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -46,6 +51,13 @@
 
 namespace {
 
+// A test's own say in a connect request, before the recorder's.
+class ConnectHook {
+public:
+    virtual ~ConnectHook() = default;
+    virtual void asked(nfapi::NF_TCP_CONN_INFO* info) = 0;
+};
+
 // Records the process of every connect request, and the executable the
 // driver names for it, and lets it pass; while `redirect_to` holds a
 // socket address, the connect goes there. Datagrams it posts on as they
@@ -53,6 +65,7 @@ namespace {
 // joins it.
 class ConnectRecorder : public nfapi::NF_EventHandler {
 public:
+    std::atomic<ConnectHook*> hook{nullptr};
     std::atomic<const sockaddr_storage*> redirect_to{nullptr};
     std::atomic<nfapi::FLOWCTL_HANDLE> flow_control{0};
 
@@ -71,6 +84,7 @@ public:
         if (nfapi::nf_getProcessNameFromKernel(info->processId, name, nfapi::NF_MAX_PROCESS_NAME) != 0) {
             for (const char16_t* c = name; *c != u'\0'; ++c) path += static_cast<char>(*c);
         }
+        if (ConnectHook* h = hook.load()) h->asked(info);
         if (const sockaddr_storage* to = redirect_to.load()) redirect(*to, info->remoteAddress);
         if (const auto context = flow_control.load(); context != 0) {
             info->filteringFlag |= 0x200;  // control the flow
@@ -104,7 +118,6 @@ public:
     void udpCanReceive(nfapi::ENDPOINT_ID) override {}
     void udpCanSend(nfapi::ENDPOINT_ID) override {}
 
-private:
     // The driver's socket address: family, port, then the address at 4
     // (IPv4) or 8 (IPv6).
     static void redirect(const sockaddr_storage& to, unsigned char* remote) {
@@ -119,6 +132,7 @@ private:
         }
     }
 
+private:
     std::mutex mutex_;
     std::vector<std::uint32_t> pids_;
     std::vector<std::pair<std::uint32_t, std::string>> processes_;
@@ -773,6 +787,108 @@ TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReaso
     }
     recorder_.redirect_to = nullptr;
     ::close(target);
+}
+
+// Two connects, each redirected to a target the driver has no rule for yet,
+// judged on the two queue threads at the same time (each handler waits for
+// the other's request), reach their own targets, round after round: each
+// new target gets a rule of its own. The queues take a connect by its
+// addresses, so the game's side has a few addresses, and two that land on
+// different threads are used.
+TEST_F(RedirectedConnects, TwoNewTargetsRedirectsAtOnceEachReachItsOwn) {
+    constexpr int kAddresses = 16;
+    for (int i = 0; i < kAddresses; ++i) {
+        ASSERT_EQ(corvane_test::run({"ip", "addr", "add", "192.168.79." + std::to_string(10 + i) + "/24", "dev", "va"}),
+                  0);
+    }
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    const auto local_of = [](const nfapi::NF_TCP_CONN_INFO* info) {
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, info->localAddress + 4, text, sizeof text);
+        return std::string(text);
+    };
+
+    // Which queue thread judges each address's connects.
+    struct Threads : ConnectHook {
+        std::function<std::string(const nfapi::NF_TCP_CONN_INFO*)> local_of;
+        std::mutex mutex;
+        std::map<std::string, std::thread::id> of;
+        void asked(nfapi::NF_TCP_CONN_INFO* info) override {
+            std::lock_guard lock(mutex);
+            of[local_of(info)] = std::this_thread::get_id();
+        }
+    } threads;
+    threads.local_of = local_of;
+    recorder_.hook = &threads;
+    std::vector<std::string> locals;
+    for (int i = 0; i < kAddresses; ++i) {
+        locals.push_back("192.168.79." + std::to_string(10 + i));
+        connect_arrives(locals.back().c_str(), server, server_size, listener_);
+        if (HasFatalFailure()) {
+            recorder_.hook = nullptr;
+            return;
+        }
+    }
+    recorder_.hook = nullptr;
+    std::string first = locals[0], second;
+    for (const auto& local : locals) {
+        if (threads.of[local] != threads.of[first]) second = local;
+    }
+    ASSERT_FALSE(second.empty()) << "every address's connects went to one queue thread";
+
+    // Each address's connect goes to its own target, once both are asked.
+    struct AtOnce : ConnectHook {
+        std::function<std::string(const nfapi::NF_TCP_CONN_INFO*)> local_of;
+        std::map<std::string, sockaddr_storage> target_of;
+        std::mutex mutex;
+        std::condition_variable both;
+        int asked_count = 0;
+        void asked(nfapi::NF_TCP_CONN_INFO* info) override {
+            const auto target = target_of.find(local_of(info));
+            if (target == target_of.end()) return;
+            ConnectRecorder::redirect(target->second, info->remoteAddress);
+            std::unique_lock lock(mutex);
+            ++asked_count;
+            both.notify_all();
+            both.wait_for(lock, std::chrono::seconds(5), [this] { return asked_count >= 2; });
+        }
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        AtOnce at_once;
+        at_once.local_of = local_of;
+        int targets[2] = {listen_on("127.0.0.1", 0), listen_on("127.0.0.1", 0)};
+        ASSERT_GE(targets[0], 0);
+        ASSERT_GE(targets[1], 0);
+        socklen_t size = 0;
+        at_once.target_of[first] = socket_address("127.0.0.1", port_of(targets[0], false), size);
+        at_once.target_of[second] = socket_address("127.0.0.1", port_of(targets[1], false), size);
+        recorder_.hook = &at_once;
+        int connected[2] = {-1, -1};
+        std::thread other([&] { connected[1] = connect_from(second.c_str(), 0, server, server_size); });
+        connected[0] = connect_from(first.c_str(), 0, server, server_size);
+        other.join();
+        recorder_.hook = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            const std::string& local = i == 0 ? first : second;
+            EXPECT_GE(connected[i], 0) << local << ": " << std::strerror(errno);
+            const int arrived = accept_within(targets[i], 5000);
+            EXPECT_GE(arrived, 0) << "the connect from " << local << " did not reach its target";
+            if (arrived >= 0) {
+                sockaddr_in peer{};
+                socklen_t peer_size = sizeof peer;
+                ::getpeername(arrived, reinterpret_cast<sockaddr*>(&peer), &peer_size);
+                char text[INET_ADDRSTRLEN] = {};
+                ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+                EXPECT_EQ(text, local) << "another connect reached the target of the one from " << local;
+                ::close(arrived);
+            }
+        }
+        for (const int fd : {connected[0], connected[1], targets[0], targets[1]}) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
 }
 
 }  // namespace
