@@ -18,6 +18,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,8 @@ class ConnectRecorder : public nfapi::NF_EventHandler {
 public:
     std::atomic<ConnectHook*> hook{nullptr};
     std::atomic<const sockaddr_storage*> redirect_to{nullptr};
+    // The datagrams handed to it, each way.
+    std::atomic<int> sends{0}, receives{0};
     std::atomic<nfapi::FLOWCTL_HANDLE> flow_control{0};
 
     std::vector<std::uint32_t> pids() {
@@ -109,10 +112,12 @@ public:
     void udpClosed(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_INFO*) override {}
     void udpReceive(nfapi::ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
                     nfapi::NF_UDP_OPTIONS* options) override {
+        ++receives;
         nfapi::nf_udpPostReceive(id, remote, buf, len, options);
     }
     void udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
                  nfapi::NF_UDP_OPTIONS* options) override {
+        ++sends;
         nfapi::nf_udpPostSend(id, remote, buf, len, options);
     }
     void udpCanReceive(nfapi::ENDPOINT_ID) override {}
@@ -326,8 +331,8 @@ class ConnectOwners : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
-            !corvane_test::have_tool("ip6tables")) {
-            GTEST_SKIP() << "needs root, ip, iptables and ip6tables";
+            !corvane_test::have_tool("ip6tables") || !corvane_test::have_tool("nft")) {
+            GTEST_SKIP() << "needs root, ip, iptables, ip6tables and nft";
         }
         corvane_test::VethAddresses addresses;
         addresses.a4 = "192.168.79.1/24";
@@ -402,7 +407,10 @@ protected:
         socklen_t size = 0;
         const sockaddr_storage server = socket_address("192.168.79.2", 7100, size);
         const int connection = bound_socket("192.168.79.1", 0);
+        // A connect whose SYN never leaves fails within that, not after the kernel's two minutes.
+        const timeval deadline{10, 0};
         if (connection < 0 || ::setsockopt(connection, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0 ||
+            ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &deadline, sizeof deadline) != 0 ||
             ::connect(connection, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
             ADD_FAILURE() << "the connect failed: " << std::strerror(errno);
             if (connection >= 0) ::close(connection);
@@ -640,6 +648,152 @@ TEST_F(ConnectOwners, TheIpViewShowsEachConnectAndDatagramOnce) {
     }
 }
 
+// Gives every flow-control context the same connection-mark bits, with no
+// pacer behind them: the driver's side of flow control alone.
+class MarkingBackend : public nfapi::fake::FlowControlBackend {
+public:
+    nfapi::NF_STATUS add(const nfapi::NF_FLOWCTL_DATA&, nfapi::FLOWCTL_HANDLE& handle) override {
+        handle = 1;
+        return nfapi::NF_STATUS_SUCCESS;
+    }
+    nfapi::NF_STATUS modify(nfapi::FLOWCTL_HANDLE, const nfapi::NF_FLOWCTL_DATA&) override {
+        return nfapi::NF_STATUS_SUCCESS;
+    }
+    nfapi::NF_STATUS remove(nfapi::FLOWCTL_HANDLE) override { return nfapi::NF_STATUS_SUCCESS; }
+    std::uint32_t mark(nfapi::FLOWCTL_HANDLE) const override { return 0x00050000u; }
+    std::uint32_t mark_mask() const override { return 0x00FF0000u; }
+};
+
+std::string hex_text(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
+
+// Another program's rule put first (`-I`, the usual way) in raw OUTPUT or
+// mangle INPUT sets the mark of the game's packets, each its own way. The
+// driver judges each connect and datagram once, whatever that does to the
+// mark, and every one arrives and is echoed; the other program's rule sees
+// each once. With datagrams filtered and not, flow control on and off.
+TEST_F(ConnectOwners, AMarkRuleBeforeTheJumpLetsEveryPacketThroughJudgedOnce) {
+    constexpr int kDatagrams = 5;
+    struct Rule {
+        std::string table, chain;
+        std::vector<std::string> match;
+        long expected;
+    };
+    const std::vector<Rule> rules = {
+        {"raw", "OUTPUT", {"-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"}, 1},
+        {"raw", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}, kDatagrams},
+        {"mangle", "INPUT", {"-p", "udp", "-s", "192.168.79.2", "--sport", "7101"}, kDatagrams},
+    };
+    for (const auto& [table, chain] : {std::pair<std::string, std::string>{"raw", "OUTPUT"}, {"mangle", "INPUT"}}) {
+        for (const bool datagrams : {true, false}) {
+            for (const bool paced : {false, true}) {
+                SCOPED_TRACE(table + " " + chain + (datagrams ? ", UDP filtered" : ", UDP not filtered") +
+                             (paced ? ", flow control on" : ", flow control off"));
+                MarkingBackend backend;
+                attach(paced ? &backend : nullptr, datagrams);
+                if (paced) {
+                    const nfapi::NF_FLOWCTL_DATA unlimited{};
+                    nfapi::FLOWCTL_HANDLE context = 0;
+                    ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
+                    recorder_.flow_control = context;
+                }
+                std::vector<std::vector<std::string>> added;
+                for (std::size_t i = 0; i < rules.size(); ++i) {
+                    const Rule& r = rules[i];
+                    if (r.table != table || r.chain != chain) continue;
+                    std::vector<std::string> rule = r.match;
+                    rule.insert(rule.end(), {"-m", "comment", "--comment", "nfq-marker-" + std::to_string(i), "-j",
+                                             "MARK", "--set-mark", "0x1"});
+                    std::vector<std::string> argv{"iptables", "-w", "-t", r.table, "-I", r.chain, "1"};
+                    argv.insert(argv.end(), rule.begin(), rule.end());
+                    ASSERT_EQ(corvane_test::run(argv), 0);
+                    added.push_back(std::move(rule));
+                }
+                const std::size_t connects = recorder_.pids().size();
+                recorder_.sends = 0;
+                recorder_.receives = 0;
+
+                EXPECT_EQ(connect_and_echo(kDatagrams, 0), kDatagrams);
+                EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+                EXPECT_EQ(recorder_.sends.load(), datagrams ? kDatagrams : 0) << "datagrams sent judged";
+                EXPECT_EQ(recorder_.receives.load(), datagrams ? kDatagrams : 0) << "datagrams received judged";
+
+                std::size_t at = 0;
+                for (std::size_t i = 0; i < rules.size(); ++i) {
+                    const Rule& r = rules[i];
+                    if (r.table != table || r.chain != chain) continue;
+                    EXPECT_EQ(counted(r.table, r.chain, "nfq-marker-" + std::to_string(i)), r.expected)
+                        << "the other program's rule " << i;
+                    std::vector<std::string> argv{"iptables", "-w", "-t", r.table, "-D", r.chain};
+                    argv.insert(argv.end(), added[at].begin(), added[at].end());
+                    EXPECT_EQ(corvane_test::run(argv), 0);
+                    ++at;
+                }
+                recorder_.flow_control = 0;
+                detach();
+                nfapi::fake::set_flow_control_backend(nullptr);
+            }
+        }
+    }
+}
+
+// A socket's own mark is the socket's, whatever its value: with a redirect
+// in place (the first redirect's number was 1), sockets marked with the low
+// bits of a redirect, with bits the driver once used for itself, and with
+// none of them each have their connect and datagrams judged once, reach
+// their own server, and another program's rules for their mark see them
+// with it.
+TEST_F(ConnectOwners, EverySocketsOwnMarkIsItsOwn) {
+    constexpr int kDatagrams = 3;
+    attach(nullptr, true);
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    const int target = listen_on("127.0.0.1", 0);
+    ASSERT_GE(target, 0);
+    socklen_t target_size = 0;
+    const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
+    recorder_.redirect_to = &to;
+    connect_arrives("192.168.79.1", server, server_size, target);
+    recorder_.redirect_to = nullptr;
+    if (HasFatalFailure()) return;
+
+    for (const std::uint32_t mark : {0x1u, 0x20000000u, 0x80000000u, 0x1000000u}) {
+        SCOPED_TRACE("OwnMark " + hex_text(mark));
+        const std::vector<std::vector<std::string>> rules = {
+            {"raw", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
+            {"mangle", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
+            {"mangle", "OUTPUT", "-p", "udp", "-d", "192.168.79.2", "--dport", "7101"},
+        };
+        const long expected[] = {1, 1, kDatagrams};
+        const auto argv_of = [&](std::size_t i, const char* action) {
+            std::vector<std::string> argv{"iptables", "-w", "-t", rules[i][0], action, rules[i][1]};
+            argv.insert(argv.end(), rules[i].begin() + 2, rules[i].end());
+            argv.insert(argv.end(), {"-m", "mark", "--mark", hex_text(mark), "-m", "comment", "--comment",
+                                     "nfq-own-" + std::to_string(i)});
+            return argv;
+        };
+        for (std::size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(corvane_test::run(argv_of(i, "-A")), 0);
+        const std::size_t connects = recorder_.pids().size();
+        recorder_.sends = 0;
+        recorder_.receives = 0;
+
+        EXPECT_EQ(connect_and_echo(kDatagrams, mark), kDatagrams);  // the connect arrives at its own server
+        EXPECT_LT(accept_within(target, 0), 0) << "the connect went to the redirect's target";
+        EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+        EXPECT_EQ(recorder_.sends.load(), kDatagrams) << "datagrams sent judged";
+        EXPECT_EQ(recorder_.receives.load(), kDatagrams) << "datagrams received judged";
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            EXPECT_EQ(counted(rules[i][0], rules[i][1], "nfq-own-" + std::to_string(i)), expected[i])
+                << rules[i][0] << " " << rules[i][1] << " rule " << i;
+            EXPECT_EQ(corvane_test::run(argv_of(i, "-D")), 0);
+        }
+    }
+    ::close(target);
+}
+
 // A connection whose far end resets it before any FIN leaves its
 // connection-tracking entry behind, and the kernel files the next SYN on
 // that four-tuple under it: a direct connection its server reset, or a
@@ -759,11 +913,10 @@ TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReaso
     }
     {
         SCOPED_TRACE("a redirect that cannot be put in place");
-        // Without our nat chain no new target's rule can be added.
+        // Without the driver's redirect map no connect's redirect can be put in.
         for (const std::vector<std::string>& argv :
-             {std::vector<std::string>{"iptables", "-w", "-t", "nat", "-D", "OUTPUT", "-j", "corvane-nf-nat"},
-              {"iptables", "-w", "-t", "nat", "-F", "corvane-nf-nat"},
-              {"iptables", "-w", "-t", "nat", "-X", "corvane-nf-nat"}}) {
+             {std::vector<std::string>{"nft", "delete", "chain", "inet", "corvane-nf", "redirects"},
+              {"nft", "delete", "map", "inet", "corvane-nf", "redirect4"}}) {
             ASSERT_EQ(corvane_test::run(argv), 0);
         }
         const int other = listen_on("127.0.0.1", 0);
