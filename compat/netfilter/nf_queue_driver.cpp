@@ -806,7 +806,6 @@ bool Driver::run_nft(const std::string& script, std::string* failure) {
 bool Driver::install_chains(std::string& error) {
     remove_chains();
     const std::string& t = options_.chain_prefix;
-    const std::string mask = hex(pacer_mask_);
     // Our own table, with base chains at priorities of its own: a packet we
     // let through goes on to the next table at its hook and never comes
     // back to ours, whatever other programs' rules do to its mark, and
@@ -852,7 +851,9 @@ bool Driver::install_chains(std::string& error) {
         // A judged packet's flow-control bits go into the conntrack mark,
         // both ways, once connection tracking has filed it: a flow the
         // socket only receives on follows the socket as closely as one it
-        // sends on. One rule a bit: nft sets bits from constants only.
+        // sends on, and one whose socket left its context leaves it too.
+        // The packets judged are the ones queued; nft sets bits from
+        // constants only, so it takes a rule a bit.
         script += " chain flow_bits { ct mark set ct mark and " + hex(~pacer_mask_) + "\n";
         for (std::uint32_t bit = 1; bit != 0; bit <<= 1) {
             if ((pacer_mask_ & bit) != 0) {
@@ -862,10 +863,11 @@ bool Driver::install_chains(std::string& error) {
         script += " }\n";
         script += " chain flow_out { type filter hook output priority -199; policy accept;\n"
                   "  oif \"lo\" accept\n"
-                  "  meta mark and " + mask + " != 0 jump flow_bits\n }\n";
+                  "  tcp flags & (syn | ack) == syn jump flow_bits\n"
+                  "  meta l4proto udp jump flow_bits\n }\n";
         script += " chain flow_in { type filter hook input priority -159; policy accept;\n"
                   "  iif \"lo\" accept\n"
-                  "  meta mark and " + mask + " != 0 jump flow_bits\n }\n";
+                  "  meta l4proto udp jump flow_bits\n }\n";
     }
     script += "}\n";
     if (!run_nft(script, &error)) {

@@ -54,7 +54,7 @@ public:
 };
 
 // How many chains the queue driver's table has in this namespace (0: no
-// table; ten while it is attached with flow control).
+// table; seven while it is attached, ten with flow control).
 int queue_driver_chains() {
     int exit_code = 0;
     const std::string rules =
@@ -224,7 +224,7 @@ private:
         QVERIFY2(app()->startProxy(), nfapi::model::queue_driver_error().c_str());
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().first().value<DivertDriver>() == DivertDriver::nfsdk);
-        QCOMPARE(queue_driver_chains(), 10);
+        QCOMPARE(queue_driver_chains(), 7);
         QCOMPARE(queue_balance(), queues);
         app()->stopProxy(false);
         QTRY_COMPARE(stopped.size(), 1);
