@@ -1244,34 +1244,41 @@ void Driver::handle(Queue& queue, const Received& received) {
         bool refused = (info.filteringFlag & kFlagBlock) != 0;
         const std::uint32_t flow = (info.filteringFlag & kFlagControlFlow) != 0 ? flow_mark(true, row->cookie) : 0;
         const bool redirected = std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0;
-        const unsigned char* destination = redirected ? info.remoteAddress : asked;
-        // Filed under an entry its four-tuple kept from an earlier
-        // connection, the connect would take that one's way instead of
-        // meeting the nat rule afresh: a redirected one would go to its
-        // server, one left alone to the earlier redirect's target. An entry
-        // whose replies come from elsewhere than where this connect goes
-        // is taken away first; one that stays refuses the connect, as one
-        // that cannot start, rather than let it go there unseen. A refused
-        // connect goes nowhere and needs no room.
+        const unsigned char* target = redirected && !refused ? info.remoteAddress : nullptr;
         // What the driver could not do as the handler asked; the handler hears
         // it before the connect goes on.
-        std::string failure, refusal;
-        if (!refused && !queue.conntrack.clear_for_connect(TcpTuple{p->v6, p->src, p->sport, p->dst, p->dport},
-                                                           destination, refusal)) {
-            refused = true;
-            failure = "the connect is refused: " + refusal;
-            std::lock_guard lock(mutex_);
-            error_ = refusal;
+        std::string failure, why;
+        bool judged = true;
+        if (!refused) {
+            // The redirect first: where the connect goes decides which
+            // earlier entry may stay.
+            if (!judge_connect(queue, *p, target, false, why)) {
+                if (target != nullptr) {
+                    failure = "the connect goes on to its server unredirected: the redirect to " +
+                              target_text(p->v6, target) + " could not be put in place: " + why;
+                }
+                target = nullptr;
+                std::string ignored;
+                judge_connect(queue, *p, nullptr, false, ignored);
+            }
+            // Filed under an entry its four-tuple kept from an earlier
+            // connection, the connect would take that one's way instead of
+            // meeting the nat rule afresh: a redirected one would go to its
+            // server, one left alone to the earlier redirect's target. An
+            // entry whose replies come from elsewhere than where this
+            // connect goes is taken away first; one that stays refuses the
+            // connect, as one that cannot start, rather than let it go there
+            // unseen. A refused connect goes nowhere and needs no room.
+            std::string refusal;
+            if (!queue.conntrack.clear_for_connect(TcpTuple{p->v6, p->src, p->sport, p->dst, p->dport},
+                                                   target != nullptr ? target : asked, refusal)) {
+                refused = true;
+                failure = "the connect is refused: " + refusal;
+                std::lock_guard lock(mutex_);
+                error_ = refusal;
+            }
         }
-        std::string why;
-        bool judged = judge_connect(queue, *p, redirected && !refused ? info.remoteAddress : nullptr, refused, why);
-        if (!judged && redirected && !refused) {
-            failure = "the connect goes on to its server unredirected: the redirect to " +
-                      target_text(p->v6, info.remoteAddress) + " could not be put in place: " + why;
-            // Its server's entry is there when the redirect's is not.
-            std::string ignored;
-            judged = judge_connect(queue, *p, nullptr, false, ignored);
-        }
+        if (refused) judged = judge_connect(queue, *p, target, true, why);
         if (!failure.empty()) {
             if (NF_ConnectEventHandler* told = connect_handler_.load()) {
                 std::memcpy(info.remoteAddress, asked, sizeof asked);

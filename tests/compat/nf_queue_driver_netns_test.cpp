@@ -5,8 +5,10 @@
 // and a new program that got the number of one that has ended is named by
 // its own executable. A connect the handler redirects reaches the redirect's
 // target, also on the four-tuple of an earlier direct connection. What the
-// driver lets through is seen by other programs' rules after its jumps, and
-// by the IP view once.
+// driver lets through is seen once by other programs' rules, before and
+// after its own, whatever they do to the mark, and by the IP view once; a
+// socket's own mark stays its own; two connects redirected at once to new
+// targets reach each its own.
 
 #include <gtest/gtest.h>
 
@@ -533,13 +535,13 @@ long counted(const std::string& table, const std::string& chain, const std::stri
     return -1;
 }
 
-// Another program's rules, appended after our jumps in raw OUTPUT (where the
-// driver judges connects and outbound datagrams), mangle OUTPUT and mangle
-// INPUT (inbound datagrams), see the game's connect and each of its
+// Another program's rules, appended in raw OUTPUT (before the driver judges
+// connects and outbound datagrams), mangle OUTPUT and mangle INPUT (after it
+// judges inbound datagrams), see the game's connect and each of its
 // datagrams both ways while the driver is attached and lets them through:
 // with flow control off, with the mark each came with (the game's sockets
-// mark theirs), and on, where the pacer's chain, between our jump and
-// theirs, queues them once more and they carry the judged mark.
+// mark theirs), and on, where the pacer's chain, before theirs, queues them
+// once more and they carry their context's bits.
 TEST_F(ConnectOwners, OtherProgramsRulesAfterTheJumpsSeeEveryConnectAndDatagram) {
     constexpr int kDatagrams = 10;
     constexpr std::uint32_t kGameMark = 0x01000000u;  // none of the driver's or the pacer's bits

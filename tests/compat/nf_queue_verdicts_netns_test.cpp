@@ -135,8 +135,8 @@ class QueueVerdicts : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
-            !corvane_test::have_tool("ip6tables")) {
-            GTEST_SKIP() << "needs root, ip, iptables and ip6tables";
+            !corvane_test::have_tool("ip6tables") || !corvane_test::have_tool("nft")) {
+            GTEST_SKIP() << "needs root, ip, iptables, ip6tables and nft";
         }
     }
 

@@ -99,7 +99,7 @@ public:
 
 private slots:
     void initTestCase() {
-        if (!usable_) QSKIP("needs root, ip, iptables and ip6tables");
+        if (!usable_) QSKIP("needs root, ip, iptables, ip6tables and nft");
         QCOMPARE(queue_driver_chains(), 0);
         // The driver is installed at start-up, before the application
         // object probes for it (its probe answers once).
@@ -248,7 +248,8 @@ private:
 int main(int argc, char** argv) {
     // A network namespace of the process's own, entered before any thread.
     std::unique_ptr<corvane_test::ScopedNetns> inside;
-    if (corvane_test::netns_usable() && corvane_test::have_tool("iptables") && corvane_test::have_tool("ip6tables")) {
+    if (corvane_test::netns_usable() && corvane_test::have_tool("iptables") && corvane_test::have_tool("ip6tables") &&
+        corvane_test::have_tool("nft")) {
         inside = std::make_unique<corvane_test::ScopedNetns>(true);
     }
     auto log = LogRecorder::install();

@@ -622,7 +622,7 @@ except OSError as error:
 print(f"TCP {udp_start - start:.3f} s, UDP {time.monotonic() - udp_start:.3f} s")
 PY
   carry_the_game
-  [[ $("${inside[@]}" nft list chain inet corvane-nf to_queue | grep -c 'xt target') == 1 ]] ||
+  [[ $("${inside[@]}" nft list chain inet corvane-nf to_queue | grep -c 'queue num') == 1 ]] ||
     fail "the next start did not replace the table: $("${inside[@]}" nft list table inet corvane-nf)"
   quit "$started" "the next start did not quit cleanly"
   firewall >"$work/firewall.after"
