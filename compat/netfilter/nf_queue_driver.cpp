@@ -8,6 +8,7 @@
 #include <linux/netfilter/nfnetlink.h>
 #include <linux/netfilter/nfnetlink_log.h>
 #include <linux/netfilter/nfnetlink_queue.h>
+#include <linux/netfilter/xt_NFQUEUE.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -20,6 +21,8 @@
 #include <libnetfilter_queue/libnetfilter_queue.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <array>
 #include <atomic>
 #include <cctype>
@@ -44,18 +47,18 @@
 #include "compat/netfilter/nf_driver_file.h"
 #include "compat/netfilter/nf_queue_internal.h"
 #include "compat/netfilter/nfapi_fake.h"
+#include "compat/netfilter/nft_table.h"
 
 namespace nfapi::model {
 namespace {
 
-constexpr std::uint32_t kJudged = 0x80000000u;  // seen by the model, or injected: the queues skip it
-constexpr std::uint32_t kBlocked = 0x40000000u;
-// Let through as it came: our chain's first rule takes the bit off again and
-// sends the packet on past our jump, with the mark it had. Only our chains
-// in raw OUTPUT and mangle INPUT ever see it, where a changed mark costs no
-// second route lookup (install_chains).
-constexpr std::uint32_t kPassed = 0x20000000u;
-constexpr std::uint32_t kRedirectMask = 0x0000ffffu;
+// How long an element of our sets outlives the verdict it was put in for:
+// nat and filter read it while the connect's first packet goes on, which
+// may wait in the pacer's queue. The driver takes an element away itself
+// when the same four-tuple connects again within that time.
+constexpr int kElementSeconds = 30;
+// Injected datagrams not yet seen by the queues that are kept in mind.
+constexpr std::size_t kInjectedKept = 64;
 constexpr std::uint32_t kFlagBlock = 1;
 constexpr std::uint32_t kFlagFilterUdp = 2;
 constexpr std::uint32_t kFlagIndicateConnect = 16;
@@ -559,6 +562,39 @@ std::u16string process_name_of(const NF_RULE_EX& rule) {
     return std::u16string(units.begin(), end);
 }
 
+// --- our table's sets ---------------------------------------------------------------
+
+// A connection's four-tuple as our sets key it: local address, local port,
+// remote address, remote port, each rounded up to four bytes.
+std::vector<unsigned char> tuple_key(bool v6, const unsigned char* src, std::uint16_t sport, const unsigned char* dst,
+                                     std::uint16_t dport) {
+    const std::size_t n = v6 ? 16 : 4;
+    std::vector<unsigned char> key(2 * (n + 4), 0);
+    std::memcpy(key.data(), src, n);
+    std::memcpy(key.data() + n, &sport, 2);
+    std::memcpy(key.data() + n + 4, dst, n);
+    std::memcpy(key.data() + 2 * n + 4, &dport, 2);
+    return key;
+}
+
+// A redirect map's value: the target's address and port (network order).
+std::vector<unsigned char> target_value(bool v6, const unsigned char* socket_address) {
+    const std::size_t n = v6 ? 16 : 4;
+    std::vector<unsigned char> value(n + 4, 0);
+    std::memcpy(value.data(), socket_address + (v6 ? 8 : 4), n);
+    std::memcpy(value.data() + n, socket_address + 2, 2);
+    return value;
+}
+
+std::string target_text(bool v6, const unsigned char* socket_address) {
+    std::uint16_t port = 0;
+    std::memcpy(&port, socket_address + 2, 2);
+    char text[INET6_ADDRSTRLEN] = {};
+    ::inet_ntop(v6 ? AF_INET6 : AF_INET, socket_address + (v6 ? 8 : 4), text, sizeof text);
+    return v6 ? "[" + std::string(text) + "]:" + std::to_string(ntohs(port))
+              : std::string(text) + ":" + std::to_string(ntohs(port));
+}
+
 // --- the driver ---------------------------------------------------------------------
 
 // The datagram a handler is judging: its remote side and its payload, read
@@ -656,6 +692,7 @@ private:
         unsigned port = 0;
         SocketDiag diag;  // used by the queue's thread only
         ConntrackTable conntrack;  // likewise
+        NftTable table;  // likewise
         std::vector<Received> received;  // kept from one receive to the next
         // Packets judged alike in a row, not yet answered: one batch verdict
         // answers all of them, as the queue releases every waiting packet up
@@ -663,13 +700,17 @@ private:
         Run run;
     };
 
-    // False, with the failure in `failure` and error(), when the command failed.
-    bool run(const std::vector<std::string>& argv, std::string* failure = nullptr);
+    // False, with the failure in `failure` and error(), when nft failed.
+    bool run_nft(const std::string& script, std::string* failure = nullptr);
     bool install_chains(std::string& error);
     void remove_chains();
-    // The mark whose nat rule sends a connect to `remote`, the rule put in
-    // on first use; none, with the reason, when it cannot be had.
-    std::optional<std::uint32_t> redirect_mark(bool v6, const unsigned char* remote, std::string& failure);
+    // What our sets say of a connect: its redirect target (a driver socket
+    // address) and whether it is refused. The elements an earlier connect
+    // on the same four-tuple left go first. False, with the reason, when
+    // the elements could not be put in.
+    bool judge_connect(Queue& queue, const Parsed& p, const unsigned char* target, bool refused, std::string& failure);
+    // Whether an outbound datagram is one the driver sent itself.
+    bool injected(const Parsed& p, const unsigned char* packet);
     const NF_RULE_EX* match(int protocol, std::uint8_t direction, bool v6, const unsigned char* remote,
                             std::uint32_t pid);
     void queue_loop(Queue& queue);
@@ -690,20 +731,18 @@ private:
     void verdict(Queue& queue, std::uint32_t id, int verdict, std::optional<std::uint32_t> mark,
                  const std::vector<unsigned char>* payload = nullptr);
     void flush(Queue& queue);
-    // A packet let through goes round its hook again and on through the rest
-    // of its chain, as if our jump were not there: an accept would end the
-    // table for it, and every rule after our jump, another program's too,
-    // would miss it. With flow control it leaves marked as judged, with its
-    // context's bits for the pacer, and so does one the handler gave a block
-    // or a redirect; any other leaves with the mark it came with (`own`),
-    // since our chain takes the passed bit off again at once: other
-    // programs' rules and routes may read the mark.
-    std::uint32_t pass_mark(std::uint32_t own, std::uint32_t mark) const {
-        if (pacer_mask_ != 0 || mark != kJudged) return mark;
-        return own | kPassed;
+    // A packet let through goes on to the hook's next table: our chains are
+    // a table of their own, so every other table's chains see it once and
+    // ours never again. It keeps the mark it came with (`own`); with flow
+    // control, the bits under the pacer's mask carry its context (`flow`)
+    // to our chain after connection tracking, which saves them in the
+    // conntrack mark.
+    std::optional<std::uint32_t> pass_mark(std::uint32_t own, std::uint32_t flow) const {
+        if (pacer_mask_ == 0) return std::nullopt;
+        return (own & ~pacer_mask_) | (flow & pacer_mask_);
     }
-    void pass(Queue& queue, std::uint32_t id, std::uint32_t own, std::uint32_t mark = kJudged) {
-        verdict(queue, id, NF_REPEAT, pass_mark(own, mark));
+    void pass(Queue& queue, std::uint32_t id, std::uint32_t own, std::uint32_t flow = 0) {
+        verdict(queue, id, NF_ACCEPT, pass_mark(own, flow));
     }
     std::uint32_t flow_mark(bool tcp, ENDPOINT_ID id) const {
         if (pacer_mask_ == 0) return 0;
@@ -735,7 +774,15 @@ public:
 private:
     std::vector<std::thread> threads_;
     std::atomic<bool> stopping_{false};
-    std::map<std::pair<bool, std::vector<unsigned char>>, std::uint32_t> redirects_;
+    // The four-tuples our sets hold elements for, until those expire.
+    std::map<std::vector<unsigned char>, std::chrono::steady_clock::time_point> elements_;
+    // Datagrams post() sent while not judging one, until the queues see them.
+    struct Injected {
+        FlowKey key;
+        std::string payload;
+    };
+    std::deque<Injected> injected_;
+    std::atomic<std::size_t> injected_count_{0};
     std::unordered_map<ENDPOINT_ID, Endpoint> endpoints_;
     // A datagram's four-tuple -> its socket, until the socket is destroyed.
     std::unordered_map<FlowKey, ENDPOINT_ID, FlowKeyHash> socket_of_;
@@ -743,12 +790,12 @@ private:
     SocketOwners owners_;
 };
 
-bool Driver::run(const std::vector<std::string>& argv, std::string* failure) {
+bool Driver::run_nft(const std::string& script, std::string* failure) {
     std::string output;
-    const int code = corvane::flowpacer::run_in_netns(netns_fd_, argv, &output);
+    const int code = corvane::flowpacer::run_in_netns(netns_fd_, {"nft", "-f", "-"}, &output, &script);
     if (code != 0) {
         while (!output.empty() && output.back() == '\n') output.pop_back();
-        const std::string text = argv[0] + " " + argv[3] + " " + argv[4] + " " + argv[5] + " failed: " + output;
+        const std::string text = "nft failed: " + output;
         if (failure != nullptr) *failure = text;
         std::lock_guard lock(mutex_);
         error_ = text;
@@ -758,133 +805,101 @@ bool Driver::run(const std::vector<std::string>& argv, std::string* failure) {
 
 bool Driver::install_chains(std::string& error) {
     remove_chains();
-    const std::string& p = options_.chain_prefix;
-    const std::string judged = hex(kJudged) + "/" + hex(kJudged);
-    const std::string balance =
-        std::to_string(options_.queue_number) + ":" + std::to_string(options_.queue_number + kQueues - 1);
-    // A queue that nobody reads lets its packets pass: once the program is
-    // gone (killed, or crashed before it could remove these chains), the
-    // namespace's new flows go as they would without the model. The next
-    // attach replaces the chains.
-    const auto queue = [&](std::vector<std::string> rule) {
-        rule.insert(rule.end(), {"-j", "NFQUEUE", "--queue-balance", balance, "--queue-bypass"});
-        return rule;
-    };
-    for (const char* tool : {"iptables", "ip6tables"}) {
-        std::vector<std::vector<std::string>> rules = {
-            {tool, "-w", "-t", "mangle", "-N", p + "-log"},
-            {tool, "-w", "-t", "raw", "-N", p + "-log"},
-            {tool, "-w", "-t", "mangle", "-N", p + "-out"},
-        };
-        // A packet let through comes round again with the passed bit: it
-        // leaves with the bit off, and, gone to by goto, goes on in the
-        // chain that jumped to ours, after the jump.
-        for (const char* table : {"mangle", "raw"}) {
-            rules.push_back({tool, "-w", "-t", table, "-N", p + "-pass"});
-            rules.push_back({tool, "-w", "-t", table, "-A", p + "-pass", "-j", "MARK", "--and-mark", hex(~kPassed)});
-        }
-        const auto let_through = [&](const char* table, const std::string& chain) {
-            rules.push_back({tool, "-w", "-t", table, "-A", chain, "-m", "mark", "--mark",
-                             hex(kPassed) + "/" + hex(kPassed), "-g", p + "-pass"});
-        };
-        // The pacer lets its packets go round the mangle hooks again too:
-        // ours saw them already on their first way through.
-        const auto past_the_pacer = [&](const std::string& chain) {
-            if (pacer_mask_ == 0) return;
-            rules.push_back({tool, "-w", "-t", "mangle", "-A", chain, "-m", "mark", "--mark",
-                             hex(corvane::flowpacer::kPacedMark) + "/" + hex(corvane::flowpacer::kPacedMark), "-j",
-                             "RETURN"});
-        };
-        past_the_pacer(p + "-out");
-        // A judged packet carries its socket's flow-control bits into the
-        // conntrack mark, both ways: a flow the socket only receives on
-        // follows the socket as closely as one it sends on.
-        const auto save_flow_bits = [&](const std::string& chain) {
-            if (pacer_mask_ == 0) return;
-            rules.push_back({tool, "-w", "-t", "mangle", "-A", chain, "-m", "mark", "--mark", judged, "-j", "CONNMARK",
-                             "--save-mark", "--nfmask", hex(pacer_mask_), "--ctmask", hex(pacer_mask_)});
-        };
-        save_flow_bits(p + "-out");
-        const std::vector<std::vector<std::string>> out = {
-            // Every packet once, to the read-only IP view while its rule is
-            // installed; a connect comes here judged already, marked, and a
-            // datagram was shown in raw, before it was judged.
-            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "tcp", "--syn", "-m", "mark", "--mark", judged, "-j",
-             p + "-log"},
-            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-m", "mark", "--mark", judged, "-j", "RETURN"},
-            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-p", "udp", "-j", "RETURN"},
-            {tool, "-w", "-t", "mangle", "-A", p + "-out", "-j", p + "-log"},
-            {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-out"},
-            // What leaves is judged in raw: a new connect before connection
-            // tracking files it, so that an entry left on its four-tuple can
-            // go first (see handle), and a datagram too. The kernel routes a
-            // local packet again when its mark at the end of mangle OUTPUT
-            // differs from the one it entered that table with, or from the
-            // one it was queued with, so there the passed bit could neither
-            // come off nor stay on without a second route lookup for every
-            // datagram; raw routes nothing, and the bit comes off at once.
-            {tool, "-w", "-t", "raw", "-N", p + "-connect"},
-        };
-        rules.insert(rules.end(), out.begin(), out.end());
-        let_through("raw", p + "-connect");
-        const std::vector<std::vector<std::string>> connect = {
-            {tool, "-w", "-t", "raw", "-A", p + "-connect", "-m", "mark", "--mark", judged, "-j", "RETURN"},
-            queue({tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "tcp", "--syn"}),
-            {tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "udp", "-j", p + "-log"},
-            queue({tool, "-w", "-t", "raw", "-A", p + "-connect", "-p", "udp"}),
-            {tool, "-w", "-t", "raw", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", p + "-connect"},
-            {tool, "-w", "-t", "mangle", "-N", p + "-in"},
-        };
-        rules.insert(rules.end(), connect.begin(), connect.end());
-        // Inbound, mangle INPUT routes nothing again: the passed bit comes
-        // off there.
-        let_through("mangle", p + "-in");
-        past_the_pacer(p + "-in");
-        save_flow_bits(p + "-in");
-        const std::vector<std::vector<std::string>> rest = {
-            {tool, "-w", "-t", "mangle", "-A", p + "-in", "-m", "mark", "--mark", judged, "-j", "RETURN"},
-            {tool, "-w", "-t", "mangle", "-A", p + "-in", "-j", p + "-log"},
-            queue({tool, "-w", "-t", "mangle", "-A", p + "-in", "-p", "udp"}),
-            {tool, "-w", "-t", "mangle", "-I", "INPUT", "1", "!", "-i", "lo", "-j", p + "-in"},
-            {tool, "-w", "-t", "nat", "-N", p + "-nat"},
-            {tool, "-w", "-t", "nat", "-I", "OUTPUT", "1", "-j", p + "-nat"},
-            {tool, "-w", "-t", "filter", "-N", p + "-filter"},
-            {tool, "-w", "-t", "filter", "-A", p + "-filter", "-p", "tcp", "-m", "mark", "--mark",
-             hex(kBlocked) + "/" + hex(kBlocked), "-j", "REJECT", "--reject-with", "tcp-reset"},
-            {tool, "-w", "-t", "filter", "-I", "OUTPUT", "1", "-j", p + "-filter"},
-        };
-        rules.insert(rules.end(), rest.begin(), rest.end());
-        for (const auto& argv : rules) {
-            if (!run(argv)) {
-                error = this->error();
-                remove_chains();
-                return false;
+    const std::string& t = options_.chain_prefix;
+    // Our own table, with base chains at priorities of its own: a packet we
+    // let through goes on to the next table at its hook and never comes
+    // back to ours, whatever other programs' rules do to its mark, and
+    // theirs see it once, with the mark it came with. What a verdict
+    // decides for a connect is carried to nat and filter by the connect's
+    // four-tuple in our sets, not in the packet's mark.
+    std::string script = "table inet " + t + " {\n";
+    for (const char* v : {"4", "6"}) {
+        const std::string a = std::string(v) == "4" ? "ipv4_addr" : "ipv6_addr";
+        const std::string tuple = a + " . inet_service . " + a + " . inet_service";
+        const std::string timeout = "flags timeout; timeout " + std::to_string(kElementSeconds) + "s;";
+        script += " set refused" + std::string(v) + " { type " + tuple + "; " + timeout + " }\n";
+        script += " map redirect" + std::string(v) + " { type " + tuple + " : " + a + " . inet_service; " + timeout +
+                  " }\n";
+    }
+    // The NFQUEUE target goes in over netlink (below): the nft tool cannot
+    // write it, and this kernel has no native queue statement.
+    script += " chain to_queue { }\n";
+    script += " chain to_view { }\n";
+    // What leaves is judged before connection tracking files it: an entry
+    // left on a connect's four-tuple can go first (see handle), and a
+    // rebuilt datagram is tracked as it goes. Datagrams are shown to the IP
+    // view before they are judged, everything else once it is.
+    script += " chain connect { type filter hook output priority -250; policy accept;\n"
+              "  oif \"lo\" accept\n"
+              "  meta l4proto udp jump to_view\n"
+              "  tcp flags & (syn | ack) == syn goto to_queue\n"
+              "  meta l4proto udp goto to_queue\n }\n";
+    script += " chain shown { type filter hook output priority -140; policy accept;\n"
+              "  oif \"lo\" accept\n"
+              "  meta l4proto != udp jump to_view\n }\n";
+    script += " chain inbound { type filter hook input priority -160; policy accept;\n"
+              "  iif \"lo\" accept\n"
+              "  jump to_view\n"
+              "  meta l4proto udp goto to_queue\n }\n";
+    script += " chain redirects { type nat hook output priority -100; policy accept;\n"
+              "  meta nfproto ipv4 dnat ip to ip saddr . tcp sport . ip daddr . tcp dport map @redirect4\n"
+              "  meta nfproto ipv6 dnat ip6 to ip6 saddr . tcp sport . ip6 daddr . tcp dport map @redirect6\n }\n";
+    script += " chain refusals { type filter hook output priority 0; policy accept;\n"
+              "  ip saddr . tcp sport . ip daddr . tcp dport @refused4 reject with tcp reset\n"
+              "  ip6 saddr . tcp sport . ip6 daddr . tcp dport @refused6 reject with tcp reset\n }\n";
+    if (pacer_mask_ != 0) {
+        // A judged packet's flow-control bits go into the conntrack mark,
+        // both ways, once connection tracking has filed it: a flow the
+        // socket only receives on follows the socket as closely as one it
+        // sends on, and one whose socket left its context leaves it too.
+        // The packets judged are the ones queued; nft sets bits from
+        // constants only, so it takes a rule a bit.
+        script += " chain flow_bits { ct mark set ct mark and " + hex(~pacer_mask_) + "\n";
+        for (std::uint32_t bit = 1; bit != 0; bit <<= 1) {
+            if ((pacer_mask_ & bit) != 0) {
+                script += "  meta mark and " + hex(bit) + " != 0 ct mark set ct mark or " + hex(bit) + "\n";
             }
         }
+        script += " }\n";
+        script += " chain flow_out { type filter hook output priority -199; policy accept;\n"
+                  "  oif \"lo\" accept\n"
+                  "  tcp flags & (syn | ack) == syn jump flow_bits\n"
+                  "  meta l4proto udp jump flow_bits\n }\n";
+        script += " chain flow_in { type filter hook input priority -159; policy accept;\n"
+                  "  iif \"lo\" accept\n"
+                  "  meta l4proto udp jump flow_bits\n }\n";
+    }
+    script += "}\n";
+    if (!run_nft(script, &error)) {
+        remove_chains();
+        return false;
+    }
+    // A queue that nobody reads lets its packets pass: once the program is
+    // gone (killed, or crashed before it could remove the table), the
+    // namespace's new flows go as they would without the model. The next
+    // attach replaces the table.
+    xt_NFQ_info_v3 info{};
+    info.queuenum = options_.queue_number;
+    info.queues_total = kQueues;
+    info.flags = NFQ_FLAG_BYPASS;
+    NftTable table;
+    if (!table.open(t, NFPROTO_INET) || !table.add_target_rule("to_queue", "NFQUEUE", 3, &info, sizeof info, error)) {
+        if (error.empty()) error = std::string("nf_tables: ") + std::strerror(errno);
+        error = "the queue rule: " + error;
+        {
+            std::lock_guard lock(mutex_);
+            error_ = error;
+        }
+        remove_chains();
+        return false;
     }
     return true;
 }
 
 void Driver::remove_chains() {
-    const std::string& p = options_.chain_prefix;
-    std::vector<std::vector<std::string>> removal;
-    for (const std::string tool : {"iptables", "ip6tables"}) {
-        const std::vector<std::vector<std::string>> jumps = {
-            {tool, "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", p + "-out"},
-            {tool, "-w", "-t", "raw", "-D", "OUTPUT", "!", "-o", "lo", "-j", p + "-connect"},
-            {tool, "-w", "-t", "mangle", "-D", "INPUT", "!", "-i", "lo", "-j", p + "-in"},
-            {tool, "-w", "-t", "nat", "-D", "OUTPUT", "-j", p + "-nat"},
-            {tool, "-w", "-t", "filter", "-D", "OUTPUT", "-j", p + "-filter"},
-        };
-        removal.insert(removal.end(), jumps.begin(), jumps.end());
-        for (const auto& [table, chain] : {std::pair{"mangle", p + "-out"}, {"mangle", p + "-in"}, {"mangle", p + "-log"},
-                                           {"raw", p + "-connect"}, {"nat", p + "-nat"}, {"filter", p + "-filter"},
-                                           {"mangle", p + "-pass"}, {"raw", p + "-pass"}, {"raw", p + "-log"}}) {
-            removal.push_back({tool, "-w", "-t", table, "-F", chain});
-            removal.push_back({tool, "-w", "-t", table, "-X", chain});
-        }
-    }
-    corvane::flowpacer::remove_all(netns_fd_, removal);
+    corvane::flowpacer::run_in_netns(netns_fd_, {"nft", "delete", "table", "inet", options_.chain_prefix});
+    std::lock_guard lock(mutex_);
+    elements_.clear();
 }
 
 NF_STATUS Driver::attach(NF_EventHandler* handler) {
@@ -893,10 +908,7 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
     stop_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     raw4_ = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
     raw6_ = ::socket(AF_INET6, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
-    const int mark = static_cast<int>(kJudged);
-    bool ok = netns_fd_ >= 0 && stop_fd_ >= 0 && raw4_ >= 0 && raw6_ >= 0 &&
-              ::setsockopt(raw4_, SOL_SOCKET, SO_MARK, &mark, sizeof mark) == 0 &&
-              ::setsockopt(raw6_, SOL_SOCKET, SO_MARK, &mark, sizeof mark) == 0;
+    bool ok = netns_fd_ >= 0 && stop_fd_ >= 0 && raw4_ >= 0 && raw6_ >= 0;
     std::string error = ok ? "" : std::string("sockets: ") + std::strerror(errno);
     for (int i = 0; ok && i < kQueues; ++i) {
         Queue& q = queues_[i];
@@ -913,6 +925,11 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         ok = q.conntrack.open();
         if (!ok) {
             error = std::string("connection-tracking table: ") + std::strerror(errno);
+            break;
+        }
+        ok = q.table.open(options_.chain_prefix, NFPROTO_INET);
+        if (!ok) {
+            error = std::string("nf_tables: ") + std::strerror(errno);
             break;
         }
         const int size = 4 << 20;
@@ -974,6 +991,7 @@ void Driver::detach() {
         q.nl = nullptr;
         q.diag.close();
         q.conntrack.close();
+        q.table.close();
     }
     if (log_ != nullptr) mnl_socket_close(log_);
     log_ = nullptr;
@@ -986,42 +1004,67 @@ void Driver::detach() {
     }
     std::lock_guard lock(mutex_);
     handler_ = nullptr;
-    redirects_.clear();
+    elements_.clear();
+    injected_.clear();
+    injected_count_ = 0;
     endpoints_.clear();
     socket_of_.clear();
     keys_of_.clear();
 }
 
-std::optional<std::uint32_t> Driver::redirect_mark(bool v6, const unsigned char* remote, std::string& failure) {
-    std::vector<unsigned char> key(remote, remote + NF_MAX_ADDRESS_LENGTH);
-    if (!v6) std::fill(key.begin() + 8, key.end(), 0);
-    std::uint32_t mark = 0;
+bool Driver::judge_connect(Queue& queue, const Parsed& p, const unsigned char* target, bool refused,
+                           std::string& failure) {
+    const auto key = tuple_key(p.v6, p.src, p.sport, p.dst, p.dport);
+    const auto now = std::chrono::steady_clock::now();
+    bool earlier = false;
     {
         std::lock_guard lock(mutex_);
-        const auto found = redirects_.find({v6, key});
-        if (found != redirects_.end()) return found->second;
-        mark = static_cast<std::uint32_t>(redirects_.size() + 1);
+        const auto found = elements_.find(key);
+        if (found != elements_.end()) {
+            earlier = found->second > now;
+            elements_.erase(found);
+        }
+        if (target == nullptr && !refused) {
+            if (!earlier) return true;
+        } else {
+            // Expired ones go now and then, so the record stays small.
+            if (elements_.size() > 1024) {
+                for (auto it = elements_.begin(); it != elements_.end();) {
+                    it = it->second <= now ? elements_.erase(it) : std::next(it);
+                }
+            }
+        }
     }
-    std::uint16_t port = 0;
-    std::memcpy(&port, remote + 2, 2);
-    char text[INET6_ADDRSTRLEN] = {};
-    ::inet_ntop(v6 ? AF_INET6 : AF_INET, remote + (v6 ? 8 : 4), text, sizeof text);
-    const std::string target = v6 ? "[" + std::string(text) + "]:" + std::to_string(ntohs(port))
-                                  : std::string(text) + ":" + std::to_string(ntohs(port));
-    if (mark > kRedirectMask) {
-        failure = "no redirect to " + target + " can be added: every redirect mark is taken";
-        return std::nullopt;
+    const std::string v = p.v6 ? "6" : "4";
+    std::vector<NftTable::Element> remove;
+    if (earlier) {
+        remove.push_back({"redirect" + v, key, {}, 0});
+        remove.push_back({"refused" + v, key, {}, 0});
     }
-    std::string why;
-    if (!run({v6 ? "ip6tables" : "iptables", "-w", "-t", "nat", "-A", options_.chain_prefix + "-nat", "-p", "tcp", "-m",
-              "mark", "--mark", hex(mark) + "/" + hex(kRedirectMask), "-j", "DNAT", "--to-destination", target},
-             &why)) {
-        failure = "the redirect to " + target + " could not be put in place: " + why;
-        return std::nullopt;
+    std::vector<NftTable::Element> add;
+    if (target != nullptr) add.push_back({"redirect" + v, key, target_value(p.v6, target), 0});
+    if (refused) add.push_back({"refused" + v, key, {}, 0});
+    if (!queue.table.update(remove, add, failure)) return false;
+    if (!add.empty()) {
+        std::lock_guard lock(mutex_);
+        elements_[key] = now + std::chrono::seconds(kElementSeconds);
     }
+    return true;
+}
+
+bool Driver::injected(const Parsed& p, const unsigned char* packet) {
+    if (injected_count_.load() == 0) return false;
+    const FlowKey key(p.v6, p.src, p.sport, p.dst, p.dport);
+    const std::string_view payload(reinterpret_cast<const char*>(packet + p.payload), p.payload_length);
     std::lock_guard lock(mutex_);
-    // Two threads may add the same target at once: the first entry stays.
-    return redirects_.try_emplace({v6, key}, mark).first->second;
+    for (auto it = injected_.begin(); it != injected_.end(); ++it) {
+        if (it->key == key && it->payload == payload) {
+            injected_.erase(it);
+            injected_count_ = injected_.size();
+            return true;
+        }
+    }
+    return false;
 }
 
 const NF_RULE_EX* Driver::match(int protocol, std::uint8_t direction, bool v6, const unsigned char* remote,
@@ -1198,52 +1241,70 @@ void Driver::handle(Queue& queue, const Received& received) {
         unsigned char asked[NF_MAX_ADDRESS_LENGTH];
         std::memcpy(asked, info.remoteAddress, sizeof asked);
         handler_->tcpConnectRequest(row->cookie, &info);
-        std::uint32_t mark = kJudged;
-        if ((info.filteringFlag & kFlagBlock) != 0) mark |= kBlocked;
-        if ((info.filteringFlag & kFlagControlFlow) != 0) mark |= flow_mark(true, row->cookie);
-        const unsigned char* destination = asked;
+        bool refused = (info.filteringFlag & kFlagBlock) != 0;
+        const std::uint32_t flow = (info.filteringFlag & kFlagControlFlow) != 0 ? flow_mark(true, row->cookie) : 0;
+        const bool redirected = std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0;
+        const unsigned char* target = redirected && !refused ? info.remoteAddress : nullptr;
         // What the driver could not do as the handler asked; the handler hears
         // it before the connect goes on.
-        std::string failure;
-        if (std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0) {
-            if (const auto redirect = redirect_mark(p->v6, info.remoteAddress, failure)) {
-                mark |= *redirect;
-                destination = info.remoteAddress;
-            } else {
-                failure = "the connect goes on to its server unredirected: " + failure;
+        std::string failure, why;
+        bool judged = true;
+        if (!refused) {
+            // The redirect first: where the connect goes decides which
+            // earlier entry may stay.
+            if (!judge_connect(queue, *p, target, false, why)) {
+                if (target != nullptr) {
+                    failure = "the connect goes on to its server unredirected: the redirect to " +
+                              target_text(p->v6, target) + " could not be put in place: " + why;
+                }
+                target = nullptr;
+                std::string ignored;
+                judge_connect(queue, *p, nullptr, false, ignored);
+            }
+            // Filed under an entry its four-tuple kept from an earlier
+            // connection, the connect would take that one's way instead of
+            // meeting the nat rule afresh: a redirected one would go to its
+            // server, one left alone to the earlier redirect's target. An
+            // entry whose replies come from elsewhere than where this
+            // connect goes is taken away first; one that stays refuses the
+            // connect, as one that cannot start, rather than let it go there
+            // unseen. A refused connect goes nowhere and needs no room.
+            std::string refusal;
+            if (!queue.conntrack.clear_for_connect(TcpTuple{p->v6, p->src, p->sport, p->dst, p->dport},
+                                                   target != nullptr ? target : asked, refusal)) {
+                refused = true;
+                failure = "the connect is refused: " + refusal;
+                std::lock_guard lock(mutex_);
+                error_ = refusal;
             }
         }
-        // Filed under an entry its four-tuple kept from an earlier
-        // connection, the connect would take that one's way instead of
-        // meeting the nat rule afresh: a redirected one would go to its
-        // server, one left alone to the earlier redirect's target. An entry
-        // whose replies come from elsewhere than where this connect goes
-        // is taken away first; one that stays refuses the connect, as one
-        // that cannot start, rather than let it go there unseen. A refused
-        // connect goes nowhere and needs no room.
-        std::string refusal;
-        if ((mark & kBlocked) == 0 &&
-            !queue.conntrack.clear_for_connect(TcpTuple{p->v6, p->src, p->sport, p->dst, p->dport}, destination,
-                                               refusal)) {
-            mark |= kBlocked;
-            failure = "the connect is refused: " + refusal;
-            std::lock_guard lock(mutex_);
-            error_ = refusal;
-        }
+        if (refused) judged = judge_connect(queue, *p, target, true, why);
         if (!failure.empty()) {
             if (NF_ConnectEventHandler* told = connect_handler_.load()) {
                 std::memcpy(info.remoteAddress, asked, sizeof asked);
                 told->tcpConnectFailed(row->cookie, &info, failure.c_str());
             }
         }
-        // The hooks after this one read the packet's mark: mangle saves the
-        // flow-control bits in the new entry's conntrack mark, nat and filter
-        // redirect or refuse.
-        pass(queue, packet_id, received.mark, mark);
+        if (!judged && refused) {
+            // Without its element the refusal cannot be a reset.
+            {
+                std::lock_guard lock(mutex_);
+                error_ = "a refused connect is dropped: " + why;
+            }
+            verdict(queue, packet_id, NF_DROP, std::nullopt);
+            return;
+        }
+        // Connection tracking files the connect next, our flow chain saves
+        // its flow-control bits, nat and filter read our sets.
+        pass(queue, packet_id, received.mark, flow);
         return;
     }
     // UDP.
     std::uint32_t flag = 0;
+    if (outbound && injected(*p, packet)) {
+        pass(queue, packet_id, received.mark);
+        return;
+    }
     const auto endpoint = udp_endpoint(queue, *p, outbound, flag);
     if (!endpoint || (flag & kFlagFilterUdp) == 0 || fake::is_filtering_disabled(endpoint->first)) {
         pass(queue, packet_id, received.mark);
@@ -1268,9 +1329,9 @@ void Driver::handle(Queue& queue, const Received& received) {
         verdict(queue, packet_id, NF_DROP, std::nullopt);
         return;
     }
-    const std::uint32_t mark = kJudged | flow_mark(false, context.id);
+    const std::uint32_t flow = flow_mark(false, context.id);
     if (!context.new_payload && !context.new_remote) {
-        pass(queue, packet_id, received.mark, mark);
+        pass(queue, packet_id, received.mark, flow);
         return;
     }
     // Rebuilt: the remote side (address and port) and the payload as posted.
@@ -1282,7 +1343,7 @@ void Driver::handle(Queue& queue, const Received& received) {
     std::memcpy(&remote_port, remote.data() + 2, 2);
     const auto rebuilt = outbound ? build_udp(v6, p->src, p->sport, remote_address, remote_port, payload.data(), payload.size())
                                   : build_udp(v6, remote_address, remote_port, p->dst, p->dport, payload.data(), payload.size());
-    verdict(queue, packet_id, NF_REPEAT, pass_mark(received.mark, mark), &rebuilt);
+    verdict(queue, packet_id, NF_ACCEPT, pass_mark(received.mark, flow), &rebuilt);
 }
 
 NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {
@@ -1313,6 +1374,15 @@ NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, c
                                          static_cast<std::size_t>(len))
                              : build_udp(v6, remote_address, remote_port, endpoint.local, endpoint.local_port, buf,
                                          static_cast<std::size_t>(len));
+    // The queues see a datagram sent out and must know it for ours.
+    std::optional<FlowKey> key;
+    if (send) {
+        key.emplace(v6, endpoint.local, endpoint.local_port, remote_address, remote_port);
+        std::lock_guard lock(mutex_);
+        injected_.push_back({*key, std::string(buf, static_cast<std::size_t>(len))});
+        if (injected_.size() > kInjectedKept) injected_.pop_front();
+        injected_count_ = injected_.size();
+    }
     ssize_t sent = -1;
     if (v6) {
         sockaddr_in6 to{};
@@ -1325,7 +1395,18 @@ NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, c
         std::memcpy(&to.sin_addr, send ? remote_address : endpoint.local, 4);
         sent = ::sendto(raw4_, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
     }
-    return sent == static_cast<ssize_t>(packet.size()) ? NF_STATUS_SUCCESS : NF_STATUS_IO_ERROR;
+    if (sent != static_cast<ssize_t>(packet.size())) {
+        if (key) {
+            std::lock_guard lock(mutex_);
+            const auto it = std::find_if(injected_.rbegin(), injected_.rend(), [&](const Injected& i) {
+                return i.key == *key && i.payload == std::string_view(buf, static_cast<std::size_t>(len));
+            });
+            if (it != injected_.rend()) injected_.erase(std::next(it).base());
+            injected_count_ = injected_.size();
+        }
+        return NF_STATUS_IO_ERROR;
+    }
+    return NF_STATUS_SUCCESS;
 }
 
 int on_packet(const nlmsghdr* nlh, void* data) {
@@ -1432,18 +1513,9 @@ void Driver::set_logging(bool on) {
         if (netns_fd_ < 0 || logging_ == on) return;
         logging_ = on;
     }
-    const std::string chain = options_.chain_prefix + "-log";
-    for (const char* tool : {"iptables", "ip6tables"}) {
-        // Datagrams going out are shown from raw, everything else from mangle.
-        for (const char* table : {"mangle", "raw"}) {
-            if (on) {
-                run({tool, "-w", "-t", table, "-A", chain, "-j", "NFLOG", "--nflog-group",
-                     std::to_string(options_.log_group)});
-            } else {
-                corvane::flowpacer::run_in_netns(netns_fd_, {tool, "-w", "-t", table, "-F", chain});
-            }
-        }
-    }
+    const std::string chain = "inet " + options_.chain_prefix + " to_view";
+    run_nft(on ? "add rule " + chain + " log group " + std::to_string(options_.log_group) + "\n"
+               : "flush chain " + chain + "\n");
 }
 
 struct Logged {

@@ -2,43 +2,44 @@
 // The NetFilter driver model on Linux: while enabled, nf_init attaches the
 // handler to the traffic of the network namespace it is called in.
 //
-// Our own chains (iptables and ip6tables, run as argument vectors) send every
-// new outbound TCP SYN and every UDP datagram, both directions, that does not
-// travel over loopback, to NFQUEUE; a queue nobody reads (the program was
-// killed) lets them pass. A SYN is queued from the raw table, before
-// connection tracking files it, and so is an outbound datagram (one let
-// through from mangle OUTPUT would be routed a second time); an inbound one
-// from the mangle table. Two queue threads read the queues and evaluate the
-// installed rule list (first match wins) for each: a connect request or
-// datagram that a rule filters is handed to the handler, which answers on
-// that thread:
-// - a changed remote address of a connect request becomes a packet mark that
-//   a nat OUTPUT DNAT rule for that target (added on first use) applies to
-//   the whole connection. The nat table sees a connection's first packet
-//   only, and the kernel files a SYN under an entry its four-tuple kept from
-//   an earlier connection whose end it did not count (a server's reset
-//   before any FIN): such an entry is removed before the SYN goes on
-//   (conntrack_table.h), and a connect whose entry cannot be removed is
-//   refused, never sent to its server unredirected. A connect refused so,
-//   or one whose DNAT rule could not be added (it goes on unredirected),
-//   is told to the connect handler (nf_setConnectEventHandler) with the
-//   reason before it goes on. NF_BLOCK refuses the
-//   connect with a reset (a filter OUTPUT REJECT rule for the block mark);
+// Our own nftables table (family inet, named after chain_prefix) has base
+// chains at priorities of its own: every new outbound TCP SYN and every UDP
+// datagram, both directions, that does not travel over loopback, goes to
+// NFQUEUE (the xtables target through nft_compat: this kernel has no native
+// queue statement); a queue nobody reads (the program was killed) lets them
+// pass. What leaves is queued after the raw tables and before connection
+// tracking files it, what comes in before the mangle tables. Two queue
+// threads read the queues and evaluate the installed rule list (first match
+// wins) for each: a connect request or datagram that a rule filters is
+// handed to the handler, which answers on that thread:
+// - a changed remote address of a connect request becomes an element of our
+//   redirect map, keyed by the connect's four-tuple, that our nat chain
+//   applies to the whole connection. The nat table sees a connection's
+//   first packet only, and the kernel files a SYN under an entry its
+//   four-tuple kept from an earlier connection whose end it did not count
+//   (a server's reset before any FIN): such an entry is removed before the
+//   SYN goes on (conntrack_table.h), and a connect whose entry cannot be
+//   removed is refused, never sent to its server unredirected. A connect
+//   refused so, or one whose redirect could not be put in (it goes on
+//   unredirected), is told to the connect handler (nf_setConnectEventHandler)
+//   with the reason before it goes on. NF_BLOCK refuses the connect with a
+//   reset (our filter chain rejects the four-tuples of our refusal set);
 //   NF_CONTROL_FLOW stores the flow-control context's mark in the
 //   connection's conntrack mark for the pacer (FlowControlBackend::mark);
 // - nf_udpPostSend/nf_udpPostReceive inside the handler accept the queued
 //   datagram (rebuilt when its payload or remote address changed); one not
-//   posted is dropped. nf_udpPostReceive outside a handler is injected
-//   through a raw socket from the remote address to the address the socket's
-//   datagrams left from, with the mark the queues skip.
-// A datagram or connect let through goes round its hook again and on
-// through the rest of its chain, so that the rules after our jumps, other
-// programs' too, see it as if the model were not there: it leaves our chain
-// with the mark it came with, unless flow control is on (it then leaves
-// marked as judged, with its context's bits) or the handler gave it one. A
-// run of equal verdicts goes back as one batch verdict, in the packets'
-// order, and a queue thread answers what waits before it looks up a socket
-// it has not seen.
+//   posted is dropped. Outside a handler they are injected through a raw
+//   socket (a received one from the remote address to the address the
+//   socket's datagrams left from); the queues know a sent one for ours.
+// A datagram or connect let through goes on to the hook's next table, so
+// every other table, other programs' too, sees it once as if the model were
+// not there, and it never comes back to ours: it keeps the mark it came
+// with, a socket's own of any value, unless flow control is on (the bits
+// under the pacer's mask then carry its context to our chain after
+// connection tracking, which saves them in the conntrack mark). A run of
+// equal verdicts goes back as one batch verdict, in the packets' order, and
+// a queue thread answers what waits before it looks up a socket it has not
+// seen.
 // Sockets are found through sock_diag, their processes through /proc/*/fd;
 // udpCreated comes before a socket's first datagram and udpClosed from the
 // kernel's socket-destroy notifications. The read-only IP rule is served

@@ -126,7 +126,7 @@ NF_STATUS nf_setRulesEx(const NF_RULE_EX* rules, int count) {
         m.rules.assign(rules, rules + std::max(count, 0));
         installed = m.rules;
     }
-    // Outside the model's lock: the queue driver takes its own and runs iptables.
+    // Outside the model's lock: the queue driver takes its own and runs nft.
     model::detail::rules_changed(installed);
     return NF_STATUS_SUCCESS;
 }

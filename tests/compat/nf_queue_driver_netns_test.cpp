@@ -5,8 +5,10 @@
 // and a new program that got the number of one that has ended is named by
 // its own executable. A connect the handler redirects reaches the redirect's
 // target, also on the four-tuple of an earlier direct connection. What the
-// driver lets through is seen by other programs' rules after its jumps, and
-// by the IP view once.
+// driver lets through is seen once by other programs' rules, before and
+// after its own, whatever they do to the mark, and by the IP view once; a
+// socket's own mark stays its own; two connects redirected at once to new
+// targets reach each its own.
 
 #include <gtest/gtest.h>
 
@@ -18,18 +20,24 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -46,6 +54,13 @@
 
 namespace {
 
+// A test's own say in a connect request, before the recorder's.
+class ConnectHook {
+public:
+    virtual ~ConnectHook() = default;
+    virtual void asked(nfapi::NF_TCP_CONN_INFO* info) = 0;
+};
+
 // Records the process of every connect request, and the executable the
 // driver names for it, and lets it pass; while `redirect_to` holds a
 // socket address, the connect goes there. Datagrams it posts on as they
@@ -53,7 +68,10 @@ namespace {
 // joins it.
 class ConnectRecorder : public nfapi::NF_EventHandler {
 public:
+    std::atomic<ConnectHook*> hook{nullptr};
     std::atomic<const sockaddr_storage*> redirect_to{nullptr};
+    // The datagrams handed to it, each way.
+    std::atomic<int> sends{0}, receives{0};
     std::atomic<nfapi::FLOWCTL_HANDLE> flow_control{0};
 
     std::vector<std::uint32_t> pids() {
@@ -71,6 +89,7 @@ public:
         if (nfapi::nf_getProcessNameFromKernel(info->processId, name, nfapi::NF_MAX_PROCESS_NAME) != 0) {
             for (const char16_t* c = name; *c != u'\0'; ++c) path += static_cast<char>(*c);
         }
+        if (ConnectHook* h = hook.load()) h->asked(info);
         if (const sockaddr_storage* to = redirect_to.load()) redirect(*to, info->remoteAddress);
         if (const auto context = flow_control.load(); context != 0) {
             info->filteringFlag |= 0x200;  // control the flow
@@ -95,16 +114,17 @@ public:
     void udpClosed(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_INFO*) override {}
     void udpReceive(nfapi::ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
                     nfapi::NF_UDP_OPTIONS* options) override {
+        ++receives;
         nfapi::nf_udpPostReceive(id, remote, buf, len, options);
     }
     void udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
                  nfapi::NF_UDP_OPTIONS* options) override {
+        ++sends;
         nfapi::nf_udpPostSend(id, remote, buf, len, options);
     }
     void udpCanReceive(nfapi::ENDPOINT_ID) override {}
     void udpCanSend(nfapi::ENDPOINT_ID) override {}
 
-private:
     // The driver's socket address: family, port, then the address at 4
     // (IPv4) or 8 (IPv6).
     static void redirect(const sockaddr_storage& to, unsigned char* remote) {
@@ -119,6 +139,7 @@ private:
         }
     }
 
+private:
     std::mutex mutex_;
     std::vector<std::uint32_t> pids_;
     std::vector<std::pair<std::uint32_t, std::string>> processes_;
@@ -312,8 +333,8 @@ class ConnectOwners : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
-            !corvane_test::have_tool("ip6tables")) {
-            GTEST_SKIP() << "needs root, ip, iptables and ip6tables";
+            !corvane_test::have_tool("ip6tables") || !corvane_test::have_tool("nft")) {
+            GTEST_SKIP() << "needs root, ip, iptables, ip6tables and nft";
         }
         corvane_test::VethAddresses addresses;
         addresses.a4 = "192.168.79.1/24";
@@ -388,7 +409,10 @@ protected:
         socklen_t size = 0;
         const sockaddr_storage server = socket_address("192.168.79.2", 7100, size);
         const int connection = bound_socket("192.168.79.1", 0);
+        // A connect whose SYN never leaves fails within that, not after the kernel's two minutes.
+        const timeval deadline{10, 0};
         if (connection < 0 || ::setsockopt(connection, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0 ||
+            ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &deadline, sizeof deadline) != 0 ||
             ::connect(connection, reinterpret_cast<const sockaddr*>(&server), size) != 0) {
             ADD_FAILURE() << "the connect failed: " << std::strerror(errno);
             if (connection >= 0) ::close(connection);
@@ -511,13 +535,13 @@ long counted(const std::string& table, const std::string& chain, const std::stri
     return -1;
 }
 
-// Another program's rules, appended after our jumps in raw OUTPUT (where the
-// driver judges connects and outbound datagrams), mangle OUTPUT and mangle
-// INPUT (inbound datagrams), see the game's connect and each of its
+// Another program's rules, appended in raw OUTPUT (before the driver judges
+// connects and outbound datagrams), mangle OUTPUT and mangle INPUT (after it
+// judges inbound datagrams), see the game's connect and each of its
 // datagrams both ways while the driver is attached and lets them through:
 // with flow control off, with the mark each came with (the game's sockets
-// mark theirs), and on, where the pacer's chain, between our jump and
-// theirs, queues them once more and they carry the judged mark.
+// mark theirs), and on, where the pacer's chain, before theirs, queues them
+// once more and they carry their context's bits.
 TEST_F(ConnectOwners, OtherProgramsRulesAfterTheJumpsSeeEveryConnectAndDatagram) {
     constexpr int kDatagrams = 10;
     constexpr std::uint32_t kGameMark = 0x01000000u;  // none of the driver's or the pacer's bits
@@ -624,6 +648,152 @@ TEST_F(ConnectOwners, TheIpViewShowsEachConnectAndDatagramOnce) {
         detach();  // before `view` goes: the log thread ends with it
         nfapi::fake::set_flow_control_backend(nullptr);
     }
+}
+
+// Gives every flow-control context the same connection-mark bits, with no
+// pacer behind them: the driver's side of flow control alone.
+class MarkingBackend : public nfapi::fake::FlowControlBackend {
+public:
+    nfapi::NF_STATUS add(const nfapi::NF_FLOWCTL_DATA&, nfapi::FLOWCTL_HANDLE& handle) override {
+        handle = 1;
+        return nfapi::NF_STATUS_SUCCESS;
+    }
+    nfapi::NF_STATUS modify(nfapi::FLOWCTL_HANDLE, const nfapi::NF_FLOWCTL_DATA&) override {
+        return nfapi::NF_STATUS_SUCCESS;
+    }
+    nfapi::NF_STATUS remove(nfapi::FLOWCTL_HANDLE) override { return nfapi::NF_STATUS_SUCCESS; }
+    std::uint32_t mark(nfapi::FLOWCTL_HANDLE) const override { return 0x00050000u; }
+    std::uint32_t mark_mask() const override { return 0x00FF0000u; }
+};
+
+std::string hex_text(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
+
+// Another program's rule put first (`-I`, the usual way) in raw OUTPUT or
+// mangle INPUT sets the mark of the game's packets, each its own way. The
+// driver judges each connect and datagram once, whatever that does to the
+// mark, and every one arrives and is echoed; the other program's rule sees
+// each once. With datagrams filtered and not, flow control on and off.
+TEST_F(ConnectOwners, AMarkRuleBeforeTheJumpLetsEveryPacketThroughJudgedOnce) {
+    constexpr int kDatagrams = 5;
+    struct Rule {
+        std::string table, chain;
+        std::vector<std::string> match;
+        long expected;
+    };
+    const std::vector<Rule> rules = {
+        {"raw", "OUTPUT", {"-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"}, 1},
+        {"raw", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}, kDatagrams},
+        {"mangle", "INPUT", {"-p", "udp", "-s", "192.168.79.2", "--sport", "7101"}, kDatagrams},
+    };
+    for (const auto& [table, chain] : {std::pair<std::string, std::string>{"raw", "OUTPUT"}, {"mangle", "INPUT"}}) {
+        for (const bool datagrams : {true, false}) {
+            for (const bool paced : {false, true}) {
+                SCOPED_TRACE(table + " " + chain + (datagrams ? ", UDP filtered" : ", UDP not filtered") +
+                             (paced ? ", flow control on" : ", flow control off"));
+                MarkingBackend backend;
+                attach(paced ? &backend : nullptr, datagrams);
+                if (paced) {
+                    const nfapi::NF_FLOWCTL_DATA unlimited{};
+                    nfapi::FLOWCTL_HANDLE context = 0;
+                    ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
+                    recorder_.flow_control = context;
+                }
+                std::vector<std::vector<std::string>> added;
+                for (std::size_t i = 0; i < rules.size(); ++i) {
+                    const Rule& r = rules[i];
+                    if (r.table != table || r.chain != chain) continue;
+                    std::vector<std::string> rule = r.match;
+                    rule.insert(rule.end(), {"-m", "comment", "--comment", "nfq-marker-" + std::to_string(i), "-j",
+                                             "MARK", "--set-mark", "0x1"});
+                    std::vector<std::string> argv{"iptables", "-w", "-t", r.table, "-I", r.chain, "1"};
+                    argv.insert(argv.end(), rule.begin(), rule.end());
+                    ASSERT_EQ(corvane_test::run(argv), 0);
+                    added.push_back(std::move(rule));
+                }
+                const std::size_t connects = recorder_.pids().size();
+                recorder_.sends = 0;
+                recorder_.receives = 0;
+
+                EXPECT_EQ(connect_and_echo(kDatagrams, 0), kDatagrams);
+                EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+                EXPECT_EQ(recorder_.sends.load(), datagrams ? kDatagrams : 0) << "datagrams sent judged";
+                EXPECT_EQ(recorder_.receives.load(), datagrams ? kDatagrams : 0) << "datagrams received judged";
+
+                std::size_t at = 0;
+                for (std::size_t i = 0; i < rules.size(); ++i) {
+                    const Rule& r = rules[i];
+                    if (r.table != table || r.chain != chain) continue;
+                    EXPECT_EQ(counted(r.table, r.chain, "nfq-marker-" + std::to_string(i)), r.expected)
+                        << "the other program's rule " << i;
+                    std::vector<std::string> argv{"iptables", "-w", "-t", r.table, "-D", r.chain};
+                    argv.insert(argv.end(), added[at].begin(), added[at].end());
+                    EXPECT_EQ(corvane_test::run(argv), 0);
+                    ++at;
+                }
+                recorder_.flow_control = 0;
+                detach();
+                nfapi::fake::set_flow_control_backend(nullptr);
+            }
+        }
+    }
+}
+
+// A socket's own mark is the socket's, whatever its value: with a redirect
+// in place (the first redirect's number was 1), sockets marked with the low
+// bits of a redirect, with bits the driver once used for itself, and with
+// none of them each have their connect and datagrams judged once, reach
+// their own server, and another program's rules for their mark see them
+// with it.
+TEST_F(ConnectOwners, EverySocketsOwnMarkIsItsOwn) {
+    constexpr int kDatagrams = 3;
+    attach(nullptr, true);
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    const int target = listen_on("127.0.0.1", 0);
+    ASSERT_GE(target, 0);
+    socklen_t target_size = 0;
+    const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
+    recorder_.redirect_to = &to;
+    connect_arrives("192.168.79.1", server, server_size, target);
+    recorder_.redirect_to = nullptr;
+    if (HasFatalFailure()) return;
+
+    for (const std::uint32_t mark : {0x1u, 0x20000000u, 0x80000000u, 0x1000000u}) {
+        SCOPED_TRACE("OwnMark " + hex_text(mark));
+        const std::vector<std::vector<std::string>> rules = {
+            {"raw", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
+            {"mangle", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
+            {"mangle", "OUTPUT", "-p", "udp", "-d", "192.168.79.2", "--dport", "7101"},
+        };
+        const long expected[] = {1, 1, kDatagrams};
+        const auto argv_of = [&](std::size_t i, const char* action) {
+            std::vector<std::string> argv{"iptables", "-w", "-t", rules[i][0], action, rules[i][1]};
+            argv.insert(argv.end(), rules[i].begin() + 2, rules[i].end());
+            argv.insert(argv.end(), {"-m", "mark", "--mark", hex_text(mark), "-m", "comment", "--comment",
+                                     "nfq-own-" + std::to_string(i)});
+            return argv;
+        };
+        for (std::size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(corvane_test::run(argv_of(i, "-A")), 0);
+        const std::size_t connects = recorder_.pids().size();
+        recorder_.sends = 0;
+        recorder_.receives = 0;
+
+        EXPECT_EQ(connect_and_echo(kDatagrams, mark), kDatagrams);  // the connect arrives at its own server
+        EXPECT_LT(accept_within(target, 0), 0) << "the connect went to the redirect's target";
+        EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+        EXPECT_EQ(recorder_.sends.load(), kDatagrams) << "datagrams sent judged";
+        EXPECT_EQ(recorder_.receives.load(), kDatagrams) << "datagrams received judged";
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            EXPECT_EQ(counted(rules[i][0], rules[i][1], "nfq-own-" + std::to_string(i)), expected[i])
+                << rules[i][0] << " " << rules[i][1] << " rule " << i;
+            EXPECT_EQ(corvane_test::run(argv_of(i, "-D")), 0);
+        }
+    }
+    ::close(target);
 }
 
 // A connection whose far end resets it before any FIN leaves its
@@ -745,11 +915,10 @@ TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReaso
     }
     {
         SCOPED_TRACE("a redirect that cannot be put in place");
-        // Without our nat chain no new target's rule can be added.
+        // Without the driver's redirect map no connect's redirect can be put in.
         for (const std::vector<std::string>& argv :
-             {std::vector<std::string>{"iptables", "-w", "-t", "nat", "-D", "OUTPUT", "-j", "corvane-nf-nat"},
-              {"iptables", "-w", "-t", "nat", "-F", "corvane-nf-nat"},
-              {"iptables", "-w", "-t", "nat", "-X", "corvane-nf-nat"}}) {
+             {std::vector<std::string>{"nft", "delete", "chain", "inet", "corvane-nf", "redirects"},
+              {"nft", "delete", "map", "inet", "corvane-nf", "redirect4"}}) {
             ASSERT_EQ(corvane_test::run(argv), 0);
         }
         const int other = listen_on("127.0.0.1", 0);
@@ -773,6 +942,108 @@ TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReaso
     }
     recorder_.redirect_to = nullptr;
     ::close(target);
+}
+
+// Two connects, each redirected to a target the driver has no rule for yet,
+// judged on the two queue threads at the same time (each handler waits for
+// the other's request), reach their own targets, round after round: each
+// new target gets a rule of its own. The queues take a connect by its
+// addresses, so the game's side has a few addresses, and two that land on
+// different threads are used.
+TEST_F(RedirectedConnects, TwoNewTargetsRedirectsAtOnceEachReachItsOwn) {
+    constexpr int kAddresses = 16;
+    for (int i = 0; i < kAddresses; ++i) {
+        ASSERT_EQ(corvane_test::run({"ip", "addr", "add", "192.168.79." + std::to_string(10 + i) + "/24", "dev", "va"}),
+                  0);
+    }
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    const auto local_of = [](const nfapi::NF_TCP_CONN_INFO* info) {
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, info->localAddress + 4, text, sizeof text);
+        return std::string(text);
+    };
+
+    // Which queue thread judges each address's connects.
+    struct Threads : ConnectHook {
+        std::function<std::string(const nfapi::NF_TCP_CONN_INFO*)> local_of;
+        std::mutex mutex;
+        std::map<std::string, std::thread::id> of;
+        void asked(nfapi::NF_TCP_CONN_INFO* info) override {
+            std::lock_guard lock(mutex);
+            of[local_of(info)] = std::this_thread::get_id();
+        }
+    } threads;
+    threads.local_of = local_of;
+    recorder_.hook = &threads;
+    std::vector<std::string> locals;
+    for (int i = 0; i < kAddresses; ++i) {
+        locals.push_back("192.168.79." + std::to_string(10 + i));
+        connect_arrives(locals.back().c_str(), server, server_size, listener_);
+        if (HasFatalFailure()) {
+            recorder_.hook = nullptr;
+            return;
+        }
+    }
+    recorder_.hook = nullptr;
+    std::string first = locals[0], second;
+    for (const auto& local : locals) {
+        if (threads.of[local] != threads.of[first]) second = local;
+    }
+    ASSERT_FALSE(second.empty()) << "every address's connects went to one queue thread";
+
+    // Each address's connect goes to its own target, once both are asked.
+    struct AtOnce : ConnectHook {
+        std::function<std::string(const nfapi::NF_TCP_CONN_INFO*)> local_of;
+        std::map<std::string, sockaddr_storage> target_of;
+        std::mutex mutex;
+        std::condition_variable both;
+        int asked_count = 0;
+        void asked(nfapi::NF_TCP_CONN_INFO* info) override {
+            const auto target = target_of.find(local_of(info));
+            if (target == target_of.end()) return;
+            ConnectRecorder::redirect(target->second, info->remoteAddress);
+            std::unique_lock lock(mutex);
+            ++asked_count;
+            both.notify_all();
+            both.wait_for(lock, std::chrono::seconds(5), [this] { return asked_count >= 2; });
+        }
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        AtOnce at_once;
+        at_once.local_of = local_of;
+        int targets[2] = {listen_on("127.0.0.1", 0), listen_on("127.0.0.1", 0)};
+        ASSERT_GE(targets[0], 0);
+        ASSERT_GE(targets[1], 0);
+        socklen_t size = 0;
+        at_once.target_of[first] = socket_address("127.0.0.1", port_of(targets[0], false), size);
+        at_once.target_of[second] = socket_address("127.0.0.1", port_of(targets[1], false), size);
+        recorder_.hook = &at_once;
+        int connected[2] = {-1, -1};
+        std::thread other([&] { connected[1] = connect_from(second.c_str(), 0, server, server_size); });
+        connected[0] = connect_from(first.c_str(), 0, server, server_size);
+        other.join();
+        recorder_.hook = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            const std::string& local = i == 0 ? first : second;
+            EXPECT_GE(connected[i], 0) << local << ": " << std::strerror(errno);
+            const int arrived = accept_within(targets[i], 5000);
+            EXPECT_GE(arrived, 0) << "the connect from " << local << " did not reach its target";
+            if (arrived >= 0) {
+                sockaddr_in peer{};
+                socklen_t peer_size = sizeof peer;
+                ::getpeername(arrived, reinterpret_cast<sockaddr*>(&peer), &peer_size);
+                char text[INET_ADDRSTRLEN] = {};
+                ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+                EXPECT_EQ(text, local) << "another connect reached the target of the one from " << local;
+                ::close(arrived);
+            }
+        }
+        for (const int fd : {connected[0], connected[1], targets[0], targets[1]}) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
 }
 
 }  // namespace

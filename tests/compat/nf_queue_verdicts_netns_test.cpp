@@ -31,7 +31,6 @@
 namespace {
 
 constexpr std::uint16_t kPort = 7200;
-constexpr std::uint32_t kJudged = 0x80000000u;
 constexpr std::uint32_t kPacedMark = 0x00050000u;
 
 // Gives every flow-control context the same connection-mark bits.
@@ -136,8 +135,8 @@ class QueueVerdicts : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
-            !corvane_test::have_tool("ip6tables")) {
-            GTEST_SKIP() << "needs root, ip, iptables and ip6tables";
+            !corvane_test::have_tool("ip6tables") || !corvane_test::have_tool("nft")) {
+            GTEST_SKIP() << "needs root, ip, iptables, ip6tables and nft";
         }
     }
 
@@ -227,8 +226,7 @@ protected:
 
 // Without flow control a passed datagram leaves as it came, with no mark
 // (a changed mark would make the kernel route it again); with flow control
-// it goes round its hook again, so it leaves with the judged bit, which lets
-// it pass the queue then, and its context's bits for the pacer.
+// it leaves with its context's bits for the pacer, and nothing else.
 TEST_F(QueueVerdicts, APlainPassCarriesNoMarkAndAPacedFlowItsOwn) {
     for (const bool paced : {false, true}) {
         SCOPED_TRACE(paced ? "paced" : "plain");
@@ -237,7 +235,7 @@ TEST_F(QueueVerdicts, APlainPassCarriesNoMarkAndAPacedFlowItsOwn) {
         poster.pace = paced;
         const auto received = exchange(poster, 20, 20, paced ? &backend : nullptr, [] {
             count_rule("nfv-unmarked", 0, 0xFFFFFFFFu);
-            count_rule("nfv-paced", kJudged | kPacedMark, 0xFFFFFFFFu);
+            count_rule("nfv-paced", kPacedMark, 0xFFFFFFFFu);
         });
         EXPECT_EQ(received.size(), 20u);
         EXPECT_EQ(counted("nfv-unmarked"), paced ? 0 : 20);

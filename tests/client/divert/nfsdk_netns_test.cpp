@@ -75,8 +75,8 @@ World* g_world = nullptr;
 // Before any thread: namespaces, echo servers, the driver model, the tunnel.
 void set_up_world(World& w) {
     if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
-        !corvane_test::have_tool("ip6tables")) {
-        w.skip = "needs root, ip, iptables and ip6tables";
+        !corvane_test::have_tool("ip6tables") || !corvane_test::have_tool("nft")) {
+        w.skip = "needs root, ip, iptables, ip6tables and nft";
         return;
     }
     const corvane_test::VethPair::Addresses addresses = corvane_test::VethAddresses::game_link();

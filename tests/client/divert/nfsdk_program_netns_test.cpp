@@ -13,9 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "client/app/corvane_app.h"
 #include "client/app/error_interface.h"
@@ -50,30 +53,29 @@ public:
     }
 };
 
-// How many chains of the queue driver exist in this namespace (eighteen
-// while it is attached: nine for IPv4 and nine for IPv6).
+// How many chains the queue driver's table has in this namespace (0: no
+// table; seven while it is attached, ten with flow control).
 int queue_driver_chains() {
+    int exit_code = 0;
+    const std::string rules =
+        corvane_test::run_output({"nft", "list", "table", "inet", "corvane-nf"}, &exit_code);
+    if (exit_code != 0) return 0;
     int chains = 0;
-    for (const char* tool : {"iptables", "ip6tables"}) {
-        for (const char* table : {"raw", "mangle", "nat", "filter"}) {
-            const std::string rules = corvane_test::run_output({tool, "-w", "-t", table, "-S"});
-            for (std::size_t at = rules.find("-N corvane-nf-"); at != std::string::npos;
-                 at = rules.find("-N corvane-nf-", at + 1)) {
-                ++chains;
-            }
-        }
-    }
+    for (std::size_t at = rules.find("\tchain "); at != std::string::npos; at = rules.find("\tchain ", at + 1)) ++chains;
     return chains;
 }
 
-// The queues the driver's outbound chain sends to, e.g. "7430:7431".
+// The queues read in this namespace, first and last, e.g. "7430:7431".
 QString queue_balance() {
-    const std::string rules = corvane_test::run_output({"iptables", "-w", "-t", "raw", "-S", "corvane-nf-connect"});
-    const std::string option = "--queue-balance ";
-    const auto at = rules.find(option);
-    if (at == std::string::npos) return {};
-    const auto start = at + option.size();
-    return QString::fromStdString(rules.substr(start, rules.find_first_of(" \n", start) - start));
+    std::ifstream table("/proc/net/netfilter/nfnetlink_queue");
+    std::vector<int> queues;
+    for (int number = 0; table >> number;) {
+        queues.push_back(number);
+        table.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    if (queues.empty()) return {};
+    std::sort(queues.begin(), queues.end());
+    return QStringLiteral("%1:%2").arg(queues.front()).arg(queues.back());
 }
 
 // The driver probe as a new program would answer.
@@ -97,7 +99,7 @@ public:
 
 private slots:
     void initTestCase() {
-        if (!usable_) QSKIP("needs root, ip, iptables and ip6tables");
+        if (!usable_) QSKIP("needs root, ip, iptables, ip6tables and nft");
         QCOMPARE(queue_driver_chains(), 0);
         // The driver is installed at start-up, before the application
         // object probes for it (its probe answers once).
@@ -222,7 +224,7 @@ private:
         QVERIFY2(app()->startProxy(), nfapi::model::queue_driver_error().c_str());
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().first().value<DivertDriver>() == DivertDriver::nfsdk);
-        QCOMPARE(queue_driver_chains(), 18);  // nine per tool
+        QCOMPARE(queue_driver_chains(), 7);
         QCOMPARE(queue_balance(), queues);
         app()->stopProxy(false);
         QTRY_COMPARE(stopped.size(), 1);
@@ -246,7 +248,8 @@ private:
 int main(int argc, char** argv) {
     // A network namespace of the process's own, entered before any thread.
     std::unique_ptr<corvane_test::ScopedNetns> inside;
-    if (corvane_test::netns_usable() && corvane_test::have_tool("iptables") && corvane_test::have_tool("ip6tables")) {
+    if (corvane_test::netns_usable() && corvane_test::have_tool("iptables") && corvane_test::have_tool("ip6tables") &&
+        corvane_test::have_tool("nft")) {
         inside = std::make_unique<corvane_test::ScopedNetns>(true);
     }
     auto log = LogRecorder::install();

@@ -107,7 +107,9 @@ private:
 class NfsdkShaperNetns : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("ip6tables")) return;
+        if (!corvane_test::iperf3_usable() || !corvane_test::have_tool("ip6tables") || !corvane_test::have_tool("nft")) {
+            return;
+        }
         const corvane_test::VethAddresses addresses = corvane_test::VethAddresses::game_link();
         pair_ = new VethPair("nfs", addresses);
         if (!pair_->ok()) return;
@@ -129,7 +131,7 @@ protected:
     }
 
     void SetUp() override {
-        if (pair_ == nullptr) GTEST_SKIP() << "needs root, ip, iptables and iperf3";
+        if (pair_ == nullptr) GTEST_SKIP() << "needs root, ip, iptables, nft and iperf3";
         ASSERT_TRUE(pair_->ok());
         ASSERT_TRUE(server_->wait_listening());
         SystemModel::set_root(root_.path().toStdString());

@@ -532,13 +532,13 @@ diagnostics)
 
 netfilter_crash)
   # Killed while it carries a game on the NetFilter driver, the program
-  # leaves its chains in the namespace until its next start replaces them;
+  # leaves its table in the namespace until its next start replaces it;
   # meanwhile the new flows of a program that is no game go through at once.
   # The next start carries the game again, and its quit leaves the firewall
   # as it was before the first start.
   if [[ $(id -u) != 0 ]] || ! command -v ip >/dev/null || ! command -v iptables >/dev/null ||
-    ! command -v ip6tables >/dev/null; then
-    echo "SKIPPED: needs root, ip, iptables and ip6tables"
+    ! command -v ip6tables >/dev/null || ! command -v nft >/dev/null; then
+    echo "SKIPPED: needs root, ip, iptables, ip6tables and nft"
     exit 0
   fi
   netns=cvnk$$
@@ -550,6 +550,7 @@ netfilter_crash)
     for tool in iptables ip6tables; do
       for table in raw mangle nat filter; do "${inside[@]}" "$tool" -w -t "$table" -S; done
     done
+    "${inside[@]}" nft list tables
   }
   firewall >"$work/firewall.before"
   # The game's server behind a veth link (192.168.77.2), one relay that may
@@ -590,7 +591,7 @@ netfilter_crash)
   carry_the_game
   kill -KILL "$started"
   wait "$started" || true
-  "${inside[@]}" iptables -w -t mangle -S corvane-nf-out >/dev/null 2>&1 || fail "the killed program's chains are gone"
+  "${inside[@]}" nft list chain inet corvane-nf to_queue >/dev/null 2>&1 || fail "the killed program's table is gone"
   # A program that is no game: a new TCP connection and a UDP exchange with
   # the game's server, each answered within the second.
   "${inside[@]}" python3 - <<'PY' || fail "another program's new flows did not go through after the kill"
@@ -621,8 +622,8 @@ except OSError as error:
 print(f"TCP {udp_start - start:.3f} s, UDP {time.monotonic() - udp_start:.3f} s")
 PY
   carry_the_game
-  [[ $("${inside[@]}" iptables -w -t mangle -S OUTPUT | grep -c -- '-j corvane-nf-out') == 1 ]] ||
-    fail "the next start did not replace the chains: $("${inside[@]}" iptables -w -t mangle -S OUTPUT)"
+  [[ $("${inside[@]}" nft list chain inet corvane-nf to_queue | grep -c 'queue num') == 1 ]] ||
+    fail "the next start did not replace the table: $("${inside[@]}" nft list table inet corvane-nf)"
   quit "$started" "the next start did not quit cleanly"
   firewall >"$work/firewall.after"
   diff "$work/firewall.before" "$work/firewall.after" >"$work/firewall.diff" ||
