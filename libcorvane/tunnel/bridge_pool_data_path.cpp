@@ -245,7 +245,6 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
         // Nor does this one: a confirmation late behind the stream's queue
         // is not a loss. Looked at again later, for the socket may break
         // (the one that replaces it owes every unconfirmed packet anyway).
-        udp_alone_since_ = now;
         retransmit_at_ = now + round_trip_.timeout(0);
         return;
     }

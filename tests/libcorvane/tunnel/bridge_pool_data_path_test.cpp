@@ -488,7 +488,7 @@ TEST_F(DataPathTest, ASetUpCopyMeasuresNoRoundTrip) {
         while (udp.count(wire::kDataPacket) == copies && waited < milliseconds(30000)) {
             ManualClock::advance(milliseconds(100));
             waited += milliseconds(100);
-            ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+            ASSERT_NO_FATAL_FAILURE(data_round_trip(udp));
         }
         EXPECT_LE(waited.count(), 1000) << "the lost packet went again after " << waited.count() << " ms";
         pool->close("next case");
@@ -805,8 +805,8 @@ TEST_F(DataPathTest, PacketsAreLetGoAtTheirFirstConfirmationOnceAMegabyteWaitsFo
 // A TCP socket a megabyte behind the UDP one (its queue holds that much)
 // owes no copy of a packet the UDP socket got through: the packet is let go
 // at that first confirmation, as if every socket had confirmed it; the
-// lagging socket drops such copies from its queue, when it takes a new
-// packet and when it sends, and sends only the packets still owed.
+// lagging socket drops such copies from its queue, when it sends and when
+// it takes a new packet, and sends only the packets still owed.
 TEST_F(DataPathTest, ASocketAMegabyteBehindOwesNoCopyOfWhatAnotherGotThrough) {
     const auto pool = started_over_tcp_and_udp(true);
     ASSERT_FALSE(HasFailure());
@@ -815,25 +815,39 @@ TEST_F(DataPathTest, ASocketAMegabyteBehindOwesNoCopyOfWhatAnotherGotThrough) {
     const auto udp_socket = pool->sockets()[1];
     const std::size_t packets = 3 * BridgePool::kPauseBytes / 2 / BridgePool::kUdpRouteChunk;
     const std::string upload(packets * BridgePool::kUdpRouteChunk, 'u');
-    // Not a turn of the loop meanwhile: the TCP socket's first write is in
-    // flight, the rest waits in its queue.
-    ASSERT_EQ(pool->send_payload(upload.data(), upload.size()), kSuccess);
-    ASSERT_TRUE(tcp_socket->lags());
-    const std::size_t in_flight = tcp_socket->in_flight();
-    for (std::uint64_t n = 1; n <= packets; ++n) {
-        pool->dispatch_message(udp_socket, relay_standin::confirmation(bridges[1]->gid(), n), ManualClock::now());
-    }
-    EXPECT_EQ(pool->unconfirmed_count(), 0u);
-    EXPECT_EQ(pool->unconfirmed().size(), 0u) << "packets kept for the lagging socket's confirmation";
+    std::uint64_t last = 0;
+    // Without a turn of the loop, the TCP socket's first write is in flight
+    // and the rest waits in its queue; the UDP socket confirms them all.
+    // Returns the packets of that write.
+    auto fall_behind = [&] {
+        EXPECT_EQ(pool->send_payload(upload.data(), upload.size()), kSuccess);
+        EXPECT_TRUE(tcp_socket->lags());
+        const std::size_t in_flight = tcp_socket->in_flight();
+        for (std::uint64_t n = last + 1; n <= last + packets; ++n) {
+            pool->dispatch_message(udp_socket, relay_standin::confirmation(bridges[1]->gid(), n),
+                                   ManualClock::now());
+        }
+        last += packets;
+        EXPECT_EQ(pool->unconfirmed_count(), 0u);
+        EXPECT_EQ(pool->unconfirmed().size(), 0u) << "packets kept for the lagging socket's confirmation";
+        return in_flight;
+    };
+    // Once its write is out, it sends nothing of what it no longer owes.
+    const std::size_t first_write = fall_behind();
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) >= first_write && tcp_socket->in_flight() == 0; }));
+    settle();
+    EXPECT_EQ(tcp.count(wire::kDataPacket), first_write) << "copies sent that were not owed";
 
-    // Three packets more: the queue lets go of the copies it no longer owes.
+    // Behind again, it takes three packets more: its queue lets go of the
+    // copies it no longer owes, and it sends those three.
+    const std::size_t second_write = fall_behind();
     const std::string more(3 * BridgePool::kUdpRouteChunk, 'm');
     ASSERT_EQ(pool->send_payload(more.data(), more.size()), kSuccess);
     EXPECT_EQ(tcp_socket->queued(), 3u) << "copies not owed still queued";
-    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) >= in_flight + 3; }));
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) >= first_write + second_write + 3; }));
     settle();
-    EXPECT_EQ(tcp.count(wire::kDataPacket), in_flight + 3) << "copies sent that were not owed";
-    EXPECT_EQ(number_of(*tcp.of(wire::kDataPacket).back(), wire::kPacketNumber), packets + 3);
+    EXPECT_EQ(tcp.count(wire::kDataPacket), first_write + second_write + 3) << "copies sent that were not owed";
+    EXPECT_EQ(number_of(*tcp.of(wire::kDataPacket).back(), wire::kPacketNumber), last + 3);
 }
 
 TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
