@@ -295,10 +295,12 @@ inline std::string transfer_state(relay_standin::RelayStandin& relay, std::uint1
 // which IP fragments at MTU 1500, crossed the link either way. Like a
 // network card, the link takes each packet of a segmented send apart
 // (gso_max_segs 1): loopback would carry such a send whole, as one packet
-// no real link carries.
+// no real link carries. Below 1280, IPv6's smallest MTU, the system takes
+// IPv6 off the link, ::1 with it; the scope gives ::1 back.
 class FragmentsDropped {
 public:
     explicit FragmentsDropped(unsigned mtu = 1400) {
+        had_ipv6_loopback_ = has_ipv6_loopback();
         static const std::regex link_mtu(R"( mtu ([0-9]+) )");
         std::smatch match;
         static const std::regex link_segments(R"( gso_max_segs ([0-9]+) )");
@@ -317,6 +319,9 @@ public:
     ~FragmentsDropped() {
         corvane_test::run({"nft", "delete", "table", "inet", kTable});
         corvane_test::run({"ip", "link", "set", "lo", "mtu", mtu_, "gso_max_segs", segments_});
+        if (had_ipv6_loopback_ && !has_ipv6_loopback()) {
+            corvane_test::run({"ip", "-6", "address", "add", "::1/128", "dev", "lo"});
+        }
     }
     FragmentsDropped(const FragmentsDropped&) = delete;
     FragmentsDropped& operator=(const FragmentsDropped&) = delete;
@@ -339,7 +344,13 @@ public:
     }
 
 private:
+    static bool has_ipv6_loopback() {
+        return corvane_test::run_output({"ip", "-6", "-o", "address", "show", "dev", "lo"}).find(" ::1/128 ") !=
+               std::string::npos;
+    }
+
     static constexpr const char* kTable = "corvane_fragments";
+    bool had_ipv6_loopback_ = false;
     std::string mtu_ = "65536";
     std::string segments_ = "65535";
 };
