@@ -394,13 +394,23 @@ inline void expect_transfer_whole_when_fragments_dropped(const RunGame& game, Ap
 }
 
 // The relay's session of a flow to the port that its game has not ended
-// yet; none without.
+// yet (no FIN, no reset), none of `earlier`; none without.
 inline const relay_standin::SessionInfo* unfinished_session(const relay_standin::RelaySnapshot& snapshot,
-                                                            std::uint16_t port) {
+                                                            std::uint16_t port,
+                                                            const std::set<relay_standin::Gid>& earlier = {}) {
     for (const auto& s : snapshot.sessions) {
-        if (s.request.port == port && !s.client_fin) return &s;
+        if (s.request.port == port && !s.client_fin && !s.client_rst && earlier.count(s.request.gid) == 0) return &s;
     }
     return nullptr;
+}
+
+// The relay's sessions of flows to the port, ended or not.
+inline std::set<relay_standin::Gid> sessions_to(const relay_standin::RelaySnapshot& snapshot, std::uint16_t port) {
+    std::set<relay_standin::Gid> out;
+    for (const auto& s : snapshot.sessions) {
+        if (s.request.port == port) out.insert(s.request.gid);
+    }
+    return out;
 }
 
 inline bool over_both_kinds_of_socket(const relay_standin::SessionInfo& session) {
@@ -439,6 +449,9 @@ inline TcpLostMidTransfer transfer_with_tcp_lost_mid_transfer(const RunGame& gam
     relay_standin::FaultKnobs late;
     late.delay = std::chrono::milliseconds(50);
     const FaultyRelays faulty(relay, late);
+    // A session of an earlier case may linger at the relay (one reset where
+    // no datagram crosses, say).
+    const auto earlier = sessions_to(relay.snapshot(), port);
     const std::vector<std::string> args{
         "tcp", "192.168.77.2", std::to_string(port), std::to_string(bytes), "0", "0",
         std::to_string(std::chrono::milliseconds(kTransferDeadline + kGameGivesUpLater).count())};
@@ -446,7 +459,7 @@ inline TcpLostMidTransfer transfer_with_tcp_lost_mid_transfer(const RunGame& gam
     auto run = std::async(std::launch::async, [&] { return game(args); });
     out.mid_transfer = relay.wait_until(
         [&](const relay_standin::RelaySnapshot& snapshot) {
-            const auto* session = unfinished_session(snapshot, port);
+            const auto* session = unfinished_session(snapshot, port, earlier);
             return session != nullptr && session->upstream_bytes >= bytes / 8 && over_both_kinds_of_socket(*session);
         },
         kTransferDeadline);
@@ -457,7 +470,7 @@ inline TcpLostMidTransfer transfer_with_tcp_lost_mid_transfer(const RunGame& gam
     }
     out.lost_at = steady_clock::now() - started;
     const auto snapshot = relay.snapshot();
-    const auto* session = unfinished_session(snapshot, port);
+    const auto* session = unfinished_session(snapshot, port, earlier);
     out.upstream_at_loss = session != nullptr ? session->upstream_bytes : bytes;
     if (run.wait_until(started + kTransferDeadline) != std::future_status::ready) {
         out.state = "unfinished after " + std::to_string(kTransferDeadline.count()) + " s\n" +
