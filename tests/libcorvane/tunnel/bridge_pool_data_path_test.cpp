@@ -418,6 +418,9 @@ TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
     ASSERT_EQ(pool->send_payload("tail", 4), kSuccess);
     ++last;
     ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == last; }));
+    // A relay that asks for it still gets it over the socket that asked.
+    udp.send(relay_standin::retransmission_request(udp.gid(), last, last));
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == last + 1; }));
     const std::size_t copies = udp.count(wire::kDataPacket);
     for (int second = 0; second < 70; ++second) {
         ManualClock::advance(std::chrono::seconds(1));
