@@ -106,14 +106,15 @@ public:
     // fragments carries nothing longer.
     static constexpr std::size_t kUdpRouteChunk = kUnfragmentedDatagram - kDataPacketOverhead;
     // A TCP connection with UDP routes (or UDP sockets alone) whose oldest
-    // unconfirmed packet has waited this long for a confirmation while UDP
-    // sockets alone could carry it (sockets
-    // that send, and none of them a TCP stream) makes no progress: the
-    // packet cannot cross, and the connection is reset rather than left
-    // frozen, however far the retransmission timer has backed off. A
-    // destination that is only slow to read does not trip it: its relay
-    // still confirms what arrives. Nor does an outage without a socket that
-    // sends: the pool's silence bound ends that one.
+    // unconfirmed packet has waited this long, with no packet confirmed the
+    // first time meanwhile, while UDP sockets alone could carry them
+    // (sockets that send, and none of them a TCP stream) makes no progress:
+    // its packets cannot cross, and the connection is reset rather than
+    // left frozen, however far the retransmission timer has backed off.
+    // Loss alone does not trip it, for what crosses is confirmed; nor does a
+    // destination that is only slow to read, for its relay still confirms
+    // what arrives; nor an outage without a socket that sends, which the
+    // pool's silence bound ends.
     static constexpr std::int64_t kStuckPacketAge = 10'000'000'000;
     // How far ahead of the expected number a downstream packet may be. Beyond
     // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
@@ -307,11 +308,11 @@ private:
     // Sends the app's TCP RST once the current handler is done (its caller
     // may be walking the packet list that the close lets go of).
     void schedule_reset();
-    // Whether the connection's oldest unconfirmed packet cannot cross
-    // (kStuckPacketAge); it then resets the connection, unless a
-    // confirmation read with the request shows it crossed, with a line that
-    // names the packet, its size and why. Asked at each resend of a packet
-    // (`sent`, which can be no older than the oldest) and at each tick.
+    // Whether the connection makes no progress (kStuckPacketAge); it then
+    // resets the connection, unless a confirmation read with the request
+    // shows a packet crossed, with a line that names the oldest unconfirmed
+    // packet, its size and why. Asked at each resend of a packet (`sent`,
+    // which can be no older than the oldest) and at each tick.
     bool stuck(std::int64_t now, const OutboundPacket* sent = nullptr);
     // Packets cut to fit a datagram: a TCP connection that has, or may
     // come to have, only UDP sockets.
@@ -453,11 +454,8 @@ private:
     // When a packet was last confirmed the first time: the upload's progress.
     std::int64_t last_confirmed_at_ = 0;
     // The no-progress bound (stuck()): since when UDP sockets alone carry
-    // the stream, as last looked at, and the oldest unconfirmed packet seen
-    // then, with when it became the oldest.
+    // the stream, as last looked at.
     std::int64_t udp_alone_since_ = 0;
-    std::uint64_t oldest_owed_ = 0;
-    std::int64_t oldest_owed_since_ = 0;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;

@@ -164,31 +164,30 @@ bool BridgePool::stuck(std::int64_t now, const OutboundPacket* sent) {
         udp_alone_since_ = now;
         return false;
     }
-    if (sent != nullptr && now - std::max(sent->created_at, udp_alone_since_) < kStuckPacketAge) {
+    // No progress: no packet confirmed for the first time, and none made
+    // since, in all this time. Under loss, however heavy, the other
+    // packets' confirmations keep a connection whose oldest packet waits
+    // long for its turn.
+    const auto since = [&](const OutboundPacket& p) {
+        return std::max({p.created_at, last_confirmed_at_, udp_alone_since_});
+    };
+    if (sent != nullptr && now - since(*sent) < kStuckPacketAge) {
         return false;  // the oldest has waited no longer than this one
     }
     // The stream gets no further than its oldest packet no relay confirmed.
     const std::shared_ptr<OutboundPacket> packet =
         unconfirmed_.find_first([](const OutboundPacket& p) { return !p.confirmed; });
-    if (!packet) {
-        return false;
-    }
-    if (*packet->number != oldest_owed_) {
-        // It became the oldest when it was made or when the one before it
-        // was confirmed: no later than the last first confirmation.
-        oldest_owed_ = *packet->number;
-        oldest_owed_since_ = std::max(packet->created_at, last_confirmed_at_);
-    }
-    if (now - std::max(oldest_owed_since_, udp_alone_since_) < kStuckPacketAge) {
+    if (!packet || now - since(*packet) < kStuckPacketAge) {
         return false;
     }
     if (!reset_scheduled_ && !closing()) {
         // Decided once what was read with the request is handed on: a
-        // confirmation in the same read shows the packet crossed after all.
+        // confirmation in the same read shows the packet crossed after all,
+        // or another did.
         reset_scheduled_ = true;
-        boost::asio::post(io_, [self = shared_from_this(), packet, now] {
+        boost::asio::post(io_, [self = shared_from_this(), packet, now, progress = last_confirmed_at_] {
             self->reset_scheduled_ = false;
-            if (self->closing() || packet->confirmed) {
+            if (self->closing() || packet->confirmed || self->last_confirmed_at_ != progress) {
                 return;
             }
             log_error("[BridgePool #%zu] Packet %llu of %zu bytes sent again %u times in %lli seconds, never "
