@@ -478,6 +478,7 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
                 log_packet_trace("[BridgePool #%zu] Send data packets starting from %llu via socket %p...", descriptor_,
                                  static_cast<unsigned long long>(*packet->number), static_cast<void*>(socket.get()));
                 socket->enqueue(packet);
+                packet->copied_at_set_up = true;
             }
         });
         // The app's FIN that went is owed as well: the sockets it went on
@@ -674,6 +675,10 @@ void BridgePool::on_connection_response(const std::shared_ptr<BridgePoolSocket>&
 
 bool BridgePool::without_working_tcp_socket() const noexcept {
     return tcp() && std::none_of(sockets_.begin(), sockets_.end(), carries_tcp_stream);
+}
+
+bool BridgePool::any_socket_sends() const noexcept {
+    return std::any_of(sockets_.begin(), sockets_.end(), sends_now);
 }
 
 void BridgePool::on_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now) {

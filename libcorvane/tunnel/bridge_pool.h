@@ -16,8 +16,9 @@
 // any path, so that its UDP sockets can carry every packet once its TCP
 // bridges break. No UDP socket sends a datagram longer than a bridge reads.
 // A TCP connection also sends an unconfirmed packet again by itself once
-// its retransmission timer runs out, over its UDP sockets: a datagram lost
-// at the end of what the app sends is asked for by no bridge.
+// its retransmission timer runs out, over its UDP sockets, while no TCP
+// socket carries its stream: a datagram lost at the end of what the app
+// sends is asked for by no bridge.
 //
 // The members are spread over four sources: bridge_pool.cpp (construction,
 // start, set-up exchange, dispatch, FIN/RST, close), bridge_pool_sockets.cpp
@@ -49,6 +50,7 @@
 #include "libcorvane/tunnel/outbound_packet.h"
 #include "libcorvane/tunnel/outbound_packet_list.h"
 #include "libcorvane/tunnel/process_information.h"
+#include "libcorvane/tunnel/round_trip_estimator.h"
 #include "libcorvane/tunnel/tunnel_format.h"
 
 namespace libcorvane {
@@ -103,12 +105,16 @@ public:
     // socket later, when the TCP bridges break, and a path that drops IP
     // fragments carries nothing longer.
     static constexpr std::size_t kUdpRouteChunk = kUnfragmentedDatagram - kDataPacketOverhead;
-    // A TCP connection's packet sent again this many times, over this long
-    // since it was made, and never confirmed while no TCP socket carries the
-    // stream cannot cross: the connection is reset rather than left frozen.
-    // A destination that is only slow to read does not trip it: its relay
-    // still confirms what arrives.
-    static constexpr std::uint32_t kStuckPacketResends = 10;
+    // A TCP connection with UDP routes (or UDP sockets alone) whose oldest
+    // unconfirmed packet has waited this long, with no packet confirmed the
+    // first time meanwhile, while UDP sockets alone could carry them
+    // (sockets that send, and none of them a TCP stream) makes no progress:
+    // its packets cannot cross, and the connection is reset rather than
+    // left frozen, however far the retransmission timer has backed off.
+    // Loss alone does not trip it, for what crosses is confirmed; nor does a
+    // destination that is only slow to read, for its relay still confirms
+    // what arrives; nor an outage without a socket that sends, which the
+    // pool's silence bound ends.
     static constexpr std::int64_t kStuckPacketAge = 10'000'000'000;
     // How far ahead of the expected number a downstream packet may be. Beyond
     // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
@@ -238,6 +244,8 @@ public:
     // only on UDP sockets. The packet cut goes by it, and so does the hold of
     // the app's FIN.
     bool without_working_tcp_socket() const noexcept;
+    // Whether some socket sends what is queued on it now.
+    bool any_socket_sends() const noexcept;
     const SessionGid& session_gid() const noexcept { return session_gid_; }
     // 36 lower-case hexadecimal characters in groups 8-4-4-4-12.
     std::string session_gid_text() const;
@@ -299,22 +307,19 @@ private:
     // Sends the app's TCP RST once the current handler is done (its caller
     // may be walking the packet list that the close lets go of).
     void schedule_reset();
-    // Whether the packet is one that cannot cross (kStuckPacketResends); it
-    // then resets the connection, unless a confirmation read with the
-    // request shows it crossed, with a line that names the packet, its size
-    // and why.
-    bool stuck(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now);
+    // Whether the connection makes no progress (kStuckPacketAge); it then
+    // resets the connection, unless a confirmation read with the request
+    // shows a packet crossed, with a line that names the oldest unconfirmed
+    // packet, its size and why. Asked at each resend of a packet (`sent`,
+    // which can be no older than the oldest) and at each tick.
+    bool stuck(std::int64_t now, const OutboundPacket* sent = nullptr);
     // Packets cut to fit a datagram: a TCP connection that has, or may
     // come to have, only UDP sockets.
     bool cuts_packets() const noexcept { return tcp() && (unreliable() || routes_.udp_routes > 0); }
-    // The retransmission timer of a packet sent `resends` times again, from
-    // the round trips measured as a TCP sender has it (initial 1 s; at least
-    // 200 ms, at most 60 s; doubled per resend).
-    std::int64_t retransmission_timeout(std::uint32_t resends) const noexcept;
-    void sample_round_trip(std::int64_t rtt) noexcept;
     // Sends each unconfirmed packet whose timer ran out again, over the UDP
-    // sockets (a TCP stream loses nothing, and a new socket gets every
-    // unconfirmed packet at its set-up); due at retransmit_at_.
+    // sockets, while no TCP socket carries the stream (a TCP stream loses
+    // nothing, and a new socket gets every unconfirmed packet at its
+    // set-up); due at retransmit_at_.
     void resend_overdue_packets(std::int64_t now);
     bool has_datagram_socket() const noexcept;
     // A message whose session GID is not the pool's: another session's, to
@@ -441,16 +446,15 @@ private:
     // sends it, and the connection ends; what comes down meanwhile is not
     // delivered.
     bool rst_pending_ = false;
-    // The retransmission timer: smoothed round trip and its variation
-    // (nanoseconds), from first confirmations of packets sent once, and when
-    // the earliest unconfirmed packet's timer runs out (0: none runs).
-    bool rtt_sampled_ = false;
-    std::int64_t srtt_ = 0;
-    std::int64_t rttvar_ = 0;
-    std::uint32_t retransmission_backoff_ = 0;  // doublings since a round trip was measured
+    // The retransmission timer: the round trip as measured, and when the
+    // earliest unconfirmed packet's timer runs out (0: none runs).
+    RoundTripEstimator round_trip_;
     std::int64_t retransmit_at_ = 0;
     // When a packet was last confirmed the first time: the upload's progress.
     std::int64_t last_confirmed_at_ = 0;
+    // The no-progress bound (stuck()): since when UDP sockets alone carry
+    // the stream, as last looked at.
+    std::int64_t udp_alone_since_ = 0;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;

@@ -74,14 +74,14 @@ int BridgePool::send_outbound_packet(const std::shared_ptr<OutboundPacket>& pack
                 unconfirmed_bytes_ += packet->body.size();
             }
             if (tcp()) {
-                const std::int64_t due = now + retransmission_timeout(0);
+                const std::int64_t due = now + round_trip_.timeout(0);
                 if (retransmit_at_ == 0 || due < retransmit_at_) {
                     retransmit_at_ = due;
                 }
             }
         } else if (!packet->confirmed) {
             ++packet->resends;
-            if (stuck(packet, now)) {
+            if (stuck(now, packet.get())) {
                 return kSuccess;
             }
         }
@@ -150,20 +150,44 @@ void BridgePool::on_uncarriable_packet(const OutboundPacket& packet) {
     schedule_reset();
 }
 
-bool BridgePool::stuck(const std::shared_ptr<OutboundPacket>& packet, std::int64_t now) {
+bool BridgePool::stuck(std::int64_t now, const OutboundPacket* sent) {
+    // Only a connection with UDP sockets, or with UDP routes, has packets
+    // that may have to cross a datagram's path.
+    if (!cuts_packets() || unconfirmed_count_ == 0) {
+        return false;
+    }
     // While a TCP socket carries the stream it delivers the packet in the
     // end, however slow its path; what goes over UDP meanwhile is extra.
-    if (!tcp() || packet->resends < kStuckPacketResends || now - packet->created_at < kStuckPacketAge ||
-        !without_working_tcp_socket()) {
+    // While no socket sends, nothing can cross: an outage, which the
+    // silence bound ends unless the bridges are heard.
+    if (!without_working_tcp_socket() || !any_socket_sends()) {
+        udp_alone_since_ = now;
+        return false;
+    }
+    // No progress: no packet confirmed for the first time, and none made
+    // since, in all this time. Under loss, however heavy, the other
+    // packets' confirmations keep a connection whose oldest packet waits
+    // long for its turn.
+    const auto since = [&](const OutboundPacket& p) {
+        return std::max({p.created_at, last_confirmed_at_, udp_alone_since_});
+    };
+    if (sent != nullptr && now - since(*sent) < kStuckPacketAge) {
+        return false;  // the oldest has waited no longer than this one
+    }
+    // The stream gets no further than its oldest packet no relay confirmed.
+    const std::shared_ptr<OutboundPacket> packet =
+        unconfirmed_.find_first([](const OutboundPacket& p) { return !p.confirmed; });
+    if (!packet || now - since(*packet) < kStuckPacketAge) {
         return false;
     }
     if (!reset_scheduled_ && !closing()) {
         // Decided once what was read with the request is handed on: a
-        // confirmation in the same read shows the packet crossed after all.
+        // confirmation in the same read shows the packet crossed after all,
+        // or another did.
         reset_scheduled_ = true;
-        boost::asio::post(io_, [self = shared_from_this(), packet, now] {
+        boost::asio::post(io_, [self = shared_from_this(), packet, now, progress = last_confirmed_at_] {
             self->reset_scheduled_ = false;
-            if (self->closing() || packet->confirmed) {
+            if (self->closing() || packet->confirmed || self->last_confirmed_at_ != progress) {
                 return;
             }
             log_error("[BridgePool #%zu] Packet %llu of %zu bytes sent again %u times in %lli seconds, never "
@@ -201,45 +225,6 @@ std::size_t BridgePool::payload_limit(std::size_t count) const noexcept {
 
 // --- the retransmission timer ---
 
-namespace {
-
-constexpr std::int64_t kInitialRetransmissionTimeout = 1'000'000'000;
-constexpr std::int64_t kMinRetransmissionTimeout = 200'000'000;
-constexpr std::int64_t kMaxRetransmissionTimeout = 60'000'000'000;
-// The clock's granularity in the estimate, as a TCP sender takes it.
-constexpr std::int64_t kRetransmissionGranularity = 10'000'000;
-constexpr std::uint32_t kMaxRetransmissionBackoff = 9;  // 200 ms becomes over 60 s
-
-}  // namespace
-
-std::int64_t BridgePool::retransmission_timeout(std::uint32_t resends) const noexcept {
-    std::int64_t timeout = rtt_sampled_ ? srtt_ + std::max(4 * rttvar_, kRetransmissionGranularity)
-                                        : kInitialRetransmissionTimeout;
-    timeout = std::clamp(timeout, kMinRetransmissionTimeout, kMaxRetransmissionTimeout);
-    // A packet doubles its own wait at each resend; every packet waits as
-    // long as the timer has backed off since the last round trip measured.
-    const std::uint32_t doublings = std::max<std::uint32_t>(resends, retransmission_backoff_);
-    for (std::uint32_t i = 0; i < doublings && timeout < kMaxRetransmissionTimeout; ++i) {
-        timeout *= 2;
-    }
-    return std::min(timeout, kMaxRetransmissionTimeout);
-}
-
-void BridgePool::sample_round_trip(std::int64_t rtt) noexcept {
-    // A packet sent once got through: the round trip is known again.
-    retransmission_backoff_ = 0;
-    rtt = std::max<std::int64_t>(rtt, 0);
-    if (!rtt_sampled_) {
-        rtt_sampled_ = true;
-        srtt_ = rtt;
-        rttvar_ = rtt / 2;
-        return;
-    }
-    const std::int64_t deviation = srtt_ > rtt ? srtt_ - rtt : rtt - srtt_;
-    rttvar_ = (3 * rttvar_ + deviation) / 4;
-    srtt_ = (7 * srtt_ + rtt) / 8;
-}
-
 bool BridgePool::has_datagram_socket() const noexcept {
     return std::any_of(sockets_.begin(), sockets_.end(), [](const std::shared_ptr<BridgePoolSocket>& s) {
         return s && s->kind() == BridgePoolSocket::kUdp && !s->broken() && !s->closed();
@@ -255,11 +240,18 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
         retransmit_at_ = 0;
         return;
     }
+    if (!without_working_tcp_socket()) {
+        // Nor does this one: a confirmation late behind the stream's queue
+        // is not a loss. Looked at again later, for the socket may break
+        // (the one that replaces it owes every unconfirmed packet anyway).
+        retransmit_at_ = now + round_trip_.timeout(0);
+        return;
+    }
     if (!has_datagram_socket()) {
         // Looked at again later: the UDP socket that replaces a broken one
         // gets every unconfirmed packet at its set-up, but that copy may be
         // lost too.
-        retransmit_at_ = now + retransmission_timeout(0);
+        retransmit_at_ = now + round_trip_.timeout(0);
         return;
     }
     retransmit_at_ = 0;
@@ -275,7 +267,7 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
         if (packet->confirmed) {
             return;
         }
-        const std::int64_t at = packet->sent_at + retransmission_timeout(packet->resends);
+        const std::int64_t at = packet->sent_at + round_trip_.timeout(packet->resends);
         if (at <= now) {
             due.push_back(packet);
         } else {
@@ -286,11 +278,11 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
         // Until a packet sent once is confirmed, each run of the timer
         // doubles every packet's wait: a round trip that grew past the timer
         // would else be met by resends alone, and never measured.
-        retransmission_backoff_ = std::min<std::uint32_t>(retransmission_backoff_ + 1, kMaxRetransmissionBackoff);
+        round_trip_.back_off();
         if (std::uint64_t held = 0; logging_enabled() && timeout_resends_.admit(held)) {
             log_debug("[BridgePool #%zu] Resend %zu unconfirmed packets from %llu on, no confirmation within %lli ms%s",
                       descriptor_, due.size(), static_cast<unsigned long long>(due.front()->number.value_or(0)),
-                      static_cast<long long>(retransmission_timeout(due.front()->resends) / 1'000'000),
+                      static_cast<long long>(round_trip_.timeout(due.front()->resends) / 1'000'000),
                       RepeatedLine::held_text(held).c_str());
         }
     }
@@ -302,7 +294,7 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
         if (closing()) {
             return;
         }
-        earliest(now + retransmission_timeout(packet->resends));
+        earliest(now + round_trip_.timeout(packet->resends));
     }
     retransmit_at_ = next;
 }
@@ -589,10 +581,10 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
         --unconfirmed_count_;
         unconfirmed_bytes_ -= packet->body.size();
         last_confirmed_at_ = now;
-        // A packet sent again may be confirmed for any of its copies: only
-        // one sent once measures its round trip.
-        if (packet->resends == 0) {
-            sample_round_trip(now - packet->sent_at);
+        // A packet sent again, also by a socket's set-up, may be confirmed
+        // for any of its copies: only one sent once measures its round trip.
+        if (packet->resends == 0 && !packet->copied_at_set_up) {
+            round_trip_.sample(now - packet->sent_at);
         }
     }
     for (auto& delivery : packet->deliveries) {

@@ -68,6 +68,7 @@ void BridgePool::log_held_repeats(bool end) {
         {socket.constructed, &log_debug, "Constructed socket for a spare route"},
         {socket.connecting, &log_debug, "Connect bridge for a spare route"},
         {socket.connect_failed, &log_error, "Cannot connect"},
+        {socket.too_long, &log_error, "Datagrams refused as too long for the path"},
     };
     for (const Held& h : held_lines) {
         if (const std::uint64_t held = h.line.take_due(end); held != 0) {
@@ -146,6 +147,8 @@ void BridgePool::tick(std::int64_t now) {
     if (closing()) {
         return;
     }
+    // However long the timer waits by now, the bound holds.
+    static_cast<void>(stuck(now));
     if (unreliable() && !requested_retransmissions_.empty()) {
         // Numbers already delivered are no longer outstanding.
         while (!requested_retransmissions_.empty() &&

@@ -275,6 +275,13 @@ bool BridgePoolSocket::send_datagram_batches(boost::asio::ip::udp::socket& udp) 
                 segmentation_ = false;
                 continue;
             }
+            if (errno == EMSGSIZE) {
+                const boost::system::error_code error(errno, boost::system::system_category());
+                for (std::size_t k = 0; k < packets_of[0]; ++k) {
+                    on_datagram_too_long(*send_queue_.pop_front(), error);
+                }
+                continue;
+            }
             log_send_failure(boost::system::error_code(errno, boost::system::system_category()));
             mark_broken();
             return false;
@@ -309,8 +316,21 @@ void BridgePoolSocket::log_send_failure(const boost::system::error_code& error) 
     }
 }
 
+void BridgePoolSocket::on_datagram_too_long(const OutboundPacket& packet, const boost::system::error_code& error) {
+    std::uint64_t held = 0;
+    if (logging_enabled() && repeats_->too_long.admit(held)) {
+        log_error_format("[BridgePool #{}] [Socket {}] Cannot send packet {} of {} bytes: {}; the datagram is lost, "
+                         "the socket goes on{}",
+                         descriptor_, pointer_text(this), packet.number.value_or(0), packet.body.size(),
+                         error.message(), RepeatedLine::held_text(held));
+    }
+}
+
 void BridgePoolSocket::on_packet_sent(const boost::system::error_code& error, std::size_t) {
     flags_ &= static_cast<std::uint8_t>(~kSending);
+    const std::shared_ptr<OutboundPacket> too_long =
+        error == boost::asio::error::message_size && kind_ == kUdp && !in_flight_.empty() ? in_flight_.front()
+                                                                                         : nullptr;
     const std::uint64_t sent = release_in_flight();
     if (closed()) {
         if (error) {
@@ -321,7 +341,9 @@ void BridgePoolSocket::on_packet_sent(const boost::system::error_code& error, st
         }
         return;
     }
-    if (error) {
+    if (too_long) {
+        on_datagram_too_long(*too_long, error);
+    } else if (error) {
         if (error != boost::asio::error::operation_aborted) {
             log_send_failure(error);
         }
@@ -329,7 +351,9 @@ void BridgePoolSocket::on_packet_sent(const boost::system::error_code& error, st
         return;
     }
     try {
-        add_bytes_sent(sent);
+        if (!error) {
+            add_bytes_sent(sent);
+        }
         activate();
     } catch (const std::exception& e) {
         log_error_format("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}", descriptor_,

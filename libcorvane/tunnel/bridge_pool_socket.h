@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -59,7 +60,8 @@ struct SocketLogRepeats {
           connecting(clock),
           connect_failed(clock),
           closed(clock),
-          destructed(clock) {}
+          destructed(clock),
+          too_long(clock, std::numeric_limits<std::int64_t>::max()) {}
     RepeatedLine send_failed;         // "Cannot send packet: ..."
     RepeatedLine not_ready;           // "Not connected yet, the packet will be sent later"
     RepeatedLine ipv4_retry;          // "Attempt to use IPv4 for bridge ..."
@@ -72,6 +74,10 @@ struct SocketLogRepeats {
     RepeatedLine connect_failed;      // "Cannot connect: ..." of any socket
     RepeatedLine closed;              // "Close..." of a replaced socket
     RepeatedLine destructed;          // "Destructed" of a replaced socket
+    // "Cannot send packet ...: Message too long": written once, then
+    // counted until the pool closes, for on such a path every datagram of
+    // that size fails alike.
+    RepeatedLine too_long;
 };
 
 // Handed to the host when a socket is made (valid during the call).
@@ -215,6 +221,10 @@ private:
     bool owes_no_copy(const OutboundPacket& packet) const noexcept;
     void drop_copies_not_owed() noexcept;
     void log_send_failure(const boost::system::error_code& error);
+    // A datagram the kernel refused as too long for the path (or an ICMP
+    // error that said so, reported at the next send): that copy is lost, as
+    // on a path that drops it, and the socket goes on.
+    void on_datagram_too_long(const OutboundPacket& packet, const boost::system::error_code& error);
     void close_underlying() noexcept;
     void send_next_while_draining();
 

@@ -80,6 +80,7 @@ struct Recycle {
         packet->created_at = 0;
         packet->sent_at = 0;
         packet->resends = 0;
+        packet->copied_at_set_up = false;
         try {
             list->push_back(packet);
             if (large) {

@@ -38,6 +38,9 @@ struct OutboundPacket {
     // bound on a packet that never gets through).
     std::int64_t sent_at = 0;
     std::uint32_t resends = 0;
+    // A socket's set-up sent it again (not a resend: the socket owes it).
+    // Sent more than once, its confirmation measures no round trip.
+    bool copied_at_set_up = false;
     boost::container::small_vector<Delivery, 4> deliveries;
     std::optional<std::uint64_t> number;  // data packets only
     std::vector<std::uint8_t> body;       // the whole tunnel message

@@ -40,6 +40,18 @@ public:
         }
     }
 
+    // The first packet in order for which pred(const OutboundPacket&)
+    // holds, or null.
+    template <typename Pred>
+    std::shared_ptr<OutboundPacket> find_first(Pred&& pred) const {
+        for (std::size_t i = begin_; i < entries_.size(); ++i) {
+            if (entries_[i].packet && pred(*entries_[i].packet)) {
+                return entries_[i].packet;
+            }
+        }
+        return nullptr;
+    }
+
     // Removes every packet for which pred(const OutboundPacket&) holds and
     // calls removed(const OutboundPacket&) for each, in order. Returns the
     // number removed.

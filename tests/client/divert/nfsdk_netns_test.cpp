@@ -327,6 +327,14 @@ TEST_F(NfsdkNetns, NoProgressNeverFreezesATransferWhoseRelaysTcpIsLostBelowMtu15
                                                                   *g_world->tunnel->relay, closed_connections, 1400);
 }
 
+// The relay reached at MTU 1200 with IP fragments dropped: no datagram the
+// tunnel sends after the loss of the relays' TCP crosses, and the game's
+// connection is reset within the no-progress bound, with its line.
+TEST_F(NfsdkNetns, NeverCrossesResetsATransferWhoseRelaysTcpIsLostAtMtu1200) {
+    divert_test::expect_reset_when_nothing_crosses_after_tcp_lost(runner(), *app, g_world->tcp4->port(),
+                                                                  *g_world->tunnel->relay, closed_connections);
+}
+
 TEST_F(NfsdkNetns, ADeadTunnelResetsTheGamesConnection) {
     divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
 }

@@ -295,10 +295,12 @@ inline std::string transfer_state(relay_standin::RelayStandin& relay, std::uint1
 // which IP fragments at MTU 1500, crossed the link either way. Like a
 // network card, the link takes each packet of a segmented send apart
 // (gso_max_segs 1): loopback would carry such a send whole, as one packet
-// no real link carries.
+// no real link carries. Below 1280, IPv6's smallest MTU, the system takes
+// IPv6 off the link, ::1 with it; the scope gives ::1 back.
 class FragmentsDropped {
 public:
     explicit FragmentsDropped(unsigned mtu = 1400) {
+        had_ipv6_loopback_ = has_ipv6_loopback();
         static const std::regex link_mtu(R"( mtu ([0-9]+) )");
         std::smatch match;
         static const std::regex link_segments(R"( gso_max_segs ([0-9]+) )");
@@ -317,6 +319,9 @@ public:
     ~FragmentsDropped() {
         corvane_test::run({"nft", "delete", "table", "inet", kTable});
         corvane_test::run({"ip", "link", "set", "lo", "mtu", mtu_, "gso_max_segs", segments_});
+        if (had_ipv6_loopback_ && !has_ipv6_loopback()) {
+            corvane_test::run({"ip", "-6", "address", "add", "::1/128", "dev", "lo"});
+        }
     }
     FragmentsDropped(const FragmentsDropped&) = delete;
     FragmentsDropped& operator=(const FragmentsDropped&) = delete;
@@ -339,7 +344,13 @@ public:
     }
 
 private:
+    static bool has_ipv6_loopback() {
+        return corvane_test::run_output({"ip", "-6", "-o", "address", "show", "dev", "lo"}).find(" ::1/128 ") !=
+               std::string::npos;
+    }
+
     static constexpr const char* kTable = "corvane_fragments";
+    bool had_ipv6_loopback_ = false;
     std::string mtu_ = "65536";
     std::string segments_ = "65535";
 };
@@ -383,13 +394,23 @@ inline void expect_transfer_whole_when_fragments_dropped(const RunGame& game, Ap
 }
 
 // The relay's session of a flow to the port that its game has not ended
-// yet; none without.
+// yet (no FIN, no reset), none of `earlier`; none without.
 inline const relay_standin::SessionInfo* unfinished_session(const relay_standin::RelaySnapshot& snapshot,
-                                                            std::uint16_t port) {
+                                                            std::uint16_t port,
+                                                            const std::set<relay_standin::Gid>& earlier = {}) {
     for (const auto& s : snapshot.sessions) {
-        if (s.request.port == port && !s.client_fin) return &s;
+        if (s.request.port == port && !s.client_fin && !s.client_rst && earlier.count(s.request.gid) == 0) return &s;
     }
     return nullptr;
+}
+
+// The relay's sessions of flows to the port, ended or not.
+inline std::set<relay_standin::Gid> sessions_to(const relay_standin::RelaySnapshot& snapshot, std::uint16_t port) {
+    std::set<relay_standin::Gid> out;
+    for (const auto& s : snapshot.sessions) {
+        if (s.request.port == port) out.insert(s.request.gid);
+    }
+    return out;
 }
 
 inline bool over_both_kinds_of_socket(const relay_standin::SessionInfo& session) {
@@ -398,21 +419,29 @@ inline bool over_both_kinds_of_socket(const relay_standin::SessionInfo& session)
            !std::all_of(session.legs.begin(), session.legs.end(), tcp);
 }
 
+// What a game's transfer whose relays' TCP went mid-transfer came to.
+struct TcpLostMidTransfer {
+    bool mid_transfer = false;       // an eighth went up over both kinds of relay socket
+    std::size_t ended = 0;           // established relay TCP connections ended then
+    std::uint64_t upstream_at_loss = 0;
+    std::chrono::steady_clock::duration lost_at{};  // since the game started
+    std::chrono::steady_clock::duration took{};     // until the game's answer
+    std::string result;                             // the game's answer
+    std::string state;                              // what stood where, when unfinished or failed
+    std::vector<std::string> lines;                 // the log meanwhile
+};
+
 // A game's 16 MiB to the TCP echo server at 192.168.77.2 and back, over a
 // TCP and a UDP relay socket, on a link of MTU `mtu` that drops IP
 // fragments; once an eighth went up, the relays' TCP is refused and its
 // established connections end. The relays answer late, so the tunnel's
 // upstream window is full then: what it sent over TCP and the relay had not
-// confirmed must now cross the UDP relay socket, in datagrams that need no
-// fragments below MTU 1500 as well. Every byte comes back in order, and both
-// FINs end the connection, no reset.
-inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game, App& app, std::uint16_t port,
-                                                             relay_standin::RelayStandin& relay,
-                                                             const ClosedConnections& closed, unsigned mtu = 1500) {
+// confirmed must now cross the UDP relay socket.
+inline TcpLostMidTransfer transfer_with_tcp_lost_mid_transfer(const RunGame& game, App& app, std::uint16_t port,
+                                                             relay_standin::RelayStandin& relay, unsigned mtu,
+                                                             std::size_t bytes) {
     using std::chrono::steady_clock;
-    for (const char* tool : {"iptables", "ip6tables", "nft", "ss"}) {
-        if (!corvane_test::have_tool(tool)) GTEST_SKIP() << "needs " << tool;
-    }
+    TcpLostMidTransfer out;
     auto log = apps_test::LogCapture::install();
     install_library_log_hooks();
     const TcpConnectionRoutes both(app, 1, 1);
@@ -420,53 +449,70 @@ inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game
     relay_standin::FaultKnobs late;
     late.delay = std::chrono::milliseconds(50);
     const FaultyRelays faulty(relay, late);
-    const std::size_t bytes = std::size_t(16) << 20;
+    // A session of an earlier case may linger at the relay (one reset where
+    // no datagram crosses, say).
+    const auto earlier = sessions_to(relay.snapshot(), port);
     const std::vector<std::string> args{
         "tcp", "192.168.77.2", std::to_string(port), std::to_string(bytes), "0", "0",
         std::to_string(std::chrono::milliseconds(kTransferDeadline + kGameGivesUpLater).count())};
     const auto started = steady_clock::now();
     auto run = std::async(std::launch::async, [&] { return game(args); });
-    const bool mid_transfer = relay.wait_until(
+    out.mid_transfer = relay.wait_until(
         [&](const relay_standin::RelaySnapshot& snapshot) {
-            const auto* session = unfinished_session(snapshot, port);
+            const auto* session = unfinished_session(snapshot, port, earlier);
             return session != nullptr && session->upstream_bytes >= bytes / 8 && over_both_kinds_of_socket(*session);
         },
         kTransferDeadline);
     std::optional<RefusedTcp> refusals;
-    std::size_t ended = 0;
-    if (mid_transfer) {
+    if (out.mid_transfer) {
         refusals.emplace(relay);
-        ended = refusals->end_established();
+        out.ended = refusals->end_established();
     }
-    const auto lost_at = steady_clock::now() - started;
+    out.lost_at = steady_clock::now() - started;
     const auto snapshot = relay.snapshot();
-    const auto* session = unfinished_session(snapshot, port);
-    const std::uint64_t upstream_at_loss = session != nullptr ? session->upstream_bytes : bytes;
-    std::string state;
+    const auto* session = unfinished_session(snapshot, port, earlier);
+    out.upstream_at_loss = session != nullptr ? session->upstream_bytes : bytes;
     if (run.wait_until(started + kTransferDeadline) != std::future_status::ready) {
-        state = "unfinished after " + std::to_string(kTransferDeadline.count()) + " s\n" +
-                transfer_state(relay, port, log->lines());
+        out.state = "unfinished after " + std::to_string(kTransferDeadline.count()) + " s\n" +
+                    transfer_state(relay, port, log->lines());
     }
-    const std::string result = run.get();
-    const auto took = steady_clock::now() - started;
-    if (state.empty() && result != "ok 192.168.77.2 " + std::to_string(bytes)) {
-        state = transfer_state(relay, port, log->lines());
+    out.result = run.get();
+    out.took = steady_clock::now() - started;
+    if (out.state.empty() && out.result != "ok 192.168.77.2 " + std::to_string(bytes)) {
+        out.state = transfer_state(relay, port, log->lines());
     }
     const auto ms = [](steady_clock::duration d) {
         return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
     };
-    std::printf("%zu bytes each way; the relays' TCP lost after %lld ms, %llu bytes up; done after %lld ms; "
-                "%llu IP fragments dropped\n",
-                bytes, ms(lost_at), static_cast<unsigned long long>(upstream_at_loss), ms(took),
-                static_cast<unsigned long long>(fragments.counts().fragments_dropped));
-    ASSERT_TRUE(mid_transfer) << "the transfer never went an eighth up over both kinds of relay socket\n" << state;
-    EXPECT_GT(ended, 0u) << "no established relay TCP connection to end";
+    std::printf("%zu bytes each way at MTU %u; the relays' TCP lost after %lld ms, %llu bytes up; done after %lld "
+                "ms: %s; %llu IP fragments dropped\n",
+                bytes, mtu, ms(out.lost_at), static_cast<unsigned long long>(out.upstream_at_loss), ms(out.took),
+                out.result.c_str(), static_cast<unsigned long long>(fragments.counts().fragments_dropped));
+    out.lines = log->lines();
+    return out;
+}
+
+// The transfer above crosses whole: what the UDP relay socket carries after
+// the loss goes in datagrams that need no fragments below MTU 1500 as well.
+// Every byte comes back in order, and both FINs end the connection, no
+// reset.
+inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game, App& app, std::uint16_t port,
+                                                             relay_standin::RelayStandin& relay,
+                                                             const ClosedConnections& closed, unsigned mtu = 1500) {
+    for (const char* tool : {"iptables", "ip6tables", "nft", "ss"}) {
+        if (!corvane_test::have_tool(tool)) GTEST_SKIP() << "needs " << tool;
+    }
+    const std::size_t bytes = std::size_t(16) << 20;
+    const TcpLostMidTransfer transfer = transfer_with_tcp_lost_mid_transfer(game, app, port, relay, mtu, bytes);
+    ASSERT_TRUE(transfer.mid_transfer) << "the transfer never went an eighth up over both kinds of relay socket\n"
+                                       << transfer.state;
+    EXPECT_GT(transfer.ended, 0u) << "no established relay TCP connection to end";
     // Else the loss came too late to test anything.
-    EXPECT_LT(upstream_at_loss, bytes) << "the upload was over when the relays' TCP went";
-    ASSERT_EQ(result, "ok 192.168.77.2 " + std::to_string(bytes)) << state;
+    EXPECT_LT(transfer.upstream_at_loss, bytes) << "the upload was over when the relays' TCP went";
+    ASSERT_EQ(transfer.result, "ok 192.168.77.2 " + std::to_string(bytes)) << transfer.state;
     // Both FINs close the tunnel's connection, and no reset goes either way.
     const auto connections = connections_of(
-        log->lines(), std::regex(R"(\] Destination: \[192\.168\.77\.2\]:)" + std::to_string(port) + "/TCP"));
+        transfer.lines, std::regex(R"(\] Destination: \[192\.168\.77\.2\]:)" + std::to_string(port) + "/TCP"));
     ASSERT_EQ(connections.size(), 1u) << "the game's connections";
     const std::uint64_t descriptor = *connections.begin();
     ASSERT_TRUE(eventually([&] { return closed.contains(descriptor); }, std::chrono::seconds(30)))
@@ -475,7 +521,7 @@ inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game
     static const std::regex clean(R"(Close: (App and DS|DS and app) sent TCP FIN$)");
     static const std::regex reset("Send TCP RST to DS|DS sent TCP RST");
     std::size_t clean_closes = 0;
-    for (const auto& line : log->lines()) {
+    for (const auto& line : transfer.lines) {
         if (line.find(pool) == std::string::npos) continue;
         if (line.find(pool + "Close: ") != std::string::npos) {
             EXPECT_TRUE(std::regex_search(line, clean)) << line;
@@ -484,6 +530,57 @@ inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game
         EXPECT_FALSE(std::regex_search(line, reset)) << line;
     }
     EXPECT_EQ(clean_closes, 1u) << "the game's connection did not close on both FINs";
+}
+
+// The same transfer where the relay is reached over a link of MTU 1200
+// that drops IP fragments: the datagrams the tunnel cut to cross any path
+// of IPv6's smallest MTU, 1,232 bytes, cross none of it, nor the relay's
+// back. Once the relays' TCP is gone, the packets the relay had not
+// confirmed can never cross: the game's connection is reset within the
+// no-progress bound (10 s, whatever the retransmission timer's backoff),
+// with the line that says why, never left frozen until the game gives up.
+// A send the kernel refuses as too long loses that datagram only, written
+// once, not a socket broken at each send.
+inline void expect_reset_when_nothing_crosses_after_tcp_lost(const RunGame& game, App& app, std::uint16_t port,
+                                                             relay_standin::RelayStandin& relay,
+                                                             const ClosedConnections& closed) {
+    for (const char* tool : {"iptables", "ip6tables", "nft", "ss"}) {
+        if (!corvane_test::have_tool(tool)) GTEST_SKIP() << "needs " << tool;
+    }
+    const std::size_t bytes = std::size_t(16) << 20;
+    const TcpLostMidTransfer transfer = transfer_with_tcp_lost_mid_transfer(game, app, port, relay, 1200, bytes);
+    ASSERT_TRUE(transfer.mid_transfer) << "the transfer never went an eighth up over both kinds of relay socket\n"
+                                       << transfer.state;
+    EXPECT_GT(transfer.ended, 0u) << "no established relay TCP connection to end";
+    ASSERT_LT(transfer.upstream_at_loss, bytes) << "the upload was over when the relays' TCP went";
+    EXPECT_EQ(transfer.result.rfind("fail ", 0), 0u) << transfer.result;
+    EXPECT_NE(transfer.result.find("reset"), std::string::npos) << transfer.result << "\n" << transfer.state;
+    EXPECT_LE(transfer.took - transfer.lost_at, std::chrono::seconds(30)) << "the game's connection was not reset "
+                                                                             "within the bound\n"
+                                                                          << transfer.state;
+    const auto connections = connections_of(
+        transfer.lines, std::regex(R"(\] Destination: \[192\.168\.77\.2\]:)" + std::to_string(port) + "/TCP"));
+    ASSERT_EQ(connections.size(), 1u) << "the game's connections";
+    const std::uint64_t descriptor = *connections.begin();
+    ASSERT_TRUE(eventually([&] { return closed.contains(descriptor); }, std::chrono::seconds(30)))
+        << "the game's connection did not close";
+    const std::string pool = "[BridgePool #" + std::to_string(descriptor) + "] ";
+    static const std::regex never(R"(\] Packet [0-9]+ of [0-9]+ bytes sent again [0-9]+ times in [0-9]+ seconds, never )"
+                                  R"(confirmed: no bridge gets it through, reset the connection$)");
+    std::size_t never_lines = 0, too_long = 0, resets = 0;
+    std::vector<std::string> pool_lines;
+    for (const auto& line : transfer.lines) {
+        if (line.find(pool) == std::string::npos) continue;
+        pool_lines.push_back(line);
+        never_lines += std::regex_search(line, never);
+        too_long += line.find("Message too long") != std::string::npos;
+        resets += line.find(pool + "Close: Sent TCP RST to DS") != std::string::npos;
+    }
+    if (pool_lines.size() > 80) pool_lines.erase(pool_lines.begin(), pool_lines.end() - 80);
+    EXPECT_EQ(never_lines, 1u) << "the line that says why; the connection's last lines:\n" << joined(pool_lines);
+    EXPECT_EQ(resets, 1u) << "the connection was not reset";
+    EXPECT_LE(too_long, 1u) << "\"Message too long\" written again and again";
+    std::printf("\"Message too long\" written %zu times\n", too_long);
 }
 
 // A TCP and a UDP flow of the game to the echo servers at 192.168.77.2,

@@ -329,6 +329,14 @@ TEST_F(DivertNetns, NoProgressNeverFreezesATransferWhoseRelaysTcpIsLostBelowMtu1
                                                                   *g_world->tunnel->relay, closed, 1400);
 }
 
+// The relay reached at MTU 1200 with IP fragments dropped: no datagram the
+// tunnel sends after the loss of the relays' TCP crosses, and the game's
+// connection is reset within the no-progress bound, with its line.
+TEST_F(DivertNetns, NeverCrossesResetsATransferWhoseRelaysTcpIsLostAtMtu1200) {
+    divert_test::expect_reset_when_nothing_crosses_after_tcp_lost(runner(), *app, g_world->tcp4->port(),
+                                                                  *g_world->tunnel->relay, closed);
+}
+
 TEST_F(DivertNetns, ADeadTunnelResetsTheGamesConnection) {
     divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
 }

@@ -45,6 +45,16 @@ protected:
         bridge.send(relay_standin::confirmation(bridge.gid(), number));
     }
 
+    // A data packet from the bridge and the pool's confirmation of it: what
+    // the bridge sent before has been read, and the bridge has what the pool
+    // sent before its answer. Unlike a keep-alive while no TCP socket
+    // works, it has the pool send nothing again.
+    void data_round_trip(ScriptedBridge& bridge) {
+        const std::size_t confirmed = bridge.count(wire::kConfirmation);
+        send_data(bridge, 1, "d");
+        ASSERT_TRUE(run_until(io, [&] { return bridge.count(wire::kConfirmation) > confirmed; }));
+    }
+
     const HostRecorder::Connection& host_of(const std::shared_ptr<BridgePool>& pool) {
         return host.connections[pool->descriptor()];
     }
@@ -226,18 +236,18 @@ TEST_F(DataPathTest, ADatagramThatFitsNoBridgeSocketIsDroppedWithALine) {
 // sending never asks for a keep-alive. The pool sends such a packet again by
 // itself once its retransmission timer runs out (a second before any round
 // trip is measured, then from the round trips, doubled at each resend), over
-// the UDP socket only: the TCP stream loses nothing. The timer runs on the
-// messages that come in and on the tick alike.
+// the UDP socket only: the TCP socket, which its bridge has not accepted
+// yet, loses nothing of what it takes. The timer runs on the messages that
+// come in and on the tick alike.
 TEST_F(DataPathTest, AnUnconfirmedPacketGoesAgainOverUdpWhenItsTimerRunsOut) {
     using std::chrono::milliseconds;
-    const auto pool = started_over_tcp_and_udp(true);
+    const auto pool = started_over_tcp_and_udp(false);
     ASSERT_FALSE(HasFailure());
     auto& tcp = *bridges[0];
     auto& udp = *bridges[1];
     ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == 1 && udp.count(wire::kDataPacket) == 1; }));
 
-    // A keep-alive's answer follows whatever the pool sent before it.
     struct Step {
         milliseconds later;
         bool by_tick;
@@ -257,7 +267,7 @@ TEST_F(DataPathTest, AnUnconfirmedPacketGoesAgainOverUdpWhenItsTimerRunsOut) {
         if (step.by_tick) {
             pool->tick(ManualClock::now());
         }
-        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        ASSERT_NO_FATAL_FAILURE(data_round_trip(udp));
         EXPECT_EQ(udp.count(wire::kDataPacket), step.udp_copies);
         EXPECT_EQ(tcp.count(wire::kDataPacket), 1u);
     }
@@ -265,7 +275,7 @@ TEST_F(DataPathTest, AnUnconfirmedPacketGoesAgainOverUdpWhenItsTimerRunsOut) {
     confirm(udp, 1);
     ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
     ManualClock::advance(std::chrono::seconds(5));
-    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+    ASSERT_NO_FATAL_FAILURE(data_round_trip(udp));
     EXPECT_EQ(udp.count(wire::kDataPacket), 4u);
 
     // Round trips measured bring the timer down to its floor of 200 ms.
@@ -276,10 +286,10 @@ TEST_F(DataPathTest, AnUnconfirmedPacketGoesAgainOverUdpWhenItsTimerRunsOut) {
     ASSERT_EQ(pool->send_payload("ghi", 3), kSuccess);
     ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 6; }));
     ManualClock::advance(milliseconds(199));
-    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+    ASSERT_NO_FATAL_FAILURE(data_round_trip(udp));
     EXPECT_EQ(udp.count(wire::kDataPacket), 6u);
     ManualClock::advance(milliseconds(1));
-    ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+    ASSERT_NO_FATAL_FAILURE(data_round_trip(udp));
     EXPECT_EQ(udp.count(wire::kDataPacket), 7u);
     EXPECT_EQ(tcp.count(wire::kDataPacket), 3u);
 }
@@ -371,6 +381,147 @@ TEST_F(DataPathTest, TheRetransmissionTimerLearnsARoundTripLongerThanItself) {
     }
     EXPECT_LE(sent_again.size(), 2u) << "packets sent again before their confirmation: " << sent_again.size()
                                      << " of 20, the last " << (sent_again.empty() ? 0 : sent_again.back());
+}
+
+// A TCP stream loses nothing: while a TCP socket carries the connection, a
+// confirmation that comes late has waited behind the stream's queue, and
+// the timer sends nothing again over the UDP socket, here one that loses
+// every confirmation. Once the TCP socket breaks, what it had not got
+// confirmed goes again over UDP within its timeout.
+TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
+    using std::chrono::milliseconds;
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    // A window of packets at a time, each confirmed over TCP 2 s late.
+    const std::string window(20 * BridgePool::kUdpRouteChunk, 'w');
+    std::uint64_t last = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(pool->send_payload(window.data(), window.size()), kSuccess);
+        last += 20;
+        ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == last; }));
+        for (int step = 0; step < 8; ++step) {
+            ManualClock::advance(milliseconds(250));
+            pool->tick(ManualClock::now());
+            ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+            ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
+        }
+        for (std::uint64_t n = last - 19; n <= last; ++n) {
+            confirm(tcp, n);
+        }
+        ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+        EXPECT_LE(udp.count(wire::kDataPacket), last) << "sent again over UDP while the TCP stream carried it";
+    }
+    // One more, never confirmed; the timer's longest wait passes.
+    ASSERT_EQ(pool->send_payload("tail", 4), kSuccess);
+    ++last;
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == last; }));
+    // A relay that asks for it still gets it over the socket that asked.
+    udp.send(relay_standin::retransmission_request(udp.gid(), last, last));
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == last + 1; }));
+    const std::size_t copies = udp.count(wire::kDataPacket);
+    for (int second = 0; second < 70; ++second) {
+        ManualClock::advance(std::chrono::seconds(1));
+        pool->tick(ManualClock::now());
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
+    }
+    EXPECT_EQ(udp.count(wire::kDataPacket), copies) << "sent again over UDP while the TCP stream carried it";
+    ASSERT_FALSE(pool->closing());
+
+    // The TCP socket breaks: the packet goes over UDP within the timer's
+    // timeout, about 2 s from the round trips measured. The bridge streams
+    // meanwhile (a keep-alive it asked for would send the packet again by
+    // itself).
+    tcp.reset_tcp();
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+    milliseconds waited{0};
+    while (udp.count(wire::kDataPacket) == copies && waited < milliseconds(10000)) {
+        ManualClock::advance(milliseconds(100));
+        waited += milliseconds(100);
+        ASSERT_NO_FATAL_FAILURE(data_round_trip(udp));
+    }
+    EXPECT_EQ(udp.count(wire::kDataPacket), copies + 1) << "not sent again once the TCP socket broke";
+    EXPECT_LE(waited.count(), 2100) << "sent again " << waited.count() << " ms after the TCP socket broke";
+    EXPECT_EQ(number_of(*udp.of(wire::kDataPacket).back(), wire::kPacketNumber), last);
+}
+
+// A UDP-only connection with round trips of 1 ms; its only socket breaks
+// with a packet unconfirmed and is replaced after an outage, whose set-up
+// sends the packet again, and that copy is confirmed. Sent twice, the
+// packet measures no round trip (else the outage would count as one): the
+// next packet lost goes again within a second, however long the outage.
+TEST_F(DataPathTest, ASetUpCopyMeasuresNoRoundTrip) {
+    using std::chrono::milliseconds;
+    for (const auto outage : {std::chrono::seconds(0), std::chrono::seconds(5), std::chrono::seconds(20)}) {
+        SCOPED_TRACE(std::to_string(outage.count()) + " s outage");
+        bridges[0]->received.clear();
+        const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+        auto& udp = *bridges[0];
+        std::uint64_t number = 0;
+        auto send_one = [&] {
+            const std::size_t sent = udp.count(wire::kDataPacket);
+            ASSERT_EQ(pool->send_payload("data", 4), kSuccess);
+            ++number;
+            ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) > sent; }));
+        };
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_NO_FATAL_FAILURE(send_one());
+            ManualClock::advance(milliseconds(1));
+            confirm(udp, number);
+            ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(send_one());
+        pool->sockets()[0]->mark_broken();
+        ManualClock::advance(outage);
+        // The bridge is heard all the while (the broken socket still reads).
+        send_data(udp, 1, "down");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) == 1; }));
+        pool->tick(ManualClock::now());
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kProcessInformation) == 2; }));
+        ASSERT_FALSE(pool->sockets()[0]->broken());
+        confirm(udp, number);
+        ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+
+        ASSERT_NO_FATAL_FAILURE(send_one());
+        const std::size_t copies = udp.count(wire::kDataPacket);
+        milliseconds waited{0};
+        while (udp.count(wire::kDataPacket) == copies && waited < milliseconds(30000)) {
+            ManualClock::advance(milliseconds(100));
+            waited += milliseconds(100);
+            ASSERT_NO_FATAL_FAILURE(data_round_trip(udp));
+        }
+        EXPECT_LE(waited.count(), 1000) << "the lost packet went again after " << waited.count() << " ms";
+        pool->close("next case");
+        settle();
+    }
+}
+
+// A TCP connection whose TCP stream works but is slow to confirm, beside a
+// UDP socket whose bridge keeps asking for the first packet and never
+// confirms it: the stream delivers it in the end, so the bound that ends a
+// connection whose packets cannot cross does not count while it carries.
+TEST_F(DataPathTest, TheNoProgressBoundSparesAConnectionATcpStreamCarries) {
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == 1; }));
+    for (int second = 1; second <= 20; ++second) {
+        ManualClock::advance(std::chrono::seconds(1));
+        udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
+        pool->tick(ManualClock::now());
+        settle();
+        ASSERT_FALSE(pool->closing()) << "reset at second " << second << " while the TCP stream carried it";
+    }
+    confirm(tcp, 1);
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    EXPECT_EQ(tcp.count(wire::kTcpRst) + udp.count(wire::kTcpRst), 0u);
 }
 
 // A slow path upstream: the app writes its last bytes and its FIN, and the
@@ -499,8 +650,9 @@ TEST_F(DataPathTest, APacketConfirmedInTheReadThatTripsTheBoundKeepsItsConnectio
 // The same packet, the last the app sent, that no bridge ever asks for: its
 // relay sees no gap behind it, and a bridge that keeps sending asks for no
 // keep-alive. Only the pool's own timer sends it again, at ever longer
-// intervals; the connection is reset in the end all the same, with the
-// line, never left frozen while the destination streams.
+// intervals; the connection is reset within the same bound all the same,
+// however far the timer has backed off, with the line, never left frozen
+// while the destination streams.
 TEST_F(DataPathTest, ATailPacketNoBridgeAsksForStillResetsWhileTheBridgeStreamsNoProgress) {
     const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
     auto& udp = *bridges[0];
@@ -523,6 +675,8 @@ TEST_F(DataPathTest, ATailPacketNoBridgeAsksForStillResetsWhileTheBridgeStreamsN
     }
     std::cout << "reset after " << reset_at << " s, " << udp.count(wire::kDataPacket) << " copies of the packet\n";
     ASSERT_NE(reset_at, 0) << "not reset in ten minutes while the bridge streams";
+    EXPECT_GE(reset_at, 10);
+    EXPECT_LE(reset_at, 11);
     EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
         return line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
     })) << "the line naming the packet";
@@ -623,6 +777,80 @@ TEST_F(DataPathTest, DatagramsReadCoalescedAreEachHandedOn) {
         pool->close("next case");
         settle();
     }
+}
+
+// Packets confirmed by one socket wait for the others' confirmations (of
+// their round trips), but no more than a window's worth: with a megabyte
+// waiting, the rest are let go at their first confirmation, so that a
+// socket whose path holds megabytes does not keep every packet of a
+// transfer alive.
+TEST_F(DataPathTest, PacketsAreLetGoAtTheirFirstConfirmationOnceAMegabyteWaitsForOtherSockets) {
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    const std::size_t packets = 2 * BridgePool::kPauseBytes / BridgePool::kUdpRouteChunk;
+    const std::string upload(packets * BridgePool::kUdpRouteChunk, 'u');
+    ASSERT_EQ(pool->send_payload(upload.data(), upload.size()), kSuccess);
+    // The TCP socket keeps up; its bridge never confirms.
+    ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == packets; }));
+    ASSERT_FALSE(pool->sockets()[0]->lags());
+    const auto udp_socket = pool->sockets()[1];
+    std::size_t body = 0;
+    pool->unconfirmed().for_each([&](const std::shared_ptr<OutboundPacket>& p) { body = p->body.size(); });
+    for (std::uint64_t n = 1; n <= packets; ++n) {
+        pool->dispatch_message(udp_socket, relay_standin::confirmation(bridges[1]->gid(), n), ManualClock::now());
+    }
+    EXPECT_EQ(pool->unconfirmed_count(), 0u);
+    EXPECT_LE(pool->unconfirmed().size(), BridgePool::kPauseBytes / body)
+        << "of " << packets << " packets confirmed once";
+    EXPECT_GE(pool->unconfirmed().size(), BridgePool::kPauseBytes / body - 1) << "the others' round trips";
+}
+
+// A TCP socket a megabyte behind the UDP one (its queue holds that much)
+// owes no copy of a packet the UDP socket got through: the packet is let go
+// at that first confirmation, as if every socket had confirmed it; the
+// lagging socket drops such copies from its queue, when it sends and when
+// it takes a new packet, and sends only the packets still owed.
+TEST_F(DataPathTest, ASocketAMegabyteBehindOwesNoCopyOfWhatAnotherGotThrough) {
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    const auto tcp_socket = pool->sockets()[0];
+    const auto udp_socket = pool->sockets()[1];
+    const std::size_t packets = 3 * BridgePool::kPauseBytes / 2 / BridgePool::kUdpRouteChunk;
+    const std::string upload(packets * BridgePool::kUdpRouteChunk, 'u');
+    std::uint64_t last = 0;
+    // Without a turn of the loop, the TCP socket's first write is in flight
+    // and the rest waits in its queue; the UDP socket confirms them all.
+    // Returns the packets of that write.
+    auto fall_behind = [&] {
+        EXPECT_EQ(pool->send_payload(upload.data(), upload.size()), kSuccess);
+        EXPECT_TRUE(tcp_socket->lags());
+        const std::size_t in_flight = tcp_socket->in_flight();
+        for (std::uint64_t n = last + 1; n <= last + packets; ++n) {
+            pool->dispatch_message(udp_socket, relay_standin::confirmation(bridges[1]->gid(), n),
+                                   ManualClock::now());
+        }
+        last += packets;
+        EXPECT_EQ(pool->unconfirmed_count(), 0u);
+        EXPECT_EQ(pool->unconfirmed().size(), 0u) << "packets kept for the lagging socket's confirmation";
+        return in_flight;
+    };
+    // Once its write is out, it sends nothing of what it no longer owes.
+    const std::size_t first_write = fall_behind();
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) >= first_write && tcp_socket->in_flight() == 0; }));
+    settle();
+    EXPECT_EQ(tcp.count(wire::kDataPacket), first_write) << "copies sent that were not owed";
+
+    // Behind again, it takes three packets more: its queue lets go of the
+    // copies it no longer owes, and it sends those three.
+    const std::size_t second_write = fall_behind();
+    const std::string more(3 * BridgePool::kUdpRouteChunk, 'm');
+    ASSERT_EQ(pool->send_payload(more.data(), more.size()), kSuccess);
+    EXPECT_EQ(tcp_socket->queued(), 3u) << "copies not owed still queued";
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) >= first_write + second_write + 3; }));
+    settle();
+    EXPECT_EQ(tcp.count(wire::kDataPacket), first_write + second_write + 3) << "copies sent that were not owed";
+    EXPECT_EQ(number_of(*tcp.of(wire::kDataPacket).back(), wire::kPacketNumber), last + 3);
 }
 
 TEST_F(DataPathTest, TooMuchUnconfirmedPausesTcpApplicationsOnly) {
