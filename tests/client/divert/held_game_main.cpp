@@ -20,6 +20,8 @@
 //             <ms>: "ok" or "fail <reason>"),
 //             "end <ms>" (tcp: waits up to that long, sending nothing, for
 //             the connection's end: "reset", "fin", "data" or "nothing"),
+//             "upload" (tcp: sends without end from then on, reading the
+//             echo back, until the connection fails: "uploading"),
 //             "close" (closes the socket: "closed"), "quit".
 
 #include <arpa/inet.h>
@@ -36,6 +38,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "tests/standins/game/socket_address.h"
 
@@ -193,6 +196,22 @@ std::string await_end(int ms) {
     return errno == ECONNRESET ? "reset" : std::string("fail recv: ") + std::strerror(errno);
 }
 
+// A bulk upload that runs until the connection fails, beside the commands;
+// what comes back is read and let go.
+void start_upload() {
+    const int socket = fd;
+    std::thread([socket] {
+        const std::string block(65536, 'u');
+        while (::send(socket, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
+        }
+    }).detach();
+    std::thread([socket] {
+        char buffer[65536];
+        while (::recv(socket, buffer, sizeof buffer, 0) > 0) {
+        }
+    }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +246,9 @@ int main(int argc, char** argv) {
             const char* ms = std::strchr(port, ' ');
             std::cout << open_socket(static_cast<std::uint16_t>(std::atoi(port)), ms ? std::atoi(ms + 1) : 1000)
                       << std::endl;
+        } else if (line == "upload" && tcp && fd >= 0) {
+            start_upload();
+            std::cout << "uploading" << std::endl;
         } else if (line == "close") {
             ::close(fd);
             fd = -1;
