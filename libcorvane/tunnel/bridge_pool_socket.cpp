@@ -4,7 +4,6 @@
 
 #include <netinet/tcp.h>
 #include <netinet/udp.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -479,22 +478,22 @@ void BridgePoolSocket::linger_until_reset_arrives() {
         boost::system::error_code ignored;
         tcp->shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
     }
+    // Acknowledged is not enough: a bridge that writes to the stream before
+    // it reads the reset would hear the kernel's reset for those bytes and
+    // may drop the stream unread. Its own end says it has read ours.
     tcp_info info{};
     socklen_t length = sizeof info;
-    int unsent = 0;
-    int unread = 0;
     const bool ended = ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || peer_ended(info.tcpi_state);
-    const bool acknowledged = ::ioctl(fd, TIOCOUTQ, &unsent) != 0 || unsent == 0;
-    const bool nothing_unread = ::ioctl(fd, FIONREAD, &unread) != 0 || unread == 0;
-    if (ended || (acknowledged && nothing_unread) || std::chrono::steady_clock::now() >= drain_until_) {
+    if (ended || std::chrono::steady_clock::now() >= drain_until_) {
         discard_unread(fd);
         close_underlying();
         return;
     }
+    // The pool has let go of the socket: the wait keeps it.
     auto& timer = suspend_timer();
     timer.expires_after(kResetPoll);
-    timer.async_wait([weak = weak_from_this()](const boost::system::error_code& error) {
-        if (auto self = weak.lock(); self && !error) {
+    timer.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+        if (!error) {
             self->linger_until_reset_arrives();
         }
     });

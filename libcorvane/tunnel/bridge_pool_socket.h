@@ -131,7 +131,7 @@ public:
     // The app's reset: after it no queued byte matters, so it replaces the
     // queue; a stream finishes the message it is halfway through first.
     // close() then keeps a stream open until the reset has reached the
-    // bridge (its end of stream answered, or everything acknowledged), at
+    // bridge (the bridge answered the end of stream that follows it), at
     // most kResetDeadline: closed earlier, the kernel could answer the
     // bridge's next bytes with a TCP reset and drop the message unsent.
     void send_ahead(std::shared_ptr<OutboundPacket> packet);

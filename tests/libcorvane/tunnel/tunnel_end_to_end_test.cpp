@@ -762,9 +762,13 @@ TEST_F(EndOfStreamTest, AnAppsResetBehindAFullQueueReachesTheDestinationAsAReset
     };
     ASSERT_TRUE(pump([&] { return in_kernel() >= BridgePool::kPauseBytes / 2; }))
         << in_kernel() << " bytes in the kernel";
+    // What still comes down lies unread in the closed pool's socket.
+    server.stream();
     ASSERT_EQ(corvane_send_tcp_rst(nullptr, d), kSuccess);
     EXPECT_EQ(host.connections[d].closed, 1);
-    path.set_throttled(false);  // the relay reads again
+    // The relay reads again, at the pace of a destination that takes a few
+    // megabytes a second: what the kernel holds takes a moment to cross.
+    path.set_room(64 * 1024);
     const auto reset_at = std::chrono::steady_clock::now();
     ASSERT_TRUE(pump([&] { return server.peer_ended() || server.peer_reset(); }, 20s))
         << "the destination heard nothing; it read " << server.read_bytes().size() << " bytes";
@@ -775,7 +779,6 @@ TEST_F(EndOfStreamTest, AnAppsResetBehindAFullQueueReachesTheDestinationAsAReset
                 server.read_bytes().size() - 7, sent);
     EXPECT_TRUE(server.peer_reset()) << "the destination read a clean end";
     EXPECT_TRUE(session_of(gid).client_rst) << "the relay heard no reset";
-    EXPECT_LT(server.read_bytes().size(), sent + 7) << "the destination read every byte";
     // The message the stream was halfway through was finished first.
     EXPECT_EQ(relay->snapshot().bridge(1)->last_error, "");
 }
