@@ -157,6 +157,13 @@ void LocalServer::close_all_connections() {
         if (auto* tcp = connection->tcp(); tcp != nullptr && connection->protocol == Connection::kTcp) {
             reset_app_socket(*tcp);
         }
+        // The server's side is cut as well: a reset, never an end of stream
+        // that would pass an upload cut short for the whole of it. The
+        // library keeps each stream open until its reset has left, for
+        // about a second at most, and the quit waits for that.
+        if (!connection->closed && connection->protocol == Connection::kTcp) {
+            environment_.core.send_tcp_rst(nullptr, descriptor);
+        }
         if (!connection->closed) {
             environment_.core.close_connection(nullptr, descriptor, "Stop event");
         }

@@ -462,8 +462,7 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
         if (rst_pending_) {
             // The app's reset waited for a socket that works: it goes alone,
             // and the connection ends with it.
-            static_cast<void>(socket->take_queue());
-            socket->enqueue(create_outbound_packet(kMessageTcpRst, kSessionMessageReserve, now));
+            socket->send_ahead(create_outbound_packet(kMessageTcpRst, kSessionMessageReserve, now));
             close("Sent TCP RST to DS");
             return;
         }
@@ -792,8 +791,26 @@ void BridgePool::send_tcp_rst() {
         return;
     }
     log_debug("[BridgePool #%zu] Send TCP RST to DS", descriptor_);
-    if (const int rc = send_session_message(kMessageTcpRst, clock_()); rc != kSuccess && logging_enabled()) {
-        log_error("[BridgePool #%zu] Cannot send TCP RST packet: %s", descriptor_, error_text(rc));
+    if (!tcp()) {
+        if (const int rc = send_session_message(kMessageTcpRst, clock_()); rc != kSuccess && logging_enabled()) {
+            log_error("[BridgePool #%zu] Cannot send TCP RST packet: %s", descriptor_, error_text(rc));
+        }
+    } else {
+        // After a reset no queued byte matters: it goes ahead of each
+        // socket's queue, and the close keeps each stream open until it
+        // has left (behind a full queue it would never leave).
+        try {
+            const auto packet = create_outbound_packet(kMessageTcpRst, kSessionMessageReserve, clock_());
+            for (const auto& socket : sockets_) {
+                if (socket) {
+                    socket->send_ahead(packet);
+                }
+            }
+        } catch (const std::exception& e) {
+            if (logging_enabled()) {
+                log_error("[BridgePool #%zu] Cannot send TCP RST packet: %s", descriptor_, e.what());
+            }
+        }
     }
     close("Sent TCP RST to DS");
 }

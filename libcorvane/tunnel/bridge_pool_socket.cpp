@@ -2,6 +2,7 @@
 
 #include <boost/asio/write.hpp>
 
+#include <netinet/tcp.h>
 #include <netinet/udp.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -27,7 +28,25 @@ namespace {
 std::size_t g_live_sockets = 0;
 
 // How long a closed TCP socket may take to send what was queued at close.
-constexpr auto kDrainDeadline = std::chrono::seconds(5);
+constexpr std::chrono::milliseconds kDrainDeadline = std::chrono::seconds(5);
+// How often a stream that carried a reset looks whether the bridge has it.
+constexpr auto kResetPoll = std::chrono::milliseconds(5);
+// The most a write moves at a time (Asio's own step).
+constexpr std::size_t kMaxWriteStep = 65536;
+
+// The bridge ended its side or reset: it has read all it will read.
+bool peer_ended(std::uint8_t state) noexcept {
+    return state == TCP_TIME_WAIT || state == TCP_CLOSING || state == TCP_CLOSE_WAIT || state == TCP_LAST_ACK ||
+           state == TCP_CLOSE;
+}
+
+// Closed with bytes unread, a stream is reset by the kernel, and a bridge
+// that hears it may drop what it has not handled yet.
+void discard_unread(int fd) noexcept {
+    std::array<char, 16384> scratch;
+    for (int i = 0; i < 512 && ::recv(fd, scratch.data(), scratch.size(), MSG_DONTWAIT) > 0; ++i) {
+    }
+}
 
 }  // namespace
 
@@ -182,8 +201,12 @@ void BridgePoolSocket::start_send() {
         self->on_packet_sent(error, bytes);
     });
     if (tcp != nullptr) {
-        // Asio's write operations move at most 64 KiB each.
-        boost::asio::async_write(*tcp, GatherView{gather_.data(), gather_.data() + gather_.size()}, std::move(done));
+        // Asio's write operations move at most 64 KiB each; a reset that
+        // comes meanwhile ends the write at the end of a message.
+        boost::asio::async_write(
+            *tcp, GatherView{gather_.data(), gather_.data() + gather_.size()},
+            [this](const boost::system::error_code& error, std::size_t written) { return write_room(error, written); },
+            std::move(done));
     } else {
         udp->async_send(gather_.front(), std::move(done));
     }
@@ -326,12 +349,45 @@ void BridgePoolSocket::on_datagram_too_long(const OutboundPacket& packet, const 
     }
 }
 
-void BridgePoolSocket::on_packet_sent(const boost::system::error_code& error, std::size_t) {
+std::size_t BridgePoolSocket::write_room(const boost::system::error_code& error, std::size_t written) const noexcept {
+    if (error) {
+        return 0;
+    }
+    if (!stop_at_message_end_) {
+        return kMaxWriteStep;
+    }
+    std::size_t end = 0;
+    for (const auto& buffer : gather_) {
+        if (end == written) {
+            return 0;
+        }
+        end += buffer.size();
+        if (end > written) {
+            return std::min(kMaxWriteStep, end - written);
+        }
+    }
+    return 0;
+}
+
+void BridgePoolSocket::send_ahead(std::shared_ptr<OutboundPacket> packet) {
+    if (closed()) {
+        return;
+    }
+    send_queue_.clear();
+    send_queue_.push_back(std::move(packet));
+    reset_queued_ = true;
+    stop_at_message_end_ = has(kSending) && kind_ == kTcp;
+}
+
+void BridgePoolSocket::on_packet_sent(const boost::system::error_code& error, std::size_t bytes) {
     flags_ &= static_cast<std::uint8_t>(~kSending);
     const std::shared_ptr<OutboundPacket> too_long =
         error == boost::asio::error::message_size && kind_ == kUdp && !in_flight_.empty() ? in_flight_.front()
                                                                                          : nullptr;
-    const std::uint64_t sent = release_in_flight();
+    // A write stopped at a message's end moved less than it held.
+    const std::uint64_t released = release_in_flight();
+    const std::uint64_t sent = stop_at_message_end_ ? bytes : released;
+    stop_at_message_end_ = false;
     if (closed()) {
         if (error) {
             close_underlying();
@@ -418,11 +474,54 @@ void BridgePoolSocket::close_underlying() noexcept {
 }
 
 void BridgePoolSocket::send_next_while_draining() {
-    if (!std::holds_alternative<boost::asio::ip::tcp::socket>(socket_) || send_queue_.empty()) {
+    if (!std::holds_alternative<boost::asio::ip::tcp::socket>(socket_)) {
         close_underlying();
         return;
     }
+    if (send_queue_.empty()) {
+        if (reset_queued_) {
+            linger_until_reset_arrives();
+        } else {
+            close_underlying();
+        }
+        return;
+    }
     start_send();
+}
+
+void BridgePoolSocket::linger_until_reset_arrives() {
+    auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_);
+    if (tcp == nullptr) {
+        close_underlying();
+        return;
+    }
+    const int fd = tcp->native_handle();
+    if (!reset_shut_) {
+        // The end of stream follows the reset: a bridge that reads it has
+        // read the reset, and answers with its own end.
+        reset_shut_ = true;
+        boost::system::error_code ignored;
+        tcp->shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    }
+    // Acknowledged is not enough: a bridge that writes to the stream before
+    // it reads the reset would hear the kernel's reset for those bytes and
+    // may drop the stream unread. Its own end says it has read ours.
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    const bool ended = ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || peer_ended(info.tcpi_state);
+    if (ended || std::chrono::steady_clock::now() >= drain_until_) {
+        discard_unread(fd);
+        close_underlying();
+        return;
+    }
+    // The pool has let go of the socket: the wait keeps it.
+    auto& timer = suspend_timer();
+    timer.expires_after(kResetPoll);
+    timer.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+        if (!error) {
+            self->linger_until_reset_arrives();
+        }
+    });
 }
 
 void BridgePoolSocket::close_replaced() {
@@ -447,9 +546,11 @@ void BridgePoolSocket::close(bool tell_host) {
     }
     if (drain_on_close_ && has(kSending)) {
         // The stream stays open until the write in flight and the queue
-        // behind it are out, or the drain deadline passes.
+        // behind it are out, or the drain deadline passes; a reset's sooner,
+        // as a quit waits for it.
+        drain_until_ = std::chrono::steady_clock::now() + (reset_queued_ ? kResetDeadline : kDrainDeadline);
         auto& timer = suspend_timer();
-        timer.expires_after(kDrainDeadline);
+        timer.expires_at(drain_until_);
         timer.async_wait([weak = weak_from_this()](const boost::system::error_code& error) {
             if (auto self = weak.lock(); self && !error) {
                 self->close_underlying();

@@ -21,6 +21,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -133,6 +134,14 @@ public:
     // plain sends, a stream asynchronously, kept open by close() until the
     // queue is out or the drain deadline passes.
     void send_queued_packets_now();
+    // The app's reset: after it no queued byte matters, so it replaces the
+    // queue; a stream finishes the message it is halfway through first.
+    // close() then keeps a stream open until the reset has reached the
+    // bridge (the bridge answered the end of stream that follows it), at
+    // most kResetDeadline: closed earlier, the kernel could answer the
+    // bridge's next bytes with a TCP reset and drop the message unsent.
+    void send_ahead(std::shared_ptr<OutboundPacket> packet);
+    static constexpr std::chrono::milliseconds kResetDeadline{1000};
     // Idempotent. Tells the host (when some owner still holds the socket),
     // unless `tell_host` is false.
     void close(bool tell_host = true);
@@ -227,6 +236,12 @@ private:
     void on_datagram_too_long(const OutboundPacket& packet, const boost::system::error_code& error);
     void close_underlying() noexcept;
     void send_next_while_draining();
+    // After the reset is written: ends the stream and closes the socket once
+    // the bridge has it, or at drain_until_.
+    void linger_until_reset_arrives();
+    // How far the write in flight may go on (Asio's completion condition):
+    // to the end of the message it is in once a reset waits.
+    std::size_t write_room(const boost::system::error_code& error, std::size_t written) const noexcept;
 
     boost::asio::io_context& io_;
     BridgePoolDescriptor descriptor_;
@@ -242,6 +257,10 @@ private:
     std::uint8_t flags_ = 0;
     bool counted_ = false;
     bool drain_on_close_ = false;  // close() lets the write in flight and the queue follow
+    bool reset_queued_ = false;         // send_ahead() took a reset
+    bool stop_at_message_end_ = false;  // the write in flight when it came stops at a message's end
+    bool reset_shut_ = false;      // the stream was ended after the reset
+    std::chrono::steady_clock::time_point drain_until_{};
     std::int64_t suspended_until_ = 0;
     std::optional<boost::asio::steady_timer> suspend_timer_;
     PacketQueue send_queue_;

@@ -23,6 +23,8 @@
 //             "half-close" (tcp: sends its FIN and goes on reading: "ok" or
 //             "fail <reason>"), "state" (tcp: the socket's state,
 //             "established", "fin-wait-1", "fin-wait-2" or "other"),
+//             "upload" (tcp: sends without end from then on, reading the
+//             echo back, until the connection fails: "uploading"),
 //             "close" (closes the socket: "closed"), "quit".
 
 #include <arpa/inet.h>
@@ -40,6 +42,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "tests/standins/game/socket_address.h"
 
@@ -209,6 +212,22 @@ std::string tcp_state() {
     }
 }
 
+// A bulk upload that runs until the connection fails, beside the commands;
+// what comes back is read and let go.
+void start_upload() {
+    const int socket = fd;
+    std::thread([socket] {
+        const std::string block(65536, 'u');
+        while (::send(socket, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
+        }
+    }).detach();
+    std::thread([socket] {
+        char buffer[65536];
+        while (::recv(socket, buffer, sizeof buffer, 0) > 0) {
+        }
+    }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,6 +268,9 @@ int main(int argc, char** argv) {
                       << std::endl;
         } else if (line == "state") {
             std::cout << tcp_state() << std::endl;
+        } else if (line == "upload" && tcp && fd >= 0) {
+            start_upload();
+            std::cout << "uploading" << std::endl;
         } else if (line == "close") {
             ::close(fd);
             fd = -1;

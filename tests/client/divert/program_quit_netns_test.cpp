@@ -5,7 +5,11 @@
 // NetFilter driver model, from its device entry), its core library signed
 // in to the relay stand-in. The held game sends nothing and waits to read;
 // when the program quits it must see its connection end, with a reset or a
-// FIN, within 2 s, not wait for ever on a connection nobody carries.
+// FIN, within 2 s, not wait for ever on a connection nobody carries. In the
+// other case (one per process: a quit ends it) the game uploads as fast as
+// the tunnel takes it: the quit cuts the upload, and its server reads a
+// reset, never an end of stream that would pass the cut upload for the
+// whole one.
 //
 // The core I/O thread is kept busy for a moment as the signal comes, as a
 // tunnel's work may keep it: the local server's stop, which resets the
@@ -162,6 +166,31 @@ private slots:
             const auto handle = adapters.m_nAdapterHandle[0];
             QTRY_VERIFY(ndisapi::fake::mode(handle) != 0);
         }
+    }
+
+    void aQuitBySigtermSendsAnUploadsResetBehindAFullQueue() {
+        divert_test::HeldGame game("tcp", "192.168.77.2", world_.tcp4->port());
+        QCOMPARE(game.opened, std::string("ok"));
+        QCOMPARE(game.command("echo"), std::string("ok 192.168.77.2"));
+        QTRY_COMPARE(app()->connections().size(), std::size_t{1});
+        const auto before = world_.stats_of(*world_.tcp4);
+        QCOMPARE(game.command("upload"), std::string("uploading"));
+        QTRY_VERIFY(world_.stats_of(*world_.tcp4).tcp_bytes > before.tcp_bytes + 4 * 1024 * 1024);
+
+        quit_on_termination_signals(*app());
+        QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+        QTimer::singleShot(30000, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!app()->proxy());
+        // The server's end came with the quit, long before the relay would
+        // give the session up, and it is a reset.
+        const auto ended = [&] {
+            const auto now = world_.stats_of(*world_.tcp4);
+            return now.tcp_resets + now.tcp_fins > before.tcp_resets + before.tcp_fins;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ended(), 10000);
+        QCOMPARE(world_.stats_of(*world_.tcp4).tcp_fins, before.tcp_fins);
+        QCOMPARE(world_.stats_of(*world_.tcp4).tcp_resets, before.tcp_resets + 1);
     }
 
     void aQuitBySigtermEndsTheIdleGamesConnection() {

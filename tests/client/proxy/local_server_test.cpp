@@ -588,6 +588,8 @@ TEST_F(LocalServerTest, StopClosesEveryConnectionOnce) {
     const auto& closes = ScriptedCore::instance().closes;
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_EQ(closes[0], std::make_pair(created[0]->descriptor, std::string("Stop event")));
+    // The server's side of the open connection is reset, not ended.
+    EXPECT_EQ(ScriptedCore::instance().rsts, std::vector<libcorvane::BridgePoolDescriptor>{created[0]->descriptor});
     EXPECT_EQ(read_end(first), boost::asio::error::connection_reset);  // a stop is no clean end
     EXPECT_EQ(read_end(second), boost::asio::error::connection_reset);
     // Late callbacks of a listed connection are still handled.

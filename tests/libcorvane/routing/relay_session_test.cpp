@@ -416,6 +416,38 @@ TEST_F(RelaySessionTest, MapsResetsBothWays) {
     }
 }
 
+// A session given up for its silence: a destination whose client never
+// ended its stream is reset, for what it read is not the whole stream; one
+// whose client sent its FIN has had its clean end.
+TEST_F(RelaySessionTest, AGivenUpSessionResetsADestinationItsClientDidNotEnd) {
+    start(1, [](RelayConfig& c) { c.session_idle = 300ms; });
+    for (const bool client_fin : {false, true}) {
+        SCOPED_TRACE(client_fin ? "after the client's FIN" : "before the client's FIN");
+        const auto before = echo.stats();
+        auto a = leg(1, true);
+        const auto r = request(kFlagTcpSockets, echo.tcp_port(), client_fin ? 13 : 12);
+        ASSERT_EQ(set_up(*a, r), 2u);
+        a->send(data_packet(r.gid, 1, bytes_of("upload"), false));
+        ASSERT_TRUE(a->receive_id(wire::kDataPacket));
+        if (client_fin) {
+            a->send(bare_session_message(wire::kTcpFin, r.gid));
+        }
+        a.reset();  // then nothing more, its link lost
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        // The destination's end came, and the relay has let the session go.
+        const auto ended = [&] {
+            const auto now = echo.stats();
+            return now.tcp_resets + now.tcp_fins > before.tcp_resets + before.tcp_fins &&
+                   relay->snapshot().sessions.empty();
+        };
+        while (!ended() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_EQ(echo.stats().tcp_resets - before.tcp_resets, client_fin ? 0u : 1u);
+        EXPECT_EQ(echo.stats().tcp_fins - before.tcp_fins, client_fin ? 1u : 0u);
+    }
+}
+
 TEST_F(RelaySessionTest, CarriesAUdpFlowWithLatePacketsButNoDuplicates) {
     start(2);
     auto a = leg(1, false);

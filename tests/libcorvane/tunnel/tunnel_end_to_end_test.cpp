@@ -5,6 +5,10 @@
 
 #include "tests/libcorvane/tunnel/tunnel_fixture.h"
 
+#include <sys/ioctl.h>
+
+#include <limits>
+
 namespace libcorvane::test {
 namespace {
 
@@ -617,12 +621,18 @@ TEST_F(LostResetTest, AnAppsResetWhileItsOnlySocketIsBrokenReachesTheDestination
 }
 
 struct ThrottledLink : PathLink<ThrottledLink> {
-    ThrottledLink(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::shared_ptr<bool> t)
-        : PathLink(io, std::move(c)), throttled(std::move(t)) {}
-    // 2 KiB every 10 ms while throttled, else as much as comes.
+    ThrottledLink(boost::asio::io_context& io, boost::asio::ip::tcp::socket c, std::shared_ptr<std::size_t> r)
+        : PathLink(io, std::move(c)), room(std::move(r)) {}
+    // `room` bytes every 10 ms (none: the path takes nothing), or as much as
+    // comes when it is kUnthrottled.
+    static constexpr std::size_t kUnthrottled = 0;
     void read_up() {
-        const std::size_t room = *throttled ? 2048 : up.size();
-        client.async_read_some(boost::asio::buffer(up.data(), room),
+        if (*room == kStalled) {
+            wait_and_read();
+            return;
+        }
+        const std::size_t n = *room == kUnthrottled ? up.size() : std::min(*room, up.size());
+        client.async_read_some(boost::asio::buffer(up.data(), n),
                                [self = shared_from_this()](const boost::system::error_code& e, std::size_t n) {
                                    if (e) {
                                        self->close();
@@ -633,20 +643,24 @@ struct ThrottledLink : PathLink<ThrottledLink> {
                                        [self](const boost::system::error_code& e2, std::size_t) {
                                            if (e2) {
                                                self->close();
-                                           } else if (!*self->throttled) {
+                                           } else if (*self->room == kUnthrottled) {
                                                self->read_up();
                                            } else {
-                                               self->timer.expires_after(10ms);
-                                               self->timer.async_wait([self](const boost::system::error_code& e3) {
-                                                   if (!e3) {
-                                                       self->read_up();
-                                                   }
-                                               });
+                                               self->wait_and_read();
                                            }
                                        });
                                });
     }
-    std::shared_ptr<bool> throttled;
+    void wait_and_read() {
+        timer.expires_after(10ms);
+        timer.async_wait([self = shared_from_this()](const boost::system::error_code& e) {
+            if (!e) {
+                self->read_up();
+            }
+        });
+    }
+    static constexpr std::size_t kStalled = std::numeric_limits<std::size_t>::max();
+    std::shared_ptr<std::size_t> room;
 };
 
 // A TCP path to a bridge that takes what the pool sends at a trickle while
@@ -656,19 +670,23 @@ class ThrottledTcpPath : public TcpPath<ThrottledLink> {
 public:
     // A small window towards the pool: its socket keeps what is not taken.
     ThrottledTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port)
-        : ThrottledTcpPath(io, bridge_port, std::make_shared<bool>(true)) {}
-    void set_throttled(bool on) { *throttled_ = on; }
+        : ThrottledTcpPath(io, bridge_port, std::make_shared<std::size_t>(kTrickle)) {}
+    void set_throttled(bool on) { *room_ = on ? kTrickle : ThrottledLink::kUnthrottled; }
+    // What the path takes every 10 ms; it takes nothing once stalled.
+    void set_room(std::size_t bytes) { *room_ = bytes; }
+    void stall() { *room_ = ThrottledLink::kStalled; }
 
 private:
-    ThrottledTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port, const std::shared_ptr<bool>& throttled)
+    static constexpr std::size_t kTrickle = 2048;
+    ThrottledTcpPath(boost::asio::io_context& io, std::uint16_t bridge_port, const std::shared_ptr<std::size_t>& room)
         : TcpPath(
               io, bridge_port,
-              [&io, throttled](boost::asio::ip::tcp::socket s) {
-                  return std::make_shared<ThrottledLink>(io, std::move(s), throttled);
+              [&io, room](boost::asio::ip::tcp::socket s) {
+                  return std::make_shared<ThrottledLink>(io, std::move(s), room);
               },
               16384),
-          throttled_(throttled) {}
-    std::shared_ptr<bool> throttled_;
+          room_(room) {}
+    std::shared_ptr<std::size_t> room_;
 };
 
 // An echo over a TCP and a UDP socket whose TCP path is slow: the UDP
@@ -702,6 +720,67 @@ TEST_F(TunnelEndToEndTest, ASocketThatLagsAndRecoversLosesNothing) {
     EXPECT_EQ(host.connections[d].fins, 1);
     EXPECT_EQ(host.connections[d].rsts, 0);
     EXPECT_EQ(echo.stats().tcp_bytes, data.size());
+}
+
+// The relay takes nothing of the pool's TCP stream for a while, as one
+// whose destination reads slowly holds back what it reads, and the app's
+// upload queues megabytes on the socket. The app resets (it was switched
+// off, quit or killed): its reset goes ahead of what is queued, the stream
+// stays open until the reset has left, and the destination reads a reset
+// once the relay takes the stream again, never an end of stream that would
+// pass the cut upload for the whole one.
+TEST_F(EndOfStreamTest, AnAppsResetBehindAFullQueueReachesTheDestinationAsAReset) {
+    ThrottledTcpPath path(io, relay->bridge(1).tcp_port);
+    path.set_throttled(false);
+    network->bridges[1]->tcp_port = Port{path.port()};
+    StreamingServer server(io);
+    const auto d = connect(BridgePool::kProtocolTcp, 1, 0, "request", 0, server.port());
+    const auto pool = bridge_pool_registry()->find(d);
+    ASSERT_TRUE(pool);
+    ASSERT_TRUE(pump([&] { return server.read_bytes() == "request" && every_socket_accepted(d); }));
+    const SessionGid gid = pool->session_gid();
+
+    // The upload fills the pool's window, as a game's does before the pool
+    // pauses it: the socket holds a megabyte the relay has not read.
+    path.stall();
+    const std::string upload = random_bytes(8 * 1024 * 1024);
+    const auto writable = [&] {
+        const auto& states = host.connections[d].buffer_states;
+        return states.empty() || states.back();
+    };
+    std::size_t sent = 0;
+    for (; sent < upload.size() && writable(); sent += 16 * 1024) {
+        ASSERT_EQ(corvane_send_payload(nullptr, d, upload.data() + sent, 16 * 1024), kSuccess);
+    }
+    ASSERT_FALSE(writable()) << "the window never filled";
+    ASSERT_GE(pool->unconfirmed_bytes(), BridgePool::kPauseBytes);
+    // Most of it in the kernel's send queue, on its way to the relay.
+    const auto in_kernel = [&] {
+        int bytes = 0;
+        auto& stream = std::get<boost::asio::ip::tcp::socket>(pool->sockets()[0]->underlying());
+        return ::ioctl(stream.native_handle(), TIOCOUTQ, &bytes) == 0 ? std::size_t(bytes) : 0;
+    };
+    ASSERT_TRUE(pump([&] { return in_kernel() >= BridgePool::kPauseBytes / 2; }))
+        << in_kernel() << " bytes in the kernel";
+    // What still comes down lies unread in the closed pool's socket.
+    server.stream();
+    ASSERT_EQ(corvane_send_tcp_rst(nullptr, d), kSuccess);
+    EXPECT_EQ(host.connections[d].closed, 1);
+    // The relay reads again, at the pace of a destination that takes a few
+    // megabytes a second: what the kernel holds takes a moment to cross.
+    path.set_room(64 * 1024);
+    const auto reset_at = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pump([&] { return server.peer_ended() || server.peer_reset(); }, 20s))
+        << "the destination heard nothing; it read " << server.read_bytes().size() << " bytes";
+    std::printf("the destination read its reset %lld ms after the app's, after %zu of %zu bytes\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - reset_at)
+                                           .count()),
+                server.read_bytes().size() - 7, sent);
+    EXPECT_TRUE(server.peer_reset()) << "the destination read a clean end";
+    EXPECT_TRUE(session_of(gid).client_rst) << "the relay heard no reset";
+    // The message the stream was halfway through was finished first.
+    EXPECT_EQ(relay->snapshot().bridge(1)->last_error, "");
 }
 
 // Each of two UDP sockets loses a tenth of everything in both directions,

@@ -44,6 +44,10 @@ public:
                 boost::asio::async_write(
                     self->socket_, boost::asio::buffer(self->buffer_.data(), bytes),
                     [self](const boost::system::error_code& write_error, std::size_t) {
+                        if (!self->closed_ && (write_error == boost::asio::error::connection_reset ||
+                                               write_error == boost::asio::error::broken_pipe)) {
+                            ++self->stats_->tcp_resets;  // the reset seen while echoing
+                        }
                         if (write_error || self->closed_) {
                             self->finish();
                             return;

@@ -174,7 +174,7 @@ void Relay::tick() {
         auto session = it->second;
         session->tick(now);
         if (session->expired(now)) {
-            session->close();
+            session->give_up();
             it = sessions_.erase(it);
         } else {
             ++it;

@@ -590,6 +590,14 @@ void Session::close() {
     window_payload_ = 0;
 }
 
+void Session::give_up() {
+    if (tcp_ && !closed_ && !info_.client_fin) {
+        boost::system::error_code ec;
+        tcp_->set_option(tcp::socket::linger(true, 0), ec);
+    }
+    close();
+}
+
 SessionInfo Session::info() const {
     SessionInfo copy = info_;
     for (const auto& leg : legs_) {

@@ -39,6 +39,9 @@ public:
     void tick(Clock::time_point now);
     bool expired(Clock::time_point now) const;
     void close();
+    // close() of an expired session: a destination whose client never ended
+    // its stream is reset, for the stream it read is not the whole one.
+    void give_up();
 
     SessionInfo info() const;
 
