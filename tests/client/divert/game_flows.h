@@ -13,6 +13,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -263,6 +264,76 @@ inline void expect_switch_off_resets_carried_tcp(std::uint16_t port, const std::
             EXPECT_TRUE(fin()) << "the direct connection did not end with the game's FIN";
         }
     }
+}
+
+// Bytes waiting in the kernel's send queues of this process's TCP
+// connections to the relay's bridges: what the relay has not read yet.
+inline std::size_t queued_towards_relay(relay_standin::RelayStandin& relay) {
+    std::size_t queued = 0;
+    for (const auto& bridge : relay.bridges()) {
+        const std::string lines = corvane_test::run_output(
+            {"ss", "-Htn", "state", "established", "dport", "=", ":" + std::to_string(bridge.tcp_port)});
+        // Each line: Recv-Q Send-Q Local:Port Peer:Port.
+        for (std::size_t at = 0; at < lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', at), lines.size());
+            std::size_t recv_q = 0, send_q = 0;
+            if (std::sscanf(lines.substr(at, end - at).c_str(), "%zu %zu", &recv_q, &send_q) == 2) queued += send_q;
+            at = end + 1;
+        }
+    }
+    return queued;
+}
+
+// The held game uploads to the echo server at 192.168.77.2 as fast as its
+// carried connection takes it when `set_enabled(false)` switches its app
+// off. The relay reads the bridge's stream at 4 MB/s, as over a slow link,
+// so the pool's bridge socket has what its kernel can hold on its way, and
+// what the relay sent back lies unread in it once the pool closes. The
+// reset goes ahead of what is queued and the stream stays open until the
+// relay has it: within a second or two the server reads a reset, never an
+// end of stream that would pass the cut upload for the whole one, nor the
+// relay's own reset of the session it gives up long after.
+inline void expect_switch_off_resets_an_upload(std::uint16_t port, const std::function<void(bool)>& set_enabled,
+                                               const std::function<relay_standin::EchoStats()>& server_stats,
+                                               const std::function<int()>& created,
+                                               relay_standin::RelayStandin& relay) {
+    using Clock = std::chrono::steady_clock;
+    if (!corvane_test::have_tool("ss")) GTEST_SKIP() << "needs ss";
+    relay_standin::FaultKnobs slow_link;
+    slow_link.tcp_read_rate = 4 << 20;
+    const FaultyRelays slow(relay, slow_link);
+    set_enabled(true);
+    const int before = created();
+    HeldGame game("tcp", "192.168.77.2", port);
+    ASSERT_EQ(game.opened, "ok");
+    ASSERT_EQ(game.command("echo"), "ok 192.168.77.2");
+    ASSERT_EQ(created(), before + 1) << "the connection was not carried";
+    const auto at_start = server_stats();
+    ASSERT_EQ(game.command("upload"), "uploading");
+    // A megabyte read, and the pool's socket full behind it.
+    const auto full = [&] {
+        return server_stats().tcp_bytes > at_start.tcp_bytes + (1u << 20) && queued_towards_relay(relay) >= 256 * 1024;
+    };
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!full() && Clock::now() < deadline) QTest::qWait(10);
+    const std::size_t queued = queued_towards_relay(relay);
+    ASSERT_TRUE(full()) << "the upload did not fill the bridge socket: " << queued << " bytes queued";
+    const auto at_switch = server_stats();
+    const auto switched = Clock::now();
+    set_enabled(false);
+    const auto ended = [&] {
+        const auto now = server_stats();
+        return now.tcp_resets + now.tcp_fins > at_switch.tcp_resets + at_switch.tcp_fins;
+    };
+    while (!ended() && Clock::now() < switched + std::chrono::seconds(2)) QTest::qWait(2);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - switched);
+    const auto after = server_stats();
+    EXPECT_EQ(after.tcp_resets - at_switch.tcp_resets, 1u) << "no reset within 2 s of the switch-off";
+    EXPECT_EQ(after.tcp_fins, at_switch.tcp_fins) << "the cut upload ended with a FIN";
+    std::printf("%zu KB on the bridge socket's way at the switch-off; the server read %s %lld ms after it, "
+                "after %llu KB\n",
+                queued >> 10, ended() ? "the end" : "nothing", static_cast<long long>(waited.count()),
+                static_cast<unsigned long long>((after.tcp_bytes - at_start.tcp_bytes) >> 10));
 }
 
 // The game stand-in as Wine runs a Windows game: its executable is a copy

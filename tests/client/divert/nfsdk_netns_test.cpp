@@ -594,6 +594,14 @@ TEST_F(NfsdkNetns, SwitchOffResetsTheCarriedConnectionAtItsServer) {
         [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); });
 }
 
+// An upload switched off mid-transfer, with a megabyte queued towards a
+// relay on a slow link: its server reads a reset at once.
+TEST_F(NfsdkNetns, SwitchOffSendsAnUploadsResetBehindAFullQueue) {
+    divert_test::expect_switch_off_resets_an_upload(
+        g_world->tcp4->port(), [this](bool enabled) { set_app_enabled(enabled); },
+        [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); }, *g_world->tunnel->relay);
+}
+
 class NfsdkNetnsCdn : public divert_test::WithCdnRedirect<NfsdkNetns> {};
 
 TEST_F(NfsdkNetnsCdn, ConnectGoesToTheTargetAndTheGameSeesTheAddressItAskedFor) {

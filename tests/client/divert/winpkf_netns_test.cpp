@@ -374,6 +374,18 @@ TEST_F(DivertNetns, SwitchOffResetsTheCarriedConnectionAtItsServer) {
         [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); });
 }
 
+// An upload switched off mid-transfer, with a megabyte queued towards a
+// relay on a slow link: its server reads a reset at once.
+TEST_F(DivertNetns, SwitchOffSendsAnUploadsResetBehindAFullQueue) {
+    divert_test::expect_switch_off_resets_an_upload(
+        g_world->tcp4->port(),
+        [this](bool enabled) {
+            enabled ? app->enable() : app->disable();
+            proxy->divert_thread()->on_app_status_changed(app.get());  // as the application object tells it
+        },
+        [] { return g_world->stats_of(*g_world->tcp4); }, [this] { return created.load(); }, *g_world->tunnel->relay);
+}
+
 // A Windows game run by Wine: its executable is Wine's loader and its own
 // image the Windows path of its first argument. The rule "file: TL.exe"
 // takes its flows by that name, which crosses the tunnel.

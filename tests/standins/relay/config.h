@@ -41,6 +41,10 @@ struct FaultKnobs {
     bool drop_client_fin = false;
     bool drop_fin_to_client = false;
     bool drop_rst_to_client = false;
+    // Bytes per second each TCP connection of the bridge is read at, as a
+    // relay on a slow link takes them (0: as fast as they come). What the
+    // client sends beyond that waits in its own socket.
+    std::size_t tcp_read_rate = 0;
     // Status of the answer to a set-up request; none: never answer.
     std::optional<std::uint32_t> status = 2;
 };

@@ -3,6 +3,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "tests/standins/relay/bridge.h"
@@ -17,7 +19,8 @@ constexpr std::size_t kMaxBatch = 256;
 TcpConnection::TcpConnection(Bridge& bridge, boost::asio::ip::tcp::socket socket, int family)
     : Leg(bridge, family),
       socket_(std::move(socket)),
-      buffer_(kInitialBuffer) {
+      buffer_(kInitialBuffer),
+      read_timer_(socket_.get_executor()) {
     boost::system::error_code ec;
     local_port_ = socket_.local_endpoint(ec).port();
     socket_.set_option(boost::asio::ip::tcp::no_delay(true), ec);
@@ -41,8 +44,12 @@ void TcpConnection::read() {
     if (const auto size = wire::announced_size({buffer_.data(), end_}); size && *size > buffer_.size()) {
         buffer_.resize(*size);
     }
+    std::size_t room = buffer_.size() - end_;
+    if (const std::size_t rate = bridge().faults().tcp_read_rate; rate != 0) {
+        room = std::min(room, std::max<std::size_t>(rate / 100, 1));  // 10 ms of it at a time
+    }
     socket_.async_read_some(
-        boost::asio::buffer(buffer_.data() + end_, buffer_.size() - end_),
+        boost::asio::buffer(buffer_.data() + end_, room),
         [self = std::static_pointer_cast<TcpConnection>(shared_from_this())](
             const boost::system::error_code& ec, std::size_t bytes) { self->on_read(ec, bytes); });
 }
@@ -83,7 +90,22 @@ void TcpConnection::on_read(const boost::system::error_code& ec, std::size_t byt
     if (begin_ == end_) {
         begin_ = end_ = 0;
     }
-    read();
+    read_after(bytes);
+}
+
+void TcpConnection::read_after(std::size_t bytes_read) {
+    const std::size_t rate = bridge().faults().tcp_read_rate;
+    if (rate == 0) {
+        read();
+        return;
+    }
+    read_timer_.expires_after(std::chrono::microseconds(bytes_read * 1000000 / rate));
+    read_timer_.async_wait([self = std::static_pointer_cast<TcpConnection>(shared_from_this())](
+                               const boost::system::error_code& ec) {
+        if (!ec) {
+            self->read();
+        }
+    });
 }
 
 void TcpConnection::transmit(const MessagePtr& message) {
@@ -132,6 +154,7 @@ void TcpConnection::close() {
     closed_ = true;
     clear_delayed();
     queue_.clear();
+    read_timer_.cancel();
     boost::system::error_code ec;
     socket_.close(ec);
     auto self = shared_from_this();

@@ -7,6 +7,7 @@
 // joined, by its session.
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include "tests/standins/relay/leg.h"
 
@@ -25,6 +26,8 @@ public:
 private:
     void read();
     void on_read(const boost::system::error_code& ec, std::size_t bytes);
+    // The next read, after a pause that keeps to FaultKnobs::tcp_read_rate.
+    void read_after(std::size_t bytes_read);
     void transmit(const MessagePtr& message) override;
     void write();
 
@@ -32,6 +35,7 @@ private:
     std::uint16_t local_port_ = 0;
     std::vector<std::uint8_t> buffer_;
     std::size_t begin_ = 0, end_ = 0;
+    boost::asio::steady_timer read_timer_;
     std::deque<MessagePtr> queue_;
     std::vector<MessagePtr> writing_;
     bool write_posted_ = false;
