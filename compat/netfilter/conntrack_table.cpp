@@ -12,6 +12,8 @@
 #include <cstring>
 #include <optional>
 
+#include "compat/netfilter/netfilter_socket.h"
+
 namespace nfapi::model {
 namespace {
 
@@ -70,13 +72,8 @@ void set_conntrack_removal_failure(int error_number) {
 
 bool ConntrackTable::open() {
     close();
-    nl_ = mnl_socket_open(NETLINK_NETFILTER);
-    if (nl_ == nullptr || mnl_socket_bind(nl_, 0, MNL_SOCKET_AUTOPID) < 0) {
-        close();
-        return false;
-    }
-    port_ = mnl_socket_get_portid(nl_);
-    return true;
+    nl_ = open_netfilter_socket(port_);
+    return nl_ != nullptr;
 }
 
 void ConntrackTable::close() {

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "compat/netfilter/netfilter_socket.h"
+
 namespace nfapi::model {
 namespace {
 
@@ -45,13 +47,8 @@ bool NftTable::open(std::string table, std::uint8_t family) {
     close();
     table_ = std::move(table);
     family_ = family;
-    nl_ = mnl_socket_open(NETLINK_NETFILTER);
-    if (nl_ == nullptr || mnl_socket_bind(nl_, 0, MNL_SOCKET_AUTOPID) < 0) {
-        close();
-        return false;
-    }
-    port_ = mnl_socket_get_portid(nl_);
-    return true;
+    nl_ = open_netfilter_socket(port_);
+    return nl_ != nullptr;
 }
 
 void NftTable::close() {

@@ -46,6 +46,7 @@
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi.h"
 #include "compat/netfilter/nfapi_fake.h"
+#include "tests/compat/marking_backend.h"
 #include "compat/netfilter/nfapi_pacer.h"
 #include "tests/client/divert/eventually.h"
 #include "tests/client/platform/child_process.h"
@@ -53,6 +54,12 @@
 #include "tests/netns/veth_pair.h"
 
 namespace {
+
+std::string hex_text(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
 
 // A test's own say in a connect request, before the recorder's.
 class ConnectHook {
@@ -401,6 +408,14 @@ protected:
         if (attached_) nfapi::nf_free();
         attached_ = false;
     }
+    // One unlimited flow-control context, which the recorder gives every
+    // connect and datagram it is asked about.
+    void open_flow_control() {
+        const nfapi::NF_FLOWCTL_DATA unlimited{};
+        nfapi::FLOWCTL_HANDLE context = 0;
+        ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
+        recorder_.flow_control = context;
+    }
 
     // The game connects to the server's port 7100, then sends `count`
     // datagrams to its port 7101, each echoed before the next goes; its
@@ -558,11 +573,6 @@ TEST_F(ConnectOwners, OtherProgramsRulesAfterTheJumpsSeeEveryConnectAndDatagram)
         {"mangle", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}, kDatagrams, kGameMark},
         {"mangle", "INPUT", {"-p", "udp", "-s", "192.168.79.2", "--sport", "7101"}, kDatagrams, 0},
     };
-    const auto hex = [](std::uint32_t value) {
-        char text[16];
-        std::snprintf(text, sizeof text, "0x%x", value);
-        return std::string(text);
-    };
     for (const bool paced : {false, true}) {
         SCOPED_TRACE(paced ? "flow control on" : "flow control off");
         corvane::flowpacer::FlowPacer pacer;
@@ -573,16 +583,13 @@ TEST_F(ConnectOwners, OtherProgramsRulesAfterTheJumpsSeeEveryConnectAndDatagram)
         }
         attach(paced ? &backend : nullptr, true);
         if (paced) {
-            const nfapi::NF_FLOWCTL_DATA unlimited{};
-            nfapi::FLOWCTL_HANDLE context = 0;
-            ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
-            recorder_.flow_control = context;
+            ASSERT_NO_FATAL_FAILURE(open_flow_control());
         }
         std::vector<std::vector<std::string>> rules;
         for (std::size_t i = 0; i < counters.size(); ++i) {
             const Counter& c = counters[i];
             std::vector<std::string> rule = c.match;
-            if (!paced) rule.insert(rule.begin(), {"-m", "mark", "--mark", hex(c.own)});
+            if (!paced) rule.insert(rule.begin(), {"-m", "mark", "--mark", hex_text(c.own)});
             rule.insert(rule.end(), {"-m", "comment", "--comment", "nfq-other-" + std::to_string(i)});
             std::vector<std::string> argv{"iptables", "-w", "-t", c.table, "-A", c.chain};
             argv.insert(argv.end(), rule.begin(), rule.end());
@@ -626,10 +633,7 @@ TEST_F(ConnectOwners, TheIpViewShowsEachConnectAndDatagramOnce) {
         attach(paced ? &backend : nullptr, true, true);
         nfapi::nf_setIPEventHandler(&view);
         if (paced) {
-            const nfapi::NF_FLOWCTL_DATA unlimited{};
-            nfapi::FLOWCTL_HANDLE context = 0;
-            ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
-            recorder_.flow_control = context;
+            ASSERT_NO_FATAL_FAILURE(open_flow_control());
         }
         EXPECT_EQ(connect_and_echo(kDatagrams, 0), kDatagrams);
         // The view hears the kernel's log in order: once it has shown a
@@ -650,27 +654,7 @@ TEST_F(ConnectOwners, TheIpViewShowsEachConnectAndDatagramOnce) {
     }
 }
 
-// Gives every flow-control context the same connection-mark bits, with no
-// pacer behind them: the driver's side of flow control alone.
-class MarkingBackend : public nfapi::fake::FlowControlBackend {
-public:
-    nfapi::NF_STATUS add(const nfapi::NF_FLOWCTL_DATA&, nfapi::FLOWCTL_HANDLE& handle) override {
-        handle = 1;
-        return nfapi::NF_STATUS_SUCCESS;
-    }
-    nfapi::NF_STATUS modify(nfapi::FLOWCTL_HANDLE, const nfapi::NF_FLOWCTL_DATA&) override {
-        return nfapi::NF_STATUS_SUCCESS;
-    }
-    nfapi::NF_STATUS remove(nfapi::FLOWCTL_HANDLE) override { return nfapi::NF_STATUS_SUCCESS; }
-    std::uint32_t mark(nfapi::FLOWCTL_HANDLE) const override { return 0x00050000u; }
-    std::uint32_t mark_mask() const override { return 0x00FF0000u; }
-};
-
-std::string hex_text(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x", value);
-    return text;
-}
+using corvane_test::MarkingBackend;
 
 // Another program's rule put first (`-I`, the usual way) in raw OUTPUT or
 // mangle INPUT sets the mark of the game's packets, each its own way. The
@@ -697,10 +681,7 @@ TEST_F(ConnectOwners, AMarkRuleBeforeTheJumpLetsEveryPacketThroughJudgedOnce) {
                 MarkingBackend backend;
                 attach(paced ? &backend : nullptr, datagrams);
                 if (paced) {
-                    const nfapi::NF_FLOWCTL_DATA unlimited{};
-                    nfapi::FLOWCTL_HANDLE context = 0;
-                    ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
-                    recorder_.flow_control = context;
+                    ASSERT_NO_FATAL_FAILURE(open_flow_control());
                 }
                 std::vector<std::vector<std::string>> added;
                 for (std::size_t i = 0; i < rules.size(); ++i) {

@@ -25,28 +25,16 @@
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi.h"
 #include "compat/netfilter/nfapi_fake.h"
+#include "tests/compat/marking_backend.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/veth_pair.h"
 
 namespace {
 
 constexpr std::uint16_t kPort = 7200;
-constexpr std::uint32_t kPacedMark = 0x00050000u;
+using corvane_test::MarkingBackend;
 
-// Gives every flow-control context the same connection-mark bits.
-class MarkingBackend : public nfapi::fake::FlowControlBackend {
-public:
-    nfapi::NF_STATUS add(const nfapi::NF_FLOWCTL_DATA&, nfapi::FLOWCTL_HANDLE& handle) override {
-        handle = 1;
-        return nfapi::NF_STATUS_SUCCESS;
-    }
-    nfapi::NF_STATUS modify(nfapi::FLOWCTL_HANDLE, const nfapi::NF_FLOWCTL_DATA&) override {
-        return nfapi::NF_STATUS_SUCCESS;
-    }
-    nfapi::NF_STATUS remove(nfapi::FLOWCTL_HANDLE) override { return nfapi::NF_STATUS_SUCCESS; }
-    std::uint32_t mark(nfapi::FLOWCTL_HANDLE) const override { return kPacedMark; }
-    std::uint32_t mark_mask() const override { return 0x00FF0000u; }
-};
+constexpr std::uint32_t kPacedMark = MarkingBackend::kMark;
 
 // Posts datagrams on as the test says: unchanged, dropped (not posted) or
 // with a new payload, by their text "d<n>"; optionally pacing each socket.

@@ -492,6 +492,19 @@ inline TcpLostMidTransfer transfer_with_tcp_lost_mid_transfer(const RunGame& gam
     return out;
 }
 
+// Once the game's one connection to the server's `port` has closed, `pool`
+// is its pool's prefix in the lines, "[BridgePool #N] ".
+inline void await_the_games_close(const std::vector<std::string>& lines, std::uint16_t port,
+                                  const ClosedConnections& closed, std::string& pool) {
+    const auto connections =
+        connections_of(lines, std::regex(R"(\] Destination: \[192\.168\.77\.2\]:)" + std::to_string(port) + "/TCP"));
+    ASSERT_EQ(connections.size(), 1u) << "the game's connections";
+    const std::uint64_t descriptor = *connections.begin();
+    ASSERT_TRUE(eventually([&] { return closed.contains(descriptor); }, std::chrono::seconds(30)))
+        << "the game's connection did not close";
+    pool = "[BridgePool #" + std::to_string(descriptor) + "] ";
+}
+
 // The transfer above crosses whole: what the UDP relay socket carries after
 // the loss goes in datagrams that need no fragments below MTU 1500 as well.
 // Every byte comes back in order, and both FINs end the connection, no
@@ -511,13 +524,8 @@ inline void expect_transfer_whole_when_tcp_lost_mid_transfer(const RunGame& game
     EXPECT_LT(transfer.upstream_at_loss, bytes) << "the upload was over when the relays' TCP went";
     ASSERT_EQ(transfer.result, "ok 192.168.77.2 " + std::to_string(bytes)) << transfer.state;
     // Both FINs close the tunnel's connection, and no reset goes either way.
-    const auto connections = connections_of(
-        transfer.lines, std::regex(R"(\] Destination: \[192\.168\.77\.2\]:)" + std::to_string(port) + "/TCP"));
-    ASSERT_EQ(connections.size(), 1u) << "the game's connections";
-    const std::uint64_t descriptor = *connections.begin();
-    ASSERT_TRUE(eventually([&] { return closed.contains(descriptor); }, std::chrono::seconds(30)))
-        << "the game's connection did not close";
-    const std::string pool = "[BridgePool #" + std::to_string(descriptor) + "] ";
+    std::string pool;
+    ASSERT_NO_FATAL_FAILURE(await_the_games_close(transfer.lines, port, closed, pool));
     static const std::regex clean(R"(Close: (App and DS|DS and app) sent TCP FIN$)");
     static const std::regex reset("Send TCP RST to DS|DS sent TCP RST");
     std::size_t clean_closes = 0;
@@ -558,13 +566,8 @@ inline void expect_reset_when_nothing_crosses_after_tcp_lost(const RunGame& game
     EXPECT_LE(transfer.took - transfer.lost_at, std::chrono::seconds(30)) << "the game's connection was not reset "
                                                                              "within the bound\n"
                                                                           << transfer.state;
-    const auto connections = connections_of(
-        transfer.lines, std::regex(R"(\] Destination: \[192\.168\.77\.2\]:)" + std::to_string(port) + "/TCP"));
-    ASSERT_EQ(connections.size(), 1u) << "the game's connections";
-    const std::uint64_t descriptor = *connections.begin();
-    ASSERT_TRUE(eventually([&] { return closed.contains(descriptor); }, std::chrono::seconds(30)))
-        << "the game's connection did not close";
-    const std::string pool = "[BridgePool #" + std::to_string(descriptor) + "] ";
+    std::string pool;
+    ASSERT_NO_FATAL_FAILURE(await_the_games_close(transfer.lines, port, closed, pool));
     static const std::regex never(R"(\] Packet [0-9]+ of [0-9]+ bytes sent again [0-9]+ times in [0-9]+ seconds, never )"
                                   R"(confirmed: no bridge gets it through, reset the connection$)");
     std::size_t never_lines = 0, too_long = 0, resets = 0;
