@@ -217,6 +217,21 @@ TEST_F(ZombieCloserTest, AGoneGameSocketIsClosedAtTheNextScanOfItsFamilyOnly) {
     EXPECT_EQ(closes().size(), 1u);
 }
 
+// The I/O thread may be busy past the next scan: a gone socket found
+// missing twice before its first decision runs is still reset once.
+TEST_F(ZombieCloserTest, AGoneSocketFoundTwiceBeforeTheIoThreadRunsIsResetOnce) {
+    ScriptedCore::reset();
+    closer.start();
+    GameChild child(listener.local_endpoint().port());
+    ip::tcp::socket accepted(io);
+    listener.accept(accepted);
+    auto connection = tracked(static_cast<std::uint32_t>(child.pid), child.local_port);
+    child.kill_it();
+    closer.scan(0);
+    closer.scan(0);
+    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) + " reset"}));
+}
+
 // The game's IPv6 socket talks IPv4: its flow, and so its tunnel
 // connection, is IPv4, and the IPv4 scan finds the socket while it lives.
 TEST_F(ZombieCloserTest, ADualStackGameSocketKeepsItsIpv4ConnectionAliveUntilItGoes) {
