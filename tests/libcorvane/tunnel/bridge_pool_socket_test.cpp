@@ -10,6 +10,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/read.hpp>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -160,6 +161,56 @@ TEST_F(BridgePoolSocketTest, AClosingTcpSocketSendsItsQueueWithoutWaitingForTheP
     asio::read(peer, asio::buffer(&more, 1), error);
     EXPECT_EQ(error, asio::error::eof) << "the stream stayed open once the queue was out";
     runner.join();
+}
+
+// The app's reset comes while a stream's write is out behind a bridge that
+// does not read: the bridge gets whole messages, then the reset, then the
+// end of stream, and the socket lets go once the bridge ends its side.
+TEST_F(BridgePoolSocketTest, AResetWhileAWriteIsOutFollowsTheMessageItIsInAndEndsTheStream) {
+    auto connected = connected_tcp_socket();
+    const auto& socket = connected.first;
+    tcp::socket& peer = connected.second;
+    const auto packets = numbered_packets(40000);
+    for (const auto& p : packets) {
+        socket->enqueue(p);
+    }
+    socket->activate();
+    ASSERT_TRUE(socket->has(BridgePoolSocket::kSending));
+    io.poll();
+    io.restart();
+    ASSERT_TRUE(socket->has(BridgePoolSocket::kSending)) << "the peer took everything without reading";
+
+    auto reset = make_outbound_packet(64);
+    reset->body.assign(40, 0xEE);
+    socket->send_ahead(reset);
+    socket->send_queued_packets_now();
+    socket->close(false);
+    std::thread runner([&] { io.run(); });
+
+    std::vector<std::uint8_t> got;
+    std::vector<std::uint8_t> chunk(1 << 16);
+    boost::system::error_code error;
+    while (!error) {
+        const std::size_t n = peer.read_some(asio::buffer(chunk), error);
+        got.insert(got.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    EXPECT_EQ(error, asio::error::eof) << error.message();
+    peer.close();
+    runner.join();
+
+    ASSERT_GE(got.size(), reset->body.size());
+    const std::size_t before = got.size() - reset->body.size();
+    std::size_t whole = 0;
+    std::size_t messages = 0;
+    while (messages < packets.size() && whole + packets[messages]->body.size() <= before) {
+        whole += packets[messages++]->body.size();
+    }
+    EXPECT_EQ(whole, before) << "the stream was cut inside message " << messages;
+    const std::vector<std::uint8_t> all = concatenated(packets);
+    EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(before), all.begin()));
+    EXPECT_TRUE(std::equal(got.begin() + static_cast<std::ptrdiff_t>(before), got.end(), reset->body.begin()))
+        << "the reset is not the last message";
+    EXPECT_LT(messages, packets.size()) << "the queue behind the reset went too";
 }
 
 TEST_F(BridgePoolSocketTest, AUdpSocketHandsWaitingDatagramsOverInBatches) {
