@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <future>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -211,6 +212,50 @@ TEST_F(BridgePoolSocketTest, AResetWhileAWriteIsOutFollowsTheMessageItIsInAndEnd
     EXPECT_TRUE(std::equal(got.begin() + static_cast<std::ptrdiff_t>(before), got.end(), reset->body.begin()))
         << "the reset is not the last message";
     EXPECT_LT(messages, packets.size()) << "the queue behind the reset went too";
+}
+
+// A bridge that never reads, or reads to the end but never ends its side:
+// the stream that carried the app's reset is let go all the same.
+TEST_F(BridgePoolSocketTest, AStreamThatCarriedAResetIsLetGoThoughTheBridgeNeverAnswers) {
+    for (const bool reads : {false, true}) {
+        SCOPED_TRACE(reads ? "reads, never ends" : "never reads");
+        auto connected = connected_tcp_socket();
+        const auto& socket = connected.first;
+        tcp::socket& peer = connected.second;
+        const auto packets = numbered_packets(reads ? 100 : 40000);
+        for (const auto& p : packets) {
+            socket->enqueue(p);
+        }
+        socket->activate();
+        io.poll();
+        io.restart();
+        socket->send_ahead(make_outbound_packet(64));
+        socket->send_queued_packets_now();
+        socket->close(false);
+
+        std::promise<void> let_go;
+        std::future<void> done = let_go.get_future();
+        std::thread runner([&] {
+            io.run();
+            let_go.set_value();
+        });
+        if (reads) {
+            std::vector<std::uint8_t> chunk(1 << 16);
+            boost::system::error_code error;
+            while (!error) {
+                peer.read_some(asio::buffer(chunk), error);
+            }
+            EXPECT_EQ(error, asio::error::eof) << error.message();
+        }
+        const bool went = done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        EXPECT_TRUE(went) << "the socket still holds the stream";
+        if (!went) {
+            boost::system::error_code ignored;
+            peer.close(ignored);
+        }
+        runner.join();
+        io.restart();
+    }
 }
 
 TEST_F(BridgePoolSocketTest, AUdpSocketHandsWaitingDatagramsOverInBatches) {
