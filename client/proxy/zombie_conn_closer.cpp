@@ -94,9 +94,13 @@ void ZombieConnCloser::scan(int kind) {
     bool found = false;
     std::vector<std::pair<Tracked*, std::shared_ptr<Connection>>> missed;
     for (auto& [pid, entry] : tracked_) {
-        if (entry.settled && entry.settled->load()) {
+        const Decision decision = entry.decision ? entry.decision->load() : Decision::none;
+        if (decision == Decision::settled) {
             entry.connection.reset();
             found = true;
+            continue;
+        }
+        if (decision == Decision::pending) {
             continue;
         }
         auto connection = entry.connection.lock();
@@ -130,10 +134,11 @@ void ZombieConnCloser::scan(int kind) {
             }
         }
         for (auto& [entry, connection] : missed) {
-            if (!entry->settled) {
-                entry->settled = std::make_shared<std::atomic<bool>>(false);
+            if (!entry->decision) {
+                entry->decision = std::make_shared<std::atomic<Decision>>(Decision::none);
             }
-            decide(connection, ended.count(flow_of(*connection)) != 0, entry->settled);
+            entry->decision->store(Decision::pending);
+            decide(connection, ended.count(flow_of(*connection)) != 0, entry->decision);
         }
     }
     if (found) {
@@ -152,20 +157,20 @@ void ZombieConnCloser::scan(int kind) {
 }
 
 void ZombieConnCloser::decide(const std::shared_ptr<Connection>& connection, bool fin_sent,
-                              std::shared_ptr<std::atomic<bool>> settled) {
+                              std::shared_ptr<std::atomic<Decision>> decision) {
     // Decided on the core I/O thread, which alone reads the local server's side.
     boost::asio::post(client_base_->io_context(), [core = core_, weak = std::weak_ptr<Connection>(connection),
-                                                   fin_sent, settled = std::move(settled)] {
+                                                   fin_sent, decision = std::move(decision)] {
         const auto gone = weak.lock();
         TcpAppSide* tcp = gone ? gone->tcp() : nullptr;
         if (tcp == nullptr || gone->closed) {
-            settled->store(true);
+            decision->store(Decision::settled);
             return;
         }
         // The game's stream and its end went on to the tunnel: the server
         // gets all of it and answers, as to any half-closed game.
         if (tcp->app_sent_fin != 0) {
-            settled->store(true);
+            decision->store(Decision::settled);
             return;
         }
         const Unread left = unread(*tcp);
@@ -175,6 +180,7 @@ void ZombieConnCloser::decide(const std::shared_ptr<Connection>& connection, boo
                            gone->descriptor %
                            (left == Unread::nothing ? "FIN is on its way" : "data or FIN is still to be read"));
             }
+            decision->store(Decision::none);
             return;
         }
         // Gone without a word: what the game sent may be cut short.
@@ -182,7 +188,7 @@ void ZombieConnCloser::decide(const std::shared_ptr<Connection>& connection, boo
             Log::debug(boost::format("Closing zombie connection: %1%:%2% -> %3%:%4%") % gone->src_addr.to_string() %
                        gone->src_port % gone->dst_addr.to_string() % gone->dst_port);
         }
-        settled->store(true);
+        decision->store(Decision::settled);
         const int code = core.send_tcp_rst(nullptr, gone->descriptor);
         if (code != 0 && Log::enabled()) {
             Log::error(std::string("[Proxy] Cannot close zombie connection: ") + core.error_string(code));

@@ -58,8 +58,13 @@ private:
     // On the core I/O thread: resets the connection's server side unless
     // the local side still has the game's data or FIN to read, or the
     // game's socket had sent its FIN (`fin_sent`).
+    enum class Decision : std::uint8_t {
+        none,     // nothing on its way: the next scan looks again
+        pending,  // posted to the I/O thread, not run yet
+        settled,  // reset, or the game's end handed on: no more scans
+    };
     void decide(const std::shared_ptr<Connection>& connection, bool fin_sent,
-                std::shared_ptr<std::atomic<bool>> settled);
+                std::shared_ptr<std::atomic<Decision>> decision);
 
     const std::shared_ptr<ClientBase> client_base_;
     const std::chrono::milliseconds interval_;
@@ -69,10 +74,11 @@ private:
     std::vector<TcpTableRow> table_;
     struct Tracked {
         std::weak_ptr<Connection> connection;
-        // Set on the core I/O thread once the connection needs no more
-        // scans (it was reset, or the game's end was handed on); made when
-        // the game socket is first missed.
-        std::shared_ptr<std::atomic<bool>> settled;
+        // Where the decision on the connection stands, set on the core I/O
+        // thread; made when the game socket is first missed. A scan that
+        // comes while one is pending posts none of its own, so a lagging
+        // I/O thread never resets a connection twice.
+        std::shared_ptr<std::atomic<Decision>> decision;
     };
     std::unordered_multimap<std::uint32_t, Tracked> tracked_;
 };
