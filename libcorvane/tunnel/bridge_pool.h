@@ -106,16 +106,20 @@ public:
     // fragments carries nothing longer.
     static constexpr std::size_t kUdpRouteChunk = kUnfragmentedDatagram - kDataPacketOverhead;
     // A TCP connection with UDP routes (or UDP sockets alone) whose oldest
-    // unconfirmed packet has waited this long, with no packet confirmed the
-    // first time meanwhile, while UDP sockets alone could carry them
-    // (sockets that send, and none of them a TCP stream) makes no progress:
-    // its packets cannot cross, and the connection is reset rather than
-    // left frozen, however far the retransmission timer has backed off.
+    // unconfirmed packet has waited this long as the oldest, while UDP
+    // sockets alone could carry it (sockets that send, and none of them a
+    // TCP stream), with no packet confirmed the first time meanwhile or
+    // the oldest sent again kStuckPacketTries times, makes no progress: its
+    // packets cannot cross, and the connection is reset rather than left
+    // frozen, however far the retransmission timer has backed off.
     // Loss alone does not trip it, for what crosses is confirmed; nor does a
     // destination that is only slow to read, for its relay still confirms
     // what arrives; nor an outage without a socket that sends, which the
     // pool's silence bound ends.
     static constexpr std::int64_t kStuckPacketAge = 10'000'000'000;
+    // An oldest packet sent again this often in that time, each copy lost,
+    // makes no progress though packets behind it are confirmed.
+    static constexpr std::uint32_t kStuckPacketTries = 10;
     // How far ahead of the expected number a downstream packet may be. Beyond
     // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
     // UDP packet is delivered with only the latest missing numbers recorded.
@@ -309,7 +313,7 @@ private:
     void schedule_reset();
     // Whether the connection makes no progress (kStuckPacketAge); it then
     // resets the connection, unless a confirmation read with the request
-    // shows a packet crossed, with a line that names the oldest unconfirmed
+    // shows the packet crossed, with a line that names the oldest unconfirmed
     // packet, its size and why. Asked at each resend of a packet (`sent`,
     // which can be no older than the oldest) and at each tick.
     bool stuck(std::int64_t now, const OutboundPacket* sent = nullptr);
@@ -453,8 +457,12 @@ private:
     // When a packet was last confirmed the first time: the upload's progress.
     std::int64_t last_confirmed_at_ = 0;
     // The no-progress bound (stuck()): since when UDP sockets alone carry
-    // the stream, as last looked at.
+    // the stream, as last looked at; the stream's oldest unconfirmed packet
+    // as last found (none: not looked for since it moved on), and since when
+    // it has been the oldest, or later.
     std::int64_t udp_alone_since_ = 0;
+    std::optional<std::uint64_t> oldest_unconfirmed_;
+    std::int64_t oldest_unconfirmed_since_ = 0;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;

@@ -164,12 +164,17 @@ bool BridgePool::stuck(std::int64_t now, const OutboundPacket* sent) {
         udp_alone_since_ = now;
         return false;
     }
-    // No progress: no packet confirmed for the first time, and none made
-    // since, in all this time. Under loss, however heavy, the other
-    // packets' confirmations keep a connection whose oldest packet waits
-    // long for its turn.
+    // No progress: the stream's oldest unconfirmed packet has been the
+    // oldest all this time, and either nothing at all was confirmed
+    // meanwhile, or the oldest went often enough that loss alone would
+    // hardly have lost every copy. Later packets confirmed do not move the
+    // stream on, for the relay hands nothing on past a gap: a path that
+    // carries short datagrams but drops full ones confirms the app's short
+    // writes and never the stream, while its relay keeps asking for the
+    // oldest. Under heavy loss the timer's backoff leaves the oldest few
+    // tries in the bound; the others' confirmations then keep it.
     const auto since = [&](const OutboundPacket& p) {
-        return std::max({p.created_at, last_confirmed_at_, udp_alone_since_});
+        return std::max({p.created_at, oldest_unconfirmed_since_, udp_alone_since_});
     };
     if (sent != nullptr && now - since(*sent) < kStuckPacketAge) {
         return false;  // the oldest has waited no longer than this one
@@ -177,17 +182,31 @@ bool BridgePool::stuck(std::int64_t now, const OutboundPacket* sent) {
     // The stream gets no further than its oldest packet no relay confirmed.
     const std::shared_ptr<OutboundPacket> packet =
         unconfirmed_.find_first([](const OutboundPacket& p) { return !p.confirmed; });
-    if (!packet || now - since(*packet) < kStuckPacketAge) {
+    if (!packet) {
+        return false;
+    }
+    if (!oldest_unconfirmed_) {
+        oldest_unconfirmed_ = packet->number;
+    } else if (*oldest_unconfirmed_ != packet->number) {
+        oldest_unconfirmed_ = packet->number;  // moved on unseen: count from now
+        oldest_unconfirmed_since_ = now;
+    }
+    if (now - since(*packet) < kStuckPacketAge) {
+        return false;
+    }
+    const bool tried_enough = packet->resends >= kStuckPacketTries;
+    if (!tried_enough && now - std::max({packet->created_at, last_confirmed_at_, udp_alone_since_}) < kStuckPacketAge) {
         return false;
     }
     if (!reset_scheduled_ && !closing()) {
         // Decided once what was read with the request is handed on: a
         // confirmation in the same read shows the packet crossed after all,
-        // or another did.
+        // or, unless the oldest was tried enough, that another did.
         reset_scheduled_ = true;
-        boost::asio::post(io_, [self = shared_from_this(), packet, now, progress = last_confirmed_at_] {
+        boost::asio::post(io_, [self = shared_from_this(), packet, now, tried_enough,
+                                progress = last_confirmed_at_] {
             self->reset_scheduled_ = false;
-            if (self->closing() || packet->confirmed || self->last_confirmed_at_ != progress) {
+            if (self->closing() || packet->confirmed || (!tried_enough && self->last_confirmed_at_ != progress)) {
                 return;
             }
             log_error("[BridgePool #%zu] Packet %llu of %zu bytes sent again %u times in %lli seconds, never "
@@ -581,6 +600,12 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
         --unconfirmed_count_;
         unconfirmed_bytes_ -= packet->body.size();
         last_confirmed_at_ = now;
+        // The stream moved on if this was its oldest; while the oldest is not
+        // known yet (found at the next look), any might have been.
+        if (!oldest_unconfirmed_ || *oldest_unconfirmed_ == number) {
+            oldest_unconfirmed_.reset();
+            oldest_unconfirmed_since_ = now;
+        }
         // A packet sent again, also by a socket's set-up, may be confirmed
         // for any of its copies: only one sent once measures its round trip.
         if (packet->resends == 0 && !packet->copied_at_set_up) {

@@ -563,10 +563,9 @@ inline void expect_reset_when_nothing_crosses_after_tcp_lost(const RunGame& game
     ASSERT_LT(transfer.upstream_at_loss, bytes) << "the upload was over when the relays' TCP went";
     EXPECT_EQ(transfer.result.rfind("fail ", 0), 0u) << transfer.result;
     EXPECT_NE(transfer.result.find("reset"), std::string::npos) << transfer.result << "\n" << transfer.state;
-    // The bound is 10 s without progress; a whole suite on a busy machine
-    // has been seen to stretch it to 33 s. The game itself gives up only
-    // after a minute, so 45 s still tells a reset from a frozen connection.
-    EXPECT_LE(transfer.took - transfer.lost_at, std::chrono::seconds(45)) << "the game's connection was not reset "
+    // The bound is 10 s without progress; 30 s leaves a busy machine room
+    // to notice the lost TCP and to hand the reset on.
+    EXPECT_LE(transfer.took - transfer.lost_at, std::chrono::seconds(30)) << "the game's connection was not reset "
                                                                              "within the bound\n"
                                                                           << transfer.state;
     std::string pool;

@@ -618,6 +618,47 @@ TEST_F(DataPathTest, APacketThatNeverGetsThroughResetsTheConnectionNoProgress) {
     }
 }
 
+// A path that carries short datagrams but not full ones: the app's short
+// writes after the oldest packet cross and are confirmed, one a second, but
+// the oldest never is, and its relay can hand nothing on past it. The
+// stream makes no progress, and the connection is reset within the same
+// bound as one whose packets all stay unconfirmed.
+TEST_F(DataPathTest, LaterPacketsConfirmedPastOneThatNeverCrossesStillReset) {
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& udp = *bridges[0];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+    int reset_at = 0;
+    for (int second = 1; second <= 30 && reset_at == 0; ++second) {
+        ManualClock::advance(std::chrono::seconds(1));
+        const std::size_t sent = udp.count(wire::kDataPacket);
+        ASSERT_EQ(pool->send_payload("de", 2), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) > sent || pool->closing(); }));
+        if (pool->closing()) {
+            reset_at = second;
+            break;
+        }
+        confirm(udp, pool->last_upstream_number());
+        udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        if (!pool->closing()) {
+            pool->tick(ManualClock::now());
+        }
+        settle();
+        if (pool->closing()) {
+            reset_at = second;
+        }
+    }
+    ASSERT_NE(reset_at, 0) << "not reset in 30 s while the packets behind the oldest were confirmed";
+    EXPECT_GE(reset_at, 10);
+    EXPECT_LE(reset_at, 11);
+    EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
+        return line.find("Packet 1 of ") != std::string::npos &&
+               line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
+    })) << "the line naming the oldest packet";
+    EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
+}
+
 // The packet of the case above gets through just as the bound runs out: the
 // bridge's last request for it and its confirmation come in one read. The
 // request trips the bound, but the confirmation after it shows the packet
