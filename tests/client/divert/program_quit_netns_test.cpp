@@ -7,9 +7,9 @@
 // when the program quits it must see its connection end, with a reset or a
 // FIN, within 2 s, not wait for ever on a connection nobody carries. In the
 // other case (one per process: a quit ends it) the game uploads as fast as
-// the tunnel takes it: the quit cuts the upload, and its server reads a
-// reset, never an end of stream that would pass the cut upload for the
-// whole one.
+// the tunnel takes it, through a relay that reads slowly: the quit cuts the
+// upload with the bridge socket full, and its server reads a reset, never
+// an end of stream that would pass the cut upload for the whole one.
 //
 // The core I/O thread is kept busy for a moment as the signal comes, as a
 // tunnel's work may keep it: the local server's stop, which resets the
@@ -50,6 +50,7 @@
 #include "tests/client/divert/held_game.h"
 #include "tests/client/divert/network_side.h"
 #include "tests/client/divert/program_divert_support.h"
+#include "tests/client/divert/relay_queue.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/veth_pair.h"
@@ -169,13 +170,21 @@ private slots:
     }
 
     void aQuitBySigtermSendsAnUploadsResetBehindAFullQueue() {
+        // The relay reads the bridge's stream at 4 MB/s, as over a slow
+        // link: at the quit the pool's bridge socket holds what its kernel
+        // can, and the reset must go ahead of it.
+        relay_standin::FaultKnobs slow_link;
+        slow_link.tcp_read_rate = 4 << 20;
+        world_.tunnel->relay->set_all_faults(slow_link);
         divert_test::HeldGame game("tcp", "192.168.77.2", world_.tcp4->port());
         QCOMPARE(game.opened, std::string("ok"));
         QCOMPARE(game.command("echo"), std::string("ok 192.168.77.2"));
         QTRY_COMPARE(app()->connections().size(), std::size_t{1});
         const auto before = world_.stats_of(*world_.tcp4);
         QCOMPARE(game.command("upload"), std::string("uploading"));
-        QTRY_VERIFY(world_.stats_of(*world_.tcp4).tcp_bytes > before.tcp_bytes + 4 * 1024 * 1024);
+        QTRY_VERIFY_WITH_TIMEOUT(world_.stats_of(*world_.tcp4).tcp_bytes > before.tcp_bytes + (1u << 20) &&
+                                     divert_test::queued_towards_relay(*world_.tunnel->relay) >= 256 * 1024,
+                                 20000);
 
         quit_on_termination_signals(*app());
         QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
