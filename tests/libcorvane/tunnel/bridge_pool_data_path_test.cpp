@@ -724,6 +724,53 @@ TEST_F(DataPathTest, ATailPacketNoBridgeAsksForStillResetsWhileTheBridgeStreamsN
     EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
 }
 
+// The tail packet of the case above is lost in an outage of the UDP path
+// (the socket still sends; the network drops every datagram) that ends
+// after 7.5 s, below the no-progress bound; the bridge streams all the
+// while, so it asks for no keep-alive, and its relay sees no gap. From
+// then on every copy crosses and is confirmed. The connection carries on:
+// the bound is for a packet that cannot cross, and this one would, once a
+// copy of it goes after the path came back.
+TEST_F(DataPathTest, ATailPacketLostInAnOutageShorterThanTheBoundKeepsItsConnectionNoProgress) {
+    using std::chrono::milliseconds;
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& udp = *bridges[0];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+    const milliseconds outage(7500);
+    std::uint64_t down = 0;
+    std::size_t copies = 1;
+    milliseconds at{0};
+    std::vector<long long> sent_at;
+    for (; at < milliseconds(30000) && pool->unconfirmed_count() != 0 && !pool->closing();) {
+        ManualClock::advance(milliseconds(100));
+        at += milliseconds(100);
+        const std::size_t confirmed = udp.count(wire::kConfirmation);
+        send_data(udp, ++down, "downstream");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) > confirmed || pool->closing(); }));
+        if (!pool->closing()) {
+            pool->tick(ManualClock::now());
+            settle();
+        }
+        if (udp.count(wire::kDataPacket) > copies) {
+            copies = udp.count(wire::kDataPacket);
+            sent_at.push_back(at.count());
+            if (at > outage && !pool->closing()) {
+                confirm(udp, 1);  // the path carries again
+                ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+            }
+        }
+    }
+    std::string times;
+    for (const long long t : sent_at) {
+        times += " " + std::to_string(t);
+    }
+    EXPECT_FALSE(pool->closing()) << "reset after " << at.count() << " ms; the packet went again at (ms):" << times
+                                  << ", none after the outage ended at " << outage.count() << " ms";
+    EXPECT_EQ(pool->unconfirmed_count(), 0u);
+    EXPECT_EQ(udp.count(wire::kTcpRst), 0u);
+}
+
 // A run of datagrams of one size leaves a UDP socket as one segmented send;
 // where the kernel refuses that (here for a socket that sends without UDP
 // checksums; elsewhere a device or a path MTU that does not allow it), the
