@@ -448,6 +448,61 @@ TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
     EXPECT_EQ(number_of(*udp.of(wire::kDataPacket).back(), wire::kPacketNumber), last);
 }
 
+// The case above on a slower TCP path: the relay confirms over the TCP
+// stream 8 s after each packet, as behind a queue a slow destination
+// drains, so the timer learns a long round trip. The TCP socket then
+// breaks mid-upload and no TCP bridge takes the connection again; the UDP
+// socket works, its bridge streams (and asks for no keep-alive), and
+// confirms every copy it gets. The connection carries on over UDP: the
+// packet goes again over UDP and is confirmed, never a reset for a
+// packet that was not even tried on the path that works.
+TEST_F(DataPathTest, AStreamThatBreaksAfterSlowConfirmationsGoesOnOverUdp) {
+    using std::chrono::milliseconds;
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    std::uint64_t last = 0;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(pool->send_payload("slow", 4), kSuccess);
+        ++last;
+        ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == last; }));
+        for (int second = 0; second < 8; ++second) {
+            ManualClock::advance(std::chrono::seconds(1));
+            pool->tick(ManualClock::now());
+            ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+            ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
+        }
+        confirm(tcp, last);
+        ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    }
+    ASSERT_EQ(pool->send_payload("tail", 4), kSuccess);
+    ++last;
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == last; }));
+    const std::size_t copies = udp.count(wire::kDataPacket);
+    tcp.reset_tcp();
+    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
+    milliseconds waited{0};
+    while (pool->unconfirmed_count() != 0 && !pool->closing() && waited < milliseconds(60000)) {
+        ManualClock::advance(milliseconds(100));
+        waited += milliseconds(100);
+        ASSERT_NO_FATAL_FAILURE(data_round_trip(udp));
+        if (waited.count() % 1000 == 0) {
+            pool->tick(ManualClock::now());
+            settle();
+        }
+        if (udp.count(wire::kDataPacket) > copies && !pool->closing()) {
+            confirm(udp, last);
+            ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+        }
+    }
+    EXPECT_FALSE(pool->closing()) << "reset " << waited.count() << " ms after the TCP socket broke, with "
+                                  << udp.count(wire::kDataPacket) - copies << " copies sent over UDP";
+    EXPECT_EQ(pool->unconfirmed_count(), 0u);
+    EXPECT_EQ(udp.count(wire::kTcpRst), 0u);
+}
+
 // A UDP-only connection with round trips of 1 ms; its only socket breaks
 // with a packet unconfirmed and is replaced after an outage, whose set-up
 // sends the packet again, and that copy is confirmed. Sent twice, the
