@@ -479,5 +479,38 @@ TEST_F(ZombieCloserOverTheLocalServerTest, AGameClosedWhileReadingPausedHasEvery
     EXPECT_TRUE(core.upstream[d] == pattern(65536));
 }
 
+// The same paused reading, but the game resets its socket after its
+// bytes: what reached the local server's side waits unread, scan after
+// scan, and no scan takes the reset for the game's end; once reading
+// resumes the server gets those bytes and a reset, never a clean end that
+// would pass the cut stream for a whole one.
+TEST_F(ZombieCloserOverTheLocalServerTest, AGameResetWhileReadingPausedEndsWithAResetAtItsServer) {
+    start(DivertDriver::nfsdk);
+    GameChild game(std::get<0>(ports));
+    const auto connection = carry(game, "127.0.0.1", 80);
+    ASSERT_TRUE(connection);
+    const auto d = connection->descriptor;
+    LocalServer::on_connection_upstream_buffer_state_changed(d, false);
+    game.write_bytes(65536);
+    game.reset_and_exit();
+    ASSERT_TRUE(run_until([&] { return !connection->tcp()->read_in_flight; }));
+    auto& core = ScriptedCore::instance();
+    const std::size_t before = core.upstream[d].size();
+    scan();
+    scan();
+    // Either the bytes still wait (no zombie yet), or the reset was all
+    // there was left to read: then the scan resets the server.
+    const std::string now = server_end(d);
+    EXPECT_TRUE(now == std::to_string(before) + " bytes" || now == std::to_string(before) + " bytes, reset") << now;
+
+    LocalServer::on_connection_upstream_buffer_state_changed(d, true);
+    ASSERT_TRUE(run_until([&] { return ended(d); }));
+    scan();
+    const std::string end = server_end(d);
+    EXPECT_NE(end.find(", reset"), std::string::npos) << end;
+    EXPECT_EQ(end.find(", FIN"), std::string::npos) << end;
+    EXPECT_EQ(std::count(core.rsts.begin(), core.rsts.end(), d), 1) << end;
+}
+
 }  // namespace
 }  // namespace proxy_test
