@@ -120,6 +120,10 @@ public:
     // An oldest packet sent again this often in that time, each copy lost,
     // makes no progress though packets behind it are confirmed.
     static constexpr std::uint32_t kStuckPacketTries = 10;
+    // Once the bound has run out, the oldest packet goes once more and the
+    // connection is reset only if this copy, too, is not confirmed within
+    // this wait.
+    static constexpr std::int64_t kStuckProbeWait = 1'000'000'000;
     // How far ahead of the expected number a downstream packet may be. Beyond
     // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
     // UDP packet is delivered with only the latest missing numbers recorded.
@@ -463,6 +467,8 @@ private:
     std::int64_t udp_alone_since_ = 0;
     std::optional<std::uint64_t> oldest_unconfirmed_;
     std::int64_t oldest_unconfirmed_since_ = 0;
+    // When the last copy sent once the bound had run out went.
+    std::int64_t stuck_probe_at_ = 0;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;

@@ -198,6 +198,20 @@ bool BridgePool::stuck(std::int64_t now, const OutboundPacket* sent) {
     if (!tried_enough && now - std::max({packet->created_at, last_confirmed_at_, udp_alone_since_}) < kStuckPacketAge) {
         return false;
     }
+    // The bound ran out. One more copy, sent now, decides: the timer's
+    // tries lie far apart by now, and the path may carry again after an
+    // outage shorter than the bound, or a copy over UDP may never have gone
+    // while a TCP stream carried.
+    if (stuck_probe_at_ < since(*packet) + kStuckPacketAge) {
+        stuck_probe_at_ = now;
+        if (sent == nullptr) {
+            static_cast<void>(send_outbound_packet(packet, now, Over::kUdpSockets));
+        }
+        return false;  // `sent`, going now, is that copy
+    }
+    if (now - stuck_probe_at_ < kStuckProbeWait) {
+        return false;
+    }
     if (!reset_scheduled_ && !closing()) {
         // Decided once what was read with the request is handed on: a
         // confirmation in the same read shows the packet crossed after all,

@@ -706,7 +706,7 @@ TEST_F(DataPathTest, LaterPacketsConfirmedPastOneThatNeverCrossesStillReset) {
     }
     ASSERT_NE(reset_at, 0) << "not reset in 30 s while the packets behind the oldest were confirmed";
     EXPECT_GE(reset_at, 10);
-    EXPECT_LE(reset_at, 11);
+    EXPECT_LE(reset_at, 12);  // the bound, then a last copy's second
     EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
         return line.find("Packet 1 of ") != std::string::npos &&
                line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
@@ -772,7 +772,7 @@ TEST_F(DataPathTest, ATailPacketNoBridgeAsksForStillResetsWhileTheBridgeStreamsN
     std::cout << "reset after " << reset_at << " s, " << udp.count(wire::kDataPacket) << " copies of the packet\n";
     ASSERT_NE(reset_at, 0) << "not reset in ten minutes while the bridge streams";
     EXPECT_GE(reset_at, 10);
-    EXPECT_LE(reset_at, 11);
+    EXPECT_LE(reset_at, 12);  // the bound, then a last copy's second
     EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
         return line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
     })) << "the line naming the packet";
