@@ -925,6 +925,76 @@ TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReaso
     ::close(target);
 }
 
+// A connect the handler redirected or refused leaves its four-tuple's
+// elements in the driver's sets for a while. A connect on that four-tuple
+// right after, from a bound port, that no rule indicates any more (the
+// rules changed in between) is not the driver's to judge: it reaches its
+// own server, neither the earlier connect's target nor a reset. The first
+// connection ends with the game's reset, so the kernel's earlier entry
+// gives way to the second connect and the game's port is free at once.
+TEST_F(RedirectedConnects, AConnectNoRuleIndicatesGoesToItsServerRightAfterAJudgedOneOnItsFourTuple) {
+    struct Refuse : ConnectHook {
+        void asked(nfapi::NF_TCP_CONN_INFO* info) override { info->filteringFlag |= 1; }  // NF_BLOCK
+    };
+    struct Case {
+        const char* name;
+        bool refused;  // else redirected
+        std::uint16_t port;
+    };
+    const Case cases[] = {
+        {"after a redirected connect", false, 20121},
+        {"after a refused connect", true, 20122},
+    };
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        attach();
+        const int target = listen_on("127.0.0.1", 0);
+        ASSERT_GE(target, 0);
+        socklen_t target_size = 0;
+        const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
+        Refuse refuse;
+        if (c.refused) {
+            recorder_.hook = &refuse;
+        } else {
+            recorder_.redirect_to = &to;
+        }
+        const int first = connect_from("192.168.79.1", c.port, server, server_size);
+        const int first_error = errno;
+        recorder_.hook = nullptr;
+        recorder_.redirect_to = nullptr;
+        if (c.refused) {
+            ASSERT_LT(first, 0) << "the refused connect was made";
+            EXPECT_EQ(first_error, ECONNREFUSED) << std::strerror(first_error);
+        } else {
+            ASSERT_GE(first, 0) << std::strerror(first_error);
+            const int at_target = accept_within(target, 5000);
+            ASSERT_GE(at_target, 0) << "the redirected connect did not reach its target";
+            const linger reset{1, 0};
+            ::setsockopt(first, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(first);
+            ::close(at_target);
+        }
+
+        // No rule indicates the game's connects any more.
+        ASSERT_EQ(nfapi::nf_setRulesEx(nullptr, 0), nfapi::NF_STATUS_SUCCESS);
+        const std::size_t judged = recorder_.pids().size();
+        const int second = connect_from("192.168.79.1", c.port, server, server_size);
+        const int second_error = errno;
+        EXPECT_GE(second, 0) << "the second connect failed: " << std::strerror(second_error);
+        const int arrived = accept_within(listener_, 5000);
+        EXPECT_GE(arrived, 0) << "the connect no rule indicates did not reach its server";
+        if (arrived >= 0) ::close(arrived);
+        const int strayed = accept_within(target, 0);
+        EXPECT_LT(strayed, 0) << "the connect no rule indicates went to the earlier connect's redirect target";
+        if (strayed >= 0) ::close(strayed);
+        EXPECT_EQ(recorder_.pids().size(), judged) << "the connect no rule indicates was judged";
+        if (second >= 0) ::close(second);
+        ::close(target);
+    }
+}
+
 // Two connects, each redirected to a target the driver has no rule for yet,
 // judged on the two queue threads at the same time (each handler waits for
 // the other's request), reach their own targets, round after round: each
