@@ -723,6 +723,106 @@ TEST_F(ConnectOwners, AMarkRuleBeforeTheJumpLetsEveryPacketThroughJudgedOnce) {
     }
 }
 
+// Another program marks the game's connection's packets on their way out,
+// one bit in raw OUTPUT (before the driver judges the connect) and one in
+// mangle OUTPUT (after it), and sets a conntrack-mark bit there too. A
+// connection the handler redirects to a local target carries bytes both
+// ways, and every packet of it that leaves has both of that program's bits
+// and its conntrack bit when it leaves: the driver keeps what comes before
+// it and never takes off what comes after. With flow control off and on
+// (the pacer queues the connection once more).
+TEST_F(ConnectOwners, AnotherProgramsMarksBeforeAndAfterTheDriverStayOnACarriedConnection) {
+    constexpr std::size_t kBytes = 64 * 1024;
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    const std::vector<std::string> game = {"-p", "tcp", "-d", "192.168.79.2", "--dport", "7100"};
+    const std::vector<std::string> carried = {"-p", "tcp", "-m", "conntrack", "--ctorigdst", "192.168.79.2",
+                                              "--ctorigdstport", "7100", "--ctdir", "ORIGINAL"};
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "flow control on" : "flow control off");
+        corvane::flowpacer::FlowPacer pacer;
+        nfapi::PacerFlowControl backend(pacer);
+        if (paced) {
+            detach();
+            ASSERT_TRUE(pacer.start()) << pacer.error();
+        }
+        attach(paced ? &backend : nullptr);
+        if (paced) {
+            ASSERT_NO_FATAL_FAILURE(open_flow_control());
+        }
+        // Outside the pacer's mask.
+        const std::string bits = paced ? "0x3/" + hex_text(~pacer.mark_mask() & ~corvane::flowpacer::kPacedMark)
+                                       : "0x3";
+        const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+            a.insert(a.end(), b.begin(), b.end());
+            return a;
+        };
+        const std::vector<std::vector<std::string>> rules = {
+            with({"-t", "raw", "OUTPUT"}, with(game, {"-j", "MARK", "--or-mark", "0x1"})),
+            with({"-t", "mangle", "OUTPUT"}, with(game, {"-j", "MARK", "--or-mark", "0x2"})),
+            with({"-t", "mangle", "OUTPUT"}, with(game, {"-j", "CONNMARK", "--set-mark", "0x4/0x4"})),
+            with({"-t", "mangle", "POSTROUTING"}, with(carried, {"-m", "comment", "--comment", "nfq-carried"})),
+            with({"-t", "mangle", "POSTROUTING"},
+                 with(carried, {"-m", "mark", "--mark", bits, "-m", "connmark", "--mark", "0x4/0x4", "-m", "comment",
+                                "--comment", "nfq-theirs"})),
+        };
+        const auto argv_of = [&](const std::vector<std::string>& rule, const char* action) {
+            std::vector<std::string> argv{"iptables", "-w", rule[0], rule[1], action, rule[2]};
+            // Put first where the rule comes before the driver's own, appended elsewhere.
+            if (std::string(action) == "-I") argv.push_back("1");
+            argv.insert(argv.end(), rule.begin() + 3, rule.end());
+            return argv;
+        };
+        for (const auto& rule : rules) {
+            ASSERT_EQ(corvane_test::run(argv_of(rule, rule[1] == "raw" ? "-I" : "-A")), 0) << rule[1] << " " << rule[2];
+        }
+        const int target = listen_on("127.0.0.1", 0);
+        ASSERT_GE(target, 0);
+        socklen_t target_size = 0;
+        const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
+        recorder_.redirect_to = &to;
+        const int connection = connect_from("192.168.79.1", 0, server, server_size);
+        recorder_.redirect_to = nullptr;
+        EXPECT_GE(connection, 0) << std::strerror(errno);
+        const int at_target = accept_within(target, 5000);
+        EXPECT_GE(at_target, 0) << "the redirected connect did not reach its target";
+        std::size_t there = 0, back = 0;
+        if (connection >= 0 && at_target >= 0) {
+            const timeval deadline{10, 0};
+            for (const int fd : {connection, at_target}) {
+                ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &deadline, sizeof deadline);
+            }
+            const std::string out(kBytes, 'o'), in(kBytes, 'i');
+            EXPECT_EQ(::send(connection, out.data(), out.size(), 0), static_cast<ssize_t>(out.size()));
+            std::string got;
+            char buffer[8192];
+            for (ssize_t n; got.size() < kBytes && (n = ::recv(at_target, buffer, sizeof buffer, 0)) > 0;) {
+                got.append(buffer, static_cast<std::size_t>(n));
+            }
+            there = got == out ? got.size() : 0;
+            EXPECT_EQ(::send(at_target, in.data(), in.size(), 0), static_cast<ssize_t>(in.size()));
+            got.clear();
+            for (ssize_t n; got.size() < kBytes && (n = ::recv(connection, buffer, sizeof buffer, 0)) > 0;) {
+                got.append(buffer, static_cast<std::size_t>(n));
+            }
+            back = got == in ? got.size() : 0;
+        }
+        EXPECT_EQ(there, kBytes) << "the game's bytes did not all reach the target as sent";
+        EXPECT_EQ(back, kBytes) << "the target's bytes did not all reach the game as sent";
+        for (const int fd : {connection, at_target, target}) {
+            if (fd >= 0) ::close(fd);
+        }
+        const long all = counted("mangle", "POSTROUTING", "nfq-carried");
+        EXPECT_GT(all, 0);
+        EXPECT_EQ(counted("mangle", "POSTROUTING", "nfq-theirs"), all)
+            << "packets of the carried connection left without the other program's marks";
+        for (const auto& rule : rules) EXPECT_EQ(corvane_test::run(argv_of(rule, "-D")), 0);
+        recorder_.flow_control = 0;
+        detach();
+        nfapi::fake::set_flow_control_backend(nullptr);
+    }
+}
+
 // A socket's own mark is the socket's, whatever its value: with a redirect
 // in place (the first redirect's number was 1), sockets marked with the low
 // bits of a redirect, with bits the driver once used for itself, and with
