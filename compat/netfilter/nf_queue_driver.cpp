@@ -1228,6 +1228,10 @@ void Driver::handle(Queue& queue, const Received& received) {
             flag = rule != nullptr ? rule->filteringFlag : 0;
         }
         if ((flag & kFlagIndicateConnect) == 0 || row == nullptr) {
+            // Not ours to judge: what an earlier verdict on its four-tuple
+            // left in our sets must not redirect or refuse it.
+            std::string ignored;
+            judge_connect(queue, *p, nullptr, false, ignored);
             pass(queue, packet_id, received.mark);
             return;
         }
