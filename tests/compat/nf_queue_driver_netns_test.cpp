@@ -1095,6 +1095,51 @@ TEST_F(RedirectedConnects, AConnectNoRuleIndicatesGoesToItsServerRightAfterAJudg
     }
 }
 
+// The game's kernel sends a redirected connect's SYN again when the first
+// answer is lost (here another program drops the target's first SYN+ACK):
+// the SYN sent again is judged again, its four-tuple's elements are put in
+// afresh in one transaction while connection tracking has the first SYN's
+// entry, and the connection reaches its target once and carries bytes.
+TEST_F(RedirectedConnects, ASynSentAgainAfterALostAnswerReachesTheSameTarget) {
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    const int target = listen_on("127.0.0.1", 0);
+    ASSERT_GE(target, 0);
+    socklen_t target_size = 0;
+    const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
+    // Every other SYN+ACK from the target, starting with the first.
+    const std::vector<std::string> drop = {"-o", "lo", "-p", "tcp", "--sport", std::to_string(port_of(target, false)),
+                                           "--tcp-flags", "SYN,ACK", "SYN,ACK", "-m", "statistic", "--mode", "nth",
+                                           "--every", "2", "--packet", "0", "-j", "DROP"};
+    std::vector<std::string> add{"iptables", "-w", "-t", "raw", "-I", "OUTPUT", "1"};
+    add.insert(add.end(), drop.begin(), drop.end());
+    ASSERT_EQ(corvane_test::run(add), 0);
+    const std::size_t judged = recorder_.pids().size();
+    recorder_.redirect_to = &to;
+    const int connection = connect_from("192.168.79.1", 0, server, server_size);
+    recorder_.redirect_to = nullptr;
+    EXPECT_GE(connection, 0) << std::strerror(errno);
+    EXPECT_EQ(recorder_.pids().size() - judged, 2u) << "the SYN was not sent again once, or not judged again";
+    const int at_target = accept_within(target, 5000);
+    EXPECT_GE(at_target, 0) << "the connect whose SYN was sent again did not reach its target";
+    EXPECT_LT(accept_within(listener_, 0), 0) << "it reached its server";
+    if (connection >= 0 && at_target >= 0) {
+        EXPECT_EQ(::send(connection, "ping", 4, 0), 4);
+        char buffer[8] = {};
+        pollfd p{at_target, POLLIN, 0};
+        EXPECT_EQ(::poll(&p, 1, 5000), 1);
+        EXPECT_EQ(::recv(at_target, buffer, sizeof buffer, 0), 4);
+        EXPECT_EQ(std::string(buffer), "ping");
+        EXPECT_LT(accept_within(target, 0), 0) << "a second connection reached the target";
+    }
+    std::vector<std::string> remove{"iptables", "-w", "-t", "raw", "-D", "OUTPUT"};
+    remove.insert(remove.end(), drop.begin(), drop.end());
+    EXPECT_EQ(corvane_test::run(remove), 0);
+    for (const int fd : {connection, at_target, target}) {
+        if (fd >= 0) ::close(fd);
+    }
+}
+
 // Two connects, each redirected to a target the driver has no rule for yet,
 // judged on the two queue threads at the same time (each handler waits for
 // the other's request), reach their own targets, round after round: each
