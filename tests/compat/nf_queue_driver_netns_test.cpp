@@ -823,6 +823,47 @@ TEST_F(ConnectOwners, AnotherProgramsMarksBeforeAndAfterTheDriverStayOnACarriedC
     }
 }
 
+// A run that crashed left the driver's table behind, with chains at the
+// driver's hooks that drop the game's traffic, a queue rule, and elements
+// that would redirect and refuse the game's next connect. The next attach
+// puts its own table in its place: the connect and every datagram get
+// through, judged once, and nothing of the old table is left.
+TEST_F(ConnectOwners, ATableLeftByACrashedRunIsReplacedOnAttach) {
+    detach();
+    const std::string leftover =
+        "table inet corvane-nf {\n"
+        " set refused4 { type ipv4_addr . inet_service . ipv4_addr . inet_service; }\n"
+        " chain connect { type filter hook output priority -250; policy accept;\n"
+        "  tcp dport 7100 counter drop\n  udp dport 7101 counter drop\n }\n"
+        " chain inbound { type filter hook input priority -160; policy accept;\n  udp sport 7101 counter drop\n }\n"
+        " chain refusals { type filter hook output priority 0; policy accept;\n"
+        "  ip daddr 192.168.79.2 tcp dport 7100 reject with tcp reset\n }\n"
+        " chain redirects { type nat hook output priority -100; policy accept;\n"
+        "  ip daddr 192.168.79.2 tcp dport 7100 dnat ip to 127.0.0.1:9\n }\n"
+        "}\n";
+    const std::string script = "/tmp/nfq-leftover-" + std::to_string(::getpid()) + ".nft";
+    {
+        std::FILE* f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(leftover.c_str(), f);
+        std::fclose(f);
+    }
+    const int made = corvane_test::run({"nft", "-f", script});
+    std::remove(script.c_str());
+    ASSERT_EQ(made, 0) << "the leftover table could not be made";
+    attach(nullptr, true);
+    const std::size_t connects = recorder_.pids().size();
+    recorder_.sends = 0;
+    recorder_.receives = 0;
+    EXPECT_EQ(connect_and_echo(3, 0), 3);
+    EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+    EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
+    EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
+    const std::string now = corvane_test::run_output({"nft", "list", "table", "inet", "corvane-nf"});
+    EXPECT_EQ(now.find("drop"), std::string::npos) << now;
+    EXPECT_EQ(now.find("127.0.0.1"), std::string::npos) << now;
+}
+
 // A socket's own mark is the socket's, whatever its value: with a redirect
 // in place (the first redirect's number was 1), sockets marked with the low
 // bits of a redirect, with bits the driver once used for itself, and with
