@@ -1181,6 +1181,58 @@ TEST_F(RedirectedConnects, ASynSentAgainAfterALostAnswerReachesTheSameTarget) {
     }
 }
 
+// Another program sends the game's connects to the server's port elsewhere
+// with a DNAT rule of its own in nat OUTPUT (a local transparent proxy's
+// way), put in before the driver attached or after. A connect the handler
+// redirects reaches the handler's target, not the other program's, and one
+// the handler leaves alone goes where the other program sends it.
+TEST_F(RedirectedConnects, ARedirectGoesBeforeAnotherProgramsNatRuleForTheSameConnect) {
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    for (const bool theirs_first : {true, false}) {
+        SCOPED_TRACE(theirs_first ? "their rule put in before the driver attached" : "their rule put in after");
+        const int target = listen_on("127.0.0.1", 0);
+        const int proxy = listen_on("127.0.0.1", 0);
+        ASSERT_GE(target, 0);
+        ASSERT_GE(proxy, 0);
+        socklen_t size = 0;
+        const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), size);
+        const std::vector<std::string> rule = {"-p", "tcp", "-d", "192.168.79.2", "--dport", "7100", "-j", "DNAT",
+                                               "--to-destination", "127.0.0.1:" + std::to_string(port_of(proxy, false))};
+        const auto argv_of = [&](const char* action) {
+            std::vector<std::string> argv{"iptables", "-w", "-t", "nat", action, "OUTPUT"};
+            argv.insert(argv.end(), rule.begin(), rule.end());
+            return argv;
+        };
+        if (theirs_first) {
+            detach();
+            // Their nat table hooks in now, ahead of the driver's.
+            corvane_test::run({"nft", "delete", "table", "ip", "nat"});
+            ASSERT_EQ(corvane_test::run(argv_of("-A")), 0);
+            attach();
+        } else {
+            attach();
+            ASSERT_EQ(corvane_test::run(argv_of("-A")), 0);
+        }
+        recorder_.redirect_to = &to;
+        const int redirected = connect_from("192.168.79.1", 0, server, server_size);
+        recorder_.redirect_to = nullptr;
+        EXPECT_GE(redirected, 0) << std::strerror(errno);
+        const int at_target = accept_within(target, 2000);
+        EXPECT_GE(at_target, 0) << "the redirected connect did not reach the handler's target";
+        const int at_proxy = accept_within(proxy, 0);
+        EXPECT_LT(at_proxy, 0) << "the redirected connect went to the other program's DNAT target";
+        const int left_alone = connect_from("192.168.79.1", 0, server, server_size);
+        EXPECT_GE(left_alone, 0) << std::strerror(errno);
+        const int proxied = accept_within(proxy, 2000);
+        EXPECT_GE(proxied, 0) << "the connect left alone did not go where the other program sends it";
+        for (const int fd : {redirected, at_target, at_proxy, left_alone, proxied, target, proxy}) {
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_EQ(corvane_test::run(argv_of("-D")), 0);
+    }
+}
+
 // Two connects, each redirected to a target the driver has no rule for yet,
 // judged on the two queue threads at the same time (each handler waits for
 // the other's request), reach their own targets, round after round: each
