@@ -812,10 +812,14 @@ TEST_F(ConnectOwners, AnotherProgramsMarksBeforeAndAfterTheDriverStayOnACarriedC
         for (const int fd : {connection, at_target, target}) {
             if (fd >= 0) ::close(fd);
         }
-        const long all = counted("mangle", "POSTROUTING", "nfq-carried");
-        EXPECT_GT(all, 0);
-        EXPECT_EQ(counted("mangle", "POSTROUTING", "nfq-theirs"), all)
-            << "packets of the carried connection left without the other program's marks";
+        // The closed connection's last packets may still be on their way.
+        long all = 0, theirs = 0;
+        EXPECT_TRUE(corvane::divert_test::eventually([&] {
+            all = counted("mangle", "POSTROUTING", "nfq-carried");
+            theirs = counted("mangle", "POSTROUTING", "nfq-theirs");
+            return all > 0 && theirs == all;
+        })) << theirs << " of " << all
+            << " packets of the carried connection left with the other program's marks";
         for (const auto& rule : rules) EXPECT_EQ(corvane_test::run(argv_of(rule, "-D")), 0);
         recorder_.flow_control = 0;
         detach();
@@ -1136,11 +1140,12 @@ TEST_F(RedirectedConnects, AConnectNoRuleIndicatesGoesToItsServerRightAfterAJudg
     }
 }
 
-// The game's kernel sends a redirected connect's SYN again when the first
-// answer is lost (here another program drops the target's first SYN+ACK):
-// the SYN sent again is judged again, its four-tuple's elements are put in
-// afresh in one transaction while connection tracking has the first SYN's
-// entry, and the connection reaches its target once and carries bytes.
+// The game's kernel sends a redirected connect's SYN again when no answer
+// comes (here another program drops the target's SYN+ACKs until the SYN
+// has been judged twice): the SYN sent again is judged again, its
+// four-tuple's elements are put in afresh in one transaction while
+// connection tracking has the first SYN's entry, and the connection
+// reaches its target once and carries bytes.
 TEST_F(RedirectedConnects, ASynSentAgainAfterALostAnswerReachesTheSameTarget) {
     socklen_t server_size = 0;
     const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
@@ -1148,23 +1153,36 @@ TEST_F(RedirectedConnects, ASynSentAgainAfterALostAnswerReachesTheSameTarget) {
     ASSERT_GE(target, 0);
     socklen_t target_size = 0;
     const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
-    // Every other SYN+ACK from the target, starting with the first.
     const std::vector<std::string> drop = {"-o", "lo", "-p", "tcp", "--sport", std::to_string(port_of(target, false)),
-                                           "--tcp-flags", "SYN,ACK", "SYN,ACK", "-m", "statistic", "--mode", "nth",
-                                           "--every", "2", "--packet", "0", "-j", "DROP"};
-    std::vector<std::string> add{"iptables", "-w", "-t", "raw", "-I", "OUTPUT", "1"};
-    add.insert(add.end(), drop.begin(), drop.end());
-    ASSERT_EQ(corvane_test::run(add), 0);
+                                           "--tcp-flags", "SYN,ACK", "SYN,ACK", "-j", "DROP"};
+    const auto argv_of = [&](const char* action) {
+        std::vector<std::string> argv{"iptables", "-w", "-t", "raw", action, "OUTPUT"};
+        argv.insert(argv.end(), drop.begin(), drop.end());
+        return argv;
+    };
+    ASSERT_EQ(corvane_test::run(argv_of("-I")), 0);
     const std::size_t judged = recorder_.pids().size();
     recorder_.redirect_to = &to;
-    const int connection = connect_from("192.168.79.1", 0, server, server_size);
+    const int connection = bound_socket("192.168.79.1", 0);
+    ASSERT_GE(connection, 0);
+    ASSERT_EQ(::fcntl(connection, F_SETFL, O_NONBLOCK), 0);
+    EXPECT_NE(::connect(connection, reinterpret_cast<const sockaddr*>(&server), server_size), 0);
+    EXPECT_EQ(errno, EINPROGRESS);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] { return recorder_.pids().size() - judged >= 2; },
+                                                 std::chrono::seconds(10)))
+        << "the SYN sent again was not judged again";
+    EXPECT_EQ(corvane_test::run(argv_of("-D")), 0);
+    pollfd done{connection, POLLOUT, 0};
+    EXPECT_EQ(::poll(&done, 1, 10000), 1);
+    int error = -1;
+    socklen_t error_size = sizeof error;
+    ::getsockopt(connection, SOL_SOCKET, SO_ERROR, &error, &error_size);
+    EXPECT_EQ(error, 0) << std::strerror(error);
     recorder_.redirect_to = nullptr;
-    EXPECT_GE(connection, 0) << std::strerror(errno);
-    EXPECT_EQ(recorder_.pids().size() - judged, 2u) << "the SYN was not sent again once, or not judged again";
     const int at_target = accept_within(target, 5000);
     EXPECT_GE(at_target, 0) << "the connect whose SYN was sent again did not reach its target";
     EXPECT_LT(accept_within(listener_, 0), 0) << "it reached its server";
-    if (connection >= 0 && at_target >= 0) {
+    if (at_target >= 0) {
         EXPECT_EQ(::send(connection, "ping", 4, 0), 4);
         char buffer[8] = {};
         pollfd p{at_target, POLLIN, 0};
@@ -1173,9 +1191,6 @@ TEST_F(RedirectedConnects, ASynSentAgainAfterALostAnswerReachesTheSameTarget) {
         EXPECT_EQ(std::string(buffer), "ping");
         EXPECT_LT(accept_within(target, 0), 0) << "a second connection reached the target";
     }
-    std::vector<std::string> remove{"iptables", "-w", "-t", "raw", "-D", "OUTPUT"};
-    remove.insert(remove.end(), drop.begin(), drop.end());
-    EXPECT_EQ(corvane_test::run(remove), 0);
     for (const int fd : {connection, at_target, target}) {
         if (fd >= 0) ::close(fd);
     }
