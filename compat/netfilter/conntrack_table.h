@@ -29,6 +29,16 @@ struct TcpTuple {
     std::uint16_t dport = 0;
 };
 
+// A TCP four-tuple held by value: addresses of 4 or 16 bytes at the front,
+// ports in network order.
+struct TcpEnds {
+    bool v6 = false;
+    unsigned char src[16] = {};
+    std::uint16_t sport = 0;
+    unsigned char dst[16] = {};
+    std::uint16_t dport = 0;
+};
+
 // Tests: while not 0, each entry that has to go stays, and its removal
 // fails with this error number, as from a kernel that refuses it.
 void set_conntrack_removal_failure(int error_number);
@@ -51,11 +61,21 @@ public:
     // still there; a table that cannot be read is no reason to refuse.
     bool clear_for_connect(const TcpTuple& tuple, const unsigned char* destination, std::string& error);
 
+    // The four-tuple a connection was sent with, found by the one its
+    // replies have (`reply`: the replying side first, as a reply packet
+    // carries it); false when no entry has those replies or the table
+    // cannot be read. A connection whose address translation had to give it
+    // another source port, since an earlier connection's entry held the
+    // replies it would have had, is found so too.
+    bool original_of_reply(const TcpTuple& reply, TcpEnds& original);
+
 private:
     struct Entry;
-    // One request about the tuple, read to its acknowledgement; the kernel's
-    // error number (0: done). A get fills `found`.
-    int request(std::uint16_t type, const TcpTuple& tuple, const std::uint32_t* id, Entry* found);
+    // One request about the tuple (given as the entry's original tuple, or
+    // as its reply tuple), read to its acknowledgement; the kernel's error
+    // number (0: done). A get fills `found`.
+    int request(std::uint16_t type, const TcpTuple& tuple, const std::uint32_t* id, Entry* found,
+                bool by_reply = false);
 
     mnl_socket* nl_ = nullptr;
     unsigned port_ = 0;
