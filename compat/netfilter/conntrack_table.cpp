@@ -106,7 +106,9 @@ int ConntrackTable::request(std::uint16_t type, const TcpTuple& tuple, const std
     char buffer[MNL_SOCKET_BUFFER_SIZE];
     nlmsghdr* nlh = mnl_nlmsg_put_header(buffer);
     nlh->nlmsg_type = static_cast<std::uint16_t>((NFNL_SUBSYS_CTNETLINK << 8) | type);
-    nlh->nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK;
+    // A get answers with the entry or an error: no acknowledgement to wait for.
+    const bool acknowledged = type != IPCTNL_MSG_CT_GET;
+    nlh->nlmsg_flags = acknowledged ? NLM_F_REQUEST | NLM_F_ACK : NLM_F_REQUEST;
     const std::uint32_t sequence = ++sequence_;
     nlh->nlmsg_seq = sequence;
     auto* header = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(nfgenmsg)));
@@ -141,6 +143,7 @@ int ConntrackTable::request(std::uint16_t type, const TcpTuple& tuple, const std
         }
         const int run = mnl_cb_run(answer, static_cast<std::size_t>(n), sequence, port_, on_entry, found);
         if (run == MNL_CB_STOP) return 0;  // acknowledged
+        if (!acknowledged && run >= MNL_CB_OK && found != nullptr && found->found) return 0;
         if (run == MNL_CB_ERROR) {
             const int failed = errno;
             // Not ours (another sender, an earlier request's answer): start clean.
