@@ -8,9 +8,12 @@
 // connect redirected where the earlier one was not would go straight to its
 // server, and one left alone where the earlier one was redirected would go
 // to the earlier redirect's target. The driver takes such an entry away
-// while it judges the connect, before connection tracking files it.
+// while it judges the connect, before connection tracking files it. The
+// local server asks it which connect a redirected connection it accepted
+// came from.
 //
-// Threads: one object per queue thread, used by that thread only.
+// Threads: one object per thread that asks (each queue thread, the local
+// server's I/O thread), used by that thread only.
 
 #include <cstdint>
 #include <string>
