@@ -84,13 +84,16 @@ void set_up_world(World& w) {
     // 192.168.77.5: where the DNS answer sends the game for the CDN case; it
     // serves no port, so only a redirected connection works.
     const std::string cdn = divert_test::kCdnAddress + std::string("/24");
-    if (!w.topology->ok() || corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", cdn, "dev", "vb"}) != 0) {
+    const std::string second = divert_test::kSecondServerAddress + std::string("/24");
+    if (!w.topology->ok() || corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", cdn, "dev", "vb"}) != 0 ||
+        corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", second, "dev", "vb"}) != 0) {
         w.failure = "the namespaces were not made";
         return;
     }
     {
         corvane_test::NetnsEnter net(w.topology->b);
         w.make_servers();
+        w.make_second_tcp_server();
     }
     // Names the client resolves go to the DNS stand-in.
     if (const auto why = divert_test::use_private_resolver("192.168.77.2", "timeout:1 attempts:2"); !why.empty()) {
@@ -361,6 +364,14 @@ TEST_F(NfsdkNetns, AWindowsGameUnderWineIsTakenByItsImageName) {
     divert_test::expect_wine_game_carried(
         g_world->tcp4->port(), g_world->udp4->port(), [this] { return created.load(); },
         [this] { return relay_sessions(); });
+}
+
+// The address translation of the redirect gives the second connect from
+// the game's port another source port, since the first connection's entry
+// holds the replies it would have had: the local server ties it to its
+// game all the same.
+TEST_F(NfsdkNetns, SamePortAnotherServerIsCarriedBothTimes) {
+    divert_test::expect_same_port_another_server_carried(*g_world, [this] { return created.load(); });
 }
 
 // A game's IPv6 socket that talks IPv4 is listed by the system among the
