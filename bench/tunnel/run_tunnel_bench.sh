@@ -98,6 +98,7 @@ for tool in "$bench" "$relay" ss-server ss-tunnel socat; do
 done
 
 source "$(dirname "$0")/../bench_common.sh"
+source "$(dirname "$0")/goal_lines.sh"
 # perf (Debian's linux-perf) counts the system calls: installed here when
 # missing, as the bootstrap installs packages. Where that fails the system
 # calls are not counted and their goals say MISS.
@@ -223,11 +224,6 @@ measure() {  # name round client-pid server-pid tcp-port udp-port
     if (top >= 90) printf "%s (saturated)", best; else printf "none saturated (busiest: %s)", best }')
 }
 
-# The median of the numbers given ("-" when there are none).
-median() {
-  printf '%s\n' "$@" | { grep -E '^[0-9.]+$' || true; } | sort -g | awk '{ v[NR] = $1 }
-    END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 # The figures of one path over the rounds: figure-array name.
 over_rounds() {
   local -n figures=$1
@@ -378,25 +374,6 @@ for name in tunnel-1 tunnel-2 shadowsocks; do
 done
 printf '\nforwarder heap allocations per packet in the steady state: 1 socket %s (%s packets), 2 sockets %s (%s packets)\n' \
   "${allocations[1]}" "${steady[1]}" "${allocations[2]}" "${steady[2]}"
-
-# A goal judged on the median of each round's ratio (the ratios given), one
-# line with PASS or MISS; where no round gave a ratio it reads "not
-# measured", and MISS.
-goal() {  # what detail at-least|at-most bound ratio...
-  local what=$1 detail=$2 way=$3 bound=$4
-  shift 4
-  awk -v w="$what" -v d="$detail" -v way="$way" -v g="$bound" -v r="$(median "$@")" -v list="$*" 'BEGIN {
-    pass = r != "-" && r + 0 > 0 && (way == "at-least" ? r + 0 >= g : r + 0 <= g)
-    printf "goal: %s (%s%s; rounds %s): %s\n", w, d, r == "-" ? "not measured" : sprintf("median %.2fx", r),
-      list, pass ? "PASS" : "MISS" }'
-}
-# A figure without a goal: the median of each round's ratio to a yardstick.
-figure() {  # what yardstick ratio...
-  local what=$1 yardstick=$2
-  shift 2
-  awk -v w="$what" -v y="$yardstick" -v r="$(median "$@")" -v list="$*" 'BEGIN {
-    printf "figure: %s: %s (rounds %s)\n", w, r == "-" ? "not measured" : sprintf("median %.2fx %s", r, y), list }'
-}
 
 # Goals, on the medians of each round's ratio.
 goal "tunnel-1 bulk MB/s >= 1.5 x shadowsocks" "" at-least 1.5 $(ratios mbps tunnel-1 shadowsocks)
