@@ -60,6 +60,22 @@ QJsonObject body_of(const corvane::standins::EventRequest& request) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
 }
 
+// A bridge socket of connection `descriptor` as the core library reports it.
+// Only its identity matters to the client: a pointer aliasing `owner`
+// stands for the library's object.
+libcorvane::BridgePoolSocketStartupInfo socket_startup(const std::shared_ptr<int>& owner,
+                                                       libcorvane::BridgePoolDescriptor descriptor,
+                                                       std::uint32_t protocol) {
+    libcorvane::BridgePoolSocketStartupInfo info;
+    info.descriptor = descriptor;
+    info.socket = std::shared_ptr<libcorvane::BridgePoolSocket>(
+        owner, reinterpret_cast<libcorvane::BridgePoolSocket*>(owner.get()));
+    info.protocol = protocol;
+    info.ip_version = 4;
+    info.route.first_bridge = libcorvane::BridgeServerID{20};
+    return info;
+}
+
 // Counts the hand-overs to the GUI thread that postToMainThread makes: each
 // is a queued call that starts a timer there.
 class HandOverCounter : public QObject {
@@ -522,16 +538,9 @@ private slots:
     void bridgeSocketsAreRecordedFromTheCoreThread() {
         QSignalSpy created(app(), &CorvaneApp::socket_created);
         QSignalSpy closed(app(), &CorvaneApp::socket_closed);
-        // Only the socket's identity matters to the client: an aliasing
-        // pointer stands for the library's object.
         auto owner = std::make_shared<int>(0);
-        std::shared_ptr<libcorvane::BridgePoolSocket> core(owner, reinterpret_cast<libcorvane::BridgePoolSocket*>(owner.get()));
-        libcorvane::BridgePoolSocketStartupInfo info;
-        info.descriptor = 77;
-        info.socket = core;
-        info.protocol = 4;
-        info.ip_version = 4;
-        info.route.first_bridge = libcorvane::BridgeServerID{20};
+        const libcorvane::BridgePoolSocketStartupInfo info = socket_startup(owner, 77, 4);
+        const auto core = info.socket;
         on_other_thread([&] {
             corvane_callback_connection_socket_created(&info);
             corvane_callback_connection_socket_rtt_measured(core, 25);
@@ -570,13 +579,8 @@ private slots:
         QSignalSpy created(app(), &CorvaneApp::socket_created);
         QSignalSpy closed(app(), &CorvaneApp::socket_closed);
         auto owner = std::make_shared<int>(0);
-        std::shared_ptr<libcorvane::BridgePoolSocket> core(owner, reinterpret_cast<libcorvane::BridgePoolSocket*>(owner.get()));
-        libcorvane::BridgePoolSocketStartupInfo info;
-        info.descriptor = 79;
-        info.socket = core;
-        info.protocol = 2;
-        info.ip_version = 4;
-        info.route.first_bridge = libcorvane::BridgeServerID{20};
+        const libcorvane::BridgePoolSocketStartupInfo info = socket_startup(owner, 79, 2);
+        const auto core = info.socket;
         constexpr int kBurst = 1000;
         HandOverCounter hand_overs;
         qApp->installEventFilter(&hand_overs);
