@@ -415,7 +415,10 @@ SocketOwners::Search SocketOwners::holds(Holder& holder, std::uint32_t inode) {
     }
     const int listed = errno;
     ::closedir(entries);
-    if (listed == ENOENT || listed == ESRCH) return Search::gone;
+    // Once the process has ended, a kernel fails the listing, or (6.1)
+    // lists its folder as empty; a live one without descriptors holds no
+    // socket either. Its number is walked again.
+    if (listed == ENOENT || listed == ESRCH || (listed == 0 && listing.empty())) return Search::gone;
     std::sort(listing.begin(), listing.end());
     std::vector<int> order;
     order.reserve(listing.size());
