@@ -42,11 +42,11 @@
 #include <thread>
 #include <unordered_map>
 
-#include "compat/flowpacer/pacer_rules.h"
 #include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_driver_file.h"
 #include "compat/netfilter/nf_queue_internal.h"
 #include "compat/netfilter/nfapi_fake.h"
+#include "compat/netfilter/nft_script.h"
 #include "compat/netfilter/nft_table.h"
 
 namespace nfapi::model {
@@ -65,6 +65,8 @@ constexpr std::uint32_t kFlagIndicateConnect = 16;
 constexpr std::uint32_t kFlagIpPackets = 128;
 constexpr std::uint32_t kFlagControlFlow = 0x200;
 constexpr int kQueues = 2;
+
+std::atomic<unsigned> g_refused_queue_ways{0};
 
 std::string hex(std::uint32_t value) {
     char text[16];
@@ -703,10 +705,19 @@ private:
         Run run;
     };
 
-    // False, with the failure in `failure` and error(), when nft failed.
-    bool run_nft(const std::string& script, std::string* failure = nullptr);
+    // A script in nft's language, as one transaction. Called with
+    // table_mutex_ held. False, with the failure in `failure`, when it failed.
+    bool run_nft(const std::string& script, std::string& failure);
+    // Our table afresh, in place of any earlier one. Called with
+    // table_mutex_ held.
     bool install_chains(std::string& error);
     void remove_chains();
+    // The rule that sends a packet to the two queues, letting it pass while
+    // nobody reads them: the kernel's own queue statement where it has one,
+    // else the xtables NFQUEUE target through nft_compat. Which one the
+    // kernel takes is learnt at the first install.
+    std::string queue_statement() const;
+    bool put_queue_target(std::string& error);
     // What our sets say of a connect: its redirect target (a driver socket
     // address) and whether it is refused. The elements an earlier connect
     // on the same four-tuple left go first. False, with the reason, when
@@ -759,13 +770,17 @@ private:
     std::vector<std::u16string> rule_names_;  // each rule's process name, copied out
     std::atomic<bool> named_rules_{false};    // whether any rule names a process
     NF_EventHandler* handler_ = nullptr;
-    int netns_fd_ = -1;
     int stop_fd_ = -1;
     int raw4_ = -1, raw6_ = -1;
     std::uint32_t pacer_mask_ = 0;
     Queue queues_[kQueues];
     int destroy_fd_ = -1;
     mnl_socket* log_ = nullptr;
+    // The table's scripts and whether the IP view's log rule is in it. The scripts go to the namespace the driver attached in.
+    std::mutex table_mutex_;
+    NftScript nft_;
+    enum class QueueWay { unknown, statement, target };
+    QueueWay queue_way_ = QueueWay::unknown;
     bool logging_ = false;
     std::atomic<NF_IPEventHandler*> ip_handler_{nullptr};
     std::atomic<NF_ConnectEventHandler*> connect_handler_{nullptr};
@@ -777,8 +792,13 @@ public:
 private:
     std::vector<std::thread> threads_;
     std::atomic<bool> stopping_{false};
-    // The four-tuples our sets hold elements for, until those expire.
-    std::map<std::vector<unsigned char>, std::chrono::steady_clock::time_point> elements_;
+    // The four-tuples our sets hold elements for, until those expire, and
+    // in which of the two sets.
+    struct Elements {
+        std::chrono::steady_clock::time_point until;
+        bool redirect = false, refused = false;
+    };
+    std::map<std::vector<unsigned char>, Elements> elements_;
     // Datagrams post() sent while not judging one, until the queues see them.
     struct Injected {
         FlowKey key;
@@ -793,17 +813,26 @@ private:
     SocketOwners owners_;
 };
 
-bool Driver::run_nft(const std::string& script, std::string* failure) {
-    std::string output;
-    const int code = corvane::flowpacer::run_in_netns(netns_fd_, {"nft", "-f", "-"}, &output, &script);
-    if (code != 0) {
-        while (!output.empty() && output.back() == '\n') output.pop_back();
-        const std::string text = "nft failed: " + output;
-        if (failure != nullptr) *failure = text;
-        std::lock_guard lock(mutex_);
-        error_ = text;
+bool Driver::run_nft(const std::string& script, std::string& failure) {
+    return nft_.run(script, failure);
+}
+
+std::string Driver::queue_statement() const {
+    return "queue flags bypass to " + std::to_string(options_.queue_number) + "-" +
+           std::to_string(options_.queue_number + kQueues - 1);
+}
+
+bool Driver::put_queue_target(std::string& error) {
+    xt_NFQ_info_v3 info{};
+    info.queuenum = options_.queue_number;
+    info.queues_total = kQueues;
+    info.flags = NFQ_FLAG_BYPASS;
+    NftTable table;
+    if (!table.open(options_.chain_prefix, NFPROTO_INET)) {
+        error = std::string("nf_tables: ") + std::strerror(errno);
+        return false;
     }
-    return code == 0;
+    return table.add_target_rule("to_queue", "NFQUEUE", 3, &info, sizeof info, error);
 }
 
 bool Driver::install_chains(std::string& error) {
@@ -824,10 +853,11 @@ bool Driver::install_chains(std::string& error) {
         script += " map redirect" + std::string(v) + " { type " + tuple + " : " + a + " . inet_service; " + timeout +
                   " }\n";
     }
-    // The NFQUEUE target goes in over netlink (below): the nft tool cannot
-    // write it, and this kernel has no native queue statement.
-    script += " chain to_queue { }\n";
-    script += " chain to_view { }\n";
+    // The queue rule goes in with the table where the kernel has the queue
+    // statement (below).
+    const std::size_t queue_chain_at = script.size();
+    script += logging_ ? " chain to_view {\n  log group " + std::to_string(options_.log_group) + "\n }\n"
+                       : " chain to_view { }\n";
     // What leaves is judged before connection tracking files it: an entry
     // left on a connect's four-tuple can go first (see handle), and a
     // rebuilt datagram is tracked as it goes. Datagrams are shown to the IP
@@ -873,45 +903,54 @@ bool Driver::install_chains(std::string& error) {
                   "  meta l4proto udp jump flow_bits\n }\n";
     }
     script += "}\n";
-    if (!run_nft(script, &error)) {
-        remove_chains();
-        return false;
-    }
     // A queue that nobody reads lets its packets pass: once the program is
     // gone (killed, or crashed before it could remove the table), the
     // namespace's new flows go as they would without the model. The next
-    // attach replaces the table.
-    xt_NFQ_info_v3 info{};
-    info.queuenum = options_.queue_number;
-    info.queues_total = kQueues;
-    info.flags = NFQ_FLAG_BYPASS;
-    NftTable table;
-    if (!table.open(t, NFPROTO_INET) || !table.add_target_rule("to_queue", "NFQUEUE", 3, &info, sizeof info, error)) {
-        if (error.empty()) error = std::string("nf_tables: ") + std::strerror(errno);
-        error = "the queue rule: " + error;
-        {
-            std::lock_guard lock(mutex_);
-            error_ = error;
+    // attach replaces the table. The kernel's own queue statement (a module
+    // it loads by itself where it is one) comes with the table, in one
+    // transaction; a kernel without it (ours have the NFQUEUE target built
+    // in instead) gets the xtables target after the table, over netlink,
+    // as nft's language cannot write it.
+    const unsigned refused = g_refused_queue_ways.load();
+    std::string statement_failure = "refused", target_failure = "refused";
+    if (queue_way_ != QueueWay::target && (refused & kQueueStatement) == 0) {
+        std::string with = script;
+        with.insert(queue_chain_at, " chain to_queue {\n  " + queue_statement() + "\n }\n");
+        if (run_nft(with, statement_failure)) {
+            queue_way_ = QueueWay::statement;
+            return true;
         }
+    }
+    script.insert(queue_chain_at, " chain to_queue { }\n");
+    if (!run_nft(script, error)) {
         remove_chains();
         return false;
     }
-    return true;
+    if ((refused & kQueueTarget) == 0 && put_queue_target(target_failure)) {
+        queue_way_ = QueueWay::target;
+        return true;
+    }
+    error = "the queue rule: this kernel takes neither the nf_tables queue statement (module nft_queue: " +
+            statement_failure + ") nor the xtables NFQUEUE target through nft_compat (modules nft_compat and "
+            "xt_NFQUEUE: " + target_failure + ")";
+    remove_chains();
+    return false;
 }
 
 void Driver::remove_chains() {
-    corvane::flowpacer::run_in_netns(netns_fd_, {"nft", "delete", "table", "inet", options_.chain_prefix});
+    // Absent is fine: only an earlier table of ours is there to go.
+    std::string absent;
+    run_nft("delete table inet " + options_.chain_prefix + "\n", absent);
     std::lock_guard lock(mutex_);
     elements_.clear();
 }
 
 NF_STATUS Driver::attach(NF_EventHandler* handler) {
     detach();
-    netns_fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
     stop_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     raw4_ = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
     raw6_ = ::socket(AF_INET6, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
-    bool ok = netns_fd_ >= 0 && stop_fd_ >= 0 && raw4_ >= 0 && raw6_ >= 0;
+    bool ok = stop_fd_ >= 0 && raw4_ >= 0 && raw6_ >= 0;
     std::string error = ok ? "" : std::string("sockets: ") + std::strerror(errno);
     for (int i = 0; ok && i < kQueues; ++i) {
         Queue& q = queues_[i];
@@ -959,7 +998,10 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
     }
     ok = ok && open_log(error);
     pacer_mask_ = fake::flow_control_mark_mask();
-    ok = ok && install_chains(error);
+    if (ok) {
+        std::lock_guard lock(table_mutex_);
+        ok = nft_.open(error) && install_chains(error);
+    }
     if (!ok) {
         {
             std::lock_guard lock(mutex_);
@@ -988,7 +1030,12 @@ void Driver::detach() {
     }
     for (auto& t : threads_) t.join();
     threads_.clear();
-    if (netns_fd_ >= 0) remove_chains();
+    {
+        std::lock_guard lock(table_mutex_);
+        if (nft_.is_open()) remove_chains();
+        nft_.close();
+        logging_ = false;
+    }
     for (auto& q : queues_) {
         if (q.nl != nullptr) mnl_socket_close(q.nl);
         q.nl = nullptr;
@@ -998,10 +1045,9 @@ void Driver::detach() {
     }
     if (log_ != nullptr) mnl_socket_close(log_);
     log_ = nullptr;
-    logging_ = false;
     ip_handler_ = nullptr;
     connect_handler_ = nullptr;
-    for (int* fd : {&destroy_fd_, &raw4_, &raw6_, &stop_fd_, &netns_fd_}) {
+    for (int* fd : {&destroy_fd_, &raw4_, &raw6_, &stop_fd_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
@@ -1019,38 +1065,38 @@ bool Driver::judge_connect(Queue& queue, const Parsed& p, const unsigned char* t
                            std::string& failure) {
     const auto key = tuple_key(p.v6, p.src, p.sport, p.dst, p.dport);
     const auto now = std::chrono::steady_clock::now();
-    bool earlier = false;
+    // The kernel's clock for an element starts after ours: while our record
+    // holds, the element is there, unless another program took it.
+    Elements earlier;
     {
         std::lock_guard lock(mutex_);
         const auto found = elements_.find(key);
         if (found != elements_.end()) {
-            earlier = found->second > now;
+            if (found->second.until > now) earlier = found->second;
             elements_.erase(found);
         }
         if (target == nullptr && !refused) {
-            if (!earlier) return true;
+            if (!earlier.redirect && !earlier.refused) return true;
         } else {
             // Expired ones go now and then, so the record stays small.
             if (elements_.size() > 1024) {
                 for (auto it = elements_.begin(); it != elements_.end();) {
-                    it = it->second <= now ? elements_.erase(it) : std::next(it);
+                    it = it->second.until <= now ? elements_.erase(it) : std::next(it);
                 }
             }
         }
     }
     const std::string v = p.v6 ? "6" : "4";
     std::vector<NftTable::Element> remove;
-    if (earlier) {
-        remove.push_back({"redirect" + v, key, {}, 0});
-        remove.push_back({"refused" + v, key, {}, 0});
-    }
+    if (earlier.redirect) remove.push_back({"redirect" + v, key, {}, 0});
+    if (earlier.refused) remove.push_back({"refused" + v, key, {}, 0});
     std::vector<NftTable::Element> add;
     if (target != nullptr) add.push_back({"redirect" + v, key, target_value(p.v6, target), 0});
     if (refused) add.push_back({"refused" + v, key, {}, 0});
     if (!queue.table.update(remove, add, failure)) return false;
     if (!add.empty()) {
         std::lock_guard lock(mutex_);
-        elements_[key] = now + std::chrono::seconds(kElementSeconds);
+        elements_[key] = Elements{now + std::chrono::seconds(kElementSeconds), target != nullptr, refused};
     }
     return true;
 }
@@ -1515,14 +1561,17 @@ bool Driver::open_log(std::string& error) {
 }
 
 void Driver::set_logging(bool on) {
-    {
-        std::lock_guard lock(mutex_);
-        if (netns_fd_ < 0 || logging_ == on) return;
-        logging_ = on;
-    }
+    std::lock_guard lock(table_mutex_);
+    if (!nft_.is_open() || logging_ == on) return;
+    logging_ = on;
     const std::string chain = "inet " + options_.chain_prefix + " to_view";
-    run_nft(on ? "add rule " + chain + " log group " + std::to_string(options_.log_group) + "\n"
-               : "flush chain " + chain + "\n");
+    std::string failure;
+    if (!run_nft(on ? "add rule " + chain + " log group " + std::to_string(options_.log_group) + "\n"
+                    : "flush chain " + chain + "\n",
+                 failure)) {
+        std::lock_guard error_lock(mutex_);
+        error_ = failure;
+    }
 }
 
 struct Logged {
@@ -1601,6 +1650,10 @@ void disable_queue_driver() {
 
 bool queue_driver_enabled() {
     return g_enabled.load();
+}
+
+void set_refused_queue_ways(unsigned ways) {
+    g_refused_queue_ways = ways;
 }
 
 std::string queue_driver_error() {

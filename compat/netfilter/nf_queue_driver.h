@@ -5,9 +5,10 @@
 // Our own nftables table (family inet, named after chain_prefix) has base
 // chains at priorities of its own: every new outbound TCP SYN and every UDP
 // datagram, both directions, that does not travel over loopback, goes to
-// NFQUEUE (the xtables target through nft_compat: this kernel has no native
-// queue statement); a queue nobody reads (the program was killed) lets them
-// pass. What leaves is queued after the raw tables and before connection
+// two queues (nf_tables' own queue statement where the kernel has it, else
+// the xtables NFQUEUE target through nft_compat); a queue nobody reads (the
+// program was killed) lets them pass. Our table is written through
+// libnftables, in the namespace attach was called in. What leaves is queued after the raw tables and before connection
 // tracking files it, what comes in before the mangle tables. Two queue
 // threads read the queues and evaluate the installed rule list (first match
 // wins) for each: a connect request or datagram that a rule filters is
@@ -72,5 +73,11 @@ void disable_queue_driver();
 bool queue_driver_enabled();
 // The last failure of nf_init or of a queue thread.
 std::string queue_driver_error();
+
+// Tests: the ways of queueing that attach takes the kernel to refuse, as
+// one without them would (0: none).
+inline constexpr unsigned kQueueStatement = 1;  // nf_tables' queue statement
+inline constexpr unsigned kQueueTarget = 2;     // the xtables NFQUEUE target
+void set_refused_queue_ways(unsigned ways);
 
 }  // namespace nfapi::model
