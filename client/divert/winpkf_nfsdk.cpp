@@ -69,6 +69,7 @@ bool WinpkFilterThread::start_nfsdk() {
     }
     nf_attached = true;
     nfapi::nf_setConnectEventHandler(&connect_failures);
+    nfapi::nf_setDriverEventHandler(&driver_events);
     const auto version = check_nfsdk_driver_version();
     if (!version.done) {
         emit generic_error_occurred(QStringLiteral("Driver version check failed"));

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <linux/inet_diag.h>
 #include <linux/netfilter.h>
+#include <linux/netfilter/nf_tables.h>
 #include <linux/netfilter/nfnetlink.h>
 #include <linux/netfilter/nfnetlink_log.h>
 #include <linux/netfilter/nfnetlink_queue.h>
@@ -45,6 +46,7 @@
 #include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_driver_file.h"
 #include "compat/netfilter/nf_queue_internal.h"
+#include "compat/netfilter/netfilter_socket.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "compat/netfilter/nft_script.h"
 #include "compat/netfilter/nft_table.h"
@@ -729,6 +731,11 @@ private:
                             std::uint32_t pid);
     void queue_loop(Queue& queue);
     void destroy_loop();
+    // Another program can take our table away (a firewall reload flushes
+    // every table): the kernel's notice of a deleted table of ours puts it
+    // back at once.
+    void table_loop();
+    void restore_table();
     void log_loop();
     bool open_log(std::string& error);
     void set_logging(bool on);
@@ -776,18 +783,27 @@ private:
     Queue queues_[kQueues];
     int destroy_fd_ = -1;
     mnl_socket* log_ = nullptr;
-    // The table's scripts and whether the IP view's log rule is in it. The scripts go to the namespace the driver attached in.
+    // The table's scripts, its watch and whether the IP view's log rule is
+    // in it. The scripts go to the namespace the driver attached in.
     std::mutex table_mutex_;
     NftScript nft_;
     enum class QueueWay { unknown, statement, target };
     QueueWay queue_way_ = QueueWay::unknown;
     bool logging_ = false;
+    mnl_socket* tables_ = nullptr;  // nf_tables notifications
+    // Told lost: a failed restore deletes what it put in, and that
+    // deletion must not start another.
+    bool table_lost_ = false;
+    unsigned tables_port_ = 0;
+    NftTable watched_;  // used by table_loop only
     std::atomic<NF_IPEventHandler*> ip_handler_{nullptr};
     std::atomic<NF_ConnectEventHandler*> connect_handler_{nullptr};
+    std::atomic<NF_DriverEventHandler*> driver_handler_{nullptr};
 
 public:
     void set_ip_handler(NF_IPEventHandler* handler) { ip_handler_ = handler; }
     void set_connect_handler(NF_ConnectEventHandler* handler) { connect_handler_ = handler; }
+    void set_driver_handler(NF_DriverEventHandler* handler) { driver_handler_ = handler; }
 
 private:
     std::vector<std::thread> threads_;
@@ -997,6 +1013,14 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         if (!ok) error = std::string("socket-destroy notifications: ") + std::strerror(errno);
     }
     ok = ok && open_log(error);
+    if (ok) {
+        // Subscribed before the table goes in, so that no deletion of it is missed.
+        tables_ = open_netfilter_socket(tables_port_);
+        int group = NFNLGRP_NFTABLES;
+        ok = tables_ != nullptr && watched_.open(options_.chain_prefix, NFPROTO_INET) &&
+             mnl_socket_setsockopt(tables_, NETLINK_ADD_MEMBERSHIP, &group, sizeof group) == 0;
+        if (!ok) error = std::string("nf_tables notifications: ") + std::strerror(errno);
+    }
     pacer_mask_ = fake::flow_control_mark_mask();
     if (ok) {
         std::lock_guard lock(table_mutex_);
@@ -1019,6 +1043,7 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
     for (auto& q : queues_) threads_.emplace_back([this, &q] { queue_loop(q); });
     threads_.emplace_back([this] { destroy_loop(); });
     threads_.emplace_back([this] { log_loop(); });
+    threads_.emplace_back([this] { table_loop(); });
     return NF_STATUS_SUCCESS;
 }
 
@@ -1035,7 +1060,11 @@ void Driver::detach() {
         if (nft_.is_open()) remove_chains();
         nft_.close();
         logging_ = false;
+        table_lost_ = false;
     }
+    if (tables_ != nullptr) mnl_socket_close(tables_);
+    tables_ = nullptr;
+    watched_.close();
     for (auto& q : queues_) {
         if (q.nl != nullptr) mnl_socket_close(q.nl);
         q.nl = nullptr;
@@ -1047,6 +1076,7 @@ void Driver::detach() {
     log_ = nullptr;
     ip_handler_ = nullptr;
     connect_handler_ = nullptr;
+    driver_handler_ = nullptr;
     for (int* fd : {&destroy_fd_, &raw4_, &raw6_, &stop_fd_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
@@ -1527,6 +1557,73 @@ void Driver::destroy_loop() {
     }
 }
 
+void Driver::table_loop() {
+    // A notice holds one message or several (a transaction's, together).
+    std::vector<char> buffer(1 << 16);
+    const std::uint16_t deleted = (NFNL_SUBSYS_NFTABLES << 8) | NFT_MSG_DELTABLE;
+    pollfd fds[2] = {{mnl_socket_get_fd(tables_), POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+    while (!stopping_.load()) {
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (fds[1].revents != 0) break;
+        if (fds[0].revents == 0) continue;
+        const ssize_t n = ::recv(fds[0].fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (n < 0) {
+            // Notices were lost (every element we put in makes one): look.
+            if (errno == ENOBUFS) restore_table();
+            continue;
+        }
+        bool ours = false;
+        int length = static_cast<int>(n);
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buffer.data()); mnl_nlmsg_ok(h, length);
+             h = mnl_nlmsg_next(h, &length)) {
+            if (h->nlmsg_type != deleted || h->nlmsg_len < NLMSG_LENGTH(sizeof(nfgenmsg))) continue;
+            if (static_cast<const nfgenmsg*>(mnl_nlmsg_get_payload(h))->nfgen_family != NFPROTO_INET) continue;
+            const nlattr* name = nullptr;
+            const auto store = [](const nlattr* a, void* out) {
+                if (mnl_attr_get_type(a) == NFTA_TABLE_NAME) *static_cast<const nlattr**>(out) = a;
+                return MNL_CB_OK;
+            };
+            mnl_attr_parse(h, sizeof(nfgenmsg), store, &name);
+            ours = ours || (name != nullptr && mnl_attr_validate(name, MNL_TYPE_NUL_STRING) == 0 &&
+                            options_.chain_prefix == mnl_attr_get_str(name));
+        }
+        if (ours) restore_table();
+    }
+}
+
+void Driver::restore_table() {
+    std::string error;
+    bool restored = false;
+    {
+        std::lock_guard lock(table_mutex_);
+        if (stopping_.load() || table_lost_) return;
+        // Our own replacement of the table is a deletion too. Where it
+        // cannot be told, the table goes in afresh.
+        bool there = false;
+        std::string unknown;
+        if (watched_.exists(there, unknown) && there) return;
+        restored = install_chains(error);
+        table_lost_ = !restored;
+    }
+    const std::string table = "the table inet " + options_.chain_prefix;
+    NF_DriverEventHandler* told = driver_handler_.load();
+    if (restored) {
+        if (told != nullptr) {
+            told->rulesRestored((table + " was deleted by another program (a firewall reload deletes every "
+                                         "table); it is back")
+                                    .c_str());
+        }
+        return;
+    }
+    const std::string text = table + " was deleted by another program and cannot be put back: " + error +
+                             "; connects and datagrams go on without the driver";
+    {
+        std::lock_guard lock(mutex_);
+        error_ = text;
+    }
+    if (told != nullptr) told->rulesLost(text.c_str());
+}
+
 bool Driver::open_log(std::string& error) {
     log_ = mnl_socket_open(NETLINK_NETFILTER);
     if (log_ == nullptr || mnl_socket_bind(log_, 0, MNL_SOCKET_AUTOPID) < 0) {
@@ -1693,6 +1790,12 @@ void connect_handler_changed(NF_ConnectEventHandler* handler) {
     if (!live()) return;
     std::lock_guard lock(g_mutex);
     if (g_driver) g_driver->set_connect_handler(handler);
+}
+
+void driver_handler_changed(NF_DriverEventHandler* handler) {
+    if (!live()) return;
+    std::lock_guard lock(g_mutex);
+    if (g_driver) g_driver->set_driver_handler(handler);
 }
 
 NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {

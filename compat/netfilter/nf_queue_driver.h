@@ -8,7 +8,11 @@
 // two queues (nf_tables' own queue statement where the kernel has it, else
 // the xtables NFQUEUE target through nft_compat); a queue nobody reads (the
 // program was killed) lets them pass. Our table is written through
-// libnftables, in the namespace attach was called in. What leaves is queued after the raw tables and before connection
+// libnftables, in the namespace attach was called in. Another program that
+// deletes it (a firewall reload deletes every table) has it put back at
+// once, told to the driver event handler (nf_setDriverEventHandler), or,
+// when it cannot be, the handler hears that the driver's traffic goes on
+// without it. What leaves is queued after the raw tables and before connection
 // tracking files it, what comes in before the mangle tables. Two queue
 // threads read the queues and evaluate the installed rule list (first match
 // wins) for each: a connect request or datagram that a rule filters is
@@ -46,9 +50,9 @@
 // kernel's socket-destroy notifications. The read-only IP rule is served
 // through NFLOG.
 //
-// Threads: two queue threads, one notification thread and one log thread
-// of the model's own; enable/disable from one thread while nothing is
-// attached.
+// Threads: two queue threads, one socket-notification thread, one log
+// thread and one table-notification thread of the model's own;
+// enable/disable from one thread while nothing is attached.
 
 #include <cstdint>
 #include <filesystem>

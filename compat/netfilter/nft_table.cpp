@@ -205,6 +205,26 @@ bool NftTable::update(const std::vector<Element>& remove, const std::vector<Elem
     }
 }
 
+bool NftTable::exists(bool& there, std::string& error) {
+    alignas(nlmsghdr) char request[MNL_SOCKET_BUFFER_SIZE];
+    nlmsghdr* nlh = put_header(request, (NFNL_SUBSYS_NFTABLES << 8) | NFT_MSG_GETTABLE, family_, 0, 0, 0);
+    mnl_attr_put_strz(nlh, NFTA_TABLE_NAME, table_.c_str());
+    bool answered = false;
+    const int failed = ask(request, &answered);
+    if (failed == ENOENT) {
+        there = false;
+        return true;
+    }
+    if (failed != 0) {
+        // Not ours to read any more (an answer cut short): start clean.
+        open(table_, family_);
+        error = failure_text(failed);
+        return false;
+    }
+    there = answered;
+    return true;
+}
+
 bool NftTable::commit(std::vector<char>& buffer, std::size_t messages, std::vector<int>& errors,
                       std::string& error) {
     // The batch's requests, between its begin and end messages.

@@ -2,7 +2,7 @@
 // Requests to the nf_tables subsystem for the queue driver's own table:
 // what the nft language cannot write (a rule whose only statement is an
 // xtables target, such as NFQUEUE through nft_compat), the elements of its
-// sets, written while a connect is judged.
+// sets, written while a connect is judged, and whether the table is there.
 // Each call is one transaction, read to its acknowledgements.
 //
 // Threads: one object per thread that uses it.
@@ -47,6 +47,8 @@ public:
     // is fine: the removal of one that is not there fails the whole
     // transaction, which then goes again without it.
     bool update(const std::vector<Element>& remove, const std::vector<Element>& add, std::string& error);
+    // Whether the table is there; false with `error` when that cannot be told.
+    bool exists(bool& there, std::string& error);
 
 private:
     // Sends the batch and reads its answers: in `errors` the kernel's error

@@ -176,6 +176,36 @@ private:
     std::vector<Told> told_;
 };
 
+// What the driver tells of its own rules.
+class DriverEvents : public nfapi::NF_DriverEventHandler {
+public:
+    std::vector<std::string> restored() {
+        std::lock_guard lock(mutex_);
+        return restored_;
+    }
+    std::vector<std::string> lost() {
+        std::lock_guard lock(mutex_);
+        return lost_;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        restored_.clear();
+        lost_.clear();
+    }
+    void rulesRestored(const char* what) override {
+        std::lock_guard lock(mutex_);
+        restored_.emplace_back(what);
+    }
+    void rulesLost(const char* reason) override {
+        std::lock_guard lock(mutex_);
+        lost_.emplace_back(reason);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> restored_, lost_;
+};
+
 // Counts what the IP view shows of the game's traffic with 192.168.79.2:
 // SYNs to port 7100, datagrams to and from port 7101, and the datagrams to
 // port 7102 that mark the end of a test's traffic.
@@ -393,6 +423,8 @@ protected:
             << nfapi::model::queue_driver_error();
         attached_ = true;
         nfapi::nf_setConnectEventHandler(&failures_);
+        driver_events_.clear();
+        nfapi::nf_setDriverEventHandler(&driver_events_);
         std::vector<nfapi::NF_RULE_EX> rules(1 + (datagrams ? 1 : 0) + (ip_view ? 1 : 0));
         std::memset(rules.data(), 0, rules.size() * sizeof rules[0]);
         rules[0].protocol = IPPROTO_TCP;
@@ -473,6 +505,7 @@ protected:
 
     ConnectRecorder recorder_;
     FailureRecorder failures_;
+    DriverEvents driver_events_;
     // The server side's listeners on port 7100, and its UDP socket on 7101.
     int listener_ = -1;
     int listener6_ = -1;
@@ -1467,6 +1500,76 @@ TEST_F(RedirectedConnects, AnElementGoneBeforeItsTimeDoesNotStopTheNextVerdictOn
             if (fd >= 0) ::close(fd);
         }
     }
+}
+
+// Another program deletes the driver's table while a game is carried: a
+// firewall reload flushes the whole ruleset, or a user deletes just that
+// table. Within a moment the table is back, the driver says so once, and
+// the game's next connect is judged and carried to its target again, and
+// its datagrams are judged again.
+TEST_F(RedirectedConnects, RulesetFlushedOrTheTableDeletedIsPutBackAtOnce) {
+    const std::vector<std::vector<std::string>> deletions = {
+        {"nft", "flush", "ruleset"},
+        {"nft", "delete", "table", "inet", "corvane-nf"},
+    };
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    for (const auto& deletion : deletions) {
+        SCOPED_TRACE(deletion[1] + " " + deletion[2]);
+        attach(nullptr, true);
+        const int target = listen_on("127.0.0.1", 0);
+        ASSERT_GE(target, 0);
+        socklen_t size = 0;
+        const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), size);
+        recorder_.redirect_to = &to;
+        connect_arrives("192.168.79.1", server, server_size, target);
+        recorder_.redirect_to = nullptr;
+        if (HasFatalFailure()) return;
+
+        ASSERT_EQ(corvane_test::run(deletion), 0);
+        EXPECT_TRUE(corvane::divert_test::eventually([&] { return !driver_events_.restored().empty(); },
+                                                     std::chrono::seconds(2)))
+            << "the table was not put back";
+        EXPECT_EQ(corvane_test::run({"nft", "list", "table", "inet", "corvane-nf"}), 0) << "the table is not there";
+
+        const std::size_t judged = recorder_.pids().size();
+        recorder_.sends = 0;
+        recorder_.receives = 0;
+        recorder_.redirect_to = &to;
+        connect_arrives("192.168.79.1", server, server_size, target);
+        recorder_.redirect_to = nullptr;
+        EXPECT_LT(accept_within(listener_, 0), 0) << "the connect went to its server";
+        EXPECT_EQ(connect_and_echo(3, 0), 3);
+        EXPECT_EQ(recorder_.pids().size() - judged, 2u) << "connects judged";
+        EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
+        EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
+
+        const auto restored = driver_events_.restored();
+        ASSERT_EQ(restored.size(), 1u);
+        EXPECT_NE(restored[0].find("inet corvane-nf"), std::string::npos) << restored[0];
+        EXPECT_TRUE(driver_events_.lost().empty()) << driver_events_.lost().front();
+        ::close(target);
+    }
+}
+
+// A table another program deleted that cannot be put back (here the
+// kernel refuses every way of queueing by then) is told as lost, with the
+// reason, so that the program stops showing the game as carried.
+TEST_F(RedirectedConnects, ATableThatCannotBePutBackIsToldAsLost) {
+    nfapi::model::set_refused_queue_ways(nfapi::model::kQueueStatement | nfapi::model::kQueueTarget);
+    ASSERT_EQ(corvane_test::run({"nft", "delete", "table", "inet", "corvane-nf"}), 0);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] { return !driver_events_.lost().empty(); },
+                                                 std::chrono::seconds(2)))
+        << "the loss was not told";
+    // Its threads end with the detach: what it told by then is all it tells.
+    detach();
+    const auto lost = driver_events_.lost();
+    ASSERT_EQ(lost.size(), 1u) << "told again and again";
+    EXPECT_NE(lost[0].find("inet corvane-nf"), std::string::npos) << lost[0];
+    EXPECT_NE(lost[0].find("xt_NFQUEUE"), std::string::npos) << lost[0];
+    EXPECT_NE(nfapi::model::queue_driver_error().find("cannot be put back"), std::string::npos)
+        << nfapi::model::queue_driver_error();
+    EXPECT_TRUE(driver_events_.restored().empty());
 }
 
 }  // namespace
