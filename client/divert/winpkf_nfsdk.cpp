@@ -24,6 +24,7 @@
 #include "client/platform/process/process_list.h"
 #include "client/platform/system/file_version.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "compat/netfilter/nf_queue_driver.h"
 #include "libcorvane/api/connection_exports.h"
 
 namespace corvane {
@@ -64,6 +65,9 @@ bool WinpkFilterThread::start_nfsdk() {
     if (status != nfapi::NF_STATUS_SUCCESS) {
         const int error = errno;
         Log::error(boost::format("Failed to connect to nfsdk driver: %1% / %2%") % status % error);
+        // The driver model says what it lacks (the kernel's queue rule, a socket...).
+        const std::string why = nfapi::model::queue_driver_error();
+        if (!why.empty()) Log::error("[Proxy] Nfsdk driver: " + why);
         emit specific_error_occurred(ProxyErrorCode::driver_not_loaded);
         return false;
     }
