@@ -383,11 +383,11 @@ TEST_F(DataPathTest, TheRetransmissionTimerLearnsARoundTripLongerThanItself) {
                                      << " of 20, the last " << (sent_again.empty() ? 0 : sent_again.back());
 }
 
-// A TCP stream loses nothing: while a TCP socket carries the connection, a
-// confirmation that comes late has waited behind the stream's queue, and
-// the timer sends nothing again over the UDP socket, here one that loses
-// every confirmation. Once the TCP socket breaks, what it had not got
-// confirmed goes again over UDP within its timeout.
+// A TCP stream loses nothing: while a TCP socket carries the connection and
+// confirms, a confirmation that comes late has waited behind the stream's
+// queue, and the timer sends nothing again over the UDP socket, here one
+// that loses every confirmation. Once the TCP socket breaks, what it had
+// not got confirmed goes again over UDP within its timeout.
 TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
     using std::chrono::milliseconds;
     const auto pool = started_over_tcp_and_udp(true);
@@ -414,7 +414,8 @@ TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
         ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
         EXPECT_LE(udp.count(wire::kDataPacket), last) << "sent again over UDP while the TCP stream carried it";
     }
-    // One more, never confirmed; the timer's longest wait passes.
+    // One more, not confirmed yet when the stream breaks; until then the
+    // stream, which confirmed the last window just now, may yet confirm it.
     ASSERT_EQ(pool->send_payload("tail", 4), kSuccess);
     ++last;
     ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == last; }));
@@ -422,8 +423,9 @@ TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
     udp.send(relay_standin::retransmission_request(udp.gid(), last, last));
     ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == last + 1; }));
     const std::size_t copies = udp.count(wire::kDataPacket);
-    for (int second = 0; second < 70; ++second) {
-        ManualClock::advance(std::chrono::seconds(1));
+    static_assert(BridgePool::kStalledStreamWait > 2'500'000'000);
+    for (int step = 0; step < 10; ++step) {
+        ManualClock::advance(milliseconds(250));
         pool->tick(ManualClock::now());
         ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
         ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
@@ -554,28 +556,42 @@ TEST_F(DataPathTest, ASetUpCopyMeasuresNoRoundTrip) {
     }
 }
 
-// A TCP connection whose TCP stream works but is slow to confirm, beside a
-// UDP socket whose bridge keeps asking for the first packet and never
-// confirms it: the stream delivers it in the end, so the bound that ends a
-// connection whose packets cannot cross does not count while it carries.
+// A TCP connection whose TCP stream works but is slow, confirming a packet
+// a second behind its queue, beside a UDP socket whose bridge confirms
+// every packet but one, which it keeps asking for and never gets: the
+// stream delivers that one in the end, so the bound that ends a
+// connection whose packets cannot cross does not count while the stream
+// confirms, however long the packet waits and however often it went.
 TEST_F(DataPathTest, TheNoProgressBoundSparesAConnectionATcpStreamCarries) {
     const auto pool = started_over_tcp_and_udp(true);
     ASSERT_FALSE(HasFailure());
     auto& tcp = *bridges[0];
     auto& udp = *bridges[1];
-    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
-    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == 1; }));
-    for (int second = 1; second <= 20; ++second) {
+    const std::uint64_t packets = 25;
+    const std::uint64_t lost = 20;  // over UDP, every copy
+    const std::string upload(packets * BridgePool::kUdpRouteChunk, 'u');
+    ASSERT_EQ(pool->send_payload(upload.data(), upload.size()), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] {
+        return tcp.count(wire::kDataPacket) == packets && udp.count(wire::kDataPacket) == packets;
+    }));
+    for (std::uint64_t n = 1; n <= packets; ++n) {
+        if (n != lost) {
+            confirm(udp, n);
+        }
+    }
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 1; }));
+    for (std::uint64_t second = 1; second <= lost; ++second) {
         ManualClock::advance(std::chrono::seconds(1));
-        udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+        udp.send(relay_standin::retransmission_request(udp.gid(), lost, lost));
         ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        confirm(tcp, second);
         ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
         pool->tick(ManualClock::now());
         settle();
         ASSERT_FALSE(pool->closing()) << "reset at second " << second << " while the TCP stream carried it";
     }
-    confirm(tcp, 1);
     ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    EXPECT_GE(udp.count(wire::kDataPacket), packets + 10) << "the bridge's requests for it went unanswered";
     EXPECT_EQ(tcp.count(wire::kTcpRst) + udp.count(wire::kTcpRst), 0u);
 }
 
