@@ -689,90 +689,72 @@ TEST_F(DataPathTest, APacketThatNeverGetsThroughResetsTheConnectionNoProgress) {
     }
 }
 
-// The TCP stream breaks just after it carried a packet, before its
-// confirmation came back: the relay has the packet and asks for nothing,
-// yet the pool cannot tell, and its copies over UDP never cross (too long
-// for the path). Only the retransmission timer sends it again, ever further
-// apart, while the app's short writes after it cross and are confirmed,
-// one a second. The oldest packet no relay confirmed stays where it is:
-// the connection is reset within the bound, never held frozen by the short
-// packets' confirmations between the timer's far-apart tries.
-TEST_F(DataPathTest, AnOldestPacketOnlyTheTimerSendsStillResetsPastLaterOnesConfirmedNoProgress) {
-    const auto pool = started_over_tcp_and_udp(true);
-    ASSERT_FALSE(HasFailure());
-    auto& tcp = *bridges[0];
-    auto& udp = *bridges[1];
-    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
-    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == 1 && udp.count(wire::kDataPacket) == 1; }));
-    tcp.reset_tcp();
-    ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
-    int reset_at = 0;
-    for (int second = 1; second <= 60 && reset_at == 0; ++second) {
-        ManualClock::advance(std::chrono::seconds(1));
-        const std::size_t sent = udp.count(wire::kDataPacket);
-        ASSERT_EQ(pool->send_payload("de", 2), kSuccess);
-        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) > sent || pool->closing(); }));
-        if (!pool->closing()) {
-            confirm(udp, pool->last_upstream_number());
-            ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 1 || pool->closing(); }));
-        }
-        if (!pool->closing()) {
-            pool->tick(ManualClock::now());
-        }
-        settle();
-        if (pool->closing()) {
-            reset_at = second;
-        }
-    }
-    ASSERT_NE(reset_at, 0) << "not reset in 60 s while the packets behind the oldest were confirmed";
-    EXPECT_GE(reset_at, 10);
-    EXPECT_LE(reset_at, 20);
-    EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
-        return line.find("Packet 1 of ") != std::string::npos &&
-               line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
-    })) << "the line naming the oldest packet";
-    EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
-}
-
 // A path that carries short datagrams but not full ones: the app's short
 // writes after the oldest packet cross and are confirmed, one a second, but
 // the oldest never is, and its relay can hand nothing on past it. The
 // stream makes no progress, and the connection is reset within the same
-// bound as one whose packets all stay unconfirmed.
+// bound as one whose packets all stay unconfirmed, with the line that names
+// the oldest. So it is when the relay has the oldest, carried by a TCP
+// stream that broke before its confirmation came back, and asks for
+// nothing: the pool cannot tell, and only its timer sends the packet
+// again, ever further apart, yet the others' confirmations do not hold the
+// connection frozen between those tries.
 TEST_F(DataPathTest, LaterPacketsConfirmedPastOneThatNeverCrossesStillReset) {
-    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
-    auto& udp = *bridges[0];
-    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
-    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
-    int reset_at = 0;
-    for (int second = 1; second <= 30 && reset_at == 0; ++second) {
-        ManualClock::advance(std::chrono::seconds(1));
-        const std::size_t sent = udp.count(wire::kDataPacket);
-        ASSERT_EQ(pool->send_payload("de", 2), kSuccess);
-        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) > sent || pool->closing(); }));
-        if (pool->closing()) {
-            reset_at = second;
-            break;
+    struct Case {
+        const char* name;
+        bool relay_asks;  // for the oldest, with a keep-alive, every second; else its TCP stream carried it
+        int latest;       // the second by which it is reset at the latest
+    };
+    const Case cases[] = {{"the relay asks for the oldest", true, 12},  // the bound, then a last copy's second
+                          {"the relay had it over TCP and asks for nothing", false, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& b : bridges) {
+            b->received.clear();
         }
-        confirm(udp, pool->last_upstream_number());
-        udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
-        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
-        if (!pool->closing()) {
-            pool->tick(ManualClock::now());
+        const auto pool = c.relay_asks ? started(BridgePool::kProtocolTcp, 0, 1) : started_over_tcp_and_udp(true);
+        ASSERT_FALSE(HasFailure());
+        auto& udp = c.relay_asks ? *bridges[0] : *bridges[1];
+        ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+        if (!c.relay_asks) {
+            ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 1; }));
+            bridges[0]->reset_tcp();
+            ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
         }
+        int reset_at = 0;
+        for (int second = 1; second <= 60 && reset_at == 0; ++second) {
+            ManualClock::advance(std::chrono::seconds(1));
+            const std::size_t sent = udp.count(wire::kDataPacket);
+            ASSERT_EQ(pool->send_payload("de", 2), kSuccess);
+            ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) > sent || pool->closing(); }));
+            if (!pool->closing()) {
+                confirm(udp, pool->last_upstream_number());
+                ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 1 || pool->closing(); }));
+            }
+            if (c.relay_asks && !pool->closing()) {
+                udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+                ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+            }
+            if (!pool->closing()) {
+                pool->tick(ManualClock::now());
+            }
+            settle();
+            if (pool->closing()) {
+                reset_at = second;
+            }
+        }
+        ASSERT_NE(reset_at, 0) << "not reset in 60 s while the packets behind the oldest were confirmed";
+        EXPECT_GE(reset_at, 10);
+        EXPECT_LE(reset_at, c.latest);
+        EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [&](const std::string& line) {
+            return line.find("[BridgePool #" + std::to_string(pool->descriptor()) + "] Packet 1 of ") !=
+                       std::string::npos &&
+                   line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
+        })) << "the line naming the oldest packet";
+        EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
         settle();
-        if (pool->closing()) {
-            reset_at = second;
-        }
     }
-    ASSERT_NE(reset_at, 0) << "not reset in 30 s while the packets behind the oldest were confirmed";
-    EXPECT_GE(reset_at, 10);
-    EXPECT_LE(reset_at, 12);  // the bound, then a last copy's second
-    EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
-        return line.find("Packet 1 of ") != std::string::npos &&
-               line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
-    })) << "the line naming the oldest packet";
-    EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
 }
 
 // The packet of the case above gets through just as the bound runs out: the

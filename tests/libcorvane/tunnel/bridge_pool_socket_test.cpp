@@ -96,6 +96,17 @@ protected:
         return {std::move(socket), std::move(peer)};
     }
 
+    // The app's reset (40 bytes) ahead of what the stream has queued, then
+    // the pool's close, which sends what is left and lingers for it.
+    std::shared_ptr<OutboundPacket> reset_and_close(const std::shared_ptr<BridgePoolSocket>& socket) {
+        auto reset = make_outbound_packet(64);
+        reset->body.assign(40, 0xEE);
+        socket->send_ahead(reset);
+        socket->send_queued_packets_now();
+        socket->close(false);
+        return reset;
+    }
+
     // Runs the I/O until the socket has let go of its stream (or `limit`).
     bool run_until_let_go(const std::shared_ptr<BridgePoolSocket>& socket, std::chrono::milliseconds limit) {
         return run_until(io, [&] { return std::holds_alternative<std::monostate>(socket->underlying()); }, limit);
@@ -247,11 +258,7 @@ TEST_F(BridgePoolSocketTest, AResetWhileAWriteIsOutFollowsTheMessageItIsInAndEnd
     io.restart();
     ASSERT_TRUE(socket->has(BridgePoolSocket::kSending)) << "the peer took everything without reading";
 
-    auto reset = make_outbound_packet(64);
-    reset->body.assign(40, 0xEE);
-    socket->send_ahead(reset);
-    socket->send_queued_packets_now();
-    socket->close(false);
+    const auto reset = reset_and_close(socket);
     std::thread runner([&] { io.run(); });
 
     std::vector<std::uint8_t> got;
@@ -295,9 +302,7 @@ TEST_F(BridgePoolSocketTest, AStreamThatCarriedAResetIsLetGoThoughTheBridgeNever
         socket->activate();
         io.poll();
         io.restart();
-        socket->send_ahead(make_outbound_packet(64));
-        socket->send_queued_packets_now();
-        socket->close(false);
+        reset_and_close(socket);
 
         std::promise<void> let_go;
         std::future<void> done = let_go.get_future();
@@ -344,11 +349,7 @@ TEST_F(BridgePoolSocketTest, AResetBehindAGatheredWriteReachesABridgeThatReadsSl
     io.restart();
     ASSERT_TRUE(socket->has(BridgePoolSocket::kSending)) << "the peer took the whole write without reading";
 
-    auto reset = make_outbound_packet(64);
-    reset->body.assign(40, 0xEE);
-    socket->send_ahead(reset);
-    socket->send_queued_packets_now();
-    socket->close(false);
+    const auto reset = reset_and_close(socket);
     std::thread runner([&] { io.run(); });
     const ReadToEnd read = read_to_end(peer, 400'000);
     peer.close();
@@ -382,11 +383,9 @@ TEST_F(BridgePoolSocketTest, AResetsStreamIsLetGoAfterASecondWhereAPlainCloseDra
     }
     io.poll();
     io.restart();
-    with_reset.first->send_ahead(make_outbound_packet(64));
-    for (auto* connected : {&with_reset, &plain}) {
-        connected->first->send_queued_packets_now();
-        connected->first->close(false);
-    }
+    reset_and_close(with_reset.first);
+    plain.first->send_queued_packets_now();
+    plain.first->close(false);
     const auto closed_at = std::chrono::steady_clock::now();
     std::optional<std::chrono::steady_clock::duration> reset_let_go, plain_let_go;
     const bool both = run_until(
@@ -431,11 +430,7 @@ TEST_F(BridgePoolSocketTest, ALingeringResetReachesABridgeThatWroteMeanwhileOnce
     const std::vector<std::uint8_t> keep_alive(100, 0x11);
     asio::write(peer, asio::buffer(keep_alive));
 
-    auto reset = make_outbound_packet(64);
-    reset->body.assign(40, 0xEE);
-    socket->send_ahead(reset);
-    socket->send_queued_packets_now();
-    socket->close(false);
+    const auto reset = reset_and_close(socket);
     ASSERT_TRUE(run_until_let_go(socket, std::chrono::seconds(10))) << "the socket still holds the stream";
 
     const ReadToEnd read = read_to_end(peer);
