@@ -321,8 +321,8 @@ inline void expect_switch_off_resets_carried_tcp(std::uint16_t port, const std::
 // The held game uploads to the echo server at 192.168.77.2 as fast as its
 // carried connection takes it when `set_enabled(false)` switches its app
 // off. The relay reads the bridge's stream at 4 MB/s, as over a slow link,
-// so the pool's bridge socket has what its kernel can hold on its way, and
-// what the relay sent back lies unread in it once the pool closes. The
+// so the bridge stream has what the kernels of both ends can hold on its
+// way, and what the relay sent back lies unread in it once the pool closes. The
 // reset goes ahead of what is queued and the stream stays open until the
 // relay has it: within a second or two the server reads a reset, never an
 // end of stream that would pass the cut upload for the whole one, nor the
@@ -344,14 +344,17 @@ inline void expect_switch_off_resets_an_upload(std::uint16_t port, const std::fu
     ASSERT_EQ(created(), before + 1) << "the connection was not carried";
     const auto at_start = server_stats();
     ASSERT_EQ(game.command("upload"), "uploading");
-    // A megabyte read, and the pool's socket full behind it.
+    // A megabyte read, and the relay a queue behind it: the condition is
+    // looked at once a turn, and the turn that finds it met goes on.
     const auto full = [&] {
         return server_stats().tcp_bytes > at_start.tcp_bytes + (1u << 20) && queued_towards_relay(relay) >= 256 * 1024;
     };
     const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (!full() && Clock::now() < deadline) QTest::qWait(10);
+    bool filled = false;
+    while (!(filled = full()) && Clock::now() < deadline) QTest::qWait(10);
     const std::size_t queued = queued_towards_relay(relay);
-    ASSERT_TRUE(full()) << "the upload did not fill the bridge socket: " << queued << " bytes queued";
+    ASSERT_TRUE(filled) << "the upload did not fill the way to the relay: " << queued << " bytes queued, the server "
+                        << "read " << server_stats().tcp_bytes - at_start.tcp_bytes << " bytes";
     const auto at_switch = server_stats();
     const auto switched = Clock::now();
     set_enabled(false);
@@ -364,7 +367,7 @@ inline void expect_switch_off_resets_an_upload(std::uint16_t port, const std::fu
     const auto after = server_stats();
     EXPECT_EQ(after.tcp_resets - at_switch.tcp_resets, 1u) << "no reset within 2 s of the switch-off";
     EXPECT_EQ(after.tcp_fins, at_switch.tcp_fins) << "the cut upload ended with a FIN";
-    std::printf("%zu KB on the bridge socket's way at the switch-off; the server read %s %lld ms after it, "
+    std::printf("%zu KB on the way to the relay at the switch-off; the server read %s %lld ms after it, "
                 "after %llu KB\n",
                 queued >> 10, ended() ? "the end" : "nothing", static_cast<long long>(waited.count()),
                 static_cast<unsigned long long>((after.tcp_bytes - at_start.tcp_bytes) >> 10));

@@ -545,6 +545,9 @@ TEST_F(NfsdkNetns, ADriverRefusalIsLoggedWithItsReasonAndStartsNothing) {
     const ip::tcp::endpoint server(ip::make_address("192.168.77.2"), g_world->tcp4->port());
     HeldGame game("tcp", "192.168.77.2", server.port());
     ASSERT_EQ(game.opened, "ok");
+    // Answered, the game's first connection is carried: its tunnel
+    // connection counts before the one refused below is looked for.
+    ASSERT_EQ(game.command("echo"), "ok 192.168.77.2");
     constexpr std::uint16_t kPort = 20400;  // below the ports the kernel picks
     // A direct connection from the game's next port, which its server
     // resets: its entry stays behind.

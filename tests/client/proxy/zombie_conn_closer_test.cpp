@@ -486,6 +486,29 @@ TEST_F(ZombieCloserOverTheLocalServerTest, AGoneSocketIsResetAtItsServerUnlessTh
     }
 }
 
+// A game that wrote, ended its socket with its FIN and exited, the FIN
+// handed on before the scan: the connection is the local server's to end
+// (the server's answer, or the tunnel's bound on it), however long that
+// takes. The scan that finds the game gone lets go of it, and no later
+// scan looks at it again.
+TEST_F(ZombieCloserOverTheLocalServerTest, AGameGoneAfterItsFinWasHandedOnIsLetGo) {
+    start(DivertDriver::nfsdk);
+    GameChild game(std::get<0>(ports));
+    const auto connection = carry(game, "127.0.0.1", 80);
+    ASSERT_TRUE(connection);
+    const auto d = connection->descriptor;
+    game.write_bytes(5);
+    game.close_and_exit();
+    ASSERT_TRUE(run_until([&] { return ended(d); }));
+    ASSERT_EQ(closer.tracked_count(), 1u);
+    for (int i = 0; i < 3; ++i) {
+        scan();
+    }
+    EXPECT_EQ(closer.tracked_count(), 0u) << "the closer still looks at the connection at every scan";
+    EXPECT_EQ(server_end(d), "5 bytes, FIN after 5");
+    core_close(d);
+}
+
 // On the packet filter the game's FIN is still on its way through the
 // filter when the scan runs: the local server's side has nothing to read
 // yet, but the game's socket lingers having sent its FIN. Once the FIN
