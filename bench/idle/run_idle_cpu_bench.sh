@@ -45,7 +45,12 @@
 # private namespace). The home page and the Connections page are measured
 # as above, with the same goal; the game's traffic is the client's too, so
 # those lines count what carrying it costs. A line whose game was not
-# carried all through the measurement reads MISS.
+# carried all through the measurement reads MISS. IDLE_STATES=carried
+# measures only these two lines.
+#
+# Each line also gives the drawing's part of the figure: the CPU time of
+# the scene graph's render thread and of the software rasterizer's threads
+# (Mesa's llvmpipe-*), where a frame's pixels are blended.
 #
 # usage: bench/idle/run_idle_cpu_bench.sh [runs]   (default 1; needs a build)
 set -euo pipefail
@@ -53,6 +58,7 @@ cd "$(dirname "$0")/../.."
 
 runs=${1:-1}
 seconds=${IDLE_SECONDS:-30}
+states=${IDLE_STATES:-all}
 settle=6
 close_window=bench/startup/close_window.py
 for tool in Xvfb xwininfo xprop xdotool sqlite3 python3 build/client/Corvane; do
@@ -163,24 +169,40 @@ cpu_ticks() {  # the client's user and system time in clock ticks, all threads; 
   stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
   awk '{ sub(/^.*\) /, ""); print $12 + $13 }' <<<"$stat"
 }
+# The same for the threads that draw: the scene graph's render thread and
+# the software rasterizer's (Mesa's llvmpipe) workers.
+render_ticks() {  # pid
+  local task sum=0 comm stat
+  for task in /proc/"$1"/task/*; do
+    comm=$(cat "$task/comm" 2>/dev/null) || continue
+    [[ $comm == QSGRenderThread || $comm == llvmpipe-* ]] || continue
+    stat=$(cat "$task/stat" 2>/dev/null) || continue
+    sum=$((sum + $(awk '{ sub(/^.*\) /, ""); print $12 + $13 }' <<<"$stat")))
+  done
+  echo "$sum"
+}
 # The render loop's timing lines are debug lines: they reach the log.
 frames_so_far() {
   grep -a -c 'frame rendered in' "$log" 2>/dev/null || true
 }
 
-# Measures the client for `seconds` and prints "<cpu %> <frames>", or
-# "ended" when the client is gone before the measurement's end.
+# Measures the client for `seconds` and prints "<cpu %> <frames> <drawing
+# cpu %>", or "ended" when the client is gone before the measurement's end.
+# A thread that ended meanwhile leaves its ticks out of the drawing share.
 measure() {  # pid
-  local before after frames_before frames_after start end
+  local before after drawing_before drawing_after frames_before frames_after start end
   frames_before=$(frames_so_far)
   before=$(cpu_ticks "$1") || { echo ended; return; }
+  drawing_before=$(render_ticks "$1")
   start=$(date +%s.%N)
   sleep "$seconds"
   after=$(cpu_ticks "$1") || { echo ended; return; }
+  drawing_after=$(render_ticks "$1")
   end=$(date +%s.%N)
   frames_after=$(frames_so_far)
-  python3 -c "import os, sys; tick = os.sysconf('SC_CLK_TCK'); \
-print(f'{($after - $before) / tick / ($end - $start) * 100:.2f} {$frames_after - $frames_before}')"
+  python3 -c "import os, sys; tick = os.sysconf('SC_CLK_TCK'); wall = $end - $start; \
+print(f'{($after - $before) / tick / wall * 100:.2f} {$frames_after - $frames_before} \
+{max(0, $drawing_after - $drawing_before) / tick / wall * 100:.2f}')"
 }
 
 # The client's CPU time in core-seconds since the ticks given.
@@ -219,7 +241,8 @@ report() {  # name cpu frames goal [change cost] [shown, when not the page wante
   if [[ -n ${6:-} ]]; then
     verdict="MISS (shows $6)"
   fi
-  printf '  %-46s %6.2f %% of a core  %5d frames  goal <= %s %%%s  %s\n' "$1" "$2" "$3" "$4" "$extra" "$verdict"
+  printf '  %-46s %6.2f %% of a core (drawing %5.2f)  %5d frames  goal <= %s %%%s  %s\n' \
+    "$1" "$2" "$drawing" "$3" "$4" "$extra" "$verdict"
 }
 
 # With the game carried: the last bridge of a process the log names as
@@ -243,7 +266,7 @@ visit() {  # name x y kind want [carried]
   [[ $seen == "$5" ]] || wrong=$seen
   sleep "$settle"
   cost="$(spent_since "$pid" "$before") core-s, $(( $(frames_so_far) - drawn )) frames"
-  read -r cpu frames < <(measure "$pid")
+  read -r cpu frames drawing < <(measure "$pid")
   if [[ $cpu == ended ]]; then
     not_measured "$1" "the client ended"
     return 1
@@ -310,7 +333,7 @@ measure_home() {  # name [carried]
   local deleted home
   deleted=$(bridges_deleted)
   sleep "$settle"
-  read -r cpu frames < <(measure "$pid")
+  read -r cpu frames drawing < <(measure "$pid")
   if [[ $cpu == ended ]]; then
     not_measured "$1" "the client ended"
     wait "$run" || true
@@ -324,6 +347,11 @@ measure_home() {  # name [carried]
 }
 
 one_run() {
+  if [[ $states == carried ]]; then
+    echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+    carried_run
+    return
+  fi
   start_demo
 
   echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
@@ -361,7 +389,7 @@ one_run() {
       not_measured "in the tray" "$why"
     else
       sleep "$settle"
-      read -r cpu frames < <(measure "$pid")
+      read -r cpu frames drawing < <(measure "$pid")
       if [[ $cpu == ended ]]; then
         not_measured "in the tray" "the client ended after the close, as it does where it finds no tray"
       else

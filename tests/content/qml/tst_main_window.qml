@@ -580,6 +580,24 @@ HarnessTestCase {
         verify(!loader(main, "multiEffectLoader").active)
     }
 
+    // The window's own dark ground lies under its page area: a page frame
+    // there paints no second fill of the same colour, and the area still
+    // shows the ground; a transparent frame stays transparent.
+    function test_pageFrameLeavesTheGroundToTheWindow() {
+        const main = makeMain()
+        const area = pages(main)
+        area.navigate(Qt.resolvedUrl("fixtures/pages/FramePage.qml"), "Help")
+        tryVerify(() => area.status === Loader.Ready && area.currentPage === "Help" && area.x === 0)
+        const frame = area.item
+        compare(frame.color, Qt.color("transparent"))
+        compare(frame.radius, 20)
+        const spot = frame.mapToItem(main.contentItem, frame.width / 2, frame.height - 40)
+        waitForRendering(main.contentItem)
+        compare(Harness.pixelColor(main.contentItem, Math.round(spot.x), Math.round(spot.y)), "#ff0b0c0f")
+        frame.isTransparent = true
+        compare(frame.color, Qt.color("transparent"))
+    }
+
     function test_progressCover() {
         const main = makeMain()
         const cover = loader(main, "blurComponent")
