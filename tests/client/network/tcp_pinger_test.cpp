@@ -59,7 +59,7 @@ TEST_F(TcpPingerTest, SetPortConnectsWithoutRaceOrLogLine) {
     Outcomes o(pinger);
     pinger.ping(QHostAddress::LocalHost, 1000ms);
     ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }));
-    EXPECT_EQ(o.events, (std::vector<std::string>{"success"}));
+    ASSERT_EQ(o.events, (std::vector<std::string>{"success"}));
     EXPECT_LT(o.rtts[0], 1000);
     corvane_test::run_for(50ms);
     EXPECT_EQ(o.count(), 1u);
@@ -92,7 +92,7 @@ TEST_F(TcpPingerTest, AConnectionAfterTheTimeoutIsALoss) {
         pinger.setClock([&] { return reads++ == 0 ? start : start + c.taken; });
         pinger.ping(QHostAddress::LocalHost, 1000ms);
         ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }));
-        EXPECT_EQ(o.events, c.events);
+        ASSERT_EQ(o.events, c.events);
         if (c.events.front() == "success") {
             ASSERT_EQ(o.rtts.size(), 1u);
             EXPECT_LT(o.rtts[0], 100);
