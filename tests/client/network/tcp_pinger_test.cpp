@@ -12,6 +12,7 @@
 #include "tests/client/network/network_test_support.h"
 #include "tests/client/platform/platform_fixture.h"
 #include "tests/netns/netns_harness.h"
+#include "tests/time_scale.h"
 
 using namespace corvane;
 using namespace std::chrono_literals;
@@ -187,8 +188,11 @@ TEST_F(TcpPingerRace, OutcomesOfTheRace) {
 
         TcpPinger pinger(0);
         Outcomes o(pinger);
-        pinger.ping(far, 400ms);
-        ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }));
+        // Long enough for the open port's handshake across the router,
+        // which a slower machine takes longer over.
+        const auto timeout = corvane_tests::scaled(400ms);
+        pinger.ping(far, timeout);
+        ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }, timeout * 5));
         corvane_test::run_for(100ms);
         EXPECT_EQ(o.events, c.events);
         EXPECT_EQ(pinger.port(), c.port_after);
