@@ -182,9 +182,15 @@ private slots:
         QTRY_COMPARE(app()->connections().size(), std::size_t{1});
         const auto before = world_.stats_of(*world_.tcp4);
         QCOMPARE(game.command("upload"), std::string("uploading"));
-        QTRY_VERIFY_WITH_TIMEOUT(world_.stats_of(*world_.tcp4).tcp_bytes > before.tcp_bytes + (1u << 20) &&
-                                     divert_test::queued_towards_relay(*world_.tunnel->relay) >= 256 * 1024,
-                                 20000);
+        const auto full = [&] {
+            return world_.stats_of(*world_.tcp4).tcp_bytes > before.tcp_bytes + (1u << 20) &&
+                   divert_test::queued_towards_relay(*world_.tunnel->relay) >= 256 * 1024;
+        };
+        QTest::qWaitFor(full, 20000);
+        if (!full() && divert_test::upload_cannot_outpace_the_link()) {
+            QSKIP("an emulated machine uploads slower than the link reads: the bridge socket never filled");
+        }
+        QVERIFY2(full(), "the upload did not fill the bridge socket");
 
         quit_on_termination_signals(*app());
         QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
