@@ -34,6 +34,7 @@
 #include "tests/client/divert/game_flows.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/repeated_lines.h"
+#include "tests/time_scale.h"
 
 namespace corvane::divert_test {
 
@@ -664,7 +665,12 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
         out.took = std::chrono::steady_clock::now() - started;
         return out;
     };
-    const auto pausing = transfer(std::size_t(32) << 20, {}, late(0));
+    // Without the trace, the pauses are counted: a slower machine carries
+    // less than the window in the relays' round trip and is not paused, so
+    // the round trip is as much longer there.
+    auto pausing_relays = late(0);
+    if (!Log::packet_trace_enabled()) pausing_relays.delay = corvane_tests::scaled(pausing_relays.delay);
+    const auto pausing = transfer(std::size_t(32) << 20, {}, pausing_relays);
     const auto suspending = transfer(std::size_t(8) << 20, {"0", "8192"}, late(0));
     // Through a UDP relay socket the late relays carry little more than
     // 1 MB/s, so there the slow reader reads 4 MiB at half that, which fills
