@@ -253,7 +253,8 @@ inline std::string joined(const std::vector<std::string>& lines, const std::rege
 // A loaded machine carries each transfer of the case in a small part of
 // this; a stall of minutes fails it. The game gives up a little later, so
 // that what stalled is read while it still does.
-constexpr std::chrono::seconds kTransferDeadline{60};
+inline const auto kTransferDeadline =
+    std::chrono::duration_cast<std::chrono::seconds>(corvane_tests::scaled(std::chrono::seconds(60)));
 constexpr std::chrono::seconds kGameGivesUpLater{10};
 
 // Where a transfer to `port` stands: the relay's side of its session, the
@@ -565,10 +566,11 @@ inline void expect_reset_when_nothing_crosses_after_tcp_lost(const RunGame& game
     EXPECT_EQ(transfer.result.rfind("fail ", 0), 0u) << transfer.result;
     EXPECT_NE(transfer.result.find("reset"), std::string::npos) << transfer.result << "\n" << transfer.state;
     // The bound is 10 s without progress; 30 s leaves a busy machine room
-    // to notice the lost TCP and to hand the reset on.
-    EXPECT_LE(transfer.took - transfer.lost_at, std::chrono::seconds(30)) << "the game's connection was not reset "
-                                                                             "within the bound\n"
-                                                                          << transfer.state;
+    // to notice the lost TCP and to hand the reset on, and an emulated one
+    // as much more as it is slower.
+    EXPECT_LE(transfer.took - transfer.lost_at, corvane_tests::scaled(std::chrono::seconds(30)))
+        << "the game's connection was not reset within the bound\n"
+        << transfer.state;
     std::string pool;
     ASSERT_NO_FATAL_FAILURE(await_the_games_close(transfer.lines, port, closed, pool));
     static const std::regex never(R"(\] Packet [0-9]+ of [0-9]+ bytes sent again [0-9]+ times in [0-9]+ seconds, never )"
