@@ -274,7 +274,10 @@ int main(int argc, char** argv) {
     TestCa ca;
     EventServiceStandin events(ca);
     const std::string event_option = "--eventservice=" + events.address();
-    const std::string ws_option = "--ws=" + (world.tunnel ? world.tunnel->web_service() : std::string("localhost:1"));
+    // A world that failed (its web-service stand-in may have no port) still
+    // gives the program a command line, and the cases tell the failure.
+    const std::string ws_option =
+        "--ws=" + (world.tunnel && world.failure.isEmpty() ? world.tunnel->web_service() : std::string("localhost:1"));
     auto cli = parse_command_line({"--skip-update", "--logging", "--dont-ignore-19216800", ws_option.c_str(),
                                    event_option.c_str()});
     int result = 0;
