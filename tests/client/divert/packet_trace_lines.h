@@ -788,10 +788,16 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
         EXPECT_LE(corvane_tests::repeated_lines(refusing.lines, pattern).lines, refusing.most_lines() + kind.plain)
             << joined(refusing.lines, pattern);
     }
-    const auto drops = corvane_tests::repeated_lines(dropping.lines, drop_line());
-    EXPECT_GT(dropping.occurrences, dropping.most_lines()) << "too few packets left unconfirmed";
-    EXPECT_EQ(drops.occurrences, dropping.occurrences) << joined(dropping.lines, drop_line());
-    EXPECT_LE(drops.lines, dropping.most_lines()) << joined(dropping.lines, drop_line());
+    // An emulated machine may carry the 4 MiB within the relay's wait in
+    // none of the tries (with the trace above all): there the drops cannot
+    // be set up, and the case says so once the rest is judged.
+    const bool drops_set_up = dropping.occurrences > 0 || corvane_tests::time_scale() <= 1.0;
+    if (drops_set_up) {
+        const auto drops = corvane_tests::repeated_lines(dropping.lines, drop_line());
+        EXPECT_GT(dropping.occurrences, dropping.most_lines()) << "too few packets left unconfirmed";
+        EXPECT_EQ(drops.occurrences, dropping.occurrences) << joined(dropping.lines, drop_line());
+        EXPECT_LE(drops.lines, dropping.most_lines()) << joined(dropping.lines, drop_line());
+    }
     if (!trace) {
         // Written once and then counted, flow control adds a few lines to a
         // transfer's; a line at each pause, or at each suspend, alone would
@@ -800,6 +806,11 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
             << paused.pauses << " pauses; the lines of the transfer:\n" << joined(pausing);
         EXPECT_LT(suspending.size(), suspended.suspends)
             << suspended.suspends << " suspends; the lines of the transfer:\n" << joined(suspending);
+    }
+    if (!drops_set_up) {
+        GTEST_SKIP() << "an emulated machine carried no lossy transfer fast enough for the tunnel to drop "
+                        "packets behind a gap ("
+                     << dropping.transfers << " tries)";
     }
 }
 
