@@ -39,6 +39,14 @@
 # stand-ins run in a network namespace of their own; the program runs under
 # the machine-wide single-instance lock as in bench/startup.
 #
+# Then the demo starts again with its game carried: "optimize on start" on
+# and "Stand-in Arena" with its automatic route, so the demo's game plays
+# through the relay stand-ins (this needs the demo's packet driver, its
+# private namespace). The home page and the Connections page are measured
+# as above, with the same goal; the game's traffic is the client's too, so
+# those lines count what carrying it costs. A line whose game was not
+# carried all through the measurement reads MISS.
+#
 # usage: bench/idle/run_idle_cpu_bench.sh [runs]   (default 1; needs a build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -66,14 +74,22 @@ else
 fi
 
 log=$run_dir/config/Corvane/client.log
-new_data() {
+# The catalogue's "Stand-in Arena" (scripts/run's web-service stand-in).
+arena_id=3
+new_data() {  # [carried]
   rm -rf "$run_dir/config"
   mkdir -p -m 700 "$run_dir/config/Corvane"
-  local value="bench-token-$RANDOM$RANDOM"
+  local value="bench-token-$RANDOM$RANDOM" optimise=0 apps=""
   (umask 077; echo "$value demo@corvane.test" >"$run_dir/ws-sessions.txt")
+  if [[ ${1:-} == carried ]]; then
+    optimise=1
+    apps="CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT);
+      INSERT INTO apps VALUES ($arena_id, 'enabled', 'true'), ($arena_id, 'automatic_fs', 'true'),
+        ($arena_id, 'automatic_fs_continent', '');"
+  fi
   sqlite3 "$run_dir/config/Corvane/storage.db" "
     CREATE TABLE general__integer (name TEXT, value INTEGER);
-    INSERT INTO general__integer VALUES ('activate_when_start', 0);
+    INSERT INTO general__integer VALUES ('activate_when_start', $optimise);
     INSERT INTO general__integer VALUES ('minimize_on_close', 1);
     CREATE TABLE routes__integer (name TEXT, value INTEGER);
     INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
@@ -85,7 +101,8 @@ new_data() {
     CREATE TABLE user_text (name TEXT, value TEXT);
     INSERT INTO user_text VALUES ('jwt_token', '$value');
     CREATE TABLE internet_diagnostic__text (name TEXT, value TEXT);
-    INSERT INTO internet_diagnostic__text VALUES ('scanner_result', '$(partial_scan)');"
+    INSERT INTO internet_diagnostic__text VALUES ('scanner_result', '$(partial_scan)');
+    $apps"
 }
 
 # A stored scanner run of the DNS and ping tests only, as the scanner writes
@@ -205,12 +222,20 @@ report() {  # name cpu frames goal [change cost] [shown, when not the page wante
   printf '  %-46s %6.2f %% of a core  %5d frames  goal <= %s %%%s  %s\n' "$1" "$2" "$3" "$4" "$extra" "$verdict"
 }
 
+# With the game carried: the last bridge of a process the log names as
+# deleted so far (a carried game that stopped has none left).
+bridges_deleted() {
+  grep -a -c 'Deleted the last bridge for process' "$log" 2>/dev/null || true
+}
+
 # Clicks at (x, y) in the window, moves the pointer away, checks that the log
 # names `want` as shown (of `kind`), lets the program settle and measures.
-visit() {  # name x y kind want
-  local before seen wrong="" cost drawn
+# With `carried` the game must stay carried from the click to the end.
+visit() {  # name x y kind want [carried]
+  local before seen wrong="" cost drawn deleted
   before=$(cpu_ticks "$pid")
   drawn=$(frames_so_far)
+  deleted=$(bridges_deleted)
   xdotool mousemove --window "$window" "$2" "$3" click 1
   sleep 0.3
   xdotool mousemove 1900 1070
@@ -223,18 +248,24 @@ visit() {  # name x y kind want
     not_measured "$1" "the client ended"
     return 1
   fi
+  if [[ ${6:-} == carried && -z $wrong && $(bridges_deleted) != "$deleted" ]]; then
+    wrong="the game no longer carried"
+  fi
   report "$1" "$cpu" "$frames" 2 "$cost" "$wrong"
 }
 
-one_run() {
-  new_data
+# Starts the demo on a new data directory (`carried`: with the game carried)
+# and waits until it has signed in (and carried the game); sets window, pid
+# and run. Fails with the reason on standard error.
+start_demo() {  # [carried]
+  new_data "${1:-}"
   if [[ $(id -u) == 0 ]]; then
     QSG_RENDER_TIMING=1 unshare -n sh -c 'ip link set lo up && exec scripts/run --logging' \
       >"$tmp/run.out" 2>"$tmp/run.err" &
   else
     QSG_RENDER_TIMING=1 scripts/run --logging >"$tmp/run.out" 2>"$tmp/run.err" &
   fi
-  local run=$!
+  run=$!
   # scripts/run builds first, which may take minutes; the sign-in gets a
   # minute from the client's first log line.
   local began=$SECONDS started=$SECONDS
@@ -247,22 +278,56 @@ one_run() {
   grep -q "App status: running" "$log" || { echo "the demo never signed in:" >&2; tail "$log" >&2; exit 1; }
   window=$(xwininfo -name Corvane | awk '/Window id:/{print $4}')
   pid=$(xprop -id "$window" _NET_WM_PID | awk '{print $3}')
+  if [[ ${1:-} == carried ]]; then
+    local waited
+    for waited in $(seq 400); do
+      grep -q "Created the first bridge for process" "$log" && break
+      grep -q "No packet redirection methods available" "$log" && break
+      sleep 0.05
+    done
+    if ! grep -q "Created the first bridge for process" "$log"; then
+      grep -q "No packet redirection methods available" "$log" &&
+        echo "the demo has no packet driver here, so no game can be carried" >&2 ||
+        echo "the demo's game was not carried within 20 s of the sign-in" >&2
+      return 1
+    fi
+  fi
   # The network map over the stand-in bridges and the home page's first
   # requests: a while after the sign-in.
   sleep 15
   xdotool mousemove 1900 1070
+}
 
-  echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+# The client of the demo started last ends, and the demo with it.
+stop_demo() {
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$run" || true
+}
+
+# The home page as the demo opens on it, after the sign-in; with `carried`
+# the game must stay carried all through. Fails when the client ended.
+measure_home() {  # name [carried]
+  local deleted home
+  deleted=$(bridges_deleted)
   sleep "$settle"
   read -r cpu frames < <(measure "$pid")
   if [[ $cpu == ended ]]; then
-    not_measured "Home" "the client ended"
+    not_measured "$1" "the client ended"
     wait "$run" || true
-    return
+    return 1
   fi
-  local home
   home=$(await_shown "Page shown" HomePage)
-  report "Home" "$cpu" "$frames" 2 "" "$([[ $home == HomePage ]] || echo "$home")"
+  if [[ ${2:-} == carried && $home == HomePage && $(bridges_deleted) != "$deleted" ]]; then
+    home="the game no longer carried"
+  fi
+  report "$1" "$cpu" "$frames" 2 "" "$([[ $home == HomePage ]] || echo "$home")"
+}
+
+one_run() {
+  start_demo
+
+  echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+  measure_home "Home" || return 0
   local entry name index page y
   for entry in "${entries[@]}"; do
     read -r name index page <<<"$entry"
@@ -305,8 +370,23 @@ one_run() {
     fi
   fi
 
-  kill -TERM "$pid" 2>/dev/null || true
-  wait "$run" || true
+  stop_demo
+  carried_run
+}
+
+# The home page and the Connections page with the demo's game carried.
+carried_run() {
+  if ! start_demo carried 2>"$tmp/carried.err"; then
+    local why
+    why=$(cat "$tmp/carried.err")
+    not_measured "Home, game carried" "$why"
+    not_measured "Connections, game carried" "$why"
+    stop_demo
+    return
+  fi
+  measure_home "Home, game carried" carried || return 0
+  visit "Connections, game carried" 35 $(( 80 + 53 + 25 )) "Page shown" ConnectionPage carried || true
+  stop_demo
 }
 
 take_program_lock

@@ -49,6 +49,7 @@ void set_flow_control_backend(FlowControlBackend* backend);
 NF_EventHandler* handler();
 NF_IPEventHandler* ip_handler();
 NF_ConnectEventHandler* connect_handler();
+NF_DriverEventHandler* driver_handler();
 std::vector<NF_RULE_EX> rules();
 std::vector<PostedDatagram> posted_receives();
 // Hands over the datagrams posted to games since the last call.

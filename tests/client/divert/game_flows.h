@@ -1,9 +1,9 @@
 #pragma once
 // Flows of the game stand-in that the namespace tests of both back-ends run
 // alike: large flows that must arrive whole and end cleanly, relays that
-// die under a flow, a dual-stack connection that outlasts the zombie
-// closer's scans, a switched-off game's carried connections, and a Windows
-// game run by Wine. The relays are made to stop answering, as relays that
+// die under a flow, a game that talks to two servers from one port, a
+// dual-stack connection that outlasts the zombie closer's scans, a
+// switched-off game's carried connections, and a Windows game run by Wine. The relays are made to stop answering, as relays that
 // went away would, and answer again afterwards, so the next test finds the
 // tunnel whole.
 
@@ -29,7 +29,9 @@
 #include <vector>
 
 #include "client/proxy/zombie_conn_closer.h"
+#include "tests/client/divert/eventually.h"
 #include "tests/client/divert/held_game.h"
+#include "tests/client/divert/network_side.h"
 #include "tests/client/divert/relay_queue.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/standins/relay/echo_servers.h"
@@ -116,6 +118,55 @@ inline void expect_reset_when_relays_die(const RunGame& game, relay_standin::Rel
     silent.silent = true;
     const FaultyRelays dead(relay, silent);
     EXPECT_TRUE(reads_as_reset(run.get()));
+}
+
+// A game bound to one local port echoes 64 KiB with the carried server at
+// 192.168.77.2, and then from the same port with another carried server:
+// a second after its first connection closed (whose end lingers in
+// TIME_WAIT), or beside it, still open, from a socket that shares the port.
+// Each connect from the port is carried (a tunnel connection each, and no
+// server sees the game's port), and every byte comes back from the server
+// the game asked for; the first connection, still open, carries on.
+inline void expect_same_port_another_server_carried(NetworkSide& side, const std::function<int()>& created) {
+    const std::string first = "192.168.77.2";
+    const std::string second = kSecondServerAddress;
+    const struct {
+        const char* name;
+        bool first_still_open;
+        std::uint16_t port;  // below the ports the kernel picks
+    } rows[] = {
+        {"the first connection closed a second before", false, 20600},
+        {"the first connection still open", true, 20601},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HeldGame game("tcp", first.c_str(), side.tcp4->port());
+        ASSERT_EQ(game.opened, "ok");
+        ASSERT_EQ(game.command("echo"), "ok " + first);  // its start's connection made
+        const int before = created();
+        const std::string from = std::to_string(row.port);
+        ASSERT_EQ(game.command("reconnect-from " + from + " 5000"), "ok");
+        ASSERT_EQ(game.command("echo-bytes 65536"), "ok " + first);
+        if (row.first_still_open) {
+            ASSERT_EQ(game.command("hold"), "held");
+        } else {
+            ASSERT_EQ(game.command("close"), "closed");
+            std::this_thread::sleep_for(std::chrono::seconds(1));  // the game's own pause
+        }
+        ASSERT_EQ(game.command("server " + second + " " + std::to_string(side.tcp4_second->port())), "ok");
+        ASSERT_EQ(game.command("reconnect-from " + from + " 5000"), "ok");
+        EXPECT_EQ(game.command("echo-bytes 65536"), "ok " + second);
+        if (row.first_still_open) {
+            ASSERT_EQ(game.command("swap"), "ok");
+            EXPECT_EQ(game.command("echo-bytes 65536"), "ok " + first);
+        }
+        EXPECT_TRUE(eventually([&] { return created() >= before + 2; }, std::chrono::seconds(10)))
+            << created() - before << " tunnel connections for two connects";
+        for (auto* server : {side.tcp4.get(), side.tcp4_second.get()}) {
+            const auto peers = side.stats_of(*server).tcp_peer_ports;
+            EXPECT_EQ(std::count(peers.begin(), peers.end(), row.port), 0) << "the game's connection went direct";
+        }
+    }
 }
 
 // The held game's IPv6 socket talks IPv4 (dual stack) with the TCP echo

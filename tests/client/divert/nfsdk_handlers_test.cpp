@@ -918,5 +918,35 @@ TEST(NfsdkStart, NotificationSwitchReappliesTheRulesOnlyWhileRunning) {
     thread->stop(true);
 }
 
+// The driver's word that another program deleted its rules (a firewall
+// reload): put back, it is a line in the log and the diversion goes on;
+// lost, it is a line and the driver's error, on which the program stops the
+// proxy rather than show a game as carried while its flows go direct.
+TEST(NfsdkStart, RulesetFlushedIsALineWhenPutBackAndTheDriversErrorWhenLost) {
+    auto& log = LogRecorder::fresh();
+    Log::create();
+    QTemporaryDir root;
+    SystemModel::set_root(root.path().toStdString());
+    ASSERT_TRUE(nfapi::model::write_driver_file(nfapi::model::driver_file_path(SystemModel::windows_folder())));
+    ShaperRig shaping;  // outlives the diversion, which holds the shaper
+    NfRig rig;
+    rig.env.traffic_shaper = shaping.shaper;
+    auto thread = rig.make();
+    QSignalSpy specific(thread.get(), &DivertThread::specific_error_occurred);
+    ASSERT_TRUE(thread->start());
+    nfapi::NF_DriverEventHandler* driver = fake::driver_handler();
+    ASSERT_NE(driver, nullptr);
+    driver->rulesRestored("the table was deleted by another program; it is back");
+    EXPECT_TRUE(log.contains("[Proxy] Nfsdk driver: the table was deleted by another program; it is back"));
+    EXPECT_EQ(specific.count(), 0);
+    driver->rulesLost("the table was deleted by another program and cannot be put back: refused");
+    EXPECT_TRUE(
+        log.contains("[Proxy] Nfsdk driver: the table was deleted by another program and cannot be put back: refused"));
+    ASSERT_EQ(specific.count(), 1);
+    EXPECT_EQ(specific[0][0].value<ProxyErrorCode>(), ProxyErrorCode::driver_not_loaded);
+    thread->stop(true);
+    EXPECT_EQ(fake::driver_handler(), nullptr);
+}
+
 }  // namespace
 }  // namespace corvane
