@@ -353,6 +353,9 @@ inline void expect_switch_off_resets_an_upload(std::uint16_t port, const std::fu
     bool filled = false;
     while (!(filled = full()) && Clock::now() < deadline) QTest::qWait(10);
     const std::size_t queued = queued_towards_relay(relay);
+    if (!filled && upload_cannot_outpace_the_link()) {
+        GTEST_SKIP() << "an emulated machine uploads slower than the link reads: " << queued << " bytes queued";
+    }
     ASSERT_TRUE(filled) << "the upload did not fill the way to the relay: " << queued << " bytes queued, the server "
                         << "read " << server_stats().tcp_bytes - at_start.tcp_bytes << " bytes";
     const auto at_switch = server_stats();

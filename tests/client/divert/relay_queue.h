@@ -8,6 +8,7 @@
 
 #include "tests/netns/netns_harness.h"
 #include "tests/standins/relay/relay_standin.h"
+#include "tests/time_scale.h"
 
 namespace corvane::divert_test {
 
@@ -39,5 +40,10 @@ inline std::size_t queued_towards_relay(relay_standin::RelayStandin& relay) {
     }
     return total;
 }
+
+// An emulated machine (a time scale above 1) carries a game's upload slower
+// than the 4 MB/s that the cases with a full bridge socket give their slow
+// link: there the socket never fills, and those cases cannot be set up.
+inline bool upload_cannot_outpace_the_link() { return corvane_tests::time_scale() > 1.0; }
 
 }  // namespace corvane::divert_test
