@@ -391,7 +391,7 @@ void ConnectionsModel::removeConnection(std::shared_ptr<Connection> connection) 
     // Its last figures, while its part of the session still runs: a
     // connection shorter than a refresh has given none yet.
     if (env_.hasClientBase && env_.hasClientBase()) {
-        handPingFigures(*group->rows[static_cast<std::size_t>(i)]);
+        handPingFigures(*group->rows[static_cast<std::size_t>(i)], true);
     }
     const int groupIndex = groupRow(group);
     const QModelIndex g = index(groupIndex, 0);
@@ -542,14 +542,18 @@ bool ConnectionsModel::updateRowStats(Row& row, bool hasClientBase) {
     return changed;
 }
 
-void ConnectionsModel::handPingFigures(const Row& row) {
+void ConnectionsModel::handPingFigures(const Row& row, bool leaving) {
     const Connection& c = *row.connection;
     if (c.app == nullptr) {
         return;
     }
     const PingSummary ping = c.pingSummary();
     std::optional<QString> current;
-    if (auto connection = row.group->currentConnection()) {
+    // A leaving row names the session's connection only if none is named
+    // yet: by then the group's current one may be whichever is left.
+    const auto& session = c.app->session_data();
+    const bool named = session && !session->connection_id.isEmpty();
+    if (auto connection = row.group->currentConnection(); connection && !(leaving && named)) {
         current = connection->id;
     }
     c.app->add_connection_stats(ConnectionPingStats{ping.min, ping.avg, ping.max, ping.jitter, ping.measured}, current);
