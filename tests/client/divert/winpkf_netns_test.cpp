@@ -290,6 +290,14 @@ TEST_F(DivertNetns, LastAckOfAClosedGameSocketReachesTheLocalServerAndItsPortCon
     }
     EXPECT_TRUE(divert_test::eventually([&] { return last_ack().empty(); }, std::chrono::seconds(1)))
         << "the local server's socket is left in LAST-ACK:\n" << last_ack();
+    // The log line comes as the FIN goes to the game: its closed socket
+    // takes the port until that FIN has reached it.
+    const auto finishing = [&] {
+        return corvane_test::run_output(
+            {"ss", "-Htan", "state", "fin-wait-1", "state", "fin-wait-2", "sport", "=", ":" + port});
+    };
+    EXPECT_TRUE(divert_test::eventually([&] { return finishing().empty(); }, std::chrono::seconds(2)))
+        << "the game's closed socket never had the local server's FIN:\n" << finishing();
     EXPECT_EQ(game.command("reconnect-from " + port + " 1000"), "ok") << "a new connection from port " << port;
     EXPECT_EQ(game.command("echo"), "ok 192.168.77.2");
     EXPECT_EQ(created.load(), before + 2) << "the new connection was not carried";
