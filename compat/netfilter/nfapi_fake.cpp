@@ -26,9 +26,12 @@ struct Model {
     std::vector<ENDPOINT_ID> disabled;
     std::map<std::string, NF_STATUS> statuses;
     std::map<std::uint32_t, std::u16string> names;
-    fake::FlowControlBackend* flow_backend = nullptr;
+    fake::FlowControlBackend* flow_backend = nullptr;    // a test's
+    fake::FlowControlBackend* driver_backend = nullptr;  // the queue driver's
     FLOWCTL_HANDLE next_handle = 1;
     int extensions_version = 1;
+
+    fake::FlowControlBackend* backend() const { return flow_backend != nullptr ? flow_backend : driver_backend; }
 
     NF_STATUS status(const std::string& operation) const {
         const auto it = statuses.find(operation);
@@ -201,8 +204,8 @@ NF_STATUS nf_addFlowCtl(const NF_FLOWCTL_DATA* data, FLOWCTL_HANDLE* handle) {
     auto& m = state();
     std::lock_guard lock(m.mutex);
     NF_STATUS s = m.status("add flow control");
-    if (s == NF_STATUS_SUCCESS && m.flow_backend != nullptr) {
-        s = m.flow_backend->add(*data, *handle);
+    if (s == NF_STATUS_SUCCESS && m.backend() != nullptr) {
+        s = m.backend()->add(*data, *handle);
     } else if (s == NF_STATUS_SUCCESS) {
         *handle = m.next_handle++;
     }
@@ -224,7 +227,7 @@ NF_STATUS nf_modifyFlowCtl(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA* data) {
         return s;
     }
     it->second = *data;
-    return m.flow_backend != nullptr ? m.flow_backend->modify(handle, *data) : s;
+    return m.backend() != nullptr ? m.backend()->modify(handle, *data) : s;
 }
 
 NF_STATUS nf_deleteFlowCtl(FLOWCTL_HANDLE handle) {
@@ -233,7 +236,7 @@ NF_STATUS nf_deleteFlowCtl(FLOWCTL_HANDLE handle) {
     if (m.flow_controls.erase(handle) != 1) {
         return NF_STATUS_FAIL;
     }
-    return m.flow_backend != nullptr ? m.flow_backend->remove(handle) : NF_STATUS_SUCCESS;
+    return m.backend() != nullptr ? m.backend()->remove(handle) : NF_STATUS_SUCCESS;
 }
 
 NF_STATUS nf_setTCPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
@@ -283,6 +286,26 @@ void reset() {
 void set_flow_control_backend(FlowControlBackend* backend) {
     std::lock_guard lock(state().mutex);
     state().flow_backend = backend;
+}
+
+bool has_flow_control_backend() {
+    std::lock_guard lock(state().mutex);
+    return state().flow_backend != nullptr;
+}
+
+void set_driver_flow_control_backend(FlowControlBackend* backend) {
+    std::lock_guard lock(state().mutex);
+    state().driver_backend = backend;
+}
+
+void attach_flow(bool tcp, ENDPOINT_ID id, const corvane::flowpacer::Flow& flow) {
+    auto& m = state();
+    std::lock_guard lock(m.mutex);
+    FlowControlBackend* backend = m.backend();
+    if (backend == nullptr) return;
+    const auto& map = tcp ? m.tcp_flow : m.udp_flow;
+    const auto it = map.find(id);
+    backend->attach(flow, it == map.end() ? 0 : it->second);
 }
 
 NF_EventHandler* handler() {
@@ -357,16 +380,6 @@ FLOWCTL_HANDLE flow_control_of(bool tcp, ENDPOINT_ID id) {
     const auto& map = tcp ? state().tcp_flow : state().udp_flow;
     const auto it = map.find(id);
     return it == map.end() ? 0 : it->second;
-}
-
-std::uint32_t flow_control_mark(FLOWCTL_HANDLE handle) {
-    std::lock_guard lock(state().mutex);
-    return handle != 0 && state().flow_backend != nullptr ? state().flow_backend->mark(handle) : 0;
-}
-
-std::uint32_t flow_control_mark_mask() {
-    std::lock_guard lock(state().mutex);
-    return state().flow_backend != nullptr ? state().flow_backend->mark_mask() : 0;
 }
 
 void set_status(const std::string& operation, NF_STATUS status) {

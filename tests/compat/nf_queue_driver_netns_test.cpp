@@ -408,12 +408,14 @@ protected:
         if (attached_) nfapi::nf_free();
         attached_ = false;
     }
-    // One unlimited flow-control context, which the recorder gives every
-    // connect and datagram it is asked about.
+    // One flow-control context, which the recorder gives every connect and
+    // datagram it is asked about. Its limits lie far above what a test
+    // sends, so that a pacer behind it queues their packets and lets them
+    // all go.
     void open_flow_control() {
-        const nfapi::NF_FLOWCTL_DATA unlimited{};
+        const nfapi::NF_FLOWCTL_DATA far_above{1u << 30, 1u << 30};
         nfapi::FLOWCTL_HANDLE context = 0;
-        ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
+        ASSERT_EQ(nfapi::nf_addFlowCtl(&far_above, &context), nfapi::NF_STATUS_SUCCESS);
         recorder_.flow_control = context;
     }
 
@@ -750,9 +752,8 @@ TEST_F(ConnectOwners, AnotherProgramsMarksBeforeAndAfterTheDriverStayOnACarriedC
         if (paced) {
             ASSERT_NO_FATAL_FAILURE(open_flow_control());
         }
-        // Outside the pacer's mask.
-        const std::string bits = paced ? "0x3/" + hex_text(~pacer.mark_mask() & ~corvane::flowpacer::kPacedMark)
-                                       : "0x3";
+        // Their bits and nothing else, flow control on or off.
+        const std::string bits = "0x3";
         const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
             a.insert(a.end(), b.begin(), b.end());
             return a;

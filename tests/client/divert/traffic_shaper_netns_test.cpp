@@ -114,18 +114,21 @@ protected:
         return c ? c->in.passed_packets + c->out.passed_packets : 0;
     }
 
-    // Starts a transfer on its own thread; returns once its packets flow
-    // through the pacer, so that the time of the call is the transfer's
-    // start.
+    // Starts a transfer on its own thread; returns once its bytes arrive,
+    // so that the time of the call is the transfer's start.
     std::thread start_transfer(Iperf3Result& result, int seconds, bool download, double interval,
                                std::string bitrate = {}) {
-        const auto before = queued_packets();
+        const std::string& receiver = download ? pair_->a : pair_->b;
+        const char* sender = download ? VethPair::b_address : VethPair::a_address;
+        const bool counting = corvane_test::count_input(receiver, sender, true);
+        EXPECT_TRUE(counting);
         std::thread t([&result, this, seconds, download, interval, bitrate] {
             result = iperf3(seconds, 0, download, interval, bitrate);
         });
-        for (int i = 0; i < 500 && queued_packets() < before + 20; ++i) {
+        for (int i = 0; counting && i < 500 && corvane_test::input_count(receiver).bytes < 256 * 1024; ++i) {
             std::this_thread::sleep_for(10ms);
         }
+        if (counting) corvane_test::count_input(receiver, sender, false);
         return t;
     }
     // A download whose sender keeps to 40 MB/s while nothing limits it: at
@@ -217,8 +220,9 @@ TEST_F(TrafficShaperNetnsTest, AttachedConnectionRunsUnlimitedWhileShapingIsInac
             // Far above the 1 MB/s the context would hold when active.
             EXPECT_GT(result.wire_rate, 8.0 * MB) << result.wire_rate;
         }
-        // The packets did go through the pacer.
-        EXPECT_GT(queued_packets(), before + 1000);
+        // Nor did its packets wait for the pacer's thread: they never
+        // went to its queue.
+        EXPECT_EQ(queued_packets(), before);
     }
 }
 
