@@ -38,6 +38,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -723,6 +724,81 @@ TEST_F(ConnectOwners, AMarkRuleBeforeTheJumpLetsEveryPacketThroughJudgedOnce) {
             }
         }
     }
+}
+
+// Another program sets the mark of the game's datagrams, each its own way,
+// in rules put first (`-I`, the usual way) in mangle OUTPUT and mangle
+// INPUT, where the chains of a pacer in those tables would come after them,
+// in raw OUTPUT, and in chains of its own at priorities just before the
+// pacer's. With flow control on and a limit far above what the game sends,
+// the pacer queues the datagrams and lets each go: every one arrives and is
+// echoed, and each of that program's rules sees each once.
+TEST_F(ConnectOwners, AMarkRuleBeforeThePacerLetsEveryPacedDatagramGoJudgedOnce) {
+    constexpr int kDatagrams = 5;
+    corvane::flowpacer::FlowPacer pacer;
+    nfapi::PacerFlowControl backend(pacer);
+    detach();
+    ASSERT_TRUE(pacer.start()) << pacer.error();
+    attach(&backend, true);
+    ASSERT_NO_FATAL_FAILURE(open_flow_control());
+    struct Rule {
+        std::string table, chain;
+        std::vector<std::string> match;
+    };
+    const std::vector<Rule> rules = {
+        {"mangle", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}},
+        {"mangle", "INPUT", {"-p", "udp", "-s", "192.168.79.2", "--sport", "7101"}},
+        {"raw", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}},
+    };
+    const auto argv_of = [&](std::size_t i, const char* action) {
+        std::vector<std::string> argv{"iptables", "-w", "-t", rules[i].table, action, rules[i].chain};
+        if (std::string(action) == "-I") argv.push_back("1");
+        argv.insert(argv.end(), rules[i].match.begin(), rules[i].match.end());
+        argv.insert(argv.end(), {"-m", "comment", "--comment", "nfq-pacer-" + std::to_string(i), "-j", "MARK",
+                                 "--set-mark", "0x" + std::to_string(i + 1)});
+        return argv;
+    };
+    for (std::size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(corvane_test::run(argv_of(i, "-I")), 0) << i;
+    ASSERT_EQ(corvane_test::run({"nft", "add", "table", "ip", "nfq-theirs"}), 0);
+    for (const auto& [chain, hook, port] : {std::tuple{"out", "output priority -195", "dport"},
+                                            std::tuple{"in", "input priority -145", "sport"}}) {
+        ASSERT_EQ(corvane_test::run({"nft", "add", "chain", "ip", "nfq-theirs", chain,
+                                     std::string("{ type filter hook ") + hook + "; }"}),
+                  0);
+        ASSERT_EQ(corvane_test::run({"nft", "add", "rule", "ip", "nfq-theirs", chain, "udp", port, "7101", "meta",
+                                     "mark", "set", "0x7", "counter"}),
+                  0);
+    }
+    const auto nft_counted = [](const std::string& chain) {
+        std::istringstream text(corvane_test::run_output({"nft", "list", "chain", "ip", "nfq-theirs", chain}));
+        for (std::string word; text >> word;) {
+            if (word == "packets" && text >> word) return std::atol(word.c_str());
+        }
+        return -1L;
+    };
+    const auto handle = nfapi::fake::flow_controls().begin()->first;
+    const auto before = pacer.counters(handle).value_or(corvane::flowpacer::ContextCounters{});
+
+    EXPECT_EQ(connect_and_echo(kDatagrams, 0), kDatagrams);
+
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        EXPECT_EQ(counted(rules[i].table, rules[i].chain, "nfq-pacer-" + std::to_string(i)), kDatagrams)
+            << rules[i].table << " " << rules[i].chain;
+        EXPECT_EQ(corvane_test::run(argv_of(i, "-D")), 0);
+    }
+    EXPECT_EQ(nft_counted("out"), kDatagrams);
+    EXPECT_EQ(nft_counted("in"), kDatagrams);
+    corvane_test::run({"nft", "delete", "table", "ip", "nfq-theirs"});
+    // The pacer had them, each once: the first to leave may go before
+    // connection tracking has filed its flow.
+    const auto after = pacer.counters(handle).value_or(corvane::flowpacer::ContextCounters{});
+    const auto datagrams_out = after.out.passed_packets - before.out.passed_packets;
+    const auto datagrams_in = after.in.passed_packets - before.in.passed_packets;
+    EXPECT_GE(datagrams_in, static_cast<std::uint64_t>(kDatagrams));
+    EXPECT_GE(datagrams_out, static_cast<std::uint64_t>(kDatagrams - 1));
+    recorder_.flow_control = 0;
+    detach();
+    nfapi::fake::set_flow_control_backend(nullptr);
 }
 
 // Another program marks the game's connection's packets on their way out,
