@@ -932,7 +932,10 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         if (!ok) error = std::string("socket-destroy notifications: ") + std::strerror(errno);
     }
     ok = ok && open_log(error);
-    ok = ok && install_chains(error) && start_flow_control(error);
+    // Flow control first: the queue rule of its ip and ip6 tables also has
+    // a kernel that loads its parts on demand load the xtables queue
+    // target, which it does not for our inet table's.
+    ok = ok && start_flow_control(error) && install_chains(error);
     if (!ok) {
         {
             std::lock_guard lock(mutex_);

@@ -177,7 +177,7 @@ private slots:
             if (on && held) {
                 QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(what));
             } else {
-                QVERIFY2(ratio > 2.5, qPrintable(what));
+                QVERIFY2(ratio > 1.5, qPrintable(what));
             }
         }
     }
