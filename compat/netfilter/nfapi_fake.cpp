@@ -375,13 +375,6 @@ bool is_filtering_disabled(ENDPOINT_ID id) {
     return std::find(d.begin(), d.end(), id) != d.end();
 }
 
-FLOWCTL_HANDLE flow_control_of(bool tcp, ENDPOINT_ID id) {
-    std::lock_guard lock(state().mutex);
-    const auto& map = tcp ? state().tcp_flow : state().udp_flow;
-    const auto it = map.find(id);
-    return it == map.end() ? 0 : it->second;
-}
-
 void set_status(const std::string& operation, NF_STATUS status) {
     std::lock_guard lock(state().mutex);
     state().statuses[operation] = status;

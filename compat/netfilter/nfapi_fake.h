@@ -71,8 +71,6 @@ std::map<ENDPOINT_ID, FLOWCTL_HANDLE> tcp_flow_controls();
 std::map<ENDPOINT_ID, FLOWCTL_HANDLE> udp_flow_controls();
 std::vector<ENDPOINT_ID> filtering_disabled();
 bool is_filtering_disabled(ENDPOINT_ID id);
-// The flow-control context an endpoint is attached to (0: none).
-FLOWCTL_HANDLE flow_control_of(bool tcp, ENDPOINT_ID id);
 
 // The status the next calls of one operation ("init", "set rules",
 // "post receive", "post send", "add flow control", ...) answer.

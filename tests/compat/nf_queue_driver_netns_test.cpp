@@ -950,53 +950,79 @@ TEST_F(ConnectOwners, ATableLeftByACrashedRunIsReplacedOnAttach) {
 // bits of a redirect, with bits the driver once used for itself, and with
 // none of them each have their connect and datagrams judged once, reach
 // their own server, and another program's rules for their mark see them
-// with it.
+// with it. With flow control on too, where the pacer queues them: marks
+// with the bits its contexts take in the conntrack mark leave as they were.
 TEST_F(ConnectOwners, EverySocketsOwnMarkIsItsOwn) {
     constexpr int kDatagrams = 3;
-    attach(nullptr, true);
-    socklen_t server_size = 0;
-    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
-    const int target = listen_on("127.0.0.1", 0);
-    ASSERT_GE(target, 0);
-    socklen_t target_size = 0;
-    const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
-    recorder_.redirect_to = &to;
-    connect_arrives("192.168.79.1", server, server_size, target);
-    recorder_.redirect_to = nullptr;
-    if (HasFatalFailure()) return;
-
-    for (const std::uint32_t mark : {0x1u, 0x20000000u, 0x80000000u, 0x1000000u}) {
-        SCOPED_TRACE("OwnMark " + hex_text(mark));
-        const std::vector<std::vector<std::string>> rules = {
-            {"raw", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
-            {"mangle", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
-            {"mangle", "OUTPUT", "-p", "udp", "-d", "192.168.79.2", "--dport", "7101"},
-        };
-        const long expected[] = {1, 1, kDatagrams};
-        const auto argv_of = [&](std::size_t i, const char* action) {
-            std::vector<std::string> argv{"iptables", "-w", "-t", rules[i][0], action, rules[i][1]};
-            argv.insert(argv.end(), rules[i].begin() + 2, rules[i].end());
-            argv.insert(argv.end(), {"-m", "mark", "--mark", hex_text(mark), "-m", "comment", "--comment",
-                                     "nfq-own-" + std::to_string(i)});
-            return argv;
-        };
-        for (std::size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(corvane_test::run(argv_of(i, "-A")), 0);
-        const std::size_t connects = recorder_.pids().size();
-        recorder_.sends = 0;
-        recorder_.receives = 0;
-
-        EXPECT_EQ(connect_and_echo(kDatagrams, mark), kDatagrams);  // the connect arrives at its own server
-        EXPECT_LT(accept_within(target, 0), 0) << "the connect went to the redirect's target";
-        EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
-        EXPECT_EQ(recorder_.sends.load(), kDatagrams) << "datagrams sent judged";
-        EXPECT_EQ(recorder_.receives.load(), kDatagrams) << "datagrams received judged";
-        for (std::size_t i = 0; i < rules.size(); ++i) {
-            EXPECT_EQ(counted(rules[i][0], rules[i][1], "nfq-own-" + std::to_string(i)), expected[i])
-                << rules[i][0] << " " << rules[i][1] << " rule " << i;
-            EXPECT_EQ(corvane_test::run(argv_of(i, "-D")), 0);
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "flow control on" : "flow control off");
+        corvane::flowpacer::FlowPacer pacer;
+        nfapi::PacerFlowControl backend(pacer);
+        detach();
+        if (paced) {
+            ASSERT_TRUE(pacer.start()) << pacer.error();
         }
+        attach(paced ? &backend : nullptr, true);
+        if (paced) {
+            ASSERT_NO_FATAL_FAILURE(open_flow_control());
+        }
+        socklen_t server_size = 0;
+        const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+        const int target = listen_on("127.0.0.1", 0);
+        ASSERT_GE(target, 0);
+        socklen_t target_size = 0;
+        const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
+        recorder_.redirect_to = &to;
+        connect_arrives("192.168.79.1", server, server_size, target);
+        recorder_.redirect_to = nullptr;
+        if (HasFatalFailure()) return;
+
+        const std::vector<std::uint32_t> marks =
+            paced ? std::vector<std::uint32_t>{0x00ab0000u, 0x00ff00ffu, 0x80010000u}
+                  : std::vector<std::uint32_t>{0x1u, 0x20000000u, 0x80000000u, 0x1000000u};
+        for (const std::uint32_t mark : marks) {
+            SCOPED_TRACE("OwnMark " + hex_text(mark));
+            const std::vector<std::vector<std::string>> rules = {
+                {"raw", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
+                {"mangle", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
+                {"mangle", "OUTPUT", "-p", "udp", "-d", "192.168.79.2", "--dport", "7101"},
+                {"mangle", "POSTROUTING", "-p", "udp", "-d", "192.168.79.2", "--dport", "7101"},
+            };
+            const long expected[] = {1, 1, kDatagrams, kDatagrams};
+            const auto argv_of = [&](std::size_t i, const char* action) {
+                std::vector<std::string> argv{"iptables", "-w", "-t", rules[i][0], action, rules[i][1]};
+                argv.insert(argv.end(), rules[i].begin() + 2, rules[i].end());
+                argv.insert(argv.end(), {"-m", "mark", "--mark", hex_text(mark), "-m", "comment", "--comment",
+                                         "nfq-own-" + std::to_string(i)});
+                return argv;
+            };
+            for (std::size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(corvane_test::run(argv_of(i, "-A")), 0);
+            const std::size_t connects = recorder_.pids().size();
+            recorder_.sends = 0;
+            recorder_.receives = 0;
+
+            EXPECT_EQ(connect_and_echo(kDatagrams, mark), kDatagrams);  // the connect arrives at its own server
+            EXPECT_LT(accept_within(target, 0), 0) << "the connect went to the redirect's target";
+            EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+            EXPECT_EQ(recorder_.sends.load(), kDatagrams) << "datagrams sent judged";
+            EXPECT_EQ(recorder_.receives.load(), kDatagrams) << "datagrams received judged";
+            for (std::size_t i = 0; i < rules.size(); ++i) {
+                EXPECT_EQ(counted(rules[i][0], rules[i][1], "nfq-own-" + std::to_string(i)), expected[i])
+                    << rules[i][0] << " " << rules[i][1] << " rule " << i;
+                EXPECT_EQ(corvane_test::run(argv_of(i, "-D")), 0);
+            }
+        }
+        ::close(target);
+        if (paced) {
+            // They went through the pacer.
+            const auto counters = pacer.counters(nfapi::fake::flow_controls().begin()->first);
+            ASSERT_TRUE(counters);
+            EXPECT_GE(counters->out.passed_packets, marks.size() * (kDatagrams - 1));
+        }
+        recorder_.flow_control = 0;
+        detach();
+        nfapi::fake::set_flow_control_backend(nullptr);
     }
-    ::close(target);
 }
 
 // A connection whose far end resets it before any FIN leaves its
