@@ -1,7 +1,8 @@
 // The traffic shaper on the NetFilter back-end with the queue driver model:
 // a connection the diversion passes is attached to the shaper's context at
-// its connect request (the driver puts the context's mark in its conntrack
-// mark) and the NFQUEUE pacer holds it to the limit, as iperf3 measures
+// its connect request (the driver hands it to the pacer, which puts the
+// context's bits in its conntrack mark) and the NFQUEUE pacer holds it to
+// the limit, as iperf3 measures
 // across a veth link; an excepted program runs unlimited. A UDP socket is
 // attached at its first passed datagram, so are the flows remotes open to
 // it, and detached once it sends a proxified one, flows it only receives on
