@@ -14,11 +14,6 @@ namespace {
 // doubling, this many times (about two seconds in all).
 constexpr auto kFirstRetry = std::chrono::milliseconds(1);
 constexpr int kTries = 12;
-// A connection idle this long is forgotten: its mark is written again
-// should it carry once more, in case connection tracking has let its entry
-// go meanwhile (a UDP entry lasts 30 s unanswered); and its context is read
-// again from its mark.
-constexpr auto kIdle = std::chrono::seconds(10);
 
 }  // namespace
 
@@ -36,8 +31,10 @@ std::size_t ConnectionMarks::KeyHash::operator()(const Key& key) const noexcept 
         std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));
 }
 
-ConnectionMarks::ConnectionMarks(std::uint32_t mark_mask)
-    : mask_(mark_mask), shift_(mark_mask == 0 ? 0 : static_cast<unsigned>(std::countr_zero(mark_mask))) {}
+ConnectionMarks::ConnectionMarks(std::uint32_t mark_mask, Clock::duration idle)
+    : mask_(mark_mask),
+      shift_(mark_mask == 0 ? 0 : static_cast<unsigned>(std::countr_zero(mark_mask))),
+      idle_(idle) {}
 
 bool ConnectionMarks::open() {
     close();
@@ -61,6 +58,7 @@ void ConnectionMarks::close() {
     std::lock_guard lock(mutex_);
     open_ = false;
     attached_.clear();
+    in_contexts_ = 0;
     unwritten_.clear();
     thread_marks_.close();
     known_.clear();
@@ -84,7 +82,7 @@ bool ConnectionMarks::attach(const Flow& flow, Handle handle) {
             it->second.tries = 0;
         }
         Attached& a = it->second;
-        a.handle = handle;
+        set_handle(a, handle);
         a.seen = now;
         if (!a.unwritten) {
             a.unwritten = true;
@@ -107,19 +105,40 @@ bool ConnectionMarks::attach(const Flow& flow, Handle handle) {
     return true;
 }
 
+void ConnectionMarks::set_handle(Attached& a, Handle handle) {
+    if ((a.handle != 0) != (handle != 0)) handle != 0 ? ++in_contexts_ : --in_contexts_;
+    a.handle = handle;
+}
+
+ConnectionMarks::Map::iterator ConnectionMarks::erase(Map::iterator it) {
+    if (it->second.handle != 0) --in_contexts_;
+    return attached_.erase(it);
+}
+
+void ConnectionMarks::sweep(std::unique_lock<std::mutex>& lock, Clock::time_point now) {
+    swept_ = now;
+    for (auto it = known_.begin(); it != known_.end();) {
+        it = now - it->second.seen > idle_ ? known_.erase(it) : std::next(it);
+    }
+    std::vector<std::pair<Key, Attached>> idle;
+    for (const auto& [key, a] : attached_) {
+        if (!a.unwritten && now - a.seen > idle_) idle.emplace_back(key, a);
+    }
+    for (const auto& [key, a] : idle) {
+        // Still in connection tracking, with this context's bits: it stays.
+        lock.unlock();
+        std::uint32_t value = 0;
+        const bool held = thread_marks_.get(a.flow, value) == 0 && handle_of(value) == a.handle;
+        lock.lock();
+        const auto it = attached_.find(key);
+        if (it != attached_.end() && !it->second.unwritten && it->second.seen == a.seen && !held) erase(it);
+    }
+}
+
 ConnectionMarks::Clock::time_point ConnectionMarks::write_due() {
     const auto now = Clock::now();
     std::unique_lock lock(mutex_);
-    // Those long idle go, now and then.
-    if (now - swept_ > kIdle) {
-        swept_ = now;
-        for (auto it = attached_.begin(); it != attached_.end();) {
-            it = !it->second.unwritten && now - it->second.seen > kIdle ? attached_.erase(it) : std::next(it);
-        }
-        for (auto it = known_.begin(); it != known_.end();) {
-            it = now - it->second.seen > kIdle ? known_.erase(it) : std::next(it);
-        }
-    }
+    if (now - swept_ > idle_) sweep(lock, now);
     if (unwritten_.empty()) return Clock::time_point::max();
     struct Due {
         Key key;
@@ -166,7 +185,7 @@ ConnectionMarks::Clock::time_point ConnectionMarks::write_due() {
                                         if (a.written) known_[key] = Known{a.handle, now};
                                         a.written = false;
                                         // One in no context needs no memory.
-                                        if (a.handle == 0) attached_.erase(it);
+                                        if (a.handle == 0) erase(it);
                                         return true;
                                     }),
                      unwritten_.end());

@@ -6,12 +6,15 @@
 // has not filed yet (the connect or first datagram being judged) gets its
 // bits once it is there: the caller's thread tries first, the pacer's
 // thread again shortly after, for about two seconds. Until then its
-// packets go as if it were in no context.
+// packets go as if it were in no context. A connection in a context is
+// kept in mind while connection tracking has it, so that taking it out
+// of the context later clears its bits, however long it was idle.
 //
 // Threads: attach() from any thread; write_due() and context_of() from the
 // pacer's thread; open() and close() while neither runs.
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -29,8 +32,11 @@ public:
     using Handle = std::uint32_t;
     using Clock = std::chrono::steady_clock;
 
-    // `mark_mask`: contiguous bits.
-    explicit ConnectionMarks(std::uint32_t mark_mask);
+    // `mark_mask`: contiguous bits. A connection idle for `idle` is looked
+    // at again: one connection tracking has let go (a UDP entry lasts 30 s
+    // unanswered) is forgotten, and its mark written afresh should it carry
+    // once more; a queued packet's context is read again from its mark.
+    explicit ConnectionMarks(std::uint32_t mark_mask, Clock::duration idle = std::chrono::seconds(10));
 
     // In the calling thread's network namespace. False with errno.
     bool open();
@@ -50,6 +56,9 @@ public:
     // its conntrack mark once a while per connection (0: none, or none to
     // be read).
     Handle context_of(const Flow& flow);
+    // Whether any connection attached is in a context: while none is, an
+    // attach to none has nothing to do.
+    bool holds_any() const { return in_contexts_.load() != 0; }
 
 private:
     struct Key {
@@ -72,15 +81,26 @@ private:
         Handle handle = 0;
         Clock::time_point seen;
     };
+    using Map = std::unordered_map<Key, Attached, KeyHash>;
+
+    // With mutex_.
+    void set_handle(Attached& a, Handle handle);
+    Map::iterator erase(Map::iterator it);
+    // The idle connections that left connection tracking go, with their
+    // memory; those still there stay, since their mark still holds.
+    void sweep(std::unique_lock<std::mutex>& lock, Clock::time_point now);
 
     const std::uint32_t mask_;
     const unsigned shift_;
+    const Clock::duration idle_;
     std::mutex mutex_;
     bool open_ = false;
-    // Attached connections, until their mark is written and they have
-    // been idle a while; those whose mark is still to write.
-    std::unordered_map<Key, Attached, KeyHash> attached_;
+    // Attached connections: those in a context while connection tracking
+    // has them, those in none until their mark is written; those whose
+    // mark is still to write; how many are in a context.
+    Map attached_;
     std::deque<Key> unwritten_;
+    std::atomic<std::size_t> in_contexts_{0};
     // The callers' way to write a mark, under its own lock.
     std::mutex direct_mutex_;
     std::unique_ptr<ConntrackMarks> direct_;

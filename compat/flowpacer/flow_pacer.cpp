@@ -190,7 +190,7 @@ int parse_packet(const nlmsghdr* nlh, void* data) {
 
 }  // namespace
 
-FlowPacer::FlowPacer(PacerOptions options) : options_(std::move(options)), connections_(options_.mark_mask) {
+FlowPacer::FlowPacer(PacerOptions options) : options_(std::move(options)), connections_(options_.mark_mask, options_.idle) {
     // Lives as long as the object, so that modify() and remove() may wake
     // the thread while another thread stops it.
     wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

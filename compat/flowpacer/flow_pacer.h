@@ -45,6 +45,9 @@ struct PacerOptions {
     std::uint32_t mark_mask = 0x00ff0000;
     std::chrono::microseconds burst = std::chrono::milliseconds(20);
     std::chrono::microseconds backlog = std::chrono::milliseconds(100);
+    // How long an attached connection may be idle before the pacer looks
+    // whether connection tracking still has it (connection_marks.h).
+    std::chrono::milliseconds idle = std::chrono::seconds(10);
     // The name of both families' tables.
     std::string table = "corvane-pacer";
 };
@@ -86,6 +89,8 @@ public:
     // as soon as it is there. Cheap when nothing changes, so that a
     // connection's every packet may call it. Nothing while not running.
     void attach(const Flow& flow, Handle handle);
+    // Whether any connection attached is in a context.
+    bool holds_connections() const { return connections_.holds_any(); }
 
     std::uint32_t mark(Handle handle) const;
     std::uint32_t mark_mask() const { return options_.mark_mask; }

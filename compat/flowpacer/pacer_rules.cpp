@@ -38,7 +38,6 @@ std::string removal(const PacerOptions& o) {
 }
 
 std::string installation(const PacerOptions& o) {
-    const std::string mask = hex(o.mark_mask);
     std::string script;
     for (const char* family : kFamilies) {
         script += std::string("table ") + family + " " + o.table + " {\n";
@@ -46,15 +45,25 @@ std::string installation(const PacerOptions& o) {
         script += " set limited_out { type mark; }\n";
         // The queue rule goes in over netlink (below).
         script += " chain to_queue { }\n";
-        script += " chain out { type filter hook output priority " + std::to_string(kOutputPriority) +
-                  "; policy accept;\n"
-                  "  oif \"lo\" accept\n"
-                  "  ct mark and " + mask + " @limited_out goto to_queue\n }\n";
-        script += " chain in { type filter hook input priority " + std::to_string(kInputPriority) +
-                  "; policy accept;\n"
-                  "  iif \"lo\" accept\n"
-                  "  ct mark and " + mask + " @limited_in goto to_queue\n }\n";
         script += "}\n";
+    }
+    return script;
+}
+
+// A hook's chain, in a family's table, only while a context is limited in
+// its direction: with no limit set, the pacer costs the hook nothing.
+std::string hook_chain(const PacerOptions& o, const std::string& family, bool out, bool present) {
+    const std::string chain = family + " " + o.table + (out ? " out" : " in");
+    const std::string hook = out ? "output priority " + std::to_string(kOutputPriority)
+                                 : "input priority " + std::to_string(kInputPriority);
+    // Made first, so that taking it out never fails on one that is not there.
+    const std::string made = "add chain " + chain + " { type filter hook " + hook + "; policy accept; }\n";
+    std::string script = made + "delete chain " + chain + "\n";
+    if (present) {
+        script += made;
+        script += "add rule " + chain + (out ? " oif" : " iif") + " \"lo\" accept\n";
+        script += "add rule " + chain + " ct mark and " + hex(o.mark_mask) + (out ? " @limited_out" : " @limited_in") +
+                  " goto to_queue\n";
     }
     return script;
 }
@@ -195,6 +204,8 @@ bool set_limited(int netns_fd, const PacerOptions& options, const std::vector<st
             for (std::size_t i = 0; i < marks->size(); ++i) script += (i == 0 ? " " : ", ") + hex((*marks)[i]);
             script += " }\n";
         }
+        script += hook_chain(options, family, false, !in.empty());
+        script += hook_chain(options, family, true, !out.empty());
     }
     return run_nft(netns_fd, script, error);
 }

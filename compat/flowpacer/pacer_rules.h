@@ -1,14 +1,15 @@
 #pragma once
 // The pacer's nftables tables, one per family ("ip" and "ip6", the
 // options' table name), written with the nft program as argument vectors
-// (never a shell) in a given network namespace. Each has a chain at the
-// output hook and one at the input hook, at priorities of their own, that
-// send the packets of connections whose conntrack mark names a context
-// limited in that direction to the pacer's queue (the xtables NFQUEUE
-// target, put in over netlink: that works on kernels with and without the
-// native queue statement), loopback left out. A packet the pacer lets go
-// goes on to the hook's next chain, other tables' too, as if the pacer
-// were not there; the pacer touches no packet's mark.
+// (never a shell) in a given network namespace. While a context is
+// limited in a direction, each has a chain at that direction's hook (the
+// output or the input hook), at a priority of its own, that sends the
+// packets of connections whose conntrack mark names such a context to the
+// pacer's queue (the xtables NFQUEUE target, put in over netlink: that
+// works on kernels with and without the native queue statement), loopback
+// left out; with no limit set, no chain of the pacer's is at a hook. A
+// packet the pacer lets go goes on to the hook's next chain, other tables'
+// too, as if the pacer were not there; the pacer touches no packet's mark.
 
 #include <cstdint>
 #include <string>
@@ -30,14 +31,13 @@ int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string
                  const std::string* input = nullptr);
 
 // In the calling thread's namespace, which `netns_fd` names: takes out
-// what an earlier run may have left, then puts both tables in,
-// with no context limited. False with the failure in `error`; nothing
-// stays then.
+// what an earlier run may have left, then puts both tables in, with no
+// context limited. False with the failure in `error`; nothing stays then.
 bool install_rules(int netns_fd, const PacerOptions& options, std::string& error);
 void remove_rules(int netns_fd, const PacerOptions& options);
 
 // The contexts whose packets go to the queue, by the conntrack-mark bits
-// that name them, per direction: both tables' sets at once.
+// that name them, per direction: both tables' sets and hook chains at once.
 bool set_limited(int netns_fd, const PacerOptions& options, const std::vector<std::uint32_t>& in,
                  const std::vector<std::uint32_t>& out, std::string& error);
 

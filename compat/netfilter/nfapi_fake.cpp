@@ -3,6 +3,7 @@
 #include "compat/netfilter/nf_queue_internal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -26,12 +27,20 @@ struct Model {
     std::vector<ENDPOINT_ID> disabled;
     std::map<std::string, NF_STATUS> statuses;
     std::map<std::uint32_t, std::u16string> names;
-    fake::FlowControlBackend* flow_backend = nullptr;    // a test's
-    fake::FlowControlBackend* driver_backend = nullptr;  // the queue driver's
+    std::atomic<fake::FlowControlBackend*> flow_backend{nullptr};    // a test's
+    std::atomic<fake::FlowControlBackend*> driver_backend{nullptr};  // the queue driver's
     FLOWCTL_HANDLE next_handle = 1;
     int extensions_version = 1;
 
-    fake::FlowControlBackend* backend() const { return flow_backend != nullptr ? flow_backend : driver_backend; }
+    // Endpoints attached to a context, both protocols: read without the
+    // lock by the driver's every packet.
+    std::atomic<std::size_t> attached_endpoints{0};
+
+    fake::FlowControlBackend* backend() const {
+        fake::FlowControlBackend* test = flow_backend.load();
+        return test != nullptr ? test : driver_backend.load();
+    }
+    void count_endpoints() { attached_endpoints = tcp_flow.size() + udp_flow.size(); }
 
     NF_STATUS status(const std::string& operation) const {
         const auto it = statuses.find(operation);
@@ -247,6 +256,7 @@ NF_STATUS nf_setTCPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
     } else {
         m.tcp_flow[id] = handle;
     }
+    m.count_endpoints();
     return m.status("set TCP flow control");
 }
 
@@ -258,6 +268,7 @@ NF_STATUS nf_setUDPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
     } else {
         m.udp_flow[id] = handle;
     }
+    m.count_endpoints();
     return m.status("set UDP flow control");
 }
 
@@ -275,6 +286,7 @@ void reset() {
     m.flow_controls.clear();
     m.tcp_flow.clear();
     m.udp_flow.clear();
+    m.count_endpoints();
     m.disabled.clear();
     m.statuses.clear();
     m.names.clear();
@@ -300,6 +312,11 @@ void set_driver_flow_control_backend(FlowControlBackend* backend) {
 
 void attach_flow(bool tcp, ENDPOINT_ID id, const corvane::flowpacer::Flow& flow) {
     auto& m = state();
+    // The road of every packet while nothing is attached: two loads.
+    if (m.attached_endpoints.load() == 0) {
+        const FlowControlBackend* backend = m.backend();
+        if (backend == nullptr || !backend->holds_connections()) return;
+    }
     std::lock_guard lock(m.mutex);
     FlowControlBackend* backend = m.backend();
     if (backend == nullptr) return;

@@ -29,6 +29,9 @@ public:
     // from its next packets on. Called for every packet the driver judges
     // of a connection, so cheap when nothing changed.
     virtual void attach(const corvane::flowpacer::Flow&, FLOWCTL_HANDLE) {}
+    // Whether any connection it was given is in a context: while none is
+    // and no endpoint is attached, the driver's packets need no attach.
+    virtual bool holds_connections() const { return true; }
 
 protected:
     ~FlowControlBackend() = default;

@@ -23,6 +23,7 @@ public:
     void attach(const corvane::flowpacer::Flow& flow, FLOWCTL_HANDLE handle) override {
         pacer_.attach(flow, static_cast<corvane::flowpacer::FlowPacer::Handle>(handle));
     }
+    bool holds_connections() const override { return pacer_.holds_connections(); }
 
 private:
     corvane::flowpacer::FlowPacer& pacer_;

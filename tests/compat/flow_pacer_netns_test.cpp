@@ -56,7 +56,8 @@ protected:
         command.insert(command.end(), argv.begin(), argv.end());
         return corvane_test::run_output(command);
     }
-    // The family's table with its two chains at their hooks, and the queue rule.
+    // The family's table with the queue rule, and its two chains at their
+    // hooks, which are there while a context has a limit each way.
     bool installed(const std::string& family, const std::string& table = "corvane-pacer") {
         const std::string rules = nft_output({"list", "table", family, table});
         // nft names -140 after the mangle priority, and shows the xtables
@@ -81,6 +82,7 @@ protected:
 
 TEST_F(FlowPacerNetnsTest, StopTakesTheTablesOutOfTheStartNamespaceFromAnyThread) {
     FlowPacer pacer;
+    ASSERT_TRUE(pacer.add(1000, 1000));
     ASSERT_TRUE(pacer.start()) << pacer.error();
     EXPECT_TRUE(installed("ip"));
     EXPECT_TRUE(installed("ip6"));
@@ -107,6 +109,7 @@ TEST_F(FlowPacerNetnsTest, StopTakesTheTablesOutOfTheStartNamespaceFromAnyThread
 
 TEST_F(FlowPacerNetnsTest, FailedStartsSayWhyAndLeaveNothingBehind) {
     FlowPacer first;
+    ASSERT_TRUE(first.add(1000, 1000));
     ASSERT_TRUE(first.start()) << first.error();
 
     // The queue is taken in this namespace.
@@ -136,17 +139,28 @@ TEST_F(FlowPacerNetnsTest, FailedStartsSayWhyAndLeaveNothingBehind) {
 }
 
 // Only the packets of a context with a limit in their direction go to the
-// queue: a context without one costs its connections nothing.
-TEST_F(FlowPacerNetnsTest, TheQueuesSetsFollowTheContextsLimits) {
+// queue, and with no limit that way the pacer has no chain at that hook: a
+// context without one costs its connections nothing, nor does a pacer
+// without one the namespace's traffic.
+TEST_F(FlowPacerNetnsTest, TheQueuesChainsAndSetsFollowTheContextsLimits) {
+    const auto hooked = [&](const std::string& family, const char* hook) {
+        return nft_output({"list", "table", family, "corvane-pacer"}).find(std::string("hook ") + hook) !=
+               std::string::npos;
+    };
     FlowPacer pacer;
     const auto early = pacer.add(1000, 0);  // before the start
     ASSERT_TRUE(early);
     ASSERT_TRUE(pacer.start()) << pacer.error();
+    for (const std::string family : {"ip", "ip6"}) {
+        EXPECT_TRUE(hooked(family, "input")) << family;
+        EXPECT_FALSE(hooked(family, "output")) << family;
+    }
     const auto late = pacer.add(0, 2000);
     ASSERT_TRUE(late);
     for (const std::string family : {"ip", "ip6"}) {
         EXPECT_EQ(elements(family, "limited_in"), " 0x00010000 ") << family;
         EXPECT_EQ(elements(family, "limited_out"), " 0x00020000 ") << family;
+        EXPECT_TRUE(installed(family)) << family;
     }
     ASSERT_TRUE(pacer.modify(*early, 0, 0));
     ASSERT_TRUE(pacer.modify(*late, 3000, 4000));
@@ -155,6 +169,11 @@ TEST_F(FlowPacerNetnsTest, TheQueuesSetsFollowTheContextsLimits) {
     ASSERT_TRUE(pacer.remove(*late));
     EXPECT_EQ(elements("ip", "limited_in"), "");
     EXPECT_EQ(elements("ip6", "limited_out"), "");
+    for (const std::string family : {"ip", "ip6"}) {
+        EXPECT_TRUE(table_exists(family)) << family;
+        EXPECT_FALSE(hooked(family, "input")) << family;
+        EXPECT_FALSE(hooked(family, "output")) << family;
+    }
     pacer.stop();
 }
 
@@ -222,6 +241,81 @@ TEST_F(FlowPacerNetnsTest, AttachingWritesTheContextsBitsAndKeepsTheOthers) {
     EXPECT_EQ(counters().at(0), in_context);
     ::close(sender);
     ::close(receiver);
+    pacer.stop();
+}
+
+// A connection idle for longer than the pacer keeps an idle one in mind
+// unchecked, still in connection tracking, then taken out of its context:
+// its conntrack mark loses the context's bits all the same.
+TEST_F(FlowPacerNetnsTest, ALongIdleConnectionTakenOutOfItsContextLosesItsBits) {
+    ASSERT_EQ(corvane_test::run({"ip", "link", "set", "lo", "up"}), 0);
+    // Per sender port: its packets in the context, and in none.
+    ASSERT_EQ(nft("table ip theirs {\n"
+                  " chain out { type filter hook output priority 10; policy accept;\n"
+                  "  udp sport 7302 ct mark and 0x00ff0000 == 0x00010000 counter\n"
+                  "  udp sport 7302 ct mark and 0x00ff0000 == 0 counter\n"
+                  "  udp sport 7304 ct mark and 0x00ff0000 == 0x00010000 counter\n }\n}\n"),
+              0);
+    const auto counters = [&] {
+        std::istringstream text(nft_output({"list", "chain", "ip", "theirs", "out"}));
+        std::vector<long> packets;
+        for (std::string word; text >> word;) {
+            if (word == "packets" && text >> word) packets.push_back(std::atol(word.c_str()));
+        }
+        return packets;
+    };
+    PacerOptions quick;
+    quick.idle = std::chrono::milliseconds(100);
+    FlowPacer pacer(quick);
+    ASSERT_TRUE(pacer.start()) << pacer.error();
+    const auto context = pacer.add(0, 0);
+    ASSERT_TRUE(context);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(7303);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    // A sender from `port` and the flow it makes.
+    const auto sender_from = [&](std::uint16_t port, Flow& flow) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in from = to;
+        from.sin_port = htons(port);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        flow.protocol = IPPROTO_UDP;
+        std::memcpy(flow.local.data(), &from.sin_addr, 4);
+        std::memcpy(flow.remote.data(), &to.sin_addr, 4);
+        flow.local_port = from.sin_port;
+        flow.remote_port = to.sin_port;
+        return fd;
+    };
+    const auto send = [&](int fd) {
+        return ::sendto(fd, "x", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 1;
+    };
+    Flow flow, other;
+    const int sender = sender_from(7302, flow), other_sender = sender_from(7304, other);
+    ASSERT_TRUE(send(sender));
+    pacer.attach(flow, *context);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] {
+        send(sender);
+        return counters().at(0) > 0;
+    }));
+    // Idle past the pacer's look, which it takes before it writes another
+    // connection's mark.
+    std::this_thread::sleep_for(quick.idle * 3);
+    ASSERT_TRUE(send(other_sender));
+    pacer.attach(other, *context);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] {
+        send(other_sender);
+        return counters().at(2) > 0;
+    }));
+    pacer.attach(flow, 0);
+    const long before = counters().at(1);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] {
+        send(sender);
+        return counters().at(1) > before;
+    })) << "the context's bits stayed";
+    for (const int fd : {sender, other_sender, receiver}) ::close(fd);
     pacer.stop();
 }
 
