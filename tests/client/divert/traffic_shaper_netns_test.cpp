@@ -10,6 +10,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 
+#include <fstream>
 #include <thread>
 
 #include "client/core/disk_storage.h"
@@ -114,21 +115,36 @@ protected:
         return c ? c->in.passed_packets + c->out.passed_packets : 0;
     }
 
+    // What the receiving end of the link has received, read in its
+    // namespace: quick enough to poll.
+    static std::uint64_t received_bytes(const std::string& ns, const std::string& device) {
+        std::uint64_t bytes = 0;
+        std::thread([&] {
+            corvane_test::NetnsEnter enter(ns);
+            std::ifstream table("/proc/thread-self/net/dev");
+            for (std::string line; std::getline(table, line);) {
+                const auto colon = line.find(':');
+                const auto name = line.find_first_not_of(' ');
+                if (colon == std::string::npos || line.compare(name, colon - name, device) != 0) continue;
+                bytes = std::stoull(line.substr(colon + 1));
+            }
+        }).join();
+        return bytes;
+    }
+
     // Starts a transfer on its own thread; returns once its bytes arrive,
     // so that the time of the call is the transfer's start.
     std::thread start_transfer(Iperf3Result& result, int seconds, bool download, double interval,
                                std::string bitrate = {}) {
         const std::string& receiver = download ? pair_->a : pair_->b;
-        const char* sender = download ? VethPair::b_address : VethPair::a_address;
-        const bool counting = corvane_test::count_input(receiver, sender, true);
-        EXPECT_TRUE(counting);
+        const std::string device = download ? "va" : "vb";
+        const auto before = received_bytes(receiver, device);
         std::thread t([&result, this, seconds, download, interval, bitrate] {
             result = iperf3(seconds, 0, download, interval, bitrate);
         });
-        for (int i = 0; counting && i < 500 && corvane_test::input_count(receiver).bytes < 256 * 1024; ++i) {
-            std::this_thread::sleep_for(10ms);
+        for (int i = 0; i < 2000 && received_bytes(receiver, device) < before + 256 * 1024; ++i) {
+            std::this_thread::sleep_for(2ms);
         }
-        if (counting) corvane_test::count_input(receiver, sender, false);
         return t;
     }
     // A download whose sender keeps to 40 MB/s while nothing limits it: at
