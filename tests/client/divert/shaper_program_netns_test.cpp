@@ -185,45 +185,43 @@ private slots:
 private:
     static CorvaneApp* app() { return CorvaneApp::instance(); }
 
-    // The transfer's rate in bytes per second on the wire: iperf3's, or for
-    // a carried one the relay socket's datagrams as the relay's side of the
-    // link receives them.
+    // The transfer's rate in bytes per second on the wire: the IP bytes the
+    // receiving end of the link takes in from the sender over the
+    // transfer's middle seconds (for a carried one, those of the relay
+    // socket that carries it).
     double wire_rate(const std::string& transfer) {
         const bool carried = transfer.rfind("carried", 0) == 0;
         const bool udp = transfer == "carried-udp";
+        const bool download = transfer == "direct-down";
         corvane_test::Iperf3Run run;
         run.ns = world_.veth->a;
         run.server = kServer;
         run.port = carried ? kCarriedPort : kDirectPort;
-        run.reverse = transfer == "direct-down";
-        run.seconds = udp ? 5 : 3;
+        run.reverse = download;
+        run.seconds = 5;
         run.udp = udp;
         if (udp) {
             // Four times the limit, in datagrams a relay's path takes whole.
             run.bitrate = std::to_string(4 * 8 * kLimit);
             run.length = 1000;
         }
-        if (!udp) {
-            const auto result = corvane_test::run_iperf3(run);
-            if (!result.ok) qWarning("iperf3: %s", result.error.c_str());
-            return result.ok ? result.wire_rate : -1;
-        }
-        // The datagrams from the client to the bridge's UDP port, counted
-        // where they arrive, over the transfer's middle seconds.
-        const std::vector<std::string> rule{"INPUT", "-p", "udp", "-s", kClient, "--dport",
-                                            std::to_string(world_.relay->bridges().front().udp_port)};
+        const auto& bridge = world_.relay->bridges().front();
+        const std::string port = std::to_string(!carried ? kDirectPort : udp ? bridge.udp_port : bridge.tcp_port);
+        const std::string& receiver = download ? world_.veth->a : world_.veth->b;
+        const std::vector<std::string> rule{"INPUT", "-p", udp ? "udp" : "tcp", "-s", download ? kServer : kClient,
+                                            download ? "--sport" : "--dport", port};
         const auto iptables = [&](const char* action) {
             std::vector<std::string> argv{"iptables", "-w", action};
             argv.insert(argv.end(), rule.begin(), rule.end());
-            return corvane_test::in_ns(world_.veth->b, argv) == 0;
+            return corvane_test::in_ns(receiver, argv) == 0;
         };
         if (!iptables("-I")) return -1;
         corvane_test::Iperf3Result result;
         std::thread sender([&] { result = corvane_test::run_iperf3(run); });
         std::this_thread::sleep_for(2s);
-        const auto from = corvane_test::input_count(world_.veth->b);
+        const auto from = corvane_test::input_count(receiver);
         std::this_thread::sleep_for(2s);
-        const auto to = corvane_test::input_count(world_.veth->b);
+        const auto to = corvane_test::input_count(receiver);
         sender.join();
         iptables("-D");
         if (!result.ok) qWarning("iperf3: %s", result.error.c_str());
