@@ -66,6 +66,9 @@ ApplicationWindow {
     property bool hideAuthSnackBar: false
     property int currentTabIndexDiagnosticsPage: 0
     property bool pendingAsiaAutomaticFSDialog: false
+    // The rating request that waits for the dialog in front to close.
+    property var pendingCsat: null
+    readonly property bool csatHeldBack: main.overlay || main.modalDialog.active
 
     property alias modalDialog: modalDialogForErrorInterface
     property alias fontAwesome: fontAwesomeLoader.name
@@ -83,6 +86,8 @@ ApplicationWindow {
     })
 
     signal updateOnBoardingDisableButton(bool newValue)
+
+    onCsatHeldBackChanged: showPendingCsat()
 
     Behavior on resizeAspectRatio {
         NumberAnimation { duration: 100 }
@@ -152,6 +157,15 @@ ApplicationWindow {
 
     function openRateLimitUrl() {
         AppController.openUrl(LinkGateway.webSiteUrl + "/knowledge-base/3")
+    }
+
+    function showPendingCsat() {
+        if (main.pendingCsat === null || main.csatHeldBack)
+            return
+        const request = main.pendingCsat
+        main.pendingCsat = null
+        if (!AppController.dontShowCsat)
+            main.openPopOverCSAT(request.connectionId, request.appName, request.appIcon, true)
     }
 
     function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
@@ -560,6 +574,7 @@ ApplicationWindow {
                     }
 
                     function onLoggedOut() {
+                        main.pendingCsat = null
                         const entry = { pageSource: "views/Login/Login.qml", pageName: "Login", data: { isLoading: false } }
                         pageStack = [entry]
                         main.isSidebarNavbarVisible = false
@@ -1178,11 +1193,11 @@ ApplicationWindow {
                 main.showToast(Scripts.escapeText(title), severity, 5, true, "", Scripts.escapeText(message))
         }
 
+        // The client asks once per game in 48 hours: a request that comes
+        // while a dialog is up waits for it to close rather than be lost.
         function onDisplayCsat(connectionId, appName, appIcon) {
-            if (main.overlay || main.modalDialog.active)
-                return
-            if (!AppController.dontShowCsat)
-                main.openPopOverCSAT(connectionId, appName, appIcon, true)
+            main.pendingCsat = { connectionId: connectionId, appName: appName, appIcon: appIcon }
+            main.showPendingCsat()
         }
 
         function onDisplayFsRemoved(appId, appName, appCategory, server, countryCode) {

@@ -39,12 +39,26 @@
 # stand-ins run in a network namespace of their own; the program runs under
 # the machine-wide single-instance lock as in bench/startup.
 #
+# Then the demo starts again with its game carried: "optimize on start" on
+# and "Stand-in Arena" with its automatic route, so the demo's game plays
+# through the relay stand-ins (this needs the demo's packet driver, its
+# private namespace). The home page and the Connections page are measured
+# as above, with the same goal; the game's traffic is the client's too, so
+# those lines count what carrying it costs. A line whose game was not
+# carried all through the measurement reads MISS. IDLE_STATES=carried
+# measures only these two lines.
+#
+# Each line also gives the drawing's part of the figure: the CPU time of
+# the scene graph's render thread and of the software rasterizer's threads
+# (Mesa's llvmpipe-*), where a frame's pixels are blended.
+#
 # usage: bench/idle/run_idle_cpu_bench.sh [runs]   (default 1; needs a build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 runs=${1:-1}
 seconds=${IDLE_SECONDS:-30}
+states=${IDLE_STATES:-all}
 settle=6
 close_window=bench/startup/close_window.py
 for tool in Xvfb xwininfo xprop xdotool sqlite3 python3 build/client/Corvane; do
@@ -66,14 +80,22 @@ else
 fi
 
 log=$run_dir/config/Corvane/client.log
-new_data() {
+# The catalogue's "Stand-in Arena" (scripts/run's web-service stand-in).
+arena_id=3
+new_data() {  # [carried]
   rm -rf "$run_dir/config"
   mkdir -p -m 700 "$run_dir/config/Corvane"
-  local value="bench-token-$RANDOM$RANDOM"
+  local value="bench-token-$RANDOM$RANDOM" optimise=0 apps=""
   (umask 077; echo "$value demo@corvane.test" >"$run_dir/ws-sessions.txt")
+  if [[ ${1:-} == carried ]]; then
+    optimise=1
+    apps="CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT);
+      INSERT INTO apps VALUES ($arena_id, 'enabled', 'true'), ($arena_id, 'automatic_fs', 'true'),
+        ($arena_id, 'automatic_fs_continent', '');"
+  fi
   sqlite3 "$run_dir/config/Corvane/storage.db" "
     CREATE TABLE general__integer (name TEXT, value INTEGER);
-    INSERT INTO general__integer VALUES ('activate_when_start', 0);
+    INSERT INTO general__integer VALUES ('activate_when_start', $optimise);
     INSERT INTO general__integer VALUES ('minimize_on_close', 1);
     CREATE TABLE routes__integer (name TEXT, value INTEGER);
     INSERT INTO routes__integer VALUES ('smart_optimization2', 0);
@@ -85,7 +107,8 @@ new_data() {
     CREATE TABLE user_text (name TEXT, value TEXT);
     INSERT INTO user_text VALUES ('jwt_token', '$value');
     CREATE TABLE internet_diagnostic__text (name TEXT, value TEXT);
-    INSERT INTO internet_diagnostic__text VALUES ('scanner_result', '$(partial_scan)');"
+    INSERT INTO internet_diagnostic__text VALUES ('scanner_result', '$(partial_scan)');
+    $apps"
 }
 
 # A stored scanner run of the DNS and ping tests only, as the scanner writes
@@ -146,24 +169,40 @@ cpu_ticks() {  # the client's user and system time in clock ticks, all threads; 
   stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
   awk '{ sub(/^.*\) /, ""); print $12 + $13 }' <<<"$stat"
 }
+# The same for the threads that draw: the scene graph's render thread and
+# the software rasterizer's (Mesa's llvmpipe) workers.
+render_ticks() {  # pid
+  local task sum=0 comm stat
+  for task in /proc/"$1"/task/*; do
+    comm=$(cat "$task/comm" 2>/dev/null) || continue
+    [[ $comm == QSGRenderThread || $comm == llvmpipe-* ]] || continue
+    stat=$(cat "$task/stat" 2>/dev/null) || continue
+    sum=$((sum + $(awk '{ sub(/^.*\) /, ""); print $12 + $13 }' <<<"$stat")))
+  done
+  echo "$sum"
+}
 # The render loop's timing lines are debug lines: they reach the log.
 frames_so_far() {
   grep -a -c 'frame rendered in' "$log" 2>/dev/null || true
 }
 
-# Measures the client for `seconds` and prints "<cpu %> <frames>", or
-# "ended" when the client is gone before the measurement's end.
+# Measures the client for `seconds` and prints "<cpu %> <frames> <drawing
+# cpu %>", or "ended" when the client is gone before the measurement's end.
+# A thread that ended meanwhile leaves its ticks out of the drawing share.
 measure() {  # pid
-  local before after frames_before frames_after start end
+  local before after drawing_before drawing_after frames_before frames_after start end
   frames_before=$(frames_so_far)
   before=$(cpu_ticks "$1") || { echo ended; return; }
+  drawing_before=$(render_ticks "$1")
   start=$(date +%s.%N)
   sleep "$seconds"
   after=$(cpu_ticks "$1") || { echo ended; return; }
+  drawing_after=$(render_ticks "$1")
   end=$(date +%s.%N)
   frames_after=$(frames_so_far)
-  python3 -c "import os, sys; tick = os.sysconf('SC_CLK_TCK'); \
-print(f'{($after - $before) / tick / ($end - $start) * 100:.2f} {$frames_after - $frames_before}')"
+  python3 -c "import os, sys; tick = os.sysconf('SC_CLK_TCK'); wall = $end - $start; \
+print(f'{($after - $before) / tick / wall * 100:.2f} {$frames_after - $frames_before} \
+{max(0, $drawing_after - $drawing_before) / tick / wall * 100:.2f}')"
 }
 
 # The client's CPU time in core-seconds since the ticks given.
@@ -202,15 +241,24 @@ report() {  # name cpu frames goal [change cost] [shown, when not the page wante
   if [[ -n ${6:-} ]]; then
     verdict="MISS (shows $6)"
   fi
-  printf '  %-46s %6.2f %% of a core  %5d frames  goal <= %s %%%s  %s\n' "$1" "$2" "$3" "$4" "$extra" "$verdict"
+  printf '  %-46s %6.2f %% of a core (drawing %5.2f)  %5d frames  goal <= %s %%%s  %s\n' \
+    "$1" "$2" "$drawing" "$3" "$4" "$extra" "$verdict"
+}
+
+# With the game carried: the last bridge of a process the log names as
+# deleted so far (a carried game that stopped has none left).
+bridges_deleted() {
+  grep -a -c 'Deleted the last bridge for process' "$log" 2>/dev/null || true
 }
 
 # Clicks at (x, y) in the window, moves the pointer away, checks that the log
 # names `want` as shown (of `kind`), lets the program settle and measures.
-visit() {  # name x y kind want
-  local before seen wrong="" cost drawn
+# With `carried` the game must stay carried from the click to the end.
+visit() {  # name x y kind want [carried]
+  local before seen wrong="" cost drawn deleted
   before=$(cpu_ticks "$pid")
   drawn=$(frames_so_far)
+  deleted=$(bridges_deleted)
   xdotool mousemove --window "$window" "$2" "$3" click 1
   sleep 0.3
   xdotool mousemove 1900 1070
@@ -218,23 +266,29 @@ visit() {  # name x y kind want
   [[ $seen == "$5" ]] || wrong=$seen
   sleep "$settle"
   cost="$(spent_since "$pid" "$before") core-s, $(( $(frames_so_far) - drawn )) frames"
-  read -r cpu frames < <(measure "$pid")
+  read -r cpu frames drawing < <(measure "$pid")
   if [[ $cpu == ended ]]; then
     not_measured "$1" "the client ended"
     return 1
   fi
+  if [[ ${6:-} == carried && -z $wrong && $(bridges_deleted) != "$deleted" ]]; then
+    wrong="the game no longer carried"
+  fi
   report "$1" "$cpu" "$frames" 2 "$cost" "$wrong"
 }
 
-one_run() {
-  new_data
+# Starts the demo on a new data directory (`carried`: with the game carried)
+# and waits until it has signed in (and carried the game); sets window, pid
+# and run. Fails with the reason on standard error.
+start_demo() {  # [carried]
+  new_data "${1:-}"
   if [[ $(id -u) == 0 ]]; then
     QSG_RENDER_TIMING=1 unshare -n sh -c 'ip link set lo up && exec scripts/run --logging' \
       >"$tmp/run.out" 2>"$tmp/run.err" &
   else
     QSG_RENDER_TIMING=1 scripts/run --logging >"$tmp/run.out" 2>"$tmp/run.err" &
   fi
-  local run=$!
+  run=$!
   # scripts/run builds first, which may take minutes; the sign-in gets a
   # minute from the client's first log line.
   local began=$SECONDS started=$SECONDS
@@ -247,22 +301,61 @@ one_run() {
   grep -q "App status: running" "$log" || { echo "the demo never signed in:" >&2; tail "$log" >&2; exit 1; }
   window=$(xwininfo -name Corvane | awk '/Window id:/{print $4}')
   pid=$(xprop -id "$window" _NET_WM_PID | awk '{print $3}')
+  if [[ ${1:-} == carried ]]; then
+    local waited
+    for waited in $(seq 400); do
+      grep -q "Created the first bridge for process" "$log" && break
+      grep -q "No packet redirection methods available" "$log" && break
+      sleep 0.05
+    done
+    if ! grep -q "Created the first bridge for process" "$log"; then
+      grep -q "No packet redirection methods available" "$log" &&
+        echo "the demo has no packet driver here, so no game can be carried" >&2 ||
+        echo "the demo's game was not carried within 20 s of the sign-in" >&2
+      return 1
+    fi
+  fi
   # The network map over the stand-in bridges and the home page's first
   # requests: a while after the sign-in.
   sleep 15
   xdotool mousemove 1900 1070
+}
 
-  echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+# The client of the demo started last ends, and the demo with it.
+stop_demo() {
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$run" || true
+}
+
+# The home page as the demo opens on it, after the sign-in; with `carried`
+# the game must stay carried all through. Fails when the client ended.
+measure_home() {  # name [carried]
+  local deleted home
+  deleted=$(bridges_deleted)
   sleep "$settle"
-  read -r cpu frames < <(measure "$pid")
+  read -r cpu frames drawing < <(measure "$pid")
   if [[ $cpu == ended ]]; then
-    not_measured "Home" "the client ended"
+    not_measured "$1" "the client ended"
     wait "$run" || true
+    return 1
+  fi
+  home=$(await_shown "Page shown" HomePage)
+  if [[ ${2:-} == carried && $home == HomePage && $(bridges_deleted) != "$deleted" ]]; then
+    home="the game no longer carried"
+  fi
+  report "$1" "$cpu" "$frames" 2 "" "$([[ $home == HomePage ]] || echo "$home")"
+}
+
+one_run() {
+  if [[ $states == carried ]]; then
+    echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+    carried_run
     return
   fi
-  local home
-  home=$(await_shown "Page shown" HomePage)
-  report "Home" "$cpu" "$frames" 2 "" "$([[ $home == HomePage ]] || echo "$home")"
+  start_demo
+
+  echo "run $1 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+  measure_home "Home" || return 0
   local entry name index page y
   for entry in "${entries[@]}"; do
     read -r name index page <<<"$entry"
@@ -296,7 +389,7 @@ one_run() {
       not_measured "in the tray" "$why"
     else
       sleep "$settle"
-      read -r cpu frames < <(measure "$pid")
+      read -r cpu frames drawing < <(measure "$pid")
       if [[ $cpu == ended ]]; then
         not_measured "in the tray" "the client ended after the close, as it does where it finds no tray"
       else
@@ -305,8 +398,23 @@ one_run() {
     fi
   fi
 
-  kill -TERM "$pid" 2>/dev/null || true
-  wait "$run" || true
+  stop_demo
+  carried_run
+}
+
+# The home page and the Connections page with the demo's game carried.
+carried_run() {
+  if ! start_demo carried 2>"$tmp/carried.err"; then
+    local why
+    why=$(cat "$tmp/carried.err")
+    not_measured "Home, game carried" "$why"
+    not_measured "Connections, game carried" "$why"
+    stop_demo
+    return
+  fi
+  measure_home "Home, game carried" carried || return 0
+  visit "Connections, game carried" 35 $(( 80 + 53 + 25 )) "Page shown" ConnectionPage carried || true
+  stop_demo
 }
 
 take_program_lock

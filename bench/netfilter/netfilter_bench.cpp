@@ -16,7 +16,7 @@
 // datagrams and for connects, each judged PASS or MISS on the median of the
 // rounds' ratios. The datagrams are one UDP flow, which the queue balance
 // puts on one of the two queues: one queue thread carries it, in (b) as in (c).
-// A program, never run by ctest: needs root, ip, iptables, ip6tables and nft.
+// A program, never run by ctest: needs root, ip, iptables and ip6tables.
 //
 //   netfilter_bench [seconds per figure, default 3] [rounds, default 5]
 
@@ -282,8 +282,9 @@ bool measure_model(Sinks& sinks, Figures& out) {
 int main(int argc, char** argv) {
     if (argc > 1) g_seconds = std::atof(argv[1]);
     if (argc > 2) g_rounds = std::max(1, std::atoi(argv[2]));
-    if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") || !corvane_test::have_tool("nft")) {
-        std::fprintf(stderr, "needs root, ip, iptables and nft\n");
+    if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
+        !corvane_test::have_tool("ip6tables")) {
+        std::fprintf(stderr, "needs root, ip, iptables and ip6tables\n");
         return 1;
     }
     corvane_test::VethAddresses addresses;

@@ -44,6 +44,13 @@
 # TCP sockets lose nothing): a mixed route whose UDP path is lossy while its
 # TCP path works.
 #
+# Then a fourth set of ROUNDS rounds, tunnel-1 and tunnel-1+1 in turns,
+# against a relay stand-in with the same round trip that sends its
+# confirmations of the client's data packets CONFIRM_DELAY_MS (20) later
+# again (--confirm-delay-ms): a relay that confirms late, so that each
+# client's window stays full and its sockets wait on confirmations
+# (LATE_MIB, by default DELAY_MIB).
+#
 # Goals, each PASS or MISS: tunnel-1 at least 1.5 x and tunnel-2 at least
 # 1.0 x shadowsocks' bulk MB/s (a peer that encrypts every byte); each
 # tunnel's system calls per MiB at most ss-tunnel's; each forwarder's
@@ -53,7 +60,10 @@
 # 3 x tunnel-1's in the first rounds (no added round trip: each byte goes
 # twice and is confirmed twice, and both processes are CPU-bound, so its
 # MB/s beside tunnel-1 is a figure); tunnel-1+1 at least 0.8 x tunnel-1's
-# bulk MB/s with the round trip, and with the round trip and the loss.
+# bulk MB/s with the round trip, and with the round trip and the loss;
+# against the relay that confirms late, tunnel-1+1 at least 0.8 x tunnel-1's
+# bulk MB/s and at most 3 x its client CPU per MB. A goal that could not be
+# measured reads "not measured" and MISS.
 # tunnel-2 sends every packet over both sockets and the relay answers over
 # both, so it moves twice the bytes between client and relay, and so does
 # tunnel-1+1, whose MB/s beside shadowsocks is a figure without a goal.
@@ -64,7 +74,8 @@
 #
 # usage: bench/tunnel/run_tunnel_bench.sh [build-dir]
 #   (MIB=64 RTTS=2000 ROUNDS=5; the rounds with the round trip: DELAY_MS=20
-#   DELAY_MIB=MIB; the lossy rounds: LOSS=0.05 LOSS_MIB=DELAY_MIB)
+#   DELAY_MIB=MIB; the lossy rounds: LOSS=0.05 LOSS_MIB=DELAY_MIB; the late
+#   confirmations: CONFIRM_DELAY_MS=20 LATE_MIB=DELAY_MIB)
 # Allocations are counted over the second half of each flow's bytes (both
 # directions), once the packets in flight have reached their working set.
 set -euo pipefail
@@ -79,12 +90,15 @@ delay_ms=${DELAY_MS:-20}
 delay_mib=${DELAY_MIB:-$mib}
 loss=${LOSS:-0.05}
 loss_mib=${LOSS_MIB:-$delay_mib}
+confirm_delay_ms=${CONFIRM_DELAY_MS:-20}
+late_mib=${LATE_MIB:-$delay_mib}
 cipher=chacha20-ietf-poly1305
 for tool in "$bench" "$relay" ss-server ss-tunnel socat; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (build, or scripts/bootstrap)" >&2; exit 2; }
 done
 
 source "$(dirname "$0")/../bench_common.sh"
+source "$(dirname "$0")/goal_lines.sh"
 # perf (Debian's linux-perf) counts the system calls: installed here when
 # missing, as the bootstrap installs packages. Where that fails the system
 # calls are not counted and their goals say MISS.
@@ -210,11 +224,6 @@ measure() {  # name round client-pid server-pid tcp-port udp-port
     if (top >= 90) printf "%s (saturated)", best; else printf "none saturated (busiest: %s)", best }')
 }
 
-# The median of the numbers given ("-" when there are none).
-median() {
-  printf '%s\n' "$@" | { grep -E '^[0-9.]+$' || true; } | sort -g | awk '{ v[NR] = $1 }
-    END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 # The figures of one path over the rounds: figure-array name.
 over_rounds() {
   local -n figures=$1
@@ -367,45 +376,30 @@ printf '\nforwarder heap allocations per packet in the steady state: 1 socket %s
   "${allocations[1]}" "${steady[1]}" "${allocations[2]}" "${steady[2]}"
 
 # Goals, on the medians of each round's ratio.
-for goal in "tunnel-1 1.5" "tunnel-2 1.0"; do
-  set -- $goal
-  ratio=$(median $(ratios mbps "$1" shadowsocks))
-  awk -v n="$1" -v r="$ratio" -v g="$2" -v list="$(ratios mbps "$1" shadowsocks | paste -sd' ')" 'BEGIN {
-    printf "goal: %s bulk MB/s >= %.1f x shadowsocks (median %.2fx; rounds %s)%s: %s\n", n, g, r, list,
-      (n == "tunnel-2" ? ", every byte over both sockets" : ""), (r != "-" && r + 0 >= g ? "PASS" : "MISS") }'
-done
+goal "tunnel-1 bulk MB/s >= 1.5 x shadowsocks" "" at-least 1.5 $(ratios mbps tunnel-1 shadowsocks)
+goal "tunnel-2 bulk MB/s >= 1.0 x shadowsocks, every byte over both sockets" "" at-least 1.0 \
+  $(ratios mbps tunnel-2 shadowsocks)
 for name in tunnel-1 tunnel-2; do
-  ratio=$(median $(ratios calls "$name" shadowsocks))
-  awk -v n="$name" -v r="$ratio" -v t="${m_calls[$name]}" -v s="${m_calls[shadowsocks]}" \
-      -v list="$(ratios calls "$name" shadowsocks | paste -sd' ')" 'BEGIN {
-    printf "goal: %s system calls per MiB <= ss-tunnel (%s vs %s, median %.2fx; rounds %s): %s\n", n, t, s, r, list,
-      (r != "-" && r + 0 > 0 && r + 0 <= 1 ? "PASS" : "MISS") }'
+  goal "$name system calls per MiB <= ss-tunnel" "${m_calls[$name]} vs ${m_calls[shadowsocks]}, " at-most 1 \
+    $(ratios calls "$name" shadowsocks)
 done
 # Memory is judged on the pages only this process holds: its resident figure
 # also counts the pages of the shared libraries it maps (protobuf, libstdc++,
 # libcrypto: about 7 MiB before its first byte, twice ss-tunnel's whole
 # resident figure), which every program linking them shares.
 for name in tunnel-1 tunnel-2; do
-  ratio=$(median $(ratios private "$name" shadowsocks))
-  awk -v n="$name" -v r="$ratio" -v t="${m_private[$name]}" -v s="${m_private[shadowsocks]}" \
-      -v list="$(ratios private "$name" shadowsocks | paste -sd' ')" 'BEGIN {
-    printf "goal: %s private memory after the bulk echo <= 2 x ss-tunnel (%s vs %s KiB, median %.2fx; rounds %s): %s\n",
-      n, t, s, r, list, (r != "-" && r + 0 > 0 && r + 0 <= 2 ? "PASS" : "MISS") }'
+  goal "$name private memory after the bulk echo <= 2 x ss-tunnel" \
+    "${m_private[$name]} vs ${m_private[shadowsocks]} KiB, " at-most 2 $(ratios private "$name" shadowsocks)
 done
-ratio=$(median $(ratios mbps tunnel-1+1 shadowsocks))
-awk -v r="$ratio" -v list="$(ratios mbps tunnel-1+1 shadowsocks | paste -sd' ')" 'BEGIN {
-  printf "figure: tunnel-1+1 bulk MB/s, a TCP and a UDP socket per TCP flow: median %.2fx shadowsocks (rounds %s)\n",
-    r, list }'
+figure "tunnel-1+1 bulk MB/s, a TCP and a UDP socket per TCP flow" shadowsocks $(ratios mbps tunnel-1+1 shadowsocks)
 for name in tunnel-1 tunnel-2; do
-  ratio=$(median $(ratios rss "$name" shadowsocks))
-  awk -v n="$name" -v r="$ratio" -v t="${m_rss[$name]}" -v s="${m_rss[shadowsocks]}" 'BEGIN {
-    printf "figure: %s resident memory after the bulk echo, shared library pages included: %s vs %s KiB, " \
-      "median %.2fx ss-tunnel\n", n, t, s, r }'
+  figure "$name resident memory after the bulk echo, shared library pages included (${m_rss[$name]} vs ${m_rss[shadowsocks]} KiB)" \
+    ss-tunnel $(ratios rss "$name" shadowsocks)
 done
 
-# The second and third sets of rounds: the tunnels to relay stand-ins that
+# The second to fourth sets of rounds: the tunnels to relay stand-ins that
 # delay all they send by delay_ms, the third one losing a share of its UDP
-# sockets' messages as well. The first set's forwarders have stopped; its
+# sockets' messages as well, the fourth confirming late. The first set's forwarders have stopped; its
 # other processes stay, idle.
 declare -A client_rt port_rt relay_rt
 # A relay stand-in with the options given and a forwarder to it per flow
@@ -485,21 +479,21 @@ printf 'with the %d ms round trip and %s %% of the UDP sockets'"'"' session mess
   "$delay_ms" "$loss_percent" "$loss" "$loss_mib"
 run_set loss "with the $delay_ms ms round trip and $loss_percent % UDP loss" "$loss_mib" tunnel-1 tunnel-1+1
 
+start_set late "--delay-ms $delay_ms --confirm-delay-ms $confirm_delay_ms" "tunnel-1 1 0" "tunnel-1+1 1 1"
+printf 'with the %d ms round trip and the confirmations of the client'"'"'s packets %d ms later again (relay stand-in --confirm-delay-ms %d), bulk echo of %d MiB\n' \
+  "$delay_ms" "$confirm_delay_ms" "$confirm_delay_ms" "$late_mib"
+run_set late "with the $delay_ms ms round trip and confirmations $confirm_delay_ms ms late" "$late_mib" tunnel-1 tunnel-1+1
+
 # The route mix against TCP alone, on the medians of each round's ratio.
-ratio=$(median $(ratios mbps tunnel-1+1 tunnel-1))
-awk -v r="$ratio" -v list="$(ratios mbps tunnel-1+1 tunnel-1 | paste -sd' ')" 'BEGIN {
-  printf "figure: tunnel-1+1 bulk MB/s, no added round trip: median %.2fx tunnel-1 (rounds %s)\n", r, list }'
-ratio=$(median $(ratios cpu tunnel-1+1 tunnel-1))
-awk -v r="$ratio" -v a="${m_cpu[tunnel-1+1]}" -v b="${m_cpu[tunnel-1]}" \
-    -v list="$(ratios cpu tunnel-1+1 tunnel-1 | paste -sd' ')" 'BEGIN {
-  printf "goal: tunnel-1+1 client CPU per MB <= 3 x tunnel-1 (no added round trip; %s vs %s ms/MB, median %.2fx; rounds %s): %s\n",
-    a, b, r, list, (r != "-" && r + 0 > 0 && r + 0 <= 3 ? "PASS" : "MISS") }'
-ratio=$(median $(ratios rt_mbps rt/tunnel-1+1 rt/tunnel-1))
-awk -v r="$ratio" -v d="$delay_ms" -v list="$(ratios rt_mbps rt/tunnel-1+1 rt/tunnel-1 | paste -sd' ')" 'BEGIN {
-  printf "goal: tunnel-1+1 bulk MB/s >= 0.8 x tunnel-1 with the %d ms round trip to the relay (median %.2fx; rounds %s): %s\n",
-    d, r, list, (r != "-" && r + 0 >= 0.8 ? "PASS" : "MISS") }'
-ratio=$(median $(ratios rt_mbps loss/tunnel-1+1 loss/tunnel-1))
-awk -v r="$ratio" -v d="$delay_ms" -v l="$loss_percent" \
-    -v list="$(ratios rt_mbps loss/tunnel-1+1 loss/tunnel-1 | paste -sd' ')" 'BEGIN {
-  printf "goal: tunnel-1+1 bulk MB/s >= 0.8 x tunnel-1 with the %d ms round trip and %s %% of relay UDP lost each way (median %.2fx; rounds %s): %s\n",
-    d, l, r, list, (r != "-" && r + 0 >= 0.8 ? "PASS" : "MISS") }'
+figure "tunnel-1+1 bulk MB/s, no added round trip" tunnel-1 $(ratios mbps tunnel-1+1 tunnel-1)
+goal "tunnel-1+1 client CPU per MB <= 3 x tunnel-1" \
+  "no added round trip; ${m_cpu[tunnel-1+1]} vs ${m_cpu[tunnel-1]} ms/MB, " at-most 3 $(ratios cpu tunnel-1+1 tunnel-1)
+goal "tunnel-1+1 bulk MB/s >= 0.8 x tunnel-1 with the $delay_ms ms round trip to the relay" "" at-least 0.8 \
+  $(ratios rt_mbps rt/tunnel-1+1 rt/tunnel-1)
+goal "tunnel-1+1 bulk MB/s >= 0.8 x tunnel-1 with the $delay_ms ms round trip and $loss_percent % of relay UDP lost each way" \
+  "" at-least 0.8 $(ratios rt_mbps loss/tunnel-1+1 loss/tunnel-1)
+late="with the $delay_ms ms round trip and confirmations $confirm_delay_ms ms late"
+goal "tunnel-1+1 bulk MB/s >= 0.8 x tunnel-1 $late" "" at-least 0.8 $(ratios rt_mbps late/tunnel-1+1 late/tunnel-1)
+goal "tunnel-1+1 client CPU per MB <= 3 x tunnel-1 $late" \
+  "$(median $(over_rounds rt_cpu late/tunnel-1+1)) vs $(median $(over_rounds rt_cpu late/tunnel-1)) ms/MB, " at-most 3 \
+  $(ratios rt_cpu late/tunnel-1+1 late/tunnel-1)

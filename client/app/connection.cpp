@@ -160,6 +160,7 @@ PingSummary Connection::pingSummary() const {
     std::lock_guard lock(stats_mutex_);
     PingSummary summary;
     if (ping_stats_.count != 0) {
+        summary.measured = true;
         summary.min = ping_stats_.min;
         summary.max = ping_stats_.max;
         summary.avg =

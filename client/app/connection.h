@@ -87,6 +87,8 @@ struct PingSummary {
     std::int32_t max = 0;
     std::int32_t jitter = 0;
     std::int32_t last = 0;
+    // A sample was taken: on a fast path every figure may read 0 ms.
+    bool measured = false;
     bool operator==(const PingSummary&) const = default;
 };
 

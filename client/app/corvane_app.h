@@ -9,7 +9,8 @@
 // The objects of other subsystems are made through the AppServices factory
 // (app_services.h); a null answer means the build has no such object yet.
 //
-// Threads: GUI thread only, except postToMainThread (any thread).
+// Threads: GUI thread only, except postToMainThread, queueSocketRtt and
+// sealSocketRtts (any thread).
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -195,6 +197,14 @@ public:
                          std::weak_ptr<libcorvane::BridgePoolSocket> library = {});
     void onSocketRttMeasured(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt);
     void onSocketClosed(const libcorvane::BridgePoolSocket* key);
+    // Any thread. A socket's round trip comes with each confirmation, two
+    // for every 1,168 bytes a mixed route carries: they wait in one batch
+    // and reach onSocketRttMeasured together, in their order, one hand-over
+    // to the GUI thread for all that came meanwhile.
+    void queueSocketRtt(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt);
+    // Any thread, before a socket's creation or close is posted: the samples
+    // queued so far are handed over before it, later ones after it.
+    void sealSocketRtts();
 
     // ---- Notices and system checks ----
 
@@ -366,6 +376,13 @@ private:
     GameOverlayService* gameOverlay_ = nullptr;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::unordered_map<const libcorvane::BridgePoolSocket*, std::shared_ptr<Socket>> sockets_;
+    // The batch of round trips that samples join, already posted; null once
+    // it was handed over or sealed.
+    struct SocketRttBatch {
+        std::vector<std::pair<const libcorvane::BridgePoolSocket*, libcorvane::Ping>> samples;
+    };
+    std::mutex socketRttMutex_;
+    std::shared_ptr<SocketRttBatch> openSocketRtts_;
     std::unordered_map<ProcessID, std::int64_t> bridgesPerProcess_;
     std::unordered_map<libcorvane::AppID, AppInfo> appData_;
     std::unordered_map<libcorvane::AppID, std::chrono::system_clock::time_point> connectionStartedEvents_;

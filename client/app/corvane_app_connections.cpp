@@ -47,6 +47,7 @@ void on_socket_created(const libcorvane::BridgePoolSocketStartupInfo* info) {
     const auto* key = info->socket.get();
     std::weak_ptr<libcorvane::BridgePoolSocket> library = info->socket;
     copy.socket.reset();
+    app->sealSocketRtts();
     CorvaneApp::postToMainThread(app, [app, copy, key, library] {
         app->onSocketCreated(copy, key, library);
     });
@@ -54,14 +55,14 @@ void on_socket_created(const libcorvane::BridgePoolSocketStartupInfo* info) {
 
 void on_socket_rtt_measured(const std::shared_ptr<libcorvane::BridgePoolSocket>& socket, libcorvane::Ping rtt) {
     if (auto* app = CorvaneApp::instance()) {
-        const auto* key = socket.get();
-        CorvaneApp::postToMainThread(app, [app, key, rtt] { app->onSocketRttMeasured(key, rtt); });
+        app->queueSocketRtt(socket.get(), rtt);
     }
 }
 
 void on_socket_closed(const std::shared_ptr<libcorvane::BridgePoolSocket>& socket) {
     if (auto* app = CorvaneApp::instance()) {
         const auto* key = socket.get();
+        app->sealSocketRtts();
         CorvaneApp::postToMainThread(app, [app, key] { app->onSocketClosed(key); });
     }
 }
@@ -311,6 +312,37 @@ void CorvaneApp::onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& 
     socket->samples = services_->createRttSamples(this, 2, true);
     sockets_[key] = socket;
     emit socket_created(socket);
+}
+
+void CorvaneApp::queueSocketRtt(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt) {
+    std::shared_ptr<SocketRttBatch> posted;
+    {
+        std::lock_guard lock(socketRttMutex_);
+        if (!openSocketRtts_) {
+            openSocketRtts_ = posted = std::make_shared<SocketRttBatch>();
+        }
+        openSocketRtts_->samples.emplace_back(key, rtt);
+    }
+    if (posted) {
+        postToMainThread(this, [this, posted] {
+            std::vector<std::pair<const libcorvane::BridgePoolSocket*, libcorvane::Ping>> samples;
+            {
+                std::lock_guard lock(socketRttMutex_);
+                samples.swap(posted->samples);
+                if (openSocketRtts_ == posted) {
+                    openSocketRtts_.reset();
+                }
+            }
+            for (const auto& [socket, sample] : samples) {
+                onSocketRttMeasured(socket, sample);
+            }
+        });
+    }
+}
+
+void CorvaneApp::sealSocketRtts() {
+    std::lock_guard lock(socketRttMutex_);
+    openSocketRtts_.reset();
 }
 
 void CorvaneApp::onSocketRttMeasured(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt) {

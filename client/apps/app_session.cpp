@@ -141,7 +141,8 @@ void App::hand_over_finished_session() {
 }
 
 void App::add_connection_stats(const ConnectionPingStats& stats, const std::optional<QString>& connection_id) {
-    if (!session_segment_start || stats.max_ping == 0) {
+    // A round trip under a millisecond reads 0 ms: still a figure.
+    if (!session_segment_start || (stats.max_ping == 0 && !stats.measured)) {
         return;
     }
     if (!session_data_) {

@@ -75,6 +75,9 @@ struct ConnectionPingStats {
     std::int32_t mean_ping = 0;
     std::int32_t max_ping = 0;
     std::int32_t mean_jitter = 0;
+    // Whether the connection has measured a round trip at all; without it a
+    // maximum of 0 means none yet.
+    bool measured = false;
 };
 
 // One finished optimization session, for the last-session card.

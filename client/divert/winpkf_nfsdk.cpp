@@ -24,6 +24,7 @@
 #include "client/platform/process/process_list.h"
 #include "client/platform/system/file_version.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "compat/netfilter/nf_queue_driver.h"
 #include "libcorvane/api/connection_exports.h"
 
 namespace corvane {
@@ -64,11 +65,15 @@ bool WinpkFilterThread::start_nfsdk() {
     if (status != nfapi::NF_STATUS_SUCCESS) {
         const int error = errno;
         Log::error(boost::format("Failed to connect to nfsdk driver: %1% / %2%") % status % error);
+        // The driver model says what it lacks (the kernel's queue rule, a socket...).
+        const std::string why = nfapi::model::queue_driver_error();
+        if (!why.empty()) Log::error("[Proxy] Nfsdk driver: " + why);
         emit specific_error_occurred(ProxyErrorCode::driver_not_loaded);
         return false;
     }
     nf_attached = true;
     nfapi::nf_setConnectEventHandler(&connect_failures);
+    nfapi::nf_setDriverEventHandler(&driver_events);
     const auto version = check_nfsdk_driver_version();
     if (!version.done) {
         emit generic_error_occurred(QStringLiteral("Driver version check failed"));

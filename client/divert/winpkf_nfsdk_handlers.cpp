@@ -121,6 +121,15 @@ void WinpkFilterThread::nf_connect_failed(nfapi::ENDPOINT_ID id, const nfapi::NF
     }
 }
 
+void WinpkFilterThread::DriverEvents::rulesRestored(const char* what) {
+    Log::warning(boost::format("[Proxy] Nfsdk driver: %1%") % (what != nullptr ? what : ""));
+}
+
+void WinpkFilterThread::DriverEvents::rulesLost(const char* reason) {
+    Log::error(boost::format("[Proxy] Nfsdk driver: %1%") % (reason != nullptr ? reason : ""));
+    emit thread.specific_error_occurred(ProxyErrorCode::driver_not_loaded);
+}
+
 void WinpkFilterThread::udpCreated(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_CONN_INFO* info) {
     if (info == nullptr) return;
     const ProxyConn flow(*info);

@@ -211,9 +211,11 @@ bool WinpkFilterThread::start() {
     running.exchange(true);
     ever_ran_ = true;
     if (driver == DivertDriver::nfsdk) {
-        if (!start_nfsdk()) return false;
+        // Held before the driver is tried: a start that fails is ended by the
+        // stop that follows, whose shutdown may run on a thread of its own
+        // after the proxy has let this object go.
         self = shared_from_this();
-        return true;
+        return start_nfsdk();
     }
     self = shared_from_this();
     thread_started = true;

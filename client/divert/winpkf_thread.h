@@ -293,6 +293,15 @@ private:
         }
         WinpkFilterThread& thread;
     } connect_failures{*this};
+    // The driver's word on its own rules, which another program deleted:
+    // put back (a line), or lost, when the game's flows go on direct (the
+    // proxy stops with the driver's error, never showing them as carried).
+    struct DriverEvents final : nfapi::NF_DriverEventHandler {
+        explicit DriverEvents(WinpkFilterThread& thread) : thread(thread) {}
+        void rulesRestored(const char* what) override;
+        void rulesLost(const char* reason) override;
+        WinpkFilterThread& thread;
+    } driver_events{*this};
     std::mutex nf_udp_endpoints_mutex;
     std::unordered_map<std::uint64_t, NfUdpEndpoint> nf_udp_endpoints;
     // The DNS redirector's copy buffer is one for all driver threads: the

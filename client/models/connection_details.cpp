@@ -147,7 +147,8 @@ void ConnectionDetails::refresh() {
         const Connection& c = *held;
         const PingSummary ping = c.pingSummary();
         if (c.app != nullptr) {
-            c.app->add_connection_stats(ConnectionPingStats{ping.min, ping.avg, ping.max, ping.jitter}, std::nullopt);
+            c.app->add_connection_stats(ConnectionPingStats{ping.min, ping.avg, ping.max, ping.jitter, ping.measured},
+                                        std::nullopt);
         }
         const auto end = c.end_time ? *c.end_time : env_.now();
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(end - c.start_time).count();

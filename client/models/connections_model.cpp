@@ -388,6 +388,11 @@ void ConnectionsModel::removeConnection(std::shared_ptr<Connection> connection) 
     if (i < 0) {
         return;
     }
+    // Its last figures, while its part of the session still runs: a
+    // connection shorter than a refresh has given none yet.
+    if (env_.hasClientBase && env_.hasClientBase()) {
+        handPingFigures(*group->rows[static_cast<std::size_t>(i)]);
+    }
     const int groupIndex = groupRow(group);
     const QModelIndex g = index(groupIndex, 0);
     if (i == group->current) {
@@ -531,15 +536,23 @@ bool ConnectionsModel::updateRowStats(Row& row, bool hasClientBase) {
         row.receivedPerSecond = receivedRate;
         changed = true;
     }
-    if (hasClientBase && c.app != nullptr) {
-        const PingSummary ping = c.pingSummary();
-        std::optional<QString> current;
-        if (auto connection = row.group->currentConnection()) {
-            current = connection->id;
-        }
-        c.app->add_connection_stats(ConnectionPingStats{ping.min, ping.avg, ping.max, ping.jitter}, current);
+    if (hasClientBase) {
+        handPingFigures(row);
     }
     return changed;
+}
+
+void ConnectionsModel::handPingFigures(const Row& row) {
+    const Connection& c = *row.connection;
+    if (c.app == nullptr) {
+        return;
+    }
+    const PingSummary ping = c.pingSummary();
+    std::optional<QString> current;
+    if (auto connection = row.group->currentConnection()) {
+        current = connection->id;
+    }
+    c.app->add_connection_stats(ConnectionPingStats{ping.min, ping.avg, ping.max, ping.jitter, ping.measured}, current);
 }
 
 int ConnectionsModel::busiestRow(const Group& group, bool skipCurrent, bool skipLauncher, std::uint64_t* sum) {

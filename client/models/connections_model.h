@@ -137,6 +137,9 @@ private:
     // The address and final-server texts, looked up again.
     void refreshTexts(Row& row) const;
     bool updateRowStats(Row& row, bool hasClientBase);
+    // The connection's ping figures to its app's session, with the group's
+    // current connection.
+    static void handPingFigures(const Row& row);
     // -1 when no row qualifies.
     static int busiestRow(const Group& group, bool skipCurrent, bool skipLauncher, std::uint64_t* sum = nullptr);
     // Makes the busiest connection the group's current one when it is not;

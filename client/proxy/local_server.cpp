@@ -13,6 +13,7 @@
 
 #include "client/app/client_base.h"
 #include "client/log/log.h"
+#include "compat/netfilter/conntrack_table.h"
 
 namespace corvane {
 
@@ -42,7 +43,11 @@ LocalServer::LocalServer(DivertDriver driver, std::shared_ptr<ProtocolControlBlo
     : divert_driver_(driver),
       pcbs_(std::move(pcbs)),
       io_context_(io_of(environment)),
-      environment_(without_client_base(std::move(environment))) {}
+      environment_(without_client_base(std::move(environment))) {
+    if (divert_driver_ == DivertDriver::nfsdk) {
+        conntrack_ = std::make_unique<nfapi::model::ConntrackTable>();
+    }
+}
 
 LocalServer::~LocalServer() = default;
 

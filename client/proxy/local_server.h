@@ -45,6 +45,10 @@
 #include "client/proxy/protocol_control_blocks.h"
 
 
+namespace nfapi::model {
+class ConntrackTable;
+}
+
 namespace corvane {
 
 class App;
@@ -126,6 +130,11 @@ private:
     // TCP.
     void start_accept(boost::asio::ip::tcp::acceptor& acceptor);
     void on_tcp_accepted(const SharedTcpSocket& socket, const boost::system::error_code& error);
+    // NetFilter: the connect an accepted connection was redirected from, as
+    // connection tracking keeps it; empty for one that came straight to the
+    // listener, or where the table has no entry for it.
+    std::optional<ProxyConn> redirected_connect(const boost::asio::ip::tcp::endpoint& local,
+                                                const boost::asio::ip::tcp::endpoint& remote);
     void start_app_socket_read(const std::shared_ptr<Connection>& connection);
     void read_from_app_socket(const std::shared_ptr<Connection>& connection, const boost::system::error_code& error,
                               std::size_t n);
@@ -164,6 +173,8 @@ private:
     std::array<UdpReceiveSlot, 2> udp_slots_;
     std::vector<SharedBuffer> buffer_pool_;
     std::unordered_map<libcorvane::BridgePoolDescriptor, std::shared_ptr<Connection>> connections_;
+    // NetFilter: asked on the core I/O thread for each accepted connection.
+    std::unique_ptr<nfapi::model::ConntrackTable> conntrack_;
 };
 
 // The seconds a connection must live before its start is reported, from

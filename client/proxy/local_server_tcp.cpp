@@ -6,6 +6,11 @@
 #include <boost/format.hpp>
 #include <boost/smart_ptr/make_local_shared.hpp>
 
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <mutex>
 #include <shared_mutex>
 
@@ -15,8 +20,22 @@
 #include "client/proxy/connection_close_guard.h"
 #include "client/platform/net/packet_headers.h"
 #include "client/proxy/local_server.h"
+#include "compat/netfilter/conntrack_table.h"
 
 namespace corvane {
+
+namespace {
+
+// One host, however written: an IPv4-mapped form is its IPv4 address, and
+// the scope an interface gives an IPv6 one is left aside.
+bool same_host(const boost::asio::ip::address& a, const boost::asio::ip::address& b) {
+    const auto x = unmapped(a);
+    const auto y = unmapped(b);
+    if (x.is_v4() != y.is_v4()) return false;
+    return x.is_v4() ? x.to_v4() == y.to_v4() : x.to_v6().to_bytes() == y.to_v6().to_bytes();
+}
+
+}  // namespace
 
 void LocalServer::start_accept(boost::asio::ip::tcp::acceptor& acceptor) {
     auto socket = boost::make_local_shared<boost::asio::ip::tcp::socket>(io_context_);
@@ -42,6 +61,15 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
     const auto remote_address = unmapped(remote.address());
     TcpControlBlockKey key{static_cast<std::uint8_t>(remote_address.is_v4() ? 1 : 0), remote.port()};
     if (divert_driver_ == DivertDriver::winpkf) key.server = remote_address;
+    // On NetFilter the redirect's address translation gives the connection
+    // another source port when an earlier connection from the game's port,
+    // to another server, still holds the replies this one would have: its
+    // entry names the game's port and the server the connect asked for.
+    std::optional<ProxyConn> asked;
+    if (divert_driver_ == DivertDriver::nfsdk) {
+        asked = redirected_connect(local, remote);
+        if (asked) key.port = asked->src_port;
+    }
 
     App* app = nullptr;
     ProxyConn conn;
@@ -57,8 +85,13 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
         }
     }
     // On the packet filter the rewritten SYN comes from the flow's
-    // destination; another peer on the game's port is not that flow.
-    const bool peer_matches = divert_driver_ != DivertDriver::winpkf || remote_address == conn.effective_destination();
+    // destination; another peer on the game's port is not that flow. On
+    // NetFilter a block another connect from the game's port took over is
+    // not this connection's.
+    const bool peer_matches =
+        divert_driver_ == DivertDriver::winpkf
+            ? remote_address == conn.effective_destination()
+            : !asked || (same_host(asked->dst_addr, conn.dst_addr) && asked->dst_port == conn.dst_port);
     if (app == nullptr || !rule || !owner || !peer_matches) {
         if (Log::enabled()) {
             Log::error(boost::format("[Proxy] No app, rule, or owner found for local port %1% and remote address %2%") %
@@ -127,6 +160,50 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
     connection_created_hook(connection);
     connection->created_hook_called = true;
     guard.disarm();
+}
+
+std::optional<ProxyConn> LocalServer::redirected_connect(const boost::asio::ip::tcp::endpoint& local,
+                                                        const boost::asio::ip::tcp::endpoint& remote) {
+    const auto here = unmapped(local.address());
+    const auto there = unmapped(remote.address());
+    if (!conntrack_ || here.is_v4() != there.is_v4()) {
+        return std::nullopt;
+    }
+    const bool v6 = here.is_v6();
+    std::array<unsigned char, 16> here_bytes{};
+    std::array<unsigned char, 16> there_bytes{};
+    if (v6) {
+        here_bytes = here.to_v6().to_bytes();
+        there_bytes = there.to_v6().to_bytes();
+    } else {
+        const auto a = here.to_v4().to_bytes();
+        const auto b = there.to_v4().to_bytes();
+        std::copy(a.begin(), a.end(), here_bytes.begin());
+        std::copy(b.begin(), b.end(), there_bytes.begin());
+    }
+    // The replies go from the local server to the game.
+    const nfapi::model::TcpTuple reply{v6, here_bytes.data(), htons(local.port()), there_bytes.data(),
+                                       htons(remote.port())};
+    nfapi::model::TcpEnds sent;
+    if (!conntrack_->original_of_reply(reply, sent)) {
+        return std::nullopt;
+    }
+    const auto address_of = [v6](const unsigned char* bytes) -> boost::asio::ip::address {
+        if (v6) {
+            boost::asio::ip::address_v6::bytes_type b;
+            std::memcpy(b.data(), bytes, b.size());
+            return boost::asio::ip::address_v6(b);
+        }
+        boost::asio::ip::address_v4::bytes_type b;
+        std::memcpy(b.data(), bytes, b.size());
+        return boost::asio::ip::address_v4(b);
+    };
+    ProxyConn flow(6, ntohs(sent.sport), ntohs(sent.dport), address_of(sent.src), address_of(sent.dst));
+    // Sent to the listener itself: no redirect.
+    if (flow.dst_port == local.port() && same_host(flow.dst_addr, here)) {
+        return std::nullopt;
+    }
+    return flow;
 }
 
 // The next read is started only once the last one's bytes went to the

@@ -221,6 +221,9 @@ void LocalServer::serve_udp_datagram(const UdpControlBlockKey& key, const void* 
                    start_failure_text(core.error_string(code), *args, *copy.app));
         return;
     }
+    // The datagram that opened the flow went with the start: it was sent.
+    connection->upstream_bytes += length;
+    connection->upstream_rate.add(static_cast<std::int32_t>(length));
     connection_created_hook(connection);
     connection->created_hook_called = true;
     guard.disarm();

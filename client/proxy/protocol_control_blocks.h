@@ -59,7 +59,10 @@ enum TcpFlowState : std::int32_t {
 // one local port to connections to several servers at once: the server is
 // part of the key. On NetFilter the redirected connect comes from the game's
 // own address, which tells one flow from another no better than the port:
-// the server stays unspecified there.
+// the server stays unspecified there. Its port is the game's unless the
+// redirect's address translation had to pick another (an earlier
+// connection from the game's port held the replies); connection tracking
+// then names the game's port and the server the connect asked for.
 struct TcpControlBlockKey {
     std::uint8_t is_ipv4 = 0;
     std::uint16_t port = 0;  // the game's local port, host order

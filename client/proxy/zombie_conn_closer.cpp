@@ -9,9 +9,9 @@
 
 #include <cerrno>
 #include <set>
-#include <tuple>
 
 #include "client/log/log.h"
+#include "client/platform/net/packet_headers.h"
 #include "client/platform/process/processes.h"
 
 namespace corvane {
@@ -66,6 +66,27 @@ bool sent_fin(std::uint8_t state) {
            state == TCP_LAST_ACK;
 }
 
+// The state of the game's own socket, from its port to its server's, as
+// the kernel has it now; empty when it is gone.
+std::optional<std::uint8_t> game_socket_state(const Connection& connection) {
+    const auto local = unmapped(connection.src_addr);
+    const auto remote = unmapped(connection.dst_addr);
+    if (local.is_v4() != remote.is_v4()) {
+        return std::nullopt;
+    }
+    const std::uint16_t local_port = htons(connection.src_port);
+    const std::uint16_t remote_port = htons(connection.dst_port);
+    if (local.is_v4()) {
+        const auto from = local.to_v4().to_bytes();
+        const auto to = remote.to_v4().to_bytes();
+        return tcp_socket_state(AF_INET, from.data(), local_port, to.data(), remote_port, 0);
+    }
+    const auto from = local.to_v6().to_bytes();
+    const auto to = remote.to_v6().to_bytes();
+    return tcp_socket_state(AF_INET6, from.data(), local_port, to.data(), remote_port,
+                            static_cast<std::uint32_t>(local.to_v6().scope_id()));
+}
+
 }  // namespace
 
 void ZombieConnCloser::scan(int kind) {
@@ -92,7 +113,6 @@ void ZombieConnCloser::scan(int kind) {
         alive.emplace(row.family == AF_INET ? 1 : 0, ntohs(row.local_port));
     }
     bool found = false;
-    std::vector<std::pair<Tracked*, std::shared_ptr<Connection>>> missed;
     for (auto& [pid, entry] : tracked_) {
         const Decision decision = entry.decision ? entry.decision->load() : Decision::none;
         if (decision == Decision::settled) {
@@ -108,38 +128,29 @@ void ZombieConnCloser::scan(int kind) {
             continue;
         }
         if (alive.count({connection->src_addr.is_v4() ? 1 : 0, connection->src_port}) != 0) {
+            entry.seen_open_unowned = false;
             continue;
         }
         found = true;
-        missed.emplace_back(&entry, std::move(connection));
-    }
-    if (!missed.empty()) {
-        // A game socket that went with its FIN lingers without an owner for
-        // a while: its row, from the game's port to its server's.
-        using Flow = std::tuple<std::uint8_t, std::uint16_t, std::uint16_t>;
-        const auto flow_of = [](const Connection& c) {
-            return Flow{c.src_addr.is_v4() ? 1 : 0, c.src_port, c.dst_port};
-        };
-        std::set<Flow> wanted;
-        for (const auto& [entry, connection] : missed) {
-            wanted.insert(flow_of(*connection));
-        }
-        std::set<Flow> ended;
-        for (const auto& row : table_) {
-            if (row.owning_pid != own_pid_ && sent_fin(row.state)) {
-                const Flow flow{row.family == AF_INET ? 1 : 0, ntohs(row.local_port), ntohs(row.remote_port)};
-                if (wanted.count(flow) != 0) {
-                    ended.insert(flow);
-                }
+        // The table was read before its owners were, and a socket can change
+        // between two rows of a long one: the game's socket as it is now,
+        // after both, tells a close that came meanwhile from a socket gone
+        // without a word.
+        const std::optional<std::uint8_t> state = game_socket_state(*connection);
+        if (state && !sent_fin(*state) && *state != TCP_CLOSE) {
+            // Still open, its descriptor gone before its FIN went (a close
+            // under way) or held by a process not watched: taken for gone
+            // only when the next scan finds it so again.
+            if (!entry.seen_open_unowned) {
+                entry.seen_open_unowned = true;
+                continue;
             }
         }
-        for (auto& [entry, connection] : missed) {
-            if (!entry->decision) {
-                entry->decision = std::make_shared<std::atomic<Decision>>(Decision::none);
-            }
-            entry->decision->store(Decision::pending);
-            decide(connection, ended.count(flow_of(*connection)) != 0, entry->decision);
+        if (!entry.decision) {
+            entry.decision = std::make_shared<std::atomic<Decision>>(Decision::none);
         }
+        entry.decision->store(Decision::pending);
+        decide(connection, state && sent_fin(*state), entry.decision);
     }
     if (found) {
         for (auto it = tracked_.begin(); it != tracked_.end();) {

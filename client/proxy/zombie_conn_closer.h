@@ -8,9 +8,12 @@
 // connection then ends as any half-closed one does (the server's answer,
 // or the tunnel's bound on it). So the closer leaves alone a connection
 // whose local side still has the game's bytes or FIN to read, or whose
-// game socket lingers having sent its FIN (on the packet filter the FIN
-// may still be on its way), and looks again at the next scan; it resets
-// the server's side of one that was reset or left nothing to read.
+// game socket, asked for by its addresses and ports once the table was
+// read, lingers having sent its FIN (on the packet filter the FIN may
+// still be on its way), and looks again at the next scan; it resets the
+// server's side of one that was reset or left nothing to read. A socket
+// still open without a watched owner is given one scan more: its close may
+// be under way.
 //
 // A child of the running proxy (it dies with it); holds only weak pointers.
 //
@@ -25,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -79,6 +83,8 @@ private:
         // comes while one is pending posts none of its own, so a lagging
         // I/O thread never resets a connection twice.
         std::shared_ptr<std::atomic<Decision>> decision;
+        // The last scan found the game's socket open, owned by no watched process.
+        bool seen_open_unowned = false;
     };
     std::unordered_multimap<std::uint32_t, Tracked> tracked_;
 };

@@ -39,9 +39,9 @@ Attributes nested(const nlattr* attribute, int max) {
     return inside;
 }
 
-void put_tuple(nlmsghdr* nlh, const TcpTuple& tuple) {
+void put_tuple(nlmsghdr* nlh, const TcpTuple& tuple, std::uint16_t which) {
     const std::size_t size = tuple.v6 ? 16 : 4;
-    nlattr* orig = mnl_attr_nest_start(nlh, CTA_TUPLE_ORIG);
+    nlattr* orig = mnl_attr_nest_start(nlh, which);
     nlattr* ip = mnl_attr_nest_start(nlh, CTA_TUPLE_IP);
     mnl_attr_put(nlh, tuple.v6 ? CTA_IP_V6_SRC : CTA_IP_V4_SRC, size, tuple.src);
     mnl_attr_put(nlh, tuple.v6 ? CTA_IP_V6_DST : CTA_IP_V4_DST, size, tuple.dst);
@@ -55,14 +55,33 @@ void put_tuple(nlmsghdr* nlh, const TcpTuple& tuple) {
     mnl_attr_nest_end(nlh, orig);
 }
 
+// A tuple attribute's addresses and ports, those of the expected size.
+void read_tuple(const nlattr* tuple, bool v6, TcpEnds& ends) {
+    const Attributes parts = nested(tuple, CTA_TUPLE_MAX);
+    const Attributes ip = nested(parts.at[CTA_TUPLE_IP], CTA_IP_MAX);
+    const Attributes proto = nested(parts.at[CTA_TUPLE_PROTO], CTA_PROTO_MAX);
+    const std::size_t size = v6 ? 16 : 4;
+    ends.v6 = v6;
+    const auto copy_address = [&](int type, unsigned char* to) {
+        const nlattr* address = ip.at[type];
+        if (address != nullptr && mnl_attr_get_payload_len(address) == size) {
+            std::memcpy(to, mnl_attr_get_payload(address), size);
+        }
+    };
+    copy_address(v6 ? CTA_IP_V6_SRC : CTA_IP_V4_SRC, ends.src);
+    copy_address(v6 ? CTA_IP_V6_DST : CTA_IP_V4_DST, ends.dst);
+    if (proto.at[CTA_PROTO_SRC_PORT] != nullptr) ends.sport = mnl_attr_get_u16(proto.at[CTA_PROTO_SRC_PORT]);
+    if (proto.at[CTA_PROTO_DST_PORT] != nullptr) ends.dport = mnl_attr_get_u16(proto.at[CTA_PROTO_DST_PORT]);
+}
+
 }  // namespace
 
-// What a get tells of the entry: where its replies come from, and its id.
+// What a get tells of the entry: both its tuples, and its id.
 struct ConntrackTable::Entry {
     bool found = false;
     bool v6 = false;
-    unsigned char reply_src[16] = {};
-    std::uint16_t reply_sport = 0;  // network order
+    TcpEnds original;
+    TcpEnds reply;
     std::optional<std::uint32_t> id;
 };
 
@@ -81,19 +100,22 @@ void ConntrackTable::close() {
     nl_ = nullptr;
 }
 
-int ConntrackTable::request(std::uint16_t type, const TcpTuple& tuple, const std::uint32_t* id, Entry* found) {
+int ConntrackTable::request(std::uint16_t type, const TcpTuple& tuple, const std::uint32_t* id, Entry* found,
+                            bool by_reply) {
     if (nl_ == nullptr) return EBADF;
     char buffer[MNL_SOCKET_BUFFER_SIZE];
     nlmsghdr* nlh = mnl_nlmsg_put_header(buffer);
     nlh->nlmsg_type = static_cast<std::uint16_t>((NFNL_SUBSYS_CTNETLINK << 8) | type);
-    nlh->nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK;
+    // A get answers with the entry or an error: no acknowledgement to wait for.
+    const bool acknowledged = type != IPCTNL_MSG_CT_GET;
+    nlh->nlmsg_flags = acknowledged ? NLM_F_REQUEST | NLM_F_ACK : NLM_F_REQUEST;
     const std::uint32_t sequence = ++sequence_;
     nlh->nlmsg_seq = sequence;
     auto* header = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(nfgenmsg)));
     header->nfgen_family = tuple.v6 ? AF_INET6 : AF_INET;
     header->version = NFNETLINK_V0;
     header->res_id = 0;
-    put_tuple(nlh, tuple);
+    put_tuple(nlh, tuple, by_reply ? CTA_TUPLE_REPLY : CTA_TUPLE_ORIG);
     if (id != nullptr) mnl_attr_put_u32(nlh, CTA_ID, *id);
     if (mnl_socket_sendto(nl_, nlh, nlh->nlmsg_len) < 0) {
         const int failed = errno;
@@ -105,16 +127,9 @@ int ConntrackTable::request(std::uint16_t type, const TcpTuple& tuple, const std
         if (entry == nullptr) return MNL_CB_OK;
         Attributes top(CTA_MAX);
         if (mnl_attr_parse(message, sizeof(nfgenmsg), keep_attribute, &top) < 0) return MNL_CB_OK;
-        const Attributes reply = nested(top.at[CTA_TUPLE_REPLY], CTA_TUPLE_MAX);
-        const Attributes ip = nested(reply.at[CTA_TUPLE_IP], CTA_IP_MAX);
-        const Attributes proto = nested(reply.at[CTA_TUPLE_PROTO], CTA_PROTO_MAX);
         entry->found = true;
-        const nlattr* src = ip.at[entry->v6 ? CTA_IP_V6_SRC : CTA_IP_V4_SRC];
-        const std::size_t size = entry->v6 ? 16 : 4;
-        if (src != nullptr && mnl_attr_get_payload_len(src) == size) {
-            std::memcpy(entry->reply_src, mnl_attr_get_payload(src), size);
-        }
-        if (proto.at[CTA_PROTO_SRC_PORT] != nullptr) entry->reply_sport = mnl_attr_get_u16(proto.at[CTA_PROTO_SRC_PORT]);
+        read_tuple(top.at[CTA_TUPLE_ORIG], entry->v6, entry->original);
+        read_tuple(top.at[CTA_TUPLE_REPLY], entry->v6, entry->reply);
         if (top.at[CTA_ID] != nullptr) entry->id = mnl_attr_get_u32(top.at[CTA_ID]);
         return MNL_CB_OK;
     };
@@ -128,6 +143,7 @@ int ConntrackTable::request(std::uint16_t type, const TcpTuple& tuple, const std
         }
         const int run = mnl_cb_run(answer, static_cast<std::size_t>(n), sequence, port_, on_entry, found);
         if (run == MNL_CB_STOP) return 0;  // acknowledged
+        if (!acknowledged && run >= MNL_CB_OK && found != nullptr && found->found) return 0;
         if (run == MNL_CB_ERROR) {
             const int failed = errno;
             // Not ours (another sender, an earlier request's answer): start clean.
@@ -145,8 +161,8 @@ bool ConntrackTable::clear_for_connect(const TcpTuple& tuple, const unsigned cha
     std::uint16_t destination_port = 0;
     std::memcpy(&destination_port, destination + 2, 2);
     const unsigned char* destination_address = destination + (tuple.v6 ? 8 : 4);
-    if (entry.reply_sport == destination_port &&
-        std::memcmp(entry.reply_src, destination_address, tuple.v6 ? 16 : 4) == 0) {
+    if (entry.reply.sport == destination_port &&
+        std::memcmp(entry.reply.src, destination_address, tuple.v6 ? 16 : 4) == 0) {
         return true;  // this connect's own, from an earlier copy of its SYN
     }
     const std::uint32_t* id = entry.id ? &*entry.id : nullptr;
@@ -155,6 +171,15 @@ bool ConntrackTable::clear_for_connect(const TcpTuple& tuple, const unsigned cha
     if (removed == 0 || removed == ENOENT) return true;
     error = std::string("cannot remove the connection-tracking entry a connect would join: ") + std::strerror(removed);
     return false;
+}
+
+bool ConntrackTable::original_of_reply(const TcpTuple& reply, TcpEnds& original) {
+    if (nl_ == nullptr && !open()) return false;
+    Entry entry;
+    entry.v6 = reply.v6;
+    if (request(IPCTNL_MSG_CT_GET, reply, nullptr, &entry, true) != 0 || !entry.found) return false;
+    original = entry.original;
+    return true;
 }
 
 }  // namespace nfapi::model

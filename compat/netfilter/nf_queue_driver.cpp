@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <linux/inet_diag.h>
 #include <linux/netfilter.h>
+#include <linux/netfilter/nf_tables.h>
 #include <linux/netfilter/nfnetlink.h>
 #include <linux/netfilter/nfnetlink_log.h>
 #include <linux/netfilter/nfnetlink_queue.h>
@@ -47,8 +48,10 @@
 #include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_driver_file.h"
 #include "compat/netfilter/nf_queue_internal.h"
+#include "compat/netfilter/netfilter_socket.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "compat/netfilter/nfapi_pacer.h"
+#include "compat/netfilter/nft_script.h"
 #include "compat/netfilter/nft_table.h"
 
 namespace nfapi::model {
@@ -67,6 +70,8 @@ constexpr std::uint32_t kFlagIndicateConnect = 16;
 constexpr std::uint32_t kFlagIpPackets = 128;
 constexpr std::uint32_t kFlagControlFlow = 0x200;
 constexpr int kQueues = 2;
+
+std::atomic<unsigned> g_refused_queue_ways{0};
 
 // --- packets -------------------------------------------------------------------
 
@@ -411,7 +416,10 @@ SocketOwners::Search SocketOwners::holds(Holder& holder, std::uint32_t inode) {
     }
     const int listed = errno;
     ::closedir(entries);
-    if (listed == ENOENT || listed == ESRCH) return Search::gone;
+    // Once the process has ended, a kernel fails the listing, or (6.1)
+    // lists its folder as empty; a live one without descriptors holds no
+    // socket either. Its number is walked again.
+    if (listed == ENOENT || listed == ESRCH || (listed == 0 && listing.empty())) return Search::gone;
     std::sort(listing.begin(), listing.end());
     std::vector<int> order;
     order.reserve(listing.size());
@@ -695,10 +703,19 @@ private:
         Run run;
     };
 
-    // False, with the failure in `failure` and error(), when nft failed.
-    bool run_nft(const std::string& script, std::string* failure = nullptr);
+    // A script in nft's language, as one transaction. Called with
+    // table_mutex_ held. False, with the failure in `failure`, when it failed.
+    bool run_nft(const std::string& script, std::string& failure);
+    // Our table afresh, in place of any earlier one. Called with
+    // table_mutex_ held.
     bool install_chains(std::string& error);
     void remove_chains();
+    // The rule that sends a packet to the two queues, letting it pass while
+    // nobody reads them: the kernel's own queue statement where it has one,
+    // else the xtables NFQUEUE target through nft_compat. Which one the
+    // kernel takes is learnt at the first install.
+    std::string queue_statement() const;
+    bool put_queue_target(std::string& error);
     // What our sets say of a connect: its redirect target (a driver socket
     // address) and whether it is refused. The elements an earlier connect
     // on the same four-tuple left go first. False, with the reason, when
@@ -710,6 +727,11 @@ private:
                             std::uint32_t pid);
     void queue_loop(Queue& queue);
     void destroy_loop();
+    // Another program can take our table away (a firewall reload flushes
+    // every table): the kernel's notice of a deleted table of ours puts it
+    // back at once.
+    void table_loop();
+    void restore_table();
     void log_loop();
     bool open_log(std::string& error);
     void set_logging(bool on);
@@ -752,7 +774,6 @@ private:
     std::vector<std::u16string> rule_names_;  // each rule's process name, copied out
     std::atomic<bool> named_rules_{false};    // whether any rule names a process
     NF_EventHandler* handler_ = nullptr;
-    int netns_fd_ = -1;
     int stop_fd_ = -1;
     int raw4_ = -1, raw6_ = -1;
     // The flow control's own pacer, run while attached and no test has a
@@ -762,19 +783,38 @@ private:
     Queue queues_[kQueues];
     int destroy_fd_ = -1;
     mnl_socket* log_ = nullptr;
+    // The table's scripts, its watch and whether the IP view's log rule is
+    // in it. The scripts go to the namespace the driver attached in.
+    std::mutex table_mutex_;
+    NftScript nft_;
+    enum class QueueWay { unknown, statement, target };
+    QueueWay queue_way_ = QueueWay::unknown;
     bool logging_ = false;
+    mnl_socket* tables_ = nullptr;  // nf_tables notifications
+    // Told lost: a failed restore deletes what it put in, and that
+    // deletion must not start another.
+    bool table_lost_ = false;
+    unsigned tables_port_ = 0;
+    NftTable watched_;  // used by table_loop only
     std::atomic<NF_IPEventHandler*> ip_handler_{nullptr};
     std::atomic<NF_ConnectEventHandler*> connect_handler_{nullptr};
+    std::atomic<NF_DriverEventHandler*> driver_handler_{nullptr};
 
 public:
     void set_ip_handler(NF_IPEventHandler* handler) { ip_handler_ = handler; }
     void set_connect_handler(NF_ConnectEventHandler* handler) { connect_handler_ = handler; }
+    void set_driver_handler(NF_DriverEventHandler* handler) { driver_handler_ = handler; }
 
 private:
     std::vector<std::thread> threads_;
     std::atomic<bool> stopping_{false};
-    // The four-tuples our sets hold elements for, until those expire.
-    std::map<std::vector<unsigned char>, std::chrono::steady_clock::time_point> elements_;
+    // The four-tuples our sets hold elements for, until those expire, and
+    // in which of the two sets.
+    struct Elements {
+        std::chrono::steady_clock::time_point until;
+        bool redirect = false, refused = false;
+    };
+    std::map<std::vector<unsigned char>, Elements> elements_;
     // Datagrams post() sent while not judging one, until the queues see them.
     struct Injected {
         FlowKey key;
@@ -789,17 +829,26 @@ private:
     SocketOwners owners_;
 };
 
-bool Driver::run_nft(const std::string& script, std::string* failure) {
-    std::string output;
-    const int code = corvane::flowpacer::run_in_netns(netns_fd_, {"nft", "-f", "-"}, &output, &script);
-    if (code != 0) {
-        while (!output.empty() && output.back() == '\n') output.pop_back();
-        const std::string text = "nft failed: " + output;
-        if (failure != nullptr) *failure = text;
-        std::lock_guard lock(mutex_);
-        error_ = text;
+bool Driver::run_nft(const std::string& script, std::string& failure) {
+    return nft_.run(script, failure);
+}
+
+std::string Driver::queue_statement() const {
+    return "queue flags bypass to " + std::to_string(options_.queue_number) + "-" +
+           std::to_string(options_.queue_number + kQueues - 1);
+}
+
+bool Driver::put_queue_target(std::string& error) {
+    xt_NFQ_info_v3 info{};
+    info.queuenum = options_.queue_number;
+    info.queues_total = kQueues;
+    info.flags = NFQ_FLAG_BYPASS;
+    NftTable table;
+    if (!table.open(options_.chain_prefix, NFPROTO_INET)) {
+        error = std::string("nf_tables: ") + std::strerror(errno);
+        return false;
     }
-    return code == 0;
+    return table.add_target_rule("to_queue", "NFQUEUE", 3, &info, sizeof info, error);
 }
 
 bool Driver::install_chains(std::string& error) {
@@ -820,10 +869,11 @@ bool Driver::install_chains(std::string& error) {
         script += " map redirect" + std::string(v) + " { type " + tuple + " : " + a + " . inet_service; " + timeout +
                   " }\n";
     }
-    // The NFQUEUE target goes in over netlink (below): the nft tool cannot
-    // write it, and this kernel has no native queue statement.
-    script += " chain to_queue { }\n";
-    script += " chain to_view { }\n";
+    // The queue rule goes in with the table where the kernel has the queue
+    // statement (below).
+    const std::size_t queue_chain_at = script.size();
+    script += logging_ ? " chain to_view {\n  log group " + std::to_string(options_.log_group) + "\n }\n"
+                       : " chain to_view { }\n";
     // What leaves is judged before connection tracking files it: an entry
     // left on a connect's four-tuple can go first (see handle), and a
     // rebuilt datagram is tracked as it goes. Datagrams are shown to the IP
@@ -847,45 +897,54 @@ bool Driver::install_chains(std::string& error) {
               "  ip saddr . tcp sport . ip daddr . tcp dport @refused4 reject with tcp reset\n"
               "  ip6 saddr . tcp sport . ip6 daddr . tcp dport @refused6 reject with tcp reset\n }\n";
     script += "}\n";
-    if (!run_nft(script, &error)) {
-        remove_chains();
-        return false;
-    }
     // A queue that nobody reads lets its packets pass: once the program is
     // gone (killed, or crashed before it could remove the table), the
     // namespace's new flows go as they would without the model. The next
-    // attach replaces the table.
-    xt_NFQ_info_v3 info{};
-    info.queuenum = options_.queue_number;
-    info.queues_total = kQueues;
-    info.flags = NFQ_FLAG_BYPASS;
-    NftTable table;
-    if (!table.open(t, NFPROTO_INET) || !table.add_target_rule("to_queue", "NFQUEUE", 3, &info, sizeof info, error)) {
-        if (error.empty()) error = std::string("nf_tables: ") + std::strerror(errno);
-        error = "the queue rule: " + error;
-        {
-            std::lock_guard lock(mutex_);
-            error_ = error;
+    // attach replaces the table. The kernel's own queue statement (a module
+    // it loads by itself where it is one) comes with the table, in one
+    // transaction; a kernel without it (ours have the NFQUEUE target built
+    // in instead) gets the xtables target after the table, over netlink,
+    // as nft's language cannot write it.
+    const unsigned refused = g_refused_queue_ways.load();
+    std::string statement_failure = "refused", target_failure = "refused";
+    if (queue_way_ != QueueWay::target && (refused & kQueueStatement) == 0) {
+        std::string with = script;
+        with.insert(queue_chain_at, " chain to_queue {\n  " + queue_statement() + "\n }\n");
+        if (run_nft(with, statement_failure)) {
+            queue_way_ = QueueWay::statement;
+            return true;
         }
+    }
+    script.insert(queue_chain_at, " chain to_queue { }\n");
+    if (!run_nft(script, error)) {
         remove_chains();
         return false;
     }
-    return true;
+    if ((refused & kQueueTarget) == 0 && put_queue_target(target_failure)) {
+        queue_way_ = QueueWay::target;
+        return true;
+    }
+    error = "the queue rule: this kernel takes neither the nf_tables queue statement (module nft_queue: " +
+            statement_failure + ") nor the xtables NFQUEUE target through nft_compat (modules nft_compat and "
+            "xt_NFQUEUE: " + target_failure + ")";
+    remove_chains();
+    return false;
 }
 
 void Driver::remove_chains() {
-    corvane::flowpacer::run_in_netns(netns_fd_, {"nft", "delete", "table", "inet", options_.chain_prefix});
+    // Absent is fine: only an earlier table of ours is there to go.
+    std::string absent;
+    run_nft("delete table inet " + options_.chain_prefix + "\n", absent);
     std::lock_guard lock(mutex_);
     elements_.clear();
 }
 
 NF_STATUS Driver::attach(NF_EventHandler* handler) {
     detach();
-    netns_fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
     stop_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     raw4_ = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
     raw6_ = ::socket(AF_INET6, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
-    bool ok = netns_fd_ >= 0 && stop_fd_ >= 0 && raw4_ >= 0 && raw6_ >= 0;
+    bool ok = stop_fd_ >= 0 && raw4_ >= 0 && raw6_ >= 0;
     std::string error = ok ? "" : std::string("sockets: ") + std::strerror(errno);
     for (int i = 0; ok && i < kQueues; ++i) {
         Queue& q = queues_[i];
@@ -932,10 +991,20 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         if (!ok) error = std::string("socket-destroy notifications: ") + std::strerror(errno);
     }
     ok = ok && open_log(error);
-    // Flow control first: the queue rule of its ip and ip6 tables also has
-    // a kernel that loads its parts on demand load the xtables queue
-    // target, which it does not for our inet table's.
-    ok = ok && start_flow_control(error) && install_chains(error);
+    // Flow control first: the pacer is there for the first packet judged.
+    ok = ok && start_flow_control(error);
+    if (ok) {
+        // Subscribed before the table goes in, so that no deletion of it is missed.
+        tables_ = open_netfilter_socket(tables_port_);
+        int group = NFNLGRP_NFTABLES;
+        ok = tables_ != nullptr && watched_.open(options_.chain_prefix, NFPROTO_INET) &&
+             mnl_socket_setsockopt(tables_, NETLINK_ADD_MEMBERSHIP, &group, sizeof group) == 0;
+        if (!ok) error = std::string("nf_tables notifications: ") + std::strerror(errno);
+    }
+    if (ok) {
+        std::lock_guard lock(table_mutex_);
+        ok = nft_.open(error) && install_chains(error);
+    }
     if (!ok) {
         {
             std::lock_guard lock(mutex_);
@@ -953,6 +1022,7 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
     for (auto& q : queues_) threads_.emplace_back([this, &q] { queue_loop(q); });
     threads_.emplace_back([this] { destroy_loop(); });
     threads_.emplace_back([this] { log_loop(); });
+    threads_.emplace_back([this] { table_loop(); });
     return NF_STATUS_SUCCESS;
 }
 
@@ -965,7 +1035,16 @@ void Driver::detach() {
     for (auto& t : threads_) t.join();
     threads_.clear();
     stop_flow_control();
-    if (netns_fd_ >= 0) remove_chains();
+    {
+        std::lock_guard lock(table_mutex_);
+        if (nft_.is_open()) remove_chains();
+        nft_.close();
+        logging_ = false;
+        table_lost_ = false;
+    }
+    if (tables_ != nullptr) mnl_socket_close(tables_);
+    tables_ = nullptr;
+    watched_.close();
     for (auto& q : queues_) {
         if (q.nl != nullptr) mnl_socket_close(q.nl);
         q.nl = nullptr;
@@ -975,10 +1054,10 @@ void Driver::detach() {
     }
     if (log_ != nullptr) mnl_socket_close(log_);
     log_ = nullptr;
-    logging_ = false;
     ip_handler_ = nullptr;
     connect_handler_ = nullptr;
-    for (int* fd : {&destroy_fd_, &raw4_, &raw6_, &stop_fd_, &netns_fd_}) {
+    driver_handler_ = nullptr;
+    for (int* fd : {&destroy_fd_, &raw4_, &raw6_, &stop_fd_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
@@ -1018,38 +1097,38 @@ bool Driver::judge_connect(Queue& queue, const Parsed& p, const unsigned char* t
                            std::string& failure) {
     const auto key = tuple_key(p.v6, p.src, p.sport, p.dst, p.dport);
     const auto now = std::chrono::steady_clock::now();
-    bool earlier = false;
+    // The kernel's clock for an element starts after ours: while our record
+    // holds, the element is there, unless another program took it.
+    Elements earlier;
     {
         std::lock_guard lock(mutex_);
         const auto found = elements_.find(key);
         if (found != elements_.end()) {
-            earlier = found->second > now;
+            if (found->second.until > now) earlier = found->second;
             elements_.erase(found);
         }
         if (target == nullptr && !refused) {
-            if (!earlier) return true;
+            if (!earlier.redirect && !earlier.refused) return true;
         } else {
             // Expired ones go now and then, so the record stays small.
             if (elements_.size() > 1024) {
                 for (auto it = elements_.begin(); it != elements_.end();) {
-                    it = it->second <= now ? elements_.erase(it) : std::next(it);
+                    it = it->second.until <= now ? elements_.erase(it) : std::next(it);
                 }
             }
         }
     }
     const std::string v = p.v6 ? "6" : "4";
     std::vector<NftTable::Element> remove;
-    if (earlier) {
-        remove.push_back({"redirect" + v, key, {}, 0});
-        remove.push_back({"refused" + v, key, {}, 0});
-    }
+    if (earlier.redirect) remove.push_back({"redirect" + v, key, {}, 0});
+    if (earlier.refused) remove.push_back({"refused" + v, key, {}, 0});
     std::vector<NftTable::Element> add;
     if (target != nullptr) add.push_back({"redirect" + v, key, target_value(p.v6, target), 0});
     if (refused) add.push_back({"refused" + v, key, {}, 0});
     if (!queue.table.update(remove, add, failure)) return false;
     if (!add.empty()) {
         std::lock_guard lock(mutex_);
-        elements_[key] = now + std::chrono::seconds(kElementSeconds);
+        elements_[key] = Elements{now + std::chrono::seconds(kElementSeconds), target != nullptr, refused};
     }
     return true;
 }
@@ -1481,6 +1560,73 @@ void Driver::destroy_loop() {
     }
 }
 
+void Driver::table_loop() {
+    // A notice holds one message or several (a transaction's, together).
+    std::vector<char> buffer(1 << 16);
+    const std::uint16_t deleted = (NFNL_SUBSYS_NFTABLES << 8) | NFT_MSG_DELTABLE;
+    pollfd fds[2] = {{mnl_socket_get_fd(tables_), POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+    while (!stopping_.load()) {
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (fds[1].revents != 0) break;
+        if (fds[0].revents == 0) continue;
+        const ssize_t n = ::recv(fds[0].fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (n < 0) {
+            // Notices were lost (every element we put in makes one): look.
+            if (errno == ENOBUFS) restore_table();
+            continue;
+        }
+        bool ours = false;
+        int length = static_cast<int>(n);
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buffer.data()); mnl_nlmsg_ok(h, length);
+             h = mnl_nlmsg_next(h, &length)) {
+            if (h->nlmsg_type != deleted || h->nlmsg_len < NLMSG_LENGTH(sizeof(nfgenmsg))) continue;
+            if (static_cast<const nfgenmsg*>(mnl_nlmsg_get_payload(h))->nfgen_family != NFPROTO_INET) continue;
+            const nlattr* name = nullptr;
+            const auto store = [](const nlattr* a, void* out) {
+                if (mnl_attr_get_type(a) == NFTA_TABLE_NAME) *static_cast<const nlattr**>(out) = a;
+                return MNL_CB_OK;
+            };
+            mnl_attr_parse(h, sizeof(nfgenmsg), store, &name);
+            ours = ours || (name != nullptr && mnl_attr_validate(name, MNL_TYPE_NUL_STRING) == 0 &&
+                            options_.chain_prefix == mnl_attr_get_str(name));
+        }
+        if (ours) restore_table();
+    }
+}
+
+void Driver::restore_table() {
+    std::string error;
+    bool restored = false;
+    {
+        std::lock_guard lock(table_mutex_);
+        if (stopping_.load() || table_lost_) return;
+        // Our own replacement of the table is a deletion too. Where it
+        // cannot be told, the table goes in afresh.
+        bool there = false;
+        std::string unknown;
+        if (watched_.exists(there, unknown) && there) return;
+        restored = install_chains(error);
+        table_lost_ = !restored;
+    }
+    const std::string table = "the table inet " + options_.chain_prefix;
+    NF_DriverEventHandler* told = driver_handler_.load();
+    if (restored) {
+        if (told != nullptr) {
+            told->rulesRestored((table + " was deleted by another program (a firewall reload deletes every "
+                                         "table); it is back")
+                                    .c_str());
+        }
+        return;
+    }
+    const std::string text = table + " was deleted by another program and cannot be put back: " + error +
+                             "; connects and datagrams go on without the driver";
+    {
+        std::lock_guard lock(mutex_);
+        error_ = text;
+    }
+    if (told != nullptr) told->rulesLost(text.c_str());
+}
+
 bool Driver::open_log(std::string& error) {
     log_ = mnl_socket_open(NETLINK_NETFILTER);
     if (log_ == nullptr || mnl_socket_bind(log_, 0, MNL_SOCKET_AUTOPID) < 0) {
@@ -1515,14 +1661,17 @@ bool Driver::open_log(std::string& error) {
 }
 
 void Driver::set_logging(bool on) {
-    {
-        std::lock_guard lock(mutex_);
-        if (netns_fd_ < 0 || logging_ == on) return;
-        logging_ = on;
-    }
+    std::lock_guard lock(table_mutex_);
+    if (!nft_.is_open() || logging_ == on) return;
+    logging_ = on;
     const std::string chain = "inet " + options_.chain_prefix + " to_view";
-    run_nft(on ? "add rule " + chain + " log group " + std::to_string(options_.log_group) + "\n"
-               : "flush chain " + chain + "\n");
+    std::string failure;
+    if (!run_nft(on ? "add rule " + chain + " log group " + std::to_string(options_.log_group) + "\n"
+                    : "flush chain " + chain + "\n",
+                 failure)) {
+        std::lock_guard error_lock(mutex_);
+        error_ = failure;
+    }
 }
 
 struct Logged {
@@ -1603,6 +1752,10 @@ bool queue_driver_enabled() {
     return g_enabled.load();
 }
 
+void set_refused_queue_ways(unsigned ways) {
+    g_refused_queue_ways = ways;
+}
+
 std::string queue_driver_error() {
     std::lock_guard lock(g_mutex);
     return g_driver ? g_driver->error() : std::string();
@@ -1640,6 +1793,12 @@ void connect_handler_changed(NF_ConnectEventHandler* handler) {
     if (!live()) return;
     std::lock_guard lock(g_mutex);
     if (g_driver) g_driver->set_connect_handler(handler);
+}
+
+void driver_handler_changed(NF_DriverEventHandler* handler) {
+    if (!live()) return;
+    std::lock_guard lock(g_mutex);
+    if (g_driver) g_driver->set_driver_handler(handler);
 }
 
 NF_STATUS post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {

@@ -5,9 +5,14 @@
 // Our own nftables table (family inet, named after chain_prefix) has base
 // chains at priorities of its own: every new outbound TCP SYN and every UDP
 // datagram, both directions, that does not travel over loopback, goes to
-// NFQUEUE (the xtables target through nft_compat: this kernel has no native
-// queue statement); a queue nobody reads (the program was killed) lets them
-// pass. What leaves is queued after the raw tables and before connection
+// two queues (nf_tables' own queue statement where the kernel has it, else
+// the xtables NFQUEUE target through nft_compat); a queue nobody reads (the
+// program was killed) lets them pass. Our table is written through
+// libnftables, in the namespace attach was called in. Another program that
+// deletes it (a firewall reload deletes every table) has it put back at
+// once, told to the driver event handler (nf_setDriverEventHandler), or,
+// when it cannot be, the handler hears that the driver's traffic goes on
+// without it. What leaves is queued after the raw tables and before connection
 // tracking files it, what comes in before the mangle tables. Two queue
 // threads read the queues and evaluate the installed rule list (first match
 // wins) for each: a connect request or datagram that a rule filters is
@@ -46,9 +51,9 @@
 // (compat/flowpacer), which runs while the driver is attached, on the
 // queue after the driver's two, unless a test set a backend of its own.
 //
-// Threads: two queue threads, one notification thread and one log thread
-// of the model's own; enable/disable from one thread while nothing is
-// attached.
+// Threads: two queue threads, one socket-notification thread, one log
+// thread and one table-notification thread of the model's own;
+// enable/disable from one thread while nothing is attached.
 
 #include <cstdint>
 #include <filesystem>
@@ -74,5 +79,11 @@ void disable_queue_driver();
 bool queue_driver_enabled();
 // The last failure of nf_init or of a queue thread.
 std::string queue_driver_error();
+
+// Tests: the ways of queueing that attach takes the kernel to refuse, as
+// one without them would (0: none).
+inline constexpr unsigned kQueueStatement = 1;  // nf_tables' queue statement
+inline constexpr unsigned kQueueTarget = 2;     // the xtables NFQUEUE target
+void set_refused_queue_ways(unsigned ways);
 
 }  // namespace nfapi::model

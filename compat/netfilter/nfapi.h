@@ -148,12 +148,28 @@ protected:
     ~NF_ConnectEventHandler() = default;
 };
 
+// The driver's word on its own rules, on a driver thread of its own:
+// another program deleted them (a firewall reload deletes every table) and
+// the driver put them back at once (`rulesRestored`), or could not
+// (`rulesLost`: the traffic goes on as if the driver were not there, until
+// nf_free). Each text is one line that says what happened.
+class NF_DriverEventHandler {
+public:
+    virtual void rulesRestored(const char* what) = 0;
+    virtual void rulesLost(const char* reason) = 0;
+
+protected:
+    ~NF_DriverEventHandler() = default;
+};
+
 NF_STATUS nf_init(const char* driver_name, NF_EventHandler* handler);
 void nf_free();
 int nf_getExtensionsVersion();
 NF_STATUS nf_setIPEventHandler(NF_IPEventHandler* handler);
 // Null: none. nf_free forgets it.
 NF_STATUS nf_setConnectEventHandler(NF_ConnectEventHandler* handler);
+// Null: none. nf_free forgets it.
+NF_STATUS nf_setDriverEventHandler(NF_DriverEventHandler* handler);
 NF_STATUS nf_setRulesEx(const NF_RULE_EX* rules, int count);
 NF_STATUS nf_udpPostSend(ENDPOINT_ID id, const unsigned char* remoteAddress, const char* buf, int len,
                          const NF_UDP_OPTIONS* options);

@@ -18,6 +18,7 @@ struct Model {
     NF_EventHandler* handler = nullptr;
     NF_IPEventHandler* ip_handler = nullptr;
     NF_ConnectEventHandler* connect_handler = nullptr;
+    NF_DriverEventHandler* driver_handler = nullptr;
     std::vector<NF_RULE_EX> rules;
     std::vector<fake::PostedDatagram> receives;
     std::vector<fake::PostedDatagram> sends;
@@ -70,6 +71,18 @@ fake::PostedDatagram datagram(ENDPOINT_ID id, const unsigned char* remote, const
     return d;
 }
 
+// One of the handlers, kept in the model and handed to the queue driver.
+template <class Handler>
+NF_STATUS set_handler(Handler* Model::*member, Handler* handler, void (*changed)(Handler*)) {
+    auto& m = state();
+    {
+        std::lock_guard lock(m.mutex);
+        m.*member = handler;
+    }
+    changed(handler);
+    return NF_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 NF_STATUS nf_init(const char*, NF_EventHandler* handler) {
@@ -98,6 +111,7 @@ void nf_free() {
     m.handler = nullptr;
     m.ip_handler = nullptr;
     m.connect_handler = nullptr;
+    m.driver_handler = nullptr;
 }
 
 int nf_getExtensionsVersion() {
@@ -107,23 +121,15 @@ int nf_getExtensionsVersion() {
 }
 
 NF_STATUS nf_setIPEventHandler(NF_IPEventHandler* handler) {
-    auto& m = state();
-    {
-        std::lock_guard lock(m.mutex);
-        m.ip_handler = handler;
-    }
-    model::detail::ip_handler_changed(handler);
-    return NF_STATUS_SUCCESS;
+    return set_handler(&Model::ip_handler, handler, model::detail::ip_handler_changed);
 }
 
 NF_STATUS nf_setConnectEventHandler(NF_ConnectEventHandler* handler) {
-    auto& m = state();
-    {
-        std::lock_guard lock(m.mutex);
-        m.connect_handler = handler;
-    }
-    model::detail::connect_handler_changed(handler);
-    return NF_STATUS_SUCCESS;
+    return set_handler(&Model::connect_handler, handler, model::detail::connect_handler_changed);
+}
+
+NF_STATUS nf_setDriverEventHandler(NF_DriverEventHandler* handler) {
+    return set_handler(&Model::driver_handler, handler, model::detail::driver_handler_changed);
 }
 
 NF_STATUS nf_setRulesEx(const NF_RULE_EX* rules, int count) {
@@ -280,6 +286,7 @@ void reset() {
     m.handler = nullptr;
     m.ip_handler = nullptr;
     m.connect_handler = nullptr;
+    m.driver_handler = nullptr;
     m.rules.clear();
     m.receives.clear();
     m.sends.clear();
@@ -338,6 +345,11 @@ NF_IPEventHandler* ip_handler() {
 NF_ConnectEventHandler* connect_handler() {
     std::lock_guard lock(state().mutex);
     return state().connect_handler;
+}
+
+NF_DriverEventHandler* driver_handler() {
+    std::lock_guard lock(state().mutex);
+    return state().driver_handler;
 }
 
 std::vector<NF_RULE_EX> rules() {

@@ -61,6 +61,7 @@ void attach_flow(bool tcp, ENDPOINT_ID id, const corvane::flowpacer::Flow& flow)
 NF_EventHandler* handler();
 NF_IPEventHandler* ip_handler();
 NF_ConnectEventHandler* connect_handler();
+NF_DriverEventHandler* driver_handler();
 std::vector<NF_RULE_EX> rules();
 std::vector<PostedDatagram> posted_receives();
 // Hands over the datagrams posted to games since the last call.

@@ -29,7 +29,12 @@ Rectangle {
     signal backButtonClicked()
 
     anchors.fill: parent
-    color: isTransparent ? "transparent" : Qt.rgba(11 / 255, 12 / 255, 15 / 255, 1)
+    // In the window's page area the window's own background, of the same
+    // colour, lies under the frame: there the frame paints no fill of its
+    // own. A software renderer blends every pixel of a fill at each frame,
+    // a second full-window pass for a page whose figures change each second.
+    color: isTransparent || (typeof pagesLoader !== "undefined" && parent === pagesLoader)
+           ? "transparent" : Qt.rgba(11 / 255, 12 / 255, 15 / 255, 1)
     radius: main.radiusWindow
     clip: true
 

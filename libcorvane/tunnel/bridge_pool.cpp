@@ -489,6 +489,12 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
         while (!queued_early.empty()) {
             socket->enqueue(queued_early.pop_front());
         }
+        if (stuck_probe_due_) {
+            // The no-progress bound ran out while no socket sent: the copy
+            // of the oldest packet just queued is its last one.
+            stuck_probe_due_ = false;
+            stuck_probe_at_ = now;
+        }
 
         std::size_t used = 0;
         auto info = create_outbound_packet(kMessageProcessInformation,
@@ -678,6 +684,28 @@ bool BridgePool::without_working_tcp_socket() const noexcept {
 
 bool BridgePool::any_socket_sends() const noexcept {
     return std::any_of(sockets_.begin(), sockets_.end(), sends_now);
+}
+
+std::int64_t BridgePool::tcp_stream_spares_until(std::int64_t now, const OutboundPacket* oldest) const {
+    if (!tcp()) {
+        return 0;
+    }
+    std::shared_ptr<OutboundPacket> found;
+    if (oldest == nullptr) {
+        found = unconfirmed_.find_first([](const OutboundPacket& p) { return !p.confirmed; });
+        oldest = found.get();
+    }
+    // A stream owes its oldest packet from when it was made: a stream that
+    // joined since has had every unconfirmed packet at its set-up, and one
+    // that only comes and goes never confirms it.
+    const std::int64_t owed_since = oldest != nullptr ? oldest->created_at : now;
+    std::int64_t until = 0;
+    for (const auto& socket : sockets_) {
+        if (carries_tcp_stream(socket)) {
+            until = std::max(until, std::max(socket->confirmed_at(), owed_since) + kStalledStreamWait);
+        }
+    }
+    return until > now ? until : 0;
 }
 
 void BridgePool::on_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, std::int64_t now) {

@@ -17,8 +17,8 @@
 // bridges break. No UDP socket sends a datagram longer than a bridge reads.
 // A TCP connection also sends an unconfirmed packet again by itself once
 // its retransmission timer runs out, over its UDP sockets, while no TCP
-// socket carries its stream: a datagram lost at the end of what the app
-// sends is asked for by no bridge.
+// stream confirms what it carries: a datagram lost at the end of what the
+// app sends is asked for by no bridge.
 //
 // The members are spread over four sources: bridge_pool.cpp (construction,
 // start, set-up exchange, dispatch, FIN/RST, close), bridge_pool_sockets.cpp
@@ -106,24 +106,37 @@ public:
     // fragments carries nothing longer.
     static constexpr std::size_t kUdpRouteChunk = kUnfragmentedDatagram - kDataPacketOverhead;
     // A TCP connection with UDP routes (or UDP sockets alone) whose oldest
-    // unconfirmed packet has waited this long as the oldest, while UDP
-    // sockets alone could carry it (sockets that send, and none of them a
-    // TCP stream), with no packet confirmed the first time meanwhile or
-    // the oldest sent again kStuckPacketTries times, makes no progress: its
-    // packets cannot cross, and the connection is reset rather than left
-    // frozen, however far the retransmission timer has backed off.
+    // unconfirmed packet has waited this long as the oldest, with no packet
+    // confirmed the first time meanwhile or the oldest sent again
+    // kStuckPacketTries times, makes no progress: its packets cannot cross,
+    // and the connection is reset rather than left frozen, however far the
+    // retransmission timer has backed off, and whatever sockets came, went
+    // or broke meanwhile. Only a TCP stream that confirms holds it off
+    // (kStalledStreamWait), without moving its clock.
     // Loss alone does not trip it, for what crosses is confirmed; nor does a
     // destination that is only slow to read, for its relay still confirms
-    // what arrives; nor an outage without a socket that sends, which the
-    // pool's silence bound ends.
+    // what arrives; nor an outage without a socket that sends, for the last
+    // copy (kStuckProbeWait) waits for one, and the pool's silence bound
+    // ends an outage whose bridges are not heard.
     static constexpr std::int64_t kStuckPacketAge = 10'000'000'000;
     // An oldest packet sent again this often in that time, each copy lost,
-    // makes no progress though packets behind it are confirmed.
+    // makes no progress though packets behind it are confirmed; once the
+    // bound has run out it goes again once a kStuckProbeWait until it has.
     static constexpr std::uint32_t kStuckPacketTries = 10;
     // Once the bound has run out, the oldest packet goes once more and the
     // connection is reset only if this copy, too, is not confirmed within
-    // this wait.
+    // this wait. The copy goes over a socket that sends; while none does
+    // (an outage, a replacement still being set up) the bound waits for
+    // the copy the next socket's set-up sends.
     static constexpr std::int64_t kStuckProbeWait = 1'000'000'000;
+    // A TCP stream that a bridge accepted and that still works carries the
+    // connection while it confirms: neither the retransmission timer nor
+    // the no-progress bound counts on UDP meanwhile. Once it has confirmed
+    // nothing for this long, and the oldest packet no socket confirmed is
+    // as old, it carries nothing, however alive its socket: its kernel
+    // sees every byte acknowledged and its bridge may still ask for
+    // keep-alives, yet no packet gets through it.
+    static constexpr std::int64_t kStalledStreamWait = 3'000'000'000;
     // How far ahead of the expected number a downstream packet may be. Beyond
     // it a TCP packet is dropped unconfirmed (a bridge resends it later) and a
     // UDP packet is delivered with only the latest missing numbers recorded.
@@ -315,6 +328,10 @@ private:
     // Sends the app's TCP RST once the current handler is done (its caller
     // may be walking the packet list that the close lets go of).
     void schedule_reset();
+    // Until when a TCP stream spares the retransmission timer and the
+    // no-progress bound (kStalledStreamWait), with `oldest` the oldest
+    // packet no socket confirmed (null: found here); 0 while none does.
+    std::int64_t tcp_stream_spares_until(std::int64_t now, const OutboundPacket* oldest = nullptr) const;
     // Whether the connection makes no progress (kStuckPacketAge); it then
     // resets the connection, unless a confirmation read with the request
     // shows the packet crossed, with a line that names the oldest unconfirmed
@@ -460,15 +477,17 @@ private:
     std::int64_t retransmit_at_ = 0;
     // When a packet was last confirmed the first time: the upload's progress.
     std::int64_t last_confirmed_at_ = 0;
-    // The no-progress bound (stuck()): since when UDP sockets alone carry
-    // the stream, as last looked at; the stream's oldest unconfirmed packet
-    // as last found (none: not looked for since it moved on), and since when
-    // it has been the oldest, or later.
-    std::int64_t udp_alone_since_ = 0;
+    // The no-progress bound (stuck()): the stream's oldest unconfirmed
+    // packet as last found (none: not looked for since it moved on), and
+    // since when it has been the oldest, or later.
     std::optional<std::uint64_t> oldest_unconfirmed_;
     std::int64_t oldest_unconfirmed_since_ = 0;
-    // When the last copy sent once the bound had run out went.
+    // When the last copy sent once the bound had run out went, and whether
+    // it waits for a socket that sends (the next set-up sends it); when the
+    // oldest last went again while later packets were confirmed.
     std::int64_t stuck_probe_at_ = 0;
+    bool stuck_probe_due_ = false;
+    std::int64_t stuck_retry_at_ = 0;
     std::int64_t last_udp_upstream_at_ = 0;
     std::int64_t last_udp_downstream_at_ = 0;
     std::vector<std::uint32_t> spare_exclusions_;

@@ -156,14 +156,6 @@ bool BridgePool::stuck(std::int64_t now, const OutboundPacket* sent) {
     if (!cuts_packets() || unconfirmed_count_ == 0) {
         return false;
     }
-    // While a TCP socket carries the stream it delivers the packet in the
-    // end, however slow its path; what goes over UDP meanwhile is extra.
-    // While no socket sends, nothing can cross: an outage, which the
-    // silence bound ends unless the bridges are heard.
-    if (!without_working_tcp_socket() || !any_socket_sends()) {
-        udp_alone_since_ = now;
-        return false;
-    }
     // No progress: the stream's oldest unconfirmed packet has been the
     // oldest all this time, and either nothing at all was confirmed
     // meanwhile, or the oldest went often enough that loss alone would
@@ -173,9 +165,7 @@ bool BridgePool::stuck(std::int64_t now, const OutboundPacket* sent) {
     // writes and never the stream, while its relay keeps asking for the
     // oldest. Under heavy loss the timer's backoff leaves the oldest few
     // tries in the bound; the others' confirmations then keep it.
-    const auto since = [&](const OutboundPacket& p) {
-        return std::max({p.created_at, oldest_unconfirmed_since_, udp_alone_since_});
-    };
+    const auto since = [&](const OutboundPacket& p) { return std::max(p.created_at, oldest_unconfirmed_since_); };
     if (sent != nullptr && now - since(*sent) < kStuckPacketAge) {
         return false;  // the oldest has waited no longer than this one
     }
@@ -194,15 +184,37 @@ bool BridgePool::stuck(std::int64_t now, const OutboundPacket* sent) {
     if (now - since(*packet) < kStuckPacketAge) {
         return false;
     }
+    // A TCP stream that confirms delivers the packet in the end, however
+    // slow its path; what goes over UDP meanwhile is extra. It holds the
+    // bound off without moving its clock: streams that come and go
+    // unconfirmed, or one that stays up and confirms nothing, hold nothing.
+    if (tcp_stream_spares_until(now, packet.get()) != 0) {
+        return false;
+    }
     const bool tried_enough = packet->resends >= kStuckPacketTries;
-    if (!tried_enough && now - std::max({packet->created_at, last_confirmed_at_, udp_alone_since_}) < kStuckPacketAge) {
+    if (!tried_enough && now - std::max(packet->created_at, last_confirmed_at_) < kStuckPacketAge) {
+        // Later packets cross and the oldest does not: loss, or a path that
+        // carries them and not it (nor a relay that has it, its
+        // confirmation lost with a stream, asks for it). The timer's tries
+        // lie far apart by now: the oldest goes once a wait until it has
+        // gone often enough for loss alone to hardly lose every copy.
+        if (packet.get() != sent && now - stuck_retry_at_ >= kStuckProbeWait && any_socket_sends()) {
+            stuck_retry_at_ = now;
+            static_cast<void>(send_outbound_packet(packet, now, Over::kUdpSockets));
+        }
         return false;
     }
     // The bound ran out. One more copy, sent now, decides: the timer's
     // tries lie far apart by now, and the path may carry again after an
     // outage shorter than the bound, or a copy over UDP may never have gone
-    // while a TCP stream carried.
+    // while a TCP stream carried. It goes over a socket that sends: while
+    // none does, nothing can cross, and the next socket's set-up sends it.
     if (stuck_probe_at_ < since(*packet) + kStuckPacketAge) {
+        if (!any_socket_sends()) {
+            stuck_probe_due_ = true;
+            return false;
+        }
+        stuck_probe_due_ = false;
         stuck_probe_at_ = now;
         if (sent == nullptr) {
             static_cast<void>(send_outbound_packet(packet, now, Over::kUdpSockets));
@@ -273,11 +285,12 @@ void BridgePool::resend_overdue_packets(std::int64_t now) {
         retransmit_at_ = 0;
         return;
     }
-    if (!without_working_tcp_socket()) {
-        // Nor does this one: a confirmation late behind the stream's queue
-        // is not a loss. Looked at again later, for the socket may break
-        // (the one that replaces it owes every unconfirmed packet anyway).
-        retransmit_at_ = now + round_trip_.timeout(0);
+    if (const std::int64_t spared = tcp_stream_spares_until(now); spared != 0) {
+        // Nor does this one while it confirms: a confirmation late behind
+        // the stream's queue is not a loss. Looked at again once it may
+        // have stalled, or sooner, for the socket may break (the one that
+        // replaces it owes every unconfirmed packet anyway).
+        retransmit_at_ = std::min(spared, now + round_trip_.timeout(0));
         return;
     }
     if (!has_datagram_socket()) {
@@ -597,6 +610,8 @@ int BridgePool::on_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
         return kBadRemoteData;
     }
     const std::uint64_t number = read_uint<std::uint64_t>(field);
+    // The socket's stream moves, also with a packet let go already.
+    socket->set_confirmed_at(now);
     const std::shared_ptr<OutboundPacket> packet = unconfirmed_.find(number);
     if (!packet) {
         return kSuccess;

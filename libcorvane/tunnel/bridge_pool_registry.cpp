@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "libcorvane/api/steady_clock.h"
+#include "libcorvane/tunnel/outbound_packet.h"
 
 namespace libcorvane {
 
@@ -62,6 +63,7 @@ std::shared_ptr<BridgePool> BridgePoolRegistry::find(BridgePoolDescriptor descri
 
 void BridgePoolRegistry::tick(std::int64_t now) {
     bool cleanup = false;
+    bool dropped = false;
     // A pool's tick may call the host, which may create connections: walk
     // the descriptors of this moment, not the live map.
     std::vector<BridgePoolDescriptor> descriptors;
@@ -83,10 +85,16 @@ void BridgePoolRegistry::tick(std::int64_t now) {
         if (pool->closed()) {
             entries_[descriptor].reset();
             cleanup = true;
+            dropped = true;
         }
     }
     if (cleanup) {
         std::erase_if(entries_, [](const auto& entry) { return !entry.second; });
+    }
+    if (dropped) {
+        // A closed pool goes with its sockets and their buffers: the memory
+        // a transfer took goes back to the system now, not with the next one.
+        release_outbound_packet_memory(true);
     }
 }
 

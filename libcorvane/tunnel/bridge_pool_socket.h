@@ -165,6 +165,9 @@ public:
 
     std::int64_t last_activity_at() const noexcept { return last_activity_at_; }
     void set_last_activity_at(std::int64_t at) noexcept { last_activity_at_ = at; }
+    // When the bridge last confirmed a packet over this socket (0: never).
+    std::int64_t confirmed_at() const noexcept { return confirmed_at_; }
+    void set_confirmed_at(std::int64_t at) noexcept { confirmed_at_ = at; }
     std::int64_t suspended_until() const noexcept { return suspended_until_; }
     void set_suspended_until(std::int64_t at) noexcept { suspended_until_ = at; }
     // Made on first use; cancelled and dropped by close().
@@ -252,6 +255,7 @@ private:
     MessageBuffer request_buffer_;
     std::size_t receive_used_ = 0;
     std::int64_t last_activity_at_;
+    std::int64_t confirmed_at_ = 0;
     int kind_;
     Underlying socket_;
     std::uint8_t flags_ = 0;

@@ -18,6 +18,12 @@ constexpr std::size_t kMaxKeptBodyCapacity = 256 * 1024;
 constexpr std::size_t kMaxCachedLargeBytes = 8 << 20;
 // Freed bodies above this are worth a trim of the heap.
 constexpr std::size_t kTrimAfter = 256 * 1024;
+// Small packets and control blocks kept once a connection has ended: what
+// the flows still running send from one moment to the next. A bulk transfer
+// leaves thousands (its confirmations and their shared pointers), which
+// would stay with the thread for good.
+constexpr std::size_t kKeptSmallPackets = 128;
+constexpr std::size_t kKeptBlocks = 256;
 
 // Small bodies (control messages) and large ones (data) are kept apart, so
 // that a data packet does not get a confirmation's storage and grow it.
@@ -169,19 +175,43 @@ std::size_t cached_outbound_packets() noexcept {
     return c == nullptr ? 0 : c->packets.size() + c->large_packets.size();
 }
 
-void release_outbound_packet_memory() noexcept {
+std::size_t cached_packet_control_blocks() noexcept {
+    Cache* c = cache();
+    return c == nullptr ? 0 : c->blocks.size();
+}
+
+void release_outbound_packet_memory(bool trim_heap) noexcept {
     Cache* c = cache();
     if (c == nullptr) {
         return;
     }
-    const std::size_t freed = c->large_bytes;
+    std::size_t freed = c->large_bytes;
     for (OutboundPacket* p : c->large_packets) {
         delete p;
     }
     c->large_packets.clear();
     c->large_packets.shrink_to_fit();
     c->large_bytes = 0;
-    if (freed >= kTrimAfter) {
+    // The packets released last are the ones still warm: the oldest go.
+    if (c->packets.size() > kKeptSmallPackets) {
+        const auto end = c->packets.end() - static_cast<std::ptrdiff_t>(kKeptSmallPackets);
+        for (auto it = c->packets.begin(); it != end; ++it) {
+            freed += sizeof(OutboundPacket) + (*it)->body.capacity();
+            delete *it;
+        }
+        c->packets.erase(c->packets.begin(), end);
+        c->packets.shrink_to_fit();
+    }
+    if (c->blocks.size() > kKeptBlocks) {
+        const auto end = c->blocks.end() - static_cast<std::ptrdiff_t>(kKeptBlocks);
+        for (auto it = c->blocks.begin(); it != end; ++it) {
+            freed += c->block_size;
+            ::operator delete(*it);
+        }
+        c->blocks.erase(c->blocks.begin(), end);
+        c->blocks.shrink_to_fit();
+    }
+    if (trim_heap || freed >= kTrimAfter) {
         ::malloc_trim(0);
     }
 }

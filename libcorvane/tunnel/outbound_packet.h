@@ -52,12 +52,16 @@ struct OutboundPacket {
 // for at least `reserve` bytes and holds none yet.
 std::shared_ptr<OutboundPacket> make_outbound_packet(std::size_t reserve);
 
-// Packets kept for reuse by this thread (for tests and benchmarks).
+// Packets, and the storage of their shared pointers' control blocks, kept
+// for reuse by this thread (for tests and benchmarks).
 std::size_t cached_outbound_packets() noexcept;
+std::size_t cached_packet_control_blocks() noexcept;
 
 // When a connection ends: frees the large packets this thread keeps for
-// reuse and, when that was much, hands the heap's free pages back to the
-// system. Busy flows still running make new ones as they need them.
-void release_outbound_packet_memory() noexcept;
+// reuse and all but a few of the small ones, and, when that was much or
+// `trim_heap` asks for it (the connection's other memory has gone too),
+// hands the heap's free pages back to the system. Busy flows still running
+// make new ones as they need them.
+void release_outbound_packet_memory(bool trim_heap = false) noexcept;
 
 }  // namespace libcorvane

@@ -177,6 +177,36 @@ private:
     std::vector<Told> told_;
 };
 
+// What the driver tells of its own rules.
+class DriverEvents : public nfapi::NF_DriverEventHandler {
+public:
+    std::vector<std::string> restored() {
+        std::lock_guard lock(mutex_);
+        return restored_;
+    }
+    std::vector<std::string> lost() {
+        std::lock_guard lock(mutex_);
+        return lost_;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        restored_.clear();
+        lost_.clear();
+    }
+    void rulesRestored(const char* what) override {
+        std::lock_guard lock(mutex_);
+        restored_.emplace_back(what);
+    }
+    void rulesLost(const char* reason) override {
+        std::lock_guard lock(mutex_);
+        lost_.emplace_back(reason);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> restored_, lost_;
+};
+
 // Counts what the IP view shows of the game's traffic with 192.168.79.2:
 // SYNs to port 7100, datagrams to and from port 7101, and the datagrams to
 // port 7102 that mark the end of a test's traffic.
@@ -373,6 +403,7 @@ protected:
     void TearDown() override {
         if (attached_) nfapi::nf_free();
         nfapi::model::set_conntrack_removal_failure(0);
+        nfapi::model::set_refused_queue_ways(0);
         nfapi::fake::reset();
         nfapi::model::disable_queue_driver();
         client_.reset();
@@ -393,6 +424,8 @@ protected:
             << nfapi::model::queue_driver_error();
         attached_ = true;
         nfapi::nf_setConnectEventHandler(&failures_);
+        driver_events_.clear();
+        nfapi::nf_setDriverEventHandler(&driver_events_);
         std::vector<nfapi::NF_RULE_EX> rules(1 + (datagrams ? 1 : 0) + (ip_view ? 1 : 0));
         std::memset(rules.data(), 0, rules.size() * sizeof rules[0]);
         rules[0].protocol = IPPROTO_TCP;
@@ -475,6 +508,7 @@ protected:
 
     ConnectRecorder recorder_;
     FailureRecorder failures_;
+    DriverEvents driver_events_;
     // The server side's listeners on port 7100, and its UDP socket on 7101.
     int listener_ = -1;
     int listener6_ = -1;
@@ -945,6 +979,64 @@ TEST_F(ConnectOwners, ATableLeftByACrashedRunIsReplacedOnAttach) {
     EXPECT_EQ(now.find("127.0.0.1"), std::string::npos) << now;
 }
 
+// The queue rule is nf_tables' own queue statement where the kernel takes
+// it, else the xtables NFQUEUE target: either way the connect and every
+// datagram are judged. A kernel that takes neither is told with both
+// named, and no table of the driver's is left behind.
+TEST_F(ConnectOwners, TheQueueRuleTakesWhicheverWayTheKernelHasAndNamesBothWhenItHasNeither) {
+    struct Case {
+        const char* name;
+        unsigned refused;
+        bool attaches;
+    };
+    const Case cases[] = {
+        {"whichever way the kernel takes", 0, true},
+        {"the queue statement refused", nfapi::model::kQueueStatement, true},
+        {"both refused", nfapi::model::kQueueStatement | nfapi::model::kQueueTarget, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        detach();
+        nfapi::model::set_refused_queue_ways(c.refused);
+        if (!c.attaches) {
+            EXPECT_NE(nfapi::nf_init("nfcorvan", &recorder_), nfapi::NF_STATUS_SUCCESS);
+            const std::string error = nfapi::model::queue_driver_error();
+            for (const char* named : {"queue statement", "nft_queue", "NFQUEUE target", "xt_NFQUEUE"}) {
+                EXPECT_NE(error.find(named), std::string::npos) << named << " is not named: " << error;
+            }
+            EXPECT_NE(corvane_test::run({"nft", "list", "table", "inet", "corvane-nf"}), 0) << "a table was left";
+            continue;
+        }
+        attach(nullptr, true);
+        const std::size_t connects = recorder_.pids().size();
+        recorder_.sends = 0;
+        recorder_.receives = 0;
+        EXPECT_EQ(connect_and_echo(3, 0), 3);
+        EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+        EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
+        EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
+    }
+}
+
+// A program killed while attached leaves its table behind, and the queues
+// that nobody reads any more let the namespace's connects and datagrams
+// pass as if the driver were not there, whichever way the rule queues them.
+TEST_F(ConnectOwners, AQueueNobodyReadsLetsTheConnectsAndDatagramsPass) {
+    detach();
+    for (const unsigned refused : {0u, nfapi::model::kQueueStatement}) {
+        SCOPED_TRACE(refused == 0 ? "whichever way the kernel takes" : "the NFQUEUE target");
+        {
+            ChildProcess holder({CORVANE_QUEUE_DRIVER_HOLDER, std::to_string(refused)});
+            ASSERT_EQ(holder.read_line(), "attached");
+            ::kill(holder.pid(), SIGKILL);
+            holder.wait();
+        }
+        EXPECT_EQ(corvane_test::run({"nft", "list", "table", "inet", "corvane-nf"}), 0)
+            << "the killed program's table is gone";
+        EXPECT_EQ(connect_and_echo(3, 0), 3);
+    }
+}
+
 // A socket's own mark is the socket's, whatever its value: with a redirect
 // in place (the first redirect's number was 1), sockets marked with the low
 // bits of a redirect, with bits the driver once used for itself, and with
@@ -1032,7 +1124,42 @@ TEST_F(ConnectOwners, EverySocketsOwnMarkIsItsOwn) {
 // connection). The next connect there goes where the handler says, not
 // where the earlier one went: the nat rule sees a new entry's first packet
 // only.
-class RedirectedConnects : public ConnectOwners {};
+class RedirectedConnects : public ConnectOwners {
+protected:
+    // A connect from `port` to the server's port 7100 that the handler
+    // refuses, or redirects to `target` (listening at `to`), where it
+    // arrives and the game ends it with a reset: either way its
+    // four-tuple's elements stay in the driver's sets for a while, and the
+    // port is free at once.
+    void judged_and_ended(std::uint16_t port, bool refused, int target, const sockaddr_storage& to) {
+        struct Refuse : ConnectHook {
+            void asked(nfapi::NF_TCP_CONN_INFO* info) override { info->filteringFlag |= 1; }  // NF_BLOCK
+        } refuse;
+        socklen_t server_size = 0;
+        const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+        if (refused) {
+            recorder_.hook = &refuse;
+        } else {
+            recorder_.redirect_to = &to;
+        }
+        const int first = connect_from("192.168.79.1", port, server, server_size);
+        const int first_error = errno;
+        recorder_.hook = nullptr;
+        recorder_.redirect_to = nullptr;
+        if (refused) {
+            ASSERT_LT(first, 0) << "the refused connect was made";
+            EXPECT_EQ(first_error, ECONNREFUSED) << std::strerror(first_error);
+            return;
+        }
+        ASSERT_GE(first, 0) << std::strerror(first_error);
+        const int at_target = accept_within(target, 5000);
+        ASSERT_GE(at_target, 0) << "the redirected connect did not reach its target";
+        const linger reset{1, 0};
+        ::setsockopt(first, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(first);
+        ::close(at_target);
+    }
+};
 
 TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionResetBeforeAnyFinTheyGoWhereTheHandlerSays) {
     struct Case {
@@ -1181,9 +1308,6 @@ TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReaso
 // connection ends with the game's reset, so the kernel's earlier entry
 // gives way to the second connect and the game's port is free at once.
 TEST_F(RedirectedConnects, AConnectNoRuleIndicatesGoesToItsServerRightAfterAJudgedOneOnItsFourTuple) {
-    struct Refuse : ConnectHook {
-        void asked(nfapi::NF_TCP_CONN_INFO* info) override { info->filteringFlag |= 1; }  // NF_BLOCK
-    };
     struct Case {
         const char* name;
         bool refused;  // else redirected
@@ -1202,28 +1326,7 @@ TEST_F(RedirectedConnects, AConnectNoRuleIndicatesGoesToItsServerRightAfterAJudg
         ASSERT_GE(target, 0);
         socklen_t target_size = 0;
         const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
-        Refuse refuse;
-        if (c.refused) {
-            recorder_.hook = &refuse;
-        } else {
-            recorder_.redirect_to = &to;
-        }
-        const int first = connect_from("192.168.79.1", c.port, server, server_size);
-        const int first_error = errno;
-        recorder_.hook = nullptr;
-        recorder_.redirect_to = nullptr;
-        if (c.refused) {
-            ASSERT_LT(first, 0) << "the refused connect was made";
-            EXPECT_EQ(first_error, ECONNREFUSED) << std::strerror(first_error);
-        } else {
-            ASSERT_GE(first, 0) << std::strerror(first_error);
-            const int at_target = accept_within(target, 5000);
-            ASSERT_GE(at_target, 0) << "the redirected connect did not reach its target";
-            const linger reset{1, 0};
-            ::setsockopt(first, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-            ::close(first);
-            ::close(at_target);
-        }
+        ASSERT_NO_FATAL_FAILURE(judged_and_ended(c.port, c.refused, target, to));
 
         // No rule indicates the game's connects any more.
         ASSERT_EQ(nfapi::nf_setRulesEx(nullptr, 0), nfapi::NF_STATUS_SUCCESS);
@@ -1451,6 +1554,125 @@ TEST_F(RedirectedConnects, TwoNewTargetsRedirectsAtOnceEachReachItsOwn) {
             if (fd >= 0) ::close(fd);
         }
     }
+}
+
+// An element the driver put in for a connect is gone before its time
+// (expired, or taken out by another program) when the next connect on its
+// four-tuple is judged: taking it out finds nothing, and the next connect
+// still goes where the handler says, untold as a failure. After a
+// redirected connect and after a refused one.
+TEST_F(RedirectedConnects, AnElementGoneBeforeItsTimeDoesNotStopTheNextVerdictOnItsFourTuple) {
+    struct Case {
+        const char* name;
+        bool refused;  // else redirected
+        std::uint16_t port;
+    };
+    const Case cases[] = {
+        {"a redirect's element", false, 20131},
+        {"a refusal's element", true, 20132},
+    };
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int first_target = listen_on("127.0.0.1", 0);
+        const int second_target = listen_on("127.0.0.1", 0);
+        ASSERT_GE(first_target, 0);
+        ASSERT_GE(second_target, 0);
+        socklen_t size = 0;
+        const sockaddr_storage first_to = socket_address("127.0.0.1", port_of(first_target, false), size);
+        const sockaddr_storage second_to = socket_address("127.0.0.1", port_of(second_target, false), size);
+        ASSERT_NO_FATAL_FAILURE(judged_and_ended(c.port, c.refused, first_target, first_to));
+        const std::string element =
+            "{ 192.168.79.1 . " + std::to_string(c.port) + " . 192.168.79.2 . 7100 }";
+        ASSERT_EQ(corvane_test::run({"nft", "delete", "element", "inet", "corvane-nf",
+                                     c.refused ? "refused4" : "redirect4", element}),
+                  0);
+
+        const std::size_t told = failures_.told().size();
+        recorder_.redirect_to = &second_to;
+        const int second = connect_from("192.168.79.1", c.port, server, server_size);
+        recorder_.redirect_to = nullptr;
+        EXPECT_GE(second, 0) << "the second connect failed: " << std::strerror(errno);
+        const int arrived = accept_within(second_target, 5000);
+        EXPECT_GE(arrived, 0) << "the second connect did not reach its target";
+        EXPECT_LT(accept_within(listener_, 0), 0) << "the second connect went to its server unredirected";
+        EXPECT_LT(accept_within(first_target, 0), 0) << "the second connect went to the first one's target";
+        EXPECT_EQ(failures_.told().size(), told) << failures_.told().back().reason;
+        for (const int fd : {second, arrived, first_target, second_target}) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+}
+
+// Another program deletes the driver's table while a game is carried: a
+// firewall reload flushes the whole ruleset, or a user deletes just that
+// table. Within a moment the table is back, the driver says so once, and
+// the game's next connect is judged and carried to its target again, and
+// its datagrams are judged again.
+TEST_F(RedirectedConnects, RulesetFlushedOrTheTableDeletedIsPutBackAtOnce) {
+    const std::vector<std::vector<std::string>> deletions = {
+        {"nft", "flush", "ruleset"},
+        {"nft", "delete", "table", "inet", "corvane-nf"},
+    };
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    for (const auto& deletion : deletions) {
+        SCOPED_TRACE(deletion[1] + " " + deletion[2]);
+        attach(nullptr, true);
+        const int target = listen_on("127.0.0.1", 0);
+        ASSERT_GE(target, 0);
+        socklen_t size = 0;
+        const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), size);
+        recorder_.redirect_to = &to;
+        connect_arrives("192.168.79.1", server, server_size, target);
+        recorder_.redirect_to = nullptr;
+        if (HasFatalFailure()) return;
+
+        ASSERT_EQ(corvane_test::run(deletion), 0);
+        EXPECT_TRUE(corvane::divert_test::eventually([&] { return !driver_events_.restored().empty(); },
+                                                     std::chrono::seconds(2)))
+            << "the table was not put back";
+        EXPECT_EQ(corvane_test::run({"nft", "list", "table", "inet", "corvane-nf"}), 0) << "the table is not there";
+
+        const std::size_t judged = recorder_.pids().size();
+        recorder_.sends = 0;
+        recorder_.receives = 0;
+        recorder_.redirect_to = &to;
+        connect_arrives("192.168.79.1", server, server_size, target);
+        recorder_.redirect_to = nullptr;
+        EXPECT_LT(accept_within(listener_, 0), 0) << "the connect went to its server";
+        EXPECT_EQ(connect_and_echo(3, 0), 3);
+        EXPECT_EQ(recorder_.pids().size() - judged, 2u) << "connects judged";
+        EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
+        EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
+
+        const auto restored = driver_events_.restored();
+        ASSERT_EQ(restored.size(), 1u);
+        EXPECT_NE(restored[0].find("inet corvane-nf"), std::string::npos) << restored[0];
+        EXPECT_TRUE(driver_events_.lost().empty()) << driver_events_.lost().front();
+        ::close(target);
+    }
+}
+
+// A table another program deleted that cannot be put back (here the
+// kernel refuses every way of queueing by then) is told as lost, with the
+// reason, so that the program stops showing the game as carried.
+TEST_F(RedirectedConnects, ATableThatCannotBePutBackIsToldAsLost) {
+    nfapi::model::set_refused_queue_ways(nfapi::model::kQueueStatement | nfapi::model::kQueueTarget);
+    ASSERT_EQ(corvane_test::run({"nft", "delete", "table", "inet", "corvane-nf"}), 0);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] { return !driver_events_.lost().empty(); },
+                                                 std::chrono::seconds(2)))
+        << "the loss was not told";
+    // Its threads end with the detach: what it told by then is all it tells.
+    detach();
+    const auto lost = driver_events_.lost();
+    ASSERT_EQ(lost.size(), 1u) << "told again and again";
+    EXPECT_NE(lost[0].find("inet corvane-nf"), std::string::npos) << lost[0];
+    EXPECT_NE(lost[0].find("xt_NFQUEUE"), std::string::npos) << lost[0];
+    EXPECT_NE(nfapi::model::queue_driver_error().find("cannot be put back"), std::string::npos)
+        << nfapi::model::queue_driver_error();
+    EXPECT_TRUE(driver_events_.restored().empty());
 }
 
 }  // namespace

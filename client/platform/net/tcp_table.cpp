@@ -213,14 +213,19 @@ bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows)
     return true;
 }
 
-std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_address,
-                                     std::uint16_t local_port, const std::uint8_t* remote_address,
-                                     std::uint16_t remote_port, std::uint32_t scope_id) {
-    NetlinkSocket socket;
+namespace {
+
+// A request about the one TCP socket with these endpoints, sent on `socket`;
+// the kernel's first answer lands in `buffer`. Its length, or -1 with the
+// error set.
+ssize_t ask_about_socket(const NetlinkSocket& socket, std::uint16_t type, std::uint16_t flags, int family,
+                         const std::uint8_t* local_address, std::uint16_t local_port,
+                         const std::uint8_t* remote_address, std::uint16_t remote_port, std::uint32_t scope_id,
+                         char* buffer, std::size_t size) {
     if (socket.fd() < 0) {
-        return last_error();
+        return -1;
     }
-    DiagRequest message = diag_request(family, IPPROTO_TCP, SOCK_DESTROY, NLM_F_REQUEST | NLM_F_ACK);
+    DiagRequest message = diag_request(family, IPPROTO_TCP, type, flags);
     const std::size_t address_size = family == AF_INET ? 4 : 16;
     std::memcpy(message.request.id.idiag_src, local_address, address_size);
     std::memcpy(message.request.id.idiag_dst, remote_address, address_size);
@@ -230,24 +235,50 @@ std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_addre
     message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
     if (!send_request(socket.fd(), message)) {
-        return last_error();
+        return -1;
     }
+    for (;;) {
+        const auto received = ::recv(socket.fd(), buffer, size, 0);
+        if (received >= 0 || errno != EINTR) {
+            return received;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::uint8_t> tcp_socket_state(int family, const std::uint8_t* local_address, std::uint16_t local_port,
+                                             const std::uint8_t* remote_address, std::uint16_t remote_port,
+                                             std::uint32_t scope_id) {
+    NetlinkSocket socket;
     alignas(nlmsghdr) char buffer[1024];
-    while (true) {
-        const auto received = ::recv(socket.fd(), buffer, sizeof buffer, 0);
-        if (received < 0 && errno == EINTR) {
-            continue;
-        }
-        if (received < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(nlmsgerr)))) {
-            return received < 0 ? last_error() : EIO;
-        }
-        const auto* header = reinterpret_cast<const nlmsghdr*>(buffer);
-        if (header->nlmsg_type != NLMSG_ERROR) {
-            return EIO;
-        }
-        const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
-        return static_cast<std::uint32_t>(error->error < 0 ? -error->error : error->error);
+    const auto received = ask_about_socket(socket, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, family, local_address,
+                                           local_port, remote_address, remote_port, scope_id, buffer, sizeof buffer);
+    const auto* header = reinterpret_cast<const nlmsghdr*>(buffer);
+    // Anything but the socket's own record (ENOENT comes as an error) is no socket.
+    if (received < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(inet_diag_msg))) ||
+        header->nlmsg_type != SOCK_DIAG_BY_FAMILY) {
+        return std::nullopt;
     }
+    return static_cast<const inet_diag_msg*>(NLMSG_DATA(header))->idiag_state;
+}
+
+std::uint32_t destroy_tcp_connection(int family, const std::uint8_t* local_address,
+                                     std::uint16_t local_port, const std::uint8_t* remote_address,
+                                     std::uint16_t remote_port, std::uint32_t scope_id) {
+    NetlinkSocket socket;
+    alignas(nlmsghdr) char buffer[1024];
+    const auto received = ask_about_socket(socket, SOCK_DESTROY, NLM_F_REQUEST | NLM_F_ACK, family, local_address,
+                                           local_port, remote_address, remote_port, scope_id, buffer, sizeof buffer);
+    if (received < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(nlmsgerr)))) {
+        return received < 0 ? last_error() : EIO;
+    }
+    const auto* header = reinterpret_cast<const nlmsghdr*>(buffer);
+    if (header->nlmsg_type != NLMSG_ERROR) {
+        return EIO;
+    }
+    const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
+    return static_cast<std::uint32_t>(error->error < 0 ? -error->error : error->error);
 }
 
 }  // namespace corvane

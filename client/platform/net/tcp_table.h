@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -31,6 +32,13 @@ bool read_tcp_table(int family, std::vector<TcpTableRow>* rows);
 bool read_udp_table(int family, std::vector<TcpTableRow>* rows);
 // Any protocol the kernel's socket diagnostics know (IPPROTO_TCP, IPPROTO_UDP).
 bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows);
+
+// The state the kernel has now for the one TCP socket with these endpoints
+// (a socket in TIME_WAIT included; ports and addresses as in a row); empty
+// when there is none, or when the table cannot be asked.
+std::optional<std::uint8_t> tcp_socket_state(int family, const std::uint8_t* local_address, std::uint16_t local_port,
+                                             const std::uint8_t* remote_address, std::uint16_t remote_port,
+                                             std::uint32_t scope_id);
 
 // Aborts the connection with these endpoints; its owner sees ECONNABORTED
 // and the peer a reset. Returns 0 or the error code.

@@ -145,18 +145,30 @@ RowLayout {
                     anchors.topMargin: -4
 
                     // It blinks while someone looks: left alone, the window
-                    // would draw a frame for every step of it.
-                    NumberAnimation {
+                    // would draw a frame for every step of it. The fade from
+                    // full to none over 1500 ms goes in four steps: a smooth
+                    // one redraws the whole window as often as the render
+                    // loop can, which with software rendering and no screen
+                    // rate to wait for is about two cores for this dot.
+                    Timer {
                         id: blinkAnimation
                         objectName: "blinkAnimation"
-                        target: blinkRect
-                        property: "opacity"
-                        from: 1
-                        to: 0
-                        duration: 1500
-                        loops: Animation.Infinite
+
+                        property int step: 0
+
+                        interval: 375
+                        repeat: true
                         running: blinkRect.visible && !main.blur && UserActivity.attended
-                        onStopped: blinkRect.opacity = 1
+                        onTriggered: {
+                            step = (step + 1) % 4
+                            blinkRect.opacity = 1 - step / 3
+                        }
+                        onRunningChanged: {
+                            if (!running) {
+                                step = 0
+                                blinkRect.opacity = 1
+                            }
+                        }
                     }
                 }
 

@@ -12,6 +12,7 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <limits>
 #include <memory>
@@ -58,6 +59,37 @@ std::shared_ptr<Connection> make_connection(App* app, std::uint64_t id, std::uin
 QJsonObject body_of(const corvane::standins::EventRequest& request) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
 }
+
+// A bridge socket of connection `descriptor` as the core library reports it.
+// Only its identity matters to the client: a pointer aliasing `owner`
+// stands for the library's object.
+libcorvane::BridgePoolSocketStartupInfo socket_startup(const std::shared_ptr<int>& owner,
+                                                       libcorvane::BridgePoolDescriptor descriptor,
+                                                       std::uint32_t protocol) {
+    libcorvane::BridgePoolSocketStartupInfo info;
+    info.descriptor = descriptor;
+    info.socket = std::shared_ptr<libcorvane::BridgePoolSocket>(
+        owner, reinterpret_cast<libcorvane::BridgePoolSocket*>(owner.get()));
+    info.protocol = protocol;
+    info.ip_version = 4;
+    info.route.first_bridge = libcorvane::BridgeServerID{20};
+    return info;
+}
+
+// Counts the hand-overs to the GUI thread that postToMainThread makes: each
+// is a queued call that starts a timer there.
+class HandOverCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall && qobject_cast<QTimer*>(receiver) != nullptr) {
+            ++count;
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -506,16 +538,9 @@ private slots:
     void bridgeSocketsAreRecordedFromTheCoreThread() {
         QSignalSpy created(app(), &CorvaneApp::socket_created);
         QSignalSpy closed(app(), &CorvaneApp::socket_closed);
-        // Only the socket's identity matters to the client: an aliasing
-        // pointer stands for the library's object.
         auto owner = std::make_shared<int>(0);
-        std::shared_ptr<libcorvane::BridgePoolSocket> core(owner, reinterpret_cast<libcorvane::BridgePoolSocket*>(owner.get()));
-        libcorvane::BridgePoolSocketStartupInfo info;
-        info.descriptor = 77;
-        info.socket = core;
-        info.protocol = 4;
-        info.ip_version = 4;
-        info.route.first_bridge = libcorvane::BridgeServerID{20};
+        const libcorvane::BridgePoolSocketStartupInfo info = socket_startup(owner, 77, 4);
+        const auto core = info.socket;
         on_other_thread([&] {
             corvane_callback_connection_socket_created(&info);
             corvane_callback_connection_socket_rtt_measured(core, 25);
@@ -544,6 +569,55 @@ private slots:
         QTest::qWait(10);
         QCOMPARE(socket->rtt_count, 2);
         QVERIFY(app()->socketsOfConnection(77).empty());
+    }
+
+    // A burst of confirmations, as a mixed route's upload gets two for
+    // every 1,168 bytes: their round trips reach the sockets whole and in
+    // order, in a hand-over or two to the GUI thread, not one each. A socket
+    // closed and a new one made at the same address keep their own samples.
+    void roundTripsOfABurstReachTheGuiThreadTogether() {
+        QSignalSpy created(app(), &CorvaneApp::socket_created);
+        QSignalSpy closed(app(), &CorvaneApp::socket_closed);
+        auto owner = std::make_shared<int>(0);
+        const libcorvane::BridgePoolSocketStartupInfo info = socket_startup(owner, 79, 2);
+        const auto core = info.socket;
+        constexpr int kBurst = 1000;
+        HandOverCounter hand_overs;
+        qApp->installEventFilter(&hand_overs);
+        on_other_thread([&] {
+            corvane_callback_connection_socket_created(&info);
+            for (int i = 0; i < kBurst; ++i) {
+                corvane_callback_connection_socket_rtt_measured(core, 20 + i % 100);
+            }
+        });
+        QTRY_COMPARE(created.size(), 1);
+        const auto first = created[0][0].value<std::shared_ptr<Socket>>();
+        QTRY_COMPARE(first->rtt_count, kBurst);
+        std::vector<std::uint16_t> in_order;
+        for (int i = 0; i < kBurst; ++i) {
+            in_order.push_back(static_cast<std::uint16_t>(20 + i % 100));
+        }
+        QCOMPARE(services_->rtt_samples->samples, in_order);
+        on_other_thread([&] {
+            corvane_callback_connection_socket_rtt_measured(core, 7);
+            corvane_callback_connection_socket_closed(core);
+            corvane_callback_connection_socket_created(&info);  // the same address again
+            corvane_callback_connection_socket_rtt_measured(core, 9);
+            corvane_callback_connection_socket_rtt_measured(core, 11);
+        });
+        QTRY_COMPARE(created.size(), 2);
+        const auto second = created[1][0].value<std::shared_ptr<Socket>>();
+        QTRY_COMPARE(second->rtt_count, 2);
+        qApp->removeEventFilter(&hand_overs);
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(first->closed);
+        QCOMPARE(first->rtt_count, kBurst + 1);
+        QCOMPARE(first->last_rtt, std::optional<std::int32_t>(7));
+        QCOMPARE(first->rtt_sum, 20 * kBurst + 49500 + 7);
+        QCOMPARE(services_->rtt_samples->samples, (std::vector<std::uint16_t>{9, 11}));
+        QCOMPARE(second->min_rtt, 9);
+        // Two creations, a close and three batches of round trips.
+        QVERIFY2(hand_overs.count <= 8, qPrintable(QString::number(hand_overs.count)));
     }
 
     // A game switched off mid-play, the way the Connections page's switch

@@ -34,6 +34,7 @@
 #include "tests/netns/iperf3.h"
 #include "tests/netns/nfq_delayer.h"
 #include "tests/standins/speedtest/speedtest_server.h"
+#include "tests/time_scale.h"
 
 namespace corvane {
 namespace {
@@ -226,6 +227,11 @@ void printRun(const SpeedtestNetnsBase::Run& run, const Link& link) {
 
 TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
     const Link link = GetParam();
+    // An emulated machine (a time scale above 1) carries no more than some
+    // 20 Mbit/s of the test's transfers: a faster link cannot be judged there.
+    if (corvane_tests::time_scale() > 1.0 && link.mbit > 20) {
+        GTEST_SKIP() << "an emulated machine carries less than " << link.mbit << " Mbit/s";
+    }
     shape(link);
     const double payload = link.mbit * kPayloadShare;
     const auto complete = [](const Run& run) {

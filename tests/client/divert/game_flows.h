@@ -1,9 +1,9 @@
 #pragma once
 // Flows of the game stand-in that the namespace tests of both back-ends run
 // alike: large flows that must arrive whole and end cleanly, relays that
-// die under a flow, a dual-stack connection that outlasts the zombie
-// closer's scans, a switched-off game's carried connections, and a Windows
-// game run by Wine. The relays are made to stop answering, as relays that
+// die under a flow, a game that talks to two servers from one port, a
+// dual-stack connection that outlasts the zombie closer's scans, a
+// switched-off game's carried connections, and a Windows game run by Wine. The relays are made to stop answering, as relays that
 // went away would, and answer again afterwards, so the next test finds the
 // tunnel whole.
 
@@ -29,7 +29,9 @@
 #include <vector>
 
 #include "client/proxy/zombie_conn_closer.h"
+#include "tests/client/divert/eventually.h"
 #include "tests/client/divert/held_game.h"
+#include "tests/client/divert/network_side.h"
 #include "tests/client/divert/relay_queue.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/standins/relay/echo_servers.h"
@@ -116,6 +118,55 @@ inline void expect_reset_when_relays_die(const RunGame& game, relay_standin::Rel
     silent.silent = true;
     const FaultyRelays dead(relay, silent);
     EXPECT_TRUE(reads_as_reset(run.get()));
+}
+
+// A game bound to one local port echoes 64 KiB with the carried server at
+// 192.168.77.2, and then from the same port with another carried server:
+// a second after its first connection closed (whose end lingers in
+// TIME_WAIT), or beside it, still open, from a socket that shares the port.
+// Each connect from the port is carried (a tunnel connection each, and no
+// server sees the game's port), and every byte comes back from the server
+// the game asked for; the first connection, still open, carries on.
+inline void expect_same_port_another_server_carried(NetworkSide& side, const std::function<int()>& created) {
+    const std::string first = "192.168.77.2";
+    const std::string second = kSecondServerAddress;
+    const struct {
+        const char* name;
+        bool first_still_open;
+        std::uint16_t port;  // below the ports the kernel picks
+    } rows[] = {
+        {"the first connection closed a second before", false, 20600},
+        {"the first connection still open", true, 20601},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HeldGame game("tcp", first.c_str(), side.tcp4->port());
+        ASSERT_EQ(game.opened, "ok");
+        ASSERT_EQ(game.command("echo"), "ok " + first);  // its start's connection made
+        const int before = created();
+        const std::string from = std::to_string(row.port);
+        ASSERT_EQ(game.command("reconnect-from " + from + " 5000"), "ok");
+        ASSERT_EQ(game.command("echo-bytes 65536"), "ok " + first);
+        if (row.first_still_open) {
+            ASSERT_EQ(game.command("hold"), "held");
+        } else {
+            ASSERT_EQ(game.command("close"), "closed");
+            std::this_thread::sleep_for(std::chrono::seconds(1));  // the game's own pause
+        }
+        ASSERT_EQ(game.command("server " + second + " " + std::to_string(side.tcp4_second->port())), "ok");
+        ASSERT_EQ(game.command("reconnect-from " + from + " 5000"), "ok");
+        EXPECT_EQ(game.command("echo-bytes 65536"), "ok " + second);
+        if (row.first_still_open) {
+            ASSERT_EQ(game.command("swap"), "ok");
+            EXPECT_EQ(game.command("echo-bytes 65536"), "ok " + first);
+        }
+        EXPECT_TRUE(eventually([&] { return created() >= before + 2; }, std::chrono::seconds(10)))
+            << created() - before << " tunnel connections for two connects";
+        for (auto* server : {side.tcp4.get(), side.tcp4_second.get()}) {
+            const auto peers = side.stats_of(*server).tcp_peer_ports;
+            EXPECT_EQ(std::count(peers.begin(), peers.end(), row.port), 0) << "the game's connection went direct";
+        }
+    }
 }
 
 // The held game's IPv6 socket talks IPv4 (dual stack) with the TCP echo
@@ -270,8 +321,8 @@ inline void expect_switch_off_resets_carried_tcp(std::uint16_t port, const std::
 // The held game uploads to the echo server at 192.168.77.2 as fast as its
 // carried connection takes it when `set_enabled(false)` switches its app
 // off. The relay reads the bridge's stream at 4 MB/s, as over a slow link,
-// so the pool's bridge socket has what its kernel can hold on its way, and
-// what the relay sent back lies unread in it once the pool closes. The
+// so the bridge stream has what the kernels of both ends can hold on its
+// way, and what the relay sent back lies unread in it once the pool closes. The
 // reset goes ahead of what is queued and the stream stays open until the
 // relay has it: within a second or two the server reads a reset, never an
 // end of stream that would pass the cut upload for the whole one, nor the
@@ -293,14 +344,20 @@ inline void expect_switch_off_resets_an_upload(std::uint16_t port, const std::fu
     ASSERT_EQ(created(), before + 1) << "the connection was not carried";
     const auto at_start = server_stats();
     ASSERT_EQ(game.command("upload"), "uploading");
-    // A megabyte read, and the pool's socket full behind it.
+    // A megabyte read, and the relay a queue behind it: the condition is
+    // looked at once a turn, and the turn that finds it met goes on.
     const auto full = [&] {
         return server_stats().tcp_bytes > at_start.tcp_bytes + (1u << 20) && queued_towards_relay(relay) >= 256 * 1024;
     };
     const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (!full() && Clock::now() < deadline) QTest::qWait(10);
+    bool filled = false;
+    while (!(filled = full()) && Clock::now() < deadline) QTest::qWait(10);
     const std::size_t queued = queued_towards_relay(relay);
-    ASSERT_TRUE(full()) << "the upload did not fill the bridge socket: " << queued << " bytes queued";
+    if (!filled && upload_cannot_outpace_the_link()) {
+        GTEST_SKIP() << "an emulated machine uploads slower than the link reads: " << queued << " bytes queued";
+    }
+    ASSERT_TRUE(filled) << "the upload did not fill the way to the relay: " << queued << " bytes queued, the server "
+                        << "read " << server_stats().tcp_bytes - at_start.tcp_bytes << " bytes";
     const auto at_switch = server_stats();
     const auto switched = Clock::now();
     set_enabled(false);
@@ -313,7 +370,7 @@ inline void expect_switch_off_resets_an_upload(std::uint16_t port, const std::fu
     const auto after = server_stats();
     EXPECT_EQ(after.tcp_resets - at_switch.tcp_resets, 1u) << "no reset within 2 s of the switch-off";
     EXPECT_EQ(after.tcp_fins, at_switch.tcp_fins) << "the cut upload ended with a FIN";
-    std::printf("%zu KB on the bridge socket's way at the switch-off; the server read %s %lld ms after it, "
+    std::printf("%zu KB on the way to the relay at the switch-off; the server read %s %lld ms after it, "
                 "after %llu KB\n",
                 queued >> 10, ended() ? "the end" : "nothing", static_cast<long long>(waited.count()),
                 static_cast<unsigned long long>((after.tcp_bytes - at_start.tcp_bytes) >> 10));

@@ -18,6 +18,13 @@
 //             "reconnect-from <port> <ms>" (tcp: a new socket bound to that
 //             local port, as a game that reuses its port, connected within
 //             <ms>: "ok" or "fail <reason>"),
+//             "server <address> <port>" (where later reconnects go: "ok"),
+//             "hold" (tcp: the socket stays open aside, and the next
+//             reconnect opens another beside it: "held"),
+//             "swap" (the socket held aside and the current one change
+//             places: "ok"),
+//             "echo-bytes <n>" (tcp: n bytes there and back, written and
+//             read at once: "ok <peer>" or "fail <reason>"),
 //             "end <ms>" (tcp: waits up to that long, sending nothing, for
 //             the connection's end: "reset", "fin", "data" or "nothing"),
 //             "half-close" (tcp: sends its FIN and goes on reading: "ok" or
@@ -35,6 +42,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +51,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/standins/game/socket_address.h"
 
@@ -56,6 +65,7 @@ socklen_t server_size = 0;
 bool tcp = true;
 bool connected = true;
 int fd = -1;
+int held = -1;  // the socket kept open aside
 
 // Connects within `ms`.
 bool connect_within(int ms) {
@@ -91,9 +101,11 @@ std::string open_socket(std::uint16_t port = 0, int ms = 0) {
         ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
     }
     if (tcp) {
-        // A port whose last connection lingers in TIME-WAIT can be bound again.
+        // A port whose last connection lingers in TIME-WAIT, or whose
+        // connection is held open aside, can be bound again.
         const int on = 1;
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
     }
     if (port != 0) {
         sockaddr_storage local{};
@@ -155,6 +167,37 @@ std::string echo(const std::string& data, int tries = 3) {
         if (tcp) return got.size() < data.size() ? "fail no echo" : "fail echo differs";
     }
     return "fail no echo";
+}
+
+// n bytes of a pattern to the server and back, the reading beside the
+// writing so that neither side's buffers fill.
+std::string echo_bytes(std::size_t n) {
+    if (fd < 0 || !tcp) return "fail closed";
+    std::string data(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) data[i] = static_cast<char>('a' + (i * 31 + i / 251) % 26);
+    std::string got;
+    std::size_t sent = 0;
+    while (got.size() < n) {
+        pollfd p{fd, static_cast<short>(POLLIN | (sent < n ? POLLOUT : 0)), 0};
+        if (::poll(&p, 1, 5000) != 1) return "fail no echo";
+        if ((p.revents & POLLOUT) != 0) {
+            const ssize_t k = ::send(fd, data.data() + sent, std::min<std::size_t>(n - sent, 16384), MSG_NOSIGNAL);
+            if (k < 0) return std::string("fail send: ") + std::strerror(errno);
+            sent += static_cast<std::size_t>(k);
+        }
+        if ((p.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            char buffer[16384];
+            const ssize_t k = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (k == 0) return "fail recv: closed";
+            if (k < 0 && errno != EAGAIN) return std::string("fail recv: ") + std::strerror(errno);
+            if (k > 0) got.append(buffer, static_cast<std::size_t>(k));
+        }
+    }
+    if (got != data) return "fail echo differs";
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size);
+    return "ok " + text_of(peer);
 }
 
 std::string send_elsewhere(const std::string& address, int port) {
@@ -228,6 +271,13 @@ void start_upload() {
     }).detach();
 }
 
+// "<address> <port>" from `from` on; port 0 when it is missing.
+std::pair<std::string, int> address_and_port(const std::string& line, std::size_t from) {
+    const auto space = line.find(' ', from);
+    if (space == std::string::npos) return {line.substr(from), 0};
+    return {line.substr(from, space - from), std::atoi(line.c_str() + space + 1)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -245,9 +295,7 @@ int main(int argc, char** argv) {
         } else if (line.rfind("echo ", 0) == 0) {
             std::cout << echo(message(std::atoi(line.c_str() + 5))) << std::endl;
         } else if (line.rfind("send ", 0) == 0) {
-            const auto space = line.find(' ', 5);
-            const std::string address = line.substr(5, space == std::string::npos ? space : space - 5);
-            const int port = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
+            const auto [address, port] = address_and_port(line, 5);
             std::cout << send_elsewhere(address, port) << std::endl;
         } else if (line == "port") {
             std::cout << local_port() << std::endl;
@@ -261,6 +309,21 @@ int main(int argc, char** argv) {
             const char* port = line.c_str() + 15;
             const char* ms = std::strchr(port, ' ');
             std::cout << open_socket(static_cast<std::uint16_t>(std::atoi(port)), ms ? std::atoi(ms + 1) : 1000)
+                      << std::endl;
+        } else if (line.rfind("server ", 0) == 0) {
+            const auto [address, port] = address_and_port(line, 7);
+            std::cout << (make_address(address.c_str(), port, server, server_size) ? "ok" : "fail address")
+                      << std::endl;
+        } else if (line == "hold" && tcp) {
+            if (held >= 0) ::close(held);
+            held = fd;
+            fd = -1;
+            std::cout << "held" << std::endl;
+        } else if (line == "swap") {
+            std::swap(fd, held);
+            std::cout << "ok" << std::endl;
+        } else if (line.rfind("echo-bytes ", 0) == 0) {
+            std::cout << echo_bytes(static_cast<std::size_t>(std::strtoul(line.c_str() + 11, nullptr, 10)))
                       << std::endl;
         } else if (line == "half-close" && tcp) {
             std::cout << (fd >= 0 && ::shutdown(fd, SHUT_WR) == 0 ? std::string("ok")

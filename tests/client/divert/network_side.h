@@ -4,8 +4,9 @@
 // 3fff:77::2, the servers behind the test app's rules "drop" (UDP 7009,
 // TCP 7029) and "pass" (TCP 7019), and the DNS stand-in on
 // 192.168.77.2:53, which answers a.example and b.example with 192.168.77.9
-// and the CDN case's names. One thread serves the echo servers; the DNS
-// stand-in has its own.
+// and the CDN case's names; where the namespace has 192.168.77.6 as well,
+// a second TCP echo server there (make_second_tcp_server). One thread
+// serves the echo servers; the DNS stand-in has its own.
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
@@ -30,6 +31,9 @@ inline bool in_test_ranges(const boost::asio::ip::address& a) {
     return b[0] == 0x3F && b[1] == 0xFF && b[2] == 0x00 && b[3] == 0x77;  // 3fff:77::/32
 }
 
+// A second carried server's address, on the network namespace's side.
+inline constexpr const char* kSecondServerAddress = "192.168.77.6";
+
 struct NetworkSide {
     NetworkSide() = default;
     ~NetworkSide() { stop_servers(); }
@@ -37,7 +41,7 @@ struct NetworkSide {
     NetworkSide& operator=(const NetworkSide&) = delete;
 
     boost::asio::io_context echo_io;
-    std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6, tcp_passed, tcp_dropped;
+    std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6, tcp_passed, tcp_dropped, tcp4_second;
     std::unique_ptr<relay_standin::UdpEchoServer> udp4, udp6, udp_dropped;
     std::unique_ptr<dns_standin::DnsServer> dns;
     std::thread echo_thread;
@@ -59,6 +63,12 @@ struct NetworkSide {
         dns->set("a.example", dns_standin::kA, entry);
         dns->set("b.example", dns_standin::kA, entry);
         add_cdn_names(*dns);
+    }
+
+    // In the network namespace, which has kSecondServerAddress.
+    void make_second_tcp_server() {
+        tcp4_second = std::make_unique<relay_standin::TcpEchoServer>(
+            echo_io, boost::asio::ip::make_address(kSecondServerAddress));
     }
 
     // A server's counts, read on the servers' thread.
@@ -96,6 +106,7 @@ struct NetworkSide {
         udp_dropped.reset();
         tcp_passed.reset();
         tcp_dropped.reset();
+        tcp4_second.reset();
         dns.reset();
     }
 };

@@ -12,8 +12,13 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -856,6 +861,56 @@ TEST(NfsdkStart, StartUpOutcomesAsATable) {
     }
 }
 
+// The proxy stops a diversion whose start failed asynchronously, while its
+// local server is still closing, and lets go of it at once: the shutdown
+// must hold the diversion until it ends, and still end it.
+TEST(NfsdkStart, AFailedStartsAsynchronousStopOutlivesTheProxysReference) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& windows)> arrange;
+    };
+    const Case cases[] = {
+        {"driver not loaded", [](const auto&) { fake::set_status("init", nfapi::NF_STATUS_FAIL); }},
+        {"driver file missing", [](const auto&) {}},
+        {"rules refused",
+         [](const auto& w) {
+             ASSERT_TRUE(nfapi::model::write_driver_file(nfapi::model::driver_file_path(w)));
+             fake::set_status("set rules", nfapi::NF_STATUS_FAIL);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& log = LogRecorder::fresh();
+        Log::create();
+        QTemporaryDir root;
+        SystemModel::set_root(root.path().toStdString());
+        ShaperRig shaping;  // outlives the diversion, which holds the shaper
+        NfRig rig;
+        rig.env.traffic_shaper = shaping.shaper;
+        c.arrange(SystemModel::windows_folder());
+        auto thread = rig.make();
+        std::atomic<int> stopped{0};
+        QObject::connect(thread.get(), &DivertThread::stopped, thread.get(), [&stopped] { ++stopped; },
+                         Qt::DirectConnection);
+        ASSERT_FALSE(thread->start());
+        rig.pcbs->server_stopping = true;  // as the proxy's stop leaves it
+        thread->stop(false);
+        std::weak_ptr<WinpkFilterThread> held = thread;
+        thread.reset();
+        rig.thread.reset();
+        EXPECT_FALSE(held.expired()) << "the shutdown runs on a diversion nobody holds";
+        rig.pcbs->server_closed = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!held.expired() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(held.expired());
+        EXPECT_EQ(stopped.load(), 1);
+        EXPECT_EQ(fake::handler(), nullptr);
+        EXPECT_TRUE(log.contains("Nfsdk stopped"));
+    }
+}
+
 TEST(NfsdkStart, NotificationSwitchReappliesTheRulesOnlyWhileRunning) {
     LogRecorder::fresh();
     QTemporaryDir root;
@@ -872,6 +927,36 @@ TEST(NfsdkStart, NotificationSwitchReappliesTheRulesOnlyWhileRunning) {
     thread->set_packet_notifications_enabled(false);
     EXPECT_EQ(fake::rules().size(), 10u);
     thread->stop(true);
+}
+
+// The driver's word that another program deleted its rules (a firewall
+// reload): put back, it is a line in the log and the diversion goes on;
+// lost, it is a line and the driver's error, on which the program stops the
+// proxy rather than show a game as carried while its flows go direct.
+TEST(NfsdkStart, RulesetFlushedIsALineWhenPutBackAndTheDriversErrorWhenLost) {
+    auto& log = LogRecorder::fresh();
+    Log::create();
+    QTemporaryDir root;
+    SystemModel::set_root(root.path().toStdString());
+    ASSERT_TRUE(nfapi::model::write_driver_file(nfapi::model::driver_file_path(SystemModel::windows_folder())));
+    ShaperRig shaping;  // outlives the diversion, which holds the shaper
+    NfRig rig;
+    rig.env.traffic_shaper = shaping.shaper;
+    auto thread = rig.make();
+    QSignalSpy specific(thread.get(), &DivertThread::specific_error_occurred);
+    ASSERT_TRUE(thread->start());
+    nfapi::NF_DriverEventHandler* driver = fake::driver_handler();
+    ASSERT_NE(driver, nullptr);
+    driver->rulesRestored("the table was deleted by another program; it is back");
+    EXPECT_TRUE(log.contains("[Proxy] Nfsdk driver: the table was deleted by another program; it is back"));
+    EXPECT_EQ(specific.count(), 0);
+    driver->rulesLost("the table was deleted by another program and cannot be put back: refused");
+    EXPECT_TRUE(
+        log.contains("[Proxy] Nfsdk driver: the table was deleted by another program and cannot be put back: refused"));
+    ASSERT_EQ(specific.count(), 1);
+    EXPECT_EQ(specific[0][0].value<ProxyErrorCode>(), ProxyErrorCode::driver_not_loaded);
+    thread->stop(true);
+    EXPECT_EQ(fake::driver_handler(), nullptr);
 }
 
 }  // namespace

@@ -84,13 +84,16 @@ void set_up_world(World& w) {
     // 192.168.77.5: where the DNS answer sends the game for the CDN case; it
     // serves no port, so only a redirected connection works.
     const std::string cdn = divert_test::kCdnAddress + std::string("/24");
-    if (!w.topology->ok() || corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", cdn, "dev", "vb"}) != 0) {
+    const std::string second = divert_test::kSecondServerAddress + std::string("/24");
+    if (!w.topology->ok() || corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", cdn, "dev", "vb"}) != 0 ||
+        corvane_test::in_ns(w.topology->b, {"ip", "addr", "add", second, "dev", "vb"}) != 0) {
         w.failure = "the namespaces were not made";
         return;
     }
     {
         corvane_test::NetnsEnter net(w.topology->b);
         w.make_servers();
+        w.make_second_tcp_server();
     }
     // Names the client resolves go to the DNS stand-in.
     if (const auto why = divert_test::use_private_resolver("192.168.77.2", "timeout:1 attempts:2"); !why.empty()) {
@@ -363,6 +366,14 @@ TEST_F(NfsdkNetns, AWindowsGameUnderWineIsTakenByItsImageName) {
         [this] { return relay_sessions(); });
 }
 
+// The address translation of the redirect gives the second connect from
+// the game's port another source port, since the first connection's entry
+// holds the replies it would have had: the local server ties it to its
+// game all the same.
+TEST_F(NfsdkNetns, SamePortAnotherServerIsCarriedBothTimes) {
+    divert_test::expect_same_port_another_server_carried(*g_world, [this] { return created.load(); });
+}
+
 // A game's IPv6 socket that talks IPv4 is listed by the system among the
 // IPv6 sockets; the zombie closer's IPv4 scans still find it, and its
 // connection lives on past them.
@@ -534,6 +545,9 @@ TEST_F(NfsdkNetns, ADriverRefusalIsLoggedWithItsReasonAndStartsNothing) {
     const ip::tcp::endpoint server(ip::make_address("192.168.77.2"), g_world->tcp4->port());
     HeldGame game("tcp", "192.168.77.2", server.port());
     ASSERT_EQ(game.opened, "ok");
+    // Answered, the game's first connection is carried: its tunnel
+    // connection counts before the one refused below is looked for.
+    ASSERT_EQ(game.command("echo"), "ok 192.168.77.2");
     constexpr std::uint16_t kPort = 20400;  // below the ports the kernel picks
     // A direct connection from the game's next port, which its server
     // resets: its entry stays behind.
@@ -580,6 +594,53 @@ TEST_F(NfsdkNetns, ADriverRefusalIsLoggedWithItsReasonAndStartsNothing) {
     ASSERT_EQ(game.command("reconnect-from " + std::to_string(kPort + 1) + " 5000"), "ok");
     EXPECT_EQ(game.command("echo"), "ok 192.168.77.2");
     EXPECT_TRUE(eventually([&] { return created.load() > before; })) << "the next connect was not carried";
+}
+
+// Another program flushes the client's ruleset while the game plays (a
+// firewall reload): the driver puts its table back, the log says so in one
+// line, and the game's next TCP and UDP flows cross the tunnel again, with
+// no proxy error. A table that cannot be put back is the driver's error to
+// the proxy, which stops rather than go on as if it carried the game.
+TEST_F(NfsdkNetns, RulesetFlushedPutsTheTableBackAndTheGameIsCarriedAgain) {
+    auto log = apps_test::LogCapture::install();
+    std::vector<ProxyErrorCode> errors;
+    QObject::connect(proxy.get(), &ProxyService::specific_error_occurred, proxy.get(),
+                     [&errors](ProxyErrorCode code) { errors.push_back(code); });
+    const auto put_back_lines = [&] {
+        const auto lines = log->lines();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("[Proxy] Nfsdk driver: the table inet corvane-nf was deleted") != std::string::npos &&
+                   line.find("it is back") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(corvane_test::run({"nft", "flush", "ruleset"}), 0);
+    EXPECT_TRUE(divert_test::eventually([&] { return put_back_lines() > 0; }, std::chrono::seconds(2)))
+        << "no line says the table is back";
+    for (const auto& args : {std::vector<std::string>{"tcp", "192.168.77.2", std::to_string(g_world->tcp4->port()), "20000"},
+                             std::vector<std::string>{"udp", "192.168.77.2", std::to_string(g_world->udp4->port()), "1000", "5"}}) {
+        SCOPED_TRACE(args[0]);
+        const int before = created.load();
+        const auto sessions = relay_sessions();
+        EXPECT_EQ(game(args).substr(0, 15), "ok 192.168.77.2");
+        EXPECT_GT(created.load(), before) << "the flow did not reach the local server";
+        EXPECT_GT(relay_sessions(), sessions) << "the relay saw no session";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(put_back_lines(), 1);
+    EXPECT_TRUE(errors.empty());
+
+    struct Refusal {
+        Refusal() {
+            nfapi::model::set_refused_queue_ways(nfapi::model::kQueueStatement | nfapi::model::kQueueTarget);
+        }
+        ~Refusal() { nfapi::model::set_refused_queue_ways(0); }
+    } refusal;
+    ASSERT_EQ(corvane_test::run({"nft", "delete", "table", "inet", "corvane-nf"}), 0);
+    EXPECT_TRUE(eventually([&] {
+        QCoreApplication::processEvents();
+        return !errors.empty();
+    })) << "the proxy did not hear that the table is lost";
+    EXPECT_EQ(errors, std::vector<ProxyErrorCode>{ProxyErrorCode::driver_not_loaded});
 }
 
 TEST_F(NfsdkNetns, AGameSwitchedOffHearsItsServerAtOnce) {

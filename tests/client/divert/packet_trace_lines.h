@@ -34,6 +34,7 @@
 #include "tests/client/divert/game_flows.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/repeated_lines.h"
+#include "tests/time_scale.h"
 
 namespace corvane::divert_test {
 
@@ -252,7 +253,8 @@ inline std::string joined(const std::vector<std::string>& lines, const std::rege
 // A loaded machine carries each transfer of the case in a small part of
 // this; a stall of minutes fails it. The game gives up a little later, so
 // that what stalled is read while it still does.
-constexpr std::chrono::seconds kTransferDeadline{60};
+inline const auto kTransferDeadline =
+    std::chrono::duration_cast<std::chrono::seconds>(corvane_tests::scaled(std::chrono::seconds(60)));
 constexpr std::chrono::seconds kGameGivesUpLater{10};
 
 // Where a transfer to `port` stands: the relay's side of its session, the
@@ -564,10 +566,11 @@ inline void expect_reset_when_nothing_crosses_after_tcp_lost(const RunGame& game
     EXPECT_EQ(transfer.result.rfind("fail ", 0), 0u) << transfer.result;
     EXPECT_NE(transfer.result.find("reset"), std::string::npos) << transfer.result << "\n" << transfer.state;
     // The bound is 10 s without progress; 30 s leaves a busy machine room
-    // to notice the lost TCP and to hand the reset on.
-    EXPECT_LE(transfer.took - transfer.lost_at, std::chrono::seconds(30)) << "the game's connection was not reset "
-                                                                             "within the bound\n"
-                                                                          << transfer.state;
+    // to notice the lost TCP and to hand the reset on, and an emulated one
+    // as much more as it is slower.
+    EXPECT_LE(transfer.took - transfer.lost_at, corvane_tests::scaled(std::chrono::seconds(30)))
+        << "the game's connection was not reset within the bound\n"
+        << transfer.state;
     std::string pool;
     ASSERT_NO_FATAL_FAILURE(await_the_games_close(transfer.lines, port, closed, pool));
     static const std::regex never(R"(\] Packet [0-9]+ of [0-9]+ bytes sent again [0-9]+ times in [0-9]+ seconds, never )"
@@ -664,7 +667,12 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
         out.took = std::chrono::steady_clock::now() - started;
         return out;
     };
-    const auto pausing = transfer(std::size_t(32) << 20, {}, late(0));
+    // Without the trace, the pauses are counted: a slower machine carries
+    // less than the window in the relays' round trip and is not paused, so
+    // the round trip is as much longer there.
+    auto pausing_relays = late(0);
+    if (!Log::packet_trace_enabled()) pausing_relays.delay = corvane_tests::scaled(pausing_relays.delay);
+    const auto pausing = transfer(std::size_t(32) << 20, {}, pausing_relays);
     const auto suspending = transfer(std::size_t(8) << 20, {"0", "8192"}, late(0));
     // Through a UDP relay socket the late relays carry little more than
     // 1 MB/s, so there the slow reader reads 4 MiB at half that, which fills
@@ -780,10 +788,16 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
         EXPECT_LE(corvane_tests::repeated_lines(refusing.lines, pattern).lines, refusing.most_lines() + kind.plain)
             << joined(refusing.lines, pattern);
     }
-    const auto drops = corvane_tests::repeated_lines(dropping.lines, drop_line());
-    EXPECT_GT(dropping.occurrences, dropping.most_lines()) << "too few packets left unconfirmed";
-    EXPECT_EQ(drops.occurrences, dropping.occurrences) << joined(dropping.lines, drop_line());
-    EXPECT_LE(drops.lines, dropping.most_lines()) << joined(dropping.lines, drop_line());
+    // An emulated machine may carry the 4 MiB within the relay's wait in
+    // none of the tries (with the trace above all): there the drops cannot
+    // be set up, and the case says so once the rest is judged.
+    const bool drops_set_up = dropping.occurrences > 0 || corvane_tests::time_scale() <= 1.0;
+    if (drops_set_up) {
+        const auto drops = corvane_tests::repeated_lines(dropping.lines, drop_line());
+        EXPECT_GT(dropping.occurrences, dropping.most_lines()) << "too few packets left unconfirmed";
+        EXPECT_EQ(drops.occurrences, dropping.occurrences) << joined(dropping.lines, drop_line());
+        EXPECT_LE(drops.lines, dropping.most_lines()) << joined(dropping.lines, drop_line());
+    }
     if (!trace) {
         // Written once and then counted, flow control adds a few lines to a
         // transfer's; a line at each pause, or at each suspend, alone would
@@ -792,6 +806,11 @@ inline void expect_per_packet_lines_only_with_trace(const RunGame& game, App& ap
             << paused.pauses << " pauses; the lines of the transfer:\n" << joined(pausing);
         EXPECT_LT(suspending.size(), suspended.suspends)
             << suspended.suspends << " suspends; the lines of the transfer:\n" << joined(suspending);
+    }
+    if (!drops_set_up) {
+        GTEST_SKIP() << "an emulated machine carried no lossy transfer fast enough for the tunnel to drop "
+                        "packets behind a gap ("
+                     << dropping.transfers << " tries)";
     }
 }
 

@@ -182,9 +182,15 @@ private slots:
         QTRY_COMPARE(app()->connections().size(), std::size_t{1});
         const auto before = world_.stats_of(*world_.tcp4);
         QCOMPARE(game.command("upload"), std::string("uploading"));
-        QTRY_VERIFY_WITH_TIMEOUT(world_.stats_of(*world_.tcp4).tcp_bytes > before.tcp_bytes + (1u << 20) &&
-                                     divert_test::queued_towards_relay(*world_.tunnel->relay) >= 256 * 1024,
-                                 20000);
+        const auto full = [&] {
+            return world_.stats_of(*world_.tcp4).tcp_bytes > before.tcp_bytes + (1u << 20) &&
+                   divert_test::queued_towards_relay(*world_.tunnel->relay) >= 256 * 1024;
+        };
+        QTest::qWaitFor(full, 20000);
+        if (!full() && divert_test::upload_cannot_outpace_the_link()) {
+            QSKIP("an emulated machine uploads slower than the link reads: the bridge socket never filled");
+        }
+        QVERIFY2(full(), "the upload did not fill the bridge socket");
 
         quit_on_termination_signals(*app());
         QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
@@ -268,7 +274,10 @@ int main(int argc, char** argv) {
     TestCa ca;
     EventServiceStandin events(ca);
     const std::string event_option = "--eventservice=" + events.address();
-    const std::string ws_option = "--ws=" + (world.tunnel ? world.tunnel->web_service() : std::string("localhost:1"));
+    // A world that failed (its web-service stand-in may have no port) still
+    // gives the program a command line, and the cases tell the failure.
+    const std::string ws_option =
+        "--ws=" + (world.tunnel && world.failure.isEmpty() ? world.tunnel->web_service() : std::string("localhost:1"));
     auto cli = parse_command_line({"--skip-update", "--logging", "--dont-ignore-19216800", ws_option.c_str(),
                                    event_option.c_str()});
     int result = 0;

@@ -66,7 +66,9 @@ void set_up_world(World& w) {
     }
     // 192.168.77.5: where the DNS answer sends the game for the CDN case; it
     // answers ARP but serves no port, so only a redirected connection works.
-    w.topology = std::make_unique<corvane_test::TapPairTopology>(std::vector<std::string>{"192.168.77.5/24"});
+    // 192.168.77.6: a second carried server.
+    w.topology = std::make_unique<corvane_test::TapPairTopology>(std::vector<std::string>{
+        "192.168.77.5/24", divert_test::kSecondServerAddress + std::string("/24")});
     if (!w.topology->ok()) {
         w.failure = "the namespaces were not made";
         return;
@@ -74,6 +76,7 @@ void set_up_world(World& w) {
     {
         corvane_test::NetnsEnter net(w.topology->net);
         w.make_servers();
+        w.make_second_tcp_server();
     }
     // Names the client resolves go to the DNS stand-in.
     if (const auto why = divert_test::use_private_resolver("192.168.77.2", "timeout:1 attempts:2"); !why.empty()) {
@@ -339,6 +342,13 @@ TEST_F(DivertNetns, NeverCrossesResetsATransferWhoseRelaysTcpIsLostAtMtu1200) {
 
 TEST_F(DivertNetns, ADeadTunnelResetsTheGamesConnection) {
     divert_test::expect_reset_when_relays_die(runner(), *g_world->tunnel->relay, g_world->tcp4->port());
+}
+
+// The turned-around connections come from each server at the game's port,
+// and the server is part of their blocks' key: the same port to another
+// server is carried as on NetFilter.
+TEST_F(DivertNetns, SamePortAnotherServerIsCarriedBothTimes) {
+    divert_test::expect_same_port_another_server_carried(*g_world, [this] { return created.load(); });
 }
 
 // A game's IPv6 socket that talks IPv4 is listed by the system among the

@@ -41,6 +41,7 @@
 #include "client/models/app_connections_model.h"
 #include "client/models/connection_details.h"
 #include "client/models/connections_model.h"
+#include "client/models/last_session_data.h"
 #include "client/models/routes_details_model.h"
 #include "client/platform/model/system_model.h"
 #include "client/proxy/protocol_control_blocks.h"
@@ -101,6 +102,8 @@ public:
                                             [] { return std::optional<std::uint8_t>(0x3F); });
     }
     NetworkMapControllerService* networkMapController() override { return NetworkMapController::instance(); }
+    // The home page's card, as the program makes it.
+    LastSessionService* createLastSessionData(QObject* parent) override { return new LastSessionData(parent); }
 
     std::shared_ptr<ProtocolControlBlocks> pcbs;
     std::shared_ptr<LoopbackDivertThread> divert;
@@ -152,6 +155,71 @@ private:
     std::thread thread_;
 };
 
+// A server that answers a request with a download: it reads the request to
+// the game's FIN, waits `hold`, sends `bytes` and closes.
+class DownloadServer {
+public:
+    DownloadServer(std::size_t bytes, std::chrono::milliseconds hold)
+        : acceptor_(io_, {ip::make_address("127.0.0.1"), 0}) {
+        thread_ = std::thread([this, bytes, hold] {
+            ip::tcp::socket socket(io_);
+            boost::system::error_code error;
+            acceptor_.accept(socket, error);
+            std::string request;
+            if (!error) boost::asio::read(socket, boost::asio::dynamic_buffer(request), error);
+            std::this_thread::sleep_for(hold);
+            const std::string body(bytes, 'd');
+            boost::asio::write(socket, boost::asio::buffer(body), error);
+            socket.shutdown(ip::tcp::socket::shutdown_send, error);
+        });
+    }
+    ~DownloadServer() {
+        if (thread_.joinable()) thread_.join();
+    }
+    std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    boost::asio::io_context io_;
+    ip::tcp::acceptor acceptor_;
+    std::thread thread_;
+};
+
+// The game's side of a download: a short request, its FIN at once (the
+// connection half-closed), then it reads to the server's end.
+class GameDownload {
+public:
+    GameDownload() : socket_(io_) {
+        socket_.open(ip::tcp::v4());
+        socket_.bind({ip::make_address("127.0.0.1"), 0});
+    }
+    ~GameDownload() {
+        if (thread_.joinable()) thread_.join();
+    }
+    std::uint16_t port() const { return socket_.local_endpoint().port(); }
+
+    void run(std::uint16_t local_server_port) {
+        thread_ = std::thread([this, local_server_port] {
+            boost::system::error_code error;
+            socket_.connect({ip::make_address("127.0.0.1"), local_server_port}, error);
+            if (!error) boost::asio::write(socket_, boost::asio::buffer(std::string("GET /patch")), error);
+            if (!error) socket_.shutdown(ip::tcp::socket::shutdown_send, error);
+            std::string body;
+            if (!error) boost::asio::read(socket_, boost::asio::dynamic_buffer(body), error);
+            received = body.size();
+            socket_.close(error);
+            done = true;
+        });
+    }
+
+    std::atomic<bool> done{false};
+    std::atomic<std::size_t> received{0};
+
+private:
+    boost::asio::io_context io_;
+    ip::tcp::socket socket_;
+    std::thread thread_;
+};
+
 quint64 counter(const QAbstractItemModel& model, const QModelIndex& index, int column) {
     return model.data(index.siblingAtColumn(column)).toList().value(0).toULongLong();
 }
@@ -168,11 +236,13 @@ public:
 private:
     static CorvaneApp* app() { return CorvaneApp::instance(); }
 
-    // Records a flow of the game to the echo server, as diversion does for a SYN.
-    void record(std::uint16_t game_port) {
+    // Records a flow of the game to the echo server (or the server on
+    // `server_port`), as diversion does for a SYN.
+    void record(std::uint16_t game_port, std::uint16_t server_port = 0) {
         TcpControlBlock block;
         block.app = game_;
-        block.conn = ProxyConn(6, game_port, echo_.tcp_port(), ip::make_address("127.0.0.1"),
+        block.conn = ProxyConn(6, game_port, server_port != 0 ? server_port : echo_.tcp_port(),
+                               ip::make_address("127.0.0.1"),
                                ip::make_address("127.0.0.1"));
         block.owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{kGamePid, L"game.exe", {}});
         block.rule = rule_;
@@ -313,6 +383,53 @@ private slots:
         QVERIFY(connections.connectionsModelEmpty());
 
         app()->stopProxy(false);
+        QTRY_VERIFY(!app()->proxy());
+    }
+
+    // A session whose only connection is a download (the game's request and
+    // FIN, then the server's bytes) is the last session once the game is
+    // switched off. Over loopback its one round trip reads 0 ms; a quick one
+    // also ends before the model's once-a-second figures.
+    void aDownloadAloneIsTheLastSession_data() {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("a download that lasts") << 2500 << 4 * 1024 * 1024;
+        QTest::newRow("a quick one") << 0 << 64 * 1024;
+    }
+
+    void aDownloadAloneIsTheLastSession() {
+        QFETCH(int, holdMs);
+        QFETCH(int, bytes);
+        ConnectionsModel connections;
+        auto* last = qobject_cast<LastSessionData*>(app()->lastSessionData());
+        QVERIFY(last != nullptr);
+        QSignalSpy created(app(), &CorvaneApp::connection_created);
+        QSignalSpy closed(app(), &CorvaneApp::connection_closed);
+        QVERIFY(app()->startProxy());
+        QVERIFY(services_.divert && services_.divert->tcp4 != 0);
+        game_->enable();
+
+        DownloadServer server(static_cast<std::size_t>(bytes), std::chrono::milliseconds(holdMs));
+        GameDownload game;
+        record(game.port(), server.port());
+        game.run(services_.divert->tcp4);
+        QTRY_VERIFY_WITH_TIMEOUT(game.done, 20000);
+        QCOMPARE(game.received.load(), std::size_t(bytes));
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 20000);
+        QCOMPARE(created.size(), 1);
+        const auto download = created.at(0).at(0).value<std::shared_ptr<Connection>>();
+
+        // Switched off: the session ends at once and hands itself over.
+        game_->disable();
+        QTRY_COMPARE_WITH_TIMEOUT(last->connectionId(), download->id, 5000);
+        QVERIFY(last->available());
+        QCOMPARE(last->appId(), kGame);
+        QVERIFY2(last->duration() >= QStringLiteral("00:0%1").arg(holdMs / 1000), qPrintable(last->duration()));
+    }
+
+    // A case that failed leaves no proxy running for the next.
+    void cleanup() {
+        if (app()->proxy()) app()->stopProxy(false);
         QTRY_VERIFY(!app()->proxy());
     }
 

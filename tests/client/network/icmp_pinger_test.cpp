@@ -97,7 +97,7 @@ TEST_F(IcmpPingerRoot, RawEchoToLoopbackSucceedsInBothFamilies) {
         Recorder r(pinger);
         pinger.ping(QHostAddress(target), 1000ms);
         ASSERT_TRUE(corvane_test::run_until([&] { return r.outcomes() == 1; }));
-        EXPECT_EQ(r.events, (std::vector<std::string>{"completed", "success"}));
+        ASSERT_EQ(r.events, (std::vector<std::string>{"completed", "success"})) << pinger.errorText().toStdString();
         ASSERT_TRUE(r.completions[0].reply);
         EXPECT_EQ(r.completions[0].ttl, 128);
         EXPECT_EQ(replying_address(*r.completions[0].reply), QHostAddress(target));
@@ -156,6 +156,7 @@ TEST_F(IcmpPingerRoot, UnansweredEchoTimesOutAndKeepsTheErrorText) {
     pinger.ping(QHostAddress(), 150ms);  // leaves an error text behind
     pinger.ping(QHostAddress("127.0.0.1"), 150ms);
     ASSERT_TRUE(corvane_test::run_until([&] { return r.outcomes() == 2; }));
+    ASSERT_EQ(r.failures.size(), 2u);
     EXPECT_EQ(r.failures.back(), QAbstractSocket::SocketTimeoutError);
     ASSERT_EQ(r.completions.size(), 1u);
     EXPECT_FALSE(r.completions[0].reply);
@@ -241,8 +242,9 @@ TEST_F(IcmpPingerRouted, TtlExpiryNamesTheRouterThenFails) {
     pinger.ttl = 1;
     pinger.ping(QHostAddress("10.71.3.2"), 2000ms);
     ASSERT_TRUE(corvane_test::run_until([&] { return r.outcomes() == 1; }));
-    EXPECT_EQ(r.events, (std::vector<std::string>{"completed", "failed"}));
+    ASSERT_EQ(r.events, (std::vector<std::string>{"completed", "failed"}));
     EXPECT_EQ(r.failures[0], QAbstractSocket::NetworkError);
+    ASSERT_TRUE(r.completions[0].reply);
     EXPECT_EQ(replying_address(*r.completions[0].reply), QHostAddress("10.71.1.1"));
 }
 

@@ -23,6 +23,7 @@
 #include "tests/client/platform/platform_fixture.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/standins/test_ca.h"
+#include "tests/time_scale.h"
 
 using namespace corvane;
 using namespace std::chrono_literals;
@@ -100,16 +101,19 @@ protected:
         env.lookup_server = [](const QHostAddress& local) {
             return IpInfo::Server{local.protocol() == QAbstractSocket::IPv6Protocol ? "fd71:3::2" : "10.71.3.2", 443};
         };
-        // IPv6 neighbour discovery through the router takes a while here.
-        env.window = 3000ms;
+        // IPv6 neighbour discovery through the router takes a while here,
+        // and the lookups as much longer as an emulated machine is slower.
+        env.window = env_window();
         return env;
     }
+
+    static std::chrono::milliseconds env_window() { return corvane_tests::scaled(3000ms); }
 
     bool discover(NetworkInterfacesModel& model, bool omit, bool all) {
         int finished = 0;
         auto connection = QObject::connect(&model, &NetworkInterfacesService::finished, [&] { ++finished; });
         const bool started = model.startDiscovery(omit, all);
-        const bool done = started && corvane_test::run_until([&] { return finished == 1; }, 6000ms);
+        const bool done = started && corvane_test::run_until([&] { return finished == 1; }, 2 * env_window());
         QObject::disconnect(connection);
         return done;
     }
@@ -215,7 +219,7 @@ TEST_F(DiscoveryTest, RefusalsStopsAndTheLoadingRun) {
     ASSERT_TRUE(model.startDiscovery(true, false));
     EXPECT_TRUE(model.startDiscovery(false, false));  // already running
     EXPECT_FALSE(model.stopDiscovery());
-    ASSERT_TRUE(corvane_test::run_until([&] { return finished == 1; }, 6000ms));
+    ASSERT_TRUE(corvane_test::run_until([&] { return finished == 1; }, 2 * env_window()));
     corvane_test::run_for(100ms);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(handed.size(), 1u);

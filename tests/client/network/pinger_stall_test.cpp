@@ -28,6 +28,7 @@
 #include "tests/client/network/network_test_support.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/nfq_delayer.h"
+#include "tests/time_scale.h"
 
 using namespace corvane;
 using namespace std::chrono_literals;
@@ -39,8 +40,12 @@ namespace {
 const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);
 
 constexpr int kDelayMs = 10;
-constexpr auto kStall = 50ms;
 constexpr int kProbes = 4;
+// On a slower machine the link's own figure grows: the margin above the
+// delay, and the stall that must stay out of the figure, grow with it.
+const auto kStall = corvane_tests::scaled(50ms);
+const auto kMargin = corvane_tests::scaled(20ms);
+const auto kTimeout = corvane_tests::scaled(1000ms);
 const QHostAddress kFar("10.71.3.2");
 
 // Answers every datagram to port 53 of its namespace: a DNS query comes
@@ -132,9 +137,9 @@ protected:
         QObject::connect(&pinger, &Pinger::failed, [&](QAbstractSocket::SocketError) { ++failures; });
         for (int i = 0; i < kProbes; ++i) {
             const std::size_t before = rtts.size() + failures;
-            pinger.ping(target, 1000ms);
+            pinger.ping(target, kTimeout);
             std::this_thread::sleep_for(kStall);
-            EXPECT_TRUE(corvane_test::run_until([&] { return rtts.size() + failures > before; }));
+            EXPECT_TRUE(corvane_test::run_until([&] { return rtts.size() + failures > before; }, kTimeout * 5));
             // Whatever the server still had to tidy (a TCP accept) happens here.
             corvane_test::run_for(20ms);
         }
@@ -153,7 +158,7 @@ void expect_link_delay(const std::vector<int>& rtts) {
     ASSERT_EQ(rtts.size(), static_cast<std::size_t>(kProbes));
     for (const int rtt : rtts) {
         EXPECT_GE(rtt, kDelayMs);
-        EXPECT_LT(rtt, kDelayMs + 20);
+        EXPECT_LT(rtt, kDelayMs + kMargin.count());
     }
 }
 
@@ -212,9 +217,10 @@ TEST_F(PingerStall, TtlExpiryCarriesTheLinkNotTheStall) {
             rtts.push_back(static_cast<int>(reply->round_trip_ms));
         });
         for (int i = 0; i < kProbes; ++i) {
-            pinger.ping(kFar, 1000ms);
+            pinger.ping(kFar, kTimeout);
             std::this_thread::sleep_for(kStall);
-            ASSERT_TRUE(corvane_test::run_until([&] { return rtts.size() == static_cast<std::size_t>(i + 1); }));
+            ASSERT_TRUE(
+                corvane_test::run_until([&] { return rtts.size() == static_cast<std::size_t>(i + 1); }, kTimeout * 5));
         }
         expect_link_delay(rtts);
     }

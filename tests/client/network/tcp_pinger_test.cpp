@@ -12,6 +12,7 @@
 #include "tests/client/network/network_test_support.h"
 #include "tests/client/platform/platform_fixture.h"
 #include "tests/netns/netns_harness.h"
+#include "tests/time_scale.h"
 
 using namespace corvane;
 using namespace std::chrono_literals;
@@ -59,7 +60,7 @@ TEST_F(TcpPingerTest, SetPortConnectsWithoutRaceOrLogLine) {
     Outcomes o(pinger);
     pinger.ping(QHostAddress::LocalHost, 1000ms);
     ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }));
-    EXPECT_EQ(o.events, (std::vector<std::string>{"success"}));
+    ASSERT_EQ(o.events, (std::vector<std::string>{"success"}));
     EXPECT_LT(o.rtts[0], 1000);
     corvane_test::run_for(50ms);
     EXPECT_EQ(o.count(), 1u);
@@ -92,7 +93,7 @@ TEST_F(TcpPingerTest, AConnectionAfterTheTimeoutIsALoss) {
         pinger.setClock([&] { return reads++ == 0 ? start : start + c.taken; });
         pinger.ping(QHostAddress::LocalHost, 1000ms);
         ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }));
-        EXPECT_EQ(o.events, c.events);
+        ASSERT_EQ(o.events, c.events);
         if (c.events.front() == "success") {
             ASSERT_EQ(o.rtts.size(), 1u);
             EXPECT_LT(o.rtts[0], 100);
@@ -187,8 +188,11 @@ TEST_F(TcpPingerRace, OutcomesOfTheRace) {
 
         TcpPinger pinger(0);
         Outcomes o(pinger);
-        pinger.ping(far, 400ms);
-        ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }));
+        // Long enough for the open port's handshake across the router,
+        // which a slower machine takes longer over.
+        const auto timeout = corvane_tests::scaled(400ms);
+        pinger.ping(far, timeout);
+        ASSERT_TRUE(corvane_test::run_until([&] { return o.count() == 1; }, timeout * 5));
         corvane_test::run_for(100ms);
         EXPECT_EQ(o.events, c.events);
         EXPECT_EQ(pinger.port(), c.port_after);

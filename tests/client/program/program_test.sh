@@ -622,7 +622,8 @@ except OSError as error:
 print(f"TCP {udp_start - start:.3f} s, UDP {time.monotonic() - udp_start:.3f} s")
 PY
   carry_the_game
-  [[ $("${inside[@]}" nft list chain inet corvane-nf to_queue | grep -c 'queue num') == 1 ]] ||
+  # One queue rule: the kernel's queue statement, or the xtables target nft lists as one.
+  [[ $("${inside[@]}" nft list chain inet corvane-nf to_queue 2>/dev/null | grep -cw 'queue') == 1 ]] ||
     fail "the next start did not replace the table: $("${inside[@]}" nft list table inet corvane-nf)"
   quit "$started" "the next start did not quit cleanly"
   firewall >"$work/firewall.after"

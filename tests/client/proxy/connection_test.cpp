@@ -40,7 +40,7 @@ TEST(ConnectionStats, SamplesGiveMinMaxAverageJitterAndLast) {
     std::int32_t min = 0, max = 0, avg = 0;
     ASSERT_TRUE(c->pingStats(min, max, avg));
     EXPECT_EQ(std::make_tuple(min, max, avg), std::make_tuple(10, 30, 20));
-    EXPECT_EQ(c->pingSummary(), (corvane::PingSummary{10, 20, 30, 15, 20}));
+    EXPECT_EQ(c->pingSummary(), (corvane::PingSummary{10, 20, 30, 15, 20, true}));
 }
 
 // Sums that a 32-bit total would wrap.

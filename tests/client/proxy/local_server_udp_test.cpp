@@ -63,9 +63,10 @@ TEST_F(LocalServerUdpTest, AnIpv4FlowOnTheDualStackSocketIsLookedUpAsIpv4) {
     auto connection = only_connection();
     auto& core = ScriptedCore::instance();
     ASSERT_TRUE(run_until([&] { return core.upstream[connection->descriptor] == "second"; }));
-    // The first datagram travels as the start's initial data.
+    // The first datagram travels as the start's initial data, and is sent
+    // as much as the later ones.
     EXPECT_EQ(core.initial_data.at(connection->descriptor), "first");
-    EXPECT_EQ(connection->upstream_bytes, 6u);
+    EXPECT_EQ(connection->upstream_bytes, 11u);
     const auto& args = core.created.at(0);
     EXPECT_EQ(args.protocol, 4u);
     EXPECT_EQ(args.destination.family, 4);
@@ -189,6 +190,7 @@ TEST_F(LocalServerUdpTest, NetFilterDatagramsArePumpedInOrderAndRepliesPostedToT
     auto& core = ScriptedCore::instance();
     ASSERT_TRUE(run_until([&] { return core.upstream[d] == "twothree"; }));
     EXPECT_EQ(core.initial_data.at(d), "one");
+    EXPECT_EQ(only_connection()->upstream_bytes, 11u);
     EXPECT_EQ(core.created.at(0).destination.ipv4, 0x0A010203u);
 
     LocalServer::on_connection_payload_received(d, "back", 4);

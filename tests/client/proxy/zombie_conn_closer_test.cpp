@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "client/app/client_base.h"
 #include "client/proxy/zombie_conn_closer.h"
@@ -165,14 +168,14 @@ private:
 class ZombieCloserTest : public ::testing::Test {
 public:
     std::shared_ptr<Connection> tracked(std::uint32_t pid, std::uint16_t game_port, bool ipv6 = false,
-                                        std::uint32_t protocol = Connection::kTcp) {
+                                        std::uint32_t protocol = Connection::kTcp, std::uint16_t server_port = 80) {
         libcorvane::CreateConnectionArgs args;
         args.protocol = protocol;
         libcorvane::BridgePoolStartupInfo info;
         info.descriptor = next_descriptor++;
         auto owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{pid, L"game", {}});
         auto c = std::make_shared<Connection>(args, info, nullptr, owner, ipv6, false, std::nullopt);
-        c->set_flow(ProxyConn(6, game_port, 80, ip::make_address(ipv6 ? "::1" : "127.0.0.1"),
+        c->set_flow(ProxyConn(6, game_port, server_port, ip::make_address(ipv6 ? "::1" : "127.0.0.1"),
                               ip::make_address(ipv6 ? "::1" : "127.0.0.1")));
         closer.add_connection(c);
         return c;
@@ -267,6 +270,24 @@ TEST_F(ZombieCloserTest, OwnRowsKeepNothingAliveAndUdpIsNotTracked) {
     EXPECT_EQ(closes().size(), 1u);
 }
 
+// A socket on the game's flow that is still open but owned by no watched
+// process (here this one's) may be closing at the very moment: one scan
+// passes it by, the next takes it for gone.
+TEST_F(ZombieCloserTest, AnOpenSocketOwnedByNoWatchedProcessIsResetOneScanLater) {
+    ScriptedCore::reset();
+    closer.start();
+    ip::tcp::socket own(io);
+    own.connect(listener.local_endpoint());
+    ip::tcp::socket accepted(io);
+    listener.accept(accepted);
+    auto connection = tracked(getpid(), own.local_endpoint().port(), false, Connection::kTcp,
+                              listener.local_endpoint().port());
+    closer.scan(0);
+    EXPECT_TRUE(closes().empty());
+    closer.scan(0);
+    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) + " reset"}));
+}
+
 // A port kept open by another watched process counts as alive; a table
 // that cannot be read closes nothing, after a bounded number of tries.
 TEST_F(ZombieCloserTest, AnyWatchedOwnerKeepsAPortAliveAndUnreadableTablesCloseNothing) {
@@ -335,6 +356,31 @@ struct TurnAround {
     ip::tcp::socket to_server;
 };
 
+// A connection of this process from `from`:`from_port` to `to`:`to_port`
+// that it closed first, once its socket is in TIME_WAIT (false when it
+// never gets there).
+bool leave_in_time_wait(boost::asio::io_context& io, const char* from, std::uint16_t from_port, const char* to,
+                        std::uint16_t to_port) {
+    ip::tcp::acceptor server(io, ip::tcp::endpoint(ip::make_address(to), to_port));
+    ip::tcp::socket client(io);
+    client.open(ip::tcp::v4());
+    client.bind(ip::tcp::endpoint(ip::make_address(from), from_port));
+    client.connect(server.local_endpoint());
+    ip::tcp::socket accepted(io);
+    server.accept(accepted);
+    client.close();
+    accepted.close();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto local = ip::make_address_v4(from).to_bytes();
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto state = tcp_socket_state(AF_INET, local.data(), htons(from_port),
+                                            ip::make_address_v4(to).to_bytes().data(), htons(to_port), 0);
+        if (state == TCP_TIME_WAIT) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 // The local server over the scripted core, the closer on its client base
 // watching its connections, and a child process as the game.
 class ZombieCloserOverTheLocalServerTest : public LocalServerFixture {
@@ -346,17 +392,22 @@ public:
     // `destination`, which the server's listener is on NetFilter and the
     // turn-around on the packet filter.
     std::shared_ptr<Connection> carry(const GameChild& game, const char* destination, std::uint16_t port) {
+        return carry(game, destination, port, closer);
+    }
+    std::shared_ptr<Connection> carry(const GameChild& game, const char* destination, std::uint16_t port,
+                                      ZombieConnCloser& watcher) {
         record_tcp(game.local_port, ip::make_address(destination), port, true, static_cast<std::uint32_t>(game.pid));
         const std::size_t before = created.size();
         if (!run_until([&] { return created.size() == before + 1; })) {
             return nullptr;
         }
-        closer.add_connection(created.back());
+        watcher.add_connection(created.back());
         return created.back();
     }
     // A scan of IPv4 connections, and the work it handed to the I/O thread.
-    void scan() {
-        closer.scan(0);
+    void scan() { scan(closer); }
+    void scan(ZombieConnCloser& watcher) {
+        watcher.scan(0);
         io.restart();
         io.poll();
     }
@@ -398,10 +449,14 @@ TEST_F(ZombieCloserOverTheLocalServerTest, AGoneSocketIsResetAtItsServerUnlessTh
         bool reset;
         bool end_handed_on;
         const char* server_end;
+        bool other_socket_in_time_wait = false;
     } cases[] = {
         {"FIN, handed on", false, true, "5 bytes, FIN after 5"},
         {"reset, handed on", true, true, "5 bytes, reset"},
         {"reset, lost on the way", true, false, "5 bytes, reset"},
+        // Another socket of the host that sent its FIN, with the same two
+        // port numbers between other addresses, is not the game's.
+        {"reset, lost on the way, the ports in TIME_WAIT elsewhere", true, false, "5 bytes, reset", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,6 +472,9 @@ TEST_F(ZombieCloserOverTheLocalServerTest, AGoneSocketIsResetAtItsServerUnlessTh
         boost::asio::write(turn.to_server, boost::asio::buffer(bytes));
         ASSERT_TRUE(run_until([&] { return ScriptedCore::instance().upstream[d].size() == 5; }));
         c.reset ? game.reset_and_exit() : game.close_and_exit();
+        if (c.other_socket_in_time_wait) {
+            ASSERT_TRUE(leave_in_time_wait(game_io, "127.0.0.3", game.local_port, "127.0.0.4", turn.port()));
+        }
         if (c.end_handed_on) {
             turn.pass_all();
             ASSERT_TRUE(run_until([&] { return ended(d); }));
@@ -426,6 +484,29 @@ TEST_F(ZombieCloserOverTheLocalServerTest, AGoneSocketIsResetAtItsServerUnlessTh
         EXPECT_EQ(server_end(d), c.server_end);
         core_close(d);
     }
+}
+
+// A game that wrote, ended its socket with its FIN and exited, the FIN
+// handed on before the scan: the connection is the local server's to end
+// (the server's answer, or the tunnel's bound on it), however long that
+// takes. The scan that finds the game gone lets go of it, and no later
+// scan looks at it again.
+TEST_F(ZombieCloserOverTheLocalServerTest, AGameGoneAfterItsFinWasHandedOnIsLetGo) {
+    start(DivertDriver::nfsdk);
+    GameChild game(std::get<0>(ports));
+    const auto connection = carry(game, "127.0.0.1", 80);
+    ASSERT_TRUE(connection);
+    const auto d = connection->descriptor;
+    game.write_bytes(5);
+    game.close_and_exit();
+    ASSERT_TRUE(run_until([&] { return ended(d); }));
+    ASSERT_EQ(closer.tracked_count(), 1u);
+    for (int i = 0; i < 3; ++i) {
+        scan();
+    }
+    EXPECT_EQ(closer.tracked_count(), 0u) << "the closer still looks at the connection at every scan";
+    EXPECT_EQ(server_end(d), "5 bytes, FIN after 5");
+    core_close(d);
 }
 
 // On the packet filter the game's FIN is still on its way through the
@@ -449,6 +530,60 @@ TEST_F(ZombieCloserOverTheLocalServerTest, AGameClosedBeforeTheScanGetsACleanEnd
     scan();
     EXPECT_EQ(server_end(d), "10 bytes, FIN after 10");
     EXPECT_EQ(ScriptedCore::instance().upstream[d], pattern(10));
+}
+
+// The game closes its socket, and its FIN waits in the filter, while the
+// scan reads the table: the table has the socket open but its owners,
+// read after the rows, no longer have it; or the socket changed while the
+// rows were read and is not among them at all. Either way the close is no
+// zombie's: the server gets what the game wrote and a clean end.
+TEST_F(ZombieCloserOverTheLocalServerTest, AGameClosedWhileTheScanReadsTheTableGetsACleanEnd) {
+    start(DivertDriver::winpkf);
+    const struct {
+        const char* name;
+        bool row_left_out;
+    } cases[] = {
+        {"the table's row without its owner", false},
+        {"no row in the table", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TurnAround turn(game_io);
+        GameChild game(turn.port(), false, "127.0.0.2");
+        turn.connect(game.local_port, std::get<0>(ports));
+        bool close_now = true;
+        ZombieConnCloser reading_while_closing(
+            base, nullptr, std::chrono::milliseconds(5000),
+            [&](int family, std::vector<TcpTableRow>* rows) {
+                if (!read_tcp_table(family, rows)) return false;
+                if (!std::exchange(close_now, false)) return true;
+                game.close_and_exit();
+                for (auto row = rows->begin(); row != rows->end(); ++row) {
+                    if (ntohs(row->local_port) != game.local_port || row->remote_port != htons(turn.port())) continue;
+                    if (c.row_left_out) {
+                        rows->erase(row);
+                    } else {
+                        row->owning_pid = 0;
+                    }
+                    break;
+                }
+                return true;
+            },
+            ScriptedCore::calls());
+        reading_while_closing.start();
+        const auto connection = carry(game, "127.0.0.2", turn.port(), reading_while_closing);
+        ASSERT_TRUE(connection);
+        const auto d = connection->descriptor;
+        game.write_bytes(10);
+        scan(reading_while_closing);
+        ASSERT_FALSE(close_now);
+        scan(reading_while_closing);
+        turn.pass_all();
+        ASSERT_TRUE(run_until([&] { return ended(d); }));
+        scan(reading_while_closing);
+        EXPECT_EQ(server_end(d), "10 bytes, FIN after 10");
+        core_close(d);
+    }
 }
 
 // The tunnel's window is full and the local server reads no more of the

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 #include <memory>
@@ -220,7 +221,15 @@ int main(int argc, char** argv) {
     install_library_log_hooks();
     relay_standin::RelayConfig relay_config;
     relay_config.bridges = relay_standin::make_bridges(corvane::kBridges);
-    relay_standin::RelayStandin relay(relay_config);
+    // Its bridges listen on loopback: with loopback down the run cannot start.
+    std::unique_ptr<relay_standin::RelayStandin> started_relay;
+    try {
+        started_relay = std::make_unique<relay_standin::RelayStandin>(relay_config);
+    } catch (const boost::system::system_error& e) {
+        std::fprintf(stderr, "FAIL: the relay stand-in did not start: %s\n", e.what());
+        return 1;
+    }
+    relay_standin::RelayStandin& relay = *started_relay;
 
     QStringList arguments{QStringLiteral(CORVANE_WS_PONG_TOKEN), corvane::kEmail, corvane::kPassword};
     arguments << corvane::standins::bridge_arguments(relay.bridges(), QStringLiteral("::1"));

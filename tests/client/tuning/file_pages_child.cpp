@@ -9,14 +9,21 @@
 // all again for each line of its input ("ready" again after each). With
 // "locked" the pages are also locked in memory, so that no reclaim takes
 // them and the resident set holds still.
+//
+// The pages are read (and locked) by a thread that then ends: kernels before
+// 6.2 keep a thread's fault counts to themselves until it has had 64 faults
+// or ends, so a resident set read while the reader lives falls megabytes
+// short of the pages it holds.
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 int main(int argc, char** argv) {
     const bool locked = argc == 3 && std::strcmp(argv[2], "locked") == 0;
@@ -36,16 +43,23 @@ int main(int argc, char** argv) {
         std::perror("file_pages_child: mmap");
         return 1;
     }
-    if (locked && ::mlock(mapped, size) != 0) {
-        std::perror("file_pages_child: mlock");
-        return 1;
+    if (locked) {
+        int failed = 0;
+        std::thread([&] { failed = ::mlock(mapped, size) != 0 ? errno : 0; }).join();
+        if (failed != 0) {
+            errno = failed;
+            std::perror("file_pages_child: mlock");
+            return 1;
+        }
     }
     const auto* bytes = static_cast<const volatile unsigned char*>(mapped);
     const auto touch = [&] {
         unsigned sum = 0;
-        for (std::size_t at = 0; at < size; at += 4096) {
-            sum += bytes[at];
-        }
+        std::thread([&] {
+            for (std::size_t at = 0; at < size; at += 4096) {
+                sum += bytes[at];
+            }
+        }).join();
         std::printf("ready %u\n", sum & 1u);
         std::fflush(stdout);
     };

@@ -114,6 +114,20 @@ HarnessTestCase {
         compare(dot.opacity, 1)
         mouseMove(main.contentItem, main.width / 2, main.height / 2)
         tryCompare(blink, "running", true)
+
+        // While someone looks, the dot changes (and so costs the window a
+        // frame) four times a blink, not at every frame the render loop can
+        // draw: about two cores with software rendering and no screen rate.
+        UserActivity.idleAfter = 60000
+        UserActivity.poke()
+        const changes = []
+        const watch = () => changes.push(dot.opacity)
+        dot.opacityChanged.connect(watch)
+        tryVerify(() => changes.length >= 8, 5000, "the dot blinks")
+        dot.opacityChanged.disconnect(watch)
+        UserActivity.idleAfter = 300
+        const steps = new Set(changes.map(opacity => opacity.toFixed(2)))
+        compare(Array.from(steps).sort(), ["0.00", "0.33", "0.67", "1.00"], "the blink's steps: " + changes.join(" "))
         // The test runner's own window counts as one of the program's.
         const runner = test.Window.window
         runner.showMinimized()

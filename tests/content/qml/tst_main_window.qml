@@ -471,10 +471,6 @@ HarnessTestCase {
     function test_ratingRequest() {
         const main = makeMain()
         const pop = loader(main, "popOverCSAT")
-        main.overlay = true
-        ErrorInterface.displayCsat(1, "Game", "image://appicon/7")
-        verify(!pop.openCSAT)
-        main.overlay = false
         AppController.dontShowCsat = true
         ErrorInterface.displayCsat(1, "Game", "image://appicon/7")
         verify(!pop.openCSAT)
@@ -487,6 +483,56 @@ HarnessTestCase {
         verify(!pop.active)
         main.blur = false
         verify(pop.active)
+    }
+
+    // The client asks once per game in 48 hours, whatever the page does with
+    // the request: one that comes while a dialog is up waits for it to close.
+    function test_ratingRequestWaitsForTheDialog_data() {
+        return [
+            { tag: "dimmed by a page's popup", raise: main => { main.overlay = true },
+              lower: main => { main.overlay = false } },
+            { tag: "service dialog", raise: main => {
+                ErrorInterface.displayDialog("Proxy error", "text", "error", "", "", false)
+                tryVerify(() => main.modalDialog.item && main.modalDialog.item.opened)
+            }, lower: main => {
+                main.modalDialog.item.close()
+                tryVerify(() => !main.modalDialog.active)
+            } }
+        ]
+    }
+
+    function test_ratingRequestWaitsForTheDialog(row) {
+        const main = makeMain()
+        const pop = loader(main, "popOverCSAT")
+        row.raise(main)
+        ErrorInterface.displayCsat("conn-2", "Game", "image://appicon/9")
+        verify(!pop.openCSAT)
+        verify(!pop.visible)
+        row.lower(main)
+        tryVerify(() => pop.openCSAT && pop.visible, 2000, "the request comes once the dialog closes")
+        compare(pop.connectionId, "conn-2")
+        compare(pop.appIcon, "image://appicon/9")
+        verify(pop.expanded)
+        // Once shown it is no longer waiting: a later dialog leaves it alone.
+        pop.openCSAT = false
+        row.raise(main)
+        row.lower(main)
+        verify(!pop.openCSAT)
+
+        // "Don't show again" ticked meanwhile: the waiting one is dropped.
+        row.raise(main)
+        ErrorInterface.displayCsat("conn-3", "Game", "image://appicon/9")
+        AppController.dontShowCsat = true
+        row.lower(main)
+        verify(!pop.openCSAT)
+        AppController.dontShowCsat = false
+
+        // A sign-out drops it too: the next user never sees it.
+        row.raise(main)
+        ErrorInterface.displayCsat("conn-4", "Game", "image://appicon/9")
+        LoginController.loggedOut(false, false)
+        row.lower(main)
+        verify(!pop.openCSAT)
     }
 
     Component {
@@ -532,6 +578,24 @@ HarnessTestCase {
         main.blur = false
         verify(loader(main, "rowLayoutMain").visible)
         verify(!loader(main, "multiEffectLoader").active)
+    }
+
+    // The window's own dark ground lies under its page area: a page frame
+    // there paints no second fill of the same colour, and the area still
+    // shows the ground; a transparent frame stays transparent.
+    function test_pageFrameLeavesTheGroundToTheWindow() {
+        const main = makeMain()
+        const area = pages(main)
+        area.navigate(Qt.resolvedUrl("fixtures/pages/FramePage.qml"), "Help")
+        tryVerify(() => area.status === Loader.Ready && area.currentPage === "Help" && area.x === 0)
+        const frame = area.item
+        compare(frame.color, Qt.color("transparent"))
+        compare(frame.radius, 20)
+        const spot = frame.mapToItem(main.contentItem, frame.width / 2, frame.height - 40)
+        waitForRendering(main.contentItem)
+        compare(Harness.pixelColor(main.contentItem, Math.round(spot.x), Math.round(spot.y)), "#ff0b0c0f")
+        frame.isTransparent = true
+        compare(frame.color, Qt.color("transparent"))
     }
 
     function test_progressCover() {

@@ -383,11 +383,11 @@ TEST_F(DataPathTest, TheRetransmissionTimerLearnsARoundTripLongerThanItself) {
                                      << " of 20, the last " << (sent_again.empty() ? 0 : sent_again.back());
 }
 
-// A TCP stream loses nothing: while a TCP socket carries the connection, a
-// confirmation that comes late has waited behind the stream's queue, and
-// the timer sends nothing again over the UDP socket, here one that loses
-// every confirmation. Once the TCP socket breaks, what it had not got
-// confirmed goes again over UDP within its timeout.
+// A TCP stream loses nothing: while a TCP socket carries the connection and
+// confirms, a confirmation that comes late has waited behind the stream's
+// queue, and the timer sends nothing again over the UDP socket, here one
+// that loses every confirmation. Once the TCP socket breaks, what it had
+// not got confirmed goes again over UDP within its timeout.
 TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
     using std::chrono::milliseconds;
     const auto pool = started_over_tcp_and_udp(true);
@@ -414,7 +414,8 @@ TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
         ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
         EXPECT_LE(udp.count(wire::kDataPacket), last) << "sent again over UDP while the TCP stream carried it";
     }
-    // One more, never confirmed; the timer's longest wait passes.
+    // One more, not confirmed yet when the stream breaks; until then the
+    // stream, which confirmed the last window just now, may yet confirm it.
     ASSERT_EQ(pool->send_payload("tail", 4), kSuccess);
     ++last;
     ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == last; }));
@@ -422,8 +423,9 @@ TEST_F(DataPathTest, TimerSparesATcpStreamAndResendsOnceItBreaks) {
     udp.send(relay_standin::retransmission_request(udp.gid(), last, last));
     ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == last + 1; }));
     const std::size_t copies = udp.count(wire::kDataPacket);
-    for (int second = 0; second < 70; ++second) {
-        ManualClock::advance(std::chrono::seconds(1));
+    static_assert(BridgePool::kStalledStreamWait > 2'500'000'000);
+    for (int step = 0; step < 10; ++step) {
+        ManualClock::advance(milliseconds(250));
         pool->tick(ManualClock::now());
         ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
         ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
@@ -554,28 +556,42 @@ TEST_F(DataPathTest, ASetUpCopyMeasuresNoRoundTrip) {
     }
 }
 
-// A TCP connection whose TCP stream works but is slow to confirm, beside a
-// UDP socket whose bridge keeps asking for the first packet and never
-// confirms it: the stream delivers it in the end, so the bound that ends a
-// connection whose packets cannot cross does not count while it carries.
+// A TCP connection whose TCP stream works but is slow, confirming a packet
+// a second behind its queue, beside a UDP socket whose bridge confirms
+// every packet but one, which it keeps asking for and never gets: the
+// stream delivers that one in the end, so the bound that ends a
+// connection whose packets cannot cross does not count while the stream
+// confirms, however long the packet waits and however often it went.
 TEST_F(DataPathTest, TheNoProgressBoundSparesAConnectionATcpStreamCarries) {
     const auto pool = started_over_tcp_and_udp(true);
     ASSERT_FALSE(HasFailure());
     auto& tcp = *bridges[0];
     auto& udp = *bridges[1];
-    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
-    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == 1; }));
-    for (int second = 1; second <= 20; ++second) {
+    const std::uint64_t packets = 25;
+    const std::uint64_t lost = 20;  // over UDP, every copy
+    const std::string upload(packets * BridgePool::kUdpRouteChunk, 'u');
+    ASSERT_EQ(pool->send_payload(upload.data(), upload.size()), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] {
+        return tcp.count(wire::kDataPacket) == packets && udp.count(wire::kDataPacket) == packets;
+    }));
+    for (std::uint64_t n = 1; n <= packets; ++n) {
+        if (n != lost) {
+            confirm(udp, n);
+        }
+    }
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 1; }));
+    for (std::uint64_t second = 1; second <= lost; ++second) {
         ManualClock::advance(std::chrono::seconds(1));
-        udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+        udp.send(relay_standin::retransmission_request(udp.gid(), lost, lost));
         ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+        confirm(tcp, second);
         ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
         pool->tick(ManualClock::now());
         settle();
         ASSERT_FALSE(pool->closing()) << "reset at second " << second << " while the TCP stream carried it";
     }
-    confirm(tcp, 1);
     ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    EXPECT_GE(udp.count(wire::kDataPacket), packets + 10) << "the bridge's requests for it went unanswered";
     EXPECT_EQ(tcp.count(wire::kTcpRst) + udp.count(wire::kTcpRst), 0u);
 }
 
@@ -677,41 +693,68 @@ TEST_F(DataPathTest, APacketThatNeverGetsThroughResetsTheConnectionNoProgress) {
 // writes after the oldest packet cross and are confirmed, one a second, but
 // the oldest never is, and its relay can hand nothing on past it. The
 // stream makes no progress, and the connection is reset within the same
-// bound as one whose packets all stay unconfirmed.
+// bound as one whose packets all stay unconfirmed, with the line that names
+// the oldest. So it is when the relay has the oldest, carried by a TCP
+// stream that broke before its confirmation came back, and asks for
+// nothing: the pool cannot tell, and only its timer sends the packet
+// again, ever further apart, yet the others' confirmations do not hold the
+// connection frozen between those tries.
 TEST_F(DataPathTest, LaterPacketsConfirmedPastOneThatNeverCrossesStillReset) {
-    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
-    auto& udp = *bridges[0];
-    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
-    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
-    int reset_at = 0;
-    for (int second = 1; second <= 30 && reset_at == 0; ++second) {
-        ManualClock::advance(std::chrono::seconds(1));
-        const std::size_t sent = udp.count(wire::kDataPacket);
-        ASSERT_EQ(pool->send_payload("de", 2), kSuccess);
-        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) > sent || pool->closing(); }));
-        if (pool->closing()) {
-            reset_at = second;
-            break;
+    struct Case {
+        const char* name;
+        bool relay_asks;  // for the oldest, with a keep-alive, every second; else its TCP stream carried it
+        int latest;       // the second by which it is reset at the latest
+    };
+    const Case cases[] = {{"the relay asks for the oldest", true, 12},  // the bound, then a last copy's second
+                          {"the relay had it over TCP and asks for nothing", false, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& b : bridges) {
+            b->received.clear();
         }
-        confirm(udp, pool->last_upstream_number());
-        udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
-        ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
-        if (!pool->closing()) {
-            pool->tick(ManualClock::now());
+        const auto pool = c.relay_asks ? started(BridgePool::kProtocolTcp, 0, 1) : started_over_tcp_and_udp(true);
+        ASSERT_FALSE(HasFailure());
+        auto& udp = c.relay_asks ? *bridges[0] : *bridges[1];
+        ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+        if (!c.relay_asks) {
+            ASSERT_TRUE(run_until(io, [&] { return bridges[0]->count(wire::kDataPacket) == 1; }));
+            bridges[0]->reset_tcp();
+            ASSERT_TRUE(run_until(io, [&] { return pool->sockets()[0]->broken(); }));
         }
+        int reset_at = 0;
+        for (int second = 1; second <= 60 && reset_at == 0; ++second) {
+            ManualClock::advance(std::chrono::seconds(1));
+            const std::size_t sent = udp.count(wire::kDataPacket);
+            ASSERT_EQ(pool->send_payload("de", 2), kSuccess);
+            ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) > sent || pool->closing(); }));
+            if (!pool->closing()) {
+                confirm(udp, pool->last_upstream_number());
+                ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 1 || pool->closing(); }));
+            }
+            if (c.relay_asks && !pool->closing()) {
+                udp.send(relay_standin::retransmission_request(udp.gid(), 1, 1));
+                ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+            }
+            if (!pool->closing()) {
+                pool->tick(ManualClock::now());
+            }
+            settle();
+            if (pool->closing()) {
+                reset_at = second;
+            }
+        }
+        ASSERT_NE(reset_at, 0) << "not reset in 60 s while the packets behind the oldest were confirmed";
+        EXPECT_GE(reset_at, 10);
+        EXPECT_LE(reset_at, c.latest);
+        EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [&](const std::string& line) {
+            return line.find("[BridgePool #" + std::to_string(pool->descriptor()) + "] Packet 1 of ") !=
+                       std::string::npos &&
+                   line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
+        })) << "the line naming the oldest packet";
+        EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
         settle();
-        if (pool->closing()) {
-            reset_at = second;
-        }
     }
-    ASSERT_NE(reset_at, 0) << "not reset in 30 s while the packets behind the oldest were confirmed";
-    EXPECT_GE(reset_at, 10);
-    EXPECT_LE(reset_at, 12);  // the bound, then a last copy's second
-    EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
-        return line.find("Packet 1 of ") != std::string::npos &&
-               line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
-    })) << "the line naming the oldest packet";
-    EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
 }
 
 // The packet of the case above gets through just as the bound runs out: the
@@ -823,6 +866,220 @@ TEST_F(DataPathTest, ATailPacketLostInAnOutageShorterThanTheBoundKeepsItsConnect
     EXPECT_FALSE(pool->closing()) << "reset after " << at.count() << " ms; the packet went again at (ms):" << times
                                   << ", none after the outage ended at " << outage.count() << " ms";
     EXPECT_EQ(pool->unconfirmed_count(), 0u);
+    EXPECT_EQ(udp.count(wire::kTcpRst), 0u);
+}
+
+// The relay's TCP stays up but confirms nothing: its bridge asks for a
+// keep-alive every second, as a relay with nothing to send does, and its
+// kernel takes every byte, so the socket is neither silent nor broken. The
+// UDP bridge streams and confirms every copy it gets, and the app's last
+// packet loses its UDP copy. A stream that confirms nothing carries
+// nothing: the packet goes again over UDP within a few seconds, and
+// crosses, where it waited for ever behind the stream.
+TEST_F(DataPathTest, ATailPacketBehindAStreamThatConfirmsNothingGoesOverUdpTcpUpButStuck) {
+    using std::chrono::milliseconds;
+    const auto pool = started_over_tcp_and_udp(true);
+    ASSERT_FALSE(HasFailure());
+    auto& tcp = *bridges[0];
+    auto& udp = *bridges[1];
+    std::uint64_t down = 0;
+    auto stream_one = [&] {
+        const std::size_t confirmed = udp.count(wire::kConfirmation);
+        send_data(udp, ++down, "down");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) > confirmed || pool->closing(); }));
+    };
+    // Packets before it cross over UDP; the TCP stream confirms none.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(pool->send_payload("data", 4), kSuccess);
+        const std::uint64_t number = pool->last_upstream_number();
+        ASSERT_TRUE(run_until(io, [&] {
+            return tcp.count(wire::kDataPacket) == number && udp.count(wire::kDataPacket) == number;
+        }));
+        ManualClock::advance(milliseconds(20));
+        confirm(udp, number);
+        ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    }
+    ASSERT_EQ(pool->send_payload("tail", 4), kSuccess);
+    const std::uint64_t tail = pool->last_upstream_number();
+    ASSERT_TRUE(run_until(io, [&] { return tcp.count(wire::kDataPacket) == tail; }));
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == tail; }));
+    const std::size_t copies = udp.count(wire::kDataPacket);  // the last one lost
+
+    milliseconds waited{0};
+    while (udp.count(wire::kDataPacket) == copies && !pool->closing() && waited < milliseconds(120000)) {
+        ManualClock::advance(milliseconds(100));
+        waited += milliseconds(100);
+        ASSERT_NO_FATAL_FAILURE(stream_one());
+        if (waited.count() % 1000 == 0 && !pool->closing()) {
+            ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(tcp));
+            pool->tick(ManualClock::now());
+            settle();
+        }
+    }
+    ASSERT_GT(udp.count(wire::kDataPacket), copies)
+        << "not sent again over UDP in " << waited.count() << " ms behind a stream that confirms nothing";
+    EXPECT_EQ(number_of(*udp.of(wire::kDataPacket).back(), wire::kPacketNumber), tail);
+    EXPECT_LE(waited.count(), 5000) << "sent again over UDP only after " << waited.count() << " ms";
+    confirm(udp, tail);
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0; }));
+    EXPECT_FALSE(pool->closing());
+    EXPECT_EQ(tcp.count(wire::kTcpRst) + udp.count(wire::kTcpRst), 0u);
+}
+
+// A TCP and a UDP route; the UDP path carries keep-alives but never the
+// data packet, and the relay's TCP port accepts each new stream and resets
+// it a while later, before the stream has confirmed anything. No stream
+// moves the connection, however many come and go: it is reset within the
+// no-progress bound, as with the TCP port refusing every stream.
+TEST_F(DataPathTest, AStreamThatComesAndGoesUnconfirmedKeepsNoConnectionPastTheBound) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        milliseconds stream_life;  // 0: the TCP port refuses
+    };
+    const Case cases[] = {{"each stream reset after 1 s", milliseconds(1000)},
+                          {"each stream reset after 3 s", milliseconds(3000)},
+                          {"the TCP port refuses", milliseconds(0)}};
+    const auto working_bridge = network->bridges[1];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& b : bridges) {
+            b->received.clear();
+            b->close_tcp();
+        }
+        const bool refuses = c.stream_life == milliseconds(0);
+        network->bridges[1] = refuses ? make_bridge(1, refusing_port(io), 0, false) : working_bridge;
+        network->set_routes({route(1), route(2)});
+        const auto pool = make_pool(BridgePool::kProtocolTcp, 1, 1);
+        ASSERT_EQ(pool->start(nullptr, 0), kSuccess);
+        auto& tcp = *bridges[0];
+        auto& udp = *bridges[1];
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kProcessInformation) == 1; }));
+        udp.send(relay_standin::connection_response(udp.gid(), 2));
+        ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+
+        std::size_t streams = 0;  // set-up requests over TCP: one a stream
+        milliseconds accepted_at{-1};
+        milliseconds at{0};
+        std::size_t accepted = 0;
+        while (!pool->closing() && at < milliseconds(60000)) {
+            ManualClock::advance(milliseconds(250));
+            at += milliseconds(250);
+            const std::size_t setups = std::count_if(tcp.received.begin(), tcp.received.end(), [](const auto& r) {
+                return r.tcp && r.id == wire::kSetupRequest;
+            });
+            if (setups > streams) {
+                streams = setups;
+                tcp.send(relay_standin::connection_response(tcp.gid(), 2));
+                accepted_at = at;
+                ++accepted;
+            } else if (accepted_at.count() >= 0 && at - accepted_at >= c.stream_life) {
+                tcp.reset_tcp();
+                accepted_at = milliseconds(-1);
+            }
+            if (at.count() % 1000 == 0 && !pool->closing()) {
+                ASSERT_NO_FATAL_FAILURE(keep_alive_round_trip(udp));
+                if (!pool->closing()) {
+                    pool->tick(ManualClock::now());
+                }
+            }
+            settle();
+        }
+        EXPECT_TRUE(pool->closing()) << "not reset in " << at.count() << " ms; " << accepted << " streams accepted";
+        EXPECT_GE(at.count(), 10000);
+        EXPECT_LE(at.count(), 12000) << accepted << " streams accepted";
+        EXPECT_TRUE(refuses || accepted >= 3) << accepted << " streams accepted";
+        EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [&](const std::string& line) {
+            return line.find("[BridgePool #" + std::to_string(pool->descriptor()) + "] Packet 1 of ") !=
+                       std::string::npos &&
+                   line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
+        })) << "the line naming the packet";
+        EXPECT_TRUE(run_until(io, [&] { return udp.count(wire::kTcpRst) == 1; }));
+        pool->close("next case");
+        settle();
+    }
+    network->bridges[1] = working_bridge;
+}
+
+// A UDP-only packet whose every copy breaks its socket, as an ICMP error
+// read at the next send does, while the bridge streams all the while: each
+// tick replaces the socket, whose set-up sends the packet again, and that
+// copy breaks it in turn. Nothing ever crosses; the sockets that come and
+// break do not hold the bound, and the connection is reset within it.
+TEST_F(DataPathTest, APacketWhoseEveryCopyBreaksItsSocketIsResetWithinTheBoundEveryCopyBreaks) {
+    using std::chrono::milliseconds;
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& udp = *bridges[0];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+    std::size_t copies = 0;
+    std::size_t breaks = 0;
+    std::uint64_t down = 0;
+    milliseconds at{0};
+    while (!pool->closing() && at < milliseconds(120000)) {
+        if (udp.count(wire::kDataPacket) > copies) {
+            copies = udp.count(wire::kDataPacket);
+            if (const auto& socket = pool->sockets()[0]; socket && !socket->broken()) {
+                socket->mark_broken();
+                ++breaks;
+            }
+        }
+        ManualClock::advance(milliseconds(100));
+        at += milliseconds(100);
+        send_data(udp, ++down, "downstream");
+        if (at.count() % 1000 == 0) {
+            pool->tick(ManualClock::now());
+        }
+        settle();
+    }
+    EXPECT_TRUE(pool->closing()) << "not reset in " << at.count() << " ms; the socket broke " << breaks << " times";
+    EXPECT_GE(at.count(), 10000);
+    EXPECT_LE(at.count(), 12000) << "the socket broke " << breaks << " times";
+    EXPECT_GE(breaks, 5u);
+    EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(), [](const std::string& line) {
+        return line.find("never confirmed: no bridge gets it through, reset the connection") != std::string::npos;
+    })) << "the line naming the packet";
+}
+
+// The bound runs out while the connection's only socket is being replaced,
+// and the replacement comes up more than a second late: no copy can go
+// meanwhile, so the bound waits for the one the new socket's set-up sends.
+// That copy crosses, and the connection lives on.
+TEST_F(DataPathTest, TheBoundsLastCopyWaitsForASocketThatSendsNoProgress) {
+    using std::chrono::milliseconds;
+    const auto pool = started(BridgePool::kProtocolTcp, 0, 1);
+    auto& udp = *bridges[0];
+    ASSERT_EQ(pool->send_payload("abc", 3), kSuccess);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) == 1; }));
+    std::uint64_t down = 0;
+    for (int second = 1; second <= 9; ++second) {
+        ManualClock::advance(std::chrono::seconds(1));
+        const std::size_t confirmed = udp.count(wire::kConfirmation);
+        send_data(udp, ++down, "downstream");
+        ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kConfirmation) > confirmed; }));
+        pool->tick(ManualClock::now());
+        settle();
+        ASSERT_FALSE(pool->closing()) << "second " << second;
+    }
+    // The socket breaks; the tick replaces it, and nothing runs on the I/O
+    // thread until the clock has passed the bound and its last second.
+    ManualClock::advance(milliseconds(500));
+    pool->sockets()[0]->mark_broken();
+    ManualClock::advance(milliseconds(500));
+    pool->tick(ManualClock::now());
+    ASSERT_FALSE(pool->sockets()[0]->has(BridgePoolSocket::kReady));
+    for (int i = 0; i < 2; ++i) {
+        ManualClock::advance(milliseconds(800));
+        pool->tick(ManualClock::now());
+    }
+    ASSERT_FALSE(pool->sockets()[0]->has(BridgePoolSocket::kReady));
+    const std::size_t copies = udp.count(wire::kDataPacket);
+    ASSERT_TRUE(run_until(io, [&] { return udp.count(wire::kDataPacket) > copies || pool->closing(); }));
+    EXPECT_FALSE(pool->closing()) << "reset before any copy could go";
+    confirm(udp, 1);
+    ASSERT_TRUE(run_until(io, [&] { return pool->unconfirmed_count() == 0 || pool->closing(); }));
+    settle();
+    EXPECT_FALSE(pool->closing());
     EXPECT_EQ(udp.count(wire::kTcpRst), 0u);
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "libcorvane/tunnel/outbound_packet.h"
 #include "libcorvane/tunnel/outbound_packet_list.h"
 #include "libcorvane/tunnel/packet_queue.h"
@@ -105,6 +108,30 @@ TEST(OutboundPacketTest, StorageOfReleasedPacketsIsReusedBySize) {
     EXPECT_FALSE(data->queued);
     EXPECT_FALSE(data->confirmed);
     EXPECT_TRUE(data->deliveries.empty());
+}
+
+TEST(OutboundPacketTest, AnEndedConnectionLeavesFewPacketsForReuse) {
+    release_outbound_packet_memory();
+    {
+        // A window's worth of confirmations and data alive at once, as a
+        // bulk transfer over a mixed route has.
+        std::vector<std::shared_ptr<OutboundPacket>> alive;
+        for (int i = 0; i < 3000; ++i) {
+            alive.push_back(make_outbound_packet(i % 3 == 0 ? 1300 : 50));
+        }
+    }
+    ASSERT_GE(cached_outbound_packets(), 2000u);
+    ASSERT_GE(cached_packet_control_blocks(), 3000u);
+    release_outbound_packet_memory();
+    // The flows still running find enough for their next messages; the
+    // transfer's thousands do not stay with the thread.
+    EXPECT_GT(cached_outbound_packets(), 0u);
+    EXPECT_LE(cached_outbound_packets(), 128u);
+    EXPECT_GT(cached_packet_control_blocks(), 0u);
+    EXPECT_LE(cached_packet_control_blocks(), 256u);
+    const std::size_t kept = cached_outbound_packets();
+    auto reused = make_outbound_packet(50);
+    EXPECT_EQ(cached_outbound_packets(), kept - 1);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "tests/standins/game/socket_address.h"
+#include "tests/time_scale.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ int open_socket(const sockaddr_storage& server, int type) {
 
 int run_tcp(const sockaddr_storage& server, socklen_t size, std::size_t bytes, std::size_t window,
             std::size_t read_rate, long deadline_ms) {
-    constexpr int kStallMs = 20000;  // longer than a dead tunnel takes to be noticed
+    // Longer than a dead tunnel takes to be noticed, as much longer as an
+    // emulated machine is slower.
+    const int kStallMs = static_cast<int>(20000 * corvane_tests::time_scale());
     // Linux sends no segment below half the largest window it was offered
     // until its persist timer fires. A buffer of a segment or two offers
     // windows about that size, and one just below leaves the echo to the

@@ -33,6 +33,10 @@ struct FaultKnobs {
     double duplicate = 0;       // chance that a sent message goes out twice
     double reorder = 0;         // chance that a message is held back behind the next one
     milliseconds delay{0};      // added to everything the bridge sends, pongs included
+    // Added to the confirmations of the client's data packets on top of
+    // `delay`, as from a relay that confirms a while after it got a packet:
+    // the client's window fills long before the first confirmation comes.
+    milliseconds confirm_delay{0};
     bool silent = false;        // the bridge sends nothing at all
     bool answer_pings = true;
     // Lose the end of a TCP flow and nothing else: every TCP FIN a client

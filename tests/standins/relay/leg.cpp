@@ -18,7 +18,7 @@ bool drops_flow_end(const FaultKnobs& f, wire::Bytes message) {
 }  // namespace
 
 Leg::Leg(Bridge& bridge, int family)
-    : bridge_(bridge), family_(family), delay_timer_(bridge.relay().io()) {}
+    : bridge_(bridge), family_(family), delayed_(bridge.relay().io()), late_confirmations_(bridge.relay().io()) {}
 
 void Leg::send(const MessagePtr& message) {
     const FaultKnobs& f = bridge_.faults();
@@ -59,41 +59,50 @@ void Leg::release_held() {
 void Leg::emit(const MessagePtr& message) {
     auto& counters = bridge_.counters();
     ++counters.messages_out;
-    counters.data_out += wire::message_id(*message) == wire::kDataPacket ? 1 : 0;
-    const auto delay = bridge_.faults().delay;
-    if (delay.count() <= 0 && delayed_.empty()) {
+    const auto id = wire::message_id(*message);
+    counters.data_out += id == wire::kDataPacket ? 1 : 0;
+    const FaultKnobs& f = bridge_.faults();
+    if (f.confirm_delay.count() > 0 && id == wire::kConfirmation) {
+        late_confirmations_.waiting.emplace_back(Clock::now() + f.delay + f.confirm_delay, message);
+        arm(late_confirmations_);
+        return;
+    }
+    if (f.delay.count() <= 0 && delayed_.waiting.empty()) {
         transmit(message);
         return;
     }
-    delayed_.emplace_back(Clock::now() + delay, message);
-    arm_delay();
+    delayed_.waiting.emplace_back(Clock::now() + f.delay, message);
+    arm(delayed_);
 }
 
-void Leg::arm_delay() {
-    if (delay_armed_ || delayed_.empty()) {
+void Leg::arm(DelayLine& line) {
+    if (line.armed || line.waiting.empty()) {
         return;
     }
-    delay_armed_ = true;
-    delay_timer_.expires_at(delayed_.front().first);
-    delay_timer_.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
-        self->delay_armed_ = false;
+    line.armed = true;
+    line.timer.expires_at(line.waiting.front().first);
+    // The line is a member: the leg it belongs to is kept by the handler.
+    line.timer.async_wait([self = shared_from_this(), &line](const boost::system::error_code& ec) {
+        line.armed = false;
         if (ec || self->closed()) {
             return;
         }
         const auto now = Clock::now();
-        while (!self->delayed_.empty() && self->delayed_.front().first <= now) {
-            auto message = std::move(self->delayed_.front().second);
-            self->delayed_.pop_front();
+        while (!line.waiting.empty() && line.waiting.front().first <= now) {
+            auto message = std::move(line.waiting.front().second);
+            line.waiting.pop_front();
             self->transmit(message);
         }
-        self->arm_delay();
+        self->arm(line);
     });
 }
 
 void Leg::clear_delayed() {
-    delayed_.clear();
+    for (DelayLine* line : {&delayed_, &late_confirmations_}) {
+        line->waiting.clear();
+        line->timer.cancel();
+    }
     held_.reset();
-    delay_timer_.cancel();
 }
 
 }  // namespace relay_standin

@@ -63,16 +63,25 @@ protected:
     void clear_delayed();
 
 private:
+    // A line of messages sent when their time comes, oldest first.
+    struct DelayLine {
+        explicit DelayLine(boost::asio::io_context& io) : timer(io) {}
+        boost::asio::steady_timer timer;
+        std::deque<std::pair<Clock::time_point, MessagePtr>> waiting;
+        bool armed = false;
+    };
+
     void emit(const MessagePtr& message);
-    void arm_delay();
+    void arm(DelayLine& line);
 
     Bridge& bridge_;
     int family_;
     std::weak_ptr<Session> session_;
     MessagePtr held_;
-    boost::asio::steady_timer delay_timer_;
-    std::deque<std::pair<Clock::time_point, MessagePtr>> delayed_;
-    bool delay_armed_ = false;
+    DelayLine delayed_;
+    // Confirmations held for FaultKnobs::confirm_delay: a line of their own,
+    // for they leave later than what the bridge sends after them.
+    DelayLine late_confirmations_;
 };
 
 }  // namespace relay_standin

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     RelayConfig config;
     FaultKnobs faults;
     int status = 2;
-    long delay_ms = 0, run_for_ms = 0;
+    long delay_ms = 0, confirm_delay_ms = 0, run_for_ms = 0;
     std::vector<std::string> allowed_networks;
     std::string destination_netns;
 
@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
         ("duplicate", po::value(&faults.duplicate)->default_value(0), "chance to send a message twice")
         ("reorder", po::value(&faults.reorder)->default_value(0), "chance to hold a message behind the next")
         ("delay-ms", po::value(&delay_ms)->default_value(0), "delay added to every message sent")
+        ("confirm-delay-ms", po::value(&confirm_delay_ms)->default_value(0),
+         "delay added to the confirmations of the client's data packets, on top of --delay-ms")
         ("no-pings", "do not answer bridge pings")
         ("identity-iv", po::value(&iv_hex), "identity IV, 32 hexadecimal digits (default: the build's)")
         ("expected-email", po::value(&config.expected_email), "refuse other users' set-up requests")
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     faults.delay = std::chrono::milliseconds(delay_ms);
+    faults.confirm_delay = std::chrono::milliseconds(confirm_delay_ms);
     faults.answer_pings = vm.count("no-pings") == 0;
     faults.status = status < 0 ? std::nullopt : std::optional<std::uint32_t>(status);
     config.bridges = make_bridges(bridges, first_id);

@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "tests/standins/webservice/standin_process.h"
+#include "tests/time_scale.h"
 
 namespace corvane::standins {
 
@@ -21,14 +23,16 @@ struct StandinServerAddress {
 };
 
 // Starts `program` in `process`; empty when it did not print both lines
-// within 10 seconds.
+// within 10 seconds (stretched by the time scale: an emulated machine
+// starts it far slower).
 inline std::optional<StandinServerAddress> start_standin_server(StandinProcess& process, const QString& program,
                                                                 const QStringList& arguments) {
     if (!process.start(program, arguments)) {
         return std::nullopt;
     }
     StandinServerAddress address;
-    while ((address.port.isEmpty() || address.ca_file.isEmpty()) && process.waitForReadyRead(10000)) {
+    const auto limit = static_cast<int>(corvane_tests::scaled(std::chrono::seconds(10)).count());
+    while ((address.port.isEmpty() || address.ca_file.isEmpty()) && process.waitForReadyRead(limit)) {
         while (process.canReadLine()) {
             const QString line = QString::fromUtf8(process.readLine()).trimmed();
             if (line.startsWith(QStringLiteral("port "))) address.port = line.mid(5);
