@@ -366,6 +366,25 @@ bool FlowPacer::start() {
     return true;
 }
 
+bool FlowPacer::restore(bool& put_back) {
+    put_back = false;
+    std::lock_guard lock(rules_mutex_);
+    if (!running() || rules_present(options_)) {
+        return true;
+    }
+    put_back = true;
+    std::string error;
+    if (!install_rules(netns_fd_, options_, error)) {
+        set_error(error);
+        return false;
+    }
+    // The sets and hook chains went with the tables: all written again.
+    limited_in_.clear();
+    limited_out_.clear();
+    write_limited();
+    return true;
+}
+
 void FlowPacer::stop() {
     std::lock_guard lock(rules_mutex_);
     if (!running()) {

@@ -74,6 +74,13 @@ public:
     // Idempotent.
     void stop();
     bool running() const { return running_.load(); }
+    // Another program may take the tables away (a firewall reload deletes
+    // every table): puts them back, with the limits as they are, where they
+    // are gone, and says so in `put_back`. Called from a thread in the
+    // namespace start() was called in. False, with error(), when they could
+    // not be put back. Nothing while not running.
+    bool restore(bool& put_back);
+    const std::string& table() const { return options_.table; }
     std::string error() const;
 
     // Contexts exist whether or not the pacer runs. Limits in bytes per

@@ -192,6 +192,16 @@ void remove_rules(int netns_fd, const PacerOptions& options) {
     run_nft(netns_fd, removal(options), ignored);
 }
 
+bool rules_present(const PacerOptions& options) {
+    for (const std::uint8_t family : {std::uint8_t{NFPROTO_IPV4}, std::uint8_t{NFPROTO_IPV6}}) {
+        nfapi::model::NftTable table;
+        bool there = false;
+        std::string error;
+        if (!table.open(options.table, family) || !table.exists(there, error) || !there) return false;
+    }
+    return true;
+}
+
 bool set_limited(int netns_fd, const PacerOptions& options, const std::vector<std::uint32_t>& in,
                  const std::vector<std::uint32_t>& out, std::string& error) {
     std::string script;

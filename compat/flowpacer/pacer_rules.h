@@ -35,6 +35,9 @@ int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string
 // context limited. False with the failure in `error`; nothing stays then.
 bool install_rules(int netns_fd, const PacerOptions& options, std::string& error);
 void remove_rules(int netns_fd, const PacerOptions& options);
+// Whether both tables are there, in the calling thread's namespace; false
+// too when that cannot be told.
+bool rules_present(const PacerOptions& options);
 
 // The contexts whose packets go to the queue, by the conntrack-mark bits
 // that name them, per direction: both tables' sets and hook chains at once.

@@ -1575,12 +1575,21 @@ void Driver::table_loop() {
             if (errno == ENOBUFS) restore_table();
             continue;
         }
+        // Ours: the driver's inet table, or one of the flow control's.
         bool ours = false;
         int length = static_cast<int>(n);
         for (auto* h = reinterpret_cast<nlmsghdr*>(buffer.data()); mnl_nlmsg_ok(h, length);
              h = mnl_nlmsg_next(h, &length)) {
             if (h->nlmsg_type != deleted || h->nlmsg_len < NLMSG_LENGTH(sizeof(nfgenmsg))) continue;
-            if (static_cast<const nfgenmsg*>(mnl_nlmsg_get_payload(h))->nfgen_family != NFPROTO_INET) continue;
+            const auto family = static_cast<const nfgenmsg*>(mnl_nlmsg_get_payload(h))->nfgen_family;
+            const std::string* table = nullptr;
+            if (family == NFPROTO_INET) {
+                table = &options_.chain_prefix;
+            } else if ((family == NFPROTO_IPV4 || family == NFPROTO_IPV6) && pacer_ != nullptr) {
+                table = &pacer_->table();
+            } else {
+                continue;
+            }
             const nlattr* name = nullptr;
             const auto store = [](const nlattr* a, void* out) {
                 if (mnl_attr_get_type(a) == NFTA_TABLE_NAME) *static_cast<const nlattr**>(out) = a;
@@ -1588,43 +1597,65 @@ void Driver::table_loop() {
             };
             mnl_attr_parse(h, sizeof(nfgenmsg), store, &name);
             ours = ours || (name != nullptr && mnl_attr_validate(name, MNL_TYPE_NUL_STRING) == 0 &&
-                            options_.chain_prefix == mnl_attr_get_str(name));
+                            *table == mnl_attr_get_str(name));
         }
         if (ours) restore_table();
     }
 }
 
 void Driver::restore_table() {
-    std::string error;
-    bool restored = false;
+    // A firewall reload takes every table at once: what is put back is
+    // told in one line, and the notices of the rest then find them there.
+    std::string error, shaper_failure;
+    bool lost = false, table_back = false, shaper_back = false;
     {
         std::lock_guard lock(table_mutex_);
-        if (stopping_.load() || table_lost_) return;
+        if (stopping_.load()) return;
         // Our own replacement of the table is a deletion too. Where it
         // cannot be told, the table goes in afresh.
         bool there = false;
         std::string unknown;
-        if (watched_.exists(there, unknown) && there) return;
-        restored = install_chains(error);
-        table_lost_ = !restored;
-    }
-    const std::string table = "the table inet " + options_.chain_prefix;
-    NF_DriverEventHandler* told = driver_handler_.load();
-    if (restored) {
-        if (told != nullptr) {
-            told->rulesRestored((table + " was deleted by another program (a firewall reload deletes every "
-                                         "table); it is back")
-                                    .c_str());
+        if (!table_lost_ && !(watched_.exists(there, unknown) && there)) {
+            table_lost_ = !install_chains(error);
+            lost = table_lost_;
+            table_back = !lost;
         }
+        // The flow control's pacer runs while we are attached (not while a
+        // test's backend stands in for it). Without its tables the shaper
+        // limits nothing, but every flow goes on as it should.
+        if (!lost && pacer_ != nullptr && pacer_->running() && !pacer_->restore(shaper_back)) {
+            shaper_failure = pacer_->error();
+        }
+    }
+    NF_DriverEventHandler* told = driver_handler_.load();
+    if (lost) {
+        const std::string text = "the table inet " + options_.chain_prefix +
+                                 " was deleted by another program and cannot be put back: " + error +
+                                 "; connects and datagrams go on without the driver";
+        {
+            std::lock_guard lock(mutex_);
+            error_ = text;
+        }
+        if (told != nullptr) told->rulesLost(text.c_str());
         return;
     }
-    const std::string text = table + " was deleted by another program and cannot be put back: " + error +
-                             "; connects and datagrams go on without the driver";
-    {
-        std::lock_guard lock(mutex_);
-        error_ = text;
+    if (told == nullptr || (!table_back && !shaper_back && shaper_failure.empty())) return;
+    const std::string table = "the table inet " + options_.chain_prefix;
+    const std::string shaper = "the traffic shaper's tables ip and ip6 " + pacer_->table();
+    const std::string reload = " deleted by another program (a firewall reload deletes every table); ";
+    std::string text;
+    if (!shaper_failure.empty()) {
+        text = (table_back ? table + " is back, but " : std::string()) + shaper +
+               " were deleted by another program and cannot be put back: " + shaper_failure +
+               "; the traffic shaper limits nothing until the proxy starts again";
+    } else if (table_back && shaper_back) {
+        text = table + " and " + shaper + " were" + reload + "they are back";
+    } else if (table_back) {
+        text = table + " was" + reload + "it is back";
+    } else {
+        text = shaper + " were" + reload + "they are back";
     }
-    if (told != nullptr) told->rulesLost(text.c_str());
+    told->rulesRestored(text.c_str());
 }
 
 bool Driver::open_log(std::string& error) {

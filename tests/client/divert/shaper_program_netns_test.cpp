@@ -114,8 +114,9 @@ void make_world(World& w) {
 class ShaperProgramTest : public QObject {
     Q_OBJECT
 public:
-    ShaperProgramTest(World& world, std::shared_ptr<ShaperProgramServices> services, DiskStorage& storage)
-        : world_(world), services_(std::move(services)), storage_(storage) {}
+    ShaperProgramTest(World& world, std::shared_ptr<ShaperProgramServices> services, DiskStorage& storage,
+                      const LogRecorder& log)
+        : world_(world), services_(std::move(services)), storage_(storage), log_(log) {}
 
 private slots:
     void initTestCase() {
@@ -182,6 +183,28 @@ private slots:
         }
     }
 
+    // A firewall reload in the client's namespace (it deletes every table,
+    // the shaper's pacer's among them) while the shaper holds an uncarried
+    // upload: the pacer's tables are back at once, told in the driver's one
+    // line, and the upload keeps to the limit.
+    void aRulesetFlushedLeavesTheShaperAsShippedHolding() {
+        shaper_->set_speed_limit(kDown, kLimit);
+        shaper_->set_speed_limit(kUp, kLimit);
+        shaper_->set_enabled(true);
+        const std::string back = "[Proxy] Nfsdk driver: the table inet corvane-nf and the traffic shaper's tables ip "
+                                 "and ip6 corvane-pacer were deleted by another program (a firewall reload deletes "
+                                 "every table); they are back";
+        const std::size_t before = log_.count(back);
+        QCOMPARE(corvane_test::run({"nft", "flush", "ruleset"}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(log_.count(back), before + 1, 5000);
+        QCOMPARE(corvane_test::run({"nft", "list", "table", "ip", "corvane-pacer"}), 0);
+        const double ratio = wire_rate("direct-up") / kLimit;
+        qInfo("an uncarried upload after the flush: %.2f x the limit", ratio);
+        QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QStringLiteral("%1 x the limit").arg(ratio, 0, 'f', 2)));
+        QCOMPARE(log_.count(back), before + 1);
+        shaper_->set_enabled(false);
+    }
+
 private:
     static CorvaneApp* app() { return CorvaneApp::instance(); }
 
@@ -233,6 +256,7 @@ private:
     DiskStorage& storage_;
     App* game_ = nullptr;
     std::shared_ptr<TrafficShaper> shaper_;
+    const LogRecorder& log_;
 };
 
 int main(int argc, char** argv) {
@@ -268,7 +292,7 @@ int main(int argc, char** argv) {
         TempStorage store;
         auto services = std::make_shared<ShaperProgramServices>();
         app.setServices(services);
-        ShaperProgramTest test(world, services, store.storage);
+        ShaperProgramTest test(world, services, store.storage, *log);
         result = QTest::qExec(&test, argc, argv);
         if (result != 0) {
             for (const auto& line : log->lines()) std::fprintf(stderr, "log: %s\n", line.c_str());
