@@ -39,10 +39,11 @@ std::optional<nfapi::model::QueueDriverOptions> NetFilterDriverSetup::parse(cons
     nfapi::model::QueueDriverOptions options;
     for (const auto& setting : settings) {
         if (setting.key == "queue-number") {
-            // Two queues from this number on.
-            const auto value = number(setting.value, 65534);
+            // Three queues from this number on: the driver's two and the
+            // flow control's.
+            const auto value = number(setting.value, 65533);
             if (!value) {
-                *error = setting.where() + device_entry::quoted(setting.value) + " is not a queue number (0 to 65534)";
+                *error = setting.where() + device_entry::quoted(setting.value) + " is not a queue number (0 to 65533)";
                 return std::nullopt;
             }
             options.queue_number = *value;
@@ -98,7 +99,8 @@ bool NetFilterDriverSetup::start() {
     }
     installed_ = true;
     Log::info("[Proxy] NetFilter driver model installed: queues " + std::to_string(options->queue_number) + " and " +
-              std::to_string(options->queue_number + 1) + ", log group " + std::to_string(options->log_group));
+              std::to_string(options->queue_number + 1) + ", flow control on queue " +
+              std::to_string(options->queue_number + 2) + ", log group " + std::to_string(options->log_group));
     return true;
 }
 

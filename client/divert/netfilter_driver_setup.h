@@ -9,7 +9,8 @@
 // left registered (it did not end in order) is taken away then.
 //
 // The entry holds "key = value" lines (device_entry.h), both optional:
-//   queue-number = 7430    the first of the driver's two NFQUEUE queues
+//   queue-number = 7430    the first of the driver's two NFQUEUE queues; the
+//                          next is its flow control's
 //   log-group = 7430       the NFLOG group of the read-only IP view
 // An empty entry installs the driver with these defaults.
 //

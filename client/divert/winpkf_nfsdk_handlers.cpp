@@ -256,7 +256,10 @@ void WinpkFilterThread::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remo
         set_shaping(false);
     }
     if (decided.decision == 4) {
-        if (candidate && flow_control != nullptr && flow_control->shape_connection(id, false, owner->name)) {
+        // Every datagram is attached, but the line is written when the
+        // socket joins, not for each of them.
+        if (candidate && flow_control != nullptr && flow_control->shape_connection(id, false, owner->name) &&
+            !shaping) {
             if (Log::enabled() && flow_control->is_shaping_active()) {
                 Log::debug(boost::format("[TrafficShaper] shape connection: %1%") % flow.to_string());
             }

@@ -12,12 +12,12 @@
 #include <linux/netfilter/nfnetlink_queue.h>
 #include <libnetfilter_queue/libnetfilter_queue.h>
 
-#include <bit>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 
+#include "compat/flowpacer/conntrack_marks.h"
 #include "compat/flowpacer/pacer_rules.h"
 
 namespace corvane::flowpacer {
@@ -50,21 +50,27 @@ struct FlowPacer::Socket {
     }
     int fd() const { return mnl_socket_get_fd(nl); }
 
-    // Sends one configuration message and waits for the kernel's answer.
-    bool configure(nlmsghdr* nlh, std::string& error, const char* what) {
+    // Sends one configuration message and waits for the kernel's answer;
+    // the kernel's error number (0: done).
+    int configure(nlmsghdr* nlh) {
         nlh->nlmsg_flags |= NLM_F_ACK;
         nlh->nlmsg_seq = seq++;
         if (mnl_socket_sendto(nl, nlh, nlh->nlmsg_len) < 0) {
-            error = std::string(what) + ": " + std::strerror(errno);
-            return false;
+            return errno;
         }
         char buffer[MNL_SOCKET_BUFFER_SIZE];
         const ssize_t n = mnl_socket_recvfrom(nl, buffer, sizeof buffer);
         if (n < 0 || mnl_cb_run(buffer, static_cast<std::size_t>(n), nlh->nlmsg_seq, port_id, nullptr, nullptr) < 0) {
-            error = std::string(what) + ": " + std::strerror(errno);
-            return false;
+            return errno;
         }
-        return true;
+        return 0;
+    }
+    bool configure(nlmsghdr* nlh, std::string& error, const std::string& what) {
+        const int failed = configure(nlh);
+        if (failed != 0) {
+            error = what + ": " + std::strerror(failed);
+        }
+        return failed == 0;
     }
 
     bool open(std::string& error) {
@@ -84,7 +90,7 @@ struct FlowPacer::Socket {
         char buffer[MNL_SOCKET_BUFFER_SIZE];
         nlmsghdr* nlh = nfq_nlmsg_put(buffer, NFQNL_MSG_CONFIG, queue);
         nfq_nlmsg_cfg_put_cmd(nlh, AF_INET, NFQNL_CFG_CMD_BIND);
-        if (!configure(nlh, error, ("bind queue " + std::to_string(queue)).c_str())) {
+        if (!configure(nlh, error, "bind queue " + std::to_string(queue))) {
             return false;
         }
         nlh = nfq_nlmsg_put(buffer, NFQNL_MSG_CONFIG, queue);
@@ -97,16 +103,14 @@ struct FlowPacer::Socket {
         return true;
     }
 
-    void verdict(std::uint32_t id, int verdict, std::optional<std::uint32_t> mark = std::nullopt) {
+    // A verdict without a mark: the packet keeps its own.
+    void verdict(std::uint32_t id, int verdict) {
         constexpr std::size_t kRoom = 64;
         if (out.size() - out_used < kRoom) {
             flush();
         }
         nlmsghdr* nlh = nfq_nlmsg_put(out.data() + out_used, NFQNL_MSG_VERDICT, queue);
         nfq_nlmsg_verdict_put(nlh, static_cast<int>(id), verdict);
-        if (mark) {
-            nfq_nlmsg_verdict_put_mark(nlh, *mark);
-        }
         out_used += NLMSG_ALIGN(nlh->nlmsg_len);
     }
 
@@ -124,9 +128,42 @@ namespace {
 struct QueuedPacket {
     std::uint32_t id = 0;
     std::uint32_t length = 0;
-    std::uint32_t mark = 0;
     bool outbound = false;
+    std::optional<Flow> flow;  // none when its headers do not say
 };
+
+// The connection of a packet the queue copied the headers of, the
+// machine's side first: TCP or UDP right behind the IP header, not a later
+// fragment.
+std::optional<Flow> flow_of(const unsigned char* p, std::size_t size, bool outbound) {
+    if (size < 20) return std::nullopt;
+    Flow flow;
+    std::size_t transport = 0;
+    const unsigned char* src = nullptr;
+    const unsigned char* dst = nullptr;
+    if ((p[0] >> 4) == 4) {
+        if ((p[6] & 0x1F) != 0 || p[7] != 0) return std::nullopt;
+        transport = static_cast<std::size_t>(p[0] & 0x0F) * 4;
+        flow.protocol = p[9];
+        src = &p[12];
+        dst = &p[16];
+    } else if ((p[0] >> 4) == 6 && size >= 40) {
+        flow.v6 = true;
+        transport = 40;
+        flow.protocol = p[6];
+        src = &p[8];
+        dst = &p[24];
+    } else {
+        return std::nullopt;
+    }
+    if ((flow.protocol != IPPROTO_TCP && flow.protocol != IPPROTO_UDP) || size < transport + 4) return std::nullopt;
+    const std::size_t n = flow.v6 ? 16 : 4;
+    std::memcpy(flow.local.data(), outbound ? src : dst, n);
+    std::memcpy(flow.remote.data(), outbound ? dst : src, n);
+    std::memcpy(outbound ? &flow.local_port : &flow.remote_port, &p[transport], 2);
+    std::memcpy(outbound ? &flow.remote_port : &flow.local_port, &p[transport + 2], 2);
+    return flow;
+}
 
 int parse_packet(const nlmsghdr* nlh, void* data) {
     nlattr* attr[NFQA_MAX + 1] = {};
@@ -138,8 +175,9 @@ int parse_packet(const nlmsghdr* nlh, void* data) {
     QueuedPacket p;
     p.id = ntohl(header->packet_id);
     p.outbound = header->hook == NF_INET_LOCAL_OUT || header->hook == NF_INET_POST_ROUTING;
-    if (attr[NFQA_MARK] != nullptr) {
-        p.mark = ntohl(mnl_attr_get_u32(attr[NFQA_MARK]));
+    if (attr[NFQA_PAYLOAD] != nullptr) {
+        p.flow = flow_of(static_cast<const unsigned char*>(mnl_attr_get_payload(attr[NFQA_PAYLOAD])),
+                         mnl_attr_get_payload_len(attr[NFQA_PAYLOAD]), p.outbound);
     }
     if (attr[NFQA_CAP_LEN] != nullptr) {
         p.length = ntohl(mnl_attr_get_u32(attr[NFQA_CAP_LEN]));
@@ -152,8 +190,7 @@ int parse_packet(const nlmsghdr* nlh, void* data) {
 
 }  // namespace
 
-FlowPacer::FlowPacer(PacerOptions options) : options_(std::move(options)) {
-    shift_ = options_.mark_mask == 0 ? 0 : static_cast<unsigned>(std::countr_zero(options_.mark_mask));
+FlowPacer::FlowPacer(PacerOptions options) : options_(std::move(options)), connections_(options_.mark_mask, options_.idle) {
     // Lives as long as the object, so that modify() and remove() may wake
     // the thread while another thread stops it.
     wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -167,10 +204,10 @@ FlowPacer::~FlowPacer() {
 }
 
 FlowPacer::Handle FlowPacer::capacity() const {
-    return options_.mark_mask == 0 ? 0 : options_.mark_mask >> shift_;
+    return connections_.handle_of(options_.mark_mask);
 }
 
-std::uint32_t FlowPacer::mark(Handle handle) const { return (handle << shift_) & options_.mark_mask; }
+std::uint32_t FlowPacer::mark(Handle handle) const { return connections_.mark(handle); }
 
 std::string FlowPacer::error() const {
     std::lock_guard lock(mutex_);
@@ -182,20 +219,52 @@ void FlowPacer::set_error(std::string text) {
     error_ = std::move(text);
 }
 
-std::optional<FlowPacer::Handle> FlowPacer::add(std::uint64_t in_limit, std::uint64_t out_limit) {
-    std::lock_guard lock(mutex_);
-    for (Handle h = 1; h <= capacity(); ++h) {
-        if (contexts_.find(h) == contexts_.end()) {
-            auto& c = contexts_.try_emplace(h, Context{PaceQueue(options_.burst, options_.backlog),
-                                                       PaceQueue(options_.burst, options_.backlog)})
-                          .first->second;
-            const auto now = Clock::now();
-            c.in.set_rate(in_limit, now, released_);
-            c.out.set_rate(out_limit, now, released_);
-            return h;
+void FlowPacer::write_limited() {
+    if (netns_fd_ < 0) {
+        return;
+    }
+    std::vector<std::uint32_t> in, out;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [handle, c] : contexts_) {
+            if (c.in.rate() != 0) in.push_back(mark(handle));
+            if (c.out.rate() != 0) out.push_back(mark(handle));
         }
     }
-    return std::nullopt;
+    if (in == limited_in_ && out == limited_out_) {
+        return;
+    }
+    std::string error;
+    if (set_limited(netns_fd_, options_, in, out, error)) {
+        limited_in_ = std::move(in);
+        limited_out_ = std::move(out);
+    } else {
+        set_error(error);
+    }
+}
+
+std::optional<FlowPacer::Handle> FlowPacer::add(std::uint64_t in_limit, std::uint64_t out_limit) {
+    std::optional<Handle> added;
+    {
+        std::lock_guard lock(mutex_);
+        for (Handle h = 1; h <= capacity(); ++h) {
+            if (contexts_.find(h) == contexts_.end()) {
+                auto& c = contexts_.try_emplace(h, Context{PaceQueue(options_.burst, options_.backlog),
+                                                           PaceQueue(options_.burst, options_.backlog)})
+                              .first->second;
+                const auto now = Clock::now();
+                c.in.set_rate(in_limit, now, released_);
+                c.out.set_rate(out_limit, now, released_);
+                added = h;
+                break;
+            }
+        }
+    }
+    if (added && (in_limit != 0 || out_limit != 0)) {
+        std::lock_guard lock(rules_mutex_);
+        write_limited();
+    }
+    return added;
 }
 
 bool FlowPacer::modify(Handle handle, std::uint64_t in_limit, std::uint64_t out_limit) {
@@ -210,6 +279,10 @@ bool FlowPacer::modify(Handle handle, std::uint64_t in_limit, std::uint64_t out_
         it->second.out.set_rate(out_limit, now, released_);
     }
     wake();
+    // A limit set: its packets come to the queue from now on; one taken
+    // off: they pass here at once until they no longer come.
+    std::lock_guard lock(rules_mutex_);
+    write_limited();
     return true;
 }
 
@@ -225,6 +298,8 @@ bool FlowPacer::remove(Handle handle) {
         contexts_.erase(it);
     }
     wake();
+    std::lock_guard lock(rules_mutex_);
+    write_limited();
     return true;
 }
 
@@ -237,6 +312,12 @@ std::optional<ContextCounters> FlowPacer::counters(Handle handle) const {
     return ContextCounters{it->second.in.counters(), it->second.out.counters()};
 }
 
+void FlowPacer::attach(const Flow& flow, Handle handle) {
+    if (connections_.attach(flow, handle)) {
+        wake();
+    }
+}
+
 void FlowPacer::wake() {
     if (wake_fd_ >= 0) {
         const std::uint64_t one = 1;
@@ -245,15 +326,12 @@ void FlowPacer::wake() {
 }
 
 bool FlowPacer::start() {
+    std::lock_guard lock(rules_mutex_);
     if (running()) {
         return true;
     }
     if (capacity() == 0) {
         set_error("empty mark mask");
-        return false;
-    }
-    if ((options_.mark_mask & kPacedMark) != 0) {
-        set_error("the mark mask holds the paced bit");
         return false;
     }
     netns_fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
@@ -263,9 +341,14 @@ bool FlowPacer::start() {
     if (!ok) {
         error = std::string("namespace or event: ") + std::strerror(errno);
     }
+    if (ok && !connections_.open()) {
+        error = std::string("conntrack marks: ") + std::strerror(errno);
+        ok = false;
+    }
     ok = ok && socket->open(error) && install_rules(netns_fd_, options_, error);
     if (!ok) {
         set_error(error);
+        connections_.close();
         socket.reset();
         if (netns_fd_ >= 0) {
             ::close(netns_fd_);
@@ -273,23 +356,49 @@ bool FlowPacer::start() {
         }
         return false;
     }
+    limited_in_.clear();
+    limited_out_.clear();
+    write_limited();
     socket_ = std::move(socket);
     stopping_ = false;
+    running_ = true;
     thread_ = std::thread([this] { run(); });
     return true;
 }
 
+bool FlowPacer::restore(bool& put_back) {
+    put_back = false;
+    std::lock_guard lock(rules_mutex_);
+    if (!running() || rules_present(options_)) {
+        return true;
+    }
+    put_back = true;
+    std::string error;
+    if (!install_rules(netns_fd_, options_, error)) {
+        set_error(error);
+        return false;
+    }
+    // The sets and hook chains went with the tables: all written again.
+    limited_in_.clear();
+    limited_out_.clear();
+    write_limited();
+    return true;
+}
+
 void FlowPacer::stop() {
+    std::lock_guard lock(rules_mutex_);
     if (!running()) {
         return;
     }
-    // No new packets reach the queue once the chains are out; the thread
+    // No new packets reach the queue once the tables are out; the thread
     // then lets go of everything it holds or finds still queued.
     remove_rules(netns_fd_, options_);
+    running_ = false;
     stopping_ = true;
     wake();
     thread_.join();
     socket_.reset();
+    connections_.close();
     ::close(netns_fd_);
     netns_fd_ = -1;
 }
@@ -298,19 +407,9 @@ void FlowPacer::run() {
     std::vector<char> buffer(256 * 1024);
     std::vector<QueuedPacket> packets;
     std::vector<std::uint32_t> accept, drop;
-    // Each packet's mark as it was queued, until its verdict: one let go
-    // goes round its hook again with it, and the paced bit.
-    std::unordered_map<std::uint32_t, std::uint32_t> marks;
-    const auto let_go = [&](std::uint32_t id, bool paced) {
-        std::uint32_t mark = 0;
-        if (const auto it = marks.find(id); it != marks.end()) {
-            mark = it->second;
-            marks.erase(it);
-        }
-        socket_->verdict(id, NF_REPEAT, paced ? mark | kPacedMark : mark);
-    };
     constexpr auto kNever = Clock::time_point::max();
     Clock::time_point due = kNever;  // when the next held packet may go
+    Clock::time_point marks_due = kNever;  // when the next mark is to be tried
 
     const auto read_queue = [&] {
         for (;;) {
@@ -321,13 +420,12 @@ void FlowPacer::run() {
                 }
                 return;
             }
-            const std::size_t first = packets.size();
             mnl_cb_run(buffer.data(), static_cast<std::size_t>(n), 0, socket_->port_id, parse_packet, &packets);
-            for (std::size_t i = first; i < packets.size(); ++i) {
-                marks[packets[i].id] = packets[i].mark;
-            }
         }
     };
+    // Each packet's context, by its connection's conntrack mark.
+    std::vector<Handle> handles;
+    const auto context_of = [&](std::size_t i) { return contexts_.find(handles[i]); };
 
     while (!stopping_) {
         // Packets that queued while this thread worked (or had no CPU) are
@@ -339,8 +437,8 @@ void FlowPacer::run() {
             pollfd fds[2] = {{socket_->fd(), POLLIN, 0}, {wake_fd_, POLLIN, 0}};
             timespec timeout{};
             timespec* wait = nullptr;
-            if (due != kNever) {
-                const auto left = std::max(Clock::duration::zero(), due - Clock::now());
+            if (const auto until = std::min(due, marks_due); until != kNever) {
+                const auto left = std::max(Clock::duration::zero(), until - Clock::now());
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
                 timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
                 timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
@@ -358,12 +456,17 @@ void FlowPacer::run() {
                 read_queue();
             }
         }
+        handles.clear();
+        for (const QueuedPacket& p : packets) {
+            handles.push_back(p.flow ? connections_.context_of(*p.flow) : 0);
+        }
         {
             std::lock_guard lock(mutex_);
             const auto now = Clock::now();
             if (waited) {
-                for (const QueuedPacket& p : packets) {
-                    const auto it = contexts_.find((p.mark & options_.mark_mask) >> shift_);
+                for (std::size_t i = 0; i < packets.size(); ++i) {
+                    const QueuedPacket& p = packets[i];
+                    const auto it = context_of(i);
                     if (it != contexts_.end()) {
                         (p.outbound ? it->second.out : it->second.in).waited(now);
                     }
@@ -376,8 +479,9 @@ void FlowPacer::run() {
                 c.in.release(now, accept);
                 c.out.release(now, accept);
             }
-            for (const QueuedPacket& p : packets) {
-                const auto it = contexts_.find((p.mark & options_.mark_mask) >> shift_);
+            for (std::size_t i = 0; i < packets.size(); ++i) {
+                const QueuedPacket& p = packets[i];
+                const auto it = context_of(i);
                 if (it == contexts_.end()) {
                     accept.push_back(p.id);
                     continue;
@@ -406,16 +510,17 @@ void FlowPacer::run() {
             accept.insert(accept.end(), released_.begin(), released_.end());
             released_.clear();
         }
+        // Accepted, a packet goes on to the hook's next chain.
         for (const auto id : accept) {
-            let_go(id, true);
+            socket_->verdict(id, NF_ACCEPT);
         }
         for (const auto id : drop) {
-            marks.erase(id);
             socket_->verdict(id, NF_DROP);
         }
         socket_->flush();
         accept.clear();
         drop.clear();
+        marks_due = connections_.write_due();
     }
 
     // Let everything go: what the contexts hold, then what is still queued.
@@ -433,9 +538,8 @@ void FlowPacer::run() {
     for (const QueuedPacket& p : packets) {
         accept.push_back(p.id);
     }
-    // The chains are out already: nothing takes the paced bit off now.
     for (const auto id : accept) {
-        let_go(id, false);
+        socket_->verdict(id, NF_ACCEPT);
     }
     socket_->flush();
 }

@@ -1,14 +1,18 @@
 #include "compat/flowpacer/pacer_rules.h"
 
 #include <fcntl.h>
+#include <linux/netfilter.h>
+#include <linux/netfilter/xt_NFQUEUE.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
+#include "compat/netfilter/nft_table.h"
 #include "compat/systemtools/system_tool.h"
 
 namespace corvane::flowpacer {
@@ -20,38 +24,75 @@ std::string hex(std::uint32_t value) {
     return text;
 }
 
-std::vector<std::vector<std::string>> removal(const std::string& tool, const PacerOptions& o) {
-    return {
-        {tool, "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", o.chain},
-        {tool, "-w", "-t", "mangle", "-D", "INPUT", "!", "-i", "lo", "-j", o.chain},
-        {tool, "-w", "-t", "mangle", "-F", o.chain},
-        {tool, "-w", "-t", "mangle", "-X", o.chain},
-        {tool, "-w", "-t", "mangle", "-F", o.chain + "-paced"},
-        {tool, "-w", "-t", "mangle", "-X", o.chain + "-paced"},
-    };
+constexpr const char* kFamilies[] = {"ip", "ip6"};
+
+// Both tables out; one that is not there is fine (made empty first, so
+// that the transaction never fails on it).
+std::string removal(const PacerOptions& o) {
+    std::string script;
+    for (const char* family : kFamilies) {
+        script += std::string("table ") + family + " " + o.table + " {}\n";
+        script += std::string("delete table ") + family + " " + o.table + "\n";
+    }
+    return script;
 }
 
-std::vector<std::vector<std::string>> installation(const std::string& tool, const PacerOptions& o) {
-    const std::string mask = hex(o.mark_mask);
-    return {
-        {tool, "-w", "-t", "mangle", "-N", o.chain + "-paced"},
-        {tool, "-w", "-t", "mangle", "-A", o.chain + "-paced", "-j", "MARK", "--and-mark", hex(~kPacedMark)},
-        {tool, "-w", "-t", "mangle", "-N", o.chain},
-        // A packet let go comes round again: it leaves without the bit and,
-        // gone to by goto, goes on after the pacer's jump.
-        {tool, "-w", "-t", "mangle", "-A", o.chain, "-m", "mark", "--mark", hex(kPacedMark) + "/" + hex(kPacedMark),
-         "-g", o.chain + "-paced"},
-        // Unmarked connections leave the chain at once.
-        {tool, "-w", "-t", "mangle", "-A", o.chain, "-m", "connmark", "--mark", "0/" + mask, "-j", "RETURN"},
-        // The packet carries its connection's context bits into the queue.
-        {tool, "-w", "-t", "mangle", "-A", o.chain, "-j", "CONNMARK", "--restore-mark", "--ctmask", mask, "--nfmask",
-         mask},
-        // Without a pacer bound to the queue, packets pass.
-        {tool, "-w", "-t", "mangle", "-A", o.chain, "-j", "NFQUEUE", "--queue-num", std::to_string(o.queue_number),
-         "--queue-bypass"},
-        {tool, "-w", "-t", "mangle", "-I", "INPUT", "1", "!", "-i", "lo", "-j", o.chain},
-        {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j", o.chain},
-    };
+std::string installation(const PacerOptions& o) {
+    std::string script;
+    for (const char* family : kFamilies) {
+        script += std::string("table ") + family + " " + o.table + " {\n";
+        script += " set limited_in { type mark; }\n";
+        script += " set limited_out { type mark; }\n";
+        // The queue rule goes in over netlink (below).
+        script += " chain to_queue { }\n";
+        script += "}\n";
+    }
+    return script;
+}
+
+// A hook's chain, in a family's table, only while a context is limited in
+// its direction: with no limit set, the pacer costs the hook nothing.
+std::string hook_chain(const PacerOptions& o, const std::string& family, bool out, bool present) {
+    const std::string chain = family + " " + o.table + (out ? " out" : " in");
+    const std::string hook = out ? "output priority " + std::to_string(kOutputPriority)
+                                 : "input priority " + std::to_string(kInputPriority);
+    // Made first, so that taking it out never fails on one that is not there.
+    const std::string made = "add chain " + chain + " { type filter hook " + hook + "; policy accept; }\n";
+    std::string script = made + "delete chain " + chain + "\n";
+    if (present) {
+        script += made;
+        script += "add rule " + chain + (out ? " oif" : " iif") + " \"lo\" accept\n";
+        script += "add rule " + chain + " ct mark and " + hex(o.mark_mask) + (out ? " @limited_out" : " @limited_in") +
+                  " goto to_queue\n";
+    }
+    return script;
+}
+
+bool run_nft(int netns_fd, const std::string& script, std::string& error) {
+    std::string output;
+    const int code = run_in_netns(netns_fd, {"nft", "-f", "-"}, &output, &script);
+    if (code == 0) return true;
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    error = "nft failed (" + std::to_string(code) + "): " + output;
+    return false;
+}
+
+// Without a pacer bound to the queue, packets pass.
+bool add_queue_rule(const PacerOptions& o, std::uint8_t family, std::string& error) {
+    xt_NFQ_info_v3 info{};
+    info.queuenum = o.queue_number;
+    info.queues_total = 1;
+    info.flags = NFQ_FLAG_BYPASS;
+    nfapi::model::NftTable table;
+    if (!table.open(o.table, family)) {
+        error = std::string("nf_tables: ") + std::strerror(errno);
+        return false;
+    }
+    if (!table.add_target_rule("to_queue", "NFQUEUE", 3, &info, sizeof info, error)) {
+        error = "the queue rule: " + error;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -133,88 +174,50 @@ int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string
 }
 
 bool install_rules(int netns_fd, const PacerOptions& options, std::string& error) {
-    remove_rules(netns_fd, options);
-    for (const char* tool : {"iptables", "ip6tables"}) {
-        for (const auto& argv : installation(tool, options)) {
-            std::string output;
-            const int code = run_in_netns(netns_fd, argv, &output);
-            if (code != 0) {
-                error = argv[0] + " " + argv[4] + " " + argv[5] + " failed (" + std::to_string(code) + "): " + output;
-                while (!error.empty() && error.back() == '\n') {
-                    error.pop_back();
-                }
-                remove_rules(netns_fd, options);
-                return false;
-            }
-        }
+    if (!run_nft(netns_fd, removal(options) + installation(options), error)) {
+        remove_rules(netns_fd, options);
+        return false;
+    }
+    // The netlink sockets are the calling thread's namespace's, which is
+    // the pacer's.
+    if (!add_queue_rule(options, NFPROTO_IPV4, error) || !add_queue_rule(options, NFPROTO_IPV6, error)) {
+        remove_rules(netns_fd, options);
+        return false;
     }
     return true;
 }
 
 void remove_rules(int netns_fd, const PacerOptions& options) {
-    std::vector<std::vector<std::string>> commands;
-    for (const char* tool : {"iptables", "ip6tables"}) {
-        const auto tool_commands = removal(tool, options);
-        commands.insert(commands.end(), tool_commands.begin(), tool_commands.end());
-    }
-    remove_all(netns_fd, commands);
+    std::string ignored;
+    run_nft(netns_fd, removal(options), ignored);
 }
 
-std::vector<std::pair<std::string, std::string>> restore_scripts(
-    const std::vector<std::vector<std::string>>& commands) {
-    // tool -> its tables in the order first named, each with its lines.
-    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> tools;
-    for (const auto& argv : commands) {
-        if (argv.size() < 5 || argv[1] != "-w" || argv[2] != "-t") {
-            return {};
-        }
-        std::string line;
-        for (std::size_t i = 4; i < argv.size(); ++i) {
-            const std::string& word = argv[i];
-            if (word.empty() || word.find_first_of(" \t\n\r\"'") != std::string::npos || word[0] == '#') {
-                return {};
-            }
-            line += (i > 4 ? " " : "") + word;
-        }
-        auto tool = std::find_if(tools.begin(), tools.end(), [&](const auto& t) { return t.first == argv[0]; });
-        if (tool == tools.end()) {
-            tool = tools.insert(tools.end(), {argv[0], {}});
-        }
-        auto& tables = tool->second;
-        auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == argv[3]; });
-        if (table == tables.end()) {
-            table = tables.insert(tables.end(), {argv[3], {}});
-        }
-        table->second += line + "\n";
+bool rules_present(const PacerOptions& options) {
+    for (const std::uint8_t family : {std::uint8_t{NFPROTO_IPV4}, std::uint8_t{NFPROTO_IPV6}}) {
+        nfapi::model::NftTable table;
+        bool there = false;
+        std::string error;
+        if (!table.open(options.table, family) || !table.exists(there, error) || !there) return false;
     }
-    std::vector<std::pair<std::string, std::string>> scripts;
-    for (const auto& [tool, tables] : tools) {
-        std::string script;
-        for (const auto& [table, lines] : tables) {
-            script += "*" + table + "\n" + lines + "COMMIT\n";
-        }
-        scripts.emplace_back(tool, std::move(script));
-    }
-    return scripts;
+    return true;
 }
 
-void remove_all(int netns_fd, const std::vector<std::vector<std::string>>& commands) {
-    const auto scripts = restore_scripts(commands);
-    bool done = !scripts.empty();
-    for (const auto& [tool, script] : scripts) {
-        if (!done) {
-            break;
+bool set_limited(int netns_fd, const PacerOptions& options, const std::vector<std::uint32_t>& in,
+                 const std::vector<std::uint32_t>& out, std::string& error) {
+    std::string script;
+    for (const char* family : kFamilies) {
+        for (const auto& [set, marks] : {std::pair{"limited_in", &in}, std::pair{"limited_out", &out}}) {
+            const std::string name = std::string(family) + " " + options.table + " " + set;
+            script += "flush set " + name + "\n";
+            if (marks->empty()) continue;
+            script += "add element " + name + " {";
+            for (std::size_t i = 0; i < marks->size(); ++i) script += (i == 0 ? " " : ", ") + hex((*marks)[i]);
+            script += " }\n";
         }
-        // One transaction: when any rule or chain is missing, none of it is
-        // applied, and the commands below run one by one.
-        done = run_in_netns(netns_fd, {tool + "-restore", "-w", "--noflush"}, nullptr, &script) == 0;
+        script += hook_chain(options, family, false, !in.empty());
+        script += hook_chain(options, family, true, !out.empty());
     }
-    if (done) {
-        return;
-    }
-    for (const auto& argv : commands) {
-        run_in_netns(netns_fd, argv);  // absent rules and chains are fine
-    }
+    return run_nft(netns_fd, script, error);
 }
 
 }  // namespace corvane::flowpacer

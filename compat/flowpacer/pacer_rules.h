@@ -1,14 +1,28 @@
 #pragma once
-// The pacer's iptables chains, run as argument vectors (never a shell) in a
-// given network namespace.
+// The pacer's nftables tables, one per family ("ip" and "ip6", the
+// options' table name), written with the nft program as argument vectors
+// (never a shell) in a given network namespace. While a context is
+// limited in a direction, each has a chain at that direction's hook (the
+// output or the input hook), at a priority of its own, that sends the
+// packets of connections whose conntrack mark names such a context to the
+// pacer's queue (the xtables NFQUEUE target, put in over netlink: that
+// works on kernels with and without the native queue statement), loopback
+// left out; with no limit set, no chain of the pacer's is at a hook. A
+// packet the pacer lets go goes on to the hook's next chain, other tables'
+// too, as if the pacer were not there; the pacer touches no packet's mark.
 
+#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "compat/flowpacer/flow_pacer.h"
 
 namespace corvane::flowpacer {
+
+// The pacer's chains' priorities: after connection tracking, which gives
+// the packets their conntrack mark.
+inline constexpr int kOutputPriority = -190;
+inline constexpr int kInputPriority = -140;
 
 // Runs a program in the network namespace `netns_fd`; its exit code (-1 when
 // it could not start) and, in `output`, what it wrote to standard error.
@@ -16,22 +30,18 @@ namespace corvane::flowpacer {
 int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string* output = nullptr,
                  const std::string* input = nullptr);
 
-// The iptables-restore scripts (per tool, "iptables" or "ip6tables") that
-// apply `commands` as one transaction per tool: each command is an argument
-// vector {tool, "-w", "-t", table, ...}, kept in its order within its table.
-// Empty when a command has another shape or an argument that the restore
-// format would read differently (white space, quotes, a leading '#').
-std::vector<std::pair<std::string, std::string>> restore_scripts(
-    const std::vector<std::vector<std::string>>& commands);
-
-// Takes out rules and chains: as one transaction per tool when all of them
-// are there (iptables reads a large ruleset once, not once a command), else
-// one command at a time, where absent rules and chains are fine.
-void remove_all(int netns_fd, const std::vector<std::vector<std::string>>& commands);
-
-// Takes out what an earlier run may have left, then puts the chains in for
-// IPv4 and IPv6. False with the failing command's message in `error`.
+// In the calling thread's namespace, which `netns_fd` names: takes out
+// what an earlier run may have left, then puts both tables in, with no
+// context limited. False with the failure in `error`; nothing stays then.
 bool install_rules(int netns_fd, const PacerOptions& options, std::string& error);
 void remove_rules(int netns_fd, const PacerOptions& options);
+// Whether both tables are there, in the calling thread's namespace; false
+// too when that cannot be told.
+bool rules_present(const PacerOptions& options);
+
+// The contexts whose packets go to the queue, by the conntrack-mark bits
+// that name them, per direction: both tables' sets and hook chains at once.
+bool set_limited(int netns_fd, const PacerOptions& options, const std::vector<std::uint32_t>& in,
+                 const std::vector<std::uint32_t>& out, std::string& error);
 
 }  // namespace corvane::flowpacer

@@ -43,11 +43,14 @@
 #include <thread>
 #include <unordered_map>
 
+#include "compat/flowpacer/flow_pacer.h"
+#include "compat/flowpacer/pacer_rules.h"
 #include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_driver_file.h"
 #include "compat/netfilter/nf_queue_internal.h"
 #include "compat/netfilter/netfilter_socket.h"
 #include "compat/netfilter/nfapi_fake.h"
+#include "compat/netfilter/nfapi_pacer.h"
 #include "compat/netfilter/nft_script.h"
 #include "compat/netfilter/nft_table.h"
 
@@ -69,12 +72,6 @@ constexpr std::uint32_t kFlagControlFlow = 0x200;
 constexpr int kQueues = 2;
 
 std::atomic<unsigned> g_refused_queue_ways{0};
-
-std::string hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x", value);
-    return text;
-}
 
 // --- packets -------------------------------------------------------------------
 
@@ -653,7 +650,6 @@ public:
     struct Received {
         std::uint32_t id = 0;
         bool outbound = false;
-        std::uint32_t mark = 0;  // the packet's own, as it was queued
         const unsigned char* packet = nullptr;
         std::size_t size = 0;
     };
@@ -754,21 +750,22 @@ private:
     void flush(Queue& queue);
     // A packet let through goes on to the hook's next table: our chains are
     // a table of their own, so every other table's chains see it once and
-    // ours never again. It keeps the mark it came with (`own`); with flow
-    // control, the bits under the pacer's mask carry its context (`flow`)
-    // to our chain after connection tracking, which saves them in the
-    // conntrack mark.
-    std::optional<std::uint32_t> pass_mark(std::uint32_t own, std::uint32_t flow) const {
-        if (pacer_mask_ == 0) return std::nullopt;
-        return (own & ~pacer_mask_) | (flow & pacer_mask_);
+    // ours never again. It keeps the mark it came with.
+    void pass(Queue& queue, std::uint32_t id) { verdict(queue, id, NF_ACCEPT, std::nullopt); }
+    // Flow control: the connection of a packet let through, of the endpoint
+    // `id`, goes in the context that endpoint is attached to, or in none.
+    void attach_flow(bool tcp, ENDPOINT_ID id, const Parsed& p, bool outbound) const {
+        corvane::flowpacer::Flow flow;
+        flow.v6 = p.v6;
+        flow.protocol = p.protocol;
+        std::memcpy(flow.local.data(), outbound ? p.src : p.dst, 16);
+        std::memcpy(flow.remote.data(), outbound ? p.dst : p.src, 16);
+        flow.local_port = outbound ? p.sport : p.dport;
+        flow.remote_port = outbound ? p.dport : p.sport;
+        fake::attach_flow(tcp, id, flow);
     }
-    void pass(Queue& queue, std::uint32_t id, std::uint32_t own, std::uint32_t flow = 0) {
-        verdict(queue, id, NF_ACCEPT, pass_mark(own, flow));
-    }
-    std::uint32_t flow_mark(bool tcp, ENDPOINT_ID id) const {
-        if (pacer_mask_ == 0) return 0;
-        return fake::flow_control_mark(fake::flow_control_of(tcp, id)) & pacer_mask_;
-    }
+    bool start_flow_control(std::string& error);
+    void stop_flow_control();
 
     const QueueDriverOptions options_;
     mutable std::mutex mutex_;
@@ -779,7 +776,10 @@ private:
     NF_EventHandler* handler_ = nullptr;
     int stop_fd_ = -1;
     int raw4_ = -1, raw6_ = -1;
-    std::uint32_t pacer_mask_ = 0;
+    // The flow control's own pacer, run while attached and no test has a
+    // backend of its own; its contexts outlive an attachment.
+    std::unique_ptr<corvane::flowpacer::FlowPacer> pacer_;
+    std::unique_ptr<PacerFlowControl> pacer_backend_;
     Queue queues_[kQueues];
     int destroy_fd_ = -1;
     mnl_socket* log_ = nullptr;
@@ -896,28 +896,6 @@ bool Driver::install_chains(std::string& error) {
     script += " chain refusals { type filter hook output priority 0; policy accept;\n"
               "  ip saddr . tcp sport . ip daddr . tcp dport @refused4 reject with tcp reset\n"
               "  ip6 saddr . tcp sport . ip6 daddr . tcp dport @refused6 reject with tcp reset\n }\n";
-    if (pacer_mask_ != 0) {
-        // A judged packet's flow-control bits go into the conntrack mark,
-        // both ways, once connection tracking has filed it: a flow the
-        // socket only receives on follows the socket as closely as one it
-        // sends on, and one whose socket left its context leaves it too.
-        // The packets judged are the ones queued; nft sets bits from
-        // constants only, so it takes a rule a bit.
-        script += " chain flow_bits { ct mark set ct mark and " + hex(~pacer_mask_) + "\n";
-        for (std::uint32_t bit = 1; bit != 0; bit <<= 1) {
-            if ((pacer_mask_ & bit) != 0) {
-                script += "  meta mark and " + hex(bit) + " != 0 ct mark set ct mark or " + hex(bit) + "\n";
-            }
-        }
-        script += " }\n";
-        script += " chain flow_out { type filter hook output priority -199; policy accept;\n"
-                  "  oif \"lo\" accept\n"
-                  "  tcp flags & (syn | ack) == syn jump flow_bits\n"
-                  "  meta l4proto udp jump flow_bits\n }\n";
-        script += " chain flow_in { type filter hook input priority -159; policy accept;\n"
-                  "  iif \"lo\" accept\n"
-                  "  meta l4proto udp jump flow_bits\n }\n";
-    }
     script += "}\n";
     // A queue that nobody reads lets its packets pass: once the program is
     // gone (killed, or crashed before it could remove the table), the
@@ -1013,6 +991,8 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         if (!ok) error = std::string("socket-destroy notifications: ") + std::strerror(errno);
     }
     ok = ok && open_log(error);
+    // Flow control first: the pacer is there for the first packet judged.
+    ok = ok && start_flow_control(error);
     if (ok) {
         // Subscribed before the table goes in, so that no deletion of it is missed.
         tables_ = open_netfilter_socket(tables_port_);
@@ -1021,7 +1001,6 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
              mnl_socket_setsockopt(tables_, NETLINK_ADD_MEMBERSHIP, &group, sizeof group) == 0;
         if (!ok) error = std::string("nf_tables notifications: ") + std::strerror(errno);
     }
-    pacer_mask_ = fake::flow_control_mark_mask();
     if (ok) {
         std::lock_guard lock(table_mutex_);
         ok = nft_.open(error) && install_chains(error);
@@ -1055,6 +1034,7 @@ void Driver::detach() {
     }
     for (auto& t : threads_) t.join();
     threads_.clear();
+    stop_flow_control();
     {
         std::lock_guard lock(table_mutex_);
         if (nft_.is_open()) remove_chains();
@@ -1089,6 +1069,28 @@ void Driver::detach() {
     endpoints_.clear();
     socket_of_.clear();
     keys_of_.clear();
+}
+
+bool Driver::start_flow_control(std::string& error) {
+    if (fake::has_flow_control_backend()) return true;  // a test's
+    if (!pacer_) {
+        corvane::flowpacer::PacerOptions options;
+        options.queue_number = static_cast<std::uint16_t>(options_.queue_number + kQueues);
+        pacer_ = std::make_unique<corvane::flowpacer::FlowPacer>(options);
+        pacer_backend_ = std::make_unique<PacerFlowControl>(*pacer_);
+    }
+    if (!pacer_->start()) {
+        error = "flow control: " + pacer_->error();
+        return false;
+    }
+    fake::set_driver_flow_control_backend(pacer_backend_.get());
+    return true;
+}
+
+void Driver::stop_flow_control() {
+    if (!pacer_) return;
+    fake::set_driver_flow_control_backend(nullptr);
+    pacer_->stop();  // what it holds goes on
 }
 
 bool Driver::judge_connect(Queue& queue, const Parsed& p, const unsigned char* target, bool refused,
@@ -1276,12 +1278,12 @@ void Driver::handle(Queue& queue, const Received& received) {
     const unsigned char* packet = received.packet;
     const auto p = parse(packet, received.size);
     if (!p) {
-        pass(queue, packet_id, received.mark);
+        pass(queue, packet_id);
         return;
     }
     if (p->protocol == IPPROTO_TCP) {
         if (!outbound || !p->syn) {
-            pass(queue, packet_id, received.mark);
+            pass(queue, packet_id);
             return;
         }
         // The lookups and the handler take a while: what waits goes first.
@@ -1311,7 +1313,7 @@ void Driver::handle(Queue& queue, const Received& received) {
             // left in our sets must not redirect or refuse it.
             std::string ignored;
             judge_connect(queue, *p, nullptr, false, ignored);
-            pass(queue, packet_id, received.mark);
+            pass(queue, packet_id);
             return;
         }
         NF_TCP_CONN_INFO info{};
@@ -1325,7 +1327,6 @@ void Driver::handle(Queue& queue, const Received& received) {
         std::memcpy(asked, info.remoteAddress, sizeof asked);
         handler_->tcpConnectRequest(row->cookie, &info);
         bool refused = (info.filteringFlag & kFlagBlock) != 0;
-        const std::uint32_t flow = (info.filteringFlag & kFlagControlFlow) != 0 ? flow_mark(true, row->cookie) : 0;
         const bool redirected = std::memcmp(asked, info.remoteAddress, p->v6 ? sizeof asked : 8) != 0;
         const unsigned char* target = redirected && !refused ? info.remoteAddress : nullptr;
         // What the driver could not do as the handler asked; the handler hears
@@ -1377,20 +1378,22 @@ void Driver::handle(Queue& queue, const Received& received) {
             verdict(queue, packet_id, NF_DROP, std::nullopt);
             return;
         }
-        // Connection tracking files the connect next, our flow chain saves
-        // its flow-control bits, nat and filter read our sets.
-        pass(queue, packet_id, received.mark, flow);
+        // Connection tracking files the connect next, nat and filter read
+        // our sets; flow control puts the connection in its context once
+        // it is filed.
+        if ((info.filteringFlag & kFlagControlFlow) != 0) attach_flow(true, row->cookie, *p, true);
+        pass(queue, packet_id);
         return;
     }
     // UDP.
     std::uint32_t flag = 0;
     if (outbound && injected(*p, packet)) {
-        pass(queue, packet_id, received.mark);
+        pass(queue, packet_id);
         return;
     }
     const auto endpoint = udp_endpoint(queue, *p, outbound, flag);
     if (!endpoint || (flag & kFlagFilterUdp) == 0 || fake::is_filtering_disabled(endpoint->first)) {
-        pass(queue, packet_id, received.mark);
+        pass(queue, packet_id);
         return;
     }
     Current context;
@@ -1412,9 +1415,10 @@ void Driver::handle(Queue& queue, const Received& received) {
         verdict(queue, packet_id, NF_DROP, std::nullopt);
         return;
     }
-    const std::uint32_t flow = flow_mark(false, context.id);
+    // A flow whose socket left its context leaves it too.
+    if (!context.new_remote) attach_flow(false, context.id, *p, outbound);
     if (!context.new_payload && !context.new_remote) {
-        pass(queue, packet_id, received.mark, flow);
+        pass(queue, packet_id);
         return;
     }
     // Rebuilt: the remote side (address and port) and the payload as posted.
@@ -1426,7 +1430,7 @@ void Driver::handle(Queue& queue, const Received& received) {
     std::memcpy(&remote_port, remote.data() + 2, 2);
     const auto rebuilt = outbound ? build_udp(v6, p->src, p->sport, remote_address, remote_port, payload.data(), payload.size())
                                   : build_udp(v6, remote_address, remote_port, p->dst, p->dport, payload.data(), payload.size());
-    verdict(queue, packet_id, NF_ACCEPT, pass_mark(received.mark, flow), &rebuilt);
+    verdict(queue, packet_id, NF_ACCEPT, std::nullopt, &rebuilt);
 }
 
 NF_STATUS Driver::post(bool send, ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len) {
@@ -1499,7 +1503,6 @@ int on_packet(const nlmsghdr* nlh, void* data) {
     Driver::Received r;
     r.id = ntohl(header->packet_id);
     r.outbound = header->hook == NF_INET_LOCAL_OUT;
-    if (attr[NFQA_MARK] != nullptr) r.mark = ntohl(mnl_attr_get_u32(attr[NFQA_MARK]));
     if (attr[NFQA_PAYLOAD] != nullptr) {
         r.packet = static_cast<const unsigned char*>(mnl_attr_get_payload(attr[NFQA_PAYLOAD]));
         r.size = mnl_attr_get_payload_len(attr[NFQA_PAYLOAD]);
@@ -1572,12 +1575,21 @@ void Driver::table_loop() {
             if (errno == ENOBUFS) restore_table();
             continue;
         }
+        // Ours: the driver's inet table, or one of the flow control's.
         bool ours = false;
         int length = static_cast<int>(n);
         for (auto* h = reinterpret_cast<nlmsghdr*>(buffer.data()); mnl_nlmsg_ok(h, length);
              h = mnl_nlmsg_next(h, &length)) {
             if (h->nlmsg_type != deleted || h->nlmsg_len < NLMSG_LENGTH(sizeof(nfgenmsg))) continue;
-            if (static_cast<const nfgenmsg*>(mnl_nlmsg_get_payload(h))->nfgen_family != NFPROTO_INET) continue;
+            const auto family = static_cast<const nfgenmsg*>(mnl_nlmsg_get_payload(h))->nfgen_family;
+            const std::string* table = nullptr;
+            if (family == NFPROTO_INET) {
+                table = &options_.chain_prefix;
+            } else if ((family == NFPROTO_IPV4 || family == NFPROTO_IPV6) && pacer_ != nullptr) {
+                table = &pacer_->table();
+            } else {
+                continue;
+            }
             const nlattr* name = nullptr;
             const auto store = [](const nlattr* a, void* out) {
                 if (mnl_attr_get_type(a) == NFTA_TABLE_NAME) *static_cast<const nlattr**>(out) = a;
@@ -1585,43 +1597,65 @@ void Driver::table_loop() {
             };
             mnl_attr_parse(h, sizeof(nfgenmsg), store, &name);
             ours = ours || (name != nullptr && mnl_attr_validate(name, MNL_TYPE_NUL_STRING) == 0 &&
-                            options_.chain_prefix == mnl_attr_get_str(name));
+                            *table == mnl_attr_get_str(name));
         }
         if (ours) restore_table();
     }
 }
 
 void Driver::restore_table() {
-    std::string error;
-    bool restored = false;
+    // A firewall reload takes every table at once: what is put back is
+    // told in one line, and the notices of the rest then find them there.
+    std::string error, shaper_failure;
+    bool lost = false, table_back = false, shaper_back = false;
     {
         std::lock_guard lock(table_mutex_);
-        if (stopping_.load() || table_lost_) return;
+        if (stopping_.load()) return;
         // Our own replacement of the table is a deletion too. Where it
         // cannot be told, the table goes in afresh.
         bool there = false;
         std::string unknown;
-        if (watched_.exists(there, unknown) && there) return;
-        restored = install_chains(error);
-        table_lost_ = !restored;
-    }
-    const std::string table = "the table inet " + options_.chain_prefix;
-    NF_DriverEventHandler* told = driver_handler_.load();
-    if (restored) {
-        if (told != nullptr) {
-            told->rulesRestored((table + " was deleted by another program (a firewall reload deletes every "
-                                         "table); it is back")
-                                    .c_str());
+        if (!table_lost_ && !(watched_.exists(there, unknown) && there)) {
+            table_lost_ = !install_chains(error);
+            lost = table_lost_;
+            table_back = !lost;
         }
+        // The flow control's pacer runs while we are attached (not while a
+        // test's backend stands in for it). Without its tables the shaper
+        // limits nothing, but every flow goes on as it should.
+        if (!lost && pacer_ != nullptr && pacer_->running() && !pacer_->restore(shaper_back)) {
+            shaper_failure = pacer_->error();
+        }
+    }
+    NF_DriverEventHandler* told = driver_handler_.load();
+    if (lost) {
+        const std::string text = "the table inet " + options_.chain_prefix +
+                                 " was deleted by another program and cannot be put back: " + error +
+                                 "; connects and datagrams go on without the driver";
+        {
+            std::lock_guard lock(mutex_);
+            error_ = text;
+        }
+        if (told != nullptr) told->rulesLost(text.c_str());
         return;
     }
-    const std::string text = table + " was deleted by another program and cannot be put back: " + error +
-                             "; connects and datagrams go on without the driver";
-    {
-        std::lock_guard lock(mutex_);
-        error_ = text;
+    if (told == nullptr || (!table_back && !shaper_back && shaper_failure.empty())) return;
+    const std::string table = "the table inet " + options_.chain_prefix;
+    const std::string shaper = "the traffic shaper's tables ip and ip6 " + pacer_->table();
+    const std::string reload = " deleted by another program (a firewall reload deletes every table); ";
+    std::string text;
+    if (!shaper_failure.empty()) {
+        text = (table_back ? table + " is back, but " : std::string()) + shaper +
+               " were deleted by another program and cannot be put back: " + shaper_failure +
+               "; the traffic shaper limits nothing until the proxy starts again";
+    } else if (table_back && shaper_back) {
+        text = table + " and " + shaper + " were" + reload + "they are back";
+    } else if (table_back) {
+        text = table + " was" + reload + "it is back";
+    } else {
+        text = shaper + " were" + reload + "they are back";
     }
-    if (told != nullptr) told->rulesLost(text.c_str());
+    told->rulesRestored(text.c_str());
 }
 
 bool Driver::open_log(std::string& error) {

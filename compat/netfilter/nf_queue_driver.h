@@ -29,8 +29,9 @@
 //   unredirected), is told to the connect handler (nf_setConnectEventHandler)
 //   with the reason before it goes on. NF_BLOCK refuses the connect with a
 //   reset (our filter chain rejects the four-tuples of our refusal set);
-//   NF_CONTROL_FLOW stores the flow-control context's mark in the
-//   connection's conntrack mark for the pacer (FlowControlBackend::mark);
+//   NF_CONTROL_FLOW puts the connection in its endpoint's flow-control
+//   context (FlowControlBackend::attach), as each datagram let through
+//   does its flow;
 // - nf_udpPostSend/nf_udpPostReceive inside the handler accept the queued
 //   datagram (rebuilt when its payload or remote address changed); one not
 //   posted is dropped. Outside a handler they are injected through a raw
@@ -39,16 +40,16 @@
 // A datagram or connect let through goes on to the hook's next table, so
 // every other table, other programs' too, sees it once as if the model were
 // not there, and it never comes back to ours: it keeps the mark it came
-// with, a socket's own of any value, unless flow control is on (the bits
-// under the pacer's mask then carry its context to our chain after
-// connection tracking, which saves them in the conntrack mark). A run of
+// with, a socket's own of any value, with flow control on or off. A run of
 // equal verdicts goes back as one batch verdict, in the packets' order, and
 // a queue thread answers what waits before it looks up a socket it has not
 // seen.
 // Sockets are found through sock_diag, their processes through /proc/*/fd;
 // udpCreated comes before a socket's first datagram and udpClosed from the
 // kernel's socket-destroy notifications. The read-only IP rule is served
-// through NFLOG.
+// through NFLOG. Flow control is carried out by the NFQUEUE pacer
+// (compat/flowpacer), which runs while the driver is attached, on the
+// queue after the driver's two, unless a test set a backend of its own.
 //
 // Threads: two queue threads, one socket-notification thread, one log
 // thread and one table-notification thread of the model's own;
@@ -61,7 +62,8 @@
 namespace nfapi::model {
 
 struct QueueDriverOptions {
-    // Two queues from this number on, one per queue thread; the NFLOG group.
+    // Two queues from this number on, one per queue thread, and the flow
+    // control's pacer on the next; the NFLOG group.
     std::uint16_t queue_number = 7430;
     std::uint16_t log_group = 7430;
     std::string chain_prefix = "corvane-nf";

@@ -3,6 +3,7 @@
 #include "compat/netfilter/nf_queue_internal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -27,9 +28,20 @@ struct Model {
     std::vector<ENDPOINT_ID> disabled;
     std::map<std::string, NF_STATUS> statuses;
     std::map<std::uint32_t, std::u16string> names;
-    fake::FlowControlBackend* flow_backend = nullptr;
+    std::atomic<fake::FlowControlBackend*> flow_backend{nullptr};    // a test's
+    std::atomic<fake::FlowControlBackend*> driver_backend{nullptr};  // the queue driver's
     FLOWCTL_HANDLE next_handle = 1;
     int extensions_version = 1;
+
+    // Endpoints attached to a context, both protocols: read without the
+    // lock by the driver's every packet.
+    std::atomic<std::size_t> attached_endpoints{0};
+
+    fake::FlowControlBackend* backend() const {
+        fake::FlowControlBackend* test = flow_backend.load();
+        return test != nullptr ? test : driver_backend.load();
+    }
+    void count_endpoints() { attached_endpoints = tcp_flow.size() + udp_flow.size(); }
 
     NF_STATUS status(const std::string& operation) const {
         const auto it = statuses.find(operation);
@@ -207,8 +219,8 @@ NF_STATUS nf_addFlowCtl(const NF_FLOWCTL_DATA* data, FLOWCTL_HANDLE* handle) {
     auto& m = state();
     std::lock_guard lock(m.mutex);
     NF_STATUS s = m.status("add flow control");
-    if (s == NF_STATUS_SUCCESS && m.flow_backend != nullptr) {
-        s = m.flow_backend->add(*data, *handle);
+    if (s == NF_STATUS_SUCCESS && m.backend() != nullptr) {
+        s = m.backend()->add(*data, *handle);
     } else if (s == NF_STATUS_SUCCESS) {
         *handle = m.next_handle++;
     }
@@ -230,7 +242,7 @@ NF_STATUS nf_modifyFlowCtl(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA* data) {
         return s;
     }
     it->second = *data;
-    return m.flow_backend != nullptr ? m.flow_backend->modify(handle, *data) : s;
+    return m.backend() != nullptr ? m.backend()->modify(handle, *data) : s;
 }
 
 NF_STATUS nf_deleteFlowCtl(FLOWCTL_HANDLE handle) {
@@ -239,7 +251,7 @@ NF_STATUS nf_deleteFlowCtl(FLOWCTL_HANDLE handle) {
     if (m.flow_controls.erase(handle) != 1) {
         return NF_STATUS_FAIL;
     }
-    return m.flow_backend != nullptr ? m.flow_backend->remove(handle) : NF_STATUS_SUCCESS;
+    return m.backend() != nullptr ? m.backend()->remove(handle) : NF_STATUS_SUCCESS;
 }
 
 NF_STATUS nf_setTCPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
@@ -250,6 +262,7 @@ NF_STATUS nf_setTCPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
     } else {
         m.tcp_flow[id] = handle;
     }
+    m.count_endpoints();
     return m.status("set TCP flow control");
 }
 
@@ -261,6 +274,7 @@ NF_STATUS nf_setUDPFlowCtl(ENDPOINT_ID id, FLOWCTL_HANDLE handle) {
     } else {
         m.udp_flow[id] = handle;
     }
+    m.count_endpoints();
     return m.status("set UDP flow control");
 }
 
@@ -279,6 +293,7 @@ void reset() {
     m.flow_controls.clear();
     m.tcp_flow.clear();
     m.udp_flow.clear();
+    m.count_endpoints();
     m.disabled.clear();
     m.statuses.clear();
     m.names.clear();
@@ -290,6 +305,31 @@ void reset() {
 void set_flow_control_backend(FlowControlBackend* backend) {
     std::lock_guard lock(state().mutex);
     state().flow_backend = backend;
+}
+
+bool has_flow_control_backend() {
+    std::lock_guard lock(state().mutex);
+    return state().flow_backend != nullptr;
+}
+
+void set_driver_flow_control_backend(FlowControlBackend* backend) {
+    std::lock_guard lock(state().mutex);
+    state().driver_backend = backend;
+}
+
+void attach_flow(bool tcp, ENDPOINT_ID id, const corvane::flowpacer::Flow& flow) {
+    auto& m = state();
+    // The road of every packet while nothing is attached: two loads.
+    if (m.attached_endpoints.load() == 0) {
+        const FlowControlBackend* backend = m.backend();
+        if (backend == nullptr || !backend->holds_connections()) return;
+    }
+    std::lock_guard lock(m.mutex);
+    FlowControlBackend* backend = m.backend();
+    if (backend == nullptr) return;
+    const auto& map = tcp ? m.tcp_flow : m.udp_flow;
+    const auto it = map.find(id);
+    backend->attach(flow, it == map.end() ? 0 : it->second);
 }
 
 NF_EventHandler* handler() {
@@ -362,23 +402,6 @@ bool is_filtering_disabled(ENDPOINT_ID id) {
     std::lock_guard lock(state().mutex);
     const auto& d = state().disabled;
     return std::find(d.begin(), d.end(), id) != d.end();
-}
-
-FLOWCTL_HANDLE flow_control_of(bool tcp, ENDPOINT_ID id) {
-    std::lock_guard lock(state().mutex);
-    const auto& map = tcp ? state().tcp_flow : state().udp_flow;
-    const auto it = map.find(id);
-    return it == map.end() ? 0 : it->second;
-}
-
-std::uint32_t flow_control_mark(FLOWCTL_HANDLE handle) {
-    std::lock_guard lock(state().mutex);
-    return handle != 0 && state().flow_backend != nullptr ? state().flow_backend->mark(handle) : 0;
-}
-
-std::uint32_t flow_control_mark_mask() {
-    std::lock_guard lock(state().mutex);
-    return state().flow_backend != nullptr ? state().flow_backend->mark_mask() : 0;
 }
 
 void set_status(const std::string& operation, NF_STATUS status) {

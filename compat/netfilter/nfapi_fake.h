@@ -12,22 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "compat/flowpacer/paced_flow.h"
 #include "compat/netfilter/nfapi.h"
 
 namespace nfapi::fake {
 
-// Where flow-control contexts take effect besides the model's own record
-// (the NFQUEUE pacer in namespace tests). The backend hands out the handles
-// while it is set.
+// Where flow-control contexts take effect besides the model's own record:
+// the NFQUEUE pacer (nfapi_pacer.h), the queue driver's own while it is
+// attached, or a test's. The backend hands out the handles while it is set.
 class FlowControlBackend {
 public:
     virtual NF_STATUS add(const NF_FLOWCTL_DATA& data, FLOWCTL_HANDLE& handle) = 0;
     virtual NF_STATUS modify(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA& data) = 0;
     virtual NF_STATUS remove(FLOWCTL_HANDLE handle) = 0;
-    // The conntrack-mark bits that put a connection in the context (0: none),
-    // and the bits such marks use.
-    virtual std::uint32_t mark(FLOWCTL_HANDLE) const { return 0; }
-    virtual std::uint32_t mark_mask() const { return 0; }
+    // The connection `flow` names is in the context `handle` (0: in none)
+    // from its next packets on. Called for every packet the driver judges
+    // of a connection, so cheap when nothing changed.
+    virtual void attach(const corvane::flowpacer::Flow&, FLOWCTL_HANDLE) {}
+    // Whether any connection it was given is in a context: while none is
+    // and no endpoint is attached, the driver's packets need no attach.
+    virtual bool holds_connections() const { return true; }
 
 protected:
     ~FlowControlBackend() = default;
@@ -41,10 +45,18 @@ struct PostedDatagram {
     std::string options;  // the whole options record, fixed part included
 };
 
-// Forgets everything (the flow-control backend too) and answers success again.
+// Forgets everything (a test's flow-control backend too) and answers
+// success again.
 void reset();
-// None by default; the caller keeps the backend alive while it is set.
+// A test's backend, in place of the queue driver's own; none by default.
+// The caller keeps it alive while it is set.
 void set_flow_control_backend(FlowControlBackend* backend);
+bool has_flow_control_backend();
+// The queue driver's own, while it is attached (null: none).
+void set_driver_flow_control_backend(FlowControlBackend* backend);
+// The driver's side of flow control: the connection `flow` names, of the
+// endpoint `id`, goes in the context that endpoint is attached to (0: none).
+void attach_flow(bool tcp, ENDPOINT_ID id, const corvane::flowpacer::Flow& flow);
 
 NF_EventHandler* handler();
 NF_IPEventHandler* ip_handler();
@@ -63,11 +75,6 @@ std::map<ENDPOINT_ID, FLOWCTL_HANDLE> tcp_flow_controls();
 std::map<ENDPOINT_ID, FLOWCTL_HANDLE> udp_flow_controls();
 std::vector<ENDPOINT_ID> filtering_disabled();
 bool is_filtering_disabled(ENDPOINT_ID id);
-// The flow-control context an endpoint is attached to (0: none), and the
-// connection mark that context's backend gives it (0: none).
-FLOWCTL_HANDLE flow_control_of(bool tcp, ENDPOINT_ID id);
-std::uint32_t flow_control_mark(FLOWCTL_HANDLE handle);
-std::uint32_t flow_control_mark_mask();
 
 // The status the next calls of one operation ("init", "set rules",
 // "post receive", "post send", "add flow control", ...) answer.

@@ -1,11 +1,12 @@
 #pragma once
 // The driver model's flow control carried out by the NFQUEUE pacer: each
 // context the client adds is a pacer context, inLimit its `in` rate and
-// outLimit its `out` rate. Connections join a context through the pacer's
-// conntrack mark for its handle.
+// outLimit its `out` rate; a connection the driver attaches joins it
+// through the pacer's conntrack-mark bits for its handle.
 //
-// Threads: as the pacer's. Set it with fake::set_flow_control_backend while
-// the pacer lives.
+// Threads: as the pacer's. The queue driver runs one over a pacer of its
+// own while it is attached; a test may set another with
+// fake::set_flow_control_backend while its pacer lives.
 
 #include "compat/flowpacer/flow_pacer.h"
 #include "compat/netfilter/nfapi_fake.h"
@@ -19,8 +20,10 @@ public:
     NF_STATUS add(const NF_FLOWCTL_DATA& data, FLOWCTL_HANDLE& handle) override;
     NF_STATUS modify(FLOWCTL_HANDLE handle, const NF_FLOWCTL_DATA& data) override;
     NF_STATUS remove(FLOWCTL_HANDLE handle) override;
-    std::uint32_t mark(FLOWCTL_HANDLE handle) const override { return pacer_.mark(handle); }
-    std::uint32_t mark_mask() const override { return pacer_.mark_mask(); }
+    void attach(const corvane::flowpacer::Flow& flow, FLOWCTL_HANDLE handle) override {
+        pacer_.attach(flow, static_cast<corvane::flowpacer::FlowPacer::Handle>(handle));
+    }
+    bool holds_connections() const override { return pacer_.holds_connections(); }
 
 private:
     corvane::flowpacer::FlowPacer& pacer_;

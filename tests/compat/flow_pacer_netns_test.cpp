@@ -1,21 +1,32 @@
-// The pacer's chains and queue in a namespace of the test's own: what start
+// The pacer's tables and queue in a namespace of the test's own: what start
 // puts in, stop takes out again, in the namespace start ran in whichever
-// thread stops; a failed start leaves nothing behind. Needs root and
-// iptables; skips without them.
+// thread stops; a failed start leaves nothing behind; the queue's sets
+// follow the contexts' limits; an attached connection's conntrack mark gets
+// the context's bits and keeps another program's. Needs root and nft;
+// skips without them.
 
 #include "compat/flowpacer/flow_pacer.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "compat/flowpacer/pacer_rules.h"
+#include "tests/client/divert/eventually.h"
 #include "tests/netns/netns_harness.h"
 #include "tests/netns/scoped_netns.h"
 
+using corvane::flowpacer::Flow;
 using corvane::flowpacer::FlowPacer;
 using corvane::flowpacer::PacerOptions;
 using corvane::flowpacer::run_in_netns;
@@ -25,9 +36,8 @@ namespace {
 class FlowPacerNetnsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!corvane_test::netns_usable() || !corvane_test::have_tool("iptables") ||
-            !corvane_test::have_tool("ip6tables")) {
-            GTEST_SKIP() << "needs root and iptables";
+        if (!corvane_test::netns_usable() || !corvane_test::have_tool("nft")) {
+            GTEST_SKIP() << "needs root and nft";
         }
         ns_ = std::make_unique<corvane_test::ScopedNetns>(true);
         ASSERT_TRUE(ns_->entered());
@@ -41,135 +51,83 @@ protected:
         }
     }
 
-    // Whether the chain and both jumps to it are there, per family.
-    bool installed(const char* tool, const std::string& chain = "corvane-pacer") {
-        return run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-L", chain, "-n"}) == 0 &&
-               run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-C", "INPUT", "!", "-i", "lo", "-j", chain}) == 0 &&
-               run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-C", "OUTPUT", "!", "-o", "lo", "-j", chain}) == 0;
+    std::string nft_output(const std::vector<std::string>& argv) {
+        std::vector<std::string> command{"nft"};
+        command.insert(command.end(), argv.begin(), argv.end());
+        return corvane_test::run_output(command);
     }
-    bool chain_exists(const char* tool, const std::string& chain) {
-        return run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-L", chain, "-n"}) == 0;
+    // The family's table with the queue rule, and its two chains at their
+    // hooks, which are there while a context has a limit each way.
+    bool installed(const std::string& family, const std::string& table = "corvane-pacer") {
+        const std::string rules = nft_output({"list", "table", family, table});
+        // nft names -140 after the mangle priority, and shows the xtables
+        // target as the statement it stands for.
+        return rules.find("hook output priority -190;") != std::string::npos &&
+               rules.find("hook input priority mangle + 10;") != std::string::npos &&
+               rules.find("queue num 7417 bypass") != std::string::npos;
     }
+    bool table_exists(const std::string& family, const std::string& table = "corvane-pacer") {
+        return run_in_netns(fd_, {"nft", "list", "table", family, table}) == 0;
+    }
+    std::string elements(const std::string& family, const std::string& set) {
+        const std::string text = nft_output({"list", "set", family, "corvane-pacer", set});
+        const auto at = text.find("elements = {");
+        return at == std::string::npos ? "" : text.substr(at + 12, text.find('}', at) - at - 12);
+    }
+    int nft(const std::string& script) { return run_in_netns(fd_, {"nft", "-f", "-"}, nullptr, &script); }
 
     std::unique_ptr<corvane_test::ScopedNetns> ns_;
     int fd_ = -1;
 };
 
-// The removals go to iptables-restore as one transaction per tool, each
-// table's lines in their order; a command the restore format would read
-// otherwise gives no script, so the caller runs the commands one by one.
-TEST(RestoreScripts, OneTransactionPerToolWithEachTablesLinesInOrder) {
-    using corvane::flowpacer::restore_scripts;
-    const auto scripts = restore_scripts({
-        {"iptables", "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", "x-out"},
-        {"iptables", "-w", "-t", "nat", "-D", "OUTPUT", "-j", "x-nat"},
-        {"ip6tables", "-w", "-t", "mangle", "-F", "x-out"},
-        {"iptables", "-w", "-t", "mangle", "-F", "x-out"},
-        {"iptables", "-w", "-t", "mangle", "-X", "x-out"},
-    });
-    ASSERT_EQ(scripts.size(), 2u);
-    EXPECT_EQ(scripts[0].first, "iptables");
-    EXPECT_EQ(scripts[0].second,
-              "*mangle\n-D OUTPUT ! -o lo -j x-out\n-F x-out\n-X x-out\nCOMMIT\n*nat\n-D OUTPUT -j x-nat\nCOMMIT\n");
-    EXPECT_EQ(scripts[1].first, "ip6tables");
-    EXPECT_EQ(scripts[1].second, "*mangle\n-F x-out\nCOMMIT\n");
-
-    const std::vector<std::vector<std::vector<std::string>>> refused = {
-        {{"iptables", "-w", "-t", "mangle", "-F", "a chain"}},
-        {{"iptables", "-w", "-t", "mangle", "-F", "\"x\""}},
-        {{"iptables", "-w", "-t", "mangle", "-F", "#x"}},
-        {{"iptables", "-w", "-t", "mangle", "-F", ""}},
-        {{"iptables", "-t", "mangle", "-F", "x"}},
-        {{"iptables", "-w", "-t", "mangle"}},
-    };
-    for (const auto& commands : refused) {
-        EXPECT_TRUE(restore_scripts(commands).empty()) << commands[0].back();
-    }
-}
-
-// All there: one transaction takes it out. One jump already gone: the
-// transaction fails whole, and the commands one by one take out the rest.
-TEST_F(FlowPacerNetnsTest, RemovalTakesOutWhatIsThereWithOrWithoutEverything) {
-    using corvane::flowpacer::remove_all;
-    const auto put_in = [&] {
-        for (const char* tool : {"iptables", "ip6tables"}) {
-            ASSERT_EQ(run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-N", "x-out"}), 0);
-            ASSERT_EQ(run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-A", "x-out", "-j", "RETURN"}), 0);
-            ASSERT_EQ(run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-I", "OUTPUT", "1", "!", "-o", "lo", "-j",
-                                         "x-out"}),
-                      0);
-        }
-    };
-    std::vector<std::vector<std::string>> removal;
-    for (const std::string tool : {"iptables", "ip6tables"}) {
-        removal.push_back({tool, "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j", "x-out"});
-        removal.push_back({tool, "-w", "-t", "mangle", "-F", "x-out"});
-        removal.push_back({tool, "-w", "-t", "mangle", "-X", "x-out"});
-    }
-    for (const bool jump_gone : {false, true}) {
-        put_in();
-        if (jump_gone) {
-            ASSERT_EQ(run_in_netns(fd_, {"ip6tables", "-w", "-t", "mangle", "-D", "OUTPUT", "!", "-o", "lo", "-j",
-                                         "x-out"}),
-                      0);
-        }
-        remove_all(fd_, removal);
-        for (const char* tool : {"iptables", "ip6tables"}) {
-            EXPECT_FALSE(chain_exists(tool, "x-out")) << tool << (jump_gone ? ", one jump gone" : "");
-            EXPECT_NE(run_in_netns(fd_, {tool, "-w", "-t", "mangle", "-C", "OUTPUT", "!", "-o", "lo", "-j", "x-out"}),
-                      0);
-        }
-    }
-}
-
-TEST_F(FlowPacerNetnsTest, StopTakesTheChainsOutOfTheStartNamespaceFromAnyThread) {
+TEST_F(FlowPacerNetnsTest, StopTakesTheTablesOutOfTheStartNamespaceFromAnyThread) {
     FlowPacer pacer;
+    ASSERT_TRUE(pacer.add(1000, 1000));
     ASSERT_TRUE(pacer.start()) << pacer.error();
-    EXPECT_TRUE(installed("iptables"));
-    EXPECT_TRUE(installed("ip6tables"));
+    EXPECT_TRUE(installed("ip"));
+    EXPECT_TRUE(installed("ip6"));
     // A second start is a no-op.
     EXPECT_TRUE(pacer.start());
 
     // Stopped from a thread in the namespace the test process started in.
     std::thread([&] { pacer.stop(); }).join();
     EXPECT_FALSE(pacer.running());
-    EXPECT_FALSE(chain_exists("iptables", "corvane-pacer"));
-    EXPECT_FALSE(chain_exists("ip6tables", "corvane-pacer"));
+    EXPECT_FALSE(table_exists("ip"));
+    EXPECT_FALSE(table_exists("ip6"));
     pacer.stop();
 
-    // Chains a crashed run left are replaced, not doubled.
-    ASSERT_EQ(run_in_netns(fd_, {"iptables", "-w", "-t", "mangle", "-N", "corvane-pacer"}), 0);
-    ASSERT_EQ(run_in_netns(fd_, {"iptables", "-w", "-t", "mangle", "-A", "OUTPUT", "!", "-o", "lo", "-j",
-                                 "corvane-pacer"}),
+    // A table a crashed run left, with a chain that would drop what leaves,
+    // is replaced, not doubled.
+    ASSERT_EQ(nft("table ip corvane-pacer {\n chain out { type filter hook output priority -190; policy drop; }\n}\n"),
               0);
     ASSERT_TRUE(pacer.start()) << pacer.error();
+    EXPECT_TRUE(installed("ip"));
+    EXPECT_EQ(nft_output({"list", "table", "ip", "corvane-pacer"}).find("policy drop"), std::string::npos);
     pacer.stop();
-    EXPECT_FALSE(chain_exists("iptables", "corvane-pacer"));
-    EXPECT_NE(run_in_netns(fd_, {"iptables", "-w", "-t", "mangle", "-C", "OUTPUT", "!", "-o", "lo", "-j",
-                                 "corvane-pacer"}),
-              0);
+    EXPECT_FALSE(table_exists("ip"));
 }
 
 TEST_F(FlowPacerNetnsTest, FailedStartsSayWhyAndLeaveNothingBehind) {
     FlowPacer first;
+    ASSERT_TRUE(first.add(1000, 1000));
     ASSERT_TRUE(first.start()) << first.error();
 
     // The queue is taken in this namespace.
     PacerOptions busy;
-    busy.chain = "corvane-pacer-2";
+    busy.table = "corvane-pacer-2";
     FlowPacer second(busy);
     EXPECT_FALSE(second.start());
     EXPECT_NE(second.error().find("bind queue 7417"), std::string::npos) << second.error();
-    EXPECT_FALSE(chain_exists("iptables", "corvane-pacer-2"));
-    EXPECT_TRUE(installed("iptables"));
+    EXPECT_FALSE(table_exists("ip", "corvane-pacer-2"));
+    EXPECT_TRUE(installed("ip"));
     first.stop();
 
-    // iptables refuses the chain's name: nothing stays, and the queue is free again.
+    // nft refuses the table's name: nothing stays, and the queue is free again.
     PacerOptions bad;
-    bad.chain = std::string(40, 'x');
+    bad.table = std::string(300, 'x');
     FlowPacer refused(bad);
     EXPECT_FALSE(refused.start());
-    EXPECT_NE(refused.error().find("iptables"), std::string::npos) << refused.error();
+    EXPECT_NE(refused.error().find("nft"), std::string::npos) << refused.error();
     EXPECT_FALSE(refused.running());
     FlowPacer again;
     EXPECT_TRUE(again.start()) << again.error();
@@ -178,6 +136,187 @@ TEST_F(FlowPacerNetnsTest, FailedStartsSayWhyAndLeaveNothingBehind) {
     no_bits.mark_mask = 0;
     FlowPacer unmarked(no_bits);
     EXPECT_FALSE(unmarked.start());
+}
+
+// Only the packets of a context with a limit in their direction go to the
+// queue, and with no limit that way the pacer has no chain at that hook: a
+// context without one costs its connections nothing, nor does a pacer
+// without one the namespace's traffic.
+TEST_F(FlowPacerNetnsTest, TheQueuesChainsAndSetsFollowTheContextsLimits) {
+    const auto hooked = [&](const std::string& family, const char* hook) {
+        return nft_output({"list", "table", family, "corvane-pacer"}).find(std::string("hook ") + hook) !=
+               std::string::npos;
+    };
+    FlowPacer pacer;
+    const auto early = pacer.add(1000, 0);  // before the start
+    ASSERT_TRUE(early);
+    ASSERT_TRUE(pacer.start()) << pacer.error();
+    for (const std::string family : {"ip", "ip6"}) {
+        EXPECT_TRUE(hooked(family, "input")) << family;
+        EXPECT_FALSE(hooked(family, "output")) << family;
+    }
+    const auto late = pacer.add(0, 2000);
+    ASSERT_TRUE(late);
+    for (const std::string family : {"ip", "ip6"}) {
+        EXPECT_EQ(elements(family, "limited_in"), " 0x00010000 ") << family;
+        EXPECT_EQ(elements(family, "limited_out"), " 0x00020000 ") << family;
+        EXPECT_TRUE(installed(family)) << family;
+    }
+    ASSERT_TRUE(pacer.modify(*early, 0, 0));
+    ASSERT_TRUE(pacer.modify(*late, 3000, 4000));
+    EXPECT_EQ(elements("ip", "limited_in"), " 0x00020000 ");
+    EXPECT_EQ(elements("ip6", "limited_out"), " 0x00020000 ");
+    ASSERT_TRUE(pacer.remove(*late));
+    EXPECT_EQ(elements("ip", "limited_in"), "");
+    EXPECT_EQ(elements("ip6", "limited_out"), "");
+    for (const std::string family : {"ip", "ip6"}) {
+        EXPECT_TRUE(table_exists(family)) << family;
+        EXPECT_FALSE(hooked(family, "input")) << family;
+        EXPECT_FALSE(hooked(family, "output")) << family;
+    }
+    pacer.stop();
+}
+
+// A UDP flow over loopback (tracked, never queued) as another program
+// marks its connection (bit 0x4) in a chain of its own: once attached, its
+// packets' conntrack mark carries the context's bits and that bit; once
+// attached to none, that bit alone. A connection not there yet gets its
+// bits once connection tracking files it.
+TEST_F(FlowPacerNetnsTest, AttachingWritesTheContextsBitsAndKeepsTheOthers) {
+    ASSERT_EQ(corvane_test::run({"ip", "link", "set", "lo", "up"}), 0);
+    ASSERT_EQ(nft("table ip theirs {\n"
+                  " chain out { type filter hook output priority 10; policy accept;\n"
+                  "  udp dport 7301 ct mark set ct mark or 0x4\n"
+                  "  udp dport 7301 ct mark 0x00010004 counter\n"
+                  "  udp dport 7301 ct mark 0x4 counter\n }\n}\n"),
+              0);
+    const auto counters = [&] {
+        std::istringstream text(nft_output({"list", "chain", "ip", "theirs", "out"}));
+        std::vector<long> packets;
+        for (std::string word; text >> word;) {
+            if (word == "packets" && text >> word) packets.push_back(std::atol(word.c_str()));
+        }
+        return packets;
+    };
+    FlowPacer pacer;
+    ASSERT_TRUE(pacer.start()) << pacer.error();
+    const auto context = pacer.add(0, 0);
+    ASSERT_TRUE(context);
+
+    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(7301);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in from = to;
+    from.sin_port = htons(7300);
+    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    ASSERT_EQ(::bind(sender, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+    Flow flow;
+    flow.protocol = IPPROTO_UDP;
+    std::memcpy(flow.local.data(), &from.sin_addr, 4);
+    std::memcpy(flow.remote.data(), &to.sin_addr, 4);
+    flow.local_port = from.sin_port;
+    flow.remote_port = to.sin_port;
+    const auto send = [&] {
+        return ::sendto(sender, "x", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 1;
+    };
+
+    // Attached before its first packet: the entry comes after.
+    pacer.attach(flow, *context);
+    ASSERT_TRUE(send());
+    EXPECT_TRUE(corvane::divert_test::eventually([&] {
+        send();
+        return counters().at(0) > 0;
+    })) << "the connection never got the context's bits";
+    pacer.attach(flow, 0);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] {
+        const long before = counters().at(1);
+        send();
+        return counters().at(1) > before;
+    })) << "the context's bits stayed";
+    const long in_context = counters().at(0);
+    ASSERT_TRUE(send());
+    EXPECT_EQ(counters().at(0), in_context);
+    ::close(sender);
+    ::close(receiver);
+    pacer.stop();
+}
+
+// A connection idle for longer than the pacer keeps an idle one in mind
+// unchecked, still in connection tracking, then taken out of its context:
+// its conntrack mark loses the context's bits all the same.
+TEST_F(FlowPacerNetnsTest, ALongIdleConnectionTakenOutOfItsContextLosesItsBits) {
+    ASSERT_EQ(corvane_test::run({"ip", "link", "set", "lo", "up"}), 0);
+    // Per sender port: its packets in the context, and in none.
+    ASSERT_EQ(nft("table ip theirs {\n"
+                  " chain out { type filter hook output priority 10; policy accept;\n"
+                  "  udp sport 7302 ct mark and 0x00ff0000 == 0x00010000 counter\n"
+                  "  udp sport 7302 ct mark and 0x00ff0000 == 0 counter\n"
+                  "  udp sport 7304 ct mark and 0x00ff0000 == 0x00010000 counter\n }\n}\n"),
+              0);
+    const auto counters = [&] {
+        std::istringstream text(nft_output({"list", "chain", "ip", "theirs", "out"}));
+        std::vector<long> packets;
+        for (std::string word; text >> word;) {
+            if (word == "packets" && text >> word) packets.push_back(std::atol(word.c_str()));
+        }
+        return packets;
+    };
+    PacerOptions quick;
+    quick.idle = std::chrono::milliseconds(100);
+    FlowPacer pacer(quick);
+    ASSERT_TRUE(pacer.start()) << pacer.error();
+    const auto context = pacer.add(0, 0);
+    ASSERT_TRUE(context);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(7303);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    // A sender from `port` and the flow it makes.
+    const auto sender_from = [&](std::uint16_t port, Flow& flow) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in from = to;
+        from.sin_port = htons(port);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        flow.protocol = IPPROTO_UDP;
+        std::memcpy(flow.local.data(), &from.sin_addr, 4);
+        std::memcpy(flow.remote.data(), &to.sin_addr, 4);
+        flow.local_port = from.sin_port;
+        flow.remote_port = to.sin_port;
+        return fd;
+    };
+    const auto send = [&](int fd) {
+        return ::sendto(fd, "x", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 1;
+    };
+    Flow flow, other;
+    const int sender = sender_from(7302, flow), other_sender = sender_from(7304, other);
+    ASSERT_TRUE(send(sender));
+    pacer.attach(flow, *context);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] {
+        send(sender);
+        return counters().at(0) > 0;
+    }));
+    // Idle past the pacer's look, which it takes before it writes another
+    // connection's mark.
+    std::this_thread::sleep_for(quick.idle * 3);
+    ASSERT_TRUE(send(other_sender));
+    pacer.attach(other, *context);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] {
+        send(other_sender);
+        return counters().at(2) > 0;
+    }));
+    pacer.attach(flow, 0);
+    const long before = counters().at(1);
+    EXPECT_TRUE(corvane::divert_test::eventually([&] {
+        send(sender);
+        return counters().at(1) > before;
+    })) << "the context's bits stayed";
+    for (const int fd : {sender, other_sender, receiver}) ::close(fd);
+    pacer.stop();
 }
 
 TEST(FlowPacerTest, HandlesFollowTheMarkBits) {

@@ -38,6 +38,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -441,12 +442,14 @@ protected:
         if (attached_) nfapi::nf_free();
         attached_ = false;
     }
-    // One unlimited flow-control context, which the recorder gives every
-    // connect and datagram it is asked about.
+    // One flow-control context, which the recorder gives every connect and
+    // datagram it is asked about. Its limits lie far above what a test
+    // sends, so that a pacer behind it queues their packets and lets them
+    // all go.
     void open_flow_control() {
-        const nfapi::NF_FLOWCTL_DATA unlimited{};
+        const nfapi::NF_FLOWCTL_DATA far_above{1u << 30, 1u << 30};
         nfapi::FLOWCTL_HANDLE context = 0;
-        ASSERT_EQ(nfapi::nf_addFlowCtl(&unlimited, &context), nfapi::NF_STATUS_SUCCESS);
+        ASSERT_EQ(nfapi::nf_addFlowCtl(&far_above, &context), nfapi::NF_STATUS_SUCCESS);
         recorder_.flow_control = context;
     }
 
@@ -757,6 +760,81 @@ TEST_F(ConnectOwners, AMarkRuleBeforeTheJumpLetsEveryPacketThroughJudgedOnce) {
     }
 }
 
+// Another program sets the mark of the game's datagrams, each its own way,
+// in rules put first (`-I`, the usual way) in mangle OUTPUT and mangle
+// INPUT, where the chains of a pacer in those tables would come after them,
+// in raw OUTPUT, and in chains of its own at priorities just before the
+// pacer's. With flow control on and a limit far above what the game sends,
+// the pacer queues the datagrams and lets each go: every one arrives and is
+// echoed, and each of that program's rules sees each once.
+TEST_F(ConnectOwners, AMarkRuleBeforeThePacerLetsEveryPacedDatagramGoJudgedOnce) {
+    constexpr int kDatagrams = 5;
+    corvane::flowpacer::FlowPacer pacer;
+    nfapi::PacerFlowControl backend(pacer);
+    detach();
+    ASSERT_TRUE(pacer.start()) << pacer.error();
+    attach(&backend, true);
+    ASSERT_NO_FATAL_FAILURE(open_flow_control());
+    struct Rule {
+        std::string table, chain;
+        std::vector<std::string> match;
+    };
+    const std::vector<Rule> rules = {
+        {"mangle", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}},
+        {"mangle", "INPUT", {"-p", "udp", "-s", "192.168.79.2", "--sport", "7101"}},
+        {"raw", "OUTPUT", {"-p", "udp", "-d", "192.168.79.2", "--dport", "7101"}},
+    };
+    const auto argv_of = [&](std::size_t i, const char* action) {
+        std::vector<std::string> argv{"iptables", "-w", "-t", rules[i].table, action, rules[i].chain};
+        if (std::string(action) == "-I") argv.push_back("1");
+        argv.insert(argv.end(), rules[i].match.begin(), rules[i].match.end());
+        argv.insert(argv.end(), {"-m", "comment", "--comment", "nfq-pacer-" + std::to_string(i), "-j", "MARK",
+                                 "--set-mark", "0x" + std::to_string(i + 1)});
+        return argv;
+    };
+    for (std::size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(corvane_test::run(argv_of(i, "-I")), 0) << i;
+    ASSERT_EQ(corvane_test::run({"nft", "add", "table", "ip", "nfq-theirs"}), 0);
+    for (const auto& [chain, hook, port] : {std::tuple{"out", "output priority -195", "dport"},
+                                            std::tuple{"in", "input priority -145", "sport"}}) {
+        ASSERT_EQ(corvane_test::run({"nft", "add", "chain", "ip", "nfq-theirs", chain,
+                                     std::string("{ type filter hook ") + hook + "; }"}),
+                  0);
+        ASSERT_EQ(corvane_test::run({"nft", "add", "rule", "ip", "nfq-theirs", chain, "udp", port, "7101", "meta",
+                                     "mark", "set", "0x7", "counter"}),
+                  0);
+    }
+    const auto nft_counted = [](const std::string& chain) {
+        std::istringstream text(corvane_test::run_output({"nft", "list", "chain", "ip", "nfq-theirs", chain}));
+        for (std::string word; text >> word;) {
+            if (word == "packets" && text >> word) return std::atol(word.c_str());
+        }
+        return -1L;
+    };
+    const auto handle = nfapi::fake::flow_controls().begin()->first;
+    const auto before = pacer.counters(handle).value_or(corvane::flowpacer::ContextCounters{});
+
+    EXPECT_EQ(connect_and_echo(kDatagrams, 0), kDatagrams);
+
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        EXPECT_EQ(counted(rules[i].table, rules[i].chain, "nfq-pacer-" + std::to_string(i)), kDatagrams)
+            << rules[i].table << " " << rules[i].chain;
+        EXPECT_EQ(corvane_test::run(argv_of(i, "-D")), 0);
+    }
+    EXPECT_EQ(nft_counted("out"), kDatagrams);
+    EXPECT_EQ(nft_counted("in"), kDatagrams);
+    corvane_test::run({"nft", "delete", "table", "ip", "nfq-theirs"});
+    // The pacer had them, each once: the first to leave may go before
+    // connection tracking has filed its flow.
+    const auto after = pacer.counters(handle).value_or(corvane::flowpacer::ContextCounters{});
+    const auto datagrams_out = after.out.passed_packets - before.out.passed_packets;
+    const auto datagrams_in = after.in.passed_packets - before.in.passed_packets;
+    EXPECT_GE(datagrams_in, static_cast<std::uint64_t>(kDatagrams));
+    EXPECT_GE(datagrams_out, static_cast<std::uint64_t>(kDatagrams - 1));
+    recorder_.flow_control = 0;
+    detach();
+    nfapi::fake::set_flow_control_backend(nullptr);
+}
+
 // Another program marks the game's connection's packets on their way out,
 // one bit in raw OUTPUT (before the driver judges the connect) and one in
 // mangle OUTPUT (after it), and sets a conntrack-mark bit there too. A
@@ -784,9 +862,8 @@ TEST_F(ConnectOwners, AnotherProgramsMarksBeforeAndAfterTheDriverStayOnACarriedC
         if (paced) {
             ASSERT_NO_FATAL_FAILURE(open_flow_control());
         }
-        // Outside the pacer's mask.
-        const std::string bits = paced ? "0x3/" + hex_text(~pacer.mark_mask() & ~corvane::flowpacer::kPacedMark)
-                                       : "0x3";
+        // Their bits and nothing else, flow control on or off.
+        const std::string bits = "0x3";
         const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
             a.insert(a.end(), b.begin(), b.end());
             return a;
@@ -965,53 +1042,79 @@ TEST_F(ConnectOwners, AQueueNobodyReadsLetsTheConnectsAndDatagramsPass) {
 // bits of a redirect, with bits the driver once used for itself, and with
 // none of them each have their connect and datagrams judged once, reach
 // their own server, and another program's rules for their mark see them
-// with it.
+// with it. With flow control on too, where the pacer queues them: marks
+// with the bits its contexts take in the conntrack mark leave as they were.
 TEST_F(ConnectOwners, EverySocketsOwnMarkIsItsOwn) {
     constexpr int kDatagrams = 3;
-    attach(nullptr, true);
-    socklen_t server_size = 0;
-    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
-    const int target = listen_on("127.0.0.1", 0);
-    ASSERT_GE(target, 0);
-    socklen_t target_size = 0;
-    const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
-    recorder_.redirect_to = &to;
-    connect_arrives("192.168.79.1", server, server_size, target);
-    recorder_.redirect_to = nullptr;
-    if (HasFatalFailure()) return;
-
-    for (const std::uint32_t mark : {0x1u, 0x20000000u, 0x80000000u, 0x1000000u}) {
-        SCOPED_TRACE("OwnMark " + hex_text(mark));
-        const std::vector<std::vector<std::string>> rules = {
-            {"raw", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
-            {"mangle", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
-            {"mangle", "OUTPUT", "-p", "udp", "-d", "192.168.79.2", "--dport", "7101"},
-        };
-        const long expected[] = {1, 1, kDatagrams};
-        const auto argv_of = [&](std::size_t i, const char* action) {
-            std::vector<std::string> argv{"iptables", "-w", "-t", rules[i][0], action, rules[i][1]};
-            argv.insert(argv.end(), rules[i].begin() + 2, rules[i].end());
-            argv.insert(argv.end(), {"-m", "mark", "--mark", hex_text(mark), "-m", "comment", "--comment",
-                                     "nfq-own-" + std::to_string(i)});
-            return argv;
-        };
-        for (std::size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(corvane_test::run(argv_of(i, "-A")), 0);
-        const std::size_t connects = recorder_.pids().size();
-        recorder_.sends = 0;
-        recorder_.receives = 0;
-
-        EXPECT_EQ(connect_and_echo(kDatagrams, mark), kDatagrams);  // the connect arrives at its own server
-        EXPECT_LT(accept_within(target, 0), 0) << "the connect went to the redirect's target";
-        EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
-        EXPECT_EQ(recorder_.sends.load(), kDatagrams) << "datagrams sent judged";
-        EXPECT_EQ(recorder_.receives.load(), kDatagrams) << "datagrams received judged";
-        for (std::size_t i = 0; i < rules.size(); ++i) {
-            EXPECT_EQ(counted(rules[i][0], rules[i][1], "nfq-own-" + std::to_string(i)), expected[i])
-                << rules[i][0] << " " << rules[i][1] << " rule " << i;
-            EXPECT_EQ(corvane_test::run(argv_of(i, "-D")), 0);
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "flow control on" : "flow control off");
+        corvane::flowpacer::FlowPacer pacer;
+        nfapi::PacerFlowControl backend(pacer);
+        detach();
+        if (paced) {
+            ASSERT_TRUE(pacer.start()) << pacer.error();
         }
+        attach(paced ? &backend : nullptr, true);
+        if (paced) {
+            ASSERT_NO_FATAL_FAILURE(open_flow_control());
+        }
+        socklen_t server_size = 0;
+        const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+        const int target = listen_on("127.0.0.1", 0);
+        ASSERT_GE(target, 0);
+        socklen_t target_size = 0;
+        const sockaddr_storage to = socket_address("127.0.0.1", port_of(target, false), target_size);
+        recorder_.redirect_to = &to;
+        connect_arrives("192.168.79.1", server, server_size, target);
+        recorder_.redirect_to = nullptr;
+        if (HasFatalFailure()) return;
+
+        const std::vector<std::uint32_t> marks =
+            paced ? std::vector<std::uint32_t>{0x00ab0000u, 0x00ff00ffu, 0x80010000u}
+                  : std::vector<std::uint32_t>{0x1u, 0x20000000u, 0x80000000u, 0x1000000u};
+        for (const std::uint32_t mark : marks) {
+            SCOPED_TRACE("OwnMark " + hex_text(mark));
+            const std::vector<std::vector<std::string>> rules = {
+                {"raw", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
+                {"mangle", "OUTPUT", "-p", "tcp", "--syn", "-d", "192.168.79.2", "--dport", "7100"},
+                {"mangle", "OUTPUT", "-p", "udp", "-d", "192.168.79.2", "--dport", "7101"},
+                {"mangle", "POSTROUTING", "-p", "udp", "-d", "192.168.79.2", "--dport", "7101"},
+            };
+            const long expected[] = {1, 1, kDatagrams, kDatagrams};
+            const auto argv_of = [&](std::size_t i, const char* action) {
+                std::vector<std::string> argv{"iptables", "-w", "-t", rules[i][0], action, rules[i][1]};
+                argv.insert(argv.end(), rules[i].begin() + 2, rules[i].end());
+                argv.insert(argv.end(), {"-m", "mark", "--mark", hex_text(mark), "-m", "comment", "--comment",
+                                         "nfq-own-" + std::to_string(i)});
+                return argv;
+            };
+            for (std::size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(corvane_test::run(argv_of(i, "-A")), 0);
+            const std::size_t connects = recorder_.pids().size();
+            recorder_.sends = 0;
+            recorder_.receives = 0;
+
+            EXPECT_EQ(connect_and_echo(kDatagrams, mark), kDatagrams);  // the connect arrives at its own server
+            EXPECT_LT(accept_within(target, 0), 0) << "the connect went to the redirect's target";
+            EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+            EXPECT_EQ(recorder_.sends.load(), kDatagrams) << "datagrams sent judged";
+            EXPECT_EQ(recorder_.receives.load(), kDatagrams) << "datagrams received judged";
+            for (std::size_t i = 0; i < rules.size(); ++i) {
+                EXPECT_EQ(counted(rules[i][0], rules[i][1], "nfq-own-" + std::to_string(i)), expected[i])
+                    << rules[i][0] << " " << rules[i][1] << " rule " << i;
+                EXPECT_EQ(corvane_test::run(argv_of(i, "-D")), 0);
+            }
+        }
+        ::close(target);
+        if (paced) {
+            // They went through the pacer.
+            const auto counters = pacer.counters(nfapi::fake::flow_controls().begin()->first);
+            ASSERT_TRUE(counters);
+            EXPECT_GE(counters->out.passed_packets, marks.size() * (kDatagrams - 1));
+        }
+        recorder_.flow_control = 0;
+        detach();
+        nfapi::fake::set_flow_control_backend(nullptr);
     }
-    ::close(target);
 }
 
 // A connection whose far end resets it before any FIN leaves its

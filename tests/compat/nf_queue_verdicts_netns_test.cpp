@@ -1,7 +1,7 @@
 // The queue driver model's verdicts on real datagrams in a network
 // namespace: what mark a passed datagram leaves with, counted by rules after
-// the queue, and that datagrams answered together still get each its own
-// verdict, in order.
+// the queue, with flow control off and on, and that datagrams answered
+// together still get each its own verdict, in order.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,6 @@ namespace {
 
 constexpr std::uint16_t kPort = 7200;
 using corvane_test::MarkingBackend;
-
-constexpr std::uint32_t kPacedMark = MarkingBackend::kMark;
 
 // Posts datagrams on as the test says: unchanged, dropped (not posted) or
 // with a new payload, by their text "d<n>"; optionally pacing each socket.
@@ -212,10 +210,10 @@ protected:
     std::unique_ptr<corvane_test::NetnsEnter> client_;
 };
 
-// Without flow control a passed datagram leaves as it came, with no mark
-// (a changed mark would make the kernel route it again); with flow control
-// it leaves with its context's bits for the pacer, and nothing else.
-TEST_F(QueueVerdicts, APlainPassCarriesNoMarkAndAPacedFlowItsOwn) {
+// A passed datagram leaves as it came, with no mark (a changed mark would
+// make the kernel route it again), with flow control off and on; with it
+// on, each one's flow is handed to the flow control in its context.
+TEST_F(QueueVerdicts, APlainPassCarriesNoMarkWithOrWithoutFlowControl) {
     for (const bool paced : {false, true}) {
         SCOPED_TRACE(paced ? "paced" : "plain");
         MarkingBackend backend;
@@ -223,11 +221,12 @@ TEST_F(QueueVerdicts, APlainPassCarriesNoMarkAndAPacedFlowItsOwn) {
         poster.pace = paced;
         const auto received = exchange(poster, 20, 20, paced ? &backend : nullptr, [] {
             count_rule("nfv-unmarked", 0, 0xFFFFFFFFu);
-            count_rule("nfv-paced", kPacedMark, 0xFFFFFFFFu);
+            count_rule("nfv-all", 0, 0);
         });
         EXPECT_EQ(received.size(), 20u);
-        EXPECT_EQ(counted("nfv-unmarked"), paced ? 0 : 20);
-        EXPECT_EQ(counted("nfv-paced"), paced ? 20 : 0);
+        EXPECT_EQ(counted("nfv-unmarked"), 20);
+        EXPECT_EQ(counted("nfv-all"), 20);
+        EXPECT_EQ(backend.attached.load(), paced ? 20 : 0);
         finish();
     }
 }

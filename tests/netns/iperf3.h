@@ -127,6 +127,7 @@ struct Iperf3Run {
     bool reverse = false;  // the server sends
     std::string bitrate;   // iperf3's -b (bits per second, "320M"); empty: as fast as it goes
     bool udp = false;      // datagrams of iperf3's default size in place of a TCP stream
+    int length = 0;        // iperf3's -l (a datagram's payload); 0: its default
 };
 
 inline Iperf3Result run_iperf3(const Iperf3Run& r) {
@@ -141,6 +142,9 @@ inline Iperf3Result run_iperf3(const Iperf3Run& r) {
     }
     if (r.udp) {
         argv.push_back("-u");
+    }
+    if (r.length > 0) {
+        argv.insert(argv.end(), {"-l", std::to_string(r.length)});
     }
     int code = -1;
     const std::string out = run_output(argv, &code);

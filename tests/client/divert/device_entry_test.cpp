@@ -115,7 +115,7 @@ TEST(DeviceEntry, BothDriversRefuseABadEntryInOneShortLine) {
         {"a huge key", [&](const fs::path& p) { write_file(p, huge + " = 1\n"); }, "line 1: unknown key " + cut,
          "line 1: unknown key " + cut},
         {"a huge queue number", [&](const fs::path& p) { write_file(p, "queue-number = " + huge + "\n"); },
-         "line 1: unknown key \"queue-number\"", "line 1: " + cut + " is not a queue number (0 to 65534)"},
+         "line 1: unknown key \"queue-number\"", "line 1: " + cut + " is not a queue number (0 to 65533)"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -464,14 +464,25 @@ TEST_F(NfsdkHandlers, ShapingFollowsTheSocketsDecisions) {
     rig.make();
     ASSERT_TRUE(shaping.shaper->init_flow_control());
     game_socket(1, 40000);
-    send(1, "192.168.77.2", 80, "passed");
+    game_socket(2, 40001);
+    log->take();
+    // Each passed datagram is attached; the line comes once per socket, not
+    // once per datagram.
+    for (int i = 0; i < 5; ++i) {
+        send(1, "192.168.77.2", 80, "passed");
+        send(2, "192.168.77.2", 80, "passed");
+    }
     EXPECT_TRUE(rig.thread->nf_udp_endpoint(1)->shaping);
     EXPECT_EQ(fake::udp_flow_controls().count(1), 1u);
+    EXPECT_EQ(count_lines(log->take(), "[TrafficShaper] shape connection: [UDP]", Log::Debug), 2);
     send(1, "192.168.77.2", 7000, "now proxified");
     EXPECT_FALSE(rig.thread->nf_udp_endpoint(1)->shaping);
     EXPECT_EQ(fake::udp_flow_controls().count(1), 0u);
     send(1, "192.168.77.3", 80, "passed, but the socket proxifies");
     EXPECT_EQ(fake::udp_flow_controls().count(1), 0u);
+    const auto lines = log->take();
+    EXPECT_EQ(count_lines(lines, "[TrafficShaper] disable shaping on connection: [UDP]", Log::Debug), 1);
+    EXPECT_EQ(count_lines(lines, "[TrafficShaper] shape connection:"), 0);
     shaping.shaper->reset_flow_control();
 }
 

@@ -609,8 +609,10 @@ TEST_F(NfsdkNetns, RulesetFlushedPutsTheTableBackAndTheGameIsCarriedAgain) {
     const auto put_back_lines = [&] {
         const auto lines = log->lines();
         return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("[Proxy] Nfsdk driver: the table inet corvane-nf was deleted") != std::string::npos &&
-                   line.find("it is back") != std::string::npos;
+            // The traffic shaper's tables went too, and came back with it.
+            return line.find("[Proxy] Nfsdk driver: the table inet corvane-nf and the traffic shaper's tables ip "
+                             "and ip6 corvane-pacer were deleted") != std::string::npos &&
+                   line.find("they are back") != std::string::npos;
         });
     };
     ASSERT_EQ(corvane_test::run({"nft", "flush", "ruleset"}), 0);

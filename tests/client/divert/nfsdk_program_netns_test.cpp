@@ -54,7 +54,7 @@ public:
 };
 
 // How many chains the queue driver's table has in this namespace (0: no
-// table; seven while it is attached, ten with flow control).
+// table; seven while it is attached).
 int queue_driver_chains() {
     int exit_code = 0;
     const std::string rules =
@@ -65,17 +65,19 @@ int queue_driver_chains() {
     return chains;
 }
 
-// The queues read in this namespace, first and last, e.g. "7430:7431".
-QString queue_balance() {
+// The queues read in this namespace, in order, e.g. "7430,7431,7432": the
+// driver's two and its flow control's.
+QString queues_read() {
     std::ifstream table("/proc/net/netfilter/nfnetlink_queue");
     std::vector<int> queues;
     for (int number = 0; table >> number;) {
         queues.push_back(number);
         table.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-    if (queues.empty()) return {};
     std::sort(queues.begin(), queues.end());
-    return QStringLiteral("%1:%2").arg(queues.front()).arg(queues.back());
+    QStringList numbers;
+    for (const int number : queues) numbers.append(QString::number(number));
+    return numbers.join(',');
 }
 
 // The driver probe as a new program would answer.
@@ -128,7 +130,7 @@ private slots:
         QVERIFY(!services_->program.divertDrivers().is_available(DivertDriver::winpkf));
         QCOMPARE(queue_driver_chains(), 0);  // attached only while a proxy runs
 
-        runProxy(QStringLiteral("7450:7451"));
+        runProxy(QStringLiteral("7450,7451,7452"));
         if (QTest::currentTestFailed()) return;
 
         log_->clear();
@@ -153,20 +155,22 @@ private slots:
         const QString removed = "NetFilter driver service left by an earlier run removed";
         QTest::newRow("no entry") << QString() << false << true << QString() << QString();
         QTest::newRow("no entry, left by an earlier run") << QString() << true << true << QString() << removed;
-        QTest::newRow("empty entry") << "" << false << true << "7430:7431"
-                                     << "NetFilter driver model installed: queues 7430 and 7431, log group 7430";
+        QTest::newRow("empty entry") << "" << false << true << "7430,7431,7432"
+                                     << "NetFilter driver model installed: queues 7430 and 7431, flow control on "
+                                        "queue 7432, log group 7430";
         QTest::newRow("both keys, over a leftover")
-            << "# queues and log\n  queue-number=7460 \r\nlog-group = 7470\n" << true << true << "7460:7461"
-            << "NetFilter driver model installed: queues 7460 and 7461, log group 7470";
+            << "# queues and log\n  queue-number=7460 \r\nlog-group = 7470\n" << true << true << "7460,7461,7462"
+            << "NetFilter driver model installed: queues 7460 and 7461, flow control on queue 7462, log group 7470";
         QTest::newRow("unknown key") << "queue-number = 7460\nchain-prefix = other\n" << false << false << QString()
                                      << "nfcorvan, line 2: unknown key \"chain-prefix\"";
         QTest::newRow("no value") << "\nqueue-number 7460\n" << false << false << QString()
                                   << "line 2: expected \"key = value\"";
         QTest::newRow("bad number, left by an earlier run")
             << "queue-number = 74x0\n" << true << false << QString()
-            << "line 1: \"74x0\" is not a queue number (0 to 65534)";
-        QTest::newRow("no room for the second queue") << "queue-number = 65535\n" << false << false << QString()
-                                                      << "line 1: \"65535\" is not a queue number (0 to 65534)";
+            << "line 1: \"74x0\" is not a queue number (0 to 65533)";
+        QTest::newRow("no room for the flow control's queue")
+            << "queue-number = 65534\n" << false << false << QString()
+            << "line 1: \"65534\" is not a queue number (0 to 65533)";
         QTest::newRow("log group too large") << "log-group = 65536\n" << false << false << QString()
                                              << "line 1: \"65536\" is not a log group (0 to 65535)";
         QTest::newRow("negative log group") << "log-group = -1\n" << false << false << QString()
@@ -217,7 +221,8 @@ private:
     static CorvaneApp* app() { return CorvaneApp::instance(); }
 
     // The program's proxy on NetFilter: its chains in this namespace send
-    // to `queues` while it runs and are gone once it has stopped.
+    // to `queues` while it runs, and its flow control reads the last; all
+    // are gone once it has stopped.
     void runProxy(const QString& queues) {
         QSignalSpy started(app(), &CorvaneApp::proxy_started);
         QSignalSpy stopped(app(), &CorvaneApp::proxy_stopped);
@@ -225,11 +230,12 @@ private:
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().first().value<DivertDriver>() == DivertDriver::nfsdk);
         QCOMPARE(queue_driver_chains(), 7);
-        QCOMPARE(queue_balance(), queues);
+        QCOMPARE(queues_read(), queues);
         app()->stopProxy(false);
         QTRY_COMPARE(stopped.size(), 1);
         QTRY_VERIFY(!app()->proxy());
         QCOMPARE(queue_driver_chains(), 0);
+        QCOMPARE(queues_read(), QString());
     }
 
     static void write_entry(const std::string& text) {

@@ -1,7 +1,8 @@
 // The traffic shaper on the NetFilter back-end with the queue driver model:
 // a connection the diversion passes is attached to the shaper's context at
-// its connect request (the driver puts the context's mark in its conntrack
-// mark) and the NFQUEUE pacer holds it to the limit, as iperf3 measures
+// its connect request (the driver hands it to the pacer, which puts the
+// context's bits in its conntrack mark) and the NFQUEUE pacer holds it to
+// the limit, as iperf3 measures
 // across a veth link; an excepted program runs unlimited. A UDP socket is
 // attached at its first passed datagram, so are the flows remotes open to
 // it, and detached once it sends a proxified one, flows it only receives on
@@ -146,6 +147,7 @@ protected:
         shaper_ = std::make_shared<TrafficShaper>(io_, storage_, [] { return DivertDriver::nfsdk; });
         ASSERT_TRUE(shaper_->set_enabled(true));
         shaper_->set_speed_limit(0, 2 * MB);
+        shaper_->set_speed_limit(1, 2 * MB);
         app_ = std::make_unique<App>(apps_test::AppBuilder(1, "Game 1")
                                          .fs({7})
                                          .rules(QStringLiteral("proxify udp { file: heldgame; remote_port: %1; }")
@@ -271,19 +273,24 @@ TEST_F(NfsdkShaperNetns, UdpSocketIsDetachedOnceItSendsProxifiedDatagrams) {
     const auto game_port = static_cast<std::uint16_t>(std::atoi(game->command("port").c_str()));  // bound by now
     ASSERT_NE(game_port, 0);
     // Attached at its first datagram: what it sends and what comes back
-    // both pass through the shaper's context.
+    // both pass through the shaper's context, but for that first datagram,
+    // which leaves before connection tracking has filed its flow.
     EXPECT_EQ(nfapi::fake::udp_flow_controls().size(), 1u);
     const auto attached = context_counters();
-    EXPECT_GE(attached.out.passed_packets, static_cast<std::uint64_t>(kEchoes));
+    EXPECT_GE(attached.out.passed_packets, static_cast<std::uint64_t>(kEchoes - 1));
     EXPECT_GE(attached.in.passed_packets, static_cast<std::uint64_t>(kEchoes));
-    // So do the datagrams of a remote it never sent to, and its answer there.
+    // So do the datagrams of a remote it never sent to, and its answer
+    // there, once the remote's first datagram has opened that flow.
+    ASSERT_TRUE(remote->send(kClient, game_port, 1));
+    ASSERT_EQ(game->command("receive 1"), "got 1");
+    const auto opened = context_counters();
     ASSERT_TRUE(remote->send(kClient, game_port, kEchoes));
     ASSERT_EQ(game->command("receive " + std::to_string(kEchoes)), "got " + std::to_string(kEchoes));
     ASSERT_EQ(game->command("send " + std::string(kServer) + " " + std::to_string(kRemotePort)), "sent");
     ASSERT_TRUE(remote->receive());
     const auto answered = context_counters();
-    EXPECT_EQ(answered.in.passed_packets, attached.in.passed_packets + kEchoes);
-    EXPECT_EQ(answered.out.passed_packets, attached.out.passed_packets + 1);
+    EXPECT_EQ(answered.in.passed_packets, opened.in.passed_packets + kEchoes);
+    EXPECT_EQ(answered.out.passed_packets, opened.out.passed_packets + 1);
 
     // A datagram of the same socket that its rule proxifies: queued for the
     // local server, never sent, and the socket leaves the context.

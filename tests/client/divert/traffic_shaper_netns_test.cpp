@@ -10,6 +10,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 
+#include <fstream>
 #include <thread>
 
 #include "client/core/disk_storage.h"
@@ -114,17 +115,35 @@ protected:
         return c ? c->in.passed_packets + c->out.passed_packets : 0;
     }
 
-    // Starts a transfer on its own thread; returns once its packets flow
-    // through the pacer, so that the time of the call is the transfer's
-    // start.
+    // What the receiving end of the link has received, read in its
+    // namespace: quick enough to poll.
+    static std::uint64_t received_bytes(const std::string& ns, const std::string& device) {
+        std::uint64_t bytes = 0;
+        std::thread([&] {
+            corvane_test::NetnsEnter enter(ns);
+            std::ifstream table("/proc/thread-self/net/dev");
+            for (std::string line; std::getline(table, line);) {
+                const auto colon = line.find(':');
+                const auto name = line.find_first_not_of(' ');
+                if (colon == std::string::npos || line.compare(name, colon - name, device) != 0) continue;
+                bytes = std::stoull(line.substr(colon + 1));
+            }
+        }).join();
+        return bytes;
+    }
+
+    // Starts a transfer on its own thread; returns once its bytes arrive,
+    // so that the time of the call is the transfer's start.
     std::thread start_transfer(Iperf3Result& result, int seconds, bool download, double interval,
                                std::string bitrate = {}) {
-        const auto before = queued_packets();
+        const std::string& receiver = download ? pair_->a : pair_->b;
+        const std::string device = download ? "va" : "vb";
+        const auto before = received_bytes(receiver, device);
         std::thread t([&result, this, seconds, download, interval, bitrate] {
             result = iperf3(seconds, 0, download, interval, bitrate);
         });
-        for (int i = 0; i < 500 && queued_packets() < before + 20; ++i) {
-            std::this_thread::sleep_for(10ms);
+        for (int i = 0; i < 2000 && received_bytes(receiver, device) < before + 256 * 1024; ++i) {
+            std::this_thread::sleep_for(2ms);
         }
         return t;
     }
@@ -217,8 +236,9 @@ TEST_F(TrafficShaperNetnsTest, AttachedConnectionRunsUnlimitedWhileShapingIsInac
             // Far above the 1 MB/s the context would hold when active.
             EXPECT_GT(result.wire_rate, 8.0 * MB) << result.wire_rate;
         }
-        // The packets did go through the pacer.
-        EXPECT_GT(queued_packets(), before + 1000);
+        // Nor did its packets wait for the pacer's thread: they never
+        // went to its queue.
+        EXPECT_EQ(queued_packets(), before);
     }
 }
 

@@ -278,7 +278,8 @@ private slots:
         QVERIFY(login_->startLogin(QStringLiteral("demo@corvane.test"), QStringLiteral("corvane-demo"), false));
         QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 120000);
         QTRY_VERIFY_WITH_TIMEOUT(app_controller_->proxyRunning(), 30000);
-        QVERIFY(log_->contains("[Proxy] NetFilter driver model installed: queues 7430 and 7431, log group 7430"));
+        QVERIFY(log_->contains("[Proxy] NetFilter driver model installed: queues 7430 and 7431, flow control on "
+                               "queue 7432, log group 7430"));
     }
 
     // The real-time "Gateway" card, as on a user's machine: the discovery's
@@ -431,6 +432,15 @@ private slots:
         QVERIFY(current != nullptr);
         QVERIFY(log_->contains("Created the first bridge for process " + std::to_string(game_->processId()) +
                                " (Stand-in Arena) at FS #" + std::to_string(current->fs_id)));
+    }
+
+    // The relays reach the game server as relays on the network do: their
+    // side of the carried game is none of the flows the client's driver
+    // judges, so the traffic shaper, which limits what the driver passes,
+    // never holds it.
+    void theRelaysSideOfTheCarriedGameIsNotTheDriversToJudge() {
+        QVERIFY(current_id_ != 0);
+        QCOMPARE(log_->count("corvane-relay-standin"), std::size_t{0});
     }
 
     // The details page of the busiest connection: the bridge that carries
@@ -793,9 +803,15 @@ struct Standins {
         qputenv("CORVANE_SPEEDTEST_CONFIG_URL", (url + "/config.xml").toUtf8());
         qputenv("CORVANE_SPEEDTEST_SERVER_LIST_URL1", (url + "/servers.xml").toUtf8());
         qputenv("CORVANE_SPEEDTEST_SERVER_LIST_URL2", (url + "/servers-extra.xml").toUtf8());
-        if (!relay.start(QStringLiteral(CORVANE_RELAY_STANDIN),
-                         {"--bridges", "3", "--distinct-ipv4", "--echo", "--delay-ms", "20",
-                          "--allow-destination", "192.168.77.0/24"})) {
+        // The relays reach the game server from its namespace (the server
+        // runs in a child of the process started), as scripts/run has them.
+        QStringList relay_options{"--bridges", "3", "--distinct-ipv4", "--echo", "--delay-ms", "20",
+                                  "--allow-destination", "192.168.77.0/24"};
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(game_server.processId()));
+        const QString child =
+            children.open(QIODevice::ReadOnly) ? QString::fromLatin1(children.readAll()).section(' ', 0, 0) : QString();
+        if (!child.isEmpty()) relay_options << "--destination-netns" << QStringLiteral("/proc/%1/ns/net").arg(child);
+        if (!relay.start(QStringLiteral(CORVANE_RELAY_STANDIN), relay_options)) {
             failure = "the relay stand-in did not start";
             return false;
         }

@@ -37,6 +37,8 @@ TunnelEnvironment::TunnelEnvironment(std::function<bool(const boost::asio::ip::a
     start_web_service(corvane::standins::bridge_arguments(relay->bridges()));
 }
 
+TunnelEnvironment::TunnelEnvironment(const QStringList& bridges, ForClient) { start_web_service(bridges); }
+
 void TunnelEnvironment::start_relay(std::function<bool(const boost::asio::ip::address&)> allow_destination) {
     relay_standin::RelayConfig config;
     config.bridges = relay_standin::make_bridges(2);

@@ -33,6 +33,8 @@ public:
     // web_service()) is signed in by sign_in_client.
     struct ForClient {};
     TunnelEnvironment(std::function<bool(const boost::asio::ip::address&)> allow_destination, ForClient);
+    // The same against bridges already running elsewhere (id:ipv4:tcp:udp).
+    TunnelEnvironment(const QStringList& bridges, ForClient);
     ~TunnelEnvironment();
 
     // Empty when everything is up.

@@ -71,6 +71,11 @@ struct RelayConfig {
     // that made its own namespace says otherwise.
     std::function<bool(const boost::asio::ip::address&)> allow_destination =
         [](const boost::asio::ip::address& a) { return a.is_loopback(); };
+    // A network namespace (an open descriptor of it; -1: none) that the
+    // final-server side reaches the destinations off loopback from, as a
+    // relay on the network does: their traffic never crosses the
+    // namespace the relay listens in (the demo's, where its client runs).
+    int destination_netns = -1;
     std::size_t tcp_chunk = 16384;  // downstream payload per packet, TCP sockets only
     // ... when the pool uses UDP sockets; cut further, if need be, so that
     // no data packet is longer than wire::kMaxDatagramOnAnyPath.

@@ -6,6 +6,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/program_options.hpp>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     int status = 2;
     long delay_ms = 0, confirm_delay_ms = 0, run_for_ms = 0;
     std::vector<std::string> allowed_networks;
+    std::string destination_netns;
 
     po::options_description options("corvane-relay-standin options");
     options.add_options()
@@ -69,6 +72,9 @@ int main(int argc, char** argv) {
         ("allow-destination", po::value(&allowed_networks),
          "an IPv4 network (a.b.c.d/n) the final-server side may connect to besides loopback; "
          "only for a namespace of its own, as the demo's (repeatable)")
+        ("destination-netns", po::value(&destination_netns),
+         "a network namespace (a file such as /proc/<pid>/ns/net) to reach destinations off loopback from, "
+         "as a relay on the network does")
         ("run-for-ms", po::value(&run_for_ms)->default_value(0), "stop after this long (0: until a signal)")
         ("verbose,v", "log to standard error");
 
@@ -137,6 +143,13 @@ int main(int argc, char** argv) {
             return std::any_of(networks.begin(), networks.end(),
                                [value](const auto& n) { return (value & n.second) == n.first; });
         };
+    }
+    if (!destination_netns.empty()) {
+        config.destination_netns = ::open(destination_netns.c_str(), O_RDONLY | O_CLOEXEC);
+        if (config.destination_netns < 0) {
+            std::cerr << "corvane-relay-standin: cannot open " << destination_netns << "\n";
+            return 2;
+        }
     }
     if (vm.count("verbose")) {
         config.log = [](const std::string& line) { std::cerr << line << '\n'; };

@@ -3,6 +3,10 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/write.hpp>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "tests/standins/relay/bridge.h"
@@ -398,9 +402,30 @@ void Session::finish(Clock::time_point now) {
 
 // --- the destination side ---
 
+namespace {
+
+// Opens a destination's socket in the namespace the relay reaches it from:
+// the one configured for destinations off loopback, else the relay's own.
+// The relay's one thread is there only while the socket is made.
+template <typename Socket, typename Protocol>
+void open_for(Socket& socket, Protocol protocol, const boost::asio::ip::address& destination, int netns,
+              boost::system::error_code& ec) {
+    const int back = netns >= 0 && !destination.is_loopback()
+                         ? ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC)
+                         : -1;
+    const bool moved = back >= 0 && ::setns(netns, CLONE_NEWNET) == 0;
+    socket.open(protocol, ec);
+    if (moved) ::setns(back, CLONE_NEWNET);
+    if (back >= 0) ::close(back);
+}
+
+}  // namespace
+
 void Session::connect_tcp() {
     tcp_.emplace(relay_.io());
     const tcp::endpoint endpoint(info_.request.destination, info_.request.port);
+    boost::system::error_code opened;
+    open_for(*tcp_, endpoint.protocol(), endpoint.address(), relay_.config().destination_netns, opened);
     tcp_->async_connect(endpoint, [self = shared_from_this()](const boost::system::error_code& ec) {
         if (self->closed_) {
             return;
@@ -495,7 +520,8 @@ void Session::open_udp() {
     udp_.emplace(relay_.io());
     const udp::endpoint endpoint(info_.request.destination, info_.request.port);
     boost::system::error_code ec;
-    udp_->connect(endpoint, ec);
+    open_for(*udp_, endpoint.protocol(), endpoint.address(), relay_.config().destination_netns, ec);
+    if (!ec) udp_->connect(endpoint, ec);
     if (ec) {
         relay_.log("cannot reach UDP destination: " + ec.message());
         return;
