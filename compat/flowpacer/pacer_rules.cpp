@@ -72,6 +72,10 @@ bool run_nft(int netns_fd, const std::string& script, std::string& error) {
     std::string output;
     const int code = run_in_netns(netns_fd, {"nft", "-f", "-"}, &output, &script);
     if (code == 0) return true;
+    if (code == 127 && !system_tools::have_system_tool("nft")) {
+        error = "the program nft is not installed (Debian's package nftables)";
+        return false;
+    }
     while (!output.empty() && output.back() == '\n') output.pop_back();
     error = "nft failed (" + std::to_string(code) + "): " + output;
     return false;

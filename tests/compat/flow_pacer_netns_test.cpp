@@ -11,8 +11,11 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <netinet/in.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -136,6 +139,37 @@ TEST_F(FlowPacerNetnsTest, FailedStartsSayWhyAndLeaveNothingBehind) {
     no_bits.mark_mask = 0;
     FlowPacer unmarked(no_bits);
     EXPECT_FALSE(unmarked.start());
+}
+
+// Without the nft program the failure names it. A child of the test with
+// the system's program folders hidden in a mount namespace of its own
+// tells its pacer's error.
+TEST_F(FlowPacerNetnsTest, WithoutTheNftProgramTheFailureNamesIt) {
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        std::string error = "no mount namespace";
+        if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tmpfs", "/usr/sbin", "tmpfs", 0, nullptr) == 0 &&
+            ::mount("tmpfs", "/usr/bin", "tmpfs", 0, nullptr) == 0 && ::setenv("PATH", "/usr/bin", 1) == 0) {
+            FlowPacer pacer;
+            error = pacer.start() ? "started" : pacer.error();
+        }
+        [[maybe_unused]] const auto n = ::write(out[1], error.data(), error.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string error;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_NE(error.find("the program nft is not installed"), std::string::npos) << error;
+    EXPECT_FALSE(table_exists("ip"));
 }
 
 // Only the packets of a context with a limit in their direction go to the
