@@ -31,6 +31,7 @@
 #include "tests/standins/pictures/picture_standin.h"
 #include "tests/standins/portal/portal_standin.h"
 #include "tests/standins/test_ca.h"
+#include "tests/time_scale.h"
 
 namespace corvane::harness {
 
@@ -294,6 +295,8 @@ void Harness::raiseServiceDialog(const QString& title, const QString& message, c
     connect(callback, &DialogCallback::dismissed, this,
             [this, title] { serviceDialogAnswers_.append(title + QStringLiteral(":dismissed")); });
 }
+
+double Harness::timeScale() const { return corvane_tests::time_scale(); }
 
 QString Harness::platform() const {
     return QGuiApplication::platformName();

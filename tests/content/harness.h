@@ -39,6 +39,9 @@ class Harness : public QObject {
     Q_PROPERTY(QObject* pictures READ pictures CONSTANT)
     // The platform plugin in use ("offscreen" or "xcb" under Xvfb).
     Q_PROPERTY(QString platform READ platform CONSTANT)
+    // How much slower than a real machine this one runs (tests/time_scale.h):
+    // a wait that only an emulated machine outlasts is stretched by it.
+    Q_PROPERTY(double timeScale READ timeScale CONSTANT)
 
 public:
     explicit Harness(QObject* parent = nullptr);
@@ -47,6 +50,7 @@ public:
     QObject* portal();
     QObject* pictures();
     QString platform() const;
+    double timeScale() const;
 
     // Writes the window of `item` to build/screenshots/<name>.png; false
     // when there is nothing to grab (no window, offscreen rendering).

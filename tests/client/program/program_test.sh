@@ -750,7 +750,7 @@ netfilter_entry)
   started=$!
   pids+=("$started")
   wait_started "$started"
-  grep -qF '[Proxy] NetFilter driver model installed: queues 7480 and 7481, log group 7430' "$log" ||
+  grep -qF '[Proxy] NetFilter driver model installed: queues 7480 and 7481, flow control on queue 7482, log group 7430' "$log" ||
     fail "the driver model was not installed"
   grep -q 'Nfsdk available? yes' "$log" || fail "the driver probe did not find NetFilter"
   grep -q nfcorvan "$registry" || fail "no nfcorvan service while the program runs"

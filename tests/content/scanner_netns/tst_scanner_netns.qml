@@ -189,7 +189,7 @@ HarnessTestCase {
         // The export as the dialog's acceptance runs it (the name typed
         // without a suffix); the dialog then goes.
         tab.exportTo(tab.pngFile("file://" + folder + "/scan"))
-        tryVerify(() => main.toastCalls.length > before, 10000, "a snackbar reports the export")
+        tryVerify(() => main.toastCalls.length > before, 10000 * Harness.timeScale, "a snackbar reports the export")
         const toast = main.toastCalls[main.toastCalls.length - 1]
         compare([toast.contentString, toast.severity], ["Export completed!", "success"])
         verify(!tab.isSaving)
