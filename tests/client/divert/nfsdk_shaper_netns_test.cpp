@@ -42,6 +42,7 @@
 #include "tests/netns/iperf3.h"
 #include "tests/netns/veth_pair.h"
 #include "tests/standins/relay/echo_servers.h"
+#include "tests/time_scale.h"
 
 using namespace corvane;
 using corvane_test::VethPair;
@@ -50,6 +51,11 @@ namespace {
 
 constexpr int kPort = 5201;
 constexpr std::uint32_t MB = 1 << 20;
+
+// The limit both ways: an emulated machine (tests/time_scale.h) carries an
+// excepted program's datagrams through the queue at about 4 MB/s, short of
+// three times the 2 MB/s limit; there the limit is a quarter of it.
+std::uint32_t limit() { return corvane_tests::time_scale() > 1.0 ? MB / 2 : 2 * MB; }
 constexpr const char* kServer = "192.168.77.2";
 constexpr const char* kClient = "192.168.77.1";
 // The held game's UDP echo server (its datagrams pass) and the port its
@@ -146,8 +152,8 @@ protected:
         io_thread_ = std::thread([this] { io_.run(); });
         shaper_ = std::make_shared<TrafficShaper>(io_, storage_, [] { return DivertDriver::nfsdk; });
         ASSERT_TRUE(shaper_->set_enabled(true));
-        shaper_->set_speed_limit(0, 2 * MB);
-        shaper_->set_speed_limit(1, 2 * MB);
+        shaper_->set_speed_limit(0, limit());
+        shaper_->set_speed_limit(1, limit());
         app_ = std::make_unique<App>(apps_test::AppBuilder(1, "Game 1")
                                          .fs({7})
                                          .rules(QStringLiteral("proxify udp { file: heldgame; remote_port: %1; }")
@@ -245,7 +251,7 @@ TEST_F(NfsdkShaperNetns, PassedConnectionIsHeldToTheLimitUnlessItsProgramIsExcep
     for (const auto& c : cases) {
         shaper_->set_exceptions({});
         const double limited = download_rate(c.udp, c.bitrate);
-        EXPECT_NEAR(limited / (2 * MB), 1.0, 0.1) << c.name << " " << limited;
+        EXPECT_NEAR(limited / limit(), 1.0, 0.1) << c.name << " " << limited;
         // Attached at the connect request, or at the first datagram.
         EXPECT_FALSE((c.udp ? nfapi::fake::udp_flow_controls() : nfapi::fake::tcp_flow_controls()).empty()) << c.name;
 
