@@ -79,11 +79,11 @@ HarnessTestCase {
         compare(DiagnosticsController.awsEndpoint, "13.52.0.10")
         // The Internet host and the gateway answer; the silenced region loses.
         const internet = server(Rig.internetHost)
-        tryVerify(() => internet.lostPackets === 0 && internet.packetLossPerc === 0 && logMessages().length > 0, 8000)
-        tryVerify(() => logMessages().indexOf("gateway: Gateway: " + Rig.gateway) >= 0, 8000)
+        tryVerify(() => internet.lostPackets === 0 && internet.packetLossPerc === 0 && logMessages().length > 0, 8000 * Harness.timeScale)
+        tryVerify(() => logMessages().indexOf("gateway: Gateway: " + Rig.gateway) >= 0, 8000 * Harness.timeScale)
         const cloud = server("13.52.0.10")
-        tryVerify(() => cloud.lostPackets >= 2, 8000)
-        tryVerify(() => lossRate(cloudCard) === "100.00 %", 3000)
+        tryVerify(() => cloud.lostPackets >= 2, 8000 * Harness.timeScale)
+        tryVerify(() => lossRate(cloudCard) === "100.00 %", 3000 * Harness.timeScale)
         // A user's host over UDP, 5 ms away.
         mouseClick(part(page, "addServerRectangleButton"))
         verify(part(page, "addServerDataRectangle").visible)
@@ -102,14 +102,14 @@ HarnessTestCase {
         mouseClick(addButton)
         const custom = server(Rig.udpHost)
         compare(custom.pingMethod, "UDP")
-        tryVerify(() => custom.maxPing >= 5, 8000)
+        tryVerify(() => custom.maxPing >= 5, 8000 * Harness.timeScale)
         const card = part(page, "userCard")
         tryVerify(() => part(card, "serverCardContainer").visible)
         verify(part(page, "serverButton3").visible)
         // A late answer is a spike, and the log shows it.
-        tryVerify(() => custom.lastPing >= 5 && Rig.queries() >= 5, 8000)
+        tryVerify(() => custom.lastPing >= 5 && Rig.queries() >= 5, 8000 * Harness.timeScale)
         Rig.setLatency(120)
-        tryVerify(() => logMessages().some(m => m.startsWith(Rig.udpHost + ": Spike detected (")), 8000)
+        tryVerify(() => logMessages().some(m => m.startsWith(Rig.udpHost + ": Spike detected (")), 8000 * Harness.timeScale)
         Rig.setLatency(5)
         mouseClick(part(page, "viewLogsButton"))
         const popup = part(page, "logsPopup").item

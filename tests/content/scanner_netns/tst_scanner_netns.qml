@@ -81,7 +81,11 @@ HarnessTestCase {
 
     // Walks the running modal to its last step; the step titles and the
     // detail texts it showed, in order.
-    function follow(modal) {
+    // The modal's titles and detail texts from `opening` on: the scan
+    // starts as the modal opens, so what `opening` waits for (its opening)
+    // is watched too, and a quick first step is seen however late the wait
+    // returns.
+    function follow(modal, opening) {
         const title = part(modal.contentItem, "stepTitle")
         const details = part(modal.contentItem, "infoDetails")
         const seen = { titles: [title.text], details: [details.text] }
@@ -89,6 +93,7 @@ HarnessTestCase {
         const onDetails = () => seen.details.push(details.text)
         title.textChanged.connect(onTitle)
         details.textChanged.connect(onDetails)
+        opening()
         // A failed run ends at once; its error is the last detail text.
         tryVerify(() => title.text === "Scanner completed" || title.text === "Scanner failed!", 180000,
                   "the scan ends")
@@ -121,11 +126,13 @@ HarnessTestCase {
         // the running modal follows it.
         const page = createTemporaryObject(diagnosticsComponent, main.pagesLoader, call.args[2])
         const loader = part(page, "scannerRunningModal")
-        tryCompare(loader.item, "opened", true)
+        tryVerify(() => loader.item !== null)
         const modal = loader.item
-        verify(ScannerController.currentTest !== 0, "a test runs")
-        screenshot("running")
-        const seen = follow(modal)
+        const seen = follow(modal, () => {
+            tryCompare(modal, "opened", true)
+            verify(ScannerController.currentTest !== 0, "a test runs")
+            screenshot("running")
+        })
         compare(seen.titles, ["Verifying DNS Resolution", "Checking Protocol Latency",
                               "Measuring Connection Performance", "Analyzing Data Routing", "Scanner completed"])
         const phases = ["Fetching configuration...", "Fetching servers list...",
@@ -208,8 +215,9 @@ HarnessTestCase {
         const again = createTemporaryObject(diagnosticsComponent, main.pagesLoader,
                                             { dnsTest: true, scannerTabState: "resultsPage", isScannerRunning: true })
         const secondLoader = part(again, "scannerRunningModal")
-        tryCompare(secondLoader.item, "opened", true)
-        compare(follow(secondLoader.item).titles, ["Verifying DNS Resolution", "Scanner completed"])
+        tryVerify(() => secondLoader.item !== null)
+        compare(follow(secondLoader.item, () => tryCompare(secondLoader.item, "opened", true)).titles,
+                ["Verifying DNS Resolution", "Scanner completed"])
         mouseClick(part(secondLoader.item.contentItem, "viewResultsButton"))
         tryCompare(secondLoader, "active", false)
         verify(!part(again, "scannerFinishModalLoader").active, "the finish modal shows once per store")
