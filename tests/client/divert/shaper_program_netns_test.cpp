@@ -43,6 +43,7 @@
 #include "tests/standins/qt_trust.h"
 #include "tests/standins/relay/relay_standin.h"
 #include "tests/standins/webservice/standin_server_process.h"
+#include "tests/time_scale.h"
 
 using namespace corvane;
 using namespace app_test;
@@ -58,7 +59,10 @@ constexpr const char* kClient = "192.168.77.1";
 constexpr const char* kServer = "192.168.77.2";
 constexpr int kDirectPort = 5201;   // iperf3's flows here pass
 constexpr int kCarriedPort = 5202;  // the game rule proxifies iperf3's flows here
-constexpr std::uint32_t kLimit = 1u << 20;
+// The limit both ways: 1 MiB/s, and a quarter of it on an emulated machine
+// (tests/time_scale.h), whose tunnel carries a game's datagrams over a UDP
+// relay socket at about 1 MiB/s, short of what the shaper off must show.
+const std::uint32_t kLimit = corvane_tests::time_scale() > 1.0 ? 1u << 18 : 1u << 20;
 constexpr std::int32_t kDown = 0, kUp = 1;
 
 // The program's traffic shaper too.
