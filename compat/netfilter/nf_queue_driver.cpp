@@ -1641,7 +1641,10 @@ void Driver::restore_table() {
     }
     if (told == nullptr || (!table_back && !shaper_back && shaper_failure.empty())) return;
     const std::string table = "the table inet " + options_.chain_prefix;
-    const std::string shaper = "the traffic shaper's tables ip and ip6 " + pacer_->table();
+    // No pacer of our own while a test's backend stands in for it: then
+    // only the table can have come back.
+    const std::string shaper =
+        pacer_ != nullptr ? "the traffic shaper's tables ip and ip6 " + pacer_->table() : std::string();
     const std::string reload = " deleted by another program (a firewall reload deletes every table); ";
     std::string text;
     if (!shaper_failure.empty()) {
