@@ -94,10 +94,21 @@ void ZombieConnCloser::scan(int kind) {
     if (Log::enabled()) {
         began = std::chrono::steady_clock::now();
     }
+    if (tracked_.empty()) {
+        return;
+    }
     const int family = kind == 0 ? AF_INET : AF_INET6;
+    // Only a watched process's rows count: its descriptors are the ones
+    // looked through, not every process's.
+    watched_.clear();
+    for (const auto& [pid, entry] : tracked_) {
+        if (watched_.empty() || watched_.back() != pid) {
+            watched_.push_back(pid);
+        }
+    }
     bool read = false;
     for (int attempt = 0; attempt < kTableReadAttempts && !read; ++attempt) {
-        read = reader_(family, &table_);
+        read = reader_(family, watched_, &table_);
         if (!read && Log::enabled()) {
             Log::error("Cannot get TCP-table: returned " + std::to_string(errno));
         }

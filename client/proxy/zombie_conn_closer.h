@@ -43,13 +43,15 @@ namespace corvane {
 class ZombieConnCloser : public ZombieCloserService {
     Q_OBJECT
 public:
-    // Reads the system's TCP table of a family (AF_INET, AF_INET6).
-    using TableReader = std::function<bool(int family, std::vector<TcpTableRow>* rows)>;
+    // Reads the system's TCP table of a family (AF_INET, AF_INET6), each
+    // row's owner looked for among the watched processes `owners` only.
+    using TableReader =
+        std::function<bool(int family, const std::vector<std::uint32_t>& owners, std::vector<TcpTableRow>* rows)>;
     static constexpr int kTableReadAttempts = 3;
 
     ZombieConnCloser(std::shared_ptr<ClientBase> client_base, QObject* parent = nullptr,
                      std::chrono::milliseconds interval = std::chrono::milliseconds(5000),
-                     TableReader reader = &read_tcp_table, CoreLibrary core = CoreLibrary::real());
+                     TableReader reader = &read_tcp_table_of, CoreLibrary core = CoreLibrary::real());
 
     void start() override;
     void add_connection(std::shared_ptr<Connection> connection) override;
@@ -76,6 +78,7 @@ private:
     const CoreLibrary core_;
     std::uint32_t own_pid_ = 0;
     std::vector<TcpTableRow> table_;
+    std::vector<std::uint32_t> watched_;
     struct Tracked {
         std::weak_ptr<Connection> connection;
         // Where the decision on the connection stands, set on the core I/O

@@ -77,15 +77,70 @@ const std::uint8_t* mapped_part(const std::uint32_t* words) {
     return reinterpret_cast<const std::uint8_t*>(words) + 12;
 }
 
+// Takes from `wanted` the sockets among process `pid`'s descriptors, into
+// `owners`. A descriptor's link is read in the process's open folder, with
+// no path to build.
+void take_sockets_of(unsigned long pid, std::unordered_set<unsigned long>& wanted,
+                     std::unordered_map<unsigned long, std::uint32_t>& owners) {
+    char fd_folder[32];
+    std::snprintf(fd_folder, sizeof fd_folder, "/proc/%lu/fd", pid);
+    const int folder = ::open(fd_folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return;
+    }
+    DIR* fds = ::fdopendir(folder);
+    if (fds == nullptr) {
+        ::close(folder);
+        return;
+    }
+    while (!wanted.empty()) {
+        const dirent* fd_entry = ::readdir(fds);
+        if (fd_entry == nullptr) {
+            break;
+        }
+        if (fd_entry->d_name[0] == '.') {
+            continue;
+        }
+        // The link's text, not the file behind it: a descriptor of a
+        // stalled network or FUSE file would stall a stat.
+        char target[64];
+        const auto length = ::readlinkat(folder, fd_entry->d_name, target, sizeof target - 1);
+        if (length <= 0) {
+            continue;
+        }
+        target[length] = '\0';
+        unsigned long inode = 0;
+        if (std::sscanf(target, "socket:[%lu]", &inode) != 1) {
+            continue;
+        }
+        const auto wanted_inode = wanted.find(inode);
+        if (wanted_inode != wanted.end()) {
+            owners.emplace(inode, static_cast<std::uint32_t>(pid));
+            wanted.erase(wanted_inode);
+        }
+    }
+    ::closedir(fds);
+}
+
 // Socket inode -> owning process for the sockets asked about, from the
-// descriptors every process holds. The walk ends once each of them has its
-// owner: a walk through every process's descriptors takes milliseconds on a
-// desktop, and its caller can be the packet loop. A descriptor's link is
-// read in its process's open folder, with no path to build.
-std::unordered_map<unsigned long, std::uint32_t> socket_owners(std::unordered_set<unsigned long> wanted) {
+// descriptors of the processes `among` names, or of every process. The walk
+// ends once each of them has its owner: a walk through every process's
+// descriptors takes milliseconds on a desktop, and its caller can be the
+// packet loop.
+std::unordered_map<unsigned long, std::uint32_t> socket_owners(std::unordered_set<unsigned long> wanted,
+                                                               const std::vector<std::uint32_t>* among) {
     std::unordered_map<unsigned long, std::uint32_t> owners;
     wanted.erase(0);
     if (wanted.empty()) {
+        return owners;
+    }
+    if (among != nullptr) {
+        for (const auto pid : *among) {
+            if (wanted.empty()) {
+                break;
+            }
+            take_sockets_of(pid, wanted, owners);
+        }
         return owners;
     }
     DIR* proc = ::opendir("/proc");
@@ -102,60 +157,16 @@ std::unordered_map<unsigned long, std::uint32_t> socket_owners(std::unordered_se
         if (end == entry->d_name || *end != '\0') {
             continue;
         }
-        char fd_folder[32];
-        std::snprintf(fd_folder, sizeof fd_folder, "/proc/%lu/fd", pid);
-        const int folder = ::open(fd_folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder < 0) {
-            continue;
-        }
-        DIR* fds = ::fdopendir(folder);
-        if (fds == nullptr) {
-            ::close(folder);
-            continue;
-        }
-        while (!wanted.empty()) {
-            const dirent* fd_entry = ::readdir(fds);
-            if (fd_entry == nullptr) {
-                break;
-            }
-            if (fd_entry->d_name[0] == '.') {
-                continue;
-            }
-            // The link's text, not the file behind it: a descriptor of a
-            // stalled network or FUSE file would stall a stat.
-            char target[64];
-            const auto length = ::readlinkat(folder, fd_entry->d_name, target, sizeof target - 1);
-            if (length <= 0) {
-                continue;
-            }
-            target[length] = '\0';
-            unsigned long inode = 0;
-            if (std::sscanf(target, "socket:[%lu]", &inode) != 1) {
-                continue;
-            }
-            const auto wanted_inode = wanted.find(inode);
-            if (wanted_inode != wanted.end()) {
-                owners.emplace(inode, static_cast<std::uint32_t>(pid));
-                wanted.erase(wanted_inode);
-            }
-        }
-        ::closedir(fds);
+        take_sockets_of(pid, wanted, owners);
     }
     ::closedir(proc);
     return owners;
 }
 
-}  // namespace
-
-bool read_tcp_table(int family, std::vector<TcpTableRow>* rows) {
-    return read_socket_table(family, IPPROTO_TCP, rows);
-}
-
-bool read_udp_table(int family, std::vector<TcpTableRow>* rows) {
-    return read_socket_table(family, IPPROTO_UDP, rows);
-}
-
-bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows) {
+// The table of one family and protocol, owners looked for among `among`
+// (every process when null).
+bool read_table(int family, int protocol, const std::vector<std::uint32_t>* among,
+                std::vector<TcpTableRow>* rows) {
     rows->clear();
     std::vector<std::pair<TcpTableRow, unsigned long>> found;
     const auto dump = [&](int dumped_family) {
@@ -203,7 +214,7 @@ bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows)
     for (const auto& [row, inode] : found) {
         inodes.insert(inode);
     }
-    const auto owners = socket_owners(std::move(inodes));
+    const auto owners = socket_owners(std::move(inodes), among);
     rows->reserve(found.size());
     for (auto& [row, inode] : found) {
         const auto owner = owners.find(inode);
@@ -211,6 +222,24 @@ bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows)
         rows->push_back(row);
     }
     return true;
+}
+
+}  // namespace
+
+bool read_tcp_table(int family, std::vector<TcpTableRow>* rows) {
+    return read_socket_table(family, IPPROTO_TCP, rows);
+}
+
+bool read_udp_table(int family, std::vector<TcpTableRow>* rows) {
+    return read_socket_table(family, IPPROTO_UDP, rows);
+}
+
+bool read_socket_table(int family, int protocol, std::vector<TcpTableRow>* rows) {
+    return read_table(family, protocol, nullptr, rows);
+}
+
+bool read_tcp_table_of(int family, const std::vector<std::uint32_t>& owners, std::vector<TcpTableRow>* rows) {
+    return read_table(family, IPPROTO_TCP, &owners, rows);
 }
 
 namespace {

@@ -28,6 +28,10 @@ struct TcpTableRow {
 // IPv4 (an IPv4-mapped local address, ::ffff:a.b.c.d) is an IPv4 row with
 // the plain IPv4 addresses, and is not listed among the IPv6 sockets.
 bool read_tcp_table(int family, std::vector<TcpTableRow>* rows);
+// The same, each row's owner looked for only among the processes `owners`
+// names (a row of any other process has none): a look through a few
+// processes' descriptors rather than every process's.
+bool read_tcp_table_of(int family, const std::vector<std::uint32_t>& owners, std::vector<TcpTableRow>* rows);
 // The same for UDP sockets (state 7, as the kernel keeps them).
 bool read_udp_table(int family, std::vector<TcpTableRow>* rows);
 // Any protocol the kernel's socket diagnostics know (IPPROTO_TCP, IPPROTO_UDP).

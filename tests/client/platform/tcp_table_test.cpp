@@ -53,6 +53,17 @@ int loopback_udp() {
     return fd;
 }
 
+// An IPv4 TCP socket listening on a port of its own on 127.0.0.1.
+int loopback_listener() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(fd, 1);
+    return fd;
+}
+
 // An IPv6 UDP socket that also talks IPv4, bound to :: or connected to `peer`.
 int dual_stack_udp(const char* peer, std::uint16_t port) {
     const int fd = ::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -120,6 +131,8 @@ TEST(TcpTable, DualStackUdpSocketsAreIpv4RowsOnceTheyHaveAnIpv4Address) {
 
 // Each row names the process that holds its socket, in one read of the
 // table: a socket of a child process and one of this process, side by side.
+// Read with the owners looked for among some processes only, a row held by
+// any other has none.
 TEST(TcpTable, EachRowNamesTheProcessThatHoldsItsSocket) {
     int port_pipe[2];
     int go_pipe[2];
@@ -128,31 +141,46 @@ TEST(TcpTable, EachRowNamesTheProcessThatHoldsItsSocket) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const std::uint16_t port = local_port_of(loopback_udp());
-        (void)!::write(port_pipe[1], &port, sizeof port);
+        const std::uint16_t ports[] = {local_port_of(loopback_udp()), local_port_of(loopback_listener())};
+        (void)!::write(port_pipe[1], ports, sizeof ports);
         char go = 0;
         (void)!::read(go_pipe[0], &go, 1);
         ::_exit(0);
     }
-    std::uint16_t child_port = 0;
-    ASSERT_EQ(::read(port_pipe[0], &child_port, sizeof child_port), static_cast<ssize_t>(sizeof child_port));
+    std::uint16_t child_ports[2] = {};
+    ASSERT_EQ(::read(port_pipe[0], child_ports, sizeof child_ports), static_cast<ssize_t>(sizeof child_ports));
     const int own = loopback_udp();
+    const int own_listener = loopback_listener();
     const std::uint16_t own_port = local_port_of(own);
+    const std::uint16_t own_listener_port = local_port_of(own_listener);
+    const auto this_process = static_cast<std::uint32_t>(::getpid());
+    const auto child_process = static_cast<std::uint32_t>(child);
 
     std::vector<TcpTableRow> rows;
-    EXPECT_TRUE(read_udp_table(AF_INET, &rows));
     const auto owner_of = [&](std::uint16_t port) {
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const TcpTableRow& r) { return ntohs(r.local_port) == port; });
         return row == rows.end() ? std::uint32_t{0} : row->owning_pid;
     };
-    EXPECT_EQ(owner_of(child_port), static_cast<std::uint32_t>(child));
-    EXPECT_EQ(owner_of(own_port), static_cast<std::uint32_t>(::getpid()));
+    EXPECT_TRUE(read_udp_table(AF_INET, &rows));
+    EXPECT_EQ(owner_of(child_ports[0]), child_process);
+    EXPECT_EQ(owner_of(own_port), this_process);
+
+    EXPECT_TRUE(read_tcp_table(AF_INET, &rows));
+    EXPECT_EQ(owner_of(child_ports[1]), child_process);
+    EXPECT_EQ(owner_of(own_listener_port), this_process);
+    EXPECT_TRUE(read_tcp_table_of(AF_INET, {child_process}, &rows));
+    EXPECT_EQ(owner_of(child_ports[1]), child_process);
+    EXPECT_EQ(owner_of(own_listener_port), 0u);
+    EXPECT_TRUE(read_tcp_table_of(AF_INET, {this_process}, &rows));
+    EXPECT_EQ(owner_of(child_ports[1]), 0u);
+    EXPECT_EQ(owner_of(own_listener_port), this_process);
 
     (void)!::write(go_pipe[1], "x", 1);
     int status = 0;
     ::waitpid(child, &status, 0);
     ::close(own);
+    ::close(own_listener);
     for (const int fd : {port_pipe[0], port_pipe[1], go_pipe[0], go_pipe[1]}) {
         ::close(fd);
     }

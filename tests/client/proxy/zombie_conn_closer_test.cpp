@@ -193,7 +193,7 @@ public:
 
     std::shared_ptr<apps_test::LogCapture> log = apps_test::LogCapture::install();
     std::shared_ptr<ClientBase> base = std::make_shared<ClientBase>();
-    ZombieConnCloser closer{base, nullptr, std::chrono::milliseconds(5000), &read_tcp_table, ScriptedCore::calls()};
+    ZombieConnCloser closer{base, nullptr, std::chrono::milliseconds(5000), &read_tcp_table_of, ScriptedCore::calls()};
     boost::asio::io_context io;
     ip::tcp::acceptor listener{io, ip::tcp::endpoint(ip::make_address("127.0.0.1"), 0)};
     std::uint64_t next_descriptor = 1;
@@ -304,7 +304,7 @@ TEST_F(ZombieCloserTest, AnyWatchedOwnerKeepsAPortAliveAndUnreadableTablesCloseN
 
     int reads = 0;
     ZombieConnCloser failing(base, nullptr, std::chrono::milliseconds(5000),
-                             [&](int, std::vector<TcpTableRow>*) {
+                             [&](int, const std::vector<std::uint32_t>&, std::vector<TcpTableRow>*) {
                                  ++reads;
                                  return false;
                              },
@@ -433,7 +433,7 @@ public:
         return out;
     }
 
-    ZombieConnCloser closer{base, nullptr, std::chrono::milliseconds(5000), &read_tcp_table, ScriptedCore::calls()};
+    ZombieConnCloser closer{base, nullptr, std::chrono::milliseconds(5000), &read_tcp_table_of, ScriptedCore::calls()};
 };
 
 // The game's socket has gone by the scan, through a turn-around that has
@@ -554,8 +554,8 @@ TEST_F(ZombieCloserOverTheLocalServerTest, AGameClosedWhileTheScanReadsTheTableG
         bool close_now = true;
         ZombieConnCloser reading_while_closing(
             base, nullptr, std::chrono::milliseconds(5000),
-            [&](int family, std::vector<TcpTableRow>* rows) {
-                if (!read_tcp_table(family, rows)) return false;
+            [&](int family, const std::vector<std::uint32_t>& owners, std::vector<TcpTableRow>* rows) {
+                if (!read_tcp_table_of(family, owners, rows)) return false;
                 if (!std::exchange(close_now, false)) return true;
                 game.close_and_exit();
                 for (auto row = rows->begin(); row != rows->end(); ++row) {
