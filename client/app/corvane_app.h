@@ -198,13 +198,17 @@ public:
     void onSocketRttMeasured(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt);
     void onSocketClosed(const libcorvane::BridgePoolSocket* key);
     // Any thread. A socket's round trip comes with each confirmation, two
-    // for every 1,168 bytes a mixed route carries: they wait in one batch
-    // and reach onSocketRttMeasured together, in their order, one hand-over
-    // to the GUI thread for all that came meanwhile.
+    // for every 1,168 bytes a mixed route carries, and a game's every tick
+    // on each of its sockets: they wait in one batch and reach
+    // onSocketRttMeasured together, in their order, one hand-over to the
+    // GUI thread for all that came meanwhile, at most kSocketRttDelay after
+    // the first of them (a quarter of the views' once-a-second update, so a
+    // game's ticks wake the GUI thread a few times a second, not each).
     void queueSocketRtt(const libcorvane::BridgePoolSocket* key, libcorvane::Ping rtt);
     // Any thread, before a socket's creation or close is posted: the samples
     // queued so far are handed over before it, later ones after it.
     void sealSocketRtts();
+    static constexpr std::chrono::milliseconds kSocketRttDelay{250};
 
     // ---- Notices and system checks ----
 
@@ -383,6 +387,11 @@ private:
     };
     std::mutex socketRttMutex_;
     std::shared_ptr<SocketRttBatch> openSocketRtts_;
+    // GUI thread: the batches posted so far and not handed over yet, in
+    // their order, and the timer that hands them over.
+    std::vector<std::shared_ptr<SocketRttBatch>> postedSocketRtts_;
+    QTimer* socketRttTimer_ = nullptr;
+    void deliverSocketRtts();
     std::unordered_map<ProcessID, std::int64_t> bridgesPerProcess_;
     std::unordered_map<libcorvane::AppID, AppInfo> appData_;
     std::unordered_map<libcorvane::AppID, std::chrono::system_clock::time_point> connectionStartedEvents_;

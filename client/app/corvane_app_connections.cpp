@@ -306,6 +306,7 @@ void CorvaneApp::loadConnectionStartedEvents() {
 void CorvaneApp::onSocketCreated(const libcorvane::BridgePoolSocketStartupInfo& info,
                                      const libcorvane::BridgePoolSocket* key,
                                      std::weak_ptr<libcorvane::BridgePoolSocket> library) {
+    deliverSocketRtts();  // those of the sockets before it, in their order
     auto socket = std::make_shared<Socket>(info);
     socket->key = key;
     socket->socket = std::move(library);
@@ -325,18 +326,35 @@ void CorvaneApp::queueSocketRtt(const libcorvane::BridgePoolSocket* key, libcorv
     }
     if (posted) {
         postToMainThread(this, [this, posted] {
-            std::vector<std::pair<const libcorvane::BridgePoolSocket*, libcorvane::Ping>> samples;
-            {
-                std::lock_guard lock(socketRttMutex_);
-                samples.swap(posted->samples);
-                if (openSocketRtts_ == posted) {
-                    openSocketRtts_.reset();
-                }
+            postedSocketRtts_.push_back(posted);
+            if (socketRttTimer_ == nullptr) {
+                socketRttTimer_ = new QTimer(this);
+                socketRttTimer_->setSingleShot(true);
+                socketRttTimer_->setInterval(kSocketRttDelay);
+                connect(socketRttTimer_, &QTimer::timeout, this, &CorvaneApp::deliverSocketRtts);
             }
-            for (const auto& [socket, sample] : samples) {
-                onSocketRttMeasured(socket, sample);
+            if (!socketRttTimer_->isActive()) {
+                socketRttTimer_->start();
             }
         });
+    }
+}
+
+void CorvaneApp::deliverSocketRtts() {
+    auto batches = std::move(postedSocketRtts_);
+    postedSocketRtts_.clear();
+    for (const auto& batch : batches) {
+        std::vector<std::pair<const libcorvane::BridgePoolSocket*, libcorvane::Ping>> samples;
+        {
+            std::lock_guard lock(socketRttMutex_);
+            samples.swap(batch->samples);
+            if (openSocketRtts_ == batch) {
+                openSocketRtts_.reset();
+            }
+        }
+        for (const auto& [socket, sample] : samples) {
+            onSocketRttMeasured(socket, sample);
+        }
     }
 }
 
@@ -367,6 +385,7 @@ void CorvaneApp::onSocketRttMeasured(const libcorvane::BridgePoolSocket* key, li
 }
 
 void CorvaneApp::onSocketClosed(const libcorvane::BridgePoolSocket* key) {
+    deliverSocketRtts();  // its last ones included
     const auto found = sockets_.find(key);
     if (found == sockets_.end()) {
         return;

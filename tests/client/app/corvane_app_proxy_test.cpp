@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -618,6 +620,49 @@ private slots:
         QCOMPARE(second->min_rtt, 9);
         // Two creations, a close and three batches of round trips.
         QVERIFY2(hand_overs.count <= 8, qPrintable(QString::number(hand_overs.count)));
+    }
+
+    // A game's ticks: a round trip every 20 ms on a socket, the GUI thread
+    // free meanwhile. They reach it a few times a second, not once each,
+    // every one of them and in order.
+    void roundTripsOfAGamesTicksReachTheGuiThreadAFewTimesASecond() {
+        QSignalSpy created(app(), &CorvaneApp::socket_created);
+        auto owner = std::make_shared<int>(0);
+        const libcorvane::BridgePoolSocketStartupInfo info = socket_startup(owner, 81, 2);
+        const auto core = info.socket;
+        on_other_thread([&] { corvane_callback_connection_socket_created(&info); });
+        QTRY_COMPARE(created.size(), 1);
+        const auto socket = created[0][0].value<std::shared_ptr<Socket>>();
+        constexpr int kTicks = 40;
+        HandOverCounter hand_overs;
+        qApp->installEventFilter(&hand_overs);
+        std::atomic<bool> done{false};
+        const auto began = std::chrono::steady_clock::now();
+        std::thread ticks([&] {
+            for (int i = 0; i < kTicks; ++i) {
+                corvane_callback_connection_socket_rtt_measured(core, 30 + i);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            done = true;
+        });
+        QTRY_VERIFY(done.load());
+        const auto spent = std::chrono::steady_clock::now() - began;
+        ticks.join();
+        QTRY_COMPARE(socket->rtt_count, kTicks);
+        qApp->removeEventFilter(&hand_overs);
+        std::vector<std::uint16_t> in_order;
+        for (int i = 0; i < kTicks; ++i) {
+            in_order.push_back(static_cast<std::uint16_t>(30 + i));
+        }
+        QCOMPARE(services_->rtt_samples->samples, in_order);
+        // A batch gathers for kSocketRttDelay once it is posted.
+        const int most = static_cast<int>(spent / CorvaneApp::kSocketRttDelay) + 2;
+        QVERIFY2(hand_overs.count <= most,
+                 qPrintable(QStringLiteral("%1 hand-overs in %2 ms")
+                                .arg(hand_overs.count)
+                                .arg(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count())));
+        on_other_thread([&] { corvane_callback_connection_socket_closed(core); });
+        QTRY_VERIFY(socket->closed);
     }
 
     // A game switched off mid-play, the way the Connections page's switch
