@@ -1609,17 +1609,33 @@ TEST_F(RedirectedConnects, AnElementGoneBeforeItsTimeDoesNotStopTheNextVerdictOn
 // firewall reload flushes the whole ruleset, or a user deletes just that
 // table. Within a moment the table is back, the driver says so once, and
 // the game's next connect is judged and carried to its target again, and
-// its datagrams are judged again.
+// its datagrams are judged again. The same with a flow-control backend
+// other than the driver's own pacer in its place.
 TEST_F(RedirectedConnects, RulesetFlushedOrTheTableDeletedIsPutBackAtOnce) {
-    const std::vector<std::vector<std::string>> deletions = {
-        {"nft", "flush", "ruleset"},
-        {"nft", "delete", "table", "inet", "corvane-nf"},
+    const struct {
+        std::vector<std::string> deletion;
+        bool own_backend;
+    } cases[] = {
+        {{"nft", "flush", "ruleset"}, false},
+        {{"nft", "delete", "table", "inet", "corvane-nf"}, false},
+        {{"nft", "delete", "table", "inet", "corvane-nf"}, true},
     };
     socklen_t server_size = 0;
     const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
-    for (const auto& deletion : deletions) {
-        SCOPED_TRACE(deletion[1] + " " + deletion[2]);
-        attach(nullptr, true);
+    for (const auto& [deletion, own_backend] : cases) {
+        SCOPED_TRACE(deletion[1] + " " + deletion[2] + (own_backend ? ", a backend of the test's own" : ""));
+        corvane::flowpacer::FlowPacer pacer;
+        nfapi::PacerFlowControl backend(pacer);
+        if (own_backend) {
+            // A driver that has had the test's backend at every attach, so
+            // no pacer of its own.
+            detach();
+            nfapi::model::disable_queue_driver();
+            std::string error;
+            ASSERT_TRUE(nfapi::model::enable_queue_driver({}, &error)) << error;
+            ASSERT_TRUE(pacer.start()) << pacer.error();
+        }
+        attach(own_backend ? &backend : nullptr, true);
         const int target = listen_on("127.0.0.1", 0);
         ASSERT_GE(target, 0);
         socklen_t size = 0;
@@ -1652,6 +1668,10 @@ TEST_F(RedirectedConnects, RulesetFlushedOrTheTableDeletedIsPutBackAtOnce) {
         EXPECT_NE(restored[0].find("inet corvane-nf"), std::string::npos) << restored[0];
         EXPECT_TRUE(driver_events_.lost().empty()) << driver_events_.lost().front();
         ::close(target);
+        if (own_backend) {
+            detach();
+            nfapi::fake::set_flow_control_backend(nullptr);
+        }
     }
 }
 
