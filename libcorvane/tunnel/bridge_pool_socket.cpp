@@ -1,7 +1,5 @@
 #include "libcorvane/tunnel/bridge_pool_socket.h"
 
-#include <boost/asio/write.hpp>
-
 #include <netinet/tcp.h>
 #include <netinet/udp.h>
 #include <sys/socket.h>
@@ -31,7 +29,8 @@ std::size_t g_live_sockets = 0;
 constexpr std::chrono::milliseconds kDrainDeadline = std::chrono::seconds(5);
 // How often a stream that carried a reset looks whether the bridge has it.
 constexpr auto kResetPoll = std::chrono::milliseconds(5);
-// The most a write moves at a time (Asio's own step).
+// The most one step of a stream's write hands the kernel (as Asio's own
+// write does).
 constexpr std::size_t kMaxWriteStep = 65536;
 
 // The bridge ended its side or reset: it has read all it will read.
@@ -196,21 +195,61 @@ void BridgePoolSocket::start_send() {
         gather_.emplace_back(packet->body.data(), packet->body.size());
         in_flight_.push_back(std::move(packet));
     }
-    auto done = bind_handler_memory(send_memory_, [self = std::move(self)](const boost::system::error_code& error,
-                                                                          std::size_t bytes) {
-        self->on_packet_sent(error, bytes);
-    });
     if (tcp != nullptr) {
-        // Asio's write operations move at most 64 KiB each; a reset that
-        // comes meanwhile ends the write at the end of a message.
-        boost::asio::async_write(
-            *tcp, GatherView{gather_.data(), gather_.data() + gather_.size()},
-            [this](const boost::system::error_code& error, std::size_t written) { return write_room(error, written); },
-            std::move(done));
+        written_ = 0;
+        static_cast<void>(write_step(*tcp));
     } else {
-        udp->async_send(gather_.front(), std::move(done));
+        udp->async_send(gather_.front(), bind_handler_memory(send_memory_, [self = std::move(self)](
+                                                                               const boost::system::error_code& error,
+                                                                               std::size_t bytes) {
+                            self->on_packet_sent(error, bytes);
+                        }));
     }
     flags_ |= kSending;
+}
+
+bool BridgePoolSocket::write_step(boost::asio::ip::tcp::socket& tcp) {
+    // Where the write stands: the first buffer not wholly written.
+    std::size_t index = 0;
+    std::size_t offset = written_;
+    while (index < gather_.size() && offset >= gather_[index].size()) {
+        offset -= gather_[index].size();
+        ++index;
+    }
+    // A reset that came meanwhile ends the write at the end of a message.
+    if (index == gather_.size() || (stop_at_message_end_ && offset == 0)) {
+        return false;
+    }
+    // Each step takes the messages left, a buffer each, up to kMaxWriteStep
+    // bytes: Asio's own write of a buffer sequence hands the kernel 16
+    // buffers at a time, so a stream of datagram-sized packets (or of
+    // confirmations) would cost a system call and a completion per 16.
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    for (; index < gather_.size() && count < step_.size() && bytes < kMaxWriteStep; ++index, offset = 0) {
+        const std::size_t take = std::min(gather_[index].size() - offset, kMaxWriteStep - bytes);
+        step_[count++] = boost::asio::const_buffer(static_cast<const char*>(gather_[index].data()) + offset, take);
+        bytes += take;
+        if (stop_at_message_end_) {
+            break;
+        }
+    }
+    tcp.async_write_some(GatherView{step_.data(), step_.data() + count},
+                         bind_handler_memory(send_memory_, [self = shared_from_this()](
+                                                               const boost::system::error_code& error, std::size_t n) {
+                             self->on_write_step(error, n);
+                         }));
+    return true;
+}
+
+void BridgePoolSocket::on_write_step(const boost::system::error_code& error, std::size_t bytes) {
+    written_ += bytes;
+    if (!error) {
+        if (auto* tcp = std::get_if<boost::asio::ip::tcp::socket>(&socket_); tcp != nullptr && write_step(*tcp)) {
+            return;
+        }
+    }
+    on_packet_sent(error, written_);
 }
 
 namespace {
@@ -347,26 +386,6 @@ void BridgePoolSocket::on_datagram_too_long(const OutboundPacket& packet, const 
                          descriptor_, pointer_text(this), packet.number.value_or(0), packet.body.size(),
                          error.message(), RepeatedLine::held_text(held));
     }
-}
-
-std::size_t BridgePoolSocket::write_room(const boost::system::error_code& error, std::size_t written) const noexcept {
-    if (error) {
-        return 0;
-    }
-    if (!stop_at_message_end_) {
-        return kMaxWriteStep;
-    }
-    std::size_t end = 0;
-    for (const auto& buffer : gather_) {
-        if (end == written) {
-            return 0;
-        }
-        end += buffer.size();
-        if (end > written) {
-            return std::min(kMaxWriteStep, end - written);
-        }
-    }
-    return 0;
 }
 
 void BridgePoolSocket::send_ahead(std::shared_ptr<OutboundPacket> packet) {

@@ -20,6 +20,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -209,7 +210,7 @@ public:
     static std::size_t live_total() noexcept;
 
 private:
-    // A view of gather_ that Asio copies by pointer, not by element.
+    // A view of buffers that Asio copies by pointer, not by element.
     struct GatherView {
         using value_type = boost::asio::const_buffer;
         using const_iterator = const boost::asio::const_buffer*;
@@ -242,9 +243,10 @@ private:
     // After the reset is written: ends the stream and closes the socket once
     // the bridge has it, or at drain_until_.
     void linger_until_reset_arrives();
-    // How far the write in flight may go on (Asio's completion condition):
-    // to the end of the message it is in once a reset waits.
-    std::size_t write_room(const boost::system::error_code& error, std::size_t written) const noexcept;
+    // Starts the next step of the stream's write in flight (gather_ from
+    // written_ on): true while one goes, false once the write is done.
+    bool write_step(boost::asio::ip::tcp::socket& tcp);
+    void on_write_step(const boost::system::error_code& error, std::size_t bytes);
 
     boost::asio::io_context& io_;
     BridgePoolDescriptor descriptor_;
@@ -270,6 +272,10 @@ private:
     PacketQueue send_queue_;
     std::vector<std::shared_ptr<OutboundPacket>> in_flight_;
     std::vector<boost::asio::const_buffer> gather_;
+    // The stream's write in flight: the bytes of gather_ written so far, and
+    // the buffers of its current step.
+    std::size_t written_ = 0;
+    std::array<boost::asio::const_buffer, kMaxBatch> step_;
     HandlerMemory send_memory_;
     HandlerMemory read_memory_;
     std::atomic<std::uint64_t> bytes_sent_{0};

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "libcorvane/tunnel/bridge_pool.h"
 #include "libcorvane/tunnel/outbound_packet.h"
 #include "tests/libcorvane/tunnel/pool_test_support.h"
 
@@ -176,6 +177,54 @@ TEST_F(BridgePoolSocketTest, ATcpSocketWritesEverythingQueuedAsOneGatheredWrite)
         }
         EXPECT_EQ(sends, c.sends);
         EXPECT_EQ(socket->queued(), 0u);
+
+        const std::vector<std::uint8_t> expected = concatenated(packets);
+        EXPECT_EQ(socket->bytes_sent(), expected.size());
+        std::vector<std::uint8_t> got(expected.size());
+        asio::read(peer, asio::buffer(got));
+        EXPECT_EQ(got, expected);
+        socket->close(false);
+    }
+}
+
+// Each step of a stream's write is a system call and a completion. As many
+// packets cut to datagram size (a connection with UDP routes) as 64 KiB
+// hold, or a batch of confirmations, go to the kernel in one.
+TEST_F(BridgePoolSocketTest, ATcpSocketHandsAWholeBatchToTheKernelInOneStep) {
+    struct Case {
+        const char* what;
+        std::size_t packets;
+        std::size_t size;
+    };
+    const std::size_t batch = BridgePoolSocket::kMaxBatch;
+    const std::size_t datagram = BridgePool::kUnfragmentedDatagram;
+    for (const Case& c : {Case{"datagram-sized packets", 65536 / datagram, datagram}, Case{"confirmations", batch, 36}}) {
+        SCOPED_TRACE(c.what);
+        // An I/O context of its own, whose every completion is the write's,
+        // and kernel buffers that take the whole batch at once.
+        asio::io_context own;
+        tcp::acceptor acceptor(own, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+        acceptor.set_option(asio::socket_base::receive_buffer_size(1 << 20));
+        auto socket = std::make_shared<BridgePoolSocket>(own, 1, BridgePoolSocket::kTcp, route(1),
+                                                         std::make_shared<NetworkInterface>(), ManualClock::now());
+        auto& stream = std::get<tcp::socket>(socket->underlying());
+        stream.open(tcp::v4());
+        stream.set_option(asio::socket_base::send_buffer_size(1 << 20));
+        stream.connect(acceptor.local_endpoint());
+        tcp::socket peer = acceptor.accept();
+        socket->set_flag(BridgePoolSocket::kReady);
+
+        const auto packets = packets_of(c.packets, c.size);
+        for (const auto& p : packets) {
+            socket->enqueue(p);
+        }
+        socket->activate();
+        ASSERT_EQ(socket->in_flight(), c.packets);
+        std::size_t steps = 0;
+        while (socket->has(BridgePoolSocket::kSending) && own.run_one() != 0) {
+            ++steps;
+        }
+        EXPECT_EQ(steps, 1u);
 
         const std::vector<std::uint8_t> expected = concatenated(packets);
         EXPECT_EQ(socket->bytes_sent(), expected.size());
