@@ -75,14 +75,16 @@
 # usage: bench/tunnel/run_tunnel_bench.sh [build-dir]
 #   (MIB=64 RTTS=2000 ROUNDS=5; the rounds with the round trip: DELAY_MS=20
 #   DELAY_MIB=MIB; the lossy rounds: LOSS=0.05 LOSS_MIB=DELAY_MIB; the late
-#   confirmations: CONFIRM_DELAY_MS=20 LATE_MIB=DELAY_MIB)
+#   confirmations: CONFIRM_DELAY_MS=20 LATE_MIB=DELAY_MIB; RELAY: the relay
+#   stand-in, by default the build's, so that turns between builds can
+#   measure their clients against one relay)
 # Allocations are counted over the second half of each flow's bytes (both
 # directions), once the packets in flight have reached their working set.
 set -euo pipefail
 
 build=${1:-build}
 bench=$build/bench/tunnel/corvane-tunnel-bench
-relay=$build/tests/standins/relay/corvane-relay-standin
+relay=${RELAY:-$build/tests/standins/relay/corvane-relay-standin}
 mib=${MIB:-64}
 rtts=${RTTS:-2000}
 rounds=${ROUNDS:-5}
