@@ -19,6 +19,7 @@
 #include "compat/netfilter/nfapi_pacer.h"
 #include "tests/netns/iperf3.h"
 #include "tests/netns/veth_pair.h"
+#include "tests/time_scale.h"
 
 using namespace corvane;
 using namespace std::chrono_literals;
@@ -296,8 +297,11 @@ TEST_F(TrafficShaperNetnsTest, TemporaryPeriodShapesForTenSecondsAndASecondCallR
     ASSERT_TRUE(shaper_->set_enabled(true));
     shaper_->set_only_on_slow_proxy(true);
     shaper_->set_speed_limit(kDown, 2 * MB);
+    // An emulated machine takes seconds over each call's rules, which
+    // pushes the period's end towards the transfer's: it runs longer there.
+    const int seconds = corvane_tests::time_scale() > 1 ? 20 : 15;
     Iperf3Result result;
-    std::thread transfer = start_download(result, 15, 1);
+    std::thread transfer = start_download(result, seconds, 1);
     const auto started = std::chrono::steady_clock::now();
     const auto at = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     std::this_thread::sleep_for(1500ms);
@@ -313,6 +317,7 @@ TEST_F(TrafficShaperNetnsTest, TemporaryPeriodShapesForTenSecondsAndASecondCallR
     // call alone would have ended its period before the last shaped seconds.
     const double end = second + 10;
     ASSERT_LT(first + 10, end - 1.5);
+    ASSERT_LT(end + 1.3, seconds) << "the transfer ended before a second after the period";
     int unshaped_before = 0, shaped = 0, shaped_after_first_period = 0, unshaped_after = 0, shaped_settled = 0;
     double shaped_mean = 0;
     for (const auto& i : result.intervals) {
