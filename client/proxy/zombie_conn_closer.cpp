@@ -118,7 +118,10 @@ void ZombieConnCloser::scan(int kind) {
     }
     std::set<std::pair<std::uint8_t, std::uint16_t>> alive;
     for (const auto& row : table_) {
-        if (row.state == TCP_LISTEN || row.owning_pid == own_pid_ || tracked_.count(row.owning_pid) == 0) {
+        // A row with no owner found is no watched process's, whatever an
+        // owner-less connection was filed under.
+        if (row.state == TCP_LISTEN || row.owning_pid == 0 || row.owning_pid == own_pid_ ||
+            tracked_.count(row.owning_pid) == 0) {
             continue;
         }
         alive.emplace(row.family == AF_INET ? 1 : 0, ntohs(row.local_port));

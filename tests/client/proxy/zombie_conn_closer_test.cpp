@@ -288,6 +288,21 @@ TEST_F(ZombieCloserTest, AnOpenSocketOwnedByNoWatchedProcessIsResetOneScanLater)
     EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(connection->descriptor) + " reset"}));
 }
 
+// A connection whose owner is not known watches no process: another
+// program's socket on a zombie's port (its owner looked for among the
+// watched processes only, so none found) keeps nothing alive.
+TEST_F(ZombieCloserTest, AConnectionWithoutAnOwnerKeepsNoOtherProgramsPortAlive) {
+    ScriptedCore::reset();
+    GameChild child(listener.local_endpoint().port());
+    ip::tcp::socket accepted(io);
+    listener.accept(accepted);
+    tracked(0, 1);
+    auto gone = tracked(999999, child.local_port);
+    closer.start();
+    closer.scan(0);
+    EXPECT_EQ(closes(), (std::vector<std::string>{std::to_string(gone->descriptor) + " reset"}));
+}
+
 // A port kept open by another watched process counts as alive; a table
 // that cannot be read closes nothing, after a bounded number of tries.
 TEST_F(ZombieCloserTest, AnyWatchedOwnerKeepsAPortAliveAndUnreadableTablesCloseNothing) {
