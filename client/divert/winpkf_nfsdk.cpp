@@ -82,6 +82,10 @@ bool WinpkFilterThread::start_nfsdk() {
     if (!version.matches) return false;
     TrafficShaper* flow_control = shaper();
     if (flow_control != nullptr && !flow_control->init_flow_control()) {
+        // The driver model says why its flow control takes no context (its
+        // pacer could not start: its queue taken, the kernel's queue rule...).
+        const std::string why = nfapi::model::flow_control_error();
+        if (!why.empty()) Log::error("[TrafficShaper] " + why);
         emit generic_error_occurred(QStringLiteral("Cannot set up traffic shaper"));
         nfapi::nf_free();
         nf_attached = false;

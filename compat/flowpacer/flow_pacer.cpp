@@ -220,7 +220,7 @@ void FlowPacer::set_error(std::string text) {
 }
 
 void FlowPacer::write_limited() {
-    if (netns_fd_ < 0) {
+    if (!rules_in_) {
         return;
     }
     std::vector<std::uint32_t> in, out;
@@ -235,7 +235,7 @@ void FlowPacer::write_limited() {
         return;
     }
     std::string error;
-    if (set_limited(netns_fd_, options_, in, out, error)) {
+    if (rules_.set_limited(in, out, error)) {
         limited_in_ = std::move(in);
         limited_out_ = std::move(out);
     } else {
@@ -334,28 +334,24 @@ bool FlowPacer::start() {
         set_error("empty mark mask");
         return false;
     }
-    netns_fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
     auto socket = std::make_unique<Socket>(options_.queue_number);
     std::string error;
-    bool ok = netns_fd_ >= 0 && wake_fd_ >= 0;
+    bool ok = wake_fd_ >= 0;
     if (!ok) {
-        error = std::string("namespace or event: ") + std::strerror(errno);
+        error = "no event to wake the pacer's thread";
     }
     if (ok && !connections_.open()) {
         error = std::string("conntrack marks: ") + std::strerror(errno);
         ok = false;
     }
-    ok = ok && socket->open(error) && install_rules(netns_fd_, options_, error);
+    ok = ok && socket->open(error) && rules_.install(error);
     if (!ok) {
         set_error(error);
         connections_.close();
         socket.reset();
-        if (netns_fd_ >= 0) {
-            ::close(netns_fd_);
-            netns_fd_ = -1;
-        }
         return false;
     }
+    rules_in_ = true;
     limited_in_.clear();
     limited_out_.clear();
     write_limited();
@@ -369,12 +365,12 @@ bool FlowPacer::start() {
 bool FlowPacer::restore(bool& put_back) {
     put_back = false;
     std::lock_guard lock(rules_mutex_);
-    if (!running() || rules_present(options_)) {
+    if (!running() || rules_.present()) {
         return true;
     }
     put_back = true;
     std::string error;
-    if (!install_rules(netns_fd_, options_, error)) {
+    if (!rules_.install(error)) {
         set_error(error);
         return false;
     }
@@ -390,17 +386,20 @@ void FlowPacer::stop() {
     if (!running()) {
         return;
     }
-    // No new packets reach the queue once the tables are out; the thread
-    // then lets go of everything it holds or finds still queued.
-    remove_rules(netns_fd_, options_);
+    // No new packets reach the queue once the sets are empty; the thread
+    // then lets go of everything it holds or finds still queued, and only
+    // then do the tables go: the kernel drops what is queued in the
+    // namespace when a hook's chain goes.
+    std::string ignored;
+    rules_.set_limited({}, {}, ignored);
     running_ = false;
     stopping_ = true;
     wake();
     thread_.join();
+    rules_.remove();
+    rules_in_ = false;
     socket_.reset();
     connections_.close();
-    ::close(netns_fd_);
-    netns_fd_ = -1;
 }
 
 void FlowPacer::run() {

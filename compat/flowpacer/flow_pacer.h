@@ -35,22 +35,10 @@
 #include "compat/flowpacer/connection_marks.h"
 #include "compat/flowpacer/pace_queue.h"
 #include "compat/flowpacer/paced_flow.h"
+#include "compat/flowpacer/pacer_options.h"
+#include "compat/flowpacer/pacer_rules.h"
 
 namespace corvane::flowpacer {
-
-struct PacerOptions {
-    std::uint16_t queue_number = 7417;
-    // Contiguous conntrack-mark bits that carry the handle; reserved for
-    // the pacer in its namespace.
-    std::uint32_t mark_mask = 0x00ff0000;
-    std::chrono::microseconds burst = std::chrono::milliseconds(20);
-    std::chrono::microseconds backlog = std::chrono::milliseconds(100);
-    // How long an attached connection may be idle before the pacer looks
-    // whether connection tracking still has it (connection_marks.h).
-    std::chrono::milliseconds idle = std::chrono::seconds(10);
-    // The name of both families' tables.
-    std::string table = "corvane-pacer";
-};
 
 enum class Direction { in, out };
 
@@ -122,10 +110,11 @@ private:
     std::map<Handle, Context> contexts_;
     std::vector<std::uint32_t> released_;  // let go by modify/remove, verdicts still to send
     std::string error_;
-    // The tables and the namespace; the sets as last written.
+    // The tables, whether they are in, and the sets as last written.
     std::mutex rules_mutex_;
+    PacerRules rules_{options_};
+    bool rules_in_ = false;
     std::vector<std::uint32_t> limited_in_, limited_out_;
-    int netns_fd_ = -1;
     int wake_fd_ = -1;
     std::unique_ptr<Socket> socket_;
     std::atomic<bool> running_{false};

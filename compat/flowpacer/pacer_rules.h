@@ -1,21 +1,32 @@
 #pragma once
 // The pacer's nftables tables, one per family ("ip" and "ip6", the
-// options' table name), written with the nft program as argument vectors
-// (never a shell) in a given network namespace. While a context is
-// limited in a direction, each has a chain at that direction's hook (the
-// output or the input hook), at a priority of its own, that sends the
-// packets of connections whose conntrack mark names such a context to the
-// pacer's queue (the xtables NFQUEUE target, put in over netlink: that
-// works on kernels with and without the native queue statement), loopback
-// left out; with no limit set, no chain of the pacer's is at a hook. A
-// packet the pacer lets go goes on to the hook's next chain, other tables'
-// too, as if the pacer were not there; the pacer touches no packet's mark.
+// options' table name), written over a netlink session of the pacer's own,
+// opened in the namespace the pacer starts in (compat/nftables): where the
+// kernel gives tables owners, both are the session's, so a firewall reload
+// leaves them, and they go when the pacer stops or its program ends. The
+// queue rule is written the way the kernel takes (the queue statement, else
+// the xtables NFQUEUE target), as the driver's is. Once a context is
+// limited in a direction, each table has a chain at that direction's hook
+// (the output or the input hook), at a priority of its own, that sends the
+// packets of connections whose conntrack mark names a limited context to
+// the pacer's queue, loopback left out; until then no chain of the
+// pacer's is at that hook. A change of the limits changes the sets only:
+// the kernel drops every packet queued in the namespace (the pacer's and
+// the driver's alike) when a hook's chain goes, so a chain stays until the
+// tables go. A packet the pacer lets go goes on to the hook's next chain,
+// other tables' too, as if the pacer were not there; the pacer touches no
+// packet's mark.
+//
+// Threads: one at a time (the pacer's rules mutex).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "compat/flowpacer/flow_pacer.h"
+#include "compat/flowpacer/pacer_options.h"
+#include "compat/nftables/nft_session.h"
+#include "compat/nftables/nft_table.h"
+#include "compat/nftables/queue_rule.h"
 
 namespace corvane::flowpacer {
 
@@ -24,24 +35,35 @@ namespace corvane::flowpacer {
 inline constexpr int kOutputPriority = -190;
 inline constexpr int kInputPriority = -140;
 
-// Runs a program in the network namespace `netns_fd`; its exit code (-1 when
-// it could not start) and, in `output`, what it wrote to standard error.
-// `input`, when given, is the program's standard input (a short text).
-int run_in_netns(int netns_fd, const std::vector<std::string>& argv, std::string* output = nullptr,
-                 const std::string* input = nullptr);
+class PacerRules {
+public:
+    explicit PacerRules(const PacerOptions& options);
+    PacerRules(const PacerRules&) = delete;
+    PacerRules& operator=(const PacerRules&) = delete;
 
-// In the calling thread's namespace, which `netns_fd` names: takes out
-// what an earlier run may have left, then puts both tables in, with no
-// context limited. False with the failure in `error`; nothing stays then.
-bool install_rules(int netns_fd, const PacerOptions& options, std::string& error);
-void remove_rules(int netns_fd, const PacerOptions& options);
-// Whether both tables are there, in the calling thread's namespace; false
-// too when that cannot be told.
-bool rules_present(const PacerOptions& options);
+    // In the calling thread's namespace: takes out what an earlier run may
+    // have left, then puts both tables in, with no context limited. False
+    // with the failure in `error`; nothing stays then.
+    bool install(std::string& error);
+    // Both tables out, and the session closed.
+    void remove();
+    // Whether both tables are there; false too when that cannot be told.
+    bool present();
+    // The contexts whose packets go to the queue, by the conntrack-mark
+    // bits that name them, per direction.
+    bool set_limited(const std::vector<std::uint32_t>& in, const std::vector<std::uint32_t>& out, std::string& error);
 
-// The contexts whose packets go to the queue, by the conntrack-mark bits
-// that name them, per direction: both tables' sets and hook chains at once.
-bool set_limited(int netns_fd, const PacerOptions& options, const std::vector<std::uint32_t>& in,
-                 const std::vector<std::uint32_t>& out, std::string& error);
+private:
+    void write_tables(corvane::nftables::NftBatch& batch, const corvane::nftables::QueueRule::Put& put,
+                      std::uint8_t family);
+    void write_hook_chain(corvane::nftables::NftBatch& batch, std::uint8_t family, bool out);
+
+    const PacerOptions& options_;
+    corvane::nftables::NftSession session_;
+    corvane::nftables::NftTable ip_;
+    corvane::nftables::NftTable ip6_;
+    corvane::nftables::QueueRule queue_;
+    bool hooked_in_ = false, hooked_out_ = false;
+};
 
 }  // namespace corvane::flowpacer

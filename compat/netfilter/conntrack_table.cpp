@@ -12,7 +12,7 @@
 #include <cstring>
 #include <optional>
 
-#include "compat/netfilter/netfilter_socket.h"
+#include "compat/nftables/netfilter_socket.h"
 
 namespace nfapi::model {
 namespace {
@@ -91,7 +91,7 @@ void set_conntrack_removal_failure(int error_number) {
 
 bool ConntrackTable::open() {
     close();
-    nl_ = open_netfilter_socket(port_);
+    nl_ = corvane::nftables::open_netfilter_socket(port_);
     return nl_ != nullptr;
 }
 

@@ -48,14 +48,20 @@
 #include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_driver_file.h"
 #include "compat/netfilter/nf_queue_internal.h"
-#include "compat/netfilter/netfilter_socket.h"
+#include "compat/netfilter/nf_queue_table.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "compat/netfilter/nfapi_pacer.h"
-#include "compat/netfilter/nft_script.h"
-#include "compat/netfilter/nft_table.h"
+#include "compat/nftables/netfilter_socket.h"
+#include "compat/nftables/nft_session.h"
+#include "compat/nftables/nft_table.h"
+#include "compat/nftables/queue_rule.h"
 
 namespace nfapi::model {
 namespace {
+
+using corvane::nftables::NftSession;
+using corvane::nftables::NftTable;
+using corvane::nftables::open_netfilter_socket;
 
 // How long an element of our sets outlives the verdict it was put in for:
 // nat and filter read it while the connect's first packet goes on, which
@@ -70,8 +76,6 @@ constexpr std::uint32_t kFlagIndicateConnect = 16;
 constexpr std::uint32_t kFlagIpPackets = 128;
 constexpr std::uint32_t kFlagControlFlow = 0x200;
 constexpr int kQueues = 2;
-
-std::atomic<unsigned> g_refused_queue_ways{0};
 
 // --- packets -------------------------------------------------------------------
 
@@ -654,7 +658,10 @@ public:
         std::size_t size = 0;
     };
 
-    explicit Driver(QueueDriverOptions options) : options_(std::move(options)) {}
+    explicit Driver(QueueDriverOptions options)
+        : options_(std::move(options)),
+          table_(session_, NFPROTO_INET, options_.chain_prefix),
+          queue_rule_(options_.queue_number, kQueues) {}
     ~Driver() { detach(); }
 
     NF_STATUS attach(NF_EventHandler* handler);
@@ -681,6 +688,10 @@ public:
         std::lock_guard lock(mutex_);
         return error_;
     }
+    std::string flow_control_error() const {
+        std::lock_guard lock(mutex_);
+        return flow_control_error_;
+    }
 
 private:
     struct Run {
@@ -695,7 +706,6 @@ private:
         unsigned port = 0;
         SocketDiag diag;  // used by the queue's thread only
         ConntrackTable conntrack;  // likewise
-        NftTable table;  // likewise
         std::vector<Received> received;  // kept from one receive to the next
         // Packets judged alike in a row, not yet answered: one batch verdict
         // answers all of them, as the queue releases every waiting packet up
@@ -703,19 +713,11 @@ private:
         Run run;
     };
 
-    // A script in nft's language, as one transaction. Called with
-    // table_mutex_ held. False, with the failure in `failure`, when it failed.
-    bool run_nft(const std::string& script, std::string& failure);
-    // Our table afresh, in place of any earlier one. Called with
-    // table_mutex_ held.
+    // Our table afresh, in place of any earlier one, its queue rule the
+    // way the kernel takes. Called with table_mutex_ held.
     bool install_chains(std::string& error);
     void remove_chains();
-    // The rule that sends a packet to the two queues, letting it pass while
-    // nobody reads them: the kernel's own queue statement where it has one,
-    // else the xtables NFQUEUE target through nft_compat. Which one the
-    // kernel takes is learnt at the first install.
-    std::string queue_statement() const;
-    bool put_queue_target(std::string& error);
+    QueueTableShape table_shape() const;
     // What our sets say of a connect: its redirect target (a driver socket
     // address) and whether it is refused. The elements an earlier connect
     // on the same four-tuple left go first. False, with the reason, when
@@ -764,7 +766,7 @@ private:
         flow.remote_port = outbound ? p.dport : p.sport;
         fake::attach_flow(tcp, id, flow);
     }
-    bool start_flow_control(std::string& error);
+    void start_flow_control();
     void stop_flow_control();
 
     const QueueDriverOptions options_;
@@ -780,22 +782,27 @@ private:
     // backend of its own; its contexts outlive an attachment.
     std::unique_ptr<corvane::flowpacer::FlowPacer> pacer_;
     std::unique_ptr<PacerFlowControl> pacer_backend_;
+    std::string flow_control_error_;  // why the pacer did not start; guarded by mutex_
     Queue queues_[kQueues];
     int destroy_fd_ = -1;
     mnl_socket* log_ = nullptr;
-    // The table's scripts, its watch and whether the IP view's log rule is
-    // in it. The scripts go to the namespace the driver attached in.
+    // The table, its watch and whether the IP view's log rule is in it.
+    // Every write to it goes over the session, opened in the namespace the
+    // driver attached in: where the kernel gives tables owners, the table
+    // is the session's, so another program's flush of the ruleset (a
+    // firewall reload) passes it by, its deletion of it is refused, and it
+    // goes with the session's socket when the program ends. The queue
+    // threads write the sets' elements over it too.
     std::mutex table_mutex_;
-    NftScript nft_;
-    enum class QueueWay { unknown, statement, target };
-    QueueWay queue_way_ = QueueWay::unknown;
+    NftSession session_;
+    NftTable table_;
+    corvane::nftables::QueueRule queue_rule_;
     bool logging_ = false;
     mnl_socket* tables_ = nullptr;  // nf_tables notifications
     // Told lost: a failed restore deletes what it put in, and that
     // deletion must not start another.
     bool table_lost_ = false;
     unsigned tables_port_ = 0;
-    NftTable watched_;  // used by table_loop only
     std::atomic<NF_IPEventHandler*> ip_handler_{nullptr};
     std::atomic<NF_ConnectEventHandler*> connect_handler_{nullptr};
     std::atomic<NF_DriverEventHandler*> driver_handler_{nullptr};
@@ -829,112 +836,32 @@ private:
     SocketOwners owners_;
 };
 
-bool Driver::run_nft(const std::string& script, std::string& failure) {
-    return nft_.run(script, failure);
-}
-
-std::string Driver::queue_statement() const {
-    return "queue flags bypass to " + std::to_string(options_.queue_number) + "-" +
-           std::to_string(options_.queue_number + kQueues - 1);
-}
-
-bool Driver::put_queue_target(std::string& error) {
-    xt_NFQ_info_v3 info{};
-    info.queuenum = options_.queue_number;
-    info.queues_total = kQueues;
-    info.flags = NFQ_FLAG_BYPASS;
-    NftTable table;
-    if (!table.open(options_.chain_prefix, NFPROTO_INET)) {
-        error = std::string("nf_tables: ") + std::strerror(errno);
-        return false;
-    }
-    return table.add_target_rule("to_queue", "NFQUEUE", 3, &info, sizeof info, error);
+QueueTableShape Driver::table_shape() const {
+    QueueTableShape shape;
+    shape.name = options_.chain_prefix;
+    shape.log_group = options_.log_group;
+    shape.element_seconds = kElementSeconds;
+    shape.logging = logging_;
+    return shape;
 }
 
 bool Driver::install_chains(std::string& error) {
-    remove_chains();
-    const std::string& t = options_.chain_prefix;
-    // Our own table, with base chains at priorities of its own: a packet we
-    // let through goes on to the next table at its hook and never comes
-    // back to ours, whatever other programs' rules do to its mark, and
-    // theirs see it once, with the mark it came with. What a verdict
-    // decides for a connect is carried to nat and filter by the connect's
-    // four-tuple in our sets, not in the packet's mark.
-    std::string script = "table inet " + t + " {\n";
-    for (const char* v : {"4", "6"}) {
-        const std::string a = std::string(v) == "4" ? "ipv4_addr" : "ipv6_addr";
-        const std::string tuple = a + " . inet_service . " + a + " . inet_service";
-        const std::string timeout = "flags timeout; timeout " + std::to_string(kElementSeconds) + "s;";
-        script += " set refused" + std::string(v) + " { type " + tuple + "; " + timeout + " }\n";
-        script += " map redirect" + std::string(v) + " { type " + tuple + " : " + a + " . inet_service; " + timeout +
-                  " }\n";
-    }
-    // The queue rule goes in with the table where the kernel has the queue
-    // statement (below).
-    const std::size_t queue_chain_at = script.size();
-    script += logging_ ? " chain to_view {\n  log group " + std::to_string(options_.log_group) + "\n }\n"
-                       : " chain to_view { }\n";
-    // What leaves is judged before connection tracking files it: an entry
-    // left on a connect's four-tuple can go first (see handle), and a
-    // rebuilt datagram is tracked as it goes. Datagrams are shown to the IP
-    // view before they are judged, everything else once it is.
-    script += " chain connect { type filter hook output priority -250; policy accept;\n"
-              "  oif \"lo\" accept\n"
-              "  meta l4proto udp jump to_view\n"
-              "  tcp flags & (syn | ack) == syn goto to_queue\n"
-              "  meta l4proto udp goto to_queue\n }\n";
-    script += " chain shown { type filter hook output priority -140; policy accept;\n"
-              "  oif \"lo\" accept\n"
-              "  meta l4proto != udp jump to_view\n }\n";
-    script += " chain inbound { type filter hook input priority -160; policy accept;\n"
-              "  iif \"lo\" accept\n"
-              "  jump to_view\n"
-              "  meta l4proto udp goto to_queue\n }\n";
-    script += " chain redirects { type nat hook output priority -100; policy accept;\n"
-              "  meta nfproto ipv4 dnat ip to ip saddr . tcp sport . ip daddr . tcp dport map @redirect4\n"
-              "  meta nfproto ipv6 dnat ip6 to ip6 saddr . tcp sport . ip6 daddr . tcp dport map @redirect6\n }\n";
-    script += " chain refusals { type filter hook output priority 0; policy accept;\n"
-              "  ip saddr . tcp sport . ip daddr . tcp dport @refused4 reject with tcp reset\n"
-              "  ip6 saddr . tcp sport . ip6 daddr . tcp dport @refused6 reject with tcp reset\n }\n";
-    script += "}\n";
-    // A queue that nobody reads lets its packets pass: once the program is
-    // gone (killed, or crashed before it could remove the table), the
-    // namespace's new flows go as they would without the model. The next
-    // attach replaces the table. The kernel's own queue statement (a module
-    // it loads by itself where it is one) comes with the table, in one
-    // transaction; a kernel without it (ours have the NFQUEUE target built
-    // in instead) gets the xtables target after the table, over netlink,
-    // as nft's language cannot write it.
-    const unsigned refused = g_refused_queue_ways.load();
-    std::string statement_failure = "refused", target_failure = "refused";
-    if (queue_way_ != QueueWay::target && (refused & kQueueStatement) == 0) {
-        std::string with = script;
-        with.insert(queue_chain_at, " chain to_queue {\n  " + queue_statement() + "\n }\n");
-        if (run_nft(with, statement_failure)) {
-            queue_way_ = QueueWay::statement;
-            return true;
-        }
-    }
-    script.insert(queue_chain_at, " chain to_queue { }\n");
-    if (!run_nft(script, error)) {
-        remove_chains();
-        return false;
-    }
-    if ((refused & kQueueTarget) == 0 && put_queue_target(target_failure)) {
-        queue_way_ = QueueWay::target;
-        return true;
-    }
-    error = "the queue rule: this kernel takes neither the nf_tables queue statement (module nft_queue: " +
-            statement_failure + ") nor the xtables NFQUEUE target through nft_compat (modules nft_compat and "
-            "xt_NFQUEUE: " + target_failure + ")";
-    remove_chains();
-    return false;
+    const QueueTableShape shape = table_shape();
+    const bool done = table_.install(
+        queue_rule_,
+        [&shape](corvane::nftables::NftBatch& batch, const corvane::nftables::QueueRule::Put& put) {
+            write_queue_table(batch, put, shape);
+        },
+        error);
+    std::lock_guard lock(mutex_);
+    elements_.clear();
+    return done;
 }
 
 void Driver::remove_chains() {
     // Absent is fine: only an earlier table of ours is there to go.
     std::string absent;
-    run_nft("delete table inet " + options_.chain_prefix + "\n", absent);
+    table_.remove(absent);
     std::lock_guard lock(mutex_);
     elements_.clear();
 }
@@ -949,10 +876,12 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
     for (int i = 0; ok && i < kQueues; ++i) {
         Queue& q = queues_[i];
         q.number = static_cast<std::uint16_t>(options_.queue_number + i);
-        q.nl = mnl_socket_open(NETLINK_NETFILTER);
-        ok = q.nl != nullptr && mnl_socket_bind(q.nl, 0, MNL_SOCKET_AUTOPID) >= 0;
-        if (!ok) break;
-        q.port = mnl_socket_get_portid(q.nl);
+        q.nl = open_netfilter_socket(q.port);
+        ok = q.nl != nullptr;
+        if (!ok) {
+            error = std::string("queue socket: ") + std::strerror(errno);
+            break;
+        }
         ok = q.diag.open();
         if (!ok) {
             error = std::string("socket table: ") + std::strerror(errno);
@@ -961,11 +890,6 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         ok = q.conntrack.open();
         if (!ok) {
             error = std::string("connection-tracking table: ") + std::strerror(errno);
-            break;
-        }
-        ok = q.table.open(options_.chain_prefix, NFPROTO_INET);
-        if (!ok) {
-            error = std::string("nf_tables: ") + std::strerror(errno);
             break;
         }
         const int size = 4 << 20;
@@ -991,20 +915,21 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         if (!ok) error = std::string("socket-destroy notifications: ") + std::strerror(errno);
     }
     ok = ok && open_log(error);
-    // Flow control first: the pacer is there for the first packet judged.
-    ok = ok && start_flow_control(error);
     if (ok) {
         // Subscribed before the table goes in, so that no deletion of it is missed.
         tables_ = open_netfilter_socket(tables_port_);
         int group = NFNLGRP_NFTABLES;
-        ok = tables_ != nullptr && watched_.open(options_.chain_prefix, NFPROTO_INET) &&
-             mnl_socket_setsockopt(tables_, NETLINK_ADD_MEMBERSHIP, &group, sizeof group) == 0;
+        ok = tables_ != nullptr && mnl_socket_setsockopt(tables_, NETLINK_ADD_MEMBERSHIP, &group, sizeof group) == 0;
         if (!ok) error = std::string("nf_tables notifications: ") + std::strerror(errno);
     }
     if (ok) {
         std::lock_guard lock(table_mutex_);
-        ok = nft_.open(error) && install_chains(error);
+        ok = session_.open(error) && install_chains(error);
     }
+    // The flow control's pacer is the traffic shaper's: one that cannot
+    // start fails the shaper's set-up (nf_addFlowCtl), with its reason,
+    // not the driver's, whose connects and datagrams need none of it.
+    if (ok) start_flow_control();
     if (!ok) {
         {
             std::lock_guard lock(mutex_);
@@ -1037,20 +962,18 @@ void Driver::detach() {
     stop_flow_control();
     {
         std::lock_guard lock(table_mutex_);
-        if (nft_.is_open()) remove_chains();
-        nft_.close();
+        if (session_.is_open()) remove_chains();
+        session_.close();
         logging_ = false;
         table_lost_ = false;
     }
     if (tables_ != nullptr) mnl_socket_close(tables_);
     tables_ = nullptr;
-    watched_.close();
     for (auto& q : queues_) {
         if (q.nl != nullptr) mnl_socket_close(q.nl);
         q.nl = nullptr;
         q.diag.close();
         q.conntrack.close();
-        q.table.close();
     }
     if (log_ != nullptr) mnl_socket_close(log_);
     log_ = nullptr;
@@ -1071,20 +994,24 @@ void Driver::detach() {
     keys_of_.clear();
 }
 
-bool Driver::start_flow_control(std::string& error) {
-    if (fake::has_flow_control_backend()) return true;  // a test's
+void Driver::start_flow_control() {
+    {
+        std::lock_guard lock(mutex_);
+        flow_control_error_.clear();
+    }
+    if (fake::has_flow_control_backend()) return;  // a test's
     if (!pacer_) {
         corvane::flowpacer::PacerOptions options;
         options.queue_number = static_cast<std::uint16_t>(options_.queue_number + kQueues);
         pacer_ = std::make_unique<corvane::flowpacer::FlowPacer>(options);
         pacer_backend_ = std::make_unique<PacerFlowControl>(*pacer_);
     }
+    // Not running, the pacer's backend refuses new contexts.
     if (!pacer_->start()) {
-        error = "flow control: " + pacer_->error();
-        return false;
+        std::lock_guard lock(mutex_);
+        flow_control_error_ = "the traffic shaper's pacer cannot start: " + pacer_->error();
     }
     fake::set_driver_flow_control_backend(pacer_backend_.get());
-    return true;
 }
 
 void Driver::stop_flow_control() {
@@ -1119,13 +1046,13 @@ bool Driver::judge_connect(Queue& queue, const Parsed& p, const unsigned char* t
         }
     }
     const std::string v = p.v6 ? "6" : "4";
-    std::vector<NftTable::Element> remove;
+    std::vector<corvane::nftables::Element> remove;
     if (earlier.redirect) remove.push_back({"redirect" + v, key, {}, 0});
     if (earlier.refused) remove.push_back({"refused" + v, key, {}, 0});
-    std::vector<NftTable::Element> add;
+    std::vector<corvane::nftables::Element> add;
     if (target != nullptr) add.push_back({"redirect" + v, key, target_value(p.v6, target), 0});
     if (refused) add.push_back({"refused" + v, key, {}, 0});
-    if (!queue.table.update(remove, add, failure)) return false;
+    if (!table_.update(remove, add, failure)) return false;
     if (!add.empty()) {
         std::lock_guard lock(mutex_);
         elements_[key] = Elements{now + std::chrono::seconds(kElementSeconds), target != nullptr, refused};
@@ -1615,7 +1542,7 @@ void Driver::restore_table() {
         // cannot be told, the table goes in afresh.
         bool there = false;
         std::string unknown;
-        if (!table_lost_ && !(watched_.exists(there, unknown) && there)) {
+        if (!table_lost_ && !(table_.exists(there, unknown) && there)) {
             table_lost_ = !install_chains(error);
             lost = table_lost_;
             table_back = !lost;
@@ -1696,13 +1623,12 @@ bool Driver::open_log(std::string& error) {
 
 void Driver::set_logging(bool on) {
     std::lock_guard lock(table_mutex_);
-    if (!nft_.is_open() || logging_ == on) return;
+    if (!session_.is_open() || logging_ == on) return;
     logging_ = on;
-    const std::string chain = "inet " + options_.chain_prefix + " to_view";
+    corvane::nftables::NftBatch batch(4096);
+    write_logging(batch, table_shape());
     std::string failure;
-    if (!run_nft(on ? "add rule " + chain + " log group " + std::to_string(options_.log_group) + "\n"
-                    : "flush chain " + chain + "\n",
-                 failure)) {
+    if (!session_.commit(batch, failure)) {
         std::lock_guard error_lock(mutex_);
         error_ = failure;
     }
@@ -1786,13 +1712,14 @@ bool queue_driver_enabled() {
     return g_enabled.load();
 }
 
-void set_refused_queue_ways(unsigned ways) {
-    g_refused_queue_ways = ways;
-}
-
 std::string queue_driver_error() {
     std::lock_guard lock(g_mutex);
     return g_driver ? g_driver->error() : std::string();
+}
+
+std::string flow_control_error() {
+    std::lock_guard lock(g_mutex);
+    return g_driver ? g_driver->flow_control_error() : std::string();
 }
 
 namespace detail {

@@ -2,17 +2,21 @@
 // The NetFilter driver model on Linux: while enabled, nf_init attaches the
 // handler to the traffic of the network namespace it is called in.
 //
-// Our own nftables table (family inet, named after chain_prefix) has base
-// chains at priorities of its own: every new outbound TCP SYN and every UDP
-// datagram, both directions, that does not travel over loopback, goes to
-// two queues (nf_tables' own queue statement where the kernel has it, else
-// the xtables NFQUEUE target through nft_compat); a queue nobody reads (the
-// program was killed) lets them pass. Our table is written through
-// libnftables, in the namespace attach was called in. Another program that
-// deletes it (a firewall reload deletes every table) has it put back at
-// once, told to the driver event handler (nf_setDriverEventHandler), or,
-// when it cannot be, the handler hears that the driver's traffic goes on
-// without it. What leaves is queued after the raw tables and before connection
+// Our own nftables table (family inet, named after chain_prefix;
+// nf_queue_table.h) has base chains at priorities of its own: every new
+// outbound TCP SYN and every UDP datagram, both directions, that does not
+// travel over loopback, goes to two queues (nf_tables' own queue statement
+// where the kernel has it, else the xtables NFQUEUE target through
+// nft_compat); a queue nobody reads lets them pass. The table is written
+// over netlink, in the namespace attach was called in, and where the
+// kernel gives tables owners (5.12 on) it is the driver's own: another
+// program's flush of the ruleset (a firewall reload) leaves it and every
+// carried connection's translation in place, its deletion of it is
+// refused, and the kernel takes it away when the program ends, killed or
+// not. On a kernel without owners, another program that deletes it has it
+// put back at once, told to the driver event handler
+// (nf_setDriverEventHandler), or, when it cannot be, the handler hears that
+// the driver's traffic goes on without it. What leaves is queued after the raw tables and before connection
 // tracking files it, what comes in before the mangle tables. Two queue
 // threads read the queues and evaluate the installed rule list (first match
 // wins) for each: a connect request or datagram that a rule filters is
@@ -49,7 +53,10 @@
 // kernel's socket-destroy notifications. The read-only IP rule is served
 // through NFLOG. Flow control is carried out by the NFQUEUE pacer
 // (compat/flowpacer), which runs while the driver is attached, on the
-// queue after the driver's two, unless a test set a backend of its own.
+// queue after the driver's two, unless a test set a backend of its own. A
+// pacer that cannot start leaves the driver attached: the flow control then
+// refuses its contexts (nf_addFlowCtl fails), and flow_control_error()
+// says why.
 //
 // Threads: two queue threads, one socket-notification thread, one log
 // thread and one table-notification thread of the model's own;
@@ -79,11 +86,8 @@ void disable_queue_driver();
 bool queue_driver_enabled();
 // The last failure of nf_init or of a queue thread.
 std::string queue_driver_error();
-
-// Tests: the ways of queueing that attach takes the kernel to refuse, as
-// one without them would (0: none).
-inline constexpr unsigned kQueueStatement = 1;  // nf_tables' queue statement
-inline constexpr unsigned kQueueTarget = 2;     // the xtables NFQUEUE target
-void set_refused_queue_ways(unsigned ways);
+// Why the flow control's pacer did not start at the last attach (empty:
+// it runs, or a test's backend stands in for it).
+std::string flow_control_error();
 
 }  // namespace nfapi::model

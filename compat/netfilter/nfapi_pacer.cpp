@@ -3,6 +3,10 @@
 namespace nfapi {
 
 NF_STATUS PacerFlowControl::add(const NF_FLOWCTL_DATA& data, FLOWCTL_HANDLE& handle) {
+    // A context of a pacer that did not start would limit nothing.
+    if (!pacer_.running()) {
+        return NF_STATUS_FAIL;
+    }
     const auto h = pacer_.add(data.inLimit, data.outLimit);
     if (!h) {
         return NF_STATUS_FAIL;

@@ -2,7 +2,8 @@
 // The driver model's flow control carried out by the NFQUEUE pacer: each
 // context the client adds is a pacer context, inLimit its `in` rate and
 // outLimit its `out` rate; a connection the driver attaches joins it
-// through the pacer's conntrack-mark bits for its handle.
+// through the pacer's conntrack-mark bits for its handle. While the pacer
+// does not run, no context can be added: it would limit nothing.
 //
 // Threads: as the pacer's. The queue driver runs one over a pacer of its
 // own while it is attached; a test may set another with

@@ -1,8 +1,9 @@
 // The pacer's tables and queue in a namespace of the test's own: what start
 // puts in, stop takes out again, in the namespace start ran in whichever
-// thread stops; a failed start leaves nothing behind; the queue's sets
-// follow the contexts' limits; an attached connection's conntrack mark gets
-// the context's bits and keeps another program's. Needs root and nft;
+// thread stops; a failed start leaves nothing behind; the queue rule takes
+// whichever way the kernel has; the queue's sets follow the contexts'
+// limits; an attached connection's conntrack mark gets the context's bits
+// and keeps another program's. Needs root, and nft to look at the tables;
 // skips without them.
 
 #include "compat/flowpacer/flow_pacer.h"
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -25,14 +27,17 @@
 #include <thread>
 
 #include "compat/flowpacer/pacer_rules.h"
+#include "compat/nftables/nft_table.h"
+#include "compat/nftables/queue_rule.h"
 #include "tests/client/divert/eventually.h"
 #include "tests/netns/netns_harness.h"
+#include "tests/netns/run_in_netns.h"
 #include "tests/netns/scoped_netns.h"
 
 using corvane::flowpacer::Flow;
 using corvane::flowpacer::FlowPacer;
 using corvane::flowpacer::PacerOptions;
-using corvane::flowpacer::run_in_netns;
+using corvane_test::run_in_netns;
 
 namespace {
 
@@ -48,6 +53,8 @@ protected:
         ASSERT_GE(fd_, 0);
     }
     void TearDown() override {
+        corvane::nftables::set_refused_queue_ways(0);
+        corvane::nftables::set_refused_table_ownership(false);
         ns_.reset();
         if (fd_ >= 0) {
             ::close(fd_);
@@ -60,14 +67,18 @@ protected:
         return corvane_test::run_output(command);
     }
     // The family's table with the queue rule, and its two chains at their
-    // hooks, which are there while a context has a limit each way.
+    // hooks, which are there once a context has had a limit each way.
     bool installed(const std::string& family, const std::string& table = "corvane-pacer") {
         const std::string rules = nft_output({"list", "table", family, table});
         // nft names -140 after the mangle priority, and shows the xtables
         // target as the statement it stands for.
         return rules.find("hook output priority -190;") != std::string::npos &&
-               rules.find("hook input priority mangle + 10;") != std::string::npos &&
-               rules.find("queue num 7417 bypass") != std::string::npos;
+               rules.find("hook input priority mangle + 10;") != std::string::npos && queued(rules);
+    }
+    // The queue rule as nft shows it, either way.
+    static bool queued(const std::string& rules) {
+        return rules.find("queue num 7417 bypass") != std::string::npos ||
+               rules.find("queue flags bypass to 7417") != std::string::npos;
     }
     bool table_exists(const std::string& family, const std::string& table = "corvane-pacer") {
         return run_in_netns(fd_, {"nft", "list", "table", family, table}) == 0;
@@ -125,12 +136,13 @@ TEST_F(FlowPacerNetnsTest, FailedStartsSayWhyAndLeaveNothingBehind) {
     EXPECT_TRUE(installed("ip"));
     first.stop();
 
-    // nft refuses the table's name: nothing stays, and the queue is free again.
+    // The kernel refuses the table's name: nothing stays, and the queue is
+    // free again.
     PacerOptions bad;
     bad.table = std::string(300, 'x');
     FlowPacer refused(bad);
     EXPECT_FALSE(refused.start());
-    EXPECT_NE(refused.error().find("nft"), std::string::npos) << refused.error();
+    EXPECT_NE(refused.error().find("nf_tables"), std::string::npos) << refused.error();
     EXPECT_FALSE(refused.running());
     FlowPacer again;
     EXPECT_TRUE(again.start()) << again.error();
@@ -141,41 +153,127 @@ TEST_F(FlowPacerNetnsTest, FailedStartsSayWhyAndLeaveNothingBehind) {
     EXPECT_FALSE(unmarked.start());
 }
 
-// Without the nft program the failure names it. A child of the test with
-// the system's program folders hidden in a mount namespace of its own
-// tells its pacer's error.
-TEST_F(FlowPacerNetnsTest, WithoutTheNftProgramTheFailureNamesIt) {
+// The pacer needs no program of the system's: with the program folders
+// hidden in a mount namespace of a child of the test, its pacer starts and
+// puts its tables in all the same.
+TEST_F(FlowPacerNetnsTest, StartsWithoutTheNftProgram) {
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(out[0]);
-        std::string error = "no mount namespace";
+        std::string said = "no mount namespace";
         if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
             ::mount("tmpfs", "/usr/sbin", "tmpfs", 0, nullptr) == 0 &&
             ::mount("tmpfs", "/usr/bin", "tmpfs", 0, nullptr) == 0 && ::setenv("PATH", "/usr/bin", 1) == 0) {
             FlowPacer pacer;
-            error = pacer.start() ? "started" : pacer.error();
+            said = pacer.start() ? "started" : pacer.error();
+            // Told while the pacer runs, which it does until the test ends it.
+            said += "\n";
+            [[maybe_unused]] const auto n = ::write(out[1], said.data(), said.size());
+            for (;;) ::pause();
         }
-        [[maybe_unused]] const auto n = ::write(out[1], error.data(), error.size());
+        said += "\n";
+        [[maybe_unused]] const auto n = ::write(out[1], said.data(), said.size());
         ::_exit(0);
     }
     ::close(out[1]);
-    std::string error;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<std::size_t>(n));
+    std::string said;
+    char c = 0;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') said += c;
+    const bool there = table_exists("ip") && table_exists("ip6");
+    ::kill(child, SIGKILL);
     ::close(out[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_NE(error.find("the program nft is not installed"), std::string::npos) << error;
-    EXPECT_FALSE(table_exists("ip"));
+    EXPECT_EQ(said, "started");
+    EXPECT_TRUE(there) << "the pacer's tables are not there";
+}
+
+// The queue rule is nf_tables' own queue statement where the kernel takes
+// it, else the xtables NFQUEUE target, as the driver's: either way the
+// pacer starts and paces. A kernel that takes neither is told with both
+// named, and nothing of the pacer's is left behind.
+TEST_F(FlowPacerNetnsTest, PacerQueueRuleTakesWhicheverWayTheKernelHasAndNamesBothWhenItHasNeither) {
+    struct Case {
+        const char* name;
+        unsigned refused;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"whichever way the kernel takes", 0, true},
+        {"the queue statement refused", corvane::nftables::kQueueStatement, true},
+        {"the xtables target refused", corvane::nftables::kQueueTarget, true},
+        {"both refused", corvane::nftables::kQueueStatement | corvane::nftables::kQueueTarget, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        corvane::nftables::set_refused_queue_ways(c.refused);
+        FlowPacer pacer;
+        const auto context = pacer.add(1000, 1000);
+        ASSERT_TRUE(context);
+        if (!c.starts) {
+            EXPECT_FALSE(pacer.start());
+            for (const char* named : {"queue statement", "nft_queue", "NFQUEUE target", "xt_NFQUEUE"}) {
+                EXPECT_NE(pacer.error().find(named), std::string::npos) << named << " is not named: " << pacer.error();
+            }
+            EXPECT_FALSE(table_exists("ip"));
+            EXPECT_FALSE(table_exists("ip6"));
+            continue;
+        }
+        // Some kernel must take the way that is left: this one takes one of
+        // the two, which the first case shows.
+        const bool started = pacer.start();
+        if (!started && c.refused != 0) {
+            EXPECT_NE(pacer.error().find("the queue rule"), std::string::npos) << pacer.error();
+            continue;
+        }
+        ASSERT_TRUE(started) << pacer.error();
+        EXPECT_TRUE(installed("ip"));
+        EXPECT_TRUE(installed("ip6"));
+        pacer.stop();
+    }
+}
+
+// The pacer's tables are its own where the kernel gives tables owners: a
+// firewall reload (a flush of the whole ruleset) leaves them with the
+// limits' sets and chains, another program cannot delete them, and the
+// pacer's restore finds nothing to put back. Where the kernel gives no
+// owners, the flush takes them, and restore puts them back with the limits.
+TEST_F(FlowPacerNetnsTest, ReloadKeepsTheTablesOrRestorePutsThemBack) {
+    for (const bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "tables of its own" : "tables of no owner's");
+        corvane::nftables::set_refused_table_ownership(!owned);
+        FlowPacer pacer;
+        ASSERT_TRUE(pacer.add(1000, 2000));
+        ASSERT_TRUE(pacer.start()) << pacer.error();
+        const std::string before = nft_output({"list", "table", "ip", "corvane-pacer"});
+        ASSERT_EQ(corvane_test::run({"nft", "flush", "ruleset"}), 0);
+        EXPECT_EQ(table_exists("ip"), owned);
+        EXPECT_EQ(table_exists("ip6"), owned);
+        if (owned) {
+            EXPECT_NE(corvane_test::run({"nft", "delete", "table", "ip6", "corvane-pacer"}), 0)
+                << "another program deleted the pacer's table";
+        }
+        bool put_back = false;
+        EXPECT_TRUE(pacer.restore(put_back)) << pacer.error();
+        EXPECT_EQ(put_back, !owned);
+        EXPECT_EQ(nft_output({"list", "table", "ip", "corvane-pacer"}), before);
+        EXPECT_TRUE(installed("ip6"));
+        EXPECT_EQ(elements("ip6", "limited_out"), " 0x00010000 ");
+        pacer.stop();
+        EXPECT_FALSE(table_exists("ip"));
+        EXPECT_FALSE(table_exists("ip6"));
+    }
 }
 
 // Only the packets of a context with a limit in their direction go to the
-// queue, and with no limit that way the pacer has no chain at that hook: a
-// context without one costs its connections nothing, nor does a pacer
-// without one the namespace's traffic.
+// queue, and until a limit is set that way the pacer has no chain at that
+// hook: a context without one costs its connections nothing, nor does a
+// pacer that never had one the namespace's traffic. Once there, a hook's
+// chain stays while the limits change and go, as the kernel drops every
+// packet queued in the namespace when one goes.
 TEST_F(FlowPacerNetnsTest, TheQueuesChainsAndSetsFollowTheContextsLimits) {
     const auto hooked = [&](const std::string& family, const char* hook) {
         return nft_output({"list", "table", family, "corvane-pacer"}).find(std::string("hook ") + hook) !=
@@ -204,9 +302,7 @@ TEST_F(FlowPacerNetnsTest, TheQueuesChainsAndSetsFollowTheContextsLimits) {
     EXPECT_EQ(elements("ip", "limited_in"), "");
     EXPECT_EQ(elements("ip6", "limited_out"), "");
     for (const std::string family : {"ip", "ip6"}) {
-        EXPECT_TRUE(table_exists(family)) << family;
-        EXPECT_FALSE(hooked(family, "input")) << family;
-        EXPECT_FALSE(hooked(family, "output")) << family;
+        EXPECT_TRUE(installed(family)) << family;
     }
     pacer.stop();
 }

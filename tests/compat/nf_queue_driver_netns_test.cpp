@@ -37,6 +37,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <future>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -45,6 +46,8 @@
 #include "compat/flowpacer/flow_pacer.h"
 #include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_queue_driver.h"
+#include "compat/nftables/nft_table.h"
+#include "compat/nftables/queue_rule.h"
 #include "compat/netfilter/nfapi.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "tests/compat/marking_backend.h"
@@ -403,7 +406,8 @@ protected:
     void TearDown() override {
         if (attached_) nfapi::nf_free();
         nfapi::model::set_conntrack_removal_failure(0);
-        nfapi::model::set_refused_queue_ways(0);
+        corvane::nftables::set_refused_queue_ways(0);
+        corvane::nftables::set_refused_table_ownership(false);
         nfapi::fake::reset();
         nfapi::model::disable_queue_driver();
         client_.reset();
@@ -835,6 +839,104 @@ TEST_F(ConnectOwners, AMarkRuleBeforeThePacerLetsEveryPacedDatagramGoJudgedOnce)
     nfapi::fake::set_flow_control_backend(nullptr);
 }
 
+// A user who changes the traffic shaper's limits loses no packet, of a
+// shaped program or of a game: while the pacer holds a socket's datagrams
+// and a connect awaits the driver's verdict, a second context gets a limit
+// each way (the pacer had no chain at the input hook yet), the first one's
+// limit changes, and then both are cleared. Every datagram arrives, the
+// pacer dropped none, and the connect is judged once (a SYN the kernel had
+// dropped from the queue would have come again, judged anew).
+TEST_F(ConnectOwners, LimitChangeLosesNothingHeldOrAwaitingItsVerdict) {
+    constexpr int kDatagrams = 6;
+    constexpr std::size_t kSize = 500;
+    corvane::flowpacer::PacerOptions options;
+    options.backlog = std::chrono::seconds(60);  // it holds what it is given and drops nothing
+    corvane::flowpacer::FlowPacer pacer(options);
+    nfapi::PacerFlowControl backend(pacer);
+    detach();
+    ASSERT_TRUE(pacer.start()) << pacer.error();
+    attach(&backend, true);
+    // 1 kB/s out: each datagram after the first waits half a second.
+    const nfapi::NF_FLOWCTL_DATA slow{0, 1000};
+    nfapi::FLOWCTL_HANDLE first = 0;
+    ASSERT_EQ(nfapi::nf_addFlowCtl(&slow, &first), nfapi::NF_STATUS_SUCCESS);
+    recorder_.flow_control = first;
+
+    socklen_t size = 0;
+    const sockaddr_storage echo = socket_address("192.168.79.2", 7101, size);
+    const int game = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(game, reinterpret_cast<const sockaddr*>(&echo), size), 0);
+    const std::string payload(kSize, 'p');
+    int sent = 0, arrived = 0;
+    const auto send_one = [&] {
+        ASSERT_EQ(::send(game, payload.data(), payload.size(), 0), static_cast<ssize_t>(kSize));
+        ++sent;
+    };
+    const auto take_arrivals = [&](int timeout_ms) {
+        char buffer[kSize + 1];
+        pollfd at_server{udp_server_, POLLIN, 0};
+        while (arrived < sent && ::poll(&at_server, 1, timeout_ms) == 1) {
+            if (::recv(udp_server_, buffer, sizeof buffer, 0) == static_cast<ssize_t>(kSize)) ++arrived;
+        }
+    };
+    // Until one has gone through the pacer's queue, the socket's flow is
+    // not yet in the context: connection tracking files it with its first.
+    const auto paced = [&] { return pacer.counters(first).value_or(corvane::flowpacer::ContextCounters{}).out.passed_packets; };
+    while (paced() == 0 && sent < 20) {
+        ASSERT_NO_FATAL_FAILURE(send_one());
+        take_arrivals(5000);
+    }
+    ASSERT_GT(paced(), 0u) << "the flow never went through the pacer";
+    ASSERT_EQ(arrived, sent);
+    for (int i = 0; i < kDatagrams; ++i) ASSERT_NO_FATAL_FAILURE(send_one());
+    take_arrivals(0);
+    ASSERT_LT(arrived, sent - 1) << "the pacer held nothing";
+
+    // A connect that awaits its verdict until the limits have changed.
+    struct Holding : ConnectHook {
+        std::promise<void> entered;
+        std::shared_future<void> release;
+        void asked(nfapi::NF_TCP_CONN_INFO*) override {
+            entered.set_value();
+            release.wait();
+        }
+    } holding;
+    std::promise<void> release;
+    holding.release = release.get_future().share();
+    auto entered = holding.entered.get_future();
+    recorder_.flow_control = 0;
+    recorder_.hook = &holding;
+    const std::size_t judged = recorder_.pids().size();
+    socklen_t server_size = 0;
+    const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
+    std::atomic<int> connected{-1};
+    std::thread connecting([&] { connected = connect_from("192.168.79.1", 20700, server, server_size); });
+    ASSERT_EQ(entered.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "no connect was judged";
+
+    const nfapi::NF_FLOWCTL_DATA both{2000, 2000}, faster{0, 4000}, none{0, 0};
+    nfapi::FLOWCTL_HANDLE second = 0;
+    EXPECT_EQ(nfapi::nf_addFlowCtl(&both, &second), nfapi::NF_STATUS_SUCCESS);
+    EXPECT_EQ(nfapi::nf_modifyFlowCtl(first, &faster), nfapi::NF_STATUS_SUCCESS);
+    EXPECT_EQ(nfapi::nf_modifyFlowCtl(first, &none), nfapi::NF_STATUS_SUCCESS);
+    EXPECT_EQ(nfapi::nf_deleteFlowCtl(second), nfapi::NF_STATUS_SUCCESS);
+    release.set_value();
+    connecting.join();
+    recorder_.hook = nullptr;
+    EXPECT_GE(connected.load(), 0) << "the connect was not made";
+    EXPECT_GE(accept_within(listener_, 5000), 0) << "the connect did not reach its server";
+    EXPECT_EQ(recorder_.pids().size() - judged, 1u) << "the connect was judged again";
+
+    take_arrivals(5000);
+    EXPECT_EQ(arrived, sent) << "datagrams were lost";
+    const auto counters = pacer.counters(first);
+    ASSERT_TRUE(counters);
+    EXPECT_EQ(counters->out.dropped_packets, 0u);
+    if (connected.load() >= 0) ::close(connected.load());
+    ::close(game);
+    detach();
+    nfapi::fake::set_flow_control_backend(nullptr);
+}
+
 // Another program marks the game's connection's packets on their way out,
 // one bit in raw OUTPUT (before the driver judges the connect) and one in
 // mangle OUTPUT (after it), and sets a conntrack-mark bit there too. A
@@ -991,13 +1093,13 @@ TEST_F(ConnectOwners, TheQueueRuleTakesWhicheverWayTheKernelHasAndNamesBothWhenI
     };
     const Case cases[] = {
         {"whichever way the kernel takes", 0, true},
-        {"the queue statement refused", nfapi::model::kQueueStatement, true},
-        {"both refused", nfapi::model::kQueueStatement | nfapi::model::kQueueTarget, false},
+        {"the queue statement refused", corvane::nftables::kQueueStatement, true},
+        {"both refused", corvane::nftables::kQueueStatement | corvane::nftables::kQueueTarget, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         detach();
-        nfapi::model::set_refused_queue_ways(c.refused);
+        corvane::nftables::set_refused_queue_ways(c.refused);
         if (!c.attaches) {
             EXPECT_NE(nfapi::nf_init("nfcorvan", &recorder_), nfapi::NF_STATUS_SUCCESS);
             const std::string error = nfapi::model::queue_driver_error();
@@ -1018,23 +1120,52 @@ TEST_F(ConnectOwners, TheQueueRuleTakesWhicheverWayTheKernelHasAndNamesBothWhenI
     }
 }
 
-// A program killed while attached leaves its table behind, and the queues
-// that nobody reads any more let the namespace's connects and datagrams
-// pass as if the driver were not there, whichever way the rule queues them.
+// A program killed while attached leaves nothing behind where its table
+// was its own: the kernel takes it away with the program's socket. On a
+// kernel without table owners the table stays, and the queues that nobody
+// reads any more let the namespace's connects and datagrams pass as if the
+// driver were not there, whichever way the rule queues them.
 TEST_F(ConnectOwners, AQueueNobodyReadsLetsTheConnectsAndDatagramsPass) {
     detach();
-    for (const unsigned refused : {0u, nfapi::model::kQueueStatement}) {
-        SCOPED_TRACE(refused == 0 ? "whichever way the kernel takes" : "the NFQUEUE target");
-        {
-            ChildProcess holder({CORVANE_QUEUE_DRIVER_HOLDER, std::to_string(refused)});
-            ASSERT_EQ(holder.read_line(), "attached");
-            ::kill(holder.pid(), SIGKILL);
-            holder.wait();
+    for (const bool owned : {true, false}) {
+        for (const unsigned refused : {0u, corvane::nftables::kQueueStatement}) {
+            SCOPED_TRACE(std::string(owned ? "its own table, " : "a table of no owner's, ") +
+                         (refused == 0 ? "whichever way the kernel takes" : "the NFQUEUE target"));
+            {
+                ChildProcess holder(
+                    {CORVANE_QUEUE_DRIVER_HOLDER, std::to_string(refused), owned ? "owned" : "unowned"});
+                ASSERT_EQ(holder.read_line(), "attached");
+                ::kill(holder.pid(), SIGKILL);
+                holder.wait();
+            }
+            // The kernel releases the socket's table as the process ends.
+            EXPECT_EQ(corvane_test::run({"nft", "list", "table", "inet", "corvane-nf"}) == 0, !owned)
+                << (owned ? "the killed program's table stayed" : "the killed program's table is gone");
+            EXPECT_EQ(connect_and_echo(3, 0), 3);
         }
-        EXPECT_EQ(corvane_test::run({"nft", "list", "table", "inet", "corvane-nf"}), 0)
-            << "the killed program's table is gone";
-        EXPECT_EQ(connect_and_echo(3, 0), 3);
     }
+}
+
+// The driver's table is its own: a firewall reload (a flush of the whole
+// ruleset) leaves it as it was, another program's deletion of it is
+// refused, and its connects and datagrams are judged on, with no line of
+// a table put back.
+TEST_F(ConnectOwners, ItsOwnTableOutlastsAFlushAndRefusesAnotherProgramsDeletion) {
+    detach();
+    attach(nullptr, true);
+    const std::string before = corvane_test::run_output({"nft", "list", "table", "inet", "corvane-nf"});
+    ASSERT_EQ(corvane_test::run({"nft", "flush", "ruleset"}), 0);
+    EXPECT_EQ(corvane_test::run_output({"nft", "list", "table", "inet", "corvane-nf"}), before);
+    EXPECT_NE(corvane_test::run({"nft", "delete", "table", "inet", "corvane-nf"}), 0);
+    EXPECT_NE(corvane_test::run({"nft", "add", "chain", "inet", "corvane-nf", "theirs"}), 0);
+    EXPECT_EQ(corvane_test::run_output({"nft", "list", "table", "inet", "corvane-nf"}), before);
+    const std::size_t connects = recorder_.pids().size();
+    recorder_.sends = 0;
+    recorder_.receives = 0;
+    EXPECT_EQ(connect_and_echo(3, 0), 3);
+    EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+    EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
+    EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
 }
 
 // A socket's own mark is the socket's, whatever its value: with a redirect
@@ -1230,8 +1361,12 @@ TEST_F(RedirectedConnects, OnTheFourTupleOfAConnectionResetBeforeAnyFinTheyGoWhe
 // reason, before it goes on: one whose four-tuple keeps an earlier
 // connection's entry that cannot be taken away is refused, never sent to
 // its server; one whose redirect cannot be put in place goes on to its
-// server.
+// server. The redirect map is taken away by another program, as only a
+// kernel without table owners lets it.
 TEST_F(RedirectedConnects, DriverRefusalsAndFailedRedirectsAreToldWithTheirReason) {
+    corvane::nftables::set_refused_table_ownership(true);
+    detach();
+    attach();
     socklen_t server_size = 0;
     const sockaddr_storage server = socket_address("192.168.79.2", 7100, server_size);
     const int target = listen_on("127.0.0.1", 0);
@@ -1560,8 +1695,12 @@ TEST_F(RedirectedConnects, TwoNewTargetsRedirectsAtOnceEachReachItsOwn) {
 // (expired, or taken out by another program) when the next connect on its
 // four-tuple is judged: taking it out finds nothing, and the next connect
 // still goes where the handler says, untold as a failure. After a
-// redirected connect and after a refused one.
+// redirected connect and after a refused one. Another program takes the
+// element out, as a kernel without table owners lets it.
 TEST_F(RedirectedConnects, AnElementGoneBeforeItsTimeDoesNotStopTheNextVerdictOnItsFourTuple) {
+    corvane::nftables::set_refused_table_ownership(true);
+    detach();
+    attach();
     struct Case {
         const char* name;
         bool refused;  // else redirected
@@ -1605,13 +1744,15 @@ TEST_F(RedirectedConnects, AnElementGoneBeforeItsTimeDoesNotStopTheNextVerdictOn
     }
 }
 
-// Another program deletes the driver's table while a game is carried: a
-// firewall reload flushes the whole ruleset, or a user deletes just that
-// table. Within a moment the table is back, the driver says so once, and
-// the game's next connect is judged and carried to its target again, and
-// its datagrams are judged again. The same with a flow-control backend
-// other than the driver's own pacer in its place.
+// On a kernel without table owners, another program deletes the driver's
+// table while a game is carried: a firewall reload flushes the whole
+// ruleset, or a user deletes just that table. Within a moment the table is
+// back, the driver says so once, and the game's next connect is judged and
+// carried to its target again, and its datagrams are judged again. The
+// same with a flow-control backend other than the driver's own pacer in
+// its place.
 TEST_F(RedirectedConnects, RulesetFlushedOrTheTableDeletedIsPutBackAtOnce) {
+    corvane::nftables::set_refused_table_ownership(true);
     const struct {
         std::vector<std::string> deletion;
         bool own_backend;
@@ -1679,7 +1820,10 @@ TEST_F(RedirectedConnects, RulesetFlushedOrTheTableDeletedIsPutBackAtOnce) {
 // kernel refuses every way of queueing by then) is told as lost, with the
 // reason, so that the program stops showing the game as carried.
 TEST_F(RedirectedConnects, ATableThatCannotBePutBackIsToldAsLost) {
-    nfapi::model::set_refused_queue_ways(nfapi::model::kQueueStatement | nfapi::model::kQueueTarget);
+    corvane::nftables::set_refused_table_ownership(true);
+    detach();
+    attach();
+    corvane::nftables::set_refused_queue_ways(corvane::nftables::kQueueStatement | corvane::nftables::kQueueTarget);
     ASSERT_EQ(corvane_test::run({"nft", "delete", "table", "inet", "corvane-nf"}), 0);
     EXPECT_TRUE(corvane::divert_test::eventually([&] { return !driver_events_.lost().empty(); },
                                                  std::chrono::seconds(2)))

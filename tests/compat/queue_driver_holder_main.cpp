@@ -1,10 +1,12 @@
 // Attaches the queue driver model in its own network namespace, judging
 // every outgoing connect and every datagram (each passed on as it came),
 // and holds it until it is killed: the tests' program that ends without
-// taking its table away.
+// taking its table away itself.
 //
-//   queue_driver_holder [refused ways, as set_refused_queue_ways takes them]
+//   queue_driver_holder [refused ways, as set_refused_queue_ways takes them] [unowned]
 //   prints "attached", or "failed: <the driver's error>" and exits with 1.
+//   With "unowned" its table is asked to be nobody's, as on a kernel
+//   without table owners.
 
 #include <unistd.h>
 
@@ -16,6 +18,8 @@
 
 #include "compat/netfilter/nf_queue_driver.h"
 #include "compat/netfilter/nfapi.h"
+#include "compat/nftables/nft_table.h"
+#include "compat/nftables/queue_rule.h"
 
 namespace {
 
@@ -34,7 +38,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    nfapi::model::set_refused_queue_ways(argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 0);
+    corvane::nftables::set_refused_queue_ways(argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 0);
+    corvane::nftables::set_refused_table_ownership(argc > 2 && std::strcmp(argv[2], "unowned") == 0);
     std::string error;
     if (!nfapi::model::enable_queue_driver({}, &error)) {
         std::printf("failed: %s\n", error.c_str());

@@ -72,7 +72,8 @@ struct NetworkSide {
     }
 
     // A server's counts, read on the servers' thread.
-    relay_standin::EchoStats stats_of(const relay_standin::TcpEchoServer& server) {
+    template <typename Server>
+    relay_standin::EchoStats stats_of(const Server& server) {
         std::promise<relay_standin::EchoStats> read;
         boost::asio::post(echo_io, [&] {
             relay_standin::EchoStats stats;

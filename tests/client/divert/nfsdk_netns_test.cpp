@@ -19,9 +19,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <shared_mutex>
 #include <thread>
 
@@ -39,6 +41,8 @@
 #include "client/proxy/zombie_conn_closer.h"
 #include "compat/netfilter/conntrack_table.h"
 #include "compat/netfilter/nf_queue_driver.h"
+#include "compat/nftables/nft_table.h"
+#include "compat/nftables/queue_rule.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "libcorvane/api/connection_exports.h"
 #include "tests/client/apps/apps_test_support.h"
@@ -51,6 +55,7 @@
 #include "tests/client/divert/resolver_netns.h"
 #include "tests/client/proxy/tunnel_environment.h"
 #include "tests/netns/netns_harness.h"
+#include "tests/time_scale.h"
 #include "tests/netns/veth_pair.h"
 #include "tests/standins/dns/dns_server.h"
 #include "tests/standins/relay/echo_servers.h"
@@ -141,6 +146,7 @@ protected:
                                                "pass tcp { file: heldgame; remote_port: 7019; }\n"
                                                "proxify { file: heldgame; }\n"
                                                "proxify { file: TL.exe; }\n"
+                                               "proxify { file: tickgame; }\n"
                                                "[dns] redirect a.example to 192.0.2.1;")
                                         .build(),
                                     nullptr, nullptr);
@@ -596,12 +602,26 @@ TEST_F(NfsdkNetns, ADriverRefusalIsLoggedWithItsReasonAndStartsNothing) {
     EXPECT_TRUE(eventually([&] { return created.load() > before; })) << "the next connect was not carried";
 }
 
-// Another program flushes the client's ruleset while the game plays (a
-// firewall reload): the driver puts its table back, the log says so in one
-// line, and the game's next TCP and UDP flows cross the tunnel again, with
-// no proxy error. A table that cannot be put back is the driver's error to
-// the proxy, which stops rather than go on as if it carried the game.
-TEST_F(NfsdkNetns, RulesetFlushedPutsTheTableBackAndTheGameIsCarriedAgain) {
+// Where the kernel gives no table owners.
+class NfsdkNetnsWithoutTableOwners : public NfsdkNetns {
+protected:
+    void SetUp() override {
+        corvane::nftables::set_refused_table_ownership(true);
+        NfsdkNetns::SetUp();
+    }
+    void TearDown() override {
+        NfsdkNetns::TearDown();
+        corvane::nftables::set_refused_table_ownership(false);
+    }
+};
+
+// On a kernel without table owners, another program flushes the client's
+// ruleset while the game plays (a firewall reload): the driver puts its
+// table back, the log says so in one line, and the game's next TCP and UDP
+// flows cross the tunnel again, with no proxy error. A table that cannot
+// be put back is the driver's error to the proxy, which stops rather than
+// go on as if it carried the game.
+TEST_F(NfsdkNetnsWithoutTableOwners, RulesetFlushedPutsTheTableBackAndTheGameIsCarriedAgain) {
     auto log = apps_test::LogCapture::install();
     std::vector<ProxyErrorCode> errors;
     QObject::connect(proxy.get(), &ProxyService::specific_error_occurred, proxy.get(),
@@ -633,9 +653,9 @@ TEST_F(NfsdkNetns, RulesetFlushedPutsTheTableBackAndTheGameIsCarriedAgain) {
 
     struct Refusal {
         Refusal() {
-            nfapi::model::set_refused_queue_ways(nfapi::model::kQueueStatement | nfapi::model::kQueueTarget);
+            corvane::nftables::set_refused_queue_ways(corvane::nftables::kQueueStatement | corvane::nftables::kQueueTarget);
         }
-        ~Refusal() { nfapi::model::set_refused_queue_ways(0); }
+        ~Refusal() { corvane::nftables::set_refused_queue_ways(0); }
     } refusal;
     ASSERT_EQ(corvane_test::run({"nft", "delete", "table", "inet", "corvane-nf"}), 0);
     EXPECT_TRUE(eventually([&] {
@@ -643,6 +663,97 @@ TEST_F(NfsdkNetns, RulesetFlushedPutsTheTableBackAndTheGameIsCarriedAgain) {
         return !errors.empty();
     })) << "the proxy did not hear that the table is lost";
     EXPECT_EQ(errors, std::vector<ProxyErrorCode>{ProxyErrorCode::driver_not_loaded});
+}
+
+// A firewall reload while a game plays: eight TCP connections and eight
+// UDP flows, each ticking 100 bytes each way every 10 to 20 ms through the
+// tunnel, across a flush of the whole ruleset, across another program's
+// deletion of the driver's table (refused: the table is the driver's
+// own), and across a flush followed by a firewall's own rules that drop
+// what comes in unless it belongs to a connection or comes over loopback
+// (ufw's shape). Every flow goes on, every byte comes back in order, none
+// is reset, none waits long for its echo, and none reaches its server but
+// through its relay; a flow the game opens afterwards is carried too.
+TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
+    const std::string firewall =
+        "table inet nfsdk-test-firewall {\n"
+        " chain input { type filter hook input priority filter; policy drop;\n"
+        "  iif \"lo\" accept\n"
+        "  ct state established,related accept\n }\n}\n";
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> commands;
+    };
+    const Case cases[] = {
+        {"nft flush ruleset", {{"nft", "flush", "ruleset"}}},
+        {"the driver's table deleted", {{"nft", "delete", "table", "inet", "corvane-nf"}}},
+        {"a flush, then a firewall's own rules", {{"nft", "flush", "ruleset"}, {"nft", firewall}}},
+    };
+    struct RemoveFirewall {
+        ~RemoveFirewall() { corvane_test::run({"nft", "delete", "table", "inet", "nfsdk-test-firewall"}); }
+    } remove_firewall;
+    constexpr int kTcp = 8, kUdp = 8;
+    const auto longest_gap = corvane_tests::scaled(std::chrono::milliseconds(200));
+    const std::string server = "192.168.77.2";
+    const std::string tcp_port = std::to_string(g_world->tcp4->port());
+    const std::string udp_port = std::to_string(g_world->udp4->port());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tcp_before = g_world->stats_of(*g_world->tcp4);
+        const int made = created.load();
+        ChildProcess game({CORVANE_TICK_GAME, server, tcp_port, udp_port, std::to_string(kTcp), std::to_string(kUdp)});
+        ASSERT_EQ(game.read_line(), "ok");
+        ASSERT_TRUE(eventually([&] { return created.load() >= made + kTcp + kUdp; }))
+            << created.load() - made << " of " << kTcp + kUdp << " flows reached the local server";
+        // Ticking both ways through the tunnel, before and after the change.
+        const auto echoed = [&] {
+            return g_world->stats_of(*g_world->tcp4).tcp_bytes + g_world->stats_of(*g_world->udp4).udp_bytes;
+        };
+        const auto ticked = [&](std::uint64_t from) {
+            // About half a second of every flow's ticks.
+            return eventually([&] { return echoed() >= from + (kTcp + kUdp) * 30 * 100; });
+        };
+        ASSERT_TRUE(ticked(echoed()));
+        for (const auto& command : c.commands) corvane_test::run(command);
+        ASSERT_TRUE(ticked(echoed())) << "the flows stopped";
+        // A flow opened now is carried as well.
+        const int later = created.load();
+        {
+            ChildProcess next({CORVANE_TICK_GAME, server, tcp_port, udp_port, "1", "1"});
+            EXPECT_EQ(next.read_line(), "ok");
+            EXPECT_TRUE(eventually([&] { return created.load() >= later + 2; })) << "a new flow was not carried";
+            next.write_line("quit");
+        }
+        game.write_line("stop");
+        std::set<std::uint16_t> game_ports;
+        long long widest = 0;
+        for (int i = 0; i < kTcp + kUdp; ++i) {
+            const std::string line = game.read_line().value_or("no answer");
+            SCOPED_TRACE(line);
+            std::istringstream words(line);
+            std::string protocol, sent_word, echoed_word, gap_word, state;
+            std::uint16_t port = 0;
+            std::uint64_t sent = 0, back = 0;
+            long long gap = 0;
+            words >> protocol >> port >> sent_word >> sent >> echoed_word >> back >> gap_word >> gap >> state;
+            game_ports.insert(port);
+            EXPECT_EQ(state, "open");
+            EXPECT_GT(sent, 0u);
+            EXPECT_EQ(back, sent) << "bytes did not come back";
+            EXPECT_LE(std::chrono::milliseconds(gap), longest_gap) << "a flow waited long for its echo";
+            widest = std::max(widest, gap);
+        }
+        std::printf("%s: the longest wait for an echo %lld ms\n", c.name, widest);
+        EXPECT_EQ(game.read_line(), "end");
+        game.write_line("quit");
+        const auto tcp_after = g_world->stats_of(*g_world->tcp4);
+        EXPECT_EQ(tcp_after.tcp_resets, tcp_before.tcp_resets) << "a connection was reset at its server";
+        for (const auto port : tcp_after.tcp_peer_ports) EXPECT_EQ(game_ports.count(port), 0u) << "went direct";
+        for (const auto port : g_world->stats_of(*g_world->udp4).udp_peer_ports) {
+            EXPECT_EQ(game_ports.count(port), 0u) << "a datagram went direct";
+        }
+        corvane_test::run({"nft", "delete", "table", "inet", "nfsdk-test-firewall"});
+    }
 }
 
 TEST_F(NfsdkNetns, AGameSwitchedOffHearsItsServerAtOnce) {

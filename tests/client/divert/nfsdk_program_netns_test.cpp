@@ -28,6 +28,7 @@
 #include "client/platform/model/system_model.h"
 #include "client/proxy/divert_driver_probes.h"
 #include "compat/netfilter/nf_driver_file.h"
+#include "compat/flowpacer/flow_pacer.h"
 #include "compat/netfilter/nf_queue_driver.h"
 #include "tests/client/app/app_services_double.h"
 #include "tests/client/divert/program_divert_support.h"
@@ -120,6 +121,31 @@ private slots:
     }
 
     void cleanupTestCase() { setup_.reset(); }
+
+    // The flow control's pacer is the traffic shaper's: with its queue read
+    // by another program, the driver attaches all the same and the start
+    // fails as the shaper's, told as such ("Cannot set up traffic shaper"),
+    // with the pacer's reason in the log, never as a driver that is not
+    // installed. Once the queue is free, the proxy starts.
+    void pacerQueueRuleTakenFailsTheShaperNotTheDriver() {
+        corvane::flowpacer::PacerOptions others;
+        others.queue_number = 7452;  // the one after the driver's two
+        others.table = "another-program";
+        corvane::flowpacer::FlowPacer other(others);
+        QVERIFY2(other.start(), other.error().c_str());
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        log_->clear();
+        QVERIFY(!app()->startProxy());
+        QTRY_VERIFY(!app()->proxy());
+        QTRY_COMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Cannot set up traffic shaper"));
+        QVERIFY(log_->contains("[TrafficShaper] the traffic shaper's pacer cannot start: bind queue 7452"));
+        QVERIFY(!log_->contains("Failed to connect to nfsdk driver"));
+        QCOMPARE(queue_driver_chains(), 0);
+        other.stop();
+        ErrorInterface::instance()->dismissed();
+        runProxy(QStringLiteral("7450,7451,7452"));
+    }
 
     // With the entry the program's probe finds NetFilter, its proxy attaches
     // to the queue driver here (the driver's chains come with the proxy and

@@ -187,25 +187,22 @@ private slots:
         }
     }
 
-    // A firewall reload in the client's namespace (it deletes every table,
-    // the shaper's pacer's among them) while the shaper holds an uncarried
-    // upload: the pacer's tables are back at once, told in the driver's one
-    // line, and the upload keeps to the limit.
+    // A firewall reload in the client's namespace (a flush of every table)
+    // while the shaper holds an uncarried upload: the driver's and the
+    // pacer's tables are the program's own and stay as they were, so no
+    // line tells of tables put back, and the upload keeps to the limit.
     void aRulesetFlushedLeavesTheShaperAsShippedHolding() {
         shaper_->set_speed_limit(kDown, kLimit);
         shaper_->set_speed_limit(kUp, kLimit);
         shaper_->set_enabled(true);
-        const std::string back = "[Proxy] Nfsdk driver: the table inet corvane-nf and the traffic shaper's tables ip "
-                                 "and ip6 corvane-pacer were deleted by another program (a firewall reload deletes "
-                                 "every table); they are back";
-        const std::size_t before = log_.count(back);
+        const std::string pacer = corvane_test::run_output({"nft", "list", "table", "ip", "corvane-pacer"});
+        const std::size_t put_back = log_.count("were deleted by another program");
         QCOMPARE(corvane_test::run({"nft", "flush", "ruleset"}), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(log_.count(back), before + 1, 5000);
-        QCOMPARE(corvane_test::run({"nft", "list", "table", "ip", "corvane-pacer"}), 0);
+        QCOMPARE(corvane_test::run_output({"nft", "list", "table", "ip", "corvane-pacer"}), pacer);
         const double ratio = wire_rate("direct-up") / kLimit;
         qInfo("an uncarried upload after the flush: %.2f x the limit", ratio);
         QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QStringLiteral("%1 x the limit").arg(ratio, 0, 'f', 2)));
-        QCOMPARE(log_.count(back), before + 1);
+        QCOMPARE(log_.count("were deleted by another program"), put_back);
         shaper_->set_enabled(false);
     }
 

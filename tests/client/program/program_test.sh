@@ -532,8 +532,9 @@ diagnostics)
 
 netfilter_crash)
   # Killed while it carries a game on the NetFilter driver, the program
-  # leaves its table in the namespace until its next start replaces it;
-  # meanwhile the new flows of a program that is no game go through at once.
+  # leaves none of its tables in the namespace: they were its own, and the
+  # kernel takes them away with it. The new flows of a program that is no
+  # game go through at once.
   # The next start carries the game again, and its quit leaves the firewall
   # as it was before the first start.
   if [[ $(id -u) != 0 ]] || ! command -v ip >/dev/null || ! command -v iptables >/dev/null ||
@@ -591,7 +592,10 @@ netfilter_crash)
   carry_the_game
   kill -KILL "$started"
   wait "$started" || true
-  "${inside[@]}" nft list chain inet corvane-nf to_queue >/dev/null 2>&1 || fail "the killed program's table is gone"
+  for table in "inet corvane-nf" "ip corvane-pacer" "ip6 corvane-pacer"; do
+    # shellcheck disable=SC2086 # the family and the name are two words
+    ! "${inside[@]}" nft list table $table >/dev/null 2>&1 || fail "the killed program's table $table stayed"
+  done
   # A program that is no game: a new TCP connection and a UDP exchange with
   # the game's server, each answered within the second.
   "${inside[@]}" python3 - <<'PY' || fail "another program's new flows did not go through after the kill"

@@ -3,6 +3,7 @@
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace relay_standin {
@@ -164,6 +165,10 @@ struct UdpEchoServer::State : std::enable_shared_from_this<State> {
                 if (!ec) {
                     ++self->stats.udp_datagrams;
                     self->stats.udp_bytes += bytes;
+                    auto& ports = self->stats.udp_peer_ports;
+                    if (std::find(ports.begin(), ports.end(), self->sender.port()) == ports.end()) {
+                        ports.push_back(self->sender.port());
+                    }
                     boost::system::error_code ignored;
                     self->socket.send_to(boost::asio::buffer(self->buffer.data(), bytes), self->sender, 0,
                                          ignored);
@@ -212,6 +217,8 @@ void UdpEchoServer::close() {
 void UdpEchoServer::add_stats(EchoStats& out) const {
     out.udp_datagrams += state_->stats.udp_datagrams;
     out.udp_bytes += state_->stats.udp_bytes;
+    out.udp_peer_ports.insert(out.udp_peer_ports.end(), state_->stats.udp_peer_ports.begin(),
+                              state_->stats.udp_peer_ports.end());
 }
 
 EchoStandin::EchoStandin() {

@@ -29,6 +29,8 @@ struct EchoStats {
     // The remote port of each TCP connection accepted, in order: a tunnelled
     // flow comes from its relay's port, a direct one from its game's.
     std::vector<std::uint16_t> tcp_peer_ports;
+    // The remote port of each UDP sender, once, in the order they came.
+    std::vector<std::uint16_t> udp_peer_ports;
 };
 
 class TcpEchoServer {

@@ -1,16 +1,19 @@
 #pragma once
-// The netlink socket both of the driver's kernel tables talk over.
+// The netlink socket the driver's and the pacer's kernel tables talk over.
 
 #include <linux/netlink.h>
+#include <sys/socket.h>
 
 #include <libmnl/libmnl.h>
 
-namespace nfapi::model {
+namespace corvane::nftables {
 
 // A socket of the netfilter family bound to a port the kernel picks, which
-// `port` receives; null where it cannot be opened or bound.
+// `port` receives; null where it cannot be opened or bound. Not inherited
+// by programs the process starts: a socket that owns a table must close
+// when the process ends.
 inline mnl_socket* open_netfilter_socket(unsigned& port) {
-    mnl_socket* nl = mnl_socket_open(NETLINK_NETFILTER);
+    mnl_socket* nl = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
     if (nl == nullptr) return nullptr;
     if (mnl_socket_bind(nl, 0, MNL_SOCKET_AUTOPID) < 0) {
         mnl_socket_close(nl);
@@ -20,4 +23,4 @@ inline mnl_socket* open_netfilter_socket(unsigned& port) {
     return nl;
 }
 
-}  // namespace nfapi::model
+}  // namespace corvane::nftables
