@@ -700,6 +700,7 @@ TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto tcp_before = g_world->stats_of(*g_world->tcp4);
+        const auto udp_before = g_world->stats_of(*g_world->udp4);
         const int made = created.load();
         ChildProcess game({CORVANE_TICK_GAME, server, tcp_port, udp_port, std::to_string(kTcp), std::to_string(kUdp)});
         ASSERT_EQ(game.read_line(), "ok");
@@ -722,6 +723,10 @@ TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
             ChildProcess next({CORVANE_TICK_GAME, server, tcp_port, udp_port, "1", "1"});
             EXPECT_EQ(next.read_line(), "ok");
             EXPECT_TRUE(eventually([&] { return created.load() >= later + 2; })) << "a new flow was not carried";
+            // Its echoes all read before it ends, so that its sockets end
+            // with a FIN, never a reset.
+            next.write_line("stop");
+            for (int line = 0; line < 3; ++line) next.read_line();
             next.write_line("quit");
         }
         game.write_line("stop");
@@ -746,11 +751,17 @@ TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
         std::printf("%s: the longest wait for an echo %lld ms\n", c.name, widest);
         EXPECT_EQ(game.read_line(), "end");
         game.write_line("quit");
+        // The servers' peers since the game began: its relays' ports alone.
         const auto tcp_after = g_world->stats_of(*g_world->tcp4);
+        const auto udp_after = g_world->stats_of(*g_world->udp4);
         EXPECT_EQ(tcp_after.tcp_resets, tcp_before.tcp_resets) << "a connection was reset at its server";
-        for (const auto port : tcp_after.tcp_peer_ports) EXPECT_EQ(game_ports.count(port), 0u) << "went direct";
-        for (const auto port : g_world->stats_of(*g_world->udp4).udp_peer_ports) {
-            EXPECT_EQ(game_ports.count(port), 0u) << "a datagram went direct";
+        for (auto at = tcp_after.tcp_peer_ports.begin() + static_cast<std::ptrdiff_t>(tcp_before.tcp_peer_ports.size());
+             at != tcp_after.tcp_peer_ports.end(); ++at) {
+            EXPECT_EQ(game_ports.count(*at), 0u) << "a connection went direct from port " << *at;
+        }
+        for (auto at = udp_after.udp_peer_ports.begin() + static_cast<std::ptrdiff_t>(udp_before.udp_peer_ports.size());
+             at != udp_after.udp_peer_ports.end(); ++at) {
+            EXPECT_EQ(game_ports.count(*at), 0u) << "a datagram went direct from port " << *at;
         }
         corvane_test::run({"nft", "delete", "table", "inet", "nfsdk-test-firewall"});
     }
