@@ -77,6 +77,10 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     if (decision == 2) {
         std::unique_lock lock(pcbs->tcp_lock);
         TcpControlBlock& block = pcbs->tcp_blocks[TcpControlBlockKey::of(DivertDriver::nfsdk, flow)];
+        // Another socket's connect is a new flow: nothing of an earlier
+        // connection from the port (its tunnel connection) stays. The same
+        // socket's SYN sent again keeps what its block has.
+        if (block.endpoint_id != id) block = TcpControlBlock{};
         block.conn = flow;
         block.owner = owner;
         block.app = app;

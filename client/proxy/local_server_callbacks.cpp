@@ -261,11 +261,11 @@ void LocalServer::connection_closed(libcorvane::BridgePoolDescriptor descriptor)
         const TcpControlBlockKey key{static_cast<std::uint8_t>(connection->src_addr.is_v4() ? 1 : 0),
                                      connection->src_port};
         std::unique_lock lock(pcbs_->tcp_lock);
-        // A later flow from the same game port may have taken the block over.
-        if (const auto block = pcbs_->tcp_blocks.find(key); block != pcbs_->tcp_blocks.end() &&
-                                                            block->second.conn.dst_addr == connection->dst_addr &&
-                                                            block->second.conn.dst_port == connection->dst_port &&
-                                                            block->second.conn.src_addr == connection->src_addr) {
+        // Only the block this connection claimed: a later connect from the
+        // same game port, to another server or on the same four-tuple, files
+        // a block of its own, which may come before this close.
+        if (const auto block = pcbs_->tcp_blocks.find(key);
+            block != pcbs_->tcp_blocks.end() && block->second.connection.lock() == connection) {
             pcbs_->tcp_blocks.erase(block);
         }
     } else if (connection->protocol == Connection::kUdp) {

@@ -75,6 +75,10 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
     ProxyConn conn;
     std::shared_ptr<ProxyConnOwner> owner;
     std::shared_ptr<ProxyRule> rule;
+    // Which connect filed the block: its socket on NetFilter, its SYN on the
+    // packet filter. A later connect on the four-tuple files another.
+    std::uint64_t endpoint_id = 0;
+    std::uint32_t syn_seq = 0;
     {
         std::unique_lock lock(pcbs_->tcp_lock);
         if (const auto it = pcbs_->tcp_blocks.find(key); it != pcbs_->tcp_blocks.end()) {
@@ -82,6 +86,8 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
             conn = it->second.conn;
             owner = it->second.owner;
             rule = it->second.rule;
+            endpoint_id = it->second.endpoint_id;
+            syn_seq = it->second.syn_seq;
         }
     }
     // On the packet filter the rewritten SYN comes from the flow's
@@ -129,10 +135,12 @@ void LocalServer::on_tcp_accepted(const SharedTcpSocket& socket, const boost::sy
     connections_[info.descriptor] = connection;
     {
         std::unique_lock lock(pcbs_->tcp_lock);
-        // A later flow from the same game port may have taken the block over.
+        // A later connect from the same game port may have taken the block
+        // over, to another server or to the same one.
         if (const auto it = pcbs_->tcp_blocks.find(key);
             it != pcbs_->tcp_blocks.end() && it->second.app == app && it->second.conn.src_addr == conn.src_addr &&
-            it->second.conn.dst_addr == conn.dst_addr && it->second.conn.dst_port == conn.dst_port) {
+            it->second.conn.dst_addr == conn.dst_addr && it->second.conn.dst_port == conn.dst_port &&
+            it->second.endpoint_id == endpoint_id && it->second.syn_seq == syn_seq) {
             it->second.connection = connection;
         }
     }

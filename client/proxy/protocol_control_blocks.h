@@ -79,13 +79,16 @@ struct TcpControlBlock {
     std::int32_t state = TcpFlowState::Closed;
     std::shared_ptr<ProxyConnOwner> owner;
     std::shared_ptr<ProxyRule> rule;
-    std::uint64_t endpoint_id = 0;  // NetFilter only
+    std::uint64_t endpoint_id = 0;  // NetFilter only: the connecting socket's
     // Packet filter: the sequence number of the game's SYN. A SYN with the
     // same number on the same four-tuple is the game's kernel sending it
     // again, not a new connection.
     std::uint32_t syn_seq = 0;
     // The flow's tunnel connection, once the local server made it: a
-    // switch-off of the app resets it.
+    // switch-off of the app resets it. On NetFilter its close erases the
+    // block, and only while the block names it: a later connect on the
+    // four-tuple files a fresh block (a new socket, or a new SYN on the
+    // packet filter), which an earlier connection neither claims nor erases.
     std::weak_ptr<Connection> connection;
     // Packet filter: the teardown of the turned-around flow. For each side's
     // FIN, once seen, the acknowledgement number that covers it, and whether

@@ -1,7 +1,8 @@
 #pragma once
 // Flows of the game stand-in that the namespace tests of both back-ends run
 // alike: large flows that must arrive whole and end cleanly, relays that
-// die under a flow, a game that talks to two servers from one port, a
+// die under a flow, a game that talks to two servers from one port or
+// connects again and again from one port to one server, a
 // dual-stack connection that outlasts the zombie closer's scans, a
 // switched-off game's carried connections, and a Windows game run by Wine. The relays are made to stop answering, as relays that
 // went away would, and answer again afterwards, so the next test finds the
@@ -167,6 +168,39 @@ inline void expect_same_port_another_server_carried(NetworkSide& side, const std
             EXPECT_EQ(std::count(peers.begin(), peers.end(), row.port), 0) << "the game's connection went direct";
         }
     }
+}
+
+// A game bound to one local port echoes with the carried server at
+// 192.168.77.2 that ends each connection first; the game reads the end,
+// closes and connects again at once from the same port to the same
+// server, 20 times back to back. The earlier connection's close then comes
+// about when the next connect is judged, on the same four-tuple. Every
+// connect is carried (a tunnel connection each, and the server never sees
+// the game's port), and every byte comes back.
+inline void expect_same_four_tuple_again_carried(NetworkSide& side, const std::function<int()>& created) {
+    constexpr int kConnects = 20;
+    const std::string server = "192.168.77.2";
+    const std::string from = "20610";  // below the ports the kernel picks
+    const std::string echo = "echo-bytes " + std::to_string(kEndsFirstAfter);
+    HeldGame game("tcp", server.c_str(), side.tcp4_ends_first->port());
+    ASSERT_EQ(game.opened, "ok");
+    ASSERT_EQ(game.command(echo), "ok " + server);  // its start's connection made
+    ASSERT_EQ(game.command("end 5000"), "fin");
+    const int before = created();
+    int echoed = 0;
+    for (int n = 1; n <= kConnects; ++n) {
+        SCOPED_TRACE("connect " + std::to_string(n));
+        EXPECT_EQ(game.command("reconnect-from " + from + " 5000"), "ok");
+        const std::string answer = game.command(echo);
+        EXPECT_EQ(answer, "ok " + server);
+        if (answer == "ok " + server) ++echoed;
+        EXPECT_EQ(game.command("end 5000"), "fin") << "the server's end did not reach the game";
+    }
+    std::printf("%d of %d connects from one port to one server echoed\n", echoed, kConnects);
+    EXPECT_TRUE(eventually([&] { return created() >= before + kConnects; }, std::chrono::seconds(10)));
+    EXPECT_EQ(created() - before, kConnects) << "tunnel connections for " << kConnects << " connects";
+    const auto peers = side.stats_of(*side.tcp4_ends_first).tcp_peer_ports;
+    EXPECT_EQ(std::count(peers.begin(), peers.end(), std::stoi(from)), 0) << "the game's connection went direct";
 }
 
 // The held game's IPv6 socket talks IPv4 (dual stack) with the TCP echo

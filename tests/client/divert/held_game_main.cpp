@@ -17,7 +17,8 @@
 //             "reconnect" (a new socket: "ok" or "fail <reason>"),
 //             "reconnect-from <port> <ms>" (tcp: a new socket bound to that
 //             local port, as a game that reuses its port, connected within
-//             <ms>: "ok" or "fail <reason>"),
+//             <ms>, tried again while the system still holds the port's
+//             last connection to that server: "ok" or "fail <reason>"),
 //             "server <address> <port>" (where later reconnects go: "ok"),
 //             "hold" (tcp: the socket stays open aside, and the next
 //             reconnect opens another beside it: "held"),
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +93,7 @@ bool connect_within(int ms) {
 }
 
 // A new socket; with a port, bound to it and connected within `ms`.
-std::string open_socket(std::uint16_t port = 0, int ms = 0) {
+std::string open_socket_once(std::uint16_t port, int ms) {
     if (fd >= 0) ::close(fd);
     fd = ::socket(server.ss_family, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC, 0);
     if (fd < 0) return std::string("fail socket: ") + std::strerror(errno);
@@ -122,6 +124,21 @@ std::string open_socket(std::uint16_t port = 0, int ms = 0) {
         return std::string("fail connect: ") + std::strerror(errno);
     }
     return "ok";
+}
+
+// The same; from a port, tried again while the system refuses the connect
+// because the port's last connection to that server still waits for the
+// answer to its FIN (EADDRNOTAVAIL), as a game that reconnects at once.
+std::string open_socket(std::uint16_t port = 0, int ms = 0) {
+    const std::string still_held = std::string("fail connect: ") + std::strerror(EADDRNOTAVAIL);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const std::string opened = open_socket_once(port, ms);
+        if (port == 0 || opened != still_held || std::chrono::steady_clock::now() >= until) return opened;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ms = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+    }
 }
 
 bool send_to(const std::string& data, const sockaddr_storage& to, socklen_t size) {

@@ -1,17 +1,20 @@
 #pragma once
 // The far side of the diversion's namespace tests, made inside the network
 // namespace before any thread: TCP and UDP echo servers on 192.168.77.2 and
-// 3fff:77::2, the servers behind the test app's rules "drop" (UDP 7009,
-// TCP 7029) and "pass" (TCP 7019), and the DNS stand-in on
-// 192.168.77.2:53, which answers a.example and b.example with 192.168.77.9
-// and the CDN case's names; where the namespace has 192.168.77.6 as well,
-// a second TCP echo server there (make_second_tcp_server). One thread
-// serves the echo servers; the DNS stand-in has its own.
+// 3fff:77::2, a TCP echo server on 192.168.77.2 that ends each connection
+// first once it has echoed kEndsFirstAfter bytes, the servers behind the
+// test app's rules "drop" (UDP 7009, TCP 7029) and "pass" (TCP 7019), and
+// the DNS stand-in on 192.168.77.2:53, which answers a.example and
+// b.example with 192.168.77.9 and the CDN case's names; where the namespace
+// has 192.168.77.6 as well, a second TCP echo server there
+// (make_second_tcp_server). One thread serves the echo servers; the DNS
+// stand-in has its own.
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <thread>
@@ -34,6 +37,9 @@ inline bool in_test_ranges(const boost::asio::ip::address& a) {
 // A second carried server's address, on the network namespace's side.
 inline constexpr const char* kSecondServerAddress = "192.168.77.6";
 
+// What tcp4_ends_first echoes of a connection before it sends its FIN.
+inline constexpr std::uint64_t kEndsFirstAfter = 16384;
+
 struct NetworkSide {
     NetworkSide() = default;
     ~NetworkSide() { stop_servers(); }
@@ -41,7 +47,7 @@ struct NetworkSide {
     NetworkSide& operator=(const NetworkSide&) = delete;
 
     boost::asio::io_context echo_io;
-    std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6, tcp_passed, tcp_dropped, tcp4_second;
+    std::unique_ptr<relay_standin::TcpEchoServer> tcp4, tcp6, tcp_passed, tcp_dropped, tcp4_second, tcp4_ends_first;
     std::unique_ptr<relay_standin::UdpEchoServer> udp4, udp6, udp_dropped;
     std::unique_ptr<dns_standin::DnsServer> dns;
     std::thread echo_thread;
@@ -52,6 +58,8 @@ struct NetworkSide {
         const auto v6 = boost::asio::ip::make_address("3fff:77::2");
         tcp4 = std::make_unique<relay_standin::TcpEchoServer>(echo_io, v4);
         tcp6 = std::make_unique<relay_standin::TcpEchoServer>(echo_io, v6);
+        tcp4_ends_first = std::make_unique<relay_standin::TcpEchoServer>(echo_io, v4);
+        tcp4_ends_first->end_after(kEndsFirstAfter);
         udp4 = std::make_unique<relay_standin::UdpEchoServer>(echo_io, v4);
         udp6 = std::make_unique<relay_standin::UdpEchoServer>(echo_io, v6);
         udp_dropped = std::make_unique<relay_standin::UdpEchoServer>(echo_io, v4, 7009);
@@ -108,6 +116,7 @@ struct NetworkSide {
         tcp_passed.reset();
         tcp_dropped.reset();
         tcp4_second.reset();
+        tcp4_ends_first.reset();
         dns.reset();
     }
 };

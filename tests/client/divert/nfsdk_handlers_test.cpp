@@ -2,7 +2,8 @@
 // requests redirected, blocked or shaped; UDP sockets tracked and their
 // datagrams judged once per remote address, queued for the local server or
 // posted on; the inbound DNS rewrite; the closing of connections when an
-// app changes or a socket closes; the rule list and the packet sniffer.
+// app changes or a socket closes; the local server's use of the blocks the
+// handlers file; the rule list and the packet sniffer.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "client/app/connection.h"
 #include "client/apps/proxy_rule.h"
@@ -34,6 +36,7 @@
 #include "tests/client/divert/divert_test_support.h"
 #include "tests/client/divert/frames.h"
 #include "tests/client/divert/nfsdk_test_support.h"
+#include "tests/client/proxy/scripted_core.h"
 #include "tests/standins/dns/dns_message.h"
 
 namespace corvane {
@@ -653,6 +656,119 @@ TEST_F(NfsdkHandlers, ClosingAGameSocketClosesItsTunnelFlows) {
     ASSERT_EQ(rig.closed.size(), 1u);
     EXPECT_EQ(rig.closed[0].descriptor, 21u);
     EXPECT_EQ(rig.closed[0].reason, "app socket closed");
+}
+
+// --- the local server beside the handlers -----------------------------------------
+
+// The handlers file the game's connects for the local server beside them;
+// the game's sockets connect to its listener from 127.0.0.1, as redirected.
+class NfsdkLocalServer : public NfsdkHandlers {
+protected:
+    // The game's connect from the port to 192.168.77.2:7000, as the driver
+    // asks for each new socket; true when it is sent to the local server.
+    bool connect_requested(std::uint16_t port) {
+        auto info = connect_request(kGamePid, "127.0.0.1", port, "192.168.77.2", 7000);
+        rig.thread->tcpConnectRequest(++socket_id, &info);
+        return address_of(info.remoteAddress) == std::make_pair(std::string("127.0.0.1"), std::uint16_t(5001));
+    }
+    // The connection the port's block names (null: none), and whether there is one.
+    Connection* block_connection(std::uint16_t port) {
+        std::shared_lock lock(rig.pcbs->tcp_lock);
+        const auto found = rig.pcbs->tcp_blocks.find(TcpControlBlockKey{1, port});
+        return found == rig.pcbs->tcp_blocks.end() ? nullptr : found->second.connection.lock().get();
+    }
+    bool has_block(std::uint16_t port) {
+        std::shared_lock lock(rig.pcbs->tcp_lock);
+        return rig.pcbs->tcp_blocks.count(TcpControlBlockKey{1, port}) != 0;
+    }
+    // The library's close of the connection, both callbacks.
+    static void close(const Connection& connection) {
+        proxy_test::ScriptedCore::calls().close_connection(nullptr, connection.descriptor, "test over");
+    }
+    // The game's new socket on the port is accepted and carried: the local
+    // server made its connection, to the server asked for, and the block
+    // names it.
+    void expect_carried_again(std::uint16_t port, const std::function<void()>& after_accept = {}) {
+        auto again = local.game_socket(port);
+        again.connect(local.listener());
+        EXPECT_TRUE(local.run_until([&] { return local.created.size() == 2; })) << "the new connection was refused";
+        if (after_accept) after_accept();
+        ASSERT_EQ(local.created.size(), 2u);
+        const auto& created = proxy_test::ScriptedCore::instance().created;
+        ASSERT_EQ(created.size(), 2u);
+        EXPECT_EQ(created[1].destination.ipv4, 0xC0A84D02u);  // 192.168.77.2
+        EXPECT_EQ(created[1].port, 7000);
+        EXPECT_EQ(block_connection(port), local.created[1].get()) << "the new connection's block is not its own";
+        close(*local.created[1]);
+        EXPECT_FALSE(has_block(port)) << "the new connection's close left its block";
+    }
+
+    nfsdk_test::ScriptedLocalServer local{rig.pcbs};
+    nfapi::ENDPOINT_ID socket_id = 0;  // the driver's ids of the game's sockets
+};
+
+// A game bound to one port connects again to the same server as soon as its
+// earlier connection ended (the server's FIN, then the game's), and the
+// earlier connection's close comes after the new connect was filed: before
+// the local server accepts the new connection, or after. The new connect's
+// block starts fresh (no earlier tunnel connection in it) and is its own:
+// the earlier close leaves it, the new connection is carried to the server
+// the game asked for and is named in it, for a switch-off to find, and its
+// own close takes the block away.
+TEST_F(NfsdkLocalServer, SameFourTupleAgainKeepsTheNewConnectsBlockWhateverTheEarlierCloseComesAfter) {
+    for (const bool close_before_accept : {true, false}) {
+        SCOPED_TRACE(close_before_accept ? "the earlier close before the new accept"
+                                         : "the earlier close after the new accept");
+        local.created.clear();
+        proxy_test::ScriptedCore::reset();
+        auto first = local.game_socket();
+        const std::uint16_t port = first.local_endpoint().port();
+        ASSERT_TRUE(connect_requested(port));
+        first.connect(local.listener());
+        ASSERT_TRUE(local.run_until([&] { return local.created.size() == 1; }));
+        const auto earlier = local.created[0];
+        ASSERT_EQ(block_connection(port), earlier.get());
+        // The server ends first; the game reads the end and closes.
+        LocalServer::on_connection_tcp_fin_received(earlier->descriptor);
+        char byte = 0;
+        boost::system::error_code end;
+        first.read_some(boost::asio::buffer(&byte, 1), end);
+        ASSERT_EQ(end, boost::asio::error::eof);
+        first.close();
+        const auto& fins = proxy_test::ScriptedCore::instance().fins;
+        ASSERT_TRUE(local.run_until([&] { return !fins.empty(); })) << "the game's FIN did not reach the core";
+
+        ASSERT_TRUE(connect_requested(port));
+        EXPECT_EQ(block_connection(port), nullptr) << "the new connect's block names the earlier connection";
+        if (close_before_accept) close(*earlier);
+        expect_carried_again(port, [&] {
+            if (!close_before_accept) close(*earlier);
+        });
+    }
+}
+
+// The game resets its connection while the local server is still making
+// its tunnel connection, and connects again from the port at once: the
+// earlier connection does not claim the new connect's block when its making
+// ends, nor erase it when it closes.
+TEST_F(NfsdkLocalServer, AnEarlierConnectionNeverClaimsALaterConnectsBlock) {
+    auto first = local.game_socket();
+    const std::uint16_t port = first.local_endpoint().port();
+    ASSERT_TRUE(connect_requested(port));
+    bool cut_off = false;
+    proxy_test::ScriptedCore::instance().while_creating = [&] {
+        if (std::exchange(cut_off, true)) return;
+        first.set_option(boost::asio::socket_base::linger(true, 0));
+        first.close();
+        EXPECT_TRUE(connect_requested(port));
+    };
+    first.connect(local.listener());
+    ASSERT_TRUE(local.run_until([&] { return local.created.size() == 1; }));
+    const auto earlier = local.created[0];
+    EXPECT_EQ(block_connection(port), nullptr) << "the earlier connection claimed the new connect's block";
+    close(*earlier);
+    ASSERT_TRUE(has_block(port)) << "the earlier connection's close took the new connect's block";
+    expect_carried_again(port);
 }
 
 // --- rules, notifications and the sniffer ----------------------------------------

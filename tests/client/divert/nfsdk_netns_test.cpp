@@ -380,6 +380,12 @@ TEST_F(NfsdkNetns, SamePortAnotherServerIsCarriedBothTimes) {
     divert_test::expect_same_port_another_server_carried(*g_world, [this] { return created.load(); });
 }
 
+// The earlier connection's close comes after the next connect from its
+// four-tuple was judged: the close takes nothing of the new connect's.
+TEST_F(NfsdkNetns, SameFourTupleAgainIsCarriedEveryTime) {
+    divert_test::expect_same_four_tuple_again_carried(*g_world, [this] { return created.load(); });
+}
+
 // A game's IPv6 socket that talks IPv4 is listed by the system among the
 // IPv6 sockets; the zombie closer's IPv4 scans still find it, and its
 // connection lives on past them.

@@ -5,6 +5,9 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <cstring>
+#include <tuple>
+
+#include "tests/client/proxy/scripted_core.h"
 
 namespace corvane::nfsdk_test {
 
@@ -104,6 +107,51 @@ std::shared_ptr<WinpkFilterThread> NfRig::make() {
     thread = std::make_shared<WinpkFilterThread>(DivertDriver::nfsdk, pcbs, env);
     thread->set_local_tcp_server_ports(5001, 5002);
     return thread;
+}
+
+ScriptedLocalServer::ScriptedLocalServer(std::shared_ptr<ProtocolControlBlocks> blocks) : pcbs(std::move(blocks)) {
+    proxy_test::ScriptedCore::reset();
+    LocalServerEnvironment environment;
+    environment.client_base = base;
+    environment.core = proxy_test::ScriptedCore::calls();
+    environment.shaper_watches_rtt = [] { return false; };
+    environment.multi_internet_enabled = [] { return false; };
+    server = std::make_shared<LocalServer>(DivertDriver::nfsdk, pcbs, environment);
+    server->connection_created_hook = [this](const auto& c) { created.push_back(c); };
+    server->connection_close_initiated_hook = [](const auto&) {};
+    server->connection_closed_hook = [](const auto&) {};
+    server->connection_rejected_hook = [](const auto&, const char*) {};
+    server->high_rtt_hook = [] {};
+    port = std::get<0>(server->start());
+}
+
+ScriptedLocalServer::~ScriptedLocalServer() {
+    server->stop();
+    run_until([this] { return pcbs->server_closed.load(); });
+}
+
+boost::asio::ip::tcp::socket ScriptedLocalServer::game_socket(std::uint16_t local_port) {
+    namespace ip = boost::asio::ip;
+    ip::tcp::socket game(game_io);
+    game.open(ip::tcp::v4());
+    game.set_option(ip::tcp::socket::reuse_address(true));
+    game.bind({ip::make_address("127.0.0.1"), local_port});
+    return game;
+}
+
+boost::asio::ip::tcp::endpoint ScriptedLocalServer::listener() const {
+    return {boost::asio::ip::make_address("127.0.0.1"), port};
+}
+
+bool ScriptedLocalServer::run_until(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    auto& io = base->io_context();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        io.restart();
+        io.run_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 }  // namespace corvane::nfsdk_test

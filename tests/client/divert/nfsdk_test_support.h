@@ -1,17 +1,24 @@
 #pragma once
 // The diversion object on the NetFilter back-end over the in-process driver
 // model: apps with rules, owners by local port, the system's TCP table as a
-// list of rows, and the driver's records built from address texts.
+// list of rows, and the driver's records built from address texts; and the
+// local server beside it on its control blocks, over the scripted core.
 
 #include <QString>
 
+#include <boost/asio/ip/tcp.hpp>
+
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "client/app/client_base.h"
 #include "client/divert/winpkf_thread.h"
+#include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "compat/netfilter/nfapi_fake.h"
 #include "tests/client/divert/winpkf_test_support.h"
@@ -49,6 +56,29 @@ struct NfRig {
     std::vector<ConnectionInfo> reset;       // the rows it reset
     int walks = 0;
     std::vector<Closed> closed;
+};
+
+// The NetFilter local server on the diversion's control blocks, over the
+// scripted core (tests/client/proxy/scripted_core.h), on an I/O context the
+// test runs: a game socket connects to its IPv4 listener from the port of a
+// connect request the handlers were given, as the redirect would have it.
+struct ScriptedLocalServer {
+    explicit ScriptedLocalServer(std::shared_ptr<ProtocolControlBlocks> blocks);
+    ~ScriptedLocalServer();
+
+    // A socket bound to 127.0.0.1:<local_port> (0: one the system picks; a
+    // port in use is bound again at once, as a game that reuses its port).
+    boost::asio::ip::tcp::socket game_socket(std::uint16_t local_port = 0);
+    boost::asio::ip::tcp::endpoint listener() const;
+    // Runs the server's I/O context until `done` or the limit.
+    bool run_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+    std::shared_ptr<ProtocolControlBlocks> pcbs;
+    std::shared_ptr<ClientBase> base = std::make_shared<ClientBase>();
+    boost::asio::io_context game_io;
+    std::shared_ptr<LocalServer> server;
+    std::uint16_t port = 0;  // the IPv4 listener's
+    std::vector<std::shared_ptr<Connection>> created;
 };
 
 }  // namespace corvane::nfsdk_test

@@ -359,6 +359,12 @@ TEST_F(DivertNetns, SamePortAnotherServerIsCarriedBothTimes) {
     divert_test::expect_same_port_another_server_carried(*g_world, [this] { return created.load(); });
 }
 
+// The turned-around connection's teardown and the next SYN from its
+// four-tuple follow each other closely: each SYN is a new flow.
+TEST_F(DivertNetns, SameFourTupleAgainIsCarriedEveryTime) {
+    divert_test::expect_same_four_tuple_again_carried(*g_world, [this] { return created.load(); });
+}
+
 // A game's IPv6 socket that talks IPv4 is listed by the system among the
 // IPv6 sockets; the zombie closer's IPv4 scans still find it, and its
 // connection lives on past them.

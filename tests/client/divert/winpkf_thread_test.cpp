@@ -677,6 +677,78 @@ TEST_F(WinpkfTcp, SynSentAgainIsTheSameConnection) {
     EXPECT_EQ(state(), 1);
 }
 
+// A game that reads its server's end, closes and connects again at once
+// from its port to the same server: its new SYN (another number) may come
+// while the block still turns the earlier connection's teardown around,
+// and before the local server's tunnel connection of it has closed. From
+// that SYN on it is a new flow: a fresh block, naming no earlier connection
+// and keeping nothing of the earlier teardown, whose handshake, data and
+// teardown are turned around both ways until its own last ACK.
+TEST_F(WinpkfTcp, SameFourTupleAgainIsANewFlowHoweverFarTheEarlierTeardownCame) {
+    struct Frame {
+        bool from_ls;
+        std::uint8_t flags;
+        std::uint32_t seq, ack;
+        std::size_t payload;
+        int state_after;  // -1: block erased
+    };
+    // The earlier connection's end so far (the game's numbers at 1001, the local server's at 5001).
+    const struct {
+        const char* name;
+        std::vector<Frame> teardown;
+    } cases[] = {
+        {"the server's FIN acknowledged", {{true, kFin | kAck, 5001, 1001, 0, 4}, {false, kAck, 1001, 5002, 0, 4}}},
+        {"both FINs, the last ACK not seen",
+         {{true, kFin | kAck, 5001, 1001, 0, 4}, {false, kAck, 1001, 5002, 0, 4}, {false, kFin | kAck, 1001, 5002, 0, 5}}},
+    };
+    // The new connection: the game's numbers from 9000, the local server's from 7000.
+    const Frame again[] = {
+        {false, kSyn, 9000, 0, 0, 1},
+        {true, kSyn | kAck, 7000, 9001, 0, 2},
+        {false, kAck, 9001, 7001, 0, 3},
+        {false, kAck | frames::kPsh, 9001, 7001, 100, 3},
+        {true, kAck | frames::kPsh, 7001, 9101, 100, 3},
+        {true, kFin | kAck, 7101, 9101, 0, 4},  // the server ends first again
+        {false, kAck, 9101, 7102, 0, 4},
+        {false, kFin | kAck, 9101, 7102, 0, 5},
+        {true, kAck, 7102, 9102, 0, -1},
+    };
+    const TcpControlBlockKey key{1, 40000, ip("192.168.77.2")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.pcbs->tcp_blocks.clear();
+        ASSERT_NO_FATAL_FAILURE(establish());
+        libcorvane::BridgePoolStartupInfo startup;
+        startup.descriptor = 10;
+        const auto earlier = std::make_shared<Connection>(libcorvane::CreateConnectionArgs{}, startup,
+                                                          rig.apps[0].get(), rig.owners[40000], false, false,
+                                                          std::nullopt);
+        rig.pcbs->tcp_blocks[key].connection = earlier;
+        const auto send = [&](const Frame& f) {
+            auto frame = f.from_ls ? ls_frame(f.flags, false, f.seq, f.ack, f.payload)
+                                   : app_frame(f.flags, 7000, false, f.seq, f.ack, f.payload);
+            rig.injected.clear();
+            EXPECT_TRUE(rig.outbound(frame)) << "frame " << int(f.flags) << " " << f.seq << " went its own way";
+            ASSERT_EQ(rig.injected.size(), 1u) << "frame " << int(f.flags) << " " << f.seq;
+            const View out(rig.injected[0]);
+            EXPECT_EQ(out.seq(), f.seq);
+            EXPECT_EQ(out.ack(), f.ack);
+            EXPECT_EQ(out.sport(), f.from_ls ? 7000 : 40000);  // to the game from its server, or to the local server
+            EXPECT_EQ(out.dport(), f.from_ls ? 40000 : 5001);
+            EXPECT_EQ(state(), f.state_after) << "frame " << int(f.flags) << " " << f.seq;
+        };
+        for (const auto& f : c.teardown) ASSERT_NO_FATAL_FAILURE(send(f));
+        for (const auto& f : again) {
+            ASSERT_NO_FATAL_FAILURE(send(f));
+            if (f.flags != kSyn) continue;
+            const auto& block = rig.pcbs->tcp_blocks.at(key);
+            EXPECT_EQ(block.connection.lock(), nullptr) << "the new flow's block names the earlier connection";
+            EXPECT_FALSE(block.app_fin_end || block.ls_fin_end) << "the new flow's block kept the earlier teardown";
+            EXPECT_EQ(block.syn_seq, 9000u);
+        }
+    }
+}
+
 TEST_F(WinpkfTcp, RetransmittedSynKeepsItsBlockAndRstErases) {
     auto syn = app_frame(kSyn);
     ASSERT_TRUE(rig.outbound(syn));

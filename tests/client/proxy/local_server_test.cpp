@@ -570,6 +570,32 @@ TEST_F(LocalServerTest, AClosingConnectionErasesOnlyItsOwnBlock) {
     EXPECT_EQ(pcbs->tcp_blocks.begin()->second.conn.dst_port, 8080);
 }
 
+// On the packet filter a new SYN on the four-tuple files a fresh block
+// while the local server is still making the earlier SYN's connection: that
+// connection does not claim the new block, in which a switch-off would find
+// it instead of the new flow's own.
+TEST_F(LocalServerTest, PacketFilterConnectionNeverClaimsALaterSynsBlock) {
+    start(DivertDriver::winpkf);
+    auto game = connect_game(ip::make_address("127.0.0.9"));
+    const auto port = game.local_endpoint().port();
+    const corvane::TcpControlBlockKey key{1, port, ip::make_address("127.0.0.9")};
+    const auto syn = [&](std::uint32_t seq) {
+        record_tcp(port, ip::make_address("127.0.0.9"), 27015);
+        std::unique_lock lock(pcbs->tcp_lock);
+        pcbs->tcp_blocks.at(key).syn_seq = seq;
+    };
+    syn(1000);
+    bool again = false;
+    ScriptedCore::instance().while_creating = [&] {
+        if (!std::exchange(again, true)) syn(9000);
+    };
+    game.connect({ip::make_address("127.0.0.1"), std::get<0>(ports)});
+    ASSERT_TRUE(run_until([&] { return created.size() == 1; }));
+    std::unique_lock lock(pcbs->tcp_lock);
+    EXPECT_EQ(pcbs->tcp_blocks.at(key).syn_seq, 9000u);
+    EXPECT_EQ(pcbs->tcp_blocks.at(key).connection.lock(), nullptr) << "the earlier SYN's connection claimed the block";
+}
+
 TEST_F(LocalServerTest, StopClosesEveryConnectionOnce) {
     start(DivertDriver::nfsdk);
     auto first = connect_game();

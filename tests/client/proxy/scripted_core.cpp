@@ -19,6 +19,7 @@ libcorvane::Error create(boost::asio::io_context&, const libcorvane::CreateConne
         return libcorvane::Error(std::string(*core.create_error));
     }
     core.created.push_back(args);
+    if (core.while_creating) core.while_creating();
     info->descriptor = core.next_descriptor++;
     std::snprintf(info->global_connection_id, sizeof(info->global_connection_id), "gid-%llu",
                   static_cast<unsigned long long>(info->descriptor));

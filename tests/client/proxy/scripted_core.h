@@ -5,6 +5,7 @@
 // calling thread.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct ScriptedCore {
     std::optional<std::string> create_error;  // the next creations fail with this text
     int start_code = 0;
     int send_code = 0;
+    // Runs inside each creation, as what happens while the library makes a
+    // connection.
+    std::function<void()> while_creating;
 
     // Records.
     std::vector<libcorvane::CreateConnectionArgs> created;

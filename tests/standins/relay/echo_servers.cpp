@@ -14,7 +14,7 @@ using boost::asio::ip::udp;
 class TcpEchoServer::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(TcpEchoServer& server, tcp::socket socket)
-        : server_(server), socket_(std::move(socket)), stats_(server.stats_) {
+        : server_(server), socket_(std::move(socket)), stats_(server.stats_), end_after_(server.end_after_) {
         boost::system::error_code ec;
         socket_.set_option(tcp::no_delay(true), ec);
     }
@@ -42,9 +42,13 @@ public:
                     return;
                 }
                 self->stats_->tcp_bytes += bytes;
+                if (self->ended_) {
+                    self->read();  // past its own FIN: nothing more goes back
+                    return;
+                }
                 boost::asio::async_write(
                     self->socket_, boost::asio::buffer(self->buffer_.data(), bytes),
-                    [self](const boost::system::error_code& write_error, std::size_t) {
+                    [self, bytes](const boost::system::error_code& write_error, std::size_t) {
                         if (!self->closed_ && (write_error == boost::asio::error::connection_reset ||
                                                write_error == boost::asio::error::broken_pipe)) {
                             ++self->stats_->tcp_resets;  // the reset seen while echoing
@@ -52,6 +56,12 @@ public:
                         if (write_error || self->closed_) {
                             self->finish();
                             return;
+                        }
+                        self->echoed_ += bytes;
+                        if (self->end_after_ != 0 && self->echoed_ >= self->end_after_) {
+                            boost::system::error_code ignored;
+                            self->socket_.shutdown(tcp::socket::shutdown_send, ignored);
+                            self->ended_ = true;
                         }
                         self->read();
                     });
@@ -83,6 +93,9 @@ private:
     tcp::socket socket_;
     std::shared_ptr<EchoStats> stats_;
     std::array<std::uint8_t, 64 * 1024> buffer_{};
+    const std::uint64_t end_after_;
+    std::uint64_t echoed_ = 0;
+    bool ended_ = false;  // its FIN sent first
     bool closed_ = false;
 };
 

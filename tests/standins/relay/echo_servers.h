@@ -1,7 +1,9 @@
 #pragma once
 // Destination servers for tunnelled flows: a TCP echo server (echoes bytes,
-// answers a FIN with a FIN once everything is echoed, and can reset its
-// connections on demand) and a UDP echo server (echoes each datagram).
+// answers a FIN with a FIN once everything is echoed, can reset its
+// connections on demand, and can end each connection first once it has
+// echoed a given number of bytes) and a UDP echo server (echoes each
+// datagram).
 //
 // Thread: the io_context they are made on; EchoStandin runs a pair per
 // address family on its own thread and may be called from any thread.
@@ -40,6 +42,9 @@ public:
     ~TcpEchoServer();
 
     std::uint16_t port() const noexcept { return port_; }
+    // Each connection accepted from now on sends its FIN once it has echoed
+    // `bytes` (0: never first), and reads on to the peer's end.
+    void end_after(std::uint64_t bytes) noexcept { end_after_ = bytes; }
     // Closes every connection with a reset.
     void reset_connections();
     void close();
@@ -53,6 +58,7 @@ private:
     std::uint16_t port_ = 0;
     std::map<Connection*, std::shared_ptr<Connection>> connections_;
     std::shared_ptr<EchoStats> stats_ = std::make_shared<EchoStats>();
+    std::uint64_t end_after_ = 0;
     bool closed_ = false;
 };
 
