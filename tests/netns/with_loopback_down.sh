@@ -19,5 +19,9 @@ if [ "$status" -eq 0 ]; then
   echo "FAIL: $1 passed with loopback down: its network cases did not run"
   exit 1
 fi
+if [ "$status" -eq 77 ]; then
+  echo "FAIL: $1 skipped with loopback down: its network cases did not run"
+  exit 1
+fi
 echo "PASS: $1 ended with status $status, its failures told"
 exit 0

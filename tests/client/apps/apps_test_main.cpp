@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 
+#include "tests/verdict/gtest_verdict.h"
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return corvane_tests::run_all_tests();
 }

@@ -11,6 +11,7 @@
 
 #include "client/platform/net/resolver_retry.h"
 #include "tests/client/diagnostics/netns_world.h"
+#include "tests/verdict/gtest_verdict.h"
 
 int main(int argc, char** argv) {
     using corvane::diagnostics_test::NetnsWorld;
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         QCoreApplication app(argc, argv);
-        rc = RUN_ALL_TESTS();
+        rc = corvane_tests::run_all_tests();
     }
     NetnsWorld::destroy();
     return rc;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "tests/client/apps/test_datacenters.h"
+#include "tests/verdict/gtest_verdict.h"
 
 namespace corvane::divert_test {
 
@@ -54,5 +55,5 @@ std::unique_ptr<App> make_app(std::uint32_t id, const char* name) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return corvane_tests::run_all_tests();
 }

@@ -59,6 +59,7 @@
 #include "tests/netns/veth_pair.h"
 #include "tests/standins/dns/dns_server.h"
 #include "tests/standins/relay/echo_servers.h"
+#include "tests/verdict/gtest_verdict.h"
 
 namespace corvane {
 namespace {
@@ -862,7 +863,7 @@ int main(int argc, char** argv) {
     corvane::set_up_world(world);  // before any thread of this process
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
+    const int result = corvane_tests::run_all_tests();
     corvane::tear_down_world(world);
     return result;
 }

@@ -36,6 +36,7 @@
 #include "tests/netns/scoped_netns.h"
 #include "tests/standins/event_service/event_service_standin.h"
 #include "tests/standins/qt_trust.h"
+#include "tests/verdict/qt_test_verdict.h"
 
 using namespace corvane;
 using namespace app_test;
@@ -298,7 +299,7 @@ int main(int argc, char** argv) {
     auto services = std::make_shared<NfsdkProgramServices>();
     app.setServices(services);
     NfsdkProgramTest test(inside && inside->entered(), services, store.storage, log);
-    const int result = QTest::qExec(&test, argc, argv);
+    const int result = corvane_tests::exec_qt_test(&test, argc, argv);
     CorvaneApp::set_instance(nullptr);
     inside.reset();
     return result;

@@ -56,6 +56,7 @@
 #include "tests/netns/veth_pair.h"
 #include "tests/standins/event_service/event_service_standin.h"
 #include "tests/standins/qt_trust.h"
+#include "tests/verdict/qt_test_verdict.h"
 
 using namespace corvane;
 using namespace app_test;
@@ -289,8 +290,8 @@ int main(int argc, char** argv) {
         auto services = std::make_shared<ProgramDivertServices>();
         app.setServices(services);
         ProgramQuitTest test(world, services, store.storage, log);
-        result = QTest::qExec(&test, count, args.data());
-        if (result != 0) {
+        result = corvane_tests::exec_qt_test(&test, count, args.data());
+        if (result != 0 && result != corvane_tests::kSkippedWhole) {
             for (const auto& line : log->lines()) std::fprintf(stderr, "log: %s\n", line.c_str());
         }
         CorvaneApp::set_instance(nullptr);

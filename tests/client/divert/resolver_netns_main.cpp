@@ -18,6 +18,7 @@
 #include <string>
 
 #include "tests/client/divert/resolver_netns.h"
+#include "tests/verdict/gtest_verdict.h"
 
 namespace {
 
@@ -65,5 +66,5 @@ const std::string& resolver_netns_skip_reason() {
 int main(int argc, char** argv) {
     enter_private_resolver();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return corvane_tests::run_all_tests();
 }

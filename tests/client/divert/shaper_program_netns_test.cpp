@@ -44,6 +44,7 @@
 #include "tests/standins/relay/relay_standin.h"
 #include "tests/standins/webservice/standin_server_process.h"
 #include "tests/time_scale.h"
+#include "tests/verdict/qt_test_verdict.h"
 
 using namespace corvane;
 using namespace app_test;
@@ -294,8 +295,8 @@ int main(int argc, char** argv) {
         auto services = std::make_shared<ShaperProgramServices>();
         app.setServices(services);
         ShaperProgramTest test(world, services, store.storage, *log);
-        result = QTest::qExec(&test, argc, argv);
-        if (result != 0) {
+        result = corvane_tests::exec_qt_test(&test, argc, argv);
+        if (result != 0 && result != corvane_tests::kSkippedWhole) {
             for (const auto& line : log->lines()) std::fprintf(stderr, "log: %s\n", line.c_str());
         }
         CorvaneApp::set_instance(nullptr);

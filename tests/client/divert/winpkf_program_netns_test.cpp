@@ -27,6 +27,7 @@
 #include "tests/netns/netns_harness.h"
 #include "tests/standins/event_service/event_service_standin.h"
 #include "tests/standins/qt_trust.h"
+#include "tests/verdict/qt_test_verdict.h"
 
 using namespace corvane;
 using namespace app_test;
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
     app.setServices(services);
     DivertProgramTest test(topology && inside && inside->entered() ? topology.get() : nullptr, services, store.storage,
                            log);
-    const int result = QTest::qExec(&test, argc, argv);
+    const int result = corvane_tests::exec_qt_test(&test, argc, argv);
     CorvaneApp::set_instance(nullptr);
     inside.reset();
     topology.reset();

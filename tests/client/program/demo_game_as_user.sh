@@ -7,8 +7,8 @@
 #
 #   demo_game_as_user.sh <demo game test binary> <source folder>
 #
-# Run as root (to become the user); skipped otherwise. CORVANE_TEST_USER
-# names the user (default nobody).
+# Run as root (to become the user); skipped (status 77) otherwise.
+# CORVANE_TEST_USER names the user (default nobody).
 set -euo pipefail
 binary=$1
 source_dir=$2
@@ -18,18 +18,18 @@ login_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 
 if ((EUID != 0)); then
   echo "SKIPPED: becoming another user needs root"
-  exit 0
+  exit 77
 fi
 if ! uid=$(id -u "$user" 2>/dev/null) || ((uid == 0)); then
   echo "SKIPPED: no user $user other than root on this machine"
-  exit 0
+  exit 77
 fi
 gid=$(id -g "$user")
 as_user() { setpriv --reuid="$uid" --regid="$gid" --init-groups "$@"; }
 
 if ! refusal=$(as_user unshare -Urn true 2>&1); then
   echo "SKIPPED: this machine gives $user no user namespace (unshare -Urn: $refusal)"
-  exit 0
+  exit 77
 fi
 # The test reads its programs and the demo's files where they were built.
 readable() {
@@ -82,7 +82,7 @@ status=0
 as_user env -i -C "$home" HOME="$home" USER="$user" LOGNAME="$user" SHELL=/bin/sh PATH="$login_path" \
   XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "${sanitizer_options[@]}" "$binary" >"$home/output" 2>&1 || status=$?
 cat "$home/output"
-if grep -q '^SKIP   :' "$home/output"; then
+if ((status == 77)) || grep -q '^SKIP   :' "$home/output"; then
   echo "FAIL: the demo's game test skipped as $user with a login PATH"
   exit 1
 fi

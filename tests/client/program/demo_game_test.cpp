@@ -71,6 +71,7 @@
 #include "tests/netns/private_netns.h"
 #include "tests/standins/dns/dns_server.h"
 #include "tests/standins/webservice/standin_server_process.h"
+#include "tests/verdict/qt_test_verdict.h"
 
 using namespace corvane;
 using namespace app_test;
@@ -911,12 +912,12 @@ int main(int argc, char** argv) {
         TempStorage store;
         store.storage.smart_optimization2.set_value(false);
         DemoGameTest test(skip, store.storage, log);
-        result = QTest::qExec(&test, argc, argv);
+        result = corvane_tests::exec_qt_test(&test, argc, argv);
         // The proxy goes before the driver model, as at the program's end.
         if (app.proxy()) app.stopProxy(false);
         for (int i = 0; i < 100 && app.proxy(); ++i) QTest::qWait(100);
         netfilter.reset();
-        if (result != 0) {
+        if (result != 0 && result != corvane_tests::kSkippedWhole) {
             for (const auto& line : log->lines()) std::fprintf(stderr, "log: %s\n", line.c_str());
         }
         CorvaneApp::set_instance(nullptr);

@@ -7,18 +7,18 @@
 #
 #   demo_run_test.sh <source folder> <build folder>
 #
-# Skipped where the build folder is not the checkout's build/ (the one
-# scripts/run runs) or the machine gives no user namespace.
+# Skipped (status 77) where the build folder is not the checkout's build/
+# (the one scripts/run runs) or the machine gives no user namespace.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 if [[ $(realpath -m -- "$build_dir") != $(realpath -m -- "$source_dir/build") ]]; then
   echo "SKIPPED: scripts/run runs $source_dir/build, not $build_dir"
-  exit 0
+  exit 77
 fi
 if ! refusal=$(unshare -Urnm true 2>&1); then
   echo "SKIPPED: this machine gives no user namespace (unshare -Urnm: $refusal)"
-  exit 0
+  exit 77
 fi
 # Where scripts/run finds ip and iptables when they are not on PATH.
 PATH=$PATH:/usr/sbin:/sbin

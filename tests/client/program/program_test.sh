@@ -540,7 +540,7 @@ netfilter_crash)
   if [[ $(id -u) != 0 ]] || ! command -v ip >/dev/null || ! command -v iptables >/dev/null ||
     ! command -v ip6tables >/dev/null || ! command -v nft >/dev/null; then
     echo "SKIPPED: needs root, ip, iptables, ip6tables and nft"
-    exit 0
+    exit 77
   fi
   netns=cvnk$$
   ip netns add "$netns" && ip netns exec "$netns" ip link set lo up || fail "no namespace"
@@ -741,7 +741,7 @@ netfilter_entry)
   # in place in its own namespace at start-up and takes it away at the end.
   if [[ $(id -u) != 0 ]] || ! command -v ip >/dev/null || ! command -v iptables >/dev/null; then
     echo "SKIPPED: needs root, ip and iptables"
-    exit 0
+    exit 77
   fi
   netns=cvnf$$
   ip netns add "$netns" && ip netns exec "$netns" ip link set lo up || fail "no namespace"
