@@ -896,8 +896,9 @@ TEST_F(ConnectOwners, LimitChangeLosesNothingHeldOrAwaitingItsVerdict) {
     struct Holding : ConnectHook {
         std::promise<void> entered;
         std::shared_future<void> release;
+        std::atomic<int> asked_for{0};
         void asked(nfapi::NF_TCP_CONN_INFO*) override {
-            entered.set_value();
+            if (asked_for++ == 0) entered.set_value();
             release.wait();
         }
     } holding;
