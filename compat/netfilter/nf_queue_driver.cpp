@@ -926,6 +926,12 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
         std::lock_guard lock(table_mutex_);
         ok = session_.open(error) && install_chains(error);
     }
+    // A table of our own is no other program's to delete: nothing to watch
+    // (the pacer's tables are their session's as well, on the same kernel).
+    if (ok && table_.owned()) {
+        mnl_socket_close(tables_);
+        tables_ = nullptr;
+    }
     // The flow control's pacer is the traffic shaper's: one that cannot
     // start fails the shaper's set-up (nf_addFlowCtl), with its reason,
     // not the driver's, whose connects and datagrams need none of it.
@@ -947,7 +953,7 @@ NF_STATUS Driver::attach(NF_EventHandler* handler) {
     for (auto& q : queues_) threads_.emplace_back([this, &q] { queue_loop(q); });
     threads_.emplace_back([this] { destroy_loop(); });
     threads_.emplace_back([this] { log_loop(); });
-    threads_.emplace_back([this] { table_loop(); });
+    if (tables_ != nullptr) threads_.emplace_back([this] { table_loop(); });
     return NF_STATUS_SUCCESS;
 }
 

@@ -59,7 +59,8 @@
 // says why.
 //
 // Threads: two queue threads, one socket-notification thread, one log
-// thread and one table-notification thread of the model's own;
+// thread and, where the table is nobody's, one table-notification thread
+// of the model's own;
 // enable/disable from one thread while nothing is attached.
 
 #include <cstdint>
