@@ -16,6 +16,21 @@
 #include "compat/nftables/netfilter_socket.h"
 
 namespace corvane::nftables {
+namespace {
+
+// A request outside a batch, its header and family.
+nlmsghdr* put_request(char* at, std::uint16_t type, std::uint8_t family) {
+    nlmsghdr* nlh = mnl_nlmsg_put_header(at);
+    nlh->nlmsg_type = type;
+    nlh->nlmsg_flags = NLM_F_REQUEST;
+    auto* nfg = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(nfgenmsg)));
+    nfg->nfgen_family = family;
+    nfg->version = NFNETLINK_V0;
+    nfg->res_id = 0;
+    return nlh;
+}
+
+}  // namespace
 
 std::string failure_text(int error_number) {
     return std::string("nf_tables: ") + std::strerror(error_number);
@@ -148,13 +163,7 @@ bool NftSession::commit(NftBatch& batch, std::string& error) {
 
 bool NftSession::table_exists(std::uint8_t family, const std::string& name, bool& there, std::string& error) {
     alignas(nlmsghdr) char request[MNL_SOCKET_BUFFER_SIZE];
-    nlmsghdr* nlh = mnl_nlmsg_put_header(request);
-    nlh->nlmsg_type = (NFNL_SUBSYS_NFTABLES << 8) | NFT_MSG_GETTABLE;
-    nlh->nlmsg_flags = NLM_F_REQUEST;
-    auto* nfg = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(nfgenmsg)));
-    nfg->nfgen_family = family;
-    nfg->version = NFNETLINK_V0;
-    nfg->res_id = 0;
+    nlmsghdr* nlh = put_request(request, (NFNL_SUBSYS_NFTABLES << 8) | NFT_MSG_GETTABLE, family);
     mnl_attr_put_strz(nlh, NFTA_TABLE_NAME, name.c_str());
     bool answered = false;
     std::lock_guard lock(mutex_);
@@ -173,13 +182,7 @@ bool NftSession::table_exists(std::uint8_t family, const std::string& name, bool
 
 void NftSession::ask_for_target(const std::string& name, std::uint32_t revision) {
     alignas(nlmsghdr) char request[MNL_SOCKET_BUFFER_SIZE];
-    nlmsghdr* nlh = mnl_nlmsg_put_header(request);
-    nlh->nlmsg_type = (NFNL_SUBSYS_NFT_COMPAT << 8) | NFNL_MSG_COMPAT_GET;
-    nlh->nlmsg_flags = NLM_F_REQUEST;
-    auto* nfg = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(nfgenmsg)));
-    nfg->nfgen_family = NFPROTO_IPV4;
-    nfg->version = NFNETLINK_V0;
-    nfg->res_id = 0;
+    nlmsghdr* nlh = put_request(request, (NFNL_SUBSYS_NFT_COMPAT << 8) | NFNL_MSG_COMPAT_GET, NFPROTO_IPV4);
     mnl_attr_put_strz(nlh, NFTA_COMPAT_NAME, name.c_str());
     mnl_attr_put_u32(nlh, NFTA_COMPAT_REV, htonl(revision));
     mnl_attr_put_u32(nlh, NFTA_COMPAT_TYPE, htonl(1));  // a target

@@ -510,6 +510,17 @@ protected:
         return echoed;
     }
 
+    // A connect and three datagrams each way, each judged once.
+    void expect_each_judged_once() {
+        const std::size_t connects = recorder_.pids().size();
+        recorder_.sends = 0;
+        recorder_.receives = 0;
+        EXPECT_EQ(connect_and_echo(3, 0), 3);
+        EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
+        EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
+        EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
+    }
+
     ConnectRecorder recorder_;
     FailureRecorder failures_;
     DriverEvents driver_events_;
@@ -1070,13 +1081,7 @@ TEST_F(ConnectOwners, ATableLeftByACrashedRunIsReplacedOnAttach) {
     std::remove(script.c_str());
     ASSERT_EQ(made, 0) << "the leftover table could not be made";
     attach(nullptr, true);
-    const std::size_t connects = recorder_.pids().size();
-    recorder_.sends = 0;
-    recorder_.receives = 0;
-    EXPECT_EQ(connect_and_echo(3, 0), 3);
-    EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
-    EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
-    EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
+    expect_each_judged_once();
     const std::string now = corvane_test::run_output({"nft", "list", "table", "inet", "corvane-nf"});
     EXPECT_EQ(now.find("drop"), std::string::npos) << now;
     EXPECT_EQ(now.find("127.0.0.1"), std::string::npos) << now;
@@ -1111,13 +1116,7 @@ TEST_F(ConnectOwners, TheQueueRuleTakesWhicheverWayTheKernelHasAndNamesBothWhenI
             continue;
         }
         attach(nullptr, true);
-        const std::size_t connects = recorder_.pids().size();
-        recorder_.sends = 0;
-        recorder_.receives = 0;
-        EXPECT_EQ(connect_and_echo(3, 0), 3);
-        EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
-        EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
-        EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
+        expect_each_judged_once();
     }
 }
 
@@ -1160,13 +1159,7 @@ TEST_F(ConnectOwners, ItsOwnTableOutlastsAFlushAndRefusesAnotherProgramsDeletion
     EXPECT_NE(corvane_test::run({"nft", "delete", "table", "inet", "corvane-nf"}), 0);
     EXPECT_NE(corvane_test::run({"nft", "add", "chain", "inet", "corvane-nf", "theirs"}), 0);
     EXPECT_EQ(corvane_test::run_output({"nft", "list", "table", "inet", "corvane-nf"}), before);
-    const std::size_t connects = recorder_.pids().size();
-    recorder_.sends = 0;
-    recorder_.receives = 0;
-    EXPECT_EQ(connect_and_echo(3, 0), 3);
-    EXPECT_EQ(recorder_.pids().size() - connects, 1u) << "connects judged";
-    EXPECT_EQ(recorder_.sends.load(), 3) << "datagrams sent judged";
-    EXPECT_EQ(recorder_.receives.load(), 3) << "datagrams received judged";
+    expect_each_judged_once();
 }
 
 // A socket's own mark is the socket's, whatever its value: with a redirect
