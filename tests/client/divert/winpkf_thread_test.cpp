@@ -308,17 +308,21 @@ TEST_F(WinpkfTcp, HandshakeDataAndCloseFollowTheStateTable) {
     }
 }
 
+// A frame of a turned-around flow's teardown, from the local server or the
+// game, and the block's state after it.
+struct TeardownFrame {
+    bool from_ls;
+    std::uint8_t flags;
+    std::uint32_t seq, ack;
+    std::size_t payload;
+    int state_after;  // -1: block erased
+};
+
 // The block turns the flow around until both FINs are acknowledged, however
 // the ends interleave: the local server's socket may still be sending when
 // its connection has closed, and an ACK of earlier data is not the end.
 TEST_F(WinpkfTcp, TeardownLastsUntilBothFinsAreAcknowledged) {
-    struct Frame {
-        bool from_ls;
-        std::uint8_t flags;
-        std::uint32_t seq, ack;
-        std::size_t payload;
-        int state_after;  // -1: block erased
-    };
+    using Frame = TeardownFrame;
     struct Case {
         const char* name;
         std::vector<Frame> frames;
@@ -685,13 +689,7 @@ TEST_F(WinpkfTcp, SynSentAgainIsTheSameConnection) {
 // and keeping nothing of the earlier teardown, whose handshake, data and
 // teardown are turned around both ways until its own last ACK.
 TEST_F(WinpkfTcp, SameFourTupleAgainIsANewFlowHoweverFarTheEarlierTeardownCame) {
-    struct Frame {
-        bool from_ls;
-        std::uint8_t flags;
-        std::uint32_t seq, ack;
-        std::size_t payload;
-        int state_after;  // -1: block erased
-    };
+    using Frame = TeardownFrame;
     // The earlier connection's end so far (the game's numbers at 1001, the local server's at 5001).
     const struct {
         const char* name;
