@@ -5,7 +5,8 @@
 // the IPv4 and TCP headers of each full segment (timestamps on), which is
 // what a limit on IP packets sees.
 //
-// Needs iperf3 (have_tool("iperf3")) besides the namespace harness.
+// Needs iperf3 (have_tool("iperf3")) besides the namespace harness; a user
+// of input_count() links libnftables.
 
 #include <signal.h>
 #include <spawn.h>
@@ -16,9 +17,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <nftables/libnftables.h>
+
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,23 +193,46 @@ struct ByteCount {
     std::chrono::steady_clock::time_point at;
 };
 
+// Read in this process (libnftables lists the chain, as the nft tool
+// would) on a thread that enters the namespace: no program starts, so the
+// count's time is known within the listing's few milliseconds even on a
+// slow machine, where starting ip and iptables takes seconds.
 inline ByteCount input_count(const std::string& ns) {
-    const auto before = std::chrono::steady_clock::now();
-    const std::string iptables = corvane::system_tools::find_system_tool("iptables");
-    const std::string listing = run_output({"ip", "netns", "exec", ns, iptables, "-w", "-nvxL", "INPUT"});
-    const auto after = std::chrono::steady_clock::now();
     ByteCount count;
-    count.at = before + (after - before) / 2;
-    // "Chain INPUT ...", the column heads, then the first rule: packets, bytes, ...
-    std::istringstream lines(listing);
-    std::string line;
-    for (int i = 0; i < 3 && std::getline(lines, line); ++i) {
-    }
-    std::istringstream fields(line);
-    double packets = 0;
-    if (!(fields >> packets >> count.bytes)) {
-        count.bytes = -1;
-    }
+    std::thread([&] {
+        NetnsEnter enter(ns);
+        nft_ctx* nft = enter.entered() ? nft_ctx_new(NFT_CTX_DEFAULT) : nullptr;
+        if (nft == nullptr) {
+            return;
+        }
+        nft_ctx_output_set_flags(nft, NFT_CTX_OUTPUT_JSON);
+        nft_ctx_buffer_output(nft);
+        nft_ctx_buffer_error(nft);
+        const auto before = std::chrono::steady_clock::now();
+        const bool listed = nft_run_cmd_from_buffer(nft, "list chain ip filter INPUT") == 0;
+        const auto after = std::chrono::steady_clock::now();
+        count.at = before + (after - before) / 2;
+        // {"nftables": [{"metainfo": ...}, {"chain": ...}, {"rule": {"expr": [..., {"counter": ...}]}}, ...]}
+        const QJsonArray items = listed ? QJsonDocument::fromJson(nft_ctx_get_output_buffer(nft))
+                                              .object()
+                                              .value("nftables")
+                                              .toArray()
+                                        : QJsonArray();
+        for (const auto& item : items) {
+            const QJsonObject rule = item.toObject().value("rule").toObject();
+            if (rule.isEmpty()) {
+                continue;
+            }
+            for (const auto& expr : rule.value("expr").toArray()) {
+                const QJsonObject counter = expr.toObject().value("counter").toObject();
+                if (!counter.isEmpty()) {
+                    count.bytes = counter.value("bytes").toDouble(-1);
+                }
+            }
+            break;  // the first rule only
+        }
+        nft_ctx_free(nft);
+    }).join();
     return count;
 }
 

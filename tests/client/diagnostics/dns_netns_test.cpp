@@ -10,12 +10,17 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "client/diagnostics/dns_test.h"
 #include "tests/client/diagnostics/netns_world.h"
 #include "tests/client/network/network_test_support.h"
 #include "tests/client/routes/routes_log.h"
+#include "tests/time_scale.h"
 
 namespace corvane {
 namespace {
@@ -65,6 +70,38 @@ DnsRun runDns(const std::string& resolvConf, int durationMs = 1500, const std::s
     test.start();
     corvane_test::run_until([&] { return done; }, std::chrono::milliseconds(durationMs + 3000));
     return run;
+}
+
+// What the machine itself adds to a reply as the test averages it: the
+// highest average of a run whose stand-ins all answer at once (whole
+// milliseconds, cut down: 0 where it adds less than one).
+int addedByTheMachine(NetnsWorld& world) {
+    for (auto& [address, server] : world.dns) {
+        server->set_latency(0ms);
+    }
+    const DnsRun run = runDns("nameserver 192.168.1.1\n");
+    EXPECT_FALSE(run.json.isEmpty()) << run.error.toStdString();
+    double highest = 0;
+    for (const auto& s : run.json.value("servers").toArray()) {
+        highest = std::max(highest, s.toObject().value("rtt").toDouble());
+    }
+    return static_cast<int>(highest);
+}
+
+// A starved emulated machine (tests/time_scale.h) moves the averages by
+// more than the half step between the system server and its neighbours:
+// there the ranking is judged only where the machine added at most a
+// quarter step to replies sent at once, before and after the case's runs.
+// Why it cannot be judged; empty where it can.
+std::string tooStarvedToRank(int beforeMs, int afterMs) {
+    std::printf("[ figures  ] replies sent at once averaged up to %d ms before, %d after\n", beforeMs, afterMs);
+    const int needed = static_cast<int>(kStep.count() / 4);
+    if (std::max(beforeMs, afterMs) <= needed) {
+        return {};
+    }
+    return "the emulated machine added up to " + std::to_string(beforeMs) + " and " + std::to_string(afterMs) +
+           " ms to replies sent at once, before and after; servers half a step apart need at most " +
+           std::to_string(needed);
 }
 
 QStringList addresses(const QJsonObject& json) {
@@ -121,17 +158,25 @@ TEST(DnsTestNetns, SystemServersOfTheFourCases) {
 // router it forwards to is what is timed, in its place among the resolvers.
 TEST(DnsTestNetns, TheStubsUpstreamServerIsTheSystemServer) {
     CORVANE_NEEDS_NETNS_WORLD();
+    const bool emulated = corvane_tests::time_scale() > 1.0;
+    const int before = emulated ? addedByTheMachine(*world) : 0;
     setLatencies(*world, kStep * 5 / 2);
     const std::size_t routerQueries = world->dns[NetnsWorld::kLocalDns]->queries().size();
     const DnsRun run = runDns("nameserver 127.0.0.53\noptions edns0 trust-ad\n", 1500,
                               "nameserver 192.168.1.1\n");
+    const std::size_t routerQueriesAfter = world->dns[NetnsWorld::kLocalDns]->queries().size();
+    if (emulated) {
+        if (const std::string why = tooStarvedToRank(before, addedByTheMachine(*world)); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
+    }
     ASSERT_FALSE(run.json.isEmpty()) << run.error.toStdString();
     EXPECT_EQ(addresses(run.json), (QStringList{"1.1.1.1", "8.8.8.8", "192.168.1.1", "208.67.222.222", "9.9.9.9"}));
     EXPECT_EQ(run.json.value("systemDnsIndex").toInt(), 2);
     EXPECT_EQ(run.json.value("systemDnsSpeedPerc").toInt(), 75);
     const QJsonObject system = run.json.value("servers").toArray()[2].toObject();
     EXPECT_EQ(system.value("description").toString(), QStringLiteral("Local DNS server"));
-    EXPECT_GT(world->dns[NetnsWorld::kLocalDns]->queries().size(), routerQueries);
+    EXPECT_GT(routerQueriesAfter, routerQueries);
 }
 
 TEST(DnsTestNetns, QueriesAlternatePrimaryFirst) {
@@ -158,10 +203,22 @@ TEST(DnsTestNetns, QueriesAlternatePrimaryFirst) {
 
 TEST(DnsTestNetns, ScoresFollowThePlaceOfTheSystemServer) {
     CORVANE_NEEDS_NETNS_WORLD();
+    const bool emulated = corvane_tests::time_scale() > 1.0;
+    const int before = emulated ? addedByTheMachine(*world) : 0;
     const int expected[] = {100, 88, 75, 63, 50};
+    std::vector<DnsRun> runs;
     for (int place = 0; place < 5; ++place) {
         setLatencies(*world, kStep / 2 + kStep * place);
-        const DnsRun run = runDns("nameserver 192.168.1.1\n");
+        runs.push_back(runDns("nameserver 192.168.1.1\n"));
+    }
+    if (emulated) {
+        if (const std::string why = tooStarvedToRank(before, addedByTheMachine(*world)); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
+    }
+    for (int place = 0; place < 5; ++place) {
+        SCOPED_TRACE(place);
+        const DnsRun& run = runs[place];
         ASSERT_FALSE(run.json.isEmpty()) << run.error.toStdString();
         EXPECT_EQ(run.json.value("systemDnsIndex").toInt(), place);
         EXPECT_EQ(run.json.value("systemDnsSpeedPerc").toInt(), expected[place]);

@@ -18,6 +18,7 @@
 #include "tests/client/diagnostics/netns_world.h"
 #include "tests/client/network/network_test_support.h"
 #include "tests/netns/nfq_delayer.h"
+#include "tests/time_scale.h"
 
 namespace corvane {
 namespace {
@@ -72,8 +73,7 @@ protected:
         // Each router holds what comes from the client's side.
         for (int i = 1; i <= 3; ++i) {
             auto delayer = std::make_unique<corvane_test::NfqDelayer>(world->chain->routers[i - 1],
-                                                                      static_cast<std::uint16_t>(7600 + i),
-                                                                      std::chrono::milliseconds(5 * i));
+                                                                      static_cast<std::uint16_t>(7600 + i), hold(i));
             ASSERT_TRUE(delayer->ok()) << delayer->error();
             auto rule = delayer->rule("-A", "a0");
             rule.erase(rule.begin());  // Rule adds -w itself
@@ -81,6 +81,31 @@ protected:
             ASSERT_TRUE(rules.back()->ok());
             delayers.push_back(std::move(delayer));
         }
+    }
+
+    // What router i (from 1) holds a probe.
+    static std::chrono::milliseconds hold(int router) { return std::chrono::milliseconds(5 * router); }
+
+    // What the machine itself adds to a probe, the highest of any hop: the
+    // route test with the routers' queues holding nothing.
+    struct Added {
+        int quickest = 0, average = 0;
+    };
+    Added unheld() {
+        for (auto& delayer : delayers) delayer->set_delay(std::chrono::milliseconds(0));
+        QString error;
+        const QJsonArray hops = traceRoute(QStringLiteral("1.1.1.1"), &error).value("hops").toArray();
+        for (std::size_t i = 0; i < delayers.size(); ++i) {
+            delayers[i]->set_delay(hold(static_cast<int>(i + 1)));
+        }
+        Added added;
+        EXPECT_EQ(hops.size(), 4) << error.toStdString();
+        for (const auto& value : hops) {
+            const QJsonObject hop = value.toObject();
+            added.quickest = std::max(added.quickest, hop.value("minRtt").toInt());
+            added.average = std::max(added.average, hop.value("rtt").toInt());
+        }
+        return added;
     }
 
     NetnsWorld* world = nullptr;
@@ -98,8 +123,27 @@ constexpr int kQuickestSlackMs = 5;
 constexpr int kAverageSlackMs = 5;
 
 TEST_F(MtrNetns, HopsAndTheirDelays) {
+    // A starved emulated machine (tests/time_scale.h) adds tens of
+    // milliseconds to probes nothing holds: there the hops are judged only
+    // where what it added to an unheld route, before and after, fits in
+    // those slacks.
+    const bool emulated = corvane_tests::time_scale() > 1.0;
+    const Added before = emulated ? unheld() : Added{};
     QString error;
     const QJsonObject json = traceRoute(QStringLiteral("1.1.1.1"), &error);
+    if (emulated) {
+        const Added after = unheld();
+        std::printf("[ figures  ] unheld, the highest of any hop: quickest %d ms before, %d after; average %d ms "
+                    "before, %d after\n",
+                    before.quickest, after.quickest, before.average, after.average);
+        if (std::max(before.quickest, after.quickest) > kQuickestSlackMs ||
+            std::max(before.average, after.average) > kAverageSlackMs) {
+            GTEST_SKIP() << "the emulated machine added up to " << std::max(before.average, after.average)
+                         << " ms on average and " << std::max(before.quickest, after.quickest)
+                         << " ms to the quickest of an unheld hop's probes; the hops need at most "
+                         << kAverageSlackMs << " and " << kQuickestSlackMs;
+        }
+    }
     const QJsonArray hops = json.value("hops").toArray();
     ASSERT_EQ(hops.size(), 4) << error.toStdString();
     const char* names[] = {"r1.chain.test", "r2.chain.test", "r3.chain.test", "one.one.one.one"};

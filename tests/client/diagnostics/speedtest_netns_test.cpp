@@ -157,6 +157,10 @@ protected:
         return run;
     }
 
+    // What the far end read of a speed test's upload over the path as it
+    // is, in Mbit/s (0 when the upload did not run).
+    double unshapedUpload();
+
     void shape(const Link& link) {
         const std::string rate = std::to_string(link.mbit) + "mbit";
         down = std::make_unique<Shaping>(world->chain->routers[0], "a0", rate, std::to_string(link.downQueueMs) + "ms");
@@ -209,6 +213,11 @@ Upload uploadOf(const SpeedtestNetnsBase::Run& run) {
     return u;
 }
 
+double SpeedtestNetnsBase::unshapedUpload() {
+    const Run run = runSpeedtest(0, 3);
+    return run.at.count(State::UploadTest) == 1 && run.at.count(State::Done) == 1 ? uploadOf(run).farEnd : 0;
+}
+
 void printRun(const SpeedtestNetnsBase::Run& run, const Link& link) {
     const QJsonObject bloat = run.json.value("bufferbloat").toObject();
     const Upload up = uploadOf(run);
@@ -229,16 +238,41 @@ TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
     const Link link = GetParam();
     // An emulated machine (a time scale above 1) carries no more than some
     // 20 Mbit/s of the test's transfers: a faster link cannot be judged there.
-    if (corvane_tests::time_scale() > 1.0 && link.mbit > 20) {
+    const bool emulated = corvane_tests::time_scale() > 1.0;
+    if (emulated && link.mbit > 20) {
         GTEST_SKIP() << "an emulated machine carries less than " << link.mbit << " Mbit/s";
     }
-    shape(link);
     const double payload = link.mbit * kPayloadShare;
+    // A starved one uploads in bursts between stalls, slowest of the two
+    // ways (without the link 2 to 22 Mbit/s beside two busy loops per host
+    // core, 50 to 80 on an idle host), and then neither the rates nor the
+    // latencies are the link's: there the link is judged only where the
+    // speed test uploaded twice its rate without it, before and after.
+    const double before = emulated ? unshapedUpload() : 0;
+    shape(link);
     const auto complete = [](const Run& run) {
         return !run.json.isEmpty() && run.at.count(State::UploadTest) == 1 && run.at.count(State::Done) == 1;
     };
 
     const Run run = runSpeedtest(6, 6);
+    if (emulated) {
+        down.reset();
+        up.reset();
+        const double after = unshapedUpload();
+        std::printf("[ figures  ] without the link the upload carried %.2f Mbit/s before, %.2f after\n", before,
+                    after);
+        if (std::min(before, after) < 2 * payload) {
+            if (complete(run)) {
+                printRun(run, link);
+            }
+            char reason[160];
+            std::snprintf(reason, sizeof reason,
+                          "the emulated machine uploaded %.2f and %.2f Mbit/s without the link, before and after; "
+                          "the link needs %.2f",
+                          before, after, 2 * payload);
+            GTEST_SKIP() << reason;
+        }
+    }
     ASSERT_TRUE(complete(run)) << run.error.toStdString();
     printRun(run, link);
 

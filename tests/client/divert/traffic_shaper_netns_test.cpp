@@ -10,7 +10,10 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "client/core/disk_storage.h"
@@ -32,6 +35,8 @@ namespace {
 constexpr int kPort = 5201;
 constexpr std::uint32_t MB = 1 << 20;
 constexpr std::int32_t kDown = 0, kUp = 1;
+// A limit no transfer here comes near: its packets take the queue all the same.
+constexpr std::uint32_t kUnreached = 1024 * MB;
 
 class TrafficShaperNetnsTest : public ::testing::Test {
 protected:
@@ -109,6 +114,19 @@ protected:
         run.interval = interval;
         run.bitrate = std::move(bitrate);
         return corvane_test::run_iperf3(run);
+    }
+
+    // The steady rate through the pacer's queue under a limit it never
+    // reaches: what the machine carries on the shaped path.
+    double queued_rate(bool download) {
+        shaper_->set_speed_limit(download ? kDown : kUp, kUnreached);
+        shaper_->set_speed_limit(download ? kUp : kDown, 0);
+        return steady_rate(download);
+    }
+
+    std::uint64_t drops() {
+        const auto c = pacer_.counters(handle_);
+        return c ? c->in.dropped_packets + c->out.dropped_packets : 0;
     }
 
     std::uint64_t queued_packets() {
@@ -196,21 +214,37 @@ corvane_test::Iperf3Server* TrafficShaperNetnsTest::server_ = nullptr;
 
 TEST_F(TrafficShaperNetnsTest, LimitsHoldEachWay) {
     ASSERT_TRUE(shaper_->set_enabled(true));
+    // An emulated machine (tests/time_scale.h) carries what the host leaves
+    // it, which on a busy host is less than the higher limits and halves
+    // within seconds (a transfer between two that carried 14 and 12 MB/s
+    // unlimited carried 7.3): there the floor is of half what its queue
+    // carried unlimited just before and after the limit's transfer, where
+    // that is lower than the limit.
+    const bool emulated = corvane_tests::time_scale() > 1.0;
     for (const bool download : {false, true}) {
+        double before = emulated ? queued_rate(download) : 0;
         for (const std::uint32_t mb : {1u, 4u, 16u}) {
             SCOPED_TRACE(std::string(download ? "download " : "upload ") + std::to_string(mb) + " MB/s");
             shaper_->set_speed_limit(download ? kDown : kUp, mb * MB);
             shaper_->set_speed_limit(download ? kUp : kDown, 0);
+            const auto dropped = drops();
             // Never above the limit; below it only by what TCP gives up
             // backing off from the drops, which a busy machine makes worse.
             const double rate = steady_rate(download);
+            const double after = emulated ? queued_rate(download) : 0;
+            std::printf("[ figures  ] %s limited to %u MB/s: %.2f MB/s, %llu dropped", download ? "download" : "upload",
+                        mb, rate / MB, static_cast<unsigned long long>(drops() - dropped));
+            if (emulated) {
+                std::printf("; unlimited through the queue %.2f MB/s before, %.2f after", before / MB, after / MB);
+            }
+            std::printf("\n");
             EXPECT_LE(rate / (mb * MB), 1.05) << rate;
-            EXPECT_GE(rate / (mb * MB), 0.75) << rate;
+            const double base = emulated ? std::min(double(mb * MB), std::min(before, after) / 2) : mb * MB;
+            EXPECT_GE(rate / base, 0.75) << rate << " of " << base;
+            before = after;
         }
     }
-    const auto counters = pacer_.counters(handle_);
-    ASSERT_TRUE(counters);
-    EXPECT_GT(counters->in.dropped_packets + counters->out.dropped_packets, 0u);
+    EXPECT_GT(drops(), 0u);
 }
 
 TEST_F(TrafficShaperNetnsTest, AttachedConnectionRunsUnlimitedWhileShapingIsInactive) {
@@ -245,12 +279,19 @@ TEST_F(TrafficShaperNetnsTest, AttachedConnectionRunsUnlimitedWhileShapingIsInac
 
 TEST_F(TrafficShaperNetnsTest, RaisingALimitSlowsARunningTransferAtOnce) {
     ASSERT_TRUE(shaper_->set_enabled(true));
+    // An emulated machine may take seconds over the call's rules: there the
+    // limit counts from when the call returned, and the transfer is longer.
+    const bool emulated = corvane_tests::time_scale() > 1.0;
+    const int seconds = emulated ? 10 : 6;
     Iperf3Result result;
-    std::thread transfer = start_download(result, 6, 1);
+    std::thread transfer = start_download(result, seconds, 1);
     const auto started = std::chrono::steady_clock::now();
+    const auto at = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     std::this_thread::sleep_for(1500ms);
-    const double changed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double changed = at();
     shaper_->set_speed_limit(kDown, 2 * MB);
+    const double in_place = emulated ? at() : changed;
+    std::printf("[ figures  ] the call took %.3f s\n", at() - changed);
 
     // On the wire the limit holds from the first 100 ms on.
     std::this_thread::sleep_for(100ms);
@@ -271,20 +312,23 @@ TEST_F(TrafficShaperNetnsTest, RaisingALimitSlowsARunningTransferAtOnce) {
     std::vector<double> settled;
     for (const auto& i : result.intervals) {
         SCOPED_TRACE(i.start);
+        // On an emulated machine the call may end anywhere in an interval:
+        // there the first that starts 0.2 s after it is the first limited.
         if (i.end <= changed - 0.3) {
             ++before;
             EXPECT_GT(i.wire_rate, 8.0 * MB);
-        } else if (i.start >= changed + 1.0) {
+        } else if (i.start >= in_place + 1.0 && (first > 0 || !emulated)) {
             settled.push_back(i.wire_rate / (2 * MB));
             EXPECT_LT(settled.back(), 1.25);
-        } else if (i.start >= changed + 0.2) {
+        } else if (i.start >= in_place + 0.2) {
             ++first;
             EXPECT_LT(i.wire_rate / (2 * MB), 1.5);
         }
     }
     EXPECT_GE(before, 1);
     EXPECT_GE(first, 1);
-    ASSERT_GE(settled.size(), 3u);
+    ASSERT_GE(settled.size(), 3u) << "the transfer ended before three seconds of the limit (set at " << changed
+                                  << " s, in place at " << in_place << " s)";
     double mean = 0;
     for (const double r : settled) {
         mean += r / static_cast<double>(settled.size());
@@ -298,8 +342,13 @@ TEST_F(TrafficShaperNetnsTest, TemporaryPeriodShapesForTenSecondsAndASecondCallR
     shaper_->set_only_on_slow_proxy(true);
     shaper_->set_speed_limit(kDown, 2 * MB);
     // An emulated machine takes seconds over each call's rules, which
-    // pushes the period's end towards the transfer's: it runs longer there.
-    const int seconds = corvane_tests::time_scale() > 1 ? 20 : 15;
+    // pushes the period's end towards the transfer's: it runs longer there,
+    // and a change counts from when the call that made it returned (the
+    // change at a period's end takes as long as the one at its start); the
+    // second call comes a second later, so that a whole interval still lies
+    // between the first call's period and the second's.
+    const bool emulated = corvane_tests::time_scale() > 1;
+    const int seconds = emulated ? 25 : 15;
     Iperf3Result result;
     std::thread transfer = start_download(result, seconds, 1);
     const auto started = std::chrono::steady_clock::now();
@@ -307,7 +356,9 @@ TEST_F(TrafficShaperNetnsTest, TemporaryPeriodShapesForTenSecondsAndASecondCallR
     std::this_thread::sleep_for(1500ms);
     const double first = at();
     shaper_->enable_temporarily();
-    std::this_thread::sleep_for(2s);
+    const double shaping = emulated ? at() : first;
+    std::printf("[ figures  ] the first call took %.3f s\n", at() - first);
+    std::this_thread::sleep_for(emulated ? 3s : 2s);
     const double second = at();
     shaper_->enable_temporarily();
     transfer.join();
@@ -316,8 +367,10 @@ TEST_F(TrafficShaperNetnsTest, TemporaryPeriodShapesForTenSecondsAndASecondCallR
     // Shaped from the first call to ten seconds after the second; the first
     // call alone would have ended its period before the last shaped seconds.
     const double end = second + 10;
-    ASSERT_LT(first + 10, end - 1.5);
-    ASSERT_LT(end + 1.3, seconds) << "the transfer ended before a second after the period";
+    const double first_end = shaping + 10;
+    const double lifted = end + (shaping - first);
+    ASSERT_LT(first_end, end - 1.5);
+    ASSERT_LT(lifted + 1.3, seconds) << "the transfer ended before a second after the period";
     int unshaped_before = 0, shaped = 0, shaped_after_first_period = 0, unshaped_after = 0, shaped_settled = 0;
     double shaped_mean = 0;
     for (const auto& i : result.intervals) {
@@ -325,16 +378,19 @@ TEST_F(TrafficShaperNetnsTest, TemporaryPeriodShapesForTenSecondsAndASecondCallR
         if (i.end <= first - 0.3) {
             ++unshaped_before;
             EXPECT_GT(i.wire_rate, 8.0 * MB);
-        } else if (i.start >= first + 0.2 && i.end <= end - 0.2) {
+        } else if (i.start >= shaping + 0.2 && i.end <= end - 0.2) {
             // As in the test above: the first shaped second may carry bytes
             // the receiver held out of order; the period holds the limit.
+            // (On an emulated machine the first shaped one, wherever the
+            // call ended, as in the test above.)
+            const bool settling = i.start < shaping + 1 || (emulated && shaped == 0);
             ++shaped;
-            shaped_after_first_period += i.start >= first + 10 ? 1 : 0;
+            shaped_after_first_period += i.start >= first_end ? 1 : 0;
             const double ratio = i.wire_rate / (2 * MB);
-            EXPECT_LT(ratio, i.start < first + 1 ? 1.5 : 1.25);
-            shaped_mean += i.start < first + 1 ? 0 : ratio;
-            shaped_settled += i.start < first + 1 ? 0 : 1;
-        } else if (i.start >= end + 0.3) {
+            EXPECT_LT(ratio, settling ? 1.5 : 1.25);
+            shaped_mean += settling ? 0 : ratio;
+            shaped_settled += settling ? 0 : 1;
+        } else if (i.start >= lifted + 0.3) {
             ++unshaped_after;
             EXPECT_GT(i.wire_rate, 8.0 * MB);
         }
