@@ -23,10 +23,14 @@ TestCase {
 
     // Qt Test's wait ends at the window's next frame, and a window with
     // nothing changing draws none: ask for one, so the wait lasts a frame
-    // instead of its whole time-out.
+    // instead of its whole time-out. A hidden window draws no frame at all:
+    // its wait ends at once with the answer the time-out would give.
     function waitForRendering(item, timeout) {
-        if (item && item.Window.window)
-            item.Window.window.update()
+        const window = item ? item.Window.window : null
+        if (window && !window.visible)
+            return false
+        if (window)
+            window.update()
         return qtest_results.waitForRendering(item, timeout === undefined ? 5000 : timeout)
     }
 
