@@ -678,9 +678,11 @@ TEST_F(NfsdkNetnsWithoutTableOwners, RulesetFlushedPutsTheTableBackAndTheGameIsC
 // deletion of the driver's table (refused: the table is the driver's
 // own), and across a flush followed by a firewall's own rules that drop
 // what comes in unless it belongs to a connection or comes over loopback
-// (ufw's shape). Every flow goes on, every byte comes back in order, none
-// is reset, none waits long for its echo, and none reaches its server but
-// through its relay; a flow the game opens afterwards is carried too.
+// (ufw's shape). Every flow goes on, every byte comes back in order (on an
+// emulated machine a UDP flow may lose the datagram or two that a starved
+// machine loses anyway), none is reset, none waits long for its echo, and
+// none reaches its server but through its relay; a flow the game opens
+// afterwards is carried too.
 TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
     const std::string firewall =
         "table inet nfsdk-test-firewall {\n"
@@ -701,6 +703,13 @@ TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
     } remove_firewall;
     constexpr int kTcp = 8, kUdp = 8;
     const auto longest_gap = corvane_tests::scaled(std::chrono::milliseconds(200));
+    // An emulated machine (tests/time_scale.h) starved for a few hundred
+    // milliseconds loses a carried datagram now and then with no change of
+    // the ruleset at all (seen with a busy loop in place of the change: one
+    // or two of a flow's, in a third of the runs); there a UDP flow may lose
+    // that many. A TCP flow's bytes all come back everywhere.
+    const bool emulated = corvane_tests::time_scale() > 1.0;
+    constexpr std::uint64_t kStarvedLoss = 2;
     const std::string server = "192.168.77.2";
     const std::string tcp_port = std::to_string(g_world->tcp4->port());
     const std::string udp_port = std::to_string(g_world->udp4->port());
@@ -739,6 +748,7 @@ TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
         game.write_line("stop");
         std::set<std::uint16_t> game_ports;
         long long widest = 0;
+        std::uint64_t lost_datagrams = 0;
         for (int i = 0; i < kTcp + kUdp; ++i) {
             const std::string line = game.read_line().value_or("no answer");
             SCOPED_TRACE(line);
@@ -751,11 +761,22 @@ TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
             game_ports.insert(port);
             EXPECT_EQ(state, "open");
             EXPECT_GT(sent, 0u);
-            EXPECT_EQ(back, sent) << "bytes did not come back";
+            if (protocol == "udp" && emulated) {
+                // Every byte of a datagram that arrives, and at most a
+                // starved machine's own losses (see above): a path cut at
+                // the change loses every tick after it.
+                EXPECT_LE(back, sent);
+                EXPECT_LE(sent - back, kStarvedLoss * 100) << "datagrams did not come back";
+                lost_datagrams += (sent - back) / 100;
+            } else {
+                EXPECT_EQ(back, sent) << "bytes did not come back";
+            }
             EXPECT_LE(std::chrono::milliseconds(gap), longest_gap) << "a flow waited long for its echo";
             widest = std::max(widest, gap);
         }
-        std::printf("%s: the longest wait for an echo %lld ms\n", c.name, widest);
+        std::printf("%s: the longest wait for an echo %lld ms", c.name, widest);
+        if (emulated) std::printf("; %llu datagrams lost", static_cast<unsigned long long>(lost_datagrams));
+        std::printf("\n");
         EXPECT_EQ(game.read_line(), "end");
         game.write_line("quit");
         // The servers' peers since the game began: its relays' ports alone.
