@@ -215,7 +215,10 @@ Upload uploadOf(const SpeedtestNetnsBase::Run& run) {
 
 double SpeedtestNetnsBase::unshapedUpload() {
     const Run run = runSpeedtest(0, 3);
-    return run.at.count(State::UploadTest) == 1 && run.at.count(State::Done) == 1 ? uploadOf(run).farEnd : 0;
+    const bool complete = run.at.count(State::UploadTest) == 1 && run.at.count(State::Done) == 1;
+    // A run that did not end fails the case rather than reading as a slow machine's skip.
+    EXPECT_TRUE(complete) << "the speed test without the link did not complete";
+    return complete ? uploadOf(run).farEnd : 0;
 }
 
 void printRun(const SpeedtestNetnsBase::Run& run, const Link& link) {

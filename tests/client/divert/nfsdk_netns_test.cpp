@@ -765,7 +765,7 @@ TEST_F(NfsdkNetns, ReloadKeepsCarriedFlowsGoing) {
                 // Every byte of a datagram that arrives, and at most a
                 // starved machine's own losses (see above): a path cut at
                 // the change loses every tick after it.
-                EXPECT_LE(back, sent);
+                ASSERT_LE(back, sent);
                 EXPECT_LE(sent - back, kStarvedLoss * 100) << "datagrams did not come back";
                 lost_datagrams += (sent - back) / 100;
             } else {
