@@ -17,12 +17,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "client/diagnostics/speedtest.h"
@@ -180,14 +182,6 @@ class SpeedtestDeepQueue : public SpeedtestNetnsBase {};
 class SpeedtestLossyPath : public SpeedtestNetnsBase {};
 class SpeedtestWindows : public SpeedtestNetnsBase {};
 
-double meanOf(const QJsonArray& values) {
-    double sum = 0;
-    for (const auto& v : values) {
-        sum += v.toDouble();
-    }
-    return values.isEmpty() ? 0 : sum / static_cast<double>(values.size());
-}
-
 std::string listed(const QJsonArray& values) {
     std::string text;
     for (const auto& v : values) {
@@ -229,12 +223,41 @@ double SpeedtestNetnsBase::unshapedUpload() {
     return complete ? uploadOf(run).farEnd : 0;
 }
 
+// The number after `label` in the first line from `from` on that holds it,
+// and the line's place (-1 for either when none does).
+std::pair<double, int> figureAfter(const std::vector<std::string>& log, const std::string& label, int from = 0) {
+    for (int i = std::max(from, 0); i < static_cast<int>(log.size()); ++i) {
+        if (const auto at = log[i].find(label); at != std::string::npos) {
+            return {std::strtod(log[i].c_str() + at + label.size(), nullptr), i};
+        }
+    }
+    return {-1, -1};
+}
+
+// What the speed test counted of the download over its window, in Mbit/s,
+// by its own account: the bytes it counted (its raw speed times the time
+// since the first of them came) over the window as the test saw it begin
+// and end. Unlike its samples' mean, it holds when the machine runs the
+// sampling late: a sample a millisecond long that takes a held burst reads
+// a hundred times the link.
+double downloadCounted(const SpeedtestNetnsBase::Run& run) {
+    const auto [raw, rawAt] = figureAfter(run.log, "Raw test speed: ");
+    const auto [duration, durationAt] = figureAfter(run.log, "  duration: ", figureAfter(run.log, "Download test result:").second);
+    const double windowMs = (run.at.at(State::UploadPreTest) - run.at.at(State::DownloadTest)) * 1000;
+    if (rawAt < 0 || durationAt < rawAt || windowMs <= 0) {
+        return 0;
+    }
+    return raw * (duration + 1) / windowMs;
+}
+
 void printRun(const SpeedtestNetnsBase::Run& run, const Link& link) {
     const QJsonObject bloat = run.json.value("bufferbloat").toObject();
     const Upload up = uploadOf(run);
-    std::printf("[ figures  ] %d Mbit/s (payload %.2f): download %.2f, upload %.2f, far end read %.2f; latency "
+    std::printf("[ figures  ] %d Mbit/s (payload %.2f): download %.2f (counted %.2f), upload %.2f, far end read %.2f; "
+                "latency "
                 "%d/%d/%d ms, grade %s\n[ samples  ] download %s\n[ samples  ] upload %s\n",
-                link.mbit, link.mbit * kPayloadShare, run.json.value("downloadSpeed").toDouble(), up.ours, up.farEnd,
+                link.mbit, link.mbit * kPayloadShare, run.json.value("downloadSpeed").toDouble(), downloadCounted(run),
+                up.ours, up.farEnd,
                 bloat.value("noloadRtt").toInt(), bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(),
                 bloat.value("grade").toString().toStdString().c_str(),
                 listed(run.json.value("downloadSamples").toArray()).c_str(),
@@ -306,18 +329,21 @@ TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
     const int uploadRtt = bloat.value("uploadRtt").toInt();
 
     // The rates are the link's: tbf lets through no more than its rate, and
-    // the speed test keeps it busy. The download's samples, over its whole
-    // window, show what it counted: a lost second, a stalled body or a
-    // window cut short lowers them, a byte counted twice raises them. Its
-    // figure, their trimmed mean, follows the link only while the bytes
-    // come in evenly: a stream recovering a loss behind the download's
-    // deep queue holds back a fifth of a second of its data and hands it
-    // over at once, and a busy machine that runs the client late does the
-    // same to every stream, so that the five highest samples it leaves out
-    // carried much of the window (beside two busy loops per core 90% of
-    // the link with 96% of it counted), and it is judged against the
-    // samples it came from.
-    const double downCounted = meanOf(downSamples);
+    // the speed test keeps it busy. The download is judged by what it
+    // counted over its whole window (downloadCounted), which a lost second,
+    // a stalled body or a window cut short lowers and a byte counted twice
+    // raises. Its figure, the trimmed mean of its samples, follows the link
+    // only while the bytes come in evenly: a stream recovering a loss
+    // behind the download's deep queue holds back a fifth of a second of
+    // its data and hands it over at once, and a busy machine that runs the
+    // client late does the same to every stream, so that the five highest
+    // samples it leaves out carried much of the window (beside two busy
+    // loops per core 90% of the link with 96% of it counted). So the figure
+    // is judged against the samples it came from, and against the link
+    // only from above and where the sampling keeps time: an emulated
+    // machine's late ticks make samples a millisecond long out of held
+    // bursts, more than the five it leaves out.
+    const double downCounted = downloadCounted(run);
     EXPECT_GE(downCounted, kLowestShareOfTheLink * payload) << "download counted below the link's rate";
     EXPECT_LE(downCounted, kHighestShareOfTheLink * link.mbit) << "download counted above the link's rate";
     QList<float> samples;
@@ -325,7 +351,9 @@ TEST_P(SpeedtestNetns, MeasuresTheLinkItRunsOver) {
         samples.append(static_cast<float>(v.toDouble()));
     }
     EXPECT_NEAR(ourDown, Speedtest::trimmedMean(samples, 0.1f, 5, 0), 0.01) << "download figure not its samples' figure";
-    EXPECT_LE(ourDown, kHighestShareOfTheLink * link.mbit) << "download above the link's rate";
+    if (!emulated) {
+        EXPECT_LE(ourDown, kHighestShareOfTheLink * link.mbit) << "download above the link's rate";
+    }
     EXPECT_GE(up.ours, kLowestShareOfTheLink * payload) << "upload below the link's rate";
     EXPECT_LE(up.ours, kHighestShareOfTheLink * link.mbit) << "upload above the link's rate";
     // The upload counts what reached the far end, not what the body handed
