@@ -253,10 +253,11 @@ double downloadCounted(const SpeedtestNetnsBase::Run& run) {
 void printRun(const SpeedtestNetnsBase::Run& run, const Link& link) {
     const QJsonObject bloat = run.json.value("bufferbloat").toObject();
     const Upload up = uploadOf(run);
-    std::printf("[ figures  ] %d Mbit/s (payload %.2f): download %.2f (counted %.2f), upload %.2f, far end read %.2f; "
+    std::printf("[ figures  ] %d Mbit/s (payload %.2f): download %.2f (counted %.2f, %.2f from its first byte), upload %.2f, far end read %.2f; "
                 "latency "
                 "%d/%d/%d ms, grade %s\n[ samples  ] download %s\n[ samples  ] upload %s\n",
                 link.mbit, link.mbit * kPayloadShare, run.json.value("downloadSpeed").toDouble(), downloadCounted(run),
+                figureAfter(run.log, "Raw test speed: ").first,
                 up.ours, up.farEnd,
                 bloat.value("noloadRtt").toInt(), bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(),
                 bloat.value("grade").toString().toStdString().c_str(),
