@@ -242,9 +242,10 @@ std::pair<double, int> figureAfter(const std::vector<std::string>& log, const st
 // a hundred times the link.
 double downloadCounted(const SpeedtestNetnsBase::Run& run) {
     const auto [raw, rawAt] = figureAfter(run.log, "Raw test speed: ");
-    const auto [duration, durationAt] = figureAfter(run.log, "  duration: ", figureAfter(run.log, "Download test result:").second);
+    const int result = figureAfter(run.log, "Download test result:").second;
+    const auto [duration, durationAt] = figureAfter(run.log, "  duration: ", result);
     const double windowMs = (run.at.at(State::UploadPreTest) - run.at.at(State::DownloadTest)) * 1000;
-    if (rawAt < 0 || durationAt < rawAt || windowMs <= 0) {
+    if (rawAt < 0 || result < rawAt || durationAt < result || windowMs <= 0) {
         return 0;
     }
     return raw * (duration + 1) / windowMs;
@@ -253,12 +254,11 @@ double downloadCounted(const SpeedtestNetnsBase::Run& run) {
 void printRun(const SpeedtestNetnsBase::Run& run, const Link& link) {
     const QJsonObject bloat = run.json.value("bufferbloat").toObject();
     const Upload up = uploadOf(run);
-    std::printf("[ figures  ] %d Mbit/s (payload %.2f): download %.2f (counted %.2f, %.2f from its first byte), upload %.2f, far end read %.2f; "
-                "latency "
-                "%d/%d/%d ms, grade %s\n[ samples  ] download %s\n[ samples  ] upload %s\n",
+    std::printf("[ figures  ] %d Mbit/s (payload %.2f): download %.2f (counted %.2f, %.2f from its first byte), "
+                "upload %.2f, far end read %.2f; latency %d/%d/%d ms, grade %s\n"
+                "[ samples  ] download %s\n[ samples  ] upload %s\n",
                 link.mbit, link.mbit * kPayloadShare, run.json.value("downloadSpeed").toDouble(), downloadCounted(run),
-                figureAfter(run.log, "Raw test speed: ").first,
-                up.ours, up.farEnd,
+                figureAfter(run.log, "Raw test speed: ").first, up.ours, up.farEnd,
                 bloat.value("noloadRtt").toInt(), bloat.value("downloadRtt").toInt(), bloat.value("uploadRtt").toInt(),
                 bloat.value("grade").toString().toStdString().c_str(),
                 listed(run.json.value("downloadSamples").toArray()).c_str(),
